@@ -1,0 +1,30 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps build build-sanitize clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+build-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+
+run: build
+	cd build/Kastrel2007 && ./Kastrel2007
+
+test: build build-sanitize
+	ctest --preset sanitize -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	scripts/run-bench
+
+clean:
+	rm -rf build build-sanitize build-bench

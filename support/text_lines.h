@@ -1,0 +1,32 @@
+#pragma once
+// Text lines as the system's files keep them: CR LF written, CR LF or LF accepted on read.
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+// Reads one line without its end (LF, CR LF, or a lone CR at the end of the file).
+// Returns false at the end of the stream when nothing was read.
+bool read_line(std::istream& in, std::string& line);
+
+// All lines of a stream.
+std::vector<std::string> read_lines(std::istream& in);
+
+// Writes `line` followed by CR LF.
+void write_line(std::ostream& out, std::string_view line);
+
+// All lines of a file (resolved without regard to case); nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::path& folder,
+                                                        std::string_view name);
+
+// Writes a file that matters through a temporary file in the same folder renamed over the old
+// one, so a failed write never leaves a half-written file. Returns false on any failure (and
+// the old file stays as it was).
+bool write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace support

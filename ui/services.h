@@ -1,0 +1,76 @@
+#pragma once
+// Everything a window does that leaves the window: message boxes, input boxes, file dialogs,
+// printer choice, context help, beep, clipboard, and showing another window modal.
+//
+// Windows and the calculation they drive take a `Services&`; the Qt implementation talks to the
+// user, the scripted one (ui/scripted_services.h) answers from a queue and records what was shown,
+// so a whole check run with its dialogs runs headless in tests.
+#include <functional>
+#include <optional>
+#include <string>
+
+class QImage;
+
+namespace ui {
+
+// Buttons and icons of a message box, as the toolkit's constants combine them (buttons + icon).
+enum MsgStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// The answer of a message box.
+enum MsgAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// The caption a message box shows when the caller gives none.
+inline constexpr const char* kDefaultCaption = "Kastrel2007";
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;          // toolkit form: "Dokument (*.doc)|*.doc|Tekst (*.txt)|*.txt"
+    std::string initial_folder;
+    std::string default_name;
+    std::string default_extension;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // A message box; returns the button pressed. `style` is the sum of a button and an icon constant.
+    virtual MsgAnswer msg_box(const std::string& text, int style = vbOKOnly,
+                              const std::string& caption = kDefaultCaption) = 0;
+    // An input box; nullopt when Cancel was pressed. x_twips/y_twips < 0: the toolkit's default place.
+    virtual std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                                 const std::string& default_text = {}, int x_twips = -1,
+                                                 int y_twips = -1) = 0;
+    // Save and open dialogs: the chosen path, nullopt when cancelled.
+    virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
+    // Lets the user choose a printer; the printer's name, nullopt when cancelled.
+    virtual std::optional<std::string> choose_printer() = 0;
+    // Opens the help page of a context number of the help file.
+    virtual void help(int context) = 0;
+    virtual void beep() = 0;
+    virtual void set_clipboard_text(const std::string& text) = 0;
+    virtual void set_clipboard_image(const QImage& image) = 0;
+    // Shows the window of that name modal; returns when it is closed. The Qt implementation looks
+    // the name up among the windows registered with `register_window`.
+    virtual void show_modal(const std::string& window_name) = 0;
+
+    // Windows register how they are shown modal, so callers need not know their classes.
+    using WindowFactory = std::function<void()>;
+    virtual void register_window(const std::string& window_name, WindowFactory show) = 0;
+};
+
+}  // namespace ui
