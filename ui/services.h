@@ -48,12 +48,16 @@ public:
     virtual ~Services() = default;
 
     // A message box; returns the button pressed. `style` is the sum of a button and an icon constant.
-    virtual MsgAnswer msg_box(const std::string& text, int style = vbOKOnly,
-                              const std::string& caption = kDefaultCaption) = 0;
+    MsgAnswer msg_box(const std::string& text, int style = vbOKOnly,
+                      const std::string& caption = kDefaultCaption) {
+        return show_message(text, style, caption);
+    }
     // An input box; nullopt when Cancel was pressed. x_twips/y_twips < 0: the toolkit's default place.
-    virtual std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
-                                                 const std::string& default_text = {}, int x_twips = -1,
-                                                 int y_twips = -1) = 0;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text = {}, int x_twips = -1,
+                                         int y_twips = -1) {
+        return ask_text(prompt, title, default_text, x_twips, y_twips);
+    }
     // Save and open dialogs: the chosen path, nullopt when cancelled.
     virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
@@ -71,6 +75,12 @@ public:
     // Windows register how they are shown modal, so callers need not know their classes.
     using WindowFactory = std::function<void()>;
     virtual void register_window(const std::string& window_name, WindowFactory show) = 0;
+
+protected:
+    // What the implementations provide behind msg_box and input_box (whose defaults live here).
+    virtual MsgAnswer show_message(const std::string& text, int style, const std::string& caption) = 0;
+    virtual std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
+                                                const std::string& default_text, int x_twips, int y_twips) = 0;
 };
 
 }  // namespace ui

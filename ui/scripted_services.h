@@ -1,0 +1,61 @@
+#pragma once
+// Services for tests: every answer comes from a queue the test fills, every text shown is
+// recorded, and a window shown modal runs the handler the test registered for its name.
+// An empty queue answers as a user pressing Enter would (OK / the default button, the default
+// text of an input box, Cancel for file and printer dialogs).
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/services.h"
+
+namespace ui {
+
+struct ShownMessage {
+    std::string text;
+    int style = 0;
+    std::string caption;
+};
+
+class ScriptedServices : public Services {
+public:
+    // Queues of answers, consumed in order.
+    std::deque<MsgAnswer> msg_answers;
+    std::deque<std::optional<std::string>> input_answers;
+    std::deque<std::optional<std::string>> file_answers;
+    std::deque<std::optional<std::string>> printer_answers;
+
+    // What was shown.
+    std::vector<ShownMessage> messages;
+    std::vector<std::string> input_prompts;
+    std::vector<FileDialogRequest> file_requests;
+    std::vector<int> help_contexts;
+    std::vector<std::string> modal_windows;
+    int beeps = 0;
+    std::string clipboard_text;
+    bool clipboard_has_image = false;
+
+    std::optional<std::string> save_file(const FileDialogRequest& request) override;
+    std::optional<std::string> open_file(const FileDialogRequest& request) override;
+    std::optional<std::string> choose_printer() override;
+    void help(int context) override { help_contexts.push_back(context); }
+    void beep() override { ++beeps; }
+    void set_clipboard_text(const std::string& text) override { clipboard_text = text; }
+    void set_clipboard_image(const QImage&) override { clipboard_has_image = true; }
+    void show_modal(const std::string& window_name) override;
+    void register_window(const std::string& window_name, WindowFactory show) override;
+
+    // The texts of all messages shown, in order.
+    std::vector<std::string> message_texts() const;
+
+protected:
+    MsgAnswer show_message(const std::string& text, int style, const std::string& caption) override;
+    std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
+                                        const std::string& default_text, int x_twips, int y_twips) override;
+
+private:
+    std::map<std::string, WindowFactory> windows_;
+};
+
+}  // namespace ui
