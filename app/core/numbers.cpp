@@ -1,0 +1,98 @@
+#include "app/core/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "support/number_format.h"
+
+namespace core {
+
+std::string_view maska_liczby(Single value) {
+    if (value < 50.0f) return "###.00";
+    if (value <= 500.0f) return "####.0";
+    if (value <= 1000000.0f) return "#### ##0";
+    return "## ### ##0";
+}
+
+std::string Format_liczby(Single value, const support::Locale& locale) {
+    return support::format_mask(value, maska_liczby(value), locale);
+}
+
+std::string Format_kropka(Single value, std::string_view mask, const support::Locale& locale) {
+    std::string text = support::format_mask(value, mask, locale);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+OdczytLiczby czytaj_liczbe(std::string_view text, const support::Locale& locale) {
+    const char separator = locale.decimal_separator();
+    const char other = separator == ',' ? '.' : ',';
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+
+    // Rewritten in the one form std::from_chars reads, whatever the locale.
+    std::string plain;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') plain += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool decimal_point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            plain += c;
+            ++digits;
+        } else if ((c == separator || c == other) && !decimal_point) {
+            plain += '.';
+            decimal_point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return {};
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        int exponent_digits = 0;
+        for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits) plain += text[i];
+        if (exponent_digits == 0) return {};
+    }
+    if (i != text.size()) return {};
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc::result_out_of_range) return {Odczyt::PozaZakresem, 0};
+    if (error != std::errc() || end != plain.data() + plain.size()) return {};
+    if (std::fabs(value) > std::numeric_limits<Single>::max()) return {Odczyt::PozaZakresem, 0};
+    return {Odczyt::Liczba, static_cast<Single>(value)};
+}
+
+Single Liczba_z_tekstu(std::string_view text, Context& ctx) {
+    if (text.empty() || text == " ") return 0;
+    const OdczytLiczby odczyt = czytaj_liczbe(text, ctx.locale);
+    switch (odczyt.stan) {
+        case Odczyt::Liczba:
+            return odczyt.wartosc;
+        case Odczyt::NieLiczba:
+            ctx.services.msg_box("Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO",
+                                 ui::vbExclamation, "UWAGA!");
+            return 0;
+        case Odczyt::PozaZakresem:
+            return 0;
+    }
+    return 0;
+}
+
+}  // namespace core

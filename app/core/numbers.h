@@ -1,0 +1,42 @@
+#pragma once
+// Numbers turned into text with the system's masks and text turned into numbers as the user
+// typed them.
+#include <string>
+#include <string_view>
+
+#include "app/core/basic_types.h"
+#include "app/core/context.h"
+#include "support/locale.h"
+
+namespace core {
+
+// The mask `Format_liczby` chooses for a value: "###.00" below 50 (negative values included),
+// "####.0" from 50 up to 500, "#### ##0" above 500 up to 1 000 000, "## ### ##0" above that.
+std::string_view maska_liczby(Single value);
+
+// The value formatted with the mask its size calls for, in the locale's decimal separator.
+std::string Format_liczby(Single value, const support::Locale& locale);
+
+// The value formatted with `mask`, every "," of the text then written as "." so that the number
+// carries a decimal point whatever the locale.
+std::string Format_kropka(Single value, std::string_view mask, const support::Locale& locale);
+
+// How a text reads as a number by the rules of the locale.
+enum class Odczyt { Liczba, NieLiczba, PozaZakresem };
+struct OdczytLiczby {
+    Odczyt stan = Odczyt::NieLiczba;
+    Single wartosc = 0;
+};
+
+// Reads a number: blanks around it, an optional sign, digits with at most one decimal separator,
+// an optional exponent. The locale's separator is the decimal separator; the other of "." and ","
+// is taken as one too (never as a thousands separator, which would turn "1.5" into 15).
+// A value beyond the range of a Single is PozaZakresem.
+OdczytLiczby czytaj_liczbe(std::string_view text, const support::Locale& locale);
+
+// The number the text holds. An empty text or exactly one blank gives 0 silently; a text that is
+// no number gives 0 and the warning "Podany ciąg znaków nie stanowi liczby" CR "Przyjeto wartość
+// ZERO" (exclamation, caption "UWAGA!"); a number out of range gives 0 silently.
+Single Liczba_z_tekstu(std::string_view text, Context& ctx);
+
+}  // namespace core

@@ -1,0 +1,71 @@
+#include "app/core/page_header.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "support/number_format.h"
+
+namespace core {
+
+std::string linia_przerywana() {
+    std::string half;
+    for (int i = 0; i < 44; ++i) half += i == 0 ? "-" : " -";
+    return half + half;
+}
+
+std::string pierwsze_znaki(std::string_view text, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (count == n) return std::string(text.substr(0, i));
+            ++count;
+        }
+    }
+    return std::string(text);
+}
+
+void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
+    const auto answer = ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", 220, 300);
+    qv.Nazwa_zadania = answer ? pierwsze_znaki(*answer, 22) : std::string();
+    qv.Naglowek[7] = qv.Nazwa_zadania;
+}
+
+namespace {
+
+std::string two_digits(int v) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", v % 100);
+    return buffer;
+}
+
+}  // namespace
+
+void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
+    qv.Naglowek[1] = qv.Teksty[68] + qv.Teksty[69];
+    qv.Naglowek[2] = std::string(kNaglowekLinia2);
+    qv.Naglowek[3] = std::string(kNaglowekLinia3);
+    qv.Naglowek[4] = linia_przerywana();
+    qv.Naglowek[5] = qv.Tytul_projektu;
+    const std::string& d = ctx.separators.date;
+    qv.Naglowek[6] = two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d +
+                     two_digits(now.tm_year + 1900) + std::string(5, ' ') + two_digits(now.tm_hour) +
+                     ctx.separators.time + two_digits(now.tm_min) + std::string(120, ' ') +
+                     qv.Teksty[54] + support::format_mask(qv.Numer_strony, "####", ctx.locale);
+    // A 16-bit page counter cannot go past 32767: the header stops there, as a run-time failure
+    // would stop it, and line 8 keeps its former text.
+    if (qv.Numer_strony == std::numeric_limits<Integer>::max()) return;
+    qv.Numer_strony = static_cast<Integer>(qv.Numer_strony + 1);
+    qv.Naglowek[8] = qv.Naglowek[4];
+}
+
+void Naglowek_strony(QV11& qv, const Context& ctx) {
+    const std::time_t t = std::time(nullptr);
+    std::tm now{};
+    localtime_r(&t, &now);
+    Naglowek_strony(qv, ctx, now);
+}
+
+void Odstep_wydruku(ui::Canvas& printer) { printer.set_current_y(printer.current_y() + 2); }
+
+}  // namespace core

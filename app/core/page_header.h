@@ -1,0 +1,39 @@
+#pragma once
+// The page header of printouts and the task name that stands in it.
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+#include "ui/canvas.h"
+
+namespace core {
+
+// The two fixed lines of the header (lines 2 and 3).
+inline constexpr std::string_view kNaglowekLinia2 =
+    "Kastrel 2007 - sprawdzanie przekrojów i elementów stalowych";
+inline constexpr std::string_view kNaglowekLinia3 = "wg PN-90/B-03200";
+
+// The dashed rule of lines 4 and 8: 44 hyphens with a blank between neighbours (87 characters),
+// written twice in a row.
+std::string linia_przerywana();
+
+// The first `n` characters (not bytes) of a UTF-8 text.
+std::string pierwsze_znaki(std::string_view text, std::size_t n);
+
+// Asks for the task name (input box "Podaj nazwę zadania", title Tytul_programu, 220 and 300
+// twips from the screen's left and top). The answer, cut to 22 characters, becomes Nazwa_zadania
+// and header line 7; Cancel gives an empty name.
+void Podaj_nazwe_zadania(QV11& qv, Context& ctx);
+
+// Builds header lines 1 to 6 and 8 for a page printed at `now` and advances Numer_strony;
+// line 7 (the task name) is left as it is.
+void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now);
+void Naglowek_strony(QV11& qv, const Context& ctx);  // at the current local time
+
+// Moves the printer's current vertical position down by 2 units of the printout's scale
+// (millimetres in the report).
+void Odstep_wydruku(ui::Canvas& printer);
+
+}  // namespace core

@@ -1,0 +1,26 @@
+#include "app/core/section_description.h"
+
+#include "app/core/section_types.h"
+
+namespace core {
+
+std::string opisz_typ(QV11& qv) {
+    qv.Przedrostek_nazwy.clear();
+    qv.Rysunek_typu.clear();
+    if (const TypPrzekroju* t = znajdz_typ(qv.Typ_przekroju)) {
+        qv.Przedrostek_nazwy = std::string(t->przedrostek);
+        qv.Rysunek_typu = std::string(t->rysunek);
+        qv.Ile_wymiarow = t->ile_wymiarow;
+        if (!t->etykiety[0].empty())
+            for (int i = 0; i < t->ile_wymiarow; ++i)
+                qv.Etykiety_wymiarow[static_cast<std::size_t>(i + 1)] = std::string(t->etykiety[static_cast<std::size_t>(i)]);
+    }
+    return qv.Przedrostek_nazwy + qv.Nazwa_profilu;
+}
+
+void Opis_przekroju(QV11& qv, Context& ctx) {
+    const std::string caption = opisz_typ(qv);
+    if (ctx.hooks.QV1_Label4) ctx.hooks.QV1_Label4(caption);
+}
+
+}  // namespace core

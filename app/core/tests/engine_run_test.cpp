@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "app/core/context.h"
+#include "app/core/engine_run.h"
+#include "platform/process.h"
+#include "support/tests/temp_folder.h"
+#include "ui/scripted_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long start(const char* program, std::vector<std::string> args) {
+    const auto started = platform::start_program(program, args);
+    EXPECT_TRUE(std::holds_alternative<long>(started));
+    return std::holds_alternative<long>(started) ? std::get<long>(started) : -1;
+}
+
+TEST(CzekajNaProces, RunningChildEndsThenCannotBeWaitedAgain) {
+    const long pid = start("/bin/sleep", {"0.1"});
+    EXPECT_EQ(core::Czekaj_na_proces(pid, -1), -1);  // ended
+    EXPECT_EQ(core::Czekaj_na_proces(pid, -1), 0);   // already reaped
+}
+
+TEST(CzekajNaProces, TimeRunningOutIsNoFailure) {
+    const long pid = start("/bin/sleep", {"10"});
+    EXPECT_EQ(core::Czekaj_na_proces(pid, 100), -1);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    EXPECT_EQ(core::Czekaj_na_proces(pid, -1), -1);
+}
+
+TEST(CzekajNaProces, ProcessThatNeverExistedGivesZero) {
+    EXPECT_EQ(core::Czekaj_na_proces(INT_MAX - 1, -1), 0);
+    EXPECT_EQ(core::Czekaj_na_proces(0, 100), 0);
+}
+
+class UruchomSilnik : public ::testing::Test {
+protected:
+    void TearDown() override { fs::current_path(previous_); }
+
+    void write_program(const std::string& name, const std::string& script, fs::perms perms) {
+        const fs::path path = folder_.path() / name;
+        std::ofstream(path) << script;
+        fs::permissions(path, perms);
+    }
+
+    fs::path previous_ = fs::current_path();
+    support::TempFolder folder_;
+    ui::ScriptedServices services_;
+    core::Context ctx_{folder_.path(), services_};
+};
+
+TEST_F(UruchomSilnik, MissingProgramIsNamedAndReported) {
+    EXPECT_FALSE(core::Uruchom_silnik("Ferrad", ctx_));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_NE(services_.messages[0].text.find("Ferrad"), std::string::npos);
+    EXPECT_EQ(services_.messages[0].caption, "qvsys");
+    EXPECT_EQ(services_.messages[0].style, ui::vbCritical);
+}
+
+TEST_F(UruchomSilnik, ProgramThatCannotStartIsReported) {
+    write_program("Lumbra", "#!/bin/sh\n", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(core::Uruchom_silnik("Lumbra", ctx_));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_NE(services_.messages[0].text.find("Lumbra"), std::string::npos);
+}
+
+TEST_F(UruchomSilnik, RunsInProgramFolderAndWaitsForTheEnd) {
+    // The engine writes its file only after a pause: it is there when the step returns.
+    write_program("Quorat", "#!/bin/sh\nsleep 0.2\necho 0 > qvsys.kom\n", fs::perms::owner_all);
+    EXPECT_TRUE(core::Uruchom_silnik("Quorat", ctx_));
+    EXPECT_TRUE(fs::exists(folder_.path() / "qvsys.kom"));
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "app/core/context.h"
+#include "app/core/numbers.h"
+#include "ui/scripted_services.h"
+
+namespace {
+
+struct MaskCase {
+    const char* name;
+    float value;
+    const char* mask;
+    const char* text;  // with a point locale
+};
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatLiczby : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(FormatLiczby, ChoosesMaskBySizeAndFormatsWithIt) {
+    const MaskCase& c = GetParam();
+    EXPECT_EQ(core::maska_liczby(c.value), c.mask);
+    EXPECT_EQ(core::Format_liczby(c.value, support::Locale::point()), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, FormatLiczby,
+    ::testing::Values(MaskCase{"Negative", -120.0f, "###.00", "-120.00"},
+                      MaskCase{"JustBelowFifty", 49.99f, "###.00", "49.99"},
+                      MaskCase{"Fifty", 50.0f, "####.0", "50.0"},
+                      MaskCase{"FiveHundred", 500.0f, "####.0", "500.0"},
+                      MaskCase{"AboveFiveHundred", 500.5f, "#### ##0", "501"},
+                      MaskCase{"Million", 1000000.0f, "#### ##0", "1000 000"},
+                      MaskCase{"AboveMillion", 1000001.0f, "## ### ##0", "1 000 001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatLiczby, CommaLocaleWritesComma) {
+    EXPECT_EQ(core::Format_liczby(0.5f, support::Locale::comma()), ",50");
+    EXPECT_EQ(core::Format_liczby(-120.0f, support::Locale::comma()), "-120,00");
+}
+
+TEST(FormatKropka, PointWhateverTheLocale) {
+    EXPECT_EQ(core::Format_kropka(12.5f, "#####0.00", support::Locale::comma()), "12.50");
+    EXPECT_EQ(core::Format_kropka(12.5f, "#####0.00", support::Locale::point()), "12.50");
+}
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    char separator;
+    float value;
+    bool warned;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class LiczbaZTekstu : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(LiczbaZTekstu, ValueAndWarning) {
+    const TextCase& c = GetParam();
+    ui::ScriptedServices services;
+    core::Context ctx{".", services, support::Locale(c.separator)};
+    EXPECT_FLOAT_EQ(core::Liczba_z_tekstu(c.text, ctx), c.value);
+    if (!c.warned) {
+        EXPECT_TRUE(services.messages.empty());
+        return;
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+    EXPECT_EQ(services.messages[0].caption, "UWAGA!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LiczbaZTekstu,
+    ::testing::Values(TextCase{"Empty", "", '.', 0, false},
+                      TextCase{"OneBlank", " ", '.', 0, false},
+                      // Two blanks are not the blank of the first rule: they are no number.
+                      TextCase{"TwoBlanks", "  ", '.', 0, true},
+                      TextCase{"DigitsThenLetter", "12a", '.', 0, true},
+                      TextCase{"Letters", "abc", ',', 0, true},
+                      TextCase{"SignOnly", "-", '.', 0, true},
+                      TextCase{"TwoSeparators", "1.2.3", '.', 0, true},
+                      TextCase{"PointLocale", "1.5", '.', 1.5f, false},
+                      TextCase{"CommaLocale", "1,5", ',', 1.5f, false},
+                      // Never a thousands separator: "1.5" is one and a half in a comma locale too.
+                      TextCase{"PointInCommaLocale", "1.5", ',', 1.5f, false},
+                      TextCase{"BlanksAroundAndSign", "  -12,25 ", ',', -12.25f, false},
+                      TextCase{"Exponent", "2.5E3", '.', 2500.0f, false},
+                      TextCase{"NoLeadingDigit", ",5", ',', 0.5f, false},
+                      // Beyond a Single: 0 without a message.
+                      TextCase{"OutOfRange", "1E39", '.', 0, false},
+                      TextCase{"FarOutOfRange", "-1e400", '.', 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

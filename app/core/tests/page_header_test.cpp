@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/core/brace_step.h"
+#include "app/core/context.h"
+#include "app/core/page_header.h"
+#include "app/core/qv11_state.h"
+#include "ui/recording_canvas.h"
+#include "ui/scripted_services.h"
+
+namespace {
+
+class NaglowekStrony : public ::testing::Test {
+protected:
+    core::QV11 qv_;
+    ui::ScriptedServices services_;
+    core::Context ctx_{".", services_};
+};
+
+TEST_F(NaglowekStrony, BuildsLinesAndAdvancesPageNumber) {
+    qv_.Teksty[68] = "Kastrel 2007 ";
+    qv_.Teksty[69] = "- wyniki";
+    qv_.Teksty[54] = "Strona ";
+    qv_.Tytul_projektu = "Hala magazynowa";
+    qv_.Naglowek[7] = "zadanie";
+    qv_.Numer_strony = 7;
+    ctx_.separators = {".", ":"};
+    std::tm now{};
+    now.tm_mday = 5;
+    now.tm_mon = 2;     // March
+    now.tm_year = 107;  // 2007
+    now.tm_hour = 9;
+    now.tm_min = 4;
+
+    core::Naglowek_strony(qv_, ctx_, now);
+
+    EXPECT_EQ(qv_.Naglowek[1], "Kastrel 2007 - wyniki");
+    const std::string& rule = qv_.Naglowek[4];
+    ASSERT_EQ(rule.size(), 174u);
+    EXPECT_EQ(rule.substr(0, 87), rule.substr(87));
+    EXPECT_EQ(std::count(rule.begin(), rule.end(), '-'), 88);
+    EXPECT_EQ(rule.substr(0, 5), "- - -");
+    EXPECT_EQ(rule.substr(85, 4), " -- ");  // end of the first half meets the second
+    EXPECT_EQ(qv_.Naglowek[5], "Hala magazynowa");
+    EXPECT_EQ(qv_.Naglowek[6], "05.03.07" + std::string(5, ' ') + "09:04" + std::string(120, ' ') + "Strona 7");
+    EXPECT_EQ(qv_.Naglowek[7], "zadanie");
+    EXPECT_EQ(qv_.Naglowek[8], rule);
+    EXPECT_EQ(qv_.Numer_strony, 8);
+
+    core::Naglowek_strony(qv_, ctx_, now);
+    EXPECT_EQ(qv_.Numer_strony, 9);
+    EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 8"));
+}
+
+TEST_F(NaglowekStrony, TaskNameCutToTwentyTwoCharacters) {
+    // 30 characters with Polish letters: cut by characters, not bytes.
+    services_.input_answers.push_back("Żelbetowa ściana łącznika nr 3");
+    qv_.Tytul_programu = "Kastrel 2007";
+    core::Podaj_nazwe_zadania(qv_, ctx_);
+    EXPECT_EQ(qv_.Nazwa_zadania, "Żelbetowa ściana łączn");
+    EXPECT_EQ(qv_.Naglowek[7], qv_.Nazwa_zadania);
+    ASSERT_EQ(services_.input_prompts.size(), 1u);
+    EXPECT_EQ(services_.input_prompts[0], "Podaj nazwę zadania");
+}
+
+TEST_F(NaglowekStrony, CancelGivesEmptyTaskName) {
+    qv_.Nazwa_zadania = "stara nazwa";
+    qv_.Naglowek[7] = "stara nazwa";
+    services_.input_answers.push_back(std::nullopt);
+    core::Podaj_nazwe_zadania(qv_, ctx_);
+    EXPECT_EQ(qv_.Nazwa_zadania, "");
+    EXPECT_EQ(qv_.Naglowek[7], "");
+}
+
+TEST(OdstepWydruku, MovesCurrentYDownByTwoUnitsOfTheScale) {
+    ui::RecordingCanvas printer;
+    printer.set_scale_mode(ui::ScaleMode::millimetres);
+    printer.move_to(20, 37.5);
+    core::Odstep_wydruku(printer);
+    EXPECT_DOUBLE_EQ(printer.current_y(), 39.5);
+    EXPECT_DOUBLE_EQ(printer.current_x(), 20);
+}
+
+TEST(PokazStezenie, ShowsTheDialogOncePerBraceLeft) {
+    core::QV11 qv;
+    ui::ScriptedServices services;
+    core::Context ctx{".", services};
+    std::string label1, label2;
+    ctx.hooks.GL2A_etykiety = [&](const std::string& a, const std::string& b) { label1 = a, label2 = b; };
+    std::vector<int> left_when_shown;
+    services.register_window("GL2A", [&] { left_when_shown.push_back(qv.Ile_stezen); });
+    qv.Ile_stezen = 2;
+
+    core::Pokaz_stezenie(qv, ctx);
+    EXPECT_EQ(qv.Ile_stezen, 1);
+    EXPECT_EQ(label1, "Koniec 1");
+    EXPECT_EQ(label2, "Pierwsze stężenie");
+    core::Pokaz_stezenie(qv, ctx);
+    core::Pokaz_stezenie(qv, ctx);  // none left: nothing shown
+    EXPECT_EQ(qv.Ile_stezen, 0);
+    EXPECT_EQ(left_when_shown, (std::vector<int>{1, 0}));
+    EXPECT_EQ(services.modal_windows.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "app/section/window_font.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStringList>
+
+namespace section {
+
+QFont okno_font(double points, bool bold) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString zawin_podpis(const QString& caption, const QFont& font, int width_px) {
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width_px) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ustaw_podpis(QAbstractButton& button, const QString& caption) {
+    // An option's or check box's indicator and its gap take about 20 pixels of the control's
+    // width, a command button's bevel and margins about 10.
+    const int reserved = qobject_cast<QPushButton*>(&button) ? 10 : 20;
+    button.setText(zawin_podpis(caption, button.font(), button.width() - reserved));
+    button.setProperty("caption", caption);
+}
+
+}  // namespace section

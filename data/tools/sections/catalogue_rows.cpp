@@ -1,0 +1,130 @@
+#include "data/tools/sections/catalogue_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace data_tools {
+namespace {
+
+constexpr double cm = 10.0;       // mm per cm
+constexpr double cm2 = 100.0;     // mm2 per cm2
+constexpr double cm4 = 1.0e4;     // mm4 per cm4
+constexpr double cm6 = 1.0e6;     // mm6 per cm6
+
+// Föppl's factor of a rolled channel or tee over the sum of its thin walls' b t^3 / 3.
+constexpr double kFopplChannel = 1.12;
+
+}  // namespace
+
+double i_section_torsion_mm4(const FlangedDims& d) {
+  const double b = d.b, h = d.h, tw = d.tw, tf = d.tf, r = d.r;
+  const double flanges = 2.0 / 3.0 * b * tf * tf * tf;
+  const double web = (h - 2 * tf) * tw * tw * tw / 3.0;
+  const double alpha = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) -
+                       0.0725 * tw * tw / (tf * tf);
+  const double D = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
+  return flanges + web + 2 * alpha * std::pow(D, 4) - 0.420 * std::pow(tf, 4);
+}
+
+std::vector<double> i_section_row(const FlangedDims& d) {
+  const AreaProperties p = area_properties(i_section(d));
+  const double Iomega = p.Iyy * (d.h - d.tf) * (d.h - d.tf) / 4;  // two flanges, mm6
+  return {d.h / cm,       d.b / cm,       d.tw / cm,        d.tf / cm,
+          d.r / cm,       std::atan(d.slope), p.A / cm2,    p.Ixx / cm4,
+          p.Iyy / cm4,    Iomega / cm6,   i_section_torsion_mm4(d) / cm4};
+}
+
+std::vector<double> channel_row(const FlangedDims& d) {
+  const AreaProperties p = area_properties(channel(d));
+  // Thin-walled mid-line model for the shear centre and the warping constant.
+  const double bm = d.b - d.tw / 2;  // flange length from the web mid-plane
+  const double hm = d.h - d.tf;      // distance of the flange mid-planes
+  const double denom = 6 * bm * d.tf + hm * d.tw;
+  const double e_sc = 3 * bm * bm * d.tf / denom;  // shear centre from the web mid-plane
+  const double to_centroid = e_sc + (p.xc - d.tw / 2);
+  const double Iomega = d.tf * bm * bm * bm * hm * hm / 12 * (3 * bm * d.tf + 2 * hm * d.tw) / denom;
+  const double IT = kFopplChannel * (2 * bm * std::pow(d.tf, 3) + hm * std::pow(d.tw, 3)) / 3;
+  return {d.h / cm,    d.b / cm,      d.tw / cm,     d.tf / cm,          d.r / cm,
+          std::atan(d.slope), p.A / cm2, p.Ixx / cm4, p.Iyy / cm4,     Iomega / cm6,
+          IT / cm4,    to_centroid / cm, p.xc / cm};
+}
+
+std::vector<double> half_i_tee_row(const FlangedDims& i) {
+  const AreaProperties p = area_properties(half_i_section(i));
+  const double h = i.h / 2;
+  const double e = h - p.yc;  // outer face of the flange to the centroid
+  const double IT = i_section_torsion_mm4(i) / 2;
+  return {h / cm,      i.b / cm,  i.tw / cm,   i.tf / cm,   i.r / cm,    e / cm,
+          std::atan(i.slope), 0.0, p.A / cm2, p.Ixx / cm4, p.Iyy / cm4, IT / cm4};
+}
+
+std::vector<double> tee_bar_row(const TeeDims& d) {
+  const AreaProperties p = area_properties(tee_bar(d));
+  const double e = d.h - p.yc;
+  const double IT = kFopplChannel * (d.b * std::pow(d.tf, 3) + (d.h - d.tf / 2) * std::pow(d.tw, 3)) / 3;
+  const double slope = std::atan(d.slope);
+  return {d.h / cm, d.b / cm, d.tw / cm,   d.tf / cm,   d.r / cm,    e / cm,
+          slope,    slope,    p.A / cm2,   p.Ixx / cm4, p.Iyy / cm4, IT / cm4};
+}
+
+namespace {
+
+struct Principal {
+  double I_max = 0, I_min = 0, tan_phi = 0;
+};
+
+// Principal second moments and the angle between the principal axes and the legs.
+Principal principal(const AreaProperties& p) {
+  const double mean = (p.Ixx + p.Iyy) / 2;
+  const double R = std::sqrt((p.Ixx - p.Iyy) * (p.Ixx - p.Iyy) / 4 + p.Ixy * p.Ixy);
+  const double phi = 0.5 * std::atan2(2 * std::fabs(p.Ixy), std::fabs(p.Ixx - p.Iyy));
+  return {mean + R, mean - R, std::tan(phi)};
+}
+
+}  // namespace
+
+std::vector<double> equal_angle_row(const AngleDims& d) {
+  const AreaProperties p = area_properties(angle(d));
+  const Principal pr = principal(p);
+  const double c = p.xc * std::sqrt(2.0);  // centroid to the heel along the symmetry axis
+  return {d.b1 / cm, d.t / cm, d.r1 / cm, c / cm, p.A / cm2, pr.I_max / cm4, pr.I_min / cm4};
+}
+
+std::vector<double> unequal_angle_row(const AngleDims& d) {
+  const AreaProperties p = area_properties(angle(d));
+  const Principal pr = principal(p);
+  // Leg 1 stands on x = 0: its back is the line x = 0 and the axis parallel to it is vertical.
+  return {d.b1 / cm, d.b2 / cm, d.t / cm,    d.r1 / cm,    p.xc / cm,
+          p.yc / cm, pr.tan_phi, p.A / cm2, p.Iyy / cm4, p.Ixx / cm4};
+}
+
+std::string format_value(double v) {
+  const double mag = std::fabs(v);
+  int decimals = 4;
+  if (mag >= 1) decimals = std::clamp(5 - static_cast<int>(std::floor(std::log10(mag))) - 1, 0, 4);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string format_row(const std::vector<double>& values, const std::string& designation,
+                       int width) {
+  std::string line;
+  for (double v : values) {
+    if (!line.empty()) line += ' ';
+    line += format_value(v);
+  }
+  line += ' ';
+  if (static_cast<int>(designation.size()) < width) line.append(width - designation.size(), ' ');
+  line += designation;
+  return line;
+}
+
+}  // namespace data_tools

@@ -1,0 +1,48 @@
+#pragma once
+// Catalogue rows of rolled sections computed from their dimensions.
+//
+// Each function returns the numbers of one catalogue row in the column order and units that
+// the application and the engines read (lengths cm, areas cm2, second moments and torsion
+// constants cm4, warping constants cm6, slopes in radians). Properties come from the exact
+// outline (section_outline.h); the torsion and warping constants, which have no closed form
+// for the real shape, use the formulas the European producers' tables use.
+#include <string>
+#include <vector>
+
+#include "data/tools/sections/section_outline.h"
+
+namespace data_tools {
+
+// I-section, 11 numbers: h, bf, tw, tf, r, slope, A, Ix, Iy, Iomega, IT.
+std::vector<double> i_section_row(const FlangedDims& d);
+// Channel, 13 numbers: h, bf, tw, tf, r, slope, A, I about the axis of symmetry, I about the
+// axis parallel to the web, Iomega, IT, shear centre to centroid, e (back of web to centroid).
+std::vector<double> channel_row(const FlangedDims& d);
+// Tee cut from an I-section, 12 numbers: h, bf, tw, tf, r, e, flange slope, stem slope, A,
+// Ix (parallel to the flange), Iy (axis of symmetry), IT.
+std::vector<double> half_i_tee_row(const FlangedDims& i_section);
+// Rolled tee bar, 12 numbers as above.
+std::vector<double> tee_bar_row(const TeeDims& d);
+// Equal angle, 7 numbers: b, t, r, c (centroid to heel along the axis of symmetry), A,
+// greater and smaller principal second moment.
+std::vector<double> equal_angle_row(const AngleDims& d);
+// Unequal angle, 10 numbers: b1, b2, t, r, e1, e2 (centroid from the backs of legs 1 and 2),
+// tangent of the principal axis angle, A, I1, I2 (about the centroidal axes parallel to
+// legs 1 and 2).
+std::vector<double> unequal_angle_row(const AngleDims& d);
+
+// Torsion constant of a rolled I-section [mm4] (El Darwish and Johnston: flanges, web and the
+// two root fillet junctions).
+double i_section_torsion_mm4(const FlangedDims& d);
+
+// A catalogue number: at most 4 decimals, about 5 significant digits, trailing zeros dropped,
+// always a decimal point (never a comma), never an exponent.
+std::string format_value(double v);
+
+// One catalogue line: the numbers separated by blanks, a blank, and the designation
+// right-aligned in `width` characters (so that the last `width` characters of the line are
+// the designation as the profile lists show it).
+std::string format_row(const std::vector<double>& values, const std::string& designation,
+                       int width);
+
+}  // namespace data_tools

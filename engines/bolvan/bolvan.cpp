@@ -1,0 +1,183 @@
+#include "engines/bolvan/bolvan.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engines/bolvan/girder.h"
+#include "engines/common/rolled_sections.h"
+
+namespace engines::bolvan {
+
+namespace {
+
+constexpr const char* kRebFileName = "qvsys.REB";
+
+bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+
+// The girder as the girder picker describes it in qvsys.reb.
+struct GirderRequest {
+    int kind = 0;         // 1 rolled, 2 welded, tube or built-up, 3 branch of a multi-branch section
+    int group = 0;        // rolled profile group
+    int family = 0;       // rolled family within the group
+    std::int64_t record = 0;
+    int code = 0;         // welded shape code
+    int arrangement = 0;  // multi-branch arrangement
+    int profile_kind = -1;
+    std::vector<double> dims;
+};
+
+void read_dims(InputFile& reb, GirderRequest& g, int count) {
+    for (int i = 0; i < count; ++i) g.dims.push_back(reb.real_ln());
+}
+
+void read_rolled(InputFile& reb, GirderRequest& g, bool with_family) {
+    if (with_family) g.family = reb.byte();
+    g.record = reb.integer();
+}
+
+void read_welded(InputFile& reb, GirderRequest& g) {
+    g.code = reb.byte();
+    if (const auto count = welded_dimension_count(g.code)) {
+        read_dims(reb, g, *count);
+    } else if (g.code == 8 || g.code == 28 || g.code == 9 || g.code == 29) {
+        read_rolled(reb, g, true);
+    }
+}
+
+void read_branch(InputFile& reb, GirderRequest& g) {
+    const int a = g.arrangement;
+    if (in_range(a, 1, 4)) {
+        g.profile_kind = reb.byte();
+        if (g.profile_kind == 0) {
+            g.code = reb.byte();
+            read_dims(reb, g, 4);
+        } else if (g.profile_kind == 1) {
+            read_rolled(reb, g, true);
+        }
+    } else if (in_range(a, 5, 8) || a == 12) {
+        read_rolled(reb, g, true);
+    } else if (a == 11) {
+        g.code = reb.byte();
+        read_dims(reb, g, 2);
+    } else if (in_range(a, 9, 10) || in_range(a, 13, 24)) {
+        read_rolled(reb, g, false);
+    }
+}
+
+// `Czytaj_reb`: the marker line, the kind and the kind's own lines.
+GirderRequest read_girder(InputFile& reb) {
+    GirderRequest g;
+    reb.real_ln();  // the picker's marker line
+    g.kind = reb.byte();
+    if (g.kind == 1) {
+        g.group = reb.byte();
+        read_rolled(reb, g, true);
+    } else if (g.kind == 2) {
+        read_welded(reb, g);
+    } else if (g.kind == 3) {
+        g.arrangement = reb.byte();
+        read_branch(reb, g);
+    }
+    return g;
+}
+
+std::string unhandled_text(const GirderRequest& g) {
+    std::string what = "rodzaj " + std::to_string(g.kind);
+    if (g.kind == 2) what += ", kod " + std::to_string(g.code);
+    if (g.kind == 3) {
+        what += ", uklad " + std::to_string(g.arrangement);
+        if (g.profile_kind >= 0) what += ", profil " + std::to_string(g.profile_kind);
+        if (g.profile_kind == 0) what += ", kod " + std::to_string(g.code);
+    }
+    return "24 NIEOBSLUGIWANY PRZEKROJ RYGLA (" + what + ") W BOLVAN.EXE!";
+}
+
+// A rolled profile's state, or nothing when its family or row could not be read (the run's
+// status then says why).
+std::optional<SectionState> rolled(EngineRun& run, int group, int family, std::int64_t record) {
+    SectionState s;
+    if (!rolled_section(run, group, family, record, s)) return std::nullopt;
+    return s;
+}
+
+std::optional<GirderInertia> rolled_inertia(EngineRun& run, int group, int family, std::int64_t record) {
+    const auto s = rolled(run, group, family, record);
+    if (!s) return std::nullopt;
+    return GirderInertia{s->properties.Ix.value_or(0.0), s->properties.Iy.value_or(0.0)};
+}
+
+// Ix and Iy of the girder; nothing when no rule handles it or a catalogue row failed (the
+// status is then set).
+std::optional<GirderInertia> girder_inertia(EngineRun& run, const GirderRequest& g) {
+    if (g.kind == 1) return rolled_inertia(run, g.group, g.family, g.record);
+    if (g.kind == 2) {
+        if (g.code == 8 || g.code == 28) {
+            const auto ch = rolled(run, 2, g.family, g.record);
+            if (!ch) return std::nullopt;
+            const SectionProperties& p = ch->properties;
+            return channel_box(p.A.value_or(0.0), ch->channel_e, p.bf.value_or(0.0), p.Ix.value_or(0.0),
+                               p.Iy.value_or(0.0));
+        }
+        if (g.code == 9 || g.code == 29) {
+            auto i = rolled_inertia(run, 1, g.family, g.record);
+            if (i) i->Iy_cm4 = i->Ix_cm4;
+            return i;
+        }
+        if (auto welded = welded_girder(g.code, g.dims)) return welded;
+    } else if (g.kind == 3) {
+        const int a = g.arrangement;
+        if (in_range(a, 1, 4) && g.profile_kind == 0 && (g.code == 1 || g.code == 21))
+            return welded_girder(g.code, g.dims);
+        if (in_range(a, 1, 4) && g.profile_kind == 1) return rolled_inertia(run, 1, g.family, g.record);
+        if (in_range(a, 5, 8)) return rolled_inertia(run, 2, g.family, g.record);
+        if (a == 9 || a == 10) return rolled_inertia(run, 4, 1, g.record);
+        if (a == 11) return round_tube(g.dims.at(0), g.dims.at(1));
+        if (a == 12) return rolled_inertia(run, 4, g.family, g.record);
+    }
+    run.fail(unhandled_text(g));
+    return std::nullopt;
+}
+
+}  // namespace
+
+ResultFile ryg_file(const GirderInertia& g) {
+    ResultFile file(kRygFileName);
+    file.value_line(g.Ix_cm4, "        Ix");
+    file.value_line(g.Iy_cm4, "        Iy");
+    return file;
+}
+
+void work(EngineRun& run) {
+    auto reb = run.open(kRebFileName);
+    if (!reb) return;
+    const GirderRequest request = read_girder(*reb);
+    if (!run.ok()) return;
+
+    const auto inertia = girder_inertia(run, request);
+    // Also after a failure the file is written, with zeros, so that the frame dialog never takes
+    // an earlier girder's values for this one; the status says what failed.
+    const Status computed = run.status();
+    const ResultFile ryg = ryg_file(inertia.value_or(GirderInertia{}));
+    run.write_results({&ryg});
+    if (!computed.ok()) run.status() = computed;
+}
+
+void run(const std::filesystem::path& folder) noexcept {
+    try {
+        EngineRun engine_run(folder, Engine::Bolvan);
+        // The girder picker does not reset the status file, so a status left by an earlier
+        // check is no reason to stop: the girder engine starts every run clean, as Ferrad does.
+        engine_run.status().message = "0";
+        try {
+            work(engine_run);
+        } catch (...) {
+            engine_run.fail(internal_failure_text(Engine::Bolvan));
+        }
+        engine_run.write_status_file();
+    } catch (...) {
+        // Nothing is left to report to: the engine ends all the same.
+    }
+}
+
+}  // namespace engines::bolvan

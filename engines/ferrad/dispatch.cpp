@@ -1,0 +1,131 @@
+// The one place that chooses Ferrad's computations by section kind.
+#include <algorithm>
+#include <cmath>
+
+#include "engines/ferrad/multi_branch.h"
+#include "engines/ferrad/shapes.h"
+
+namespace engines::ferrad {
+
+namespace {
+
+// Rolled part of a section: catalogue row, family flags and reserve factors, properties.
+ShapeFailure rolled_part(EngineRun& run, SectionRecord& r, int group, int family) {
+    r.state.channel_e = 0;
+    if (!rolled_section(run, group, family, r.params.record, r.state)) return run.status().status;
+    return std::nullopt;
+}
+
+// Walls step after the catalogue sections: each wall's width is the distance between its ends;
+// tmax and tmin are the thickest and thinnest wall.
+void walls_step(SectionRecord& r) {
+    const int count = std::clamp(r.state.flags(7), 0, kMaxWalls);
+    r.state.walls.resize(static_cast<size_t>(count));
+    double tmax = 0;
+    for (Wall& w : r.state.walls) {
+        w.b = std::hypot(w.x1 - w.x2, w.y1 - w.y2);
+        tmax = std::max(tmax, w.t);
+        r.tmin = std::min(r.tmin, w.t);
+    }
+    r.state.properties.tmax = tmax;
+}
+
+ShapeFailure rolled_with_walls(EngineRun& run, SectionRecord& r, int group, int family) {
+    if (auto failure = rolled_part(run, r, group, family)) return failure;
+    walls_step(r);
+    return std::nullopt;
+}
+
+// A rolled part followed by the built-up shape made of it.
+ShapeFailure rolled_then(EngineRun& run, SectionRecord& r, int group,
+                         ShapeFailure (*built_up)(EngineRun&, SectionRecord&)) {
+    if (auto failure = rolled_part(run, r, group, r.params.catalogue_family)) return failure;
+    return built_up(run, r);
+}
+
+ShapeFailure built_up_shape(EngineRun& run, SectionRecord& r) {
+    switch (r.params.welded_code) {
+        case 1: case 21: case 22: case 26: return welded_i_section(run, r);
+        case 3: case 23: return round_tube(run, r);
+        case 4: case 24: return cross_of_two_plates(run, r);
+        case 5: case 25: return rectangular_tube(run, r);
+        case 7: case 27: return welded_box(run, r);
+        case 8: case 28: return rolled_then(run, r, 2, box_of_two_channels);
+        case 9: case 29: return rolled_then(run, r, 1, cross_of_rolled_i_and_tees);
+        case 10: case 30:
+            if (auto failure = welded_i_section(run, r)) return failure;
+            return cross_of_welded_i_and_tees(run, r);
+        case 11: case 31: return cross_of_two_welded_i(run, r);
+        case 12: case 32: return cross_of_two_plate_sizes(run, r);
+        case 13: case 33: case 14: case 34: return rolled_then(run, r, 2, box_of_channels_and_plates);
+        case 15: case 35: return rolled_then(run, r, 1, box_of_i_and_plates);
+        case 16: case 36: return welded_channel(run, r);
+        // Codes 2 and 6 carry no dimensions; 0, 17 to 20 and above 36 name no shape.
+        default: return unknown_welded_code_text(r.params.welded_code);
+    }
+}
+
+ShapeFailure branch_shape(EngineRun& run, SectionRecord& r) {
+    const SectionParameters& p = r.params;
+    const int a = p.arrangement;
+    if (a >= 1 && a <= 4) {
+        if (p.rolled_family == 1) return rolled_with_walls(run, r, 1, p.catalogue_family);
+        if (p.rolled_family == 0) {
+            if (p.welded_code == 1 || p.welded_code == 21) return welded_i_section(run, r);
+            return unknown_welded_code_text(p.welded_code);
+        }
+        return unknown_family_text(Engine::Ferrad, p.rolled_family, p.catalogue_family);
+    }
+    if (a >= 5 && a <= 8) return rolled_with_walls(run, r, 2, p.catalogue_family);
+    if (a == 9 || a == 10 || a == 13 || a == 14 || a == 19 || a == 20) return rolled_with_walls(run, r, 4, 1);
+    if (a == 12) return rolled_with_walls(run, r, 4, p.catalogue_family);
+    if ((a >= 15 && a <= 18) || (a >= 21 && a <= 24)) return rolled_with_walls(run, r, 4, 2);
+    if (a == 11 || a == 25 || a == 26) return round_tube(run, r);
+    if (a == 27 || a == 28) return rectangular_tube(run, r);
+    return unknown_arrangement_text(a);
+}
+
+}  // namespace
+
+bool compute_section(EngineRun& run, SectionRecord& r) {
+    ShapeFailure failure;
+    switch (r.params.kind) {
+        case kRolled:
+            failure = rolled_with_walls(run, r, r.params.rolled_family, r.params.catalogue_family);
+            break;
+        case kBuiltUp:
+            failure = built_up_shape(run, r);
+            r.params.rolled_family = 0;
+            break;
+        case kMultiBranch:
+            failure = branch_shape(run, r);
+            if (!failure) compute_totals(r);
+            break;
+        default:
+            failure = unknown_kind_text(r.params.kind);
+            break;
+    }
+    if (failure) run.fail(*failure);
+    return run.ok();
+}
+
+std::string unknown_kind_text(int kind) {
+    return "22 NIEZNANY RODZAJ PRZEKROJU " + std::to_string(kind) + " W FERRAD.EXE!";
+}
+
+std::string unknown_welded_code_text(int code) {
+    return "22 NIEZNANY KOD PRZEKROJU " + std::to_string(code) + " W FERRAD.EXE!";
+}
+
+std::string unknown_arrangement_text(int arrangement) {
+    return "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO " + std::to_string(arrangement) + " W FERRAD.EXE!";
+}
+
+std::string not_computed_text(const SectionParameters& p) {
+    if (p.kind == kMultiBranch)
+        return "23 PRZEKROJ WIELOGALEZIOWY O UKLADZIE " + std::to_string(p.arrangement) +
+               " NIE JEST OBLICZANY W FERRAD.EXE!";
+    return "23 PRZEKROJ O KODZIE " + std::to_string(p.welded_code) + " NIE JEST OBLICZANY W FERRAD.EXE!";
+}
+
+}  // namespace engines::ferrad

@@ -1,0 +1,50 @@
+#include "engines/ferrad/ferrad.h"
+
+#include <algorithm>
+
+#include "engines/common/section_files.h"
+#include "engines/ferrad/shapes.h"
+
+namespace engines::ferrad {
+
+namespace {
+
+bool is_round_tube(int welded_code) { return welded_code == 3 || welded_code == 23; }
+
+}  // namespace
+
+void write_section_files(EngineRun& run, const SectionRecord& record) {
+    const SectionState& s = record.state;
+    ParRecord par;
+    par.title = s.title;
+    par.properties = s.properties;
+    // Line 30 of a channel: the distance from the shear centre to the outer face of the web.
+    if (s.flags(17) == 2) par.e1 = s.properties.ys.value_or(kNotComputed) - s.channel_e;
+    par.totals = record.totals;
+
+    WallTable walls;
+    walls.walls = s.walls;
+    walls.walls.resize(static_cast<size_t>(std::clamp(s.flags(7), 0, kMaxWalls)));
+    walls.round_tube = is_round_tube(record.params.welded_code);
+
+    const ResultFile par_bytes = par_file(par);
+    const ResultFile pop_bytes = pop_file(s.flags);
+    const ResultFile wrp_bytes = wrp_file(PlasticReserve{s.properties.alfapx, s.properties.alfapy});
+    const ResultFile tos_bytes = tos_file(walls);
+    if (!run.write_results({&par_bytes, &pop_bytes, &wrp_bytes, &tos_bytes})) return;
+    if (record.status_after_results) run.fail(*record.status_after_results);
+}
+
+void work(EngineRun& run) {
+    auto web = run.open(kWebFileName);
+    if (!web) return;
+    const SectionParameters params = read_section_parameters(*web);
+    if (!run.ok()) return;
+    SectionRecord record = make_record(params);
+    if (!compute_section(run, record)) return;
+    write_section_files(run, record);
+}
+
+void run(const std::filesystem::path& folder) { run_engine(folder, Engine::Ferrad, work); }
+
+}  // namespace engines::ferrad

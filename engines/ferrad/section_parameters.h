@@ -1,0 +1,34 @@
+#pragma once
+// The section parameters that the design application hands to Ferrad in qvsys.web, and their
+// reader. Which lines are read depends on the section kind and on the welded code or the
+// multi-branch arrangement; lines written for other readers are passed over.
+#include <cstdint>
+
+#include "engines/common/input_file.h"
+
+namespace engines::ferrad {
+
+inline constexpr const char* kWebFileName = "qvsys.WEB";
+
+enum SectionKind { kRolled = 1, kBuiltUp = 2, kMultiBranch = 3 };
+
+struct SectionParameters {
+    int kind = 0;              // 1 rolled, 2 welded, tube or built-up, 3 multi-branch
+    int welded_code = 0;       // 1-16 with welding stresses, 21-36 without; a branch's code
+    int rolled_family = 0;     // profile group: 1 I, 2 channel, 3 tee, 4 angle
+    int catalogue_family = 0;  // family within the group
+    std::int64_t record = 0;   // catalogue record number (wide: never wrapped to another row)
+    int arrangement = 0;       // multi-branch arrangement 1-28
+    // Dimensions in cm as read.
+    double h = 0, bf = 0, tf = 0, tw = 0, b = 0, hf = 0, bf2 = 0, tf2 = 0, tw2 = 0, D = 0, t = 0, r = 0, box = 0;
+    // Branch distances in mm as read.
+    double ax_mm = 0, ay_mm = 0;
+    int stiffness = 0;        // multi-branch stiffness option S (2 adds the branches' own moments)
+    int cross_stiffness = 0;  // cross stiffness option
+};
+
+// Reads qvsys.web; failures of single values set the reader texts naming qvsys.WEB and the
+// remaining reads still run.
+SectionParameters read_section_parameters(InputFile& web);
+
+}  // namespace engines::ferrad

@@ -1,0 +1,121 @@
+// Ferrad on damaged input: valid qvsys.web fixtures and catalogue rows with lines cut off and
+// numbers replaced by text, zero, negative and huge values. Every run must end normally with a
+// status file, and no result file may ever hold "inf" or "nan".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engines/ferrad/tests/ferrad_fixture.h"
+
+namespace engines::ferrad::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::vector<Lines> kValidWebs = {
+    {"1", "1", "3", "2"},                                                                      // IPE 200
+    {"1", "2", "1", "2"},                                                                      // UPN 200
+    {"1", "4", "1", "1"},                                                                      // equal angle
+    {"1", "4", "2", "1"},                                                                      // unequal angle
+    {"3", "5", "1", "2", "0", "0", "0", "0", "0", "10", "1", "500", "0", "0", "2", "1"},         // two channels
+    {"3", "9", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"},      // four angles
+    {"3", "15", "1", "0", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "2", "1"},       // unequal pair
+    {"3", "3", "1", "3", "2", "0", "0", "0", "200", "0", "1", "500", "0", "0", "2", "1"},        // two I branches
+};
+
+const std::vector<std::string> kReplacements = {"abc", "0", "-1", "-7.5", "1e30", "-1e300", "",
+                                                "99999999999999999999", "1,5e400", "300", "2.5"};
+
+std::string to_lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The checks that hold for every run, whatever its input.
+void expect_sound_run(const FerradFolder& f, const std::string& what) {
+    const auto kom = f.lines("qvsys.kom");
+    ASSERT_EQ(kom.size(), 2u) << what;
+    EXPECT_FALSE(kom[0].empty()) << what;
+    for (const char* name : {"qvsys.par", "qvsys.POP", "qvsys.TOS", "qvsys.WRP"}) {
+        const std::string bytes = to_lower(f.read(name));
+        EXPECT_EQ(bytes.find("inf"), std::string::npos) << what << " " << name;
+        EXPECT_EQ(bytes.find("nan"), std::string::npos) << what << " " << name;
+    }
+    if (kom[0] == "0") {
+        const size_t lines = f.lines("qvsys.par").size();
+        EXPECT_TRUE(lines == 30 || lines == 37) << what;
+    }
+}
+
+std::string join(const Lines& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    return bytes;
+}
+
+TEST(FerradRobustness, DamagedWebFiles) {
+    int runs = 0;
+    for (size_t w = 0; w < kValidWebs.size(); ++w) {
+        const Lines& valid = kValidWebs[w];
+        std::vector<Lines> variants;
+        for (size_t cut = 0; cut < valid.size(); ++cut) variants.emplace_back(valid.begin(), valid.begin() + cut);
+        for (size_t line = 0; line < valid.size(); ++line) {
+            for (const auto& replacement : kReplacements) {
+                Lines v = valid;
+                v[line] = replacement;
+                variants.push_back(v);
+            }
+        }
+        for (const Lines& v : variants) {
+            FerradFolder f;
+            f.write("qvsys.web", join(v));
+            f.run();
+            expect_sound_run(f, "web " + std::to_string(w) + ": " + join(v));
+            ++runs;
+        }
+    }
+    EXPECT_GT(runs, 300);
+}
+
+TEST(FerradRobustness, DamagedCatalogueRows) {
+    struct Source {
+        const char* file;
+        Lines web;
+        int numbers;
+    };
+    const Source sources[] = {{"DIPE.WAL", {"1", "1", "3", "2"}, 11},
+                              {"Cnor.WAL", {"3", "7", "1", "2", "0", "0", "0", "0", "0", "250", "1", "500", "0", "0", "2", "1"}, 13},
+                              {"KROW.WAL", {"3", "10", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"}, 7},
+                              {"KNRO.WAL", {"1", "4", "2", "1"}, 10}};
+    for (const Source& s : sources) {
+        FerradFolder original;
+        const Lines rows = original.lines(s.file);
+        const std::string& last = rows.back();
+        for (int column = 0; column < s.numbers; ++column) {
+            for (const auto& replacement : kReplacements) {
+                // Replace the column-th blank-separated number of the last row.
+                std::vector<std::string> tokens;
+                size_t pos = 0;
+                std::string row = last;
+                for (int i = 0; i <= column; ++i) {
+                    const size_t start = row.find_first_not_of(' ', pos);
+                    pos = row.find(' ', start);
+                    if (i == column) row = row.substr(0, start) + (replacement.empty() ? "" : replacement) + row.substr(pos);
+                }
+                Lines damaged = rows;
+                damaged.back() = row;
+                FerradFolder f;
+                f.write(s.file, join(damaged));
+                f.write("qvsys.web", join(s.web));
+                f.run();
+                expect_sound_run(f, std::string(s.file) + ": " + row);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engines::ferrad::testing

@@ -1,0 +1,244 @@
+// Ferrad's whole run on fixture catalogues: the four property files byte for byte, and the
+// status of every failure. Expected values from the published section tables and hand
+// calculation.
+#include <gtest/gtest.h>
+
+#include "engines/ferrad/tests/ferrad_fixture.h"
+
+namespace engines::ferrad::testing {
+namespace {
+
+// Published IPE 200 in DIPE.WAL record 2: h 20, bf 10, tw 0.56, tf 0.85, r 1.2, A 28.48,
+// Ix 1943, Iy 142.4, Iomega 12990, IT 6.98.
+TEST(FerradRun, RolledIpe200WritesTheFourFiles) {
+    FerradFolder f;
+    f.write_web({"1          WSKw1", "1          WSKw2", "3          WSKw3", "2          WSKw4"});
+    f.run();
+    EXPECT_EQ(f.read("qvsys.kom"), "0\r\n0\r\n");
+
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 30u);
+    EXPECT_EQ(par[0], "IPE200");
+    EXPECT_EQ(par[1], "0.850     tmax");       // max(tf 0.85, tw 0.56)
+    EXPECT_EQ(par[2], "28.480        A");
+    EXPECT_EQ(par[3], "11.200        Avx");    // 0.56 * 20
+    EXPECT_EQ(par[4], "17.000        Avy");    // 2 * 0.85 * 10
+    EXPECT_EQ(par[5], "1943.000        Ix");
+    EXPECT_EQ(par[6], "373.333        Ixw");   // 0.56 * 20^3 / 12
+    EXPECT_EQ(par[7], "194.300        Wx");    // 2 * 1943 / 20
+    EXPECT_EQ(par[8], "194.300        Wxmax");
+    EXPECT_EQ(par[9], "1.070        alfapx");
+    EXPECT_EQ(par[12], "28.480        Wy");    // 2 * 142.4 / 10
+    EXPECT_EQ(par[13], "1.250        alfapy");
+    EXPECT_EQ(par[14], "6.980        IT");
+    EXPECT_EQ(par[15], "12990.000        Iomega");
+    EXPECT_EQ(par[26], "10000000000000000000000000.000        deltayscw");
+    EXPECT_EQ(par[29], "10000000000000000000000000.000    e1");
+
+    EXPECT_EQ(f.read("qvsys.POP"),
+              "                           POP\r\n"
+              "1  2  1  1  1  2  5  1  1  2  3  1  1  2  4  3  1  3  0  1  \r\n");
+    EXPECT_EQ(f.read("qvsys.WRP"), "1.070        alfapx\r\n1.250        alfapy\r\n");
+    // Flange outstands from tw/2 + r = 1.48 to 5 (3.52 wide) at (20 - 0.85) / 2 = 9.575; the web
+    // between the fillets, 20 - 2 (0.85 + 1.2) = 15.9 long.
+    EXPECT_EQ(f.read("qvsys.TOS"),
+              "                           TOS\r\n"
+              "   -1.480000    9.575000   -5.000000    9.575000    0.850000    2.000000    3.520000    0.000000    0.000000    0.000000\r\n"
+              "    1.480000    9.575000    5.000000    9.575000    0.850000    2.000000    3.520000    0.000000    0.000000    0.000000\r\n"
+              "    0.000000    7.950000    0.000000   -7.950000    0.560000    1.000000   15.900000    1.000000    0.000000    0.000000\r\n"
+              "   -1.480000   -9.575000   -5.000000   -9.575000    0.850000    2.000000    3.520000    0.000000    0.000000    0.000000\r\n"
+              "    1.480000   -9.575000    5.000000   -9.575000    0.850000    2.000000    3.520000    0.000000    0.000000    0.000000\r\n");
+}
+
+// Published UPN 200 in Cnor.WAL record 2: bf 7.5, e 2.01, I parallel to the web 148,
+// I about the axis of symmetry 1910, shear centre 3.94 from the centroid.
+TEST(FerradRun, RolledChannelUsesTheAxisParallelToTheWeb) {
+    FerradFolder f;
+    f.write_web({"1", "2", "1", "2"});
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 30u);
+    EXPECT_EQ(par[0], "C200");
+    EXPECT_EQ(par[1], "1.150     tmax");
+    EXPECT_EQ(par[5], "148.000        Ix");
+    EXPECT_EQ(par[7], "26.958        Wx");      // 148 / (7.5 - 2.01)
+    EXPECT_EQ(par[8], "73.632        Wxmax");   // 148 / 2.01
+    EXPECT_EQ(par[9], "1.577        alfapx");   // web case, see the rolled section tests
+    EXPECT_EQ(par[12], "191.000        Wy");    // 2 * 1910 / 20
+    EXPECT_EQ(par[13], "1.000        alfapy");
+    // e1 = ys - e = 3.94 - 2.01
+    EXPECT_EQ(par[29], "1.930  e1 odl. od SSP do zewn. pow. srodn. ceownika e_max=bf");
+    EXPECT_EQ(f.lines("qvsys.TOS").size(), 4u);
+}
+
+// Two UPN 200 backs together (arrangement 5) with a 10 mm gap: ay = 1 + 2 * 2.01 = 5.02 cm.
+TEST(FerradRun, TwoChannelsStiffnessOption) {
+    struct Case {
+        const char* S;
+        const char* Ix_w;
+        const char* Wx_w;
+    };
+    // S = 1: Ix_w = 32.2 * 5.02^2 / 2 = 405.726, Wx_w = 2 Ix_w / 5.02 = 161.644.
+    // S = 2: Ix_w = 405.726 + 2 * 148 = 701.726, Wx_w = 2 Ix_w / (2 (7.5 - 2.01) + 5.02) = 87.716.
+    for (const Case& c : {Case{"1", "405.726", "161.644"}, Case{"2", "701.726", "87.716"}}) {
+        FerradFolder f;
+        f.write_web({"3", "5", "1", "2", "0", "0", "0", "0", "0", "10", "1", "500", "0", "0", c.S, "1"});
+        f.run();
+        EXPECT_EQ(f.status(), "0");
+        const auto par = f.lines("qvsys.par");
+        ASSERT_EQ(par.size(), 37u) << c.S;
+        EXPECT_EQ(par[27], "18.850        box");             // h - tf
+        EXPECT_EQ(par[28], "1.850        boy");              // 1 + tw
+        EXPECT_EQ(par[30], "64.400        A wielog");        // 2 * 32.2
+        EXPECT_EQ(par[31], std::string(c.Ix_w) + "       Ix  wielog");
+        EXPECT_EQ(par[32], std::string(c.Wx_w) + "       Wx  wielog");
+        EXPECT_EQ(par[33], "3820.000       Iy  wielog");     // 2 * 1910
+        EXPECT_EQ(par[34], "382.000       Wy  wielog");      // 2 * 191
+        EXPECT_EQ(par[35], "0.000        ax  wielog");
+        EXPECT_EQ(par[36], "5.020        ay  wielog");
+    }
+}
+
+// Four L 100x100x10 (c = 3.988, e1 = c / sqrt 2 = 2.81994, A 19.2) over 300 x 300 mm backs:
+// ax = ay = 30 - 2 e1 = 24.36012.
+TEST(FerradRun, FourAnglesTakeCentroidDistancesBothWays) {
+    FerradFolder f;
+    f.write_web({"3", "9", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"});
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 37u);
+    EXPECT_EQ(par[0], "L100x100x10");
+    EXPECT_EQ(par[27], "30.000        box");
+    EXPECT_EQ(par[28], "30.000        boy");
+    EXPECT_EQ(par[30], "76.800        A wielog");           // 4 * 19.2
+    EXPECT_EQ(par[31], "11393.573       Ix  wielog");       // 19.2 * 24.36012^2
+    EXPECT_EQ(par[32], "935.428       Wx  wielog");         // 2 Ix_w / 24.36012
+    EXPECT_EQ(par[33], "11393.573       Iy  wielog");
+    EXPECT_EQ(par[35], "24.360        ax  wielog");
+    EXPECT_EQ(par[36], "24.360        ay  wielog");
+}
+
+// Two equal angles side by side (13), 100 mm: ax = 10 - 2 e1 = 4.36012; Ix_w = 2 I1 with
+// I1 = (280 + 73) / 2 = 176.5; Wx_w = 353 / (10 - 2.81994) = 49.164;
+// Iy_w = 19.2 * 4.36012^2 / 2 = 182.502, Wy_w = 2 Iy_w / ax = 83.714.
+TEST(FerradRun, TwoAnglesSideBySide) {
+    FerradFolder f;
+    f.write_web({"3", "13", "1", "0", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "1", "1"});
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 37u);
+    EXPECT_EQ(par[31], "353.000       Ix  wielog");
+    EXPECT_EQ(par[32], "49.164       Wx  wielog");
+    EXPECT_EQ(par[33], "182.502       Iy  wielog");
+    EXPECT_EQ(par[34], "83.714       Wy  wielog");
+}
+
+// Two angles crosswise (12): only Ix_w = 2 Iy = 2 * 280 of an equal angle.
+TEST(FerradRun, CrossedAnglesLeaveTheOtherTotalsNotComputed) {
+    FerradFolder f;
+    f.write_web({"3", "12", "1", "1", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "2", "1"});
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 37u);
+    EXPECT_EQ(par[31], "560.000       Ix  wielog");
+    EXPECT_EQ(par[32], "10000000000000000000000000.000       Wx  wielog");
+    EXPECT_EQ(par[33], "10000000000000000000000000.000       Iy  wielog");
+    EXPECT_EQ(par[34], "10000000000000000000000000.000       Wy  wielog");
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> web;  // empty: no qvsys.web at all
+    const char* status;
+};
+
+class FerradFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// Every failure leaves the results of an earlier run as they were and says why in qvsys.kom.
+TEST_P(FerradFailure, StatusAndEarlierResultsKept) {
+    const FailureCase& c = GetParam();
+    FerradFolder f;
+    f.write("qvsys.par", "earlier\r\n");
+    if (!c.web.empty()) {
+        std::string bytes;
+        for (const auto& l : c.web) bytes += l + "\r\n";
+        f.write("qvsys.web", bytes);
+    }
+    f.run();
+    EXPECT_EQ(f.lines("qvsys.kom"), (std::vector<std::string>{c.status, "0"}));
+    EXPECT_EQ(f.read("qvsys.par"), "earlier\r\n");
+    EXPECT_FALSE(f.exists("qvsys.POP"));
+}
+
+const FailureCase kFailures[] = {
+    {"NoWebFile", {}, "12 NIE OTWIERA SIE PLIK DANYCH qvsys.WEB!"},
+    {"BadByte", {"x", "1", "3", "2"}, "11 BLAD ODCZYTU LICZBY typu byte  w pliku qvsys.WEB!"},
+    {"BadReal", {"2", "1", "20", "abc", "0.85", "0.56"}, "13 BLAD ODCZYTU LICZBY  typu real w pliku qvsys.WEB!"},
+    {"EmptyWeb", {""}, "11 BLAD ODCZYTU LICZBY typu byte  w pliku qvsys.WEB!"},
+    // Record numbers are checked against the rows: none wraps to another profile.
+    {"RecordPastLastRow", {"1", "1", "3", "3"}, "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!"},
+    {"Record256", {"1", "1", "3", "256"}, "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!"},
+    {"Record258", {"1", "1", "3", "258"}, "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!"},
+    {"RecordZero", {"1", "1", "3", "0"}, "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!"},
+    {"RecordNegative", {"1", "1", "3", "-1"}, "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!"},
+    {"MissingCatalogue", {"1", "1", "4", "1"}, "12 NIE OTWIERA SIE PLIK DANYCH DHEB.WAL!"},
+    {"UnknownFamily", {"1", "1", "12", "1"}, "22 NIEZNANA RODZINA PROFILI 12 W GRUPIE 1 W FERRAD.EXE!"},
+    {"UnknownGroup", {"1", "7", "1", "1"}, "22 NIEZNANA RODZINA PROFILI 1 W GRUPIE 7 W FERRAD.EXE!"},
+    {"UnknownKind", {"9", "1", "3", "1"}, "22 NIEZNANY RODZAJ PRZEKROJU 9 W FERRAD.EXE!"},
+    {"WeldedCode17", {"2", "17"}, "22 NIEZNANY KOD PRZEKROJU 17 W FERRAD.EXE!"},
+    {"WeldedCode2", {"2", "2"}, "22 NIEZNANY KOD PRZEKROJU 2 W FERRAD.EXE!"},
+    {"WeldedNotYetComputed", {"2", "1", "40", "20", "1.2", "0.8"}, "23 PRZEKROJ O KODZIE 1 NIE JEST OBLICZANY W FERRAD.EXE!"},
+    {"BoxOfChannelsNotYetComputed", {"2", "8", "1", "2"}, "23 PRZEKROJ O KODZIE 8 NIE JEST OBLICZANY W FERRAD.EXE!"},
+    {"TubeBranchesNotYetComputed",
+     {"3", "25", "3", "10", "0.5", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"},
+     "23 PRZEKROJ WIELOGALEZIOWY O UKLADZIE 25 NIE JEST OBLICZANY W FERRAD.EXE!"},
+    {"UnknownArrangement", {"3", "30"}, "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO 30 W FERRAD.EXE!"},
+    // Two I branches 0 mm apart: Wy_w = 2 Iy_w / ax = 0 / 0.
+    {"ZeroBranchDistance",
+     {"3", "3", "1", "3", "2", "0", "0", "0", "0", "0", "1", "500", "0", "0", "1", "1"},
+     "20 NIEOKRESLONA WARTOSC Wy  wielog W FERRAD.EXE!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FerradFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FerradRun, BadNumberInACatalogueNamesTheCatalogue) {
+    FerradFolder f;
+    f.write("DIPE.WAL", "1\r\n\r\n20 10 0.56 x 1.2 0 28.48 1943 142.4 12990 6.98 200\r\n");
+    f.write_web({"1", "1", "3", "1"});
+    f.run();
+    EXPECT_EQ(f.status(), "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!");
+}
+
+TEST(FerradRun, RowThatDividesByZeroNamesTheQuantity) {
+    FerradFolder f;
+    f.write("DIPE.WAL", "1\r\n\r\n0 10 0.56 0.85 1.2 0 28.48 1943 142.4 12990 6.98 200\r\n");  // h = 0
+    f.write_web({"1", "1", "3", "1"});
+    f.run();
+    EXPECT_EQ(f.status(), "20 NIEOKRESLONA WARTOSC Wx W FERRAD.EXE!");
+    EXPECT_FALSE(f.exists("qvsys.par"));
+}
+
+TEST(FerradRun, UnwritableResultFileIsNamed) {
+    FerradFolder f;
+    std::filesystem::create_directory(f.path() / "qvsys.TOS");
+    f.write_web({"1", "1", "3", "2"});
+    f.run();
+    EXPECT_EQ(f.status(), "18 NIE ZAPISUJE SIE PLIK WYNIKOW qvsys.TOS!");
+}
+
+TEST(FerradRun, StartsEveryChainWhateverTheStatusFileSaid) {
+    FerradFolder f;
+    f.write("qvsys.kom", "12 NIE OTWIERA SIE PLIK DANYCH qvsys.SIW!\r\n\r\n");
+    f.write_web({"1", "1", "3", "1"});
+    f.run();
+    EXPECT_EQ(f.read("qvsys.kom"), "0\r\n0\r\n");
+    EXPECT_EQ(f.lines("qvsys.par")[0], "IPE100");
+}
+
+}  // namespace
+}  // namespace engines::ferrad::testing

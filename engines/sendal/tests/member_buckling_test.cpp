@@ -1,0 +1,229 @@
+// Member buckling, frame-column factors and the slenderness texts against hand calculation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engines/sendal/frame_column.h"
+#include "engines/sendal/member_buckling.h"
+
+namespace engines::sendal {
+namespace {
+
+AxisBlock pinned(double length_mm, double mu = 1.0) {
+    AxisBlock b;
+    b.mu = mu;
+    b.length_mm = length_mm;
+    return b;
+}
+
+// IPE 200 from the published table: A 28.48 cm2, Ix 1943 cm4, Iy 142.4 cm4, h 200, bf 100;
+// rolled I flags: curve a about x, b about y. Pinned, 3 m both ways, fd 215, psi 1.
+BucklingInput ipe200_column() {
+    BucklingInput in;
+    MemberSection& s = in.section;
+    s.kind = 1;
+    s.A_cm2 = 28.48;
+    s.Ix_cm4 = 1943;
+    s.Iy_cm4 = 142.4;
+    s.h_cm = 20;
+    s.bf_cm = 10;
+    s.flag1 = 1;
+    s.flag3 = 1;
+    s.flag4 = 1;
+    s.flag5 = 1;
+    s.flag6 = 2;
+    s.flag17 = 1;
+    in.fd_MPa = 215;
+    in.NR_kN = 28.48 * 215 / 10;
+    in.blocks = {pinned(3000), pinned(3000)};
+    return in;
+}
+
+TEST(MemberBuckling, IpeColumnAboutTheMinorAxis) {
+    const BucklingResult r = member_buckling(ipe200_column());
+    ASSERT_FALSE(r.failure);
+    // i = sqrt(142.4 / 28.48) = 2.236 cm; lambda = 300 / 2.236 = 134.2;
+    // lambda_bar = 134.16 / 84.354 = 1.5905 (1.591 from the rounded 134.2);
+    // curve b: phi = (1 + 1.5905^3.2)^(-1/1.6) = 0.348.
+    EXPECT_NEAR(r.lambda_bar_y, 1.591, 0.001);
+    EXPECT_NEAR(r.phi_y, 0.348, 0.0005);
+    // About x: i = 8.260 cm, lambda = 36.32, lambda_bar = 0.4306, curve a: phi = 0.9832.
+    EXPECT_NEAR(r.lambda_bar_x, 0.4306, 0.0001);
+    EXPECT_NEAR(r.phi_x, 0.9832, 0.0001);
+    // A rolled section is not checked for torsional buckling.
+    EXPECT_DOUBLE_EQ(r.phi_f, 1.0);
+}
+
+TEST(MemberBuckling, WideFlangeRolledIMovesOneCurveDown) {
+    // h / bf = 1.20 takes curve c about y: (1 + 1.591^2.4)^(-1/1.2) = 0.312; 1.21 keeps b.
+    BucklingInput in = ipe200_column();
+    in.section.h_cm = 12.0;
+    EXPECT_NEAR(member_buckling(in).phi_y, 0.312, 0.0005);
+    in.section.h_cm = 12.1;
+    EXPECT_NEAR(member_buckling(in).phi_y, 0.348, 0.0005);
+}
+
+TEST(MemberBuckling, SlendernessLimitOf250) {
+    // i = 1 cm: lambda = mu l[m] 100.
+    BucklingInput in = ipe200_column();
+    in.section.A_cm2 = 1;
+    in.section.Ix_cm4 = 1;
+    in.section.Iy_cm4 = 1;
+    in.blocks = {pinned(2500), pinned(2500)};
+    EXPECT_FALSE(member_buckling(in).failure);  // lambda = 250, lambda_bar = 2.964
+    in.blocks[1] = pinned(2500.1);
+    EXPECT_EQ(member_buckling(in).failure,
+              "10 ZA DUZA SMUKLOSC=250.01 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    // The same member of a stronger steel: lambda_bar = 250 / (sqrt(215 / 305) 84.354) = 3.530.
+    in.blocks[1] = pinned(2500);
+    in.fd_MPa = 305;
+    EXPECT_EQ(member_buckling(in).failure,
+              "9 SCISKANIE OSIOWE SMUKLOSC WZGLEDNA=3.53 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+}
+
+TEST(MemberBuckling, SlendernessTextsAsTheEngineWritesThem) {
+    // The relative slenderness is cut to its first five characters.
+    EXPECT_EQ(relative_slenderness_text(123.456),
+              "9 SCISKANIE OSIOWE SMUKLOSC WZGLEDNA=123.4 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    EXPECT_EQ(slenderness_text(312.349), "10 ZA DUZA SMUKLOSC=312.35 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    EXPECT_EQ(member_slenderness_text(75.4, 3.129), "16 ZA DUZA SMUKLOSC PRETA lambda= 75>250 LUB lambda_psi=3.13>3");
+}
+
+TEST(MemberBuckling, ZeroLengthGivesTheSmallestSlenderness) {
+    BucklingInput in = ipe200_column();
+    in.blocks = {pinned(0), pinned(0)};
+    const BucklingResult r = member_buckling(in);
+    EXPECT_DOUBLE_EQ(r.lambda_bar_x, 0.001);
+    EXPECT_NEAR(r.phi_x, 1.0, 1e-9);
+    EXPECT_NEAR(r.phi_y, 1.0, 1e-9);
+}
+
+TEST(FrameColumn, SwayAndNonSwayFormulas) {
+    // Sway frame, k1 0.6, k2 0.5: sqrt((1 - 0.22 - 0.036) / (1 - 0.88 + 0.18)) = 1.575.
+    EXPECT_NEAR(frame_mu(1, 0.6, 0.5), 1.575, 0.0005);
+    // Non-sway: 0.055 * 1.1^2 + 0.14 * 1.1 + 0.5 = 0.7206.
+    EXPECT_NEAR(frame_mu(2, 0.6, 0.5), 0.7206, 0.00005);
+}
+
+TEST(FrameColumn, FactorsFromTheBeamsAtTheEnds) {
+    // Column I 1000 cm4, 4 m: Kc = 1000 / 400 = 2.5. Upper beam 1000 cm4, 6 m, far end fixed
+    // (sway frame weight 1.0): Kb = 1000 / 600 = 1.667, k1 = 2.5 / 4.167 = 0.6. Fixed base:
+    // Kb = Kc, k2 = 0.5. mu = 1.575.
+    AxisBlock b = pinned(4000);
+    b.frame_type = 1;
+    b.lower_end = 2;
+    b.upper = {{6000, 1000, 2}};
+    const auto mu = frame_column_mu(b, 1000);
+    ASSERT_TRUE(mu);
+    EXPECT_NEAR(*mu, 1.575, 0.0005);
+    // Non-sway frame (weight 2.0): Kb = 3.333, k1 = 0.4286; mu = 0.055 * 0.9286^2 + 0.14 * 0.9286 + 0.5.
+    b.frame_type = 2;
+    EXPECT_NEAR(*frame_column_mu(b, 1000), 0.6774, 0.00005);
+    // Very stiff beams bring k down to its floor of 0.3 at both ends: 0.055 * 0.36 + 0.084 + 0.5.
+    b.lower_end = 0;
+    b.upper = {{1000, 1e6, 2}, {1000, 1e6, 2}};
+    b.lower = {{1000, 1e6, 2}};
+    EXPECT_NEAR(*frame_column_mu(b, 1000), 0.6038, 0.00005);
+}
+
+TEST(FrameColumn, SwayColumnWithoutRestraintHasNoFactor) {
+    // k1 = k2 = 1 makes the denominator of the sway formula zero.
+    AxisBlock b = pinned(4000);
+    b.frame_type = 1;
+    b.lower_end = 0;
+    b.upper = {{6000, 0, 1}};
+    b.lower = {{6000, 0, 1}};
+    EXPECT_FALSE(frame_column_mu(b, 1000));
+    BucklingInput in = ipe200_column();
+    in.blocks[0] = b;
+    EXPECT_EQ(member_buckling(in).failure, "20 NIEOKRESLONA WARTOSC mi W SENDAL.EXE!");
+}
+
+TEST(MemberBuckling, ChannelTakesTheBucklingDataOfTheOtherAxis) {
+    // A channel's section x axis is parallel to its web: the member's y data apply to it.
+    BucklingInput in = ipe200_column();
+    in.section.flag17 = 2;
+    in.section.flag5 = 2;
+    in.section.flag6 = 2;
+    in.blocks = {pinned(6000), pinned(3000)};
+    const BucklingResult r = member_buckling(in);
+    // Section x (Ix 1943) with the y block's 3 m: lambda_bar 0.4306.
+    EXPECT_NEAR(r.lambda_bar_x, 0.4306, 0.0001);
+    // Section y (Iy 142.4) with the x block's 6 m: lambda = 600 / 2.236 = 268.33 > 250.
+    EXPECT_EQ(r.failure, "10 ZA DUZA SMUKLOSC=268.33 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+}
+
+TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
+    // Welded tee: A 30, Ix 500, Iy 200, IT 10, Iomega 0, ys 3; 3 m, mu 1 both ways, fd 215.
+    BucklingInput in;
+    MemberSection& s = in.section;
+    s.kind = 2;
+    s.A_cm2 = 30;
+    s.Ix_cm4 = 500;
+    s.Iy_cm4 = 200;
+    s.IT_cm4 = 10;
+    s.ys_cm = 3;
+    s.flag1 = 2;
+    s.flag3 = 2;
+    s.flag4 = 2;
+    s.flag5 = 3;
+    s.flag6 = 3;
+    s.flag17 = 4;
+    in.fd_MPa = 215;
+    in.NR_kN = 30 * 21.5;
+    in.blocks = {pinned(3000), pinned(3000)};
+    in.mu_phi = 1;
+    in.l_phi_mm = 3000;
+    const BucklingResult r = member_buckling(in);
+    ASSERT_FALSE(r.failure);
+    // N_y = 1.3225 * 645 / 1.3774^2 = 449.61 kN; i0 = sqrt(9 + 700 / 30) = 5.686 cm;
+    // N_z = 8000 * 10 / 32.333 = 2474.23 kN; beta 1, 1 - (3 / 5.686)^2 = 0.72165;
+    // Ncr = (2923.83 - sqrt(2923.83^2 - 4 * 449.61 * 2474.23 * 0.72165)) / 1.4433 = 425.06 kN;
+    // lambda_bar = 1.15 sqrt(645 / 425.06) = 1.4166; curve c: phi = 0.3691.
+    EXPECT_NEAR(r.phi_f, 0.3691, 0.0001);
+    EXPECT_NEAR(r.phi_y, 0.3837, 0.0001);  // lambda_bar_y 1.3774, curve c
+    // No torsional length: N_z = 1e9 and phi is practically that of 1.15 sqrt(645 / Ny).
+    in.l_phi_mm = 0;
+    EXPECT_GT(member_buckling(in).phi_f, r.phi_f);
+}
+
+TEST(MemberBuckling, BattenedTwoChannelMember) {
+    // Type 5: two channels, battens every 1 m. Branch A 32.2, Ix 148 (parallel to the web);
+    // member A 64.4, Ix 3820, Iy 5000; 3 m both ways; curve c of the branch, fd 215, psi 1.
+    BucklingInput in;
+    MemberSection& s = in.section;
+    s.kind = 3;
+    s.member_type = 5;
+    s.bracing_code = 4;
+    s.l1_mm = 1000;
+    s.A_cm2 = 32.2;
+    s.Ix_cm4 = 148;
+    s.Iy_cm4 = 1910;
+    s.A_w_cm2 = 64.4;
+    s.Ix_w_cm4 = 3820;
+    s.Iy_w_cm4 = 5000;
+    s.h_cm = 20;
+    s.bf_cm = 7.5;
+    s.flag1 = 1;
+    s.flag3 = 1;
+    s.flag4 = 2;
+    s.flag5 = 3;
+    s.flag6 = 3;
+    s.flag17 = 2;
+    in.fd_MPa = 215;
+    in.blocks = {pinned(3000), pinned(3000)};
+    const BucklingResult r = member_buckling(in);
+    ASSERT_FALSE(r.failure);
+    // lambda1 = 100 / sqrt(148 / 32.2) = 46.64; lambda_bar1 = 0.5530; phi1 (curve c) = 0.8352 = psi_b.
+    // About x: lambda = 300 / sqrt(3820 / 64.4) = 38.95, with the branch sqrt(38.95^2 + 46.64^2)
+    // = 60.77; lambda_bar = 60.77 sqrt(0.8352) / 84.354 = 0.6584; curve b: phi = 0.8644.
+    EXPECT_NEAR(r.lambda_bar_x, 0.6584, 0.0001);
+    EXPECT_NEAR(r.phi_x, 0.8644, 0.0001);
+    // About y: lambda = 300 / sqrt(5000 / 64.4) = 34.05; lambda_bar = 34.05 / 84.354 = 0.4036
+    // (psi_b taken back out); the branch's curve c: phi = 0.9144.
+    EXPECT_NEAR(r.lambda_bar_y, 0.4036, 0.0001);
+    EXPECT_NEAR(r.phi_y, 0.9144, 0.0001);
+}
+
+}  // namespace
+}  // namespace engines::sendal

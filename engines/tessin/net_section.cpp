@@ -1,0 +1,222 @@
+#include "engines/tessin/net_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "engines/common/result_file.h"
+#include "engines/common/status.h"
+
+namespace engines::tessin {
+
+namespace {
+
+constexpr double kThreshold = 0.01;
+
+enum class Shear { None, AlongY, AlongX };
+
+bool one_of(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+
+// Which shear stress a wall carries, by the shape family (flag 17) and the wall's number k
+// (from 1) in the wall table.
+Shear wall_shear(const NetSection& s, int k) {
+    switch (s.flag17) {
+        case 1:
+        case 4:  // I sections and tees: the web takes Vy, the flange outstands Vx
+            return k == 3 ? Shear::AlongY : one_of(k, {1, 2, 4, 5}) ? Shear::AlongX : Shear::None;
+        case 2:  // channels in their own axes: the flanges take Vy', the web Vx'
+            return one_of(k, {1, 3}) ? Shear::AlongY : k == 2 ? Shear::AlongX : Shear::None;
+        case 3:  // tubes and boxes
+            return one_of(k, {2, 3}) ? Shear::AlongY : one_of(k, {1, 4}) ? Shear::AlongX : Shear::None;
+        case 6:
+            // Crosses of plates (four arms: up, left, right, down), with or without welding
+            // stresses; crosses of I sections and tees have their webs at walls 3, 12 and 6, 9.
+            if (s.kind == 2 && one_of(s.code, {4, 24, 12, 32}))
+                return one_of(k, {1, 4}) ? Shear::AlongY : one_of(k, {2, 3}) ? Shear::AlongX : Shear::None;
+            return one_of(k, {3, 12}) ? Shear::AlongY : one_of(k, {6, 9}) ? Shear::AlongX : Shear::None;
+        default:
+            return Shear::None;
+    }
+}
+
+// Mean shear stress of the section for one shear force over its shear area [MPa].
+double shear_stress(double V_kN, double Av_cm2) {
+    if (Av_cm2 > 0.001) return 10.0 * std::fabs(V_kN) / Av_cm2;
+    return std::fabs(V_kN) <= kThreshold ? 0.0 : kNotComputed;
+}
+
+NetResult finished(double ratio, bool holes_found) {
+    NetResult r;
+    if (!holes_found) r.status = no_holes_text();
+    if (!std::isfinite(ratio)) {
+        if (!r.status) r.status = non_finite_text(Engine::Tessin, "wspolczynnik wyk. nosnosci");
+        return r;
+    }
+    if (ratio < kNotComputed) r.ratio = ratio;
+    return r;
+}
+
+}  // namespace
+
+SectionForces to_section_axes(const SectionForces& m, int flag17) {
+    if (flag17 != 2) return m;
+    SectionForces s;
+    s.N_kN = m.N_kN;
+    s.Mx_kNm = -m.My_kNm;
+    s.My_kNm = m.Mx_kNm;
+    s.Vy_kN = -m.Vx_kN;
+    s.Vx_kN = m.Vy_kN;
+    return s;
+}
+
+bool no_forces(const SectionForces& f) {
+    return std::fabs(f.N_kN) < kThreshold && std::fabs(f.Mx_kNm) < kThreshold && std::fabs(f.Vy_kN) < kThreshold &&
+           std::fabs(f.My_kNm) < kThreshold && std::fabs(f.Vx_kN) < kThreshold;
+}
+
+ForceCase force_case(const SectionForces& f) {
+    const bool N_only = std::fabs(f.Mx_kNm) < kThreshold && std::fabs(f.Vy_kN) < kThreshold &&
+                        std::fabs(f.My_kNm) < kThreshold && std::fabs(f.Vx_kN) < kThreshold;
+    if (!N_only) return ForceCase::General;
+    if (f.N_kN > kThreshold) return ForceCase::PureTension;
+    if (f.N_kN >= -kThreshold) return ForceCase::None;
+    return ForceCase::General;
+}
+
+double area_allowance(const NetSection& s) {
+    double walls = 0.0;
+    for (const auto& w : s.walls) walls += w.t_cm * w.L_cm;
+    return (s.A_cm2 - walls) / static_cast<double>(s.walls.size());
+}
+
+double net_area(double L_cm, double t_cm, double dA_cm2, double Ag_cm2, double sigma_m, const HoleRow& h) {
+    if (h.S_mm <= 0) return Ag_cm2;
+    double length_mm = 10.0 * L_cm - h.S_mm;
+    bool zig_zag = h.Z_mm > 0;
+    // Fasteners filling their holes carry the compression across them.
+    if (sigma_m < 0 && h.filled == 1) {
+        length_mm = 10.0 * L_cm;
+        zig_zag = false;
+    }
+    if (zig_zag) length_mm = std::min(length_mm, h.Z_mm - h.D2_mm);
+    return t_cm * length_mm / 10.0 + dA_cm2;
+}
+
+double effective_area(double An_cm2, double Ag_cm2, const Steel& steel) {
+    double Aef = 0.8 * An_cm2 * steel.Rm_MPa / steel.Re_MPa;
+    Aef = std::min(Aef, Ag_cm2);
+    return std::max(Aef, An_cm2);
+}
+
+NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& steel,
+                      const std::vector<HoleRow>& rows, ForceCase fc) {
+    const double dA = s.walls.empty() ? 0.0 : area_allowance(s);
+    const double tau_y = shear_stress(f.Vy_kN, s.Avx_cm2);
+    const double tau_x = shear_stress(f.Vx_kN, s.Avy_cm2);
+    double ratio = 0.0;
+    double A_sigma_sum = 0.0;
+    bool holes_found = false;
+    for (size_t k = 0; k < s.walls.size(); ++k) {
+        const NetWall& w = s.walls[k];
+        const HoleRow row = k < rows.size() ? rows[k] : HoleRow{};
+        const double Ag = w.t_cm * w.L_cm + dA;
+        // Normal stress at both ends of the wall [MPa].
+        const auto stress = [&](double x, double y) {
+            double sigma = 10.0 * f.N_kN / s.A_cm2;
+            if (f.Mx_kNm != 0) sigma -= 1000.0 * y * f.Mx_kNm / s.Ix_cm4;
+            if (f.My_kNm != 0) sigma -= 1000.0 * x * f.My_kNm / s.Iy_cm4;
+            return sigma;
+        };
+        const double s1 = stress(w.x1, w.y1);
+        const double s2 = stress(w.x2, w.y2);
+        const double sigma_m = (s1 + s2) / 2.0;
+        const double d_sigma = std::fabs(s1 - sigma_m);
+
+        if (row.S_mm > 0) holes_found = true;
+        const double An = net_area(w.L_cm, w.t_cm, dA, Ag, sigma_m, row);
+        double Aef = Ag;
+        if (sigma_m > 0 || tau_y > 0 || tau_x > 0) Aef = effective_area(An, Ag, steel);
+        double A_sigma = An;
+        if (sigma_m > 0) {
+            A_sigma_sum += Aef;
+            A_sigma = fc == ForceCase::PureTension ? A_sigma_sum : Aef;
+        }
+        if (fc != ForceCase::General || ratio >= kNotComputed) continue;
+
+        const Shear shear = wall_shear(s, static_cast<int>(k) + 1);
+        const double tau = shear == Shear::AlongY ? tau_y : shear == Shear::AlongX ? tau_x : 0.0;
+        if (tau >= kNotComputed) {
+            ratio = kNotComputed;
+            continue;
+        }
+        // Reduced stress of the weakened wall, the areas' ratios raising its stresses.
+        const double r_sigma = A_sigma / Ag;
+        const double r_tau = Aef / Ag;
+        const double normal = std::fabs(sigma_m) / r_sigma + d_sigma;
+        const double sigma_red = std::sqrt(normal * normal + 3.0 * (tau / r_tau) * (tau / r_tau));
+        const double wall_ratio = sigma_red / steel.fd_MPa;
+        if (!std::isfinite(wall_ratio)) {
+            ratio = std::numeric_limits<double>::quiet_NaN();
+            break;
+        }
+        ratio = std::max(ratio, wall_ratio);
+    }
+    if (fc == ForceCase::PureTension) ratio = 10.0 * f.N_kN / (A_sigma_sum * steel.fd_MPa);
+    return finished(ratio, holes_found);
+}
+
+NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel, const Connection& c) {
+    NetResult r;
+    if (s.walls.empty()) {
+        r.status = bad_data_text("brak scianek przekroju");
+        return r;
+    }
+    const double dA = area_allowance(s);
+    const bool rolled = s.kind == 1;
+    const bool equal_angle = rolled && s.code == 4 && s.family == 1;
+    const bool flange_connected =
+        (rolled && (s.code == 1 || s.code == 3)) || (s.kind == 2 && one_of(s.code, {1, 21, 26}));
+    const bool leg_or_wall = rolled && ((s.code == 4 && s.family == 2) || s.code == 2);
+    double L = 0, t = 0, dA_part = dA;
+    if (equal_angle) {
+        L = s.walls[0].L_cm;
+        t = s.walls[0].t_cm;
+    } else if (flange_connected) {
+        // Both halves of the first flange.
+        L = 2.0 * s.walls[0].L_cm;
+        t = s.walls[0].t_cm;
+        dA_part = 2.0 * dA;
+    } else if (leg_or_wall) {
+        if ((c.part != 0 && c.part != 1) || static_cast<size_t>(c.part) >= s.walls.size()) {
+            r.status = bad_data_text("czesc przylaczona " + std::to_string(c.part));
+            return r;
+        }
+        L = s.walls[static_cast<size_t>(c.part)].L_cm;
+        t = s.walls[static_cast<size_t>(c.part)].t_cm;
+    } else {
+        r.status = bad_data_text("polaczenie mimosrodowe nieprzewidziane dla przekroju");
+        return r;
+    }
+    if (c.type < 1 || c.type > 3) {
+        r.status = bad_data_text("rodzaj polaczenia " + std::to_string(c.type));
+        return r;
+    }
+    const double Ag = t * L + dA_part;
+    const double An = c.type == 1 ? Ag : net_area(L, t, dA_part, Ag, f.N_kN / s.A_cm2, c.holes);
+    const double A_rest = s.A_cm2 - Ag;
+    double Aef = An;
+    if (c.type == 1 || c.type == 2) {
+        // The unconnected part counts in part only (PN-90/B-03200 for members connected eccentrically).
+        Aef = An + 3.0 * An * A_rest / (3.0 * An + A_rest);
+    } else if (f.N_kN > kThreshold) {
+        Aef = effective_area(An, Ag, steel);
+    }
+    return finished(std::fabs(f.N_kN) / (Aef * steel.fd_MPa / 10.0), true);
+}
+
+std::string no_holes_text() { return "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"; }
+
+std::string bad_data_text(const std::string& what) { return "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: " + what + "!"; }
+
+}  // namespace engines::tessin

@@ -1,0 +1,93 @@
+#pragma once
+// Net section of a member weakened by fastener holes, wall by wall, or attached at its end by
+// an eccentric connection, per PN-90/B-03200: net and effective areas (the 0.8 An Rm / Re rule
+// for tension), the reduced stress of each weakened wall and the utilisation ratio. Pure
+// computation over the section's walls and the hole table; units: walls in cm, holes in mm,
+// forces kN and kNm, strengths MPa.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engines::tessin {
+
+// One row of the hole table: the fill mark (1 = holes filled by the fasteners), the sum S of
+// the hole diameters on the straight line, the zig-zag path length Z and its hole sum D2 [mm].
+struct HoleRow {
+    int filled = 0;
+    double S_mm = 0.0, Z_mm = 0.0, D2_mm = 0.0;
+};
+
+struct SectionForces {
+    double N_kN = 0.0;  // positive in tension
+    double Mx_kNm = 0.0, Vy_kN = 0.0, My_kNm = 0.0, Vx_kN = 0.0;
+};
+
+// The forces in the section's own axes: a channel (flag 17 = 2) has x parallel to its web.
+SectionForces to_section_axes(const SectionForces& member, int flag17);
+
+// True when every force is below 0.01 in magnitude (no force at all).
+bool no_forces(const SectionForces& f);
+
+enum class ForceCase {
+    None,         // N alone, at the threshold (|N| <= 0.01)
+    PureTension,  // N > 0.01 alone
+    General,
+};
+ForceCase force_case(const SectionForces& f);
+
+// A wall of the wall table: its ends, thickness and length (cm).
+struct NetWall {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double t_cm = 0.0;
+    double L_cm = 0.0;
+};
+
+struct NetSection {
+    double A_cm2 = 0, Avx_cm2 = 0, Avy_cm2 = 0, Ix_cm4 = 0, Iy_cm4 = 0;
+    int flag17 = 0;
+    int kind = 1;    // 1 rolled, 2 welded or tube, 3 multi-branch
+    int code = 0;    // kind 2: the welded shape code; otherwise the profile group or arrangement
+    int family = 0;  // kind 1: the catalogue family
+    std::vector<NetWall> walls;
+};
+
+struct Steel {
+    double fd_MPa = 0, Re_MPa = 0, Rm_MPa = 0;
+};
+
+// `Naddatek_pola`: the part of A not covered by the wall rectangles, shared equally by the walls.
+double area_allowance(const NetSection& s);
+
+// `Pole_netto_scianki`: net area of a strip of length L and thickness t with the allowance dA,
+// gross area Ag and mean stress sigma_m (negative in compression). Filled holes of a
+// compressed strip do not weaken it.
+double net_area(double L_cm, double t_cm, double dA_cm2, double Ag_cm2, double sigma_m, const HoleRow& holes);
+
+// Effective area of a tension strip: 0.8 An Rm / Re, not more than Ag and not less than An.
+double effective_area(double An_cm2, double Ag_cm2, const Steel& steel);
+
+// The check's outcome: the ratio (empty: not computed) and a status the check set.
+struct NetResult {
+    std::optional<double> ratio;
+    std::optional<std::string> status;
+};
+
+// Mode 0: every wall with its row of the hole table (rows beyond the table count as no holes).
+NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& steel,
+                      const std::vector<HoleRow>& rows, ForceCase force_case);
+
+// Mode 1: the connected part (0 the first, 1 the second leg or wall), the connection type
+// (1 welded, 2 several bolts, 3 one bolt) and the holes of the connected part.
+struct Connection {
+    int part = 0;
+    int type = 1;
+    HoleRow holes;
+};
+NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel, const Connection& c);
+
+// "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"
+std::string no_holes_text();
+// "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: <what>!"
+std::string bad_data_text(const std::string& what);
+
+}  // namespace engines::tessin

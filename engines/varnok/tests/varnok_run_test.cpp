@@ -1,0 +1,130 @@
+// The bent-wall engine over its files: the 23 lines of qvsys.STM, the axes that carry a load,
+// the exchanged axes of a channel and the failures that leave Quorat's file as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/varnok/varnok.h"
+#include "support/tests/temp_folder.h"
+#include "tests/engine_fixtures.h"
+
+namespace engines::varnok {
+namespace {
+
+using namespace kastrel_test;
+
+const std::string kNotComputedLine = "10000000000000000000000000.000";
+
+class VarnokRun : public ::testing::Test {
+protected:
+    support::TempFolder tmp;
+    const fs::path& dir() { return tmp.path(); }
+
+    void write_inputs(const Section& s, const Forces& f, std::initializer_list<int> classes) {
+        write_status(dir());
+        write_section(dir(), s);
+        write_rolled_web(dir(), 1, 3, 20);
+        write_forces(dir(), f);
+        std::string kla;
+        for (int c : classes) kla += num(c) + "          klasa\r\n";
+        write_file(dir(), "qvsys.kla", kla);
+        write_file(dir(), "qvsys.stm",
+                   crlf({"1  STAN KRYTYCZNY", "1.000         psi", num(*s.par.properties.A) + "           Ae[cm2]",
+                         "0.000           ex[cm]", "0.000           ey[cm]"}));
+        write_steel(dir());
+        write_ribs(dir());
+    }
+};
+
+TEST_F(VarnokRun, NoLoadsWritesCarriedLinesAndEighteenNotComputed) {
+    write_inputs(ipe200(), {.N = -100}, {1, 1, 1, 1, 1, 1, 1});
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "0");
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    EXPECT_EQ(stm[0], "1    STAN KRYTYCZNY");
+    EXPECT_EQ(stm[1], "1.000         psi");
+    EXPECT_EQ(stm[2], "28.480           Ae[cm2]");
+    for (size_t i = 5; i < 23; ++i) EXPECT_EQ(stm[i], kNotComputedLine) << i;
+}
+
+TEST_F(VarnokRun, IpeBendingAboutX) {
+    write_inputs(ipe200(), {.N = 0, .Mx = 20, .Vy = 50}, {1, 1, 1, 1, 1, 3, 1});
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "0");
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    // Hand values of the gross IPE 200 (see the axis tests): Mw = 20 * 373.333 / 1943.
+    EXPECT_EQ(stm[5], "1.000         psiGx");
+    EXPECT_EQ(stm[6], "11.200         Avex");
+    EXPECT_EQ(stm[7], "3.843         Mwx");
+    EXPECT_EQ(stm[8], "8.027         MRwx");
+    EXPECT_EQ(stm[9], "194.300         Wcx");
+    EXPECT_EQ(stm[10], "194.300         Wtex");
+    EXPECT_EQ(stm[11], "373.333         Jwex");
+    EXPECT_EQ(stm[12], "1943.000         Jex");
+    EXPECT_EQ(stm[13], "1.000        fipminwx");
+    EXPECT_EQ(stm[14], kNotComputedLine);
+}
+
+TEST_F(VarnokRun, PointForceAloneLoadsAxisXAndShearXAloneAxisY) {
+    write_inputs(ipe200(), {.Vx = 3, .P = 5}, {1, 1, 1, 1, 1, 1, 3});
+    run(dir());
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    EXPECT_EQ(stm[5], "1.000         psiGx");
+    EXPECT_EQ(stm[7], "0.000         Mwx");
+    EXPECT_EQ(stm[14], "1.000       psiGy");
+    // Axis y of the IPE: Avy = 2 * 0.85 * 10 = 17, Je = Iy = 142.4.
+    EXPECT_EQ(stm[15], "17.000       Avey");
+    EXPECT_EQ(stm[21], "142.400       Jey");
+}
+
+TEST_F(VarnokRun, ChannelTakesTheExchangedAxes) {
+    // A channel's Mx of the input bends it about its y axis: the x lines stay not computed.
+    Section s = ipe200();
+    s.flags.set(17, 2);
+    write_inputs(s, {.Mx = 10}, {1, 1, 1, 1, 1, 1, 1});
+    run(dir());
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    EXPECT_EQ(stm[5], kNotComputedLine);
+    EXPECT_EQ(stm[14], "1.000       psiGy");
+}
+
+TEST_F(VarnokRun, ShiftedCentroidOfClassFourMakesAxisXLoaded) {
+    // Class 4 under N = -100 with ex = 2 cm from Quorat: Mxt = -100 * 2 / 100 = -2 kNm.
+    write_inputs(ipe200(), {.N = -100}, {4, 4, 1, 1, 1, 1, 1});
+    write_file(dir(), "qvsys.stm",
+               crlf({"1  STAN KRYTYCZNY", "0.900         psi", "25.000           Ae[cm2]", "2.000           ex[cm]",
+                     "0.000           ey[cm]"}));
+    run(dir());
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    EXPECT_EQ(stm[1], "0.900         psi");
+    EXPECT_EQ(stm[2], "25.000           Ae[cm2]");
+    EXPECT_EQ(stm[3], "2.000           ex[cm]");
+    // Mw = 2 * 373.333 / 1943 = 0.384.
+    EXPECT_EQ(stm[7], "0.384         Mwx");
+    EXPECT_EQ(stm[14], kNotComputedLine);
+}
+
+TEST_F(VarnokRun, ShearWithoutShearAreaStopsAndKeepsStabilityFile) {
+    Section s = ipe200();
+    s.par.properties.Avx.reset();
+    write_inputs(s, {.Mx = 5, .Vy = 20}, {1, 1, 1, 1, 1, 3, 1});
+    const auto before = read_file(dir(), "qvsys.stm");
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "8 BRAK POLA PRZEKROJU CZYNNEGO PRZY SCINANIU SILA Vy - OBLICZENIE NIE JEST MOZLIWE!");
+    EXPECT_EQ(read_file(dir(), "qvsys.stm"), before);
+}
+
+TEST_F(VarnokRun, MissingWallTable) {
+    write_inputs(ipe200(), {.Mx = 5}, {1, 1, 1, 1, 1, 1, 1});
+    fs::remove(dir() / "qvsys.TOS");
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "12 NIE OTWIERA SIE PLIK DANYCH qvsys.TOS!");
+}
+
+}  // namespace
+}  // namespace engines::varnok

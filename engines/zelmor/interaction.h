@@ -1,0 +1,44 @@
+#pragma once
+// Interaction checks of a member in bending, or in compression with bending, per
+// PN-90/B-03200: (52) lateral-torsional buckling alone, (54) section with lateral-torsional
+// buckling, (58) member buckling with bending about each axis, and (39) flexural-torsional
+// buckling. Pure computation; the forces are in the section's axes.
+#include <optional>
+
+namespace engines::zelmor {
+
+// End-moment data of one bending axis from qvsys.int: case 1 to 4 (or another code), the second
+// end moment and the moment with the sign of the applied moment.
+struct EndMoments {
+    int case_code = 0;
+    double M2_kNm = 0.0;
+    double M_kNm = 0.0;
+};
+
+struct InteractionInput {
+    double N_kN = 0.0;  // negative in compression
+    double Mx_kNm = 0.0, My_kNm = 0.0;
+    double NR_kN = 1e25, MRx_kNm = 1e25, MRy_kNm = 1e25;
+    double Nw_kN = 1e25;  // resistance of the multi-branch member about the axis through the webs
+    double phi_x = 1.0, phi_y = 1.0, phi_f = 1.0;
+    double lambda_x = 0.0, lambda_y = 0.0;
+    double fiLx = 1.0, fiLy = 1.0;
+    EndMoments x, y;
+    int flag1 = 1, flag3 = 1, flag4 = 1, flag17 = 1;
+    int kind = 1;         // 3 multi-branch member
+    int arrangement = 0;  // multi-branch arrangement 1 to 28
+};
+
+// Empty optionals are "not computed".
+struct InteractionResult {
+    std::optional<double> f52, f54, f39;
+    std::optional<double> Tx, Ty;  // (58) about x and about y, members in compression only
+};
+
+// Equivalent moment of (58) for the end-moment case: 1: M + 0.15 M2 (at most M); 2: 0.55 M +
+// 0.45 M2 (at least 0.4 M); 4: M; other cases the moment given.
+double equivalent_moment(const EndMoments& end, double M_kNm);
+
+InteractionResult interaction(const InteractionInput& in);
+
+}  // namespace engines::zelmor

@@ -1,0 +1,275 @@
+// Critical moment and lateral-torsional buckling factor against hand calculation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engines/zelmor/critical_moment.h"
+
+namespace engines::zelmor {
+namespace {
+
+// IPE 300 from the published table: A 53.8 cm2, Ix 8360 cm4, Iy 604 cm4, IT 20.1 cm4,
+// Iomega 125.9e3 cm6; rolled I (flag 1 = 1, flag 17 = 1).
+LtbInput ipe300(double Iomega = 125.9e3) {
+    LtbInput in;
+    in.section.A_cm2 = 53.8;
+    in.section.Ix_cm4 = 8360;
+    in.section.Iy_cm4 = 604;
+    in.section.IT_cm4 = 20.1;
+    in.section.Iomega_cm6 = Iomega;
+    in.section.h_cm = 30;
+    in.section.bf_cm = 15;
+    in.section.tf_cm = 1.07;
+    in.shape = {1, 1, 1, 1, 1};
+    in.fd_MPa = 215;
+    in.MRx_kNm = 150;
+    in.Mx_kNm = 100;
+    in.axis = 1;
+    in.sign = 1;
+    in.record.l1_mm = 6000;
+    in.record.ao_mm = 0;
+    in.record.yc_mm = 0;
+    return in;
+}
+
+TEST(CriticalMoment, UniformMomentOnForkSupportsMatchesTheClassicElasticValue) {
+    // Beam without bracing (2), uniform moment (4), fork supports (1), M2 = M: beta = 1,
+    // A1 = B = 1, mu = 1.
+    LtbInput in = ipe300();
+    in.record.bracing = 2;
+    in.record.load = 4;
+    in.record.restraint = 1;
+    in.record.M2_kNm = 100;
+    const LtbResult r = ltb_for_axis(in);
+    ASSERT_FALSE(r.failure);
+    // Mcr = pi/L sqrt(E Iz G IT) sqrt(1 + pi^2 E Iw / (L^2 G IT)) with E 205 GPa, G 80 GPa,
+    // L 6 m = 88.67 kNm.
+    ASSERT_TRUE(r.Mcr_kNm);
+    EXPECT_NEAR(*r.Mcr_kNm, 88.67, 88.67 * 0.005);
+    // lambda_L = 1.15 sqrt(150 / 88.66) = 1.496; fiL = (1 + 1.496^5)^(-1/2.5) = 0.425.
+    ASSERT_TRUE(r.lambda_L);
+    EXPECT_NEAR(*r.lambda_L, 1.496, 0.001);
+    EXPECT_NEAR(r.fiL, 0.425, 0.0005);
+    // (40) gives 35 sqrt(604 / 53.8) = 117.27 cm, well below the 600 cm span.
+    ASSERT_TRUE(r.l1_max_cm);
+    EXPECT_NEAR(*r.l1_max_cm, 117.272, 0.001);
+}
+
+struct LoadPositionCase {
+    const char* name;
+    double ao_mm;
+    double Mcr_kNm;
+};
+
+TEST(CriticalMoment, LoadAboveOrBelowTheAxisChangesMcr) {
+    // Point load at mid-span (5), fork supports: A1 0.61, A2 0.53, B 1.14, Iomega 1.26e5.
+    // i_s = sqrt(8964 / 53.8) = 12.908 cm; N_y = 20.2327 * 604 / 36 = 339.46 kN;
+    // N_z = (20.2327 * 126000 / 36 + 8000 * 20.1) / 166.62 = 1390.10 kN.
+    // Mcr = |A0 N_y + sqrt((A0 N_y)^2 + (1.14 * 0.12908)^2 N_y N_z)| with A0 = 0.53 a_s / 100.
+    const LoadPositionCase cases[] = {
+        {"centroid", 0, 101.08},      // a_s = 0
+        {"top flange", 150, 77.64},   // a_s = -15 cm, A0 N_y = -26.99
+        {"below", -150, 131.61},      // a_s = +15 cm
+    };
+    for (const auto& c : cases) {
+        LtbInput in = ipe300(1.26e5);
+        in.record.bracing = 2;
+        in.record.load = 5;
+        in.record.restraint = 1;
+        in.record.ao_mm = c.ao_mm;
+        const LtbResult r = ltb_for_axis(in);
+        ASSERT_TRUE(r.Mcr_kNm) << c.name;
+        EXPECT_NEAR(*r.Mcr_kNm, c.Mcr_kNm, 0.01) << c.name;
+    }
+    const auto f = critical_forces(ipe300(1.26e5).section, 100, 0, 6000, 1, 1);
+    EXPECT_NEAR(f.i_s_cm, 12.908, 0.001);
+    EXPECT_NEAR(f.Ny_kN, 339.46, 0.01);
+    EXPECT_NEAR(f.Nz_kN, 1390.10, 0.01);
+}
+
+TEST(CriticalMoment, MidSpanPointLoadGivesTheFactorOfTheStandard) {
+    // lambda_L = 1.15 sqrt(150 / 101.08) = 1.401; fiL = (1 + 1.401^5)^(-0.4) = 0.476.
+    LtbInput in = ipe300(1.26e5);
+    in.record.bracing = 2;
+    in.record.load = 5;
+    in.record.restraint = 1;
+    const LtbResult r = ltb_for_axis(in);
+    ASSERT_TRUE(r.lambda_L);
+    EXPECT_NEAR(*r.lambda_L, 1.401, 0.001);
+    EXPECT_NEAR(r.fiL, 0.476, 0.0005);
+}
+
+TEST(CriticalMoment, SpacingWithinFormula40NeedsNoReduction) {
+    // beta = 1, l1 max = 35 sqrt(604 / 53.8) sqrt(215 / 215) = 117.272 cm; l1 = 1172 mm is inside.
+    LtbInput in = ipe300(1.26e5);
+    in.record.bracing = 2;
+    in.record.load = 4;
+    in.record.M2_kNm = 100;
+    in.record.l1_mm = 1172;
+    const LtbResult r = ltb_for_axis(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_FALSE(r.Mcr_kNm);
+    ASSERT_TRUE(r.l1_max_cm);
+    EXPECT_NEAR(*r.l1_max_cm * 10, 1172.723, 0.001);
+    ASSERT_TRUE(r.lambda_L);
+    EXPECT_DOUBLE_EQ(*r.lambda_L, 0.001);
+    EXPECT_NEAR(r.fiL, 1.0, 0.0005);
+}
+
+TEST(CriticalMoment, DiaphragmOnTheCompressedSideGivesMcr) {
+    // Diaphragm (3), uniform moment (4), restraint 1: K1 = 2, K2 = 0, mu = 1. yc = -150 mm:
+    // d = 15 cm, D = 2 * 15 = 30 > 0 with s = +1;
+    // Mcr = (15^2 * 339.46 + 166.62 * 1390.10) / (100 * 30) = 102.66 kNm.
+    LtbInput in = ipe300(1.26e5);
+    in.record.bracing = 3;
+    in.record.load = 4;
+    in.record.restraint = 1;
+    in.record.yc_mm = -150;
+    LtbResult r = ltb_for_axis(in);
+    ASSERT_TRUE(r.Mcr_kNm);
+    EXPECT_NEAR(*r.Mcr_kNm, 102.66, 0.01);
+    EXPECT_NEAR(r.fiL, 0.482, 0.0005);  // lambda_L = 1.15 sqrt(150 / 102.66) = 1.390
+    // On the other side (D = -30 with s = +1) the diaphragm restrains: lambda_L 0.004, fiL 1.
+    in.record.yc_mm = 150;
+    r = ltb_for_axis(in);
+    EXPECT_FALSE(r.Mcr_kNm);
+    ASSERT_TRUE(r.lambda_L);
+    EXPECT_DOUBLE_EQ(*r.lambda_L, 0.004);
+    EXPECT_NEAR(r.fiL, 1.0, 0.0005);
+}
+
+TEST(CriticalMoment, ChannelAboutItsWeakAxisUsesTheClosedFormula) {
+    // UPN 200-like channel: h 20, bf 7.5, tf 1.15 cm; lo 3000 mm, beta 1 (M2 = M), fd 215:
+    // lambda_L = 0.05625 sqrt(300 * 20 * 1 * 215 / (7.5 * 1.15 * 215)) = 1.4836; fiL = 0.4313.
+    LtbInput in;
+    in.section.h_cm = 20;
+    in.section.bf_cm = 7.5;
+    in.section.tf_cm = 1.15;
+    in.shape = {1, 1, 2, 2, 1};
+    in.axis = 2;
+    in.My_kNm = 20;
+    in.MRy_kNm = 40;
+    in.record.bracing = 2;
+    in.record.load = 4;
+    in.record.M2_kNm = 20;
+    in.record.lo_mm = 3000;
+    in.record.l1_mm = 3000;
+    const LtbResult r = ltb_for_axis(in);
+    ASSERT_TRUE(r.lambda_L);
+    EXPECT_NEAR(*r.lambda_L, 1.4836, 0.0001);
+    EXPECT_NEAR(r.fiL, 0.4313, 0.0001);
+    EXPECT_FALSE(r.Mcr_kNm);
+}
+
+TEST(CriticalMoment, ChannelAboutItsStrongAxisLeavesMcrNotComputed) {
+    LtbInput in = ipe300();
+    in.shape.flag17 = 2;
+    in.record.bracing = 2;
+    const LtbResult r = ltb_for_axis(in);
+    EXPECT_FALSE(r.failure);
+    EXPECT_FALSE(r.Mcr_kNm);
+    EXPECT_NEAR(r.fiL, 1.0, 0.0005);
+    // A given Mcr of 0 for such a channel is outside the standard: code 11.
+    in.record.bracing = 0;
+    in.record.Mcr_kNm = 0;
+    EXPECT_EQ(ltb_for_axis(in).failure, ltb_case_text());
+}
+
+TEST(CriticalMoment, MultiBranchMemberWithinFiftyTimesItsWidth) {
+    // box 20 cm, fd 215: l1 max = 50 * 20 = 1000 cm.
+    LtbInput in = ipe300();
+    in.shape.kind = 3;
+    in.section.box_cm = 20;
+    in.record.l1_mm = 10000;
+    LtbResult r = ltb_for_axis(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_NEAR(r.fiL, 1.0, 0.0005);
+    ASSERT_TRUE(r.l1_max_cm);
+    EXPECT_NEAR(*r.l1_max_cm * 10, 10000.0, 1e-9);
+    in.record.l1_mm = 10001;
+    r = ltb_for_axis(in);
+    EXPECT_EQ(r.failure, "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200!");
+}
+
+TEST(CriticalMoment, SlendernessAboveThreeStopsWithCode9) {
+    // Given Mcr (case 0): lambda_L = 1.15 sqrt(150 / 2) = 9.96.
+    LtbInput in = ipe300();
+    in.record.bracing = 0;
+    in.record.Mcr_kNm = 2;
+    EXPECT_EQ(ltb_for_axis(in).failure, "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=9.96 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    // Just below 3: 1.15 sqrt(150 / 22.05) = 2.9995.
+    in.record.Mcr_kNm = 22.05;
+    EXPECT_FALSE(ltb_for_axis(in).failure);
+    EXPECT_EQ(ltb_slenderness_text(3.456),
+              "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=3.46 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+}
+
+TEST(CriticalMoment, BracingCodeAboveFourLeavesTheSlendernessNotComputed) {
+    LtbInput in = ipe300();
+    in.record.bracing = 5;
+    EXPECT_EQ(ltb_for_axis(in).failure,
+              "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=10000000000000000000000000.00 >3 OBLICZENIE POZA ZAKRESEM "
+              "PN-90/B-03200!");
+}
+
+TEST(CriticalMoment, CombinationOutsideTheTableFailsNamingIt) {
+    struct Gap {
+        int bracing, load, restraint;
+        const char* text;
+    };
+    const Gap gaps[] = {
+        {2, 0, 1, "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=2 WSKobc=0 WSKwar=1)!"},
+        {1, 4, 1, "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=1 WSKobc=4 WSKwar=1)!"},
+        {2, 5, 4, "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=2 WSKobc=5 WSKwar=4)!"},
+        {3, 3, 1, "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=3 WSKobc=3 WSKwar=1)!"},
+    };
+    for (const auto& g : gaps) {
+        LtbInput in = ipe300();
+        in.record.bracing = g.bracing;
+        in.record.load = g.load;
+        in.record.restraint = g.restraint;
+        EXPECT_EQ(ltb_for_axis(in).failure, g.text) << g.bracing << " " << g.load << " " << g.restraint;
+    }
+    // Purlins (4) and the rows with "any" restraint are covered for every restraint code.
+    EXPECT_TRUE(mcr_coefficients(4, 0, 9, 1.0));
+    EXPECT_TRUE(mcr_coefficients(2, 7, 9, 1.0));
+    EXPECT_TRUE(mcr_coefficients(3, 5, 3, 1.0));
+}
+
+TEST(CriticalMoment, EquivalentMomentFactorAndTheClampOfM2) {
+    struct Case {
+        double M2, beta, M2_after;
+    };
+    // M = 10, t = +1: beta = (5.5 + 4.5 M2 / 10) / 10, at least 0.4.
+    const Case cases[] = {{10, 1.0, 10}, {0, 0.55, 0}, {-5, 0.4, -5}, {-10, 0.4, -10}, {-20, 1.0, 10}, {20, 1.0, 10}};
+    for (const auto& c : cases) {
+        const Beta b = equivalent_moment_factor(10, 1, c.M2);
+        EXPECT_NEAR(b.beta, c.beta, 1e-12) << c.M2;
+        EXPECT_DOUBLE_EQ(b.M2_kNm, c.M2_after) << c.M2;
+    }
+    // A1 and B of the uniform-moment rows are divided by beta.
+    const auto c = mcr_coefficients(2, 4, 2, 0.5);
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->A1, 2.66);
+    EXPECT_DOUBLE_EQ(c->B, 2.3);
+    EXPECT_DOUBLE_EQ(c->mu_w, 0.5);
+}
+
+TEST(CriticalMoment, FactorOfTheTwoExponents) {
+    EXPECT_NEAR(ltb_factor(1.0, 2.5), 0.758, 0.0005);  // 2^(-0.4)
+    EXPECT_NEAR(ltb_factor(1.0, 2.0), 0.707, 0.0005);  // 2^(-0.5)
+    EXPECT_NEAR(ltb_factor(0.001, 2.5), 1.0, 1e-9);
+}
+
+TEST(CriticalMoment, DegenerateSectionFailsNamingTheQuantity) {
+    LtbInput in = ipe300();
+    in.record.bracing = 2;
+    in.record.load = 5;
+    in.section.Iy_cm4 = 0;  // N_y = 0, so Mcr = 0 and lambda_L is infinite
+    const LtbResult r = ltb_for_axis(in);
+    EXPECT_EQ(r.failure, "20 NIEOKRESLONA WARTOSC lambda_L W ZELMOR.EXE!");
+}
+
+}  // namespace
+}  // namespace engines::zelmor

@@ -1,0 +1,145 @@
+// Interaction formulas (52), (54), (58) and (39) against hand calculation.
+#include <gtest/gtest.h>
+
+#include "engines/zelmor/interaction.h"
+
+namespace engines::zelmor {
+namespace {
+
+InteractionInput bent_beam() {
+    InteractionInput in;
+    in.N_kN = 0;
+    in.Mx_kNm = 60;
+    in.NR_kN = 1e25;
+    in.MRx_kNm = 150;
+    in.fiLx = 0.5;
+    return in;
+}
+
+TEST(Interaction, BendingAloneGives52And54AndNo58) {
+    const InteractionResult r = interaction(bent_beam());
+    // (54) = 0 + 60 / (0.5 * 150) = 0.8; (52) the same for the reduced axis.
+    ASSERT_TRUE(r.f54);
+    EXPECT_NEAR(*r.f54, 0.8, 1e-12);
+    ASSERT_TRUE(r.f52);
+    EXPECT_NEAR(*r.f52, 0.8, 1e-12);
+    EXPECT_FALSE(r.Tx);
+    EXPECT_FALSE(r.f39);
+}
+
+TEST(Interaction, NoReductionLeaves52NotComputed) {
+    InteractionInput in = bent_beam();
+    in.fiLx = 1.0;
+    EXPECT_FALSE(interaction(in).f52);
+    in.Mx_kNm = 0;
+    EXPECT_FALSE(interaction(in).f54);
+}
+
+TEST(Interaction, CompressionWithBendingAboutX) {
+    // N = -300, NR = 1000, phi_x 0.8, phi_y 0.5, lambda_x 0.6, Mx 60 uniform (case 4),
+    // MRx 150, fiLx 0.9:
+    // a = 0.3; bending term 60 / (0.9 * 150) = 0.44444;
+    // Delta_x = 0.36 * 1.25 * 0.8 * 60 * 300 / (150 * 1000) = 0.0432;
+    // T_x = 0.3 / 0.8 + 0.44444 + 0.0432 = 0.86264; T_y = 0.3 / 0.5 + 0.44444 = 1.04444.
+    InteractionInput in;
+    in.N_kN = -300;
+    in.NR_kN = 1000;
+    in.Mx_kNm = 60;
+    in.MRx_kNm = 150;
+    in.fiLx = 0.9;
+    in.phi_x = 0.8;
+    in.phi_y = 0.5;
+    in.lambda_x = 0.6;
+    in.x.case_code = 4;
+    const InteractionResult r = interaction(in);
+    ASSERT_TRUE(r.Tx && r.Ty);
+    EXPECT_NEAR(*r.Tx, 0.86264, 1e-5);
+    EXPECT_NEAR(*r.Ty, 1.04444, 1e-5);
+    // (54) = 0.3 + 0.44444
+    EXPECT_NEAR(*r.f54, 0.74444, 1e-5);
+}
+
+TEST(Interaction, DeltaIsCappedAtOneTenth) {
+    InteractionInput in;
+    in.N_kN = -900;
+    in.NR_kN = 1000;
+    in.Mx_kNm = 100;
+    in.MRx_kNm = 120;
+    in.phi_x = 1.0;
+    in.phi_y = 1.0;
+    in.lambda_x = 2.0;  // Delta = 4 * 1.25 * 100 * 900 / 120000 = 3.75, capped at 0.1
+    in.x.case_code = 4;
+    const InteractionResult r = interaction(in);
+    EXPECT_NEAR(*r.Tx, 0.9 + 100.0 / 120.0 + 0.1, 1e-12);
+}
+
+TEST(Interaction, EquivalentMomentOfTheEndMomentCases) {
+    struct Case {
+        int code;
+        double M2, M_int, expected;
+    };
+    // M = 10.
+    const Case cases[] = {
+        {1, -20, 0, 7.0},    // 10 + 0.15 * (-20) = 7
+        {1, 20, 0, 10.0},    // 13, but not more than M
+        {2, 0, 0, 5.5},      // 0.55 M
+        {2, -10, 0, 4.0},    // 1.0, but not less than 0.4 M
+        {4, 0, 0, 10.0},     // M
+        {3, 0, 8.5, 8.5},    // the moment given
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(equivalent_moment({c.code, c.M2, c.M_int}, 10), c.expected, 1e-12) << c.code << " " << c.M2;
+    }
+}
+
+TEST(Interaction, FlexuralTorsionalBucklingOnlyForWeldedOpenShapes) {
+    struct Case {
+        const char* name;
+        int flag1, flag3, flag4, flag17, kind;
+        bool computed;
+    };
+    const Case cases[] = {
+        {"welded tee", 2, 2, 2, 4, 2, true},
+        {"welded cross", 2, 1, 1, 6, 2, true},
+        {"rolled tee", 1, 1, 2, 4, 1, false},
+        {"welded doubly symmetric I", 2, 2, 1, 1, 2, false},
+        {"welded monosymmetric I", 2, 2, 2, 1, 2, true},
+        {"box", 2, 3, 1, 3, 2, false},
+        {"multi-branch", 2, 1, 2, 4, 3, false},
+    };
+    for (const auto& c : cases) {
+        InteractionInput in;
+        in.N_kN = -100;
+        in.NR_kN = 1000;
+        in.phi_f = 0.5;
+        in.flag1 = c.flag1;
+        in.flag3 = c.flag3;
+        in.flag4 = c.flag4;
+        in.flag17 = c.flag17;
+        in.kind = c.kind;
+        in.arrangement = 1;
+        in.Nw_kN = 1000;
+        const InteractionResult r = interaction(in);
+        EXPECT_EQ(r.f39.has_value(), c.computed) << c.name;
+        if (c.computed) {
+            EXPECT_NEAR(*r.f39, 0.2, 1e-12) << c.name;  // 0.1 / 0.5
+        }
+    }
+}
+
+TEST(Interaction, MultiBranchArrangementTwelveHasNo58AboutY) {
+    InteractionInput in;
+    in.N_kN = -100;
+    in.NR_kN = 1000;
+    in.Nw_kN = 500;
+    in.phi_x = 0.5;
+    in.kind = 3;
+    in.arrangement = 12;
+    const InteractionResult r = interaction(in);
+    ASSERT_TRUE(r.Tx);
+    EXPECT_NEAR(*r.Tx, 100.0 / (0.5 * 500), 1e-12);
+    EXPECT_FALSE(r.Ty);
+}
+
+}  // namespace
+}  // namespace engines::zelmor

@@ -1,0 +1,324 @@
+// The editor's window, driven as a user drives it: choose a group, type, press the buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <fstream>
+#include <iterator>
+
+#include "limits_editor/frm_edytor.h"
+#include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
+#include "ui/scripted_services.h"
+
+namespace {
+
+using limits_editor::frmEdytor;
+
+std::string read_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A field padded to its print zone of 14 characters.
+std::string zone(std::string field) {
+    field.resize(14, ' ');
+    return field;
+}
+
+std::filesystem::path fixture() { return std::filesystem::path(TEST_DATA_DIR) / "qvsys.cfg"; }
+
+class TolvardWindow : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::copy_file(fixture(), config()); }
+
+    std::filesystem::path config() const { return folder.path() / "qvsys.cfg"; }
+    std::vector<std::string> lines() const { return support::read_file_lines(folder.path(), "qvsys.cfg").value(); }
+
+    // A started window; `separator` is the user's decimal separator.
+    std::unique_ptr<frmEdytor> start(char separator = '.') {
+        auto form = std::make_unique<frmEdytor>(folder.path(), services, support::Locale(separator));
+        EXPECT_TRUE(form->Form_Load());
+        return form;
+    }
+
+    static void choose(frmEdytor& form, int group) {
+        form.icbProfil->setCurrentIndex(group - 1);
+        emit form.icbProfil->activated(group - 1);
+    }
+
+    static void type(frmEdytor& form, int row, const char* min, const char* max) {
+        form.Text1[row]->setText(QString::fromUtf8(min));
+        form.Text2[row]->setText(QString::fromUtf8(max));
+    }
+
+    support::TempFolder folder;
+    ui::ScriptedServices services;
+};
+
+TEST_F(TolvardWindow, StartShowsNoRowsAndDisablesAcceptAndRestore) {
+    auto form = start();
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_TRUE(form->Label1[r]->isHidden());
+        EXPECT_TRUE(form->Text1[r]->isHidden());
+        EXPECT_TRUE(form->Text2[r]->isHidden());
+    }
+    EXPECT_FALSE(form->cmdAkceptuj->isEnabled());
+    EXPECT_FALSE(form->cmdPrzywroc->isEnabled());
+    EXPECT_EQ(form->icbProfil->count(), 8);
+    EXPECT_EQ(form->icbProfil->currentIndex(), -1);
+    EXPECT_EQ(form->icbProfil->placeholderText().toStdString(), "Wybierz grupę profili");
+    EXPECT_EQ(form->icbProfil->itemText(6).toStdString(), "Rury (pojedyńcze i wielogałęziowe)");
+    EXPECT_EQ(form->windowTitle().toStdString(), "Edytor ograniczeń wymiarów dla Kastrela 2007");
+}
+
+TEST_F(TolvardWindow, StartAndExitKeepsTheFileByteForByte) {
+    const auto before = read_bytes(config());
+    auto form = start();
+    form->cmdKoniec->click();
+    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(services.messages.empty());
+    // Every limit line of the fixture is already in the written layout, so no byte changes.
+    EXPECT_EQ(read_bytes(config()), before);
+}
+
+TEST_F(TolvardWindow, FactoryValuesWrittenInTheirColumns) {
+    auto form = start();
+    form->cmdOryginal->click();
+    form->cmdKoniec->click();
+    const auto written = lines();
+    // Limit 1, factory 4 mm and 100 mm: columns 1..14 " 40" and blanks, 15..28 " 100" and blanks.
+    EXPECT_EQ(written[9].substr(0, 14), zone(" 40"));
+    EXPECT_EQ(written[9].substr(14, 14), zone(" 100"));
+    EXPECT_EQ(written[9].substr(28), "Grubosc polek tf tf2 dwuteownikow");
+    // Limit 20 begins with a blank and the digit 5; limit 17 is 1.4 mm, written in tenths.
+    EXPECT_EQ(written[28].substr(0, 3), " 5 ");
+    EXPECT_EQ(written[25].substr(0, 4), " 14 ");
+    // Lines other programs own are untouched.
+    const auto original = support::read_file_lines(TEST_DATA_DIR, "qvsys.cfg").value();
+    for (size_t i : {0u, 6u, 8u, 29u, 44u, 58u}) EXPECT_EQ(written[i], original[i]) << "line " << i + 1;
+}
+
+TEST_F(TolvardWindow, GroupShowsItsRowsPicturesAndValues) {
+    auto form = start();
+    choose(*form, 7);  // tubes: limits 18, 17, 20
+    EXPECT_TRUE(form->cmdAkceptuj->isEnabled());
+    EXPECT_EQ(form->Label1[0]->text().toStdString(), "Średnica zewn. rury D");
+    EXPECT_EQ(form->Text1[0]->text().toStdString(), "20.0");
+    EXPECT_EQ(form->Text2[0]->text().toStdString(), "5000");
+    EXPECT_EQ(form->Text1[1]->text().toStdString(), "1.4");
+    EXPECT_EQ(form->Text2[2]->text().toStdString(), "200");
+    EXPECT_FALSE(form->Text1[2]->isHidden());
+    EXPECT_TRUE(form->Text1[3]->isHidden());
+    EXPECT_TRUE(form->Label1[3]->isHidden());
+    EXPECT_FALSE(form->Picture1[1]->isHidden());
+
+    choose(*form, 2);  // tee: one picture, four rows
+    EXPECT_TRUE(form->Picture1[1]->isHidden());
+    EXPECT_FALSE(form->Text1[3]->isHidden());
+}
+
+TEST_F(TolvardWindow, CommaLocaleShowsComma) {
+    auto form = start(',');
+    choose(*form, 7);
+    EXPECT_EQ(form->Text1[1]->text().toStdString(), "1,4");
+    choose(*form, 4);  // limit 10 in the second row
+    EXPECT_EQ(form->Text1[1]->text().toStdString(), "2,0");
+}
+
+TEST_F(TolvardWindow, MinimumAboveMaximumRefusedEqualAccepted) {
+    auto form = start();
+    choose(*form, 5);  // limits 13, 12
+    type(*form, 0, "30", "900");
+    type(*form, 1, "60", "50");
+    form->cmdAkceptuj->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Wymiar minimalny nie może być większy od maksymalnego!");
+    EXPECT_EQ(services.messages[0].style, ui::vbCritical);
+    EXPECT_EQ(services.messages[0].caption, "Tolvard");
+    EXPECT_TRUE(form->cmdPrzywroc->isEnabled());
+
+    choose(*form, 5);  // nothing of the refused press was stored
+    EXPECT_EQ(form->Text1[0]->text().toStdString(), "20.0");
+
+    type(*form, 0, "30", "900");
+    type(*form, 1, "50", "50");
+    form->cmdAkceptuj->click();
+    EXPECT_EQ(services.messages.size(), 1u);
+    form->cmdKoniec->click();
+    EXPECT_EQ(lines()[21].substr(0, 28), zone(" 300") + zone(" 900"));  // limit 13
+    EXPECT_EQ(lines()[20].substr(0, 28), zone(" 500") + zone(" 50"));  // limit 12
+}
+
+TEST_F(TolvardWindow, BoxWithoutNumberGivesMessageNotCrash) {
+    const auto before = read_bytes(config());
+    auto form = start();
+    choose(*form, 1);
+    type(*form, 2, "5", "");  // limit 1: maximum box emptied
+    form->cmdAkceptuj->click();
+    type(*form, 2, "pięć", "100");
+    form->cmdAkceptuj->click();
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string>{"Podany ciąg znaków nie tworzy liczby", "Podany ciąg znaków nie tworzy liczby"}));
+    form->cmdKoniec->click();
+    EXPECT_EQ(read_bytes(config()), before);
+}
+
+TEST_F(TolvardWindow, AcceptedValueShownAsWritten) {
+    auto form = start();
+    choose(*form, 1);
+    type(*form, 2, "4.04", "99.6");  // limit 1
+    form->cmdAkceptuj->click();
+    // The boxes show what is kept: tenths for the minimum, a whole number for the maximum.
+    EXPECT_EQ(form->Text1[2]->text().toStdString(), "4.0");
+    EXPECT_EQ(form->Text2[2]->text().toStdString(), "100");
+    form->cmdKoniec->click();
+    EXPECT_EQ(lines()[9].substr(0, 28), zone(" 40") + zone(" 100"));
+}
+
+TEST_F(TolvardWindow, LimitSharedByTwoGroupsAndUnacceptedTypingDiscarded) {
+    auto form = start();
+    choose(*form, 5);
+    type(*form, 0, "25", "1200");  // limit 13
+    form->cmdAkceptuj->click();
+    choose(*form, 8);  // limit 13 is the first row here too
+    EXPECT_EQ(form->Text1[0]->text().toStdString(), "25.0");
+    EXPECT_EQ(form->Text2[0]->text().toStdString(), "1200");
+
+    type(*form, 1, "7", "70");  // limit 12, not accepted
+    choose(*form, 5);
+    EXPECT_EQ(form->Text1[1]->text().toStdString(), "4.0");
+    EXPECT_EQ(form->Text2[1]->text().toStdString(), "50");
+}
+
+TEST_F(TolvardWindow, RestoreReadAndFactoryValues) {
+    auto form = start();
+    choose(*form, 1);
+    EXPECT_EQ(form->Text1[2]->text().toStdString(), "5.0");  // limit 1 as read: 50 tenths
+    form->cmdOryginal->click();
+    EXPECT_EQ(form->Text1[2]->text().toStdString(), "4.0");
+    EXPECT_EQ(form->Text2[2]->text().toStdString(), "100");
+    form->cmdPrzywroc->click();  // still disabled: nothing accepted yet
+    EXPECT_EQ(form->Text1[2]->text().toStdString(), "4.0");
+    form->cmdAkceptuj->click();
+    form->cmdPrzywroc->click();
+    EXPECT_EQ(form->Text1[2]->text().toStdString(), "5.0");
+    EXPECT_EQ(form->Text2[2]->text().toStdString(), "90");
+}
+
+TEST_F(TolvardWindow, SaveKeepsLinesWrittenMeanwhile) {
+    auto form = start();
+    form->cmdOryginal->click();
+    // The design application rewrites its settings while the editor is open.
+    auto changed = lines();
+    changed[2] = " 1";
+    changed[44] = "dipe";
+    std::string bytes;
+    for (const auto& l : changed) bytes += l + "\r\n";
+    ASSERT_TRUE(support::write_file_atomically(config(), bytes));
+
+    form->cmdKoniec->click();
+    const auto written = lines();
+    EXPECT_EQ(written[2], " 1");
+    EXPECT_EQ(written[44], "dipe");
+    EXPECT_EQ(written[9].substr(0, 28), zone(" 40") + zone(" 100"));
+}
+
+TEST_F(TolvardWindow, SaveRefusedWhenFileBecameShortOrMissing) {
+    auto form = start();
+    form->cmdOryginal->click();
+    auto short_lines = lines();
+    short_lines.resize(40);
+    std::string bytes;
+    for (const auto& l : short_lines) bytes += l + "\r\n";
+    ASSERT_TRUE(support::write_file_atomically(config(), bytes));
+
+    services.msg_answers.push_back(ui::vbNo);  // stay in the program
+    form->cmdKoniec->click();
+    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(read_bytes(config()), bytes);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("za krótki"), std::string::npos) << services.messages[0].text;
+
+    std::filesystem::remove(config());
+    services.msg_answers.push_back(ui::vbYes);  // leave without saving
+    form->cmdKoniec->click();
+    EXPECT_TRUE(form->ended());
+    EXPECT_FALSE(std::filesystem::exists(config()));
+}
+
+TEST_F(TolvardWindow, UnusableFileAtStartGivesMessage) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: no file
+        const char* expected;
+    };
+    auto malformed = support::read_file_lines(TEST_DATA_DIR, "qvsys.cfg").value();
+    malformed[11] = "wysokość";
+    std::string malformed_bytes;
+    for (const auto& l : malformed) malformed_bytes += l + "\r\n";
+    const Case cases[] = {{"missing", "", "Nie można otworzyć"},
+                          {"short", " 0\r\n 0\r\n", "za krótki"},
+                          {"malformed", malformed_bytes, "Wiersz 12"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(config());
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(support::write_file_atomically(config(), c.bytes));
+        }
+        services.messages.clear();
+        frmEdytor form(folder.path(), services, support::Locale::point());
+        EXPECT_FALSE(form.Form_Load()) << c.name;
+        ASSERT_EQ(services.messages.size(), 1u) << c.name;
+        EXPECT_NE(services.messages[0].text.find(c.expected), std::string::npos) << services.messages[0].text;
+    }
+}
+
+TEST_F(TolvardWindow, PicturesFromTheProgramFolderAndEmptyWhenMissing) {
+    QImage sketch(111, 111, QImage::Format_RGB32);
+    sketch.fill(Qt::gray);
+    ASSERT_TRUE(sketch.save(QString::fromStdString((folder.path() / limits_editor::sketch_file_name(1)).string()), "BMP"));
+    auto form = start();
+    choose(*form, 1);  // sketches 1 and 2; only 1 exists
+    EXPECT_EQ(form->Picture1[0]->pixmap().size(), QSize(111, 111));
+    EXPECT_TRUE(form->Picture1[1]->pixmap().isNull());
+}
+
+TEST_F(TolvardWindow, ClosingOtherwiseThanByExitIsRefused) {
+    auto form = start();
+    form->show();
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    form->cmdKoniec->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A picture of the window for a person to look at: set KASTREL_SCREENSHOT to a PNG path.
+TEST_F(TolvardWindow, Screenshot) {
+    const char* target = std::getenv("KASTREL_SCREENSHOT");
+    if (!target) GTEST_SKIP() << "KASTREL_SCREENSHOT not set";
+    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DIR)) {
+        const auto ext = entry.path().extension().string();
+        if (ext != ".bmp" && ext != ".BMP") continue;
+        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename(),
+                                   std::filesystem::copy_options::skip_existing);
+    }
+    auto form = start();
+    form->show();
+    choose(*form, std::getenv("KASTREL_SCREENSHOT_GROUP") ? std::atoi(std::getenv("KASTREL_SCREENSHOT_GROUP")) : 1);
+    EXPECT_TRUE(form->grab().save(target, "PNG"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Windows are tested offscreen, also when the test list is asked for outside CTest.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

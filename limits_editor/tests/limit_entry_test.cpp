@@ -1,0 +1,111 @@
+// Values between the boxes and the file: conversion, kept precision, display, the row check.
+#include <gtest/gtest.h>
+
+#include "limits_editor/limit_entry.h"
+#include "limits_editor/limits_file.h"
+#include "ui/services.h"
+
+namespace {
+
+using namespace limits_editor;
+
+TEST(LimitBoxNumber, AcceptsPointOrCommaRefusesTheRest) {
+    EXPECT_DOUBLE_EQ(box_number(" 1.4 ").value_or(-1), 1.4);
+    EXPECT_DOUBLE_EQ(box_number("1,4").value_or(-1), 1.4);
+    EXPECT_DOUBLE_EQ(box_number(".4").value_or(-1), 0.4);
+    EXPECT_DOUBLE_EQ(box_number("-2").value_or(-1), -2.0);
+    EXPECT_DOUBLE_EQ(box_number("1E3").value_or(-1), 1000.0);
+    for (const char* text : {"", "  ", "abc", "1.2.3", "1,2.3", "12mm", "1e39", "inf", "-"}) {
+        EXPECT_FALSE(box_number(text).has_value()) << '"' << text << '"';
+    }
+}
+
+struct KeptCase {
+    const char* name;
+    int limit;
+    const char* min_text;
+    const char* max_text;
+    float min;
+    float max;
+    // What limits_file writes for them (minimum in tenths for limits 1..19).
+    const char* written_start;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitKeptPrecision : public testing::TestWithParam<KeptCase> {};
+
+// What is accepted is kept at the file's precision: the box shows it, the file gets it.
+TEST_P(LimitKeptPrecision, ShownEqualsWritten) {
+    const auto& c = GetParam();
+    const auto check = check_entries({{c.limit, c.min_text, c.max_text}});
+    ASSERT_TRUE(check.ok()) << check.message;
+    ASSERT_EQ(check.rows.size(), 1u);
+    EXPECT_FLOAT_EQ(check.rows[0].min, c.min);
+    EXPECT_FLOAT_EQ(check.rows[0].max, c.max);
+    EXPECT_EQ(format_limit_record(c.limit, check.rows[0].min, check.rows[0].max, "x").substr(0, 28),
+              c.written_start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LimitKeptPrecision,
+    testing::Values(
+        // 99.6 is shown "100" by the whole-number mask and now written 100, not cut to 99.
+        KeptCase{"maximum_to_whole", 1, "4", "99.6", 4.0f, 100.0f, " 40            100          "},
+        // Tenths of a mm: 1.25 -> 1.3 (halves away from zero, as the one-decimal box shows them).
+        KeptCase{"minimum_to_tenths", 17, "1,25", "30", 1.3f, 30.0f, " 13            30           "},
+        // 0.35 typed is a half even though the double is 0.34999...
+        KeptCase{"typed_half_is_half", 10, "0.35", "40", 0.4f, 40.0f, " 4             40           "},
+        // The ratio D/t is kept whole: 5.6 -> 6, shown "6.0" and written 6 (not cut to 5).
+        KeptCase{"ratio_minimum_whole", 20, "5.6", "200.4", 6.0f, 200.0f, " 6             200          "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LimitEntryCheck, MinimumAboveMaximumStopsWithTheErrorAndStoresNothing) {
+    const auto check = check_entries({{3, "20", "5000"}, {2, "1001", "1000"}, {1, "abc", "100"}});
+    EXPECT_EQ(check.message, "Wymiar minimalny nie może być większy od maksymalnego!");
+    EXPECT_EQ(check.style, ui::vbCritical);
+    EXPECT_TRUE(check.rows.empty());
+}
+
+TEST(LimitEntryCheck, EqualMinimumAndMaximumPass) {
+    const auto check = check_entries({{3, "20", "20"}, {20, "200", "200"}});
+    EXPECT_TRUE(check.ok());
+    EXPECT_EQ(check.rows.size(), 2u);
+}
+
+TEST(LimitEntryCheck, BoxWithoutNumberGivesTheStandardMessage) {
+    for (const char* bad : {"", "12a", "--1"}) {
+        const auto check = check_entries({{3, "20", "5000"}, {2, "10", bad}});
+        EXPECT_EQ(check.message, "Podany ciąg znaków nie tworzy liczby") << bad;
+        EXPECT_TRUE(check.rows.empty());
+    }
+}
+
+struct ShownCase {
+    const char* name;
+    float value;
+    bool minimum;
+    char separator;
+    const char* expected;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitBoxText : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(LimitBoxText, BoxText) {
+    const auto& c = GetParam();
+    const support::Locale locale(c.separator);
+    EXPECT_EQ(c.minimum ? shown_minimum(c.value, locale) : shown_maximum(c.value, locale), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LimitBoxText,
+                         testing::Values(ShownCase{"limit17_point", 1.4f, true, '.', "1.4"},
+                                         ShownCase{"limit17_comma", 1.4f, true, ',', "1,4"},
+                                         ShownCase{"limit10", 2.0f, true, '.', "2.0"},
+                                         ShownCase{"below_one_no_zero", 0.4f, true, '.', ".4"},
+                                         ShownCase{"maximum_whole", 5000.0f, false, '.', "5000"},
+                                         ShownCase{"maximum_zero_empty", 0.0f, false, '.', ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

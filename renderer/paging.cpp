@@ -1,0 +1,35 @@
+#include "renderer/paging.h"
+
+#include <algorithm>
+
+namespace renderer {
+
+std::filesystem::path metafile_page_name(const std::filesystem::path& output, int n) {
+    const std::string suffix = "_" + std::to_string(n);
+    const std::filesystem::path name = output.filename();
+    std::string result;
+    if (name.has_extension()) {
+        result = name.stem().string() + suffix + name.extension().string();
+    } else {
+        std::string text = name.string();
+        const auto underscore = text.find('_');
+        if (underscore != std::string::npos) text.erase(underscore);
+        result = text + suffix;
+    }
+    return output.parent_path() / result;
+}
+
+bool number_header_page(std::u32string& text, int& page_number) {
+    const auto at = text.find(U"Strona");
+    if (at == std::u32string::npos) return false;
+    ++page_number;
+    // I4: right-aligned in four characters, four stars when it does not fit.
+    std::string digits = std::to_string(page_number);
+    if (digits.size() > 4) digits = "****";
+    digits.insert(0, 4 - digits.size(), ' ');
+    const std::size_t from = at + 6;
+    for (std::size_t i = 0; i < 4 && from + i < text.size(); ++i) text[from + i] = static_cast<char32_t>(digits[i]);
+    return true;
+}
+
+}  // namespace renderer

@@ -1,0 +1,225 @@
+#include "renderer/plot_renderer.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "renderer/plot_text.h"
+#include "renderer/result_codes.h"
+#include "support/file_names.h"
+#include "support/text_lines.h"
+
+namespace renderer {
+
+namespace {
+
+constexpr const char* kHeaderFile = "$vr_nagl";
+
+std::string quoted80(std::u32string_view text) { return DebugLog::a(to_utf8(text), 80) + "\""; }
+
+}  // namespace
+
+bool LineSource::next(std::u32string& line) {
+    std::string bytes;
+    if (!support::read_line(in_, bytes)) return false;
+    line = decode_line(bytes);
+    return true;
+}
+
+int render_plot(std::istream& plot, Output& output, const RenderSettings& settings, DebugLog& log) {
+    PlotRenderer renderer(output, settings, log);
+    return renderer.run(plot);
+}
+
+PlotRenderer::PlotRenderer(Output& output, const RenderSettings& settings, DebugLog& log)
+    : output_(output), settings_(settings), log_(log) {}
+
+int PlotRenderer::run(std::istream& plot) {
+    if (!plot) return result::kPlotFileUnusable;
+    auto first = output_.begin(settings_.document_name);
+    if (auto* code = std::get_if<int>(&first)) return *code;
+    setup(*std::get<Device*>(first));
+
+    LineSource source(plot);
+    while (!stop_ && handle_next(source)) {
+    }
+    if (failure_ != 0) return failure_;
+    if (plot.bad()) {
+        // A read error part way: what was drawn is kept, and the caller learns of it.
+        output_.finish();
+        return result::kPlotFileUnusable;
+    }
+    return output_.finish();
+}
+
+void PlotRenderer::make_pens(PenTable& pens, const DeviceMetrics& m) {
+    const double per_mm = m.units_per_mm_x();
+    for (int i = 0; i < kMaxPens; ++i) {
+        if (m.monochrome()) {
+            pens.width[i] = std::max(1, whole(PenTable::kWidthMm[i] * per_mm));
+            pens.colour[i] = 0;
+        } else {
+            pens.width[i] = whole(PenTable::kWidthMm[1] * per_mm);
+        }
+    }
+}
+
+void PlotRenderer::select_pen_1() {
+    device_->select_pen({pens_.width[0], pens_.colour[0]});
+    device_->set_text_colour(pens_.colour[0]);
+    pens_.selected = 1;
+}
+
+void PlotRenderer::setup(Device& device) {
+    device_ = &device;
+    metrics_ = device.metrics();
+    if (log_.on()) {
+        log_.line(DebugLog::i(metrics_.offset_x, 8) + DebugLog::i(metrics_.offset_y, 8) + DebugLog::i(metrics_.width, 8) +
+                  DebugLog::i(metrics_.height, 8) + DebugLog::i(metrics_.dpi_x, 8) + DebugLog::i(metrics_.dpi_y, 8) +
+                  DebugLog::i(1, 8) + DebugLog::f(metrics_.units_per_mm_x(), 12, 4) +
+                  DebugLog::f(metrics_.units_per_mm_y(), 12, 4));
+    }
+    fonts_ = FontTable{};
+    pens_ = PenTable{};
+    make_pens(pens_, metrics_);
+    select_pen_1();
+    device.select_brush(Brush::White);
+
+    geometry_ = margins_in_units(metrics_, settings_.margins);
+    start_font_ = start_font(metrics_, geometry_, settings_.j_c, current_face_);
+    device.select_font(start_font_);
+    text_font_ = start_font_;
+    line_height_ = device.text_height();
+    finish_geometry(geometry_, metrics_, line_height_);
+    if (log_.on()) {
+        log_.line(" WHoriz_Margin, WVert_Margin, font_height,hfont,hOldFont" + DebugLog::f(settings_.margins.left_in, 10, 2) +
+                  DebugLog::f(settings_.margins.top_in, 10, 2) + DebugLog::i(start_font_.height, 4) +
+                  DebugLog::i(0, 12) + DebugLog::i(0, 12));
+        log_.line("initial_x,initial_y,line_height,max_y,line_width" + DebugLog::i(geometry_.initial_x, 8) +
+                  DebugLog::i(geometry_.initial_y, 8) + DebugLog::i(line_height_, 8) + DebugLog::i(geometry_.max_y, 8) +
+                  DebugLog::i(geometry_.line_width, 8));
+    }
+
+    state_ = DrawingState{};
+    state_.last_point = {geometry_.initial_x, geometry_.initial_y};
+    state_.text_height_mm = -((metrics_.dpi_y + 36) / 72);
+    page_number_ = settings_.nr_s;
+    text_offset_ = 0;
+}
+
+bool PlotRenderer::handle_next(LineSource& source) {
+    std::u32string line;
+    if (!source.next(line)) return false;
+    if (log_.on()) log_.line(" buff=" + quoted80(line));
+    const ParsedLine parsed = parse_record(line);
+    if (log_.on() && parsed.kind != 0) {
+        if (line.substr(0, kRecordColumns).find(U',') != std::u32string::npos)
+            log_.line("nowy buff=" + quoted80(parsed.fixed));
+        log_.line(" kod=" + DebugLog::i(parsed.kind, 8));
+    }
+    if (parsed.record) {
+        draw(parsed, source);
+    } else if (parsed.kind == 3 || parsed.kind == 5) {
+        // A text or bitmap record with an unreadable field: its one continuation line is no
+        // record of its own.
+        std::u32string skipped;
+        source.next(skipped);
+    }
+    return true;
+}
+
+void PlotRenderer::draw(const ParsedLine& parsed, LineSource& source) {
+    const Record& record = *parsed.record;
+    if (auto* r = std::get_if<LinePointRecord>(&record)) line_point(*r);
+    else if (auto* r = std::get_if<PolygonRecord>(&record)) polygon(*r, source);
+    else if (auto* r = std::get_if<TextRecord>(&record)) text(*r, source);
+    else if (auto* r = std::get_if<ShapeRecord>(&record)) shape(*r);
+    else if (auto* r = std::get_if<BitmapRecord>(&record)) bitmap(*r, source);
+    else if (auto* r = std::get_if<AlignmentRecord>(&record)) state_.align = r->align;
+    else if (auto* r = std::get_if<CharsetRecord>(&record)) state_.cyrillic = r->cyrillic;
+    else if (std::holds_alternative<PageBreakRecord>(record)) page_break();
+    else if (auto* r = std::get_if<PenColoursRecord>(&record)) pen_colours(*r, source);
+    else if (auto* r = std::get_if<FontTableRecord>(&record)) font_table(*r, source);
+}
+
+void PlotRenderer::page_break() {
+    switch (output_.kind()) {
+        case OutputKind::Clipboard:
+            // The clipboard holds the first page only.
+            stop_ = true;
+            return;
+        case OutputKind::Metafile: {
+            auto next = output_.next_page(++metafile_pages_);
+            if (auto* code = std::get_if<int>(&next)) {
+                failure_ = *code;
+                stop_ = true;
+                return;
+            }
+            setup(*std::get<Device*>(next));
+            return;
+        }
+        case OutputKind::Printer: {
+            auto next = output_.next_page(0);
+            if (auto* code = std::get_if<int>(&next)) {
+                failure_ = *code;
+                stop_ = true;
+                return;
+            }
+            device_ = std::get<Device*>(next);
+            device_->select_font(text_font_);
+            saved_position_.y = geometry_.initial_y;
+            state_.last_point = {geometry_.initial_x, geometry_.initial_y};
+            state_.remembered_fields.clear();  // the next text record makes its font anew
+            return;
+        }
+    }
+}
+
+void PlotRenderer::overflow_page() {
+    text_offset_ += geometry_.max_y;
+    if (page_number_ < 0) {
+        page_break();
+        return;
+    }
+    read_header();
+}
+
+void PlotRenderer::read_header() {
+    const auto path = support::resolve(settings_.working_dir, kHeaderFile);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) std::ofstream(path, std::ios::binary);  // created empty
+    std::ifstream header(path, std::ios::binary);
+    page_break();
+    if (!header || stop_) return;
+
+    in_header_ = true;
+    header_height_ = 0;
+    LineSource source(header);
+    while (!stop_ && handle_next(source)) {
+    }
+    in_header_ = false;
+    text_offset_ -= header_height_;
+}
+
+Point PlotRenderer::map(double x_mm, double y_mm) const {
+    return {geometry_.initial_x + whole(x_mm * geometry_.units_per_mm_x),
+            geometry_.initial_y + whole(y_mm * geometry_.units_per_mm_y)};
+}
+
+void PlotRenderer::clip(Point& p) {
+    // CLIP_TO_PAGE: paper only; a metafile takes every point as it is.
+    state_.overflow = false;
+    if (!on_paper()) return;
+    p.x = std::clamp(p.x, geometry_.initial_x, std::max(geometry_.initial_x, geometry_.initial_x + geometry_.line_width));
+    if (p.y < geometry_.initial_y) p.y = geometry_.initial_y;
+    if (p.y > geometry_.initial_y + geometry_.max_y) state_.overflow = true;
+}
+
+void PlotRenderer::choose_pen(int pen) {
+    if (pen < 1 || pen > pens_.count || pen == pens_.selected) return;
+    const auto i = static_cast<std::size_t>(pen - 1);
+    device_->select_pen({pens_.width[i], pens_.colour[i]});
+    device_->set_text_colour(pens_.colour[i]);
+    pens_.selected = pen;
+}
+
+}  // namespace renderer

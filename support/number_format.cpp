@@ -1,0 +1,196 @@
+#include "support/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace support {
+
+namespace {
+
+// |value| = digits × 10^exponent, digits without leading zeros ("" for zero).
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+    bool negative = false;
+};
+
+// Splits the shortest scientific form "d.ddde±x" that std::to_chars gives.
+Decimal from_scientific(std::string_view text, bool negative) {
+    Decimal d;
+    d.negative = negative;
+    const auto e = text.find('e');
+    const auto mantissa = text.substr(0, e);
+    int fraction_digits = 0;
+    bool after_point = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        d.digits += c;
+        if (after_point) ++fraction_digits;
+    }
+    int exp = 0;
+    const auto exp_text = text.substr(e + 1);
+    const char* first = exp_text.data() + (exp_text.front() == '+' ? 1 : 0);
+    std::from_chars(first, exp_text.data() + exp_text.size(), exp);
+    d.exponent = exp - fraction_digits;
+    const auto nonzero = d.digits.find_first_not_of('0');
+    d.digits = nonzero == std::string::npos ? std::string() : d.digits.substr(nonzero);
+    return d;
+}
+
+template <class T>
+Decimal to_decimal(T value) {
+    if (value == 0) return {};
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    return from_scientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), value < 0);
+}
+
+// Adds one to a string of decimal digits.
+void increment(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// round(|value| × 10^places), half away from zero, as digits without leading zeros.
+std::string scaled_rounded(const Decimal& d, int places) {
+    if (d.digits.empty()) return {};
+    const int shift = d.exponent + places;
+    if (shift >= 0) return d.digits + std::string(static_cast<size_t>(shift), '0');
+    const auto cut = static_cast<size_t>(-shift);
+    if (cut > d.digits.size()) return {};
+    std::string kept = d.digits.substr(0, d.digits.size() - cut);
+    if (d.digits[d.digits.size() - cut] >= '5') increment(kept);
+    const auto nonzero = kept.find_first_not_of('0');
+    return nonzero == std::string::npos ? std::string() : kept.substr(nonzero);
+}
+
+bool is_digit_place(char c) { return c == '#' || c == '0'; }
+
+// Integer section: digits placed from the right; returns where the first digit was written.
+size_t write_integer(std::string& out, std::string_view section, const std::string& digits) {
+    size_t places = 0;
+    for (char c : section) places += is_digit_place(c) ? 1 : 0;
+    size_t sign_at = std::string::npos;
+    if (places == 0) {
+        out += section;
+        if (!digits.empty()) sign_at = out.size();
+        out += digits;
+        return sign_at;
+    }
+    size_t place_from_right = places;
+    bool written = false;
+    for (char c : section) {
+        if (!is_digit_place(c)) {
+            // Before the first digit place a character always stands; between places it
+            // separates digit groups and needs a digit on its left.
+            if (written || place_from_right == places) out += c;
+            continue;
+        }
+        --place_from_right;
+        std::string piece;
+        if (place_from_right < digits.size()) {
+            const size_t index = digits.size() - 1 - place_from_right;
+            // The first place takes every digit beyond the mask's places as well.
+            piece = place_from_right == places - 1 ? digits.substr(0, index + 1) : digits.substr(index, 1);
+        } else if (c == '0') {
+            piece = "0";
+        }
+        if (!piece.empty()) {
+            if (!written) sign_at = out.size();
+            written = true;
+            out += piece;
+        }
+    }
+    return sign_at;
+}
+
+void write_fraction(std::string& out, std::string_view section, std::string digits) {
+    size_t required = 0;
+    size_t place = 0;
+    for (char c : section) {
+        if (!is_digit_place(c)) continue;
+        ++place;
+        if (c == '0') required = place;
+    }
+    while (digits.size() > required && digits.back() == '0') digits.pop_back();
+    place = 0;
+    for (char c : section) {
+        if (!is_digit_place(c)) {
+            out += c;
+            continue;
+        }
+        if (place < digits.size()) out += digits[place];
+        ++place;
+    }
+}
+
+template <class T>
+std::string plain_form(T value, char separator) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == '.') c = separator;
+    return text;
+}
+
+std::string format_decimal(Decimal d, std::string_view mask, char separator) {
+    if (!mask.empty() && mask.back() == '%') d.exponent += 2;
+
+    const auto point = mask.find('.');
+    const auto int_section = mask.substr(0, point);
+    const auto frac_section = point == std::string_view::npos ? std::string_view() : mask.substr(point + 1);
+    int places = 0;
+    for (char c : frac_section) places += is_digit_place(c) ? 1 : 0;
+
+    const std::string magnitude = scaled_rounded(d, places);
+    const auto frac_count = static_cast<size_t>(places);
+    std::string int_digits;
+    std::string frac_digits(frac_count, '0');
+    if (magnitude.size() > frac_count) {
+        int_digits = magnitude.substr(0, magnitude.size() - frac_count);
+        frac_digits = magnitude.substr(magnitude.size() - frac_count);
+    } else {
+        frac_digits.replace(frac_count - magnitude.size(), magnitude.size(), magnitude);
+    }
+
+    std::string out;
+    size_t sign_at = write_integer(out, int_section, int_digits);
+    if (point != std::string_view::npos) {
+        if (sign_at == std::string::npos) sign_at = out.size();
+        out += separator;
+        write_fraction(out, frac_section, frac_digits);
+    }
+    if (d.negative && !magnitude.empty()) out.insert(sign_at == std::string::npos ? 0 : sign_at, 1, '-');
+    return out;
+}
+
+template <class T>
+std::string format_any(T value, std::string_view mask, const Locale& locale) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    if (mask.empty()) return plain_form(value, locale.decimal_separator());
+    return format_decimal(to_decimal(value), mask, locale.decimal_separator());
+}
+
+}  // namespace
+
+std::string format_mask(double value, std::string_view mask, const Locale& locale) {
+    return format_any(value, mask, locale);
+}
+
+std::string format_mask_single(float value, std::string_view mask, const Locale& locale) {
+    return format_any(value, mask, locale);
+}
+
+}  // namespace support

@@ -1,0 +1,57 @@
+#pragma once
+// Numbers turned into text by picture masks, the one convention used throughout the system:
+// "0" a digit always written, "#" a digit written only when significant, "." the place of the
+// decimal separator, any other character (in practice a blank) written where it stands.
+// The value is rounded to the mask's last decimal place.
+//
+// Details of this implementation (every caller relies on them):
+// - Rounding is decimal and half away from zero, done on the shortest decimal form of the value
+//   (2.675 with "0.00" gives "2.68", -0.5 with "#" gives "-1").
+// - Fraction places: every "#" after the last "0" of the fraction is left out from the right while
+//   it would show a trailing zero ("0.0#" gives "1.5" and "1.25"; "0.##0" always shows three).
+//   The separator itself is always written ("####0.#" of 12 is "12.").
+// - Integer places are filled from the right; digits beyond the mask's places all go to its first
+//   place ("###" of 12345 is "12345"). A character standing between integer digit places (the
+//   group blank of "## ### ##0") is written only when a digit was written on its left, so
+//   "#### ##0" of 500.5 is "501" and "## ### ##0" of 1000001 is "1 000 001". Characters before the
+//   first digit place and after the last one are always written.
+// - A mask without integer places still shows the integer digits, just before the separator
+//   (".00" of 12.5 is "12.50"). A value below one with "#" places shows no zero (",50").
+// - The minus sign stands directly before the first digit or separator written, after any
+//   leading characters of the mask ("  #0" of -5 is "  -5"). A value that rounds to zero has no sign.
+// - A mask that ends in "%" formats the value times 100 and writes the "%" ("###0.0%" of 0.1234
+//   is "12.3%").
+// - An empty mask gives the value's shortest decimal form; a value that is not finite gives
+//   "NaN", "Inf" or "-Inf".
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "support/locale.h"
+
+namespace support {
+
+// The value formatted with the mask, the decimal separator being the locale's.
+std::string format_mask(double value, std::string_view mask, const Locale& locale);
+
+// The same for a single-precision value, rounded from its own shortest decimal form (the value
+// as typed: 2.675f gives "2.68" with "0.00", where its double widening 2.67499995... would not).
+std::string format_mask_single(float value, std::string_view mask, const Locale& locale);
+
+// Chosen for a `float` argument (an exact match beats the widening to double); integers and
+// doubles take the double form.
+template <std::same_as<float> F>
+std::string format_mask(F value, std::string_view mask, const Locale& locale) {
+    return format_mask_single(value, mask, locale);
+}
+
+// The value formatted with the mask and a point as decimal separator, whatever the locale
+// (files that always carry a point).
+template <class T>
+    requires std::is_arithmetic_v<T>
+std::string format_mask_point(T value, std::string_view mask) {
+    return format_mask(value, mask, Locale::point());
+}
+
+}  // namespace support

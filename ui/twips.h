@@ -1,0 +1,24 @@
+#pragma once
+// Window geometry given in twips (1/1440 inch) in pixels of a 96-dpi screen: 15 twips a pixel.
+#include <QRect>
+#include <QSize>
+
+namespace ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Rounded to the nearest pixel, halves away from zero.
+constexpr int twips_to_pixels(int twips) {
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+constexpr double twips_to_pixels(double twips) { return twips / kTwipsPerPixel; }
+constexpr int pixels_to_twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// A control's place as the toolkit gives it (left, top, width, height in twips).
+inline QRect twips_rect(int left, int top, int width, int height) {
+    return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height)};
+}
+inline QSize twips_size(int width, int height) { return {twips_to_pixels(width), twips_to_pixels(height)}; }
+
+}  // namespace ui
