@@ -22,9 +22,12 @@ function(kastrel_library target)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests AND BUILD_TESTING)
-    add_executable(${target}_tests ${tests})
+    add_executable(${target}_tests ${tests} ${PROJECT_SOURCE_DIR}/support/testing/lsan_suppressions.cpp)
     target_compile_options(${target}_tests PRIVATE ${KASTREL_WARNINGS})
     target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(ARG_QT)
+      target_link_libraries(${target}_tests PRIVATE Qt6::Test)
+    endif()
     target_compile_definitions(${target}_tests PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
       PROGRAM_DIR="${KASTREL_PROGRAM_DIR}")

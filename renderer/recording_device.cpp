@@ -61,7 +61,7 @@ void RecordingDevice::new_page() { add(RecordedOp::Type::NewPage); }
 
 std::variant<Device*, int> RecordingOutput::begin(const std::string& name) {
     document_name = name;
-    if (begin_result != 0) return begin_result;
+    if (begin_result) return *begin_result;
     pages.push_back(std::make_unique<RecordingDevice>(metrics_));
     return pages.back().get();
 }

@@ -3,6 +3,7 @@
 // a plain text measure (every character as wide as the font's width, or half its height), so
 // that the drawing engine's geometry can be checked number by number.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "renderer/device.h"
@@ -62,7 +63,7 @@ public:
     std::vector<std::unique_ptr<RecordingDevice>> pages;
     std::string document_name;
     int fail_page = -1;
-    int begin_result = 0;  // not 0: begin fails with this result
+    std::optional<int> begin_result;  // set: begin fails with this result
     bool finished = false;
 
     OutputKind kind() const override { return kind_; }

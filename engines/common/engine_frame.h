@@ -13,6 +13,10 @@
 //   catalogue.h      catalogue families and the profile record reader.
 //   rolled_sections.h  properties, flags and walls of rolled I, channel, tee and angle.
 //   units.h          mm/cm conversions.
+//   fixed_decimals.h   fixed-point text with any number of decimals (status texts, odd lines).
+//   line_positions.h   reading by line number; first lines of a file kept as text.
+//   rounded_tube.h     second moment of a rectangular tube with rounded corners.
+//   buckling_factor.h  the buckling factor shared by the resistance and buckling engines.
 //   engine_frame.h   this file: `EngineRun` and `run_engine`.
 //
 // An engine is a function `void work(EngineRun&)` run by `run_engine(folder, Engine::X, work)`:

@@ -67,6 +67,16 @@ double angle_corner_torsion(double t, double r) {
     return std::pow(D, 4) * k;
 }
 
+// What both angle routines take over from the row: leg widths as h and bf, root radius, area;
+// an angle has no warping constant.
+void angle_dimensions(SectionState& s, double h, double bf, double r, double A) {
+    s.properties.h = h;
+    s.properties.bf = bf;
+    s.r = r;
+    s.properties.A = A;
+    s.properties.Iomega = 0.0;
+}
+
 }  // namespace
 
 double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a, double b) {
@@ -208,13 +218,9 @@ void rolled_equal_angle(const CatalogueRow& row, Engine engine, SectionState& s)
     SectionProperties& p = s.properties;
     const double b = row.col(1), t = row.col(2), r = row.col(3), c = row.col(4);
     const double Iy = row.col(6), Ix = row.col(7);
-    p.h = b;
-    p.bf = b;
-    s.r = r;
-    p.A = row.col(5);
+    angle_dimensions(s, b, b, r, row.col(5));
     p.Iy = Iy;
     p.Ix = Ix;
-    p.Iomega = 0.0;
     s.angle.t = t;
     s.angle.I1 = s.angle.I2 = (Ix + Iy) / 2;
     s.angle.e1 = s.angle.e2 = c / kSqrt2;
@@ -238,11 +244,7 @@ void rolled_unequal_angle(const CatalogueRow& row, Engine engine, SectionState& 
     SectionProperties& p = s.properties;
     const double b1 = row.col(1), b2 = row.col(2), t = row.col(3), r = row.col(4);
     const double I1 = row.col(9), I2 = row.col(10);
-    p.h = b1;
-    p.bf = b2;
-    s.r = r;
-    p.A = row.col(8);
-    p.Iomega = 0.0;
+    angle_dimensions(s, b1, b2, r, row.col(8));
     s.angle = AngleLegs{t, I1, I2, row.col(5), row.col(6)};
 
     // Principal second moments from those about the leg axes and the slope of the axes.

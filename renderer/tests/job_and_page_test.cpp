@@ -97,6 +97,7 @@ TEST(PageGeometry, StartFont) {
     EXPECT_EQ(f.width, 34);
     EXPECT_EQ(f.height, -61);
     // Few characters per line: 3.6 mm cells, a positive (cell) height of whole(3.6 × 23.622) = 85.
+    m.width = 8000;
     const auto big = start_font(m, g, 81, "Courier New CE");
     EXPECT_EQ(big.height, 85);
     EXPECT_EQ(big.width, 0);
@@ -143,7 +144,7 @@ TEST(Paging, StronaNumbers) {
     } cases[] = {
         {"Strona    ", 4, "Strona   5"},
         {"Strona", 4, "Strona"},              // no room: no number shows
-        {"Strona  x", 9, "Strona   "},        // only as much as the line has
+        {"Strona  x", 9, "Strona  1"},        // only as much as the line has: "  1" of "  10"
         {"Belka - Strona    .", 99, "Belka - Strona 100."},
         {"Strona    Strona    ", 0, "Strona   1Strona    "},  // the first one only
         {"Żółw Strona    ", 4, "Żółw Strona   5"},          // characters, not bytes

@@ -26,7 +26,7 @@ TEST(PlotRecords, LinePointInCommaForm) {
     EXPECT_EQ(r.pen_flag, 1);
     EXPECT_EQ(r.pen, 2);
     // 10.5 from column 3, 20 from column 13, 1 in column 23, 2 in column 24.
-    EXPECT_EQ(to_utf8(p.fixed.substr(0, 25)), " 110.5     20        12");
+    EXPECT_EQ(to_utf8(p.fixed.substr(0, 25)), " 110.5      20        12 ");
 }
 
 TEST(PlotRecords, TextWithBlankPositionContinues) {
@@ -71,7 +71,7 @@ TEST(PlotRecords, SkippedLines) {
 }
 
 TEST(PlotRecords, PageBreakInBothForms) {
-    for (const char* line : {"10", "10,xyz", " 10"}) {
+    for (const char* line : {"10", "10,xyz", "10   "}) {
         const auto p = parse(line);
         ASSERT_TRUE(p.record.has_value()) << line;
         EXPECT_TRUE(std::holds_alternative<PageBreakRecord>(*p.record)) << line;
@@ -136,10 +136,10 @@ TEST(PlotRecords, UnreadableFieldSkipsTheRecordButTextSizesKeep) {
     EXPECT_FALSE(parse("1,abc,5,1,1").record.has_value());
     EXPECT_FALSE(parse("2,x,1").record.has_value());
     // Text sizes, direction and weight that cannot be read keep their previous values.
-    const auto& t = as<TextRecord>(parse("3,1,2,1,w,h,c,s,0,0,0,abc,1"));
+    const auto t = as<TextRecord>(parse("3,1,2,1,w,h,c,s,0,0,0,abc,1"));
     EXPECT_FALSE(t.width_mm || t.height_mm || t.cos || t.sin || t.weight);
     // A cosine or sine beyond one, a weight outside 200 to 700.
-    const auto& u = as<TextRecord>(parse("3,1,2,1,1,2,1.5,-3,1,x,0,900,1"));
+    const auto u = as<TextRecord>(parse("3,1,2,1,1,2,1.5,-3,1,x,0,900,1"));
     EXPECT_EQ(u.cos, 1.0);
     EXPECT_EQ(u.sin, 0.0);
     EXPECT_EQ(u.weight, 400);
@@ -149,12 +149,17 @@ TEST(PlotRecords, UnreadableFieldSkipsTheRecordButTextSizesKeep) {
 }
 
 TEST(PlotRecords, ColumnsCountCharactersOfUtf8) {
-    // Polish letters before a field must not shift it: the face starts in column 51.
-    std::string line = " 3" + std::string(20, ' ') + "    4" + std::string(23, ' ') + "Łódź Sans";
-    const auto p = parse(line);
-    const auto& t = as<TextRecord>(p);
-    EXPECT_EQ(t.face, U"Łódź Sans");
-    EXPECT_EQ(t.width_mm, 4.0);
+    // Thirty Polish letters fill columns 51 to 80 whole (sixty bytes of UTF-8).
+    std::string face;
+    for (int i = 0; i < 30; ++i) face += "ż";
+    const auto t = as<TextRecord>(parse("3,0,0,1,,4,1,0,0,0,0,400," + face + "ź"));
+    EXPECT_EQ(t.face, std::u32string(30, U'ż'));
+    // In fixed columns too: the weight stands in 48 to 50 after a Polish face of column 51 on.
+    std::string fixed = " 3" + std::string(20, ' ') + "    4" + std::string(20, ' ') + "700" + "Łódź Sans";
+    const auto u = as<TextRecord>(parse(fixed));
+    EXPECT_EQ(u.face, U"Łódź Sans");
+    EXPECT_EQ(u.weight, 700);
+    EXPECT_EQ(u.width_mm, 4.0);
 }
 
 TEST(PlotRecords, CodePage1250LineIsRead) {

@@ -5,6 +5,7 @@
 
 #include "app/core/context.h"
 #include "app/core/numbers.h"
+#include "support/number_format.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -38,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatLiczby, CommaLocaleWritesComma) {
     EXPECT_EQ(core::Format_liczby(0.5f, support::Locale::comma()), ",50");
+    EXPECT_EQ(support::format_mask(0.5f, "####.00", support::Locale::comma()), ",50");
     EXPECT_EQ(core::Format_liczby(-120.0f, support::Locale::comma()), "-120,00");
 }
 

@@ -142,6 +142,24 @@ TEST_F(QV11Start, TextTableFailuresStopStartUp) {
     }
 }
 
+TEST(ZerujPrzekroj, ClearsSectionSteelAndGirderChoice) {
+    core::QV11 qv;
+    qv.Przekroj[16] = core::Slot::real(2.5);
+    qv.Typ_spawanego = 7;
+    qv.Stal_fd = 215;
+    qv.Stal_Re = 235;
+    qv.Stal_Rm = 375;
+    qv.Wybor_rygla = 1;
+    qv.Typ_przekroju = "dheb";
+    core::Zeruj_przekroj(qv);
+    EXPECT_TRUE(qv.Przekroj[0].empty());  // slot 0 is not used
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(qv.Przekroj[i], core::Slot::integer(0)) << i;
+    EXPECT_EQ(qv.Typ_spawanego, 0);
+    EXPECT_EQ(qv.Stal_fd + qv.Stal_Re + qv.Stal_Rm, 0);
+    EXPECT_EQ(qv.Wybor_rygla, 0);
+    EXPECT_EQ(qv.Typ_przekroju, "dheb");  // the code is not the section parameters'
+}
+
 TEST_F(QV11Start, FailedHookStopsWithItsText) {
     write_ms0("Kastrel.MS0", "0");
     ctx_.hooks.czytaj_katalog = [](core::QV11&, core::Context&) {

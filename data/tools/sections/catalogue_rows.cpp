@@ -94,9 +94,12 @@ std::vector<double> equal_angle_row(const AngleDims& d) {
 std::vector<double> unequal_angle_row(const AngleDims& d) {
   const AreaProperties p = area_properties(angle(d));
   const Principal pr = principal(p);
-  // Leg 1 stands on x = 0: its back is the line x = 0 and the axis parallel to it is vertical.
-  return {d.b1 / cm, d.b2 / cm, d.t / cm,    d.r1 / cm,    p.xc / cm,
-          p.yc / cm, pr.tan_phi, p.A / cm2, p.Iyy / cm4, p.Ixx / cm4};
+  // Leg 1 stands along y with its back on x = 0, leg 2 along x with its back on y = 0.
+  // As in the published tables, e1 is measured along leg 1 (from the back of leg 2) and I1 is
+  // about the centroidal axis that e1 locates (parallel to leg 2); e2 and I2 likewise for leg 2.
+  // The engines' two-angle totals (Wx = I1 / (b1 - e1)) and the drawings rely on this pairing.
+  return {d.b1 / cm, d.b2 / cm, d.t / cm,    d.r1 / cm,    p.yc / cm,
+          p.xc / cm, pr.tan_phi, p.A / cm2, p.Ixx / cm4, p.Iyy / cm4};
 }
 
 std::string format_value(double v) {

@@ -26,9 +26,9 @@ std::vector<double> tee_bar_row(const TeeDims& d);
 // Equal angle, 7 numbers: b, t, r, c (centroid to heel along the axis of symmetry), A,
 // greater and smaller principal second moment.
 std::vector<double> equal_angle_row(const AngleDims& d);
-// Unequal angle, 10 numbers: b1, b2, t, r, e1, e2 (centroid from the backs of legs 1 and 2),
-// tangent of the principal axis angle, A, I1, I2 (about the centroidal axes parallel to
-// legs 1 and 2).
+// Unequal angle, 10 numbers: b1, b2, t, r, e1, e2 (centroid distances measured along legs 1
+// and 2, each from the back of the other leg), tangent of the principal axis angle, A, I1, I2
+// (about the centroidal axes perpendicular to legs 1 and 2, paired with e1 and e2).
 std::vector<double> unequal_angle_row(const AngleDims& d);
 
 // Torsion constant of a rolled I-section [mm4] (El Darwish and Johnston: flanges, web and the

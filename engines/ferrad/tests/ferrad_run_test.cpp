@@ -72,83 +72,82 @@ TEST(FerradRun, RolledChannelUsesTheAxisParallelToTheWeb) {
     EXPECT_EQ(f.lines("qvsys.TOS").size(), 4u);
 }
 
-// Two UPN 200 backs together (arrangement 5) with a 10 mm gap: ay = 1 + 2 * 2.01 = 5.02 cm.
-TEST(FerradRun, TwoChannelsStiffnessOption) {
-    struct Case {
-        const char* S;
-        const char* Ix_w;
-        const char* Wx_w;
-    };
+// Multi-branch members: qvsys.par has 37 lines; expected lines by their number (1-based).
+struct MultiBranchCase {
+    const char* name;
+    std::vector<std::string> web;
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+class FerradMultiBranch : public ::testing::TestWithParam<MultiBranchCase> {};
+
+TEST_P(FerradMultiBranch, Totals) {
+    const MultiBranchCase& c = GetParam();
+    FerradFolder f;
+    std::string bytes;
+    for (const auto& l : c.web) bytes += l + "\r\n";
+    f.write("qvsys.web", bytes);
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 37u);
+    for (const auto& [number, text] : c.lines) EXPECT_EQ(par[static_cast<size_t>(number - 1)], text) << number;
+}
+
+// Lines 15 (S) and 16 of qvsys.web after the branch data; fillers where other readers' data is.
+std::vector<std::string> web(std::vector<std::string> head, const char* ax, const char* ay, const char* S) {
+    head.resize(8, "0");
+    head.insert(head.end(), {ax, ay, "1", "500", "0", "0", S, "1"});
+    return head;
+}
+
+const MultiBranchCase kMultiBranch[] = {
+    // Two UPN 200 backs together (5) with a 10 mm gap: ay = 1 + 2 * 2.01 = 5.02 cm.
     // S = 1: Ix_w = 32.2 * 5.02^2 / 2 = 405.726, Wx_w = 2 Ix_w / 5.02 = 161.644.
+    {"TwoChannelsS1", web({"3", "5", "1", "2"}, "0", "10", "1"),
+     {{28, "18.850        box"},            // h - tf
+      {29, "1.850        boy"},             // 1 + tw
+      {31, "64.400        A wielog"},       // 2 * 32.2
+      {32, "405.726       Ix  wielog"},
+      {33, "161.644       Wx  wielog"},
+      {34, "3820.000       Iy  wielog"},    // 2 * 1910
+      {35, "382.000       Wy  wielog"},     // 2 * 191
+      {36, "0.000        ax  wielog"},
+      {37, "5.020        ay  wielog"}}},
     // S = 2: Ix_w = 405.726 + 2 * 148 = 701.726, Wx_w = 2 Ix_w / (2 (7.5 - 2.01) + 5.02) = 87.716.
-    for (const Case& c : {Case{"1", "405.726", "161.644"}, Case{"2", "701.726", "87.716"}}) {
-        FerradFolder f;
-        f.write_web({"3", "5", "1", "2", "0", "0", "0", "0", "0", "10", "1", "500", "0", "0", c.S, "1"});
-        f.run();
-        EXPECT_EQ(f.status(), "0");
-        const auto par = f.lines("qvsys.par");
-        ASSERT_EQ(par.size(), 37u) << c.S;
-        EXPECT_EQ(par[27], "18.850        box");             // h - tf
-        EXPECT_EQ(par[28], "1.850        boy");              // 1 + tw
-        EXPECT_EQ(par[30], "64.400        A wielog");        // 2 * 32.2
-        EXPECT_EQ(par[31], std::string(c.Ix_w) + "       Ix  wielog");
-        EXPECT_EQ(par[32], std::string(c.Wx_w) + "       Wx  wielog");
-        EXPECT_EQ(par[33], "3820.000       Iy  wielog");     // 2 * 1910
-        EXPECT_EQ(par[34], "382.000       Wy  wielog");      // 2 * 191
-        EXPECT_EQ(par[35], "0.000        ax  wielog");
-        EXPECT_EQ(par[36], "5.020        ay  wielog");
-    }
-}
+    {"TwoChannelsS2", web({"3", "6", "1", "2"}, "0", "10", "2"),
+     {{32, "701.726       Ix  wielog"}, {33, "87.716       Wx  wielog"}, {37, "5.020        ay  wielog"}}},
+    // Four L 100x100x10 (c = 3.988, e1 = c / sqrt 2 = 2.81994, A 19.2) over 300 x 300 mm backs:
+    // ax = ay = 30 - 2 e1 = 24.36012; Ix_w = Iy_w = 19.2 * 24.36012^2 = 11393.573;
+    // Wx_w = 2 Ix_w / ay = 935.428.
+    {"FourAngles", web({"3", "9", "1"}, "300", "300", "1"),
+     {{1, "L100x100x10"},
+      {28, "30.000        box"},
+      {29, "30.000        boy"},
+      {31, "76.800        A wielog"},
+      {32, "11393.573       Ix  wielog"},
+      {33, "935.428       Wx  wielog"},
+      {34, "11393.573       Iy  wielog"},
+      {36, "24.360        ax  wielog"},
+      {37, "24.360        ay  wielog"}}},
+    // Two equal angles side by side (13), 100 mm: ax = 10 - 2 e1 = 4.36012; Ix_w = 2 I1 with
+    // I1 = (280 + 73) / 2 = 176.5; Wx_w = 353 / (10 - 2.81994) = 49.164;
+    // Iy_w = 19.2 * 4.36012^2 / 2 = 182.502, Wy_w = 2 Iy_w / ax = 83.714.
+    {"TwoAnglesSideBySide", web({"3", "13", "1"}, "100", "0", "1"),
+     {{32, "353.000       Ix  wielog"},
+      {33, "49.164       Wx  wielog"},
+      {34, "182.502       Iy  wielog"},
+      {35, "83.714       Wy  wielog"}}},
+    // Two angles crosswise (12): only Ix_w = 2 Iy = 2 * 280 of an equal angle.
+    {"CrossedAngles", web({"3", "12", "1", "1"}, "100", "0", "2"),
+     {{32, "560.000       Ix  wielog"},
+      {33, "10000000000000000000000000.000       Wx  wielog"},
+      {34, "10000000000000000000000000.000       Iy  wielog"},
+      {35, "10000000000000000000000000.000       Wy  wielog"}}},
+};
 
-// Four L 100x100x10 (c = 3.988, e1 = c / sqrt 2 = 2.81994, A 19.2) over 300 x 300 mm backs:
-// ax = ay = 30 - 2 e1 = 24.36012.
-TEST(FerradRun, FourAnglesTakeCentroidDistancesBothWays) {
-    FerradFolder f;
-    f.write_web({"3", "9", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"});
-    f.run();
-    EXPECT_EQ(f.status(), "0");
-    const auto par = f.lines("qvsys.par");
-    ASSERT_EQ(par.size(), 37u);
-    EXPECT_EQ(par[0], "L100x100x10");
-    EXPECT_EQ(par[27], "30.000        box");
-    EXPECT_EQ(par[28], "30.000        boy");
-    EXPECT_EQ(par[30], "76.800        A wielog");           // 4 * 19.2
-    EXPECT_EQ(par[31], "11393.573       Ix  wielog");       // 19.2 * 24.36012^2
-    EXPECT_EQ(par[32], "935.428       Wx  wielog");         // 2 Ix_w / 24.36012
-    EXPECT_EQ(par[33], "11393.573       Iy  wielog");
-    EXPECT_EQ(par[35], "24.360        ax  wielog");
-    EXPECT_EQ(par[36], "24.360        ay  wielog");
-}
-
-// Two equal angles side by side (13), 100 mm: ax = 10 - 2 e1 = 4.36012; Ix_w = 2 I1 with
-// I1 = (280 + 73) / 2 = 176.5; Wx_w = 353 / (10 - 2.81994) = 49.164;
-// Iy_w = 19.2 * 4.36012^2 / 2 = 182.502, Wy_w = 2 Iy_w / ax = 83.714.
-TEST(FerradRun, TwoAnglesSideBySide) {
-    FerradFolder f;
-    f.write_web({"3", "13", "1", "0", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "1", "1"});
-    f.run();
-    EXPECT_EQ(f.status(), "0");
-    const auto par = f.lines("qvsys.par");
-    ASSERT_EQ(par.size(), 37u);
-    EXPECT_EQ(par[31], "353.000       Ix  wielog");
-    EXPECT_EQ(par[32], "49.164       Wx  wielog");
-    EXPECT_EQ(par[33], "182.502       Iy  wielog");
-    EXPECT_EQ(par[34], "83.714       Wy  wielog");
-}
-
-// Two angles crosswise (12): only Ix_w = 2 Iy = 2 * 280 of an equal angle.
-TEST(FerradRun, CrossedAnglesLeaveTheOtherTotalsNotComputed) {
-    FerradFolder f;
-    f.write_web({"3", "12", "1", "1", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "2", "1"});
-    f.run();
-    EXPECT_EQ(f.status(), "0");
-    const auto par = f.lines("qvsys.par");
-    ASSERT_EQ(par.size(), 37u);
-    EXPECT_EQ(par[31], "560.000       Ix  wielog");
-    EXPECT_EQ(par[32], "10000000000000000000000000.000       Wx  wielog");
-    EXPECT_EQ(par[33], "10000000000000000000000000.000       Iy  wielog");
-    EXPECT_EQ(par[34], "10000000000000000000000000.000       Wy  wielog");
-}
+INSTANTIATE_TEST_SUITE_P(Arrangements, FerradMultiBranch, ::testing::ValuesIn(kMultiBranch),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
     const char* name;

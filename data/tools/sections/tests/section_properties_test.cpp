@@ -62,10 +62,10 @@ TEST(PublishedValues, UnequalAngleLegAxesAndPrincipalAngle) {
     // Iy 89.9 and Iz 15.4 cm4, tan a 0.263.
     const auto r = unequal_angle_row({100, 50, 6, 8, 4});
     EXPECT_NEAR(r[7], 8.73, 0.01 * 8.73);
-    EXPECT_NEAR(r[4], 1.05, 0.01 * 1.05);  // e1: from the back of leg 1 (the 100 mm leg)
-    EXPECT_NEAR(r[5], 3.51, 0.01 * 3.51);  // e2: from the back of leg 2
-    EXPECT_NEAR(r[8], 15.4, 0.01 * 15.4);  // I1 about the axis parallel to leg 1
-    EXPECT_NEAR(r[9], 89.9, 0.01 * 89.9);  // I2 about the axis parallel to leg 2
+    EXPECT_NEAR(r[4], 3.51, 0.01 * 3.51);  // e1: along leg 1 (the 100 mm leg)
+    EXPECT_NEAR(r[5], 1.05, 0.01 * 1.05);  // e2: along leg 2
+    EXPECT_NEAR(r[8], 89.9, 0.01 * 89.9);  // I1 about the axis perpendicular to leg 1
+    EXPECT_NEAR(r[9], 15.4, 0.01 * 15.4);  // I2 about the axis perpendicular to leg 2
     EXPECT_NEAR(r[6], 0.263, 0.01 * 0.263);
 }
 

@@ -1,0 +1,181 @@
+// Section resistance: hand values of PN-90/B-03200 for a rolled IPE 200 and the steps that
+// reduce the resistances, the point force on the web and the web check of formula (24).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engines/common/result_file.h"
+#include "engines/pirvex/resistance.h"
+#include "engines/pirvex/resistance_steps.h"
+#include "tests/engine_fixtures.h"
+
+namespace engines::pirvex {
+namespace {
+
+// IPE 200, class 1, ψ = 1, fd = 215, gross values of the bent-wall check.
+ResistanceInput ipe200(const Forces& forces) {
+    const auto s = kastrel_test::ipe200();
+    ResistanceInput in;
+    in.flags = s.flags;
+    in.section = s.par.properties;
+    in.alfapx = 1.07, in.alfapy = 1.25;
+    in.forces = forces;
+    in.x = {1.0, 11.2, 0.0, 8.027, 194.3, 373.333, 1943.0, 1.0};
+    in.y = {1.0, 17.0, 0.0, 0.0, 28.48, 142.4, 142.4, 1.0};
+    return in;
+}
+
+TEST(Resistance, IpeClassOne) {
+    // NR = A fd / 10 = 28.48 * 215 / 10 = 612.32 kN (A from the public section table).
+    // MRx = αp Wx fd = 1.07 * 194.3 * 0.215 = 44.699 kNm.
+    // VRy = 0.58 tw h fd / 10 = 0.58 * 0.56 * 20 * 215 / 10 = 139.664 kN.
+    // VRyN = sqrt(1 - (100 / 612.32)²) VRy = 137.789; (55) = 100 / 612.32 + 20 / 44.699 = 0.61075.
+    const ResistanceResult r = Oblicz_nosnosci(ipe200({.N = -100.0, .Mx = 20.0, .Vy = 50.0}));
+    ASSERT_FALSE(r.failure);
+    const Resistances& v = r.values;
+    EXPECT_NEAR(v.NR, 612.32, 1e-9);
+    EXPECT_NEAR(v.MRx, 44.6987, 5e-4);
+    EXPECT_NEAR(v.MRVx, 44.6987, 5e-4);  // |Vy| = 50 < 0.6 VRy = 83.8: no reduction
+    EXPECT_NEAR(v.VRy, 139.664, 1e-9);
+    EXPECT_NEAR(v.VRyN, 137.789, 5e-4);
+    EXPECT_NEAR(v.utilisation, 0.61075, 5e-5);
+    EXPECT_EQ(v.VRx, kNotComputed);
+    EXPECT_EQ(v.web24x, kNotComputed);
+    EXPECT_EQ(v.NRwielog, kNotComputed);
+}
+
+TEST(Resistance, ShearReducesBendingOfDoublySymmetricI) {
+    // |Vy| = 100 > 0.6 VRy: MRVx = (1.108 - 0.3 (100 / 139.664)²) 44.6987 = 42.6516.
+    const ResistanceResult r = Oblicz_nosnosci(ipe200({.Mx = 20.0, .Vy = 100.0}));
+    EXPECT_NEAR(r.values.MRVx, 42.6516, 5e-4);
+    // 0.3 VRy < |Vy| = 50 ≤ 0.6 VRy: an I section of class 1 keeps MRx.
+    EXPECT_NEAR(Oblicz_nosnosci(ipe200({.Mx = 20.0, .Vy = 50.0})).values.MRVx, 44.6987, 5e-4);
+}
+
+TEST(Resistance, ShearReducesBendingOfOtherShapesAboveThirtyPercent) {
+    // The same values taken as a tee-like shape (flag 17 = 4): |Vy| = 50 > 0.3 VRy = 41.9:
+    // MRVx = (1 - (50 / 139.664)² * 373.333 / 1943) 44.6987 = (1 - 0.128164 * 0.192142) 44.6987
+    //      = 43.5980; the sign of Vy does not matter.
+    ResistanceInput in = ipe200({.Mx = 20.0, .Vy = -50.0});
+    in.flags.set(17, 4);
+    EXPECT_NEAR(Oblicz_nosnosci(in).values.MRVx, 43.5980, 5e-4);
+}
+
+TEST(Resistance, BendingAboutY) {
+    // MRy = 1.25 * 28.48 * 0.215 = 7.654 kNm; VRx = 0.58 * 17 * 21.5 = 211.99 kN.
+    const ResistanceResult r = Oblicz_nosnosci(ipe200({.My = 3.0, .Vx = 10.0}));
+    EXPECT_NEAR(r.values.MRy, 7.654, 5e-4);
+    EXPECT_NEAR(r.values.VRx, 211.99, 1e-9);
+    EXPECT_NEAR(r.values.utilisation, 3.0 / 7.654, 5e-5);
+}
+
+TEST(Resistance, ShearAreaNotComputedGivesNoShearResistance) {
+    ResistanceInput in = ipe200({.Mx = 20.0});
+    in.x.Ave = kNotComputed;
+    const ResistanceResult r = Oblicz_nosnosci(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_EQ(r.values.VRy, kNotComputed);
+    EXPECT_EQ(r.values.VRyN, kNotComputed);
+    EXPECT_NEAR(r.values.MRVx, 44.6987, 5e-4);
+}
+
+TEST(Resistance, WebCheckOfClassFour) {
+    // Class 4 about x: (24x) = (|Mw / MRw| + |N| / NR)² + (Vy / VRy)²; with Mw = 233.313,
+    // MRw = 577.589 and no other force: 0.403943² = 0.163170.
+    ResistanceInput in = ipe200({.Mx = 1000.0});
+    in.class_bending_x = 4;
+    in.x.Mw = 233.313, in.x.MRw = 577.589;
+    EXPECT_NEAR(Oblicz_nosnosci(in).values.web24x, 0.163170, 5e-6);
+    // With N = -100: + 100 / 612.32: (0.403943 + 0.163313)² = 0.321779.
+    in.forces.N = -100.0;
+    EXPECT_NEAR(Oblicz_nosnosci(in).values.web24x, 0.321779, 5e-6);
+}
+
+TEST(PointForce, RolledWebWithoutAndWithEta) {
+    // Stationary load, Co = 100 mm on the compressed side, Mx = 20: c = Co / tw = 10 / 0.56;
+    // Prc = c tw² fd / 10 = 17.857 * 0.3136 * 21.5 = 120.40 kN. σ = αx Mx (1 - tf Wx / Ix) / MRx
+    // = 1.07 * 20 * 0.915 / 44.6987 = 0.43807 ≤ 0.5: ηc = 1.
+    ResistanceInput in = ipe200({.Mx = 20.0, .P = 50.0});
+    in.point.Co_mm = 100.0;
+    in.point.side = 1;
+    ResistanceResult r = Oblicz_nosnosci(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_TRUE(r.values.eta_applied);
+    EXPECT_NEAR(r.values.Prc, 120.40, 1e-9);
+    EXPECT_FALSE(r.values.h1min_cm);
+    // N = -200 adds 200 / 612.32 = 0.32662: σ = 0.76469, ηc = 1.25 - 0.38234 = 0.86765,
+    // Prc ηc = 104.465.
+    in.forces.N = -200.0;
+    r = Oblicz_nosnosci(in);
+    EXPECT_NEAR(r.values.Prc, 104.465, 5e-3);
+}
+
+TEST(PointForce, RefusedOnShapesThatMayNotTakeIt) {
+    ResistanceInput in = ipe200({.Mx = 20.0, .P = 50.0});
+    in.flags.set(13, 0);
+    EXPECT_EQ(*Oblicz_nosnosci(in).failure, "16 NIE DOZWOLONE OBCIAZENIE SILA SKUPIONA!!!");
+    in.flags.set(13, 1);
+    in.flags.set(12, 0);
+    EXPECT_EQ(*Oblicz_nosnosci(in).failure, "17 NIE DOZWOLONA NIESTATECZNOSC SRODNIKA!!!");
+}
+
+TEST(EffectiveForces, ShiftTurnAndTinyValues) {
+    // Mx' = 10 + 2 * (-100) / 100 = 8 is smaller than 10: Mx stays.
+    Forces f = effective_forces({.N = -100.0, .Mx = 10.0}, 2.0, false);
+    EXPECT_DOUBLE_EQ(f.Mx, 10.0);
+    f = effective_forces({.N = -100.0, .Mx = -10.0}, 2.0, false);
+    EXPECT_DOUBLE_EQ(f.Mx, -12.0);
+    // A channel: Mx' = -(My + ex N / 100) with My = 4 (4 - 1 = 3 is smaller: 4), My' = Mx,
+    // Vy' = -Vx, Vx' = Vy.
+    f = effective_forces({.N = -100.0, .Mx = 3.0, .My = 4.0, .Vy = -5.0, .Vx = 6.0}, 1.0, true);
+    EXPECT_DOUBLE_EQ(f.Mx, -4.0);
+    EXPECT_DOUBLE_EQ(f.My, 3.0);
+    EXPECT_DOUBLE_EQ(f.Vy, -6.0);
+    EXPECT_DOUBLE_EQ(f.Vx, -5.0);
+    // Moments, shear forces and point forces of 0.01 or less count as zero everywhere.
+    f = effective_forces({-100.0, 0.005, 0.01, -0.008, 0.002, 0.01}, 0.0, false);
+    EXPECT_EQ(f.Mx, 0.0);
+    EXPECT_EQ(f.My, 0.0);
+    EXPECT_EQ(f.Vy, 0.0);
+    EXPECT_EQ(f.Vx, 0.0);
+    EXPECT_EQ(f.P, 0.0);
+    EXPECT_EQ(f.N, -100.0);
+}
+
+TEST(Branches, ExponentTextOfSlenderness) {
+    EXPECT_EQ(exponent_text(150.0), " 1.50000000000000E+0002");
+    EXPECT_EQ(exponent_text(0.5), " 5.00000000000000E-0001");
+}
+
+TEST(Branches, SlenderBranchStopsCompressedMember) {
+    // Arrangement 1: I1 = Iy = 142.4, A = 28.48, i1 = sqrt(5) = 2.23607 cm; l1 = 6000 mm:
+    // λ1 = 600 / 2.23607 = 268.33 > 250; λ̄1 = 268.33 / 84.354 = 3.18.
+    ResistanceInput in = ipe200({.N = -100.0});
+    in.section_kind = 3;
+    in.arrangement = 1;
+    in.l1_mm = 6000.0;
+    const BranchResult b = Smuklosc_galezi(in);
+    ASSERT_TRUE(b.failure);
+    EXPECT_EQ(*b.failure, "14 ZA DUZA SMUKLOSC GALEZI lambda ni= 2.68328157299975E+0002>250 LUB lambda_ni=3.18>3");
+    // In tension the branch is not held to the limits: curve b of flag 6 (a rolled I with
+    // h / bf = 2 > 1.2 keeps it), n = 1.6: φ1 = (1 + 3.181^3.2)^(-1/1.6).
+    in.forces.N = 100.0;
+    const BranchResult t = Smuklosc_galezi(in);
+    ASSERT_FALSE(t.failure);
+    EXPECT_NEAR(t.psi1, std::pow(1.0 + std::pow(268.328157 / 84.354, 3.2), -1.0 / 1.6), 1e-6);
+}
+
+TEST(Branches, LacedArrangementTwelveLimit) {
+    // Arrangement 12 takes I1 = Ix = 1943: i1 = sqrt(1943 / 28.48) = 8.25975 cm,
+    // λ1 = 600 / 8.25975 = 72.64 > 60: the largest spacing 600 i1 = 4955.8 mm.
+    ResistanceInput in = ipe200({.N = -100.0});
+    in.section_kind = 3;
+    in.arrangement = 12;
+    in.l1_mm = 6000.0;
+    EXPECT_EQ(*Smuklosc_galezi(in).failure,
+              "15 ZA DUZA SMUKLOSC GALEZI lambda ni= 7.26415065333582E+0001>60 PODSTAW l1[mm]<4955.8");
+}
+
+}  // namespace
+}  // namespace engines::pirvex

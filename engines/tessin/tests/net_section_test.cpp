@@ -1,0 +1,186 @@
+// Net section of members weakened by holes or attached eccentrically, against hand calculation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/tessin/net_section.h"
+
+namespace engines::tessin {
+namespace {
+
+// S235-like steel: fd 215, Re 235, Rm 360 MPa; 0.8 Rm / Re = 1.2255.
+const Steel kSteel{215, 235, 360};
+
+// IPE 200 (h 200, bf 100, tw 5.6, tf 8.5, r 12, A 28.48) as the rolled I wall table lays it
+// out: four flange outstands of 35.2 mm from 14.8 mm off the web axis, the web 159 mm between
+// the fillets. dA = (28.48 - 4 * 0.85 * 3.52 - 0.56 * 15.9) / 5 = 1.5216 cm2.
+NetSection ipe200() {
+    NetSection s;
+    s.A_cm2 = 28.48;
+    s.Avx_cm2 = 11.2;
+    s.Avy_cm2 = 17.0;
+    s.Ix_cm4 = 1943;
+    s.Iy_cm4 = 142.4;
+    s.flag17 = 1;
+    s.kind = 1;
+    s.code = 1;
+    s.family = 3;
+    s.walls = {{-1.48, 9.575, -5, 9.575, 0.85, 3.52},
+               {1.48, 9.575, 5, 9.575, 0.85, 3.52},
+               {0, 7.95, 0, -7.95, 0.56, 15.9},
+               {-1.48, -9.575, -5, -9.575, 0.85, 3.52},
+               {1.48, -9.575, 5, -9.575, 0.85, 3.52}};
+    return s;
+}
+
+// One 22 mm hole in each flange outstand.
+std::vector<HoleRow> flange_holes(int filled) {
+    const HoleRow hole{filled, 22, 0, 0};
+    return {hole, hole, HoleRow{}, hole, hole};
+}
+
+TEST(NetSection, AllowanceSharesTheFilletsEquallyAmongTheWalls) {
+    EXPECT_NEAR(area_allowance(ipe200()), 1.5216, 1e-9);
+}
+
+TEST(NetSection, PureTensionIsTheForceOverTheEffectiveAreas) {
+    SectionForces f;
+    f.N_kN = 500;
+    ASSERT_EQ(force_case(f), ForceCase::PureTension);
+    const NetResult r = holes_check(ipe200(), f, kSteel, flange_holes(0), ForceCase::PureTension);
+    ASSERT_FALSE(r.status);
+    // Flange outstand: Ag = 0.85 * 3.52 + 1.5216 = 4.5136; An = 0.85 * (35.2 - 22) / 10 + 1.5216
+    // = 2.6436; Aef = 0.8 * 2.6436 * 360 / 235 = 3.2398 (between An and Ag).
+    // Web: no holes, Aef = Ag = 0.56 * 15.9 + 1.5216 = 10.4256.
+    // ratio = 10 N / (sum Aef fd) = 5000 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
+    ASSERT_TRUE(r.ratio);
+    EXPECT_NEAR(*r.ratio, 0.9945, 0.0001);
+}
+
+TEST(NetSection, FilledHolesDoNotWeakenACompressedWall) {
+    SectionForces f;
+    f.N_kN = -500;
+    ASSERT_EQ(force_case(f), ForceCase::General);
+    // sigma = 10 * 500 / 28.48 = 175.56 MPa in every wall. Filled: An = Ag, ratio 175.56 / 215.
+    NetResult r = holes_check(ipe200(), f, kSteel, flange_holes(1), ForceCase::General);
+    EXPECT_NEAR(*r.ratio, 0.8166, 0.0001);
+    // Open holes: the flange's stress over An / Ag = 2.6436 / 4.5136: 299.74 MPa, ratio 1.3942.
+    r = holes_check(ipe200(), f, kSteel, flange_holes(0), ForceCase::General);
+    EXPECT_NEAR(*r.ratio, 1.3942, 0.0001);
+    // The same filled wall in tension keeps its net area.
+    const double Ag = 4.5136;
+    EXPECT_NEAR(net_area(3.52, 0.85, 1.5216, Ag, -10, {1, 22, 0, 0}), Ag, 1e-12);
+    EXPECT_NEAR(net_area(3.52, 0.85, 1.5216, Ag, 10, {1, 22, 0, 0}), 2.6436, 1e-9);
+}
+
+TEST(NetSection, ShorterZigZagPathGoverns) {
+    // Straight: 100 - 20 = 80 mm; zig-zag: 90 - 20 = 70 mm; An = 1 * 70 / 10.
+    EXPECT_NEAR(net_area(10, 1, 0, 10, 5, {0, 20, 90, 20}), 7.0, 1e-12);
+    EXPECT_NEAR(net_area(10, 1, 0, 10, 5, {0, 20, 110, 20}), 8.0, 1e-12);
+}
+
+TEST(NetSection, NoHolesSetsItsStatus) {
+    SectionForces f;
+    f.N_kN = 100;
+    const NetResult r = holes_check(ipe200(), f, kSteel, std::vector<HoleRow>(5), ForceCase::PureTension);
+    EXPECT_EQ(r.status, "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!");
+}
+
+TEST(NetSection, ShearWithoutShearAreaLeavesTheRatioNotComputed) {
+    NetSection s = ipe200();
+    s.Avx_cm2 = 0;
+    SectionForces f;
+    f.Vy_kN = 10;
+    const NetResult r = holes_check(s, f, kSteel, flange_holes(0), ForceCase::General);
+    EXPECT_FALSE(r.status);
+    EXPECT_FALSE(r.ratio);
+}
+
+TEST(NetSection, ForcesTurnIntoTheChannelsAxesAndTheThresholds) {
+    SectionForces m;
+    m.Vx_kN = 30;
+    const SectionForces s = to_section_axes(m, 2);
+    EXPECT_DOUBLE_EQ(s.Vy_kN, -30);
+    EXPECT_DOUBLE_EQ(s.Vx_kN, 0);
+    EXPECT_FALSE(no_forces(m));  // a shear force alone is a force
+    SectionForces n;
+    n.N_kN = 0.005;
+    EXPECT_TRUE(no_forces(n));
+    n.N_kN = 0.01;
+    EXPECT_FALSE(no_forces(n));
+    EXPECT_EQ(force_case(n), ForceCase::None);
+    n.N_kN = -0.02;
+    EXPECT_EQ(force_case(n), ForceCase::General);
+}
+
+TEST(NetSection, CrossOfPlatesCarriesShearInItsArmsWhateverItsCode) {
+    // Cross of two plates 200 x 10: four arms of 95 mm; A 39, dA = 0.25. Holes of 40 mm in the
+    // upper arm; N = 200 kN, Vy = 100 kN over Avx 20 (tau_y = 50 MPa).
+    // Upper arm: Ag 9.75, An 5.75, Aef = 0.8 * 5.75 * 360 / 235 = 7.0468, r = 0.72275;
+    // sigma = 51.28 MPa; sigma_red = sqrt((51.28 / r)^2 + 3 (50 / r)^2) = 139.26; ratio 0.6477.
+    for (int code : {4, 24, 12, 32}) {
+        NetSection s;
+        s.A_cm2 = 39;
+        s.Avx_cm2 = 20;
+        s.Avy_cm2 = 20;
+        s.Ix_cm4 = 667;
+        s.Iy_cm4 = 667;
+        s.flag17 = 6;
+        s.kind = 2;
+        s.code = code;
+        s.walls = {{0, 0.5, 0, 10, 1, 9.5}, {-0.5, 0, -10, 0, 1, 9.5}, {0.5, 0, 10, 0, 1, 9.5}, {0, -0.5, 0, -10, 1, 9.5}};
+        SectionForces f;
+        f.N_kN = 200;
+        f.Vy_kN = 100;
+        const NetResult r = holes_check(s, f, kSteel, {{0, 40, 0, 0}}, ForceCase::General);
+        ASSERT_TRUE(r.ratio) << code;
+        EXPECT_NEAR(*r.ratio, 0.6477, 0.0001) << code;
+    }
+}
+
+NetSection equal_angle() {
+    // L 100 x 10: two legs of 95 mm mid-line, A 19.2; dA = (19.2 - 19) / 2 = 0.1.
+    NetSection s;
+    s.A_cm2 = 19.2;
+    s.flag17 = 5;
+    s.kind = 1;
+    s.code = 4;
+    s.family = 1;
+    s.walls = {{0.35, 2.47, -6.37, -4.25, 1, 9.5}, {-0.35, 2.47, 6.37, -4.25, 1, 9.5}};
+    return s;
+}
+
+TEST(NetSection, AngleWeldedByOneLeg) {
+    // Ag1 = 9.5 + 0.1 = 9.6 = An (welded); A2 = 19.2 - 9.6 = 9.6;
+    // Aef = 9.6 + 3 * 9.6 * 9.6 / (28.8 + 9.6) = 16.8; ratio = 200 / (16.8 * 21.5) = 0.5537.
+    SectionForces f;
+    f.N_kN = 200;
+    const NetResult r = connection_check(equal_angle(), f, kSteel, {0, 1, {}});
+    ASSERT_TRUE(r.ratio);
+    EXPECT_NEAR(*r.ratio, 0.5537, 0.0001);
+}
+
+TEST(NetSection, AngleWithOneBoltInTension) {
+    // Type 3, hole 22 mm: An = 1 * (95 - 22) / 10 + 0.1 = 7.4; Ag = 9.6;
+    // Aef = 0.8 * 7.4 * 360 / 235 = 9.0689; ratio = 200 / (9.0689 * 21.5) = 1.0257.
+    SectionForces f;
+    f.N_kN = 200;
+    const NetResult r = connection_check(equal_angle(), f, kSteel, {0, 3, {0, 22, 0, 0}});
+    ASSERT_TRUE(r.ratio);
+    EXPECT_NEAR(*r.ratio, 1.0257, 0.0001);
+}
+
+TEST(NetSection, ConnectionOutsideItsCasesFailsNamingIt) {
+    SectionForces f;
+    f.N_kN = 200;
+    NetSection tube = equal_angle();
+    tube.kind = 2;
+    tube.code = 3;
+    EXPECT_EQ(connection_check(tube, f, kSteel, {0, 1, {}}).status,
+              "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: polaczenie mimosrodowe nieprzewidziane dla przekroju!");
+    EXPECT_EQ(connection_check(equal_angle(), f, kSteel, {0, 4, {}}).status,
+              "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: rodzaj polaczenia 4!");
+}
+
+}  // namespace
+}  // namespace engines::tessin

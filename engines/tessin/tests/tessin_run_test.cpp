@@ -1,0 +1,107 @@
+// Tessin's run over its exchange files: line 16 of qvsys.pos and the status.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/tessin/tessin.h"
+#include "tests/support/program_folder.h"
+
+namespace engines::tessin {
+namespace {
+
+using kastrel_tests::Lines;
+using kastrel_tests::ProgramFolder;
+
+// IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand; fd 215,
+// Re 235, Rm 360. The fixture's qvsys.pos carries a line 16 "9.99" left by an earlier run.
+struct Holes : ProgramFolder {
+    Holes() : ProgramFolder(TEST_DATA_DIR "/ipe200_holes") {}
+    void run() const { engines::tessin::run(path()); }
+};
+
+constexpr const char* kLabel = "  wspolczynnik wyk. nosnosci przekr. oslab.";
+const std::string kNotComputedLine = std::string("10000000000000000000000000.00") + kLabel;
+
+TEST(TessinRun, PureTensionWritesTheRatioAsLine16) {
+    Holes f;
+    const Lines before = f.lines("qvsys.pos");
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const Lines after = f.lines("qvsys.pos");
+    ASSERT_EQ(after.size(), 16u);
+    for (size_t i = 0; i < 15; ++i) EXPECT_EQ(after[i], before[i]) << i + 1;
+    // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
+    EXPECT_EQ(after[15], std::string("0.99") + kLabel);
+}
+
+TEST(TessinRun, ForcesBelowTheThresholdLeaveLine16NotComputed) {
+    struct Case {
+        const char* N;
+        const char* status;
+    };
+    // No force at all is a failure; N at the threshold is a success with a remark. Either way
+    // the ratio of the earlier run is replaced by the not-computed value.
+    const Case cases[] = {{"0", "101 BRAK SIL WEWNETRZNYCH"}, {"0.01", "0 BRAK SIL WEWNETRZNYCH"}};
+    for (const auto& c : cases) {
+        Holes f;
+        f.replace_line("qvsys.siw", 1, c.N);
+        f.run();
+        EXPECT_EQ(f.status(), c.status) << c.N;
+        EXPECT_EQ(f.line("qvsys.pos", 16), kNotComputedLine) << c.N;
+        EXPECT_EQ(f.lines("qvsys.pos").size(), 16u) << c.N;
+    }
+}
+
+TEST(TessinRun, SectionWithoutHolesStillRewritesLine16) {
+    Holes f;
+    for (size_t line : {2, 3, 5, 6}) f.replace_line("qvsys.pos", line, "0   0   0   0");
+    f.run();
+    EXPECT_EQ(f.status(), "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!");
+    // Without holes every wall keeps Ag: 5000 / ((4 * 4.5136 + 10.4256) * 215) = 5000 / (28.48 * 215) = 0.8166.
+    EXPECT_EQ(f.line("qvsys.pos", 16), std::string("0.82") + kLabel);
+}
+
+TEST(TessinRun, ShortHoleTableIsCompletedToFifteenLines) {
+    Holes f;
+    f.write_lines("qvsys.pos", {"0", "0   22   0   0", "0   22   0   0", "0   0   0   0", "0   22   0   0",
+                                "0   22   0   0"});
+    f.run();
+    const Lines after = f.lines("qvsys.pos");
+    ASSERT_EQ(after.size(), 16u);
+    EXPECT_EQ(after[6], "");
+    EXPECT_EQ(after[15], std::string("0.99") + kLabel);
+}
+
+TEST(TessinRun, ReaderFailureKeepsTheHoleTable) {
+    Holes f;
+    f.replace_line("qvsys.sta", 3, "Rm");
+    const std::string before = f.read("qvsys.pos");
+    f.run();
+    EXPECT_EQ(f.status(), "13 BLAD CZYTANIA LICZBY typu real W TESSIN.EXE w pliku qvsys.STA!");
+    EXPECT_EQ(f.read("qvsys.pos"), before);
+}
+
+TEST(TessinRun, UnknownModeFailsAndLeavesNoStaleRatio) {
+    Holes f;
+    f.replace_line("qvsys.pos", 1, "2");
+    f.run();
+    EXPECT_EQ(f.status(), "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: tryb 2!");
+    EXPECT_EQ(f.line("qvsys.pos", 16), kNotComputedLine);
+}
+
+TEST(TessinRun, EccentricConnectionOfAnIByItsFlange) {
+    // Mode 1, type 1 (welded) of the IPE 200: the first flange, both halves: Ag = 2 * (0.85 *
+    // 3.52 + 1.5216) = 9.0272 = An; A2 = 28.48 - 9.0272 = 19.4528;
+    // Aef = 9.0272 + 3 * 9.0272 * 19.4528 / (27.0816 + 19.4528) = 20.3478;
+    // ratio = 500 / (20.3478 * 21.5) = 1.1429.
+    Holes f;
+    f.replace_line("qvsys.pos", 1, "1");
+    f.replace_line("qvsys.pos", 2, "0   0   0   0");
+    f.replace_line("qvsys.pos", 3, "1   0   0   0");
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    EXPECT_EQ(f.line("qvsys.pos", 16), std::string("1.14") + kLabel);
+}
+
+}  // namespace
+}  // namespace engines::tessin

@@ -1,0 +1,131 @@
+// Zelmor's run over its exchange files: the rewrites of qvsys.bel and qvsys.int and the status.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/zelmor/zelmor.h"
+#include "tests/support/program_folder.h"
+
+namespace engines::zelmor {
+namespace {
+
+using kastrel_tests::Lines;
+using kastrel_tests::ProgramFolder;
+
+// IPE 300 (A 53.8, Ix 8360, Iy 604, IT 20.1, Iomega 125.9e3) bent by Mx = 100 kNm, N = 0,
+// MRx = 150 kNm; beam without bracing, uniform moment, fork supports, l1 = 6 m.
+struct Beam : ProgramFolder {
+    Beam() : ProgramFolder(TEST_DATA_DIR "/ipe300_beam") {}
+    void run() const { engines::zelmor::run(path()); }
+};
+
+TEST(ZelmorRun, BeamWithLateralTorsionalBuckling) {
+    Beam f;
+    f.run();
+    ASSERT_EQ(f.status(), "0");
+    // Mcr = 88.659 kNm (classic elastic value for E 205, G 80 GPa); lambda_L = 1.496,
+    // fiLx = 0.425; (40): 35 sqrt(604 / 53.8) = 117.2723 cm.
+    EXPECT_EQ(f.lines("qvsys.bel"), (Lines{"6000.000    lo[mm]", "2   WSKprzyp", "4   WSKobc", "1   WSKwar",
+                                           "100.000    M2[kNm]", "6000.000    l1[mm]", "0.000    ao[mm]",
+                                           "0.000    yc[mm]", "1   WSKspaw", "88.659     Mcr[kNm]",
+                                           "0.425  1.000  fiLx     fiLy",
+                                           "1172.723[mm]  l1 maksimum wg (40) lub (41)"}));
+    // (52) = (54) = 100 / (0.42507 * 150) = 1.568; no compression, so no (58).
+    EXPECT_EQ(f.lines("qvsys.int"), (Lines{"4", "0", "100", "4", "0", "0", "1.568  (52) z PN-90/B-03200",
+                                           "1.568  (54) z PN-90/B-03200",
+                                           "10000000000000000000000000.000 wg(58) os X nie oblicza sie",
+                                           "10000000000000000000000000.000 wg(58) os Y nie oblicza sie"}));
+}
+
+TEST(ZelmorRun, SlendernessAboveThreeRewritesNeitherFile) {
+    // MRx 10000: lambda_L = 1.15 sqrt(10000 / 88.659) = 12.21.
+    Beam f;
+    f.replace_line("qvsys.npr", 3, "10000.000     MRx");
+    const std::string bel = f.read("qvsys.bel");
+    const std::string in = f.read("qvsys.int");
+    f.run();
+    EXPECT_EQ(f.status(), "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=12.21 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    EXPECT_EQ(f.read("qvsys.bel"), bel);
+    EXPECT_EQ(f.read("qvsys.int"), in);
+}
+
+TEST(ZelmorRun, NoLateralTorsionalBucklingForASquareSection) {
+    // Ix = Iy: the buckling test fails and qvsys.bel is not read.
+    Beam f;
+    f.replace_line("qvsys.par", 11, "8360.000        Iy");
+    std::filesystem::remove(f.path() / "qvsys.bel");
+    f.run();
+    ASSERT_EQ(f.status(), "0");
+    const Lines bel = f.lines("qvsys.bel");
+    ASSERT_EQ(bel.size(), 12u);
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(bel[i], "") << i + 1;
+    EXPECT_EQ(bel[10], "1.000  1.000  fiLx     fiLy");
+    EXPECT_EQ(f.read("qvsys.bel").substr(f.read("qvsys.bel").size() - 29),
+              "l1 maksimum nie oblicza si\xA9\r\n");
+    EXPECT_EQ(f.line("qvsys.int", 7), "10000000000000000000000.000  (52) z PN-90/B-03200 nie oblicza sie");
+    EXPECT_EQ(f.line("qvsys.int", 8), "0.667  (54) z PN-90/B-03200");  // 100 / 150
+}
+
+TEST(ZelmorRun, CompressionWithBendingWritesThe58Lines) {
+    // N = -200 kN with NR 800, phi_x 0.9, phi_y 0.5, lambda_x 0.5 from Sendal; fiLx 0.42507:
+    // a = 0.25; bending term 100 / (0.42507 * 150) = 1.5684;
+    // Delta_x = 0.25 * 1.25 * 0.9 * 100 * 200 / (150 * 800) = 0.0469;
+    // T_x = 0.25 / 0.9 + 1.5684 + 0.0469 = 1.893; T_y = 0.25 / 0.5 + 1.5684 = 2.068.
+    Beam f;
+    f.replace_line("qvsys.siw", 1, "-200");
+    f.replace_line("qvsys.npr", 2, "800.000     NR");
+    f.replace_line("qvsys.slu", 20, "0.900   0.500   1.000  fix  fiy  fif");
+    f.replace_line("qvsys.slu", 21, "0.500   1.200  lambda_x_kreska lambda_y_kreska");
+    f.run();
+    ASSERT_EQ(f.status(), "0");
+    EXPECT_EQ(f.line("qvsys.int", 9), "1.893  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+    EXPECT_EQ(f.line("qvsys.int", 10), "2.068  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+    EXPECT_EQ(f.line("qvsys.int", 11),
+              "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
+              "oblicza sie");
+}
+
+TEST(ZelmorRun, TableGapFailsNamingTheCase) {
+    Beam f;
+    f.replace_line("qvsys.bel", 3, "0");
+    const std::string bel = f.read("qvsys.bel");
+    f.run();
+    EXPECT_EQ(f.status(), "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=2 WSKobc=0 WSKwar=1)!");
+    EXPECT_EQ(f.read("qvsys.bel"), bel);
+}
+
+TEST(ZelmorRun, ReaderFailuresNameTheFile) {
+    struct Case {
+        const char* file;
+        size_t line;
+        const char* text;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"qvsys.bel", 2, "x", "11 BLAD CZYTANIA LICZBY typu byte W ZELMOR.EXE w pliku qvsys.BEL!"},
+        {"qvsys.sta", 1, "", "13 BLAD CZYTANIA LICZBY typu real W ZELMOR.EXE w pliku qvsys.STA!"},
+        {"qvsys.int", 3, "sto", "13 BLAD CZYTANIA LICZBY typu real W ZELMOR.EXE w pliku qvsys.INT!"},
+    };
+    for (const auto& c : cases) {
+        Beam f;
+        f.replace_line(c.file, c.line, c.text);
+        f.run();
+        EXPECT_EQ(f.status(), c.status) << c.file;
+    }
+}
+
+TEST(ZelmorRun, UnwritableResultFileIsReported) {
+    // Without lateral-torsional buckling qvsys.bel is only written; a folder of that name
+    // cannot be replaced by the file.
+    Beam f;
+    f.replace_line("qvsys.par", 11, "8360.000        Iy");
+    std::filesystem::remove(f.path() / "qvsys.bel");
+    std::filesystem::create_directory(f.path() / "qvsys.BEL");
+    const std::string in = f.read("qvsys.int");
+    f.run();
+    EXPECT_EQ(f.status(), "18 NIE ZAPISUJE SIE PLIK WYNIKOW qvsys.BEL!");
+    EXPECT_EQ(f.read("qvsys.int"), in);
+}
+
+}  // namespace
+}  // namespace engines::zelmor

@@ -1,0 +1,5 @@
+// Leaks the sanitizer build must not report: memory the font configuration library keeps until
+// the process ends (Qt never asks it to free its configuration). Linked into every test program.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
