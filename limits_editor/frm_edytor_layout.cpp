@@ -11,16 +11,16 @@
 
 #include "limits_editor/frm_edytor.h"
 #include "support/file_names.h"
+#include "ui/twips.h"
 
 namespace limits_editor {
 
 namespace {
 
-// Twips to pixels at 96 dpi (15 twips a pixel).
-int px(int twips) { return (twips + 7) / 15; }
+using ui::twips_to_pixels;
 
 void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
+    w->setGeometry(ui::twips_rect(left, top, width, height));
 }
 
 // "MS Sans Serif" 9.75 pt; where it is missing, a sans serif one pixel smaller, so the
@@ -56,7 +56,7 @@ QLabel* label(QWidget* parent, const char* caption) {
 void frmEdytor::build_layout() {
     setWindowTitle(QString::fromUtf8("Edytor ograniczeń wymiarów dla Kastrela 2007"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(px(8130), px(5850));
+    setFixedSize(ui::twips_size(8130, 5850));
 
     Label4[0] = label(this,
                       "To okno pozwola na obejrzenie i modyfikację niektórych ograniczeń wymiarowych programu "
@@ -87,8 +87,8 @@ void frmEdytor::build_layout() {
 
     Label2 = label(this, "Min.");
     Label3 = label(this, "Max.");
-    Label2->move(px(3960), px(2160));
-    Label3->move(px(5040), px(2160));
+    Label2->move(twips_to_pixels(3960), twips_to_pixels(2160));
+    Label3->move(twips_to_pixels(5040), twips_to_pixels(2160));
     Label2->adjustSize();
     Label3->adjustSize();
 

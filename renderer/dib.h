@@ -17,7 +17,7 @@ class Dib {
 public:
     // The checked bitmap, or why the bytes are no bitmap this renderer draws.
     static std::variant<Dib, std::string> from_bytes(std::vector<std::uint8_t> bytes);
-    // Reads the file; nullopt-like failure text when it cannot be opened or is refused.
+    // The file's bitmap, or why it cannot be opened, read or drawn.
     static std::variant<Dib, std::string> from_file(const std::filesystem::path& path);
 
     int width() const { return width_; }

@@ -13,6 +13,8 @@ namespace renderer {
 
 namespace {
 
+constexpr int kMaxFontUnits = 32767;
+
 // At most `count` characters of a UTF-8 face name.
 std::string first_characters(const std::string& text, std::size_t count) {
     std::size_t chars = 0;
@@ -78,7 +80,7 @@ void PlotRenderer::text(const TextRecord& r, LineSource& source) {
         const auto coordinate = [](const TextRecord::Coordinate& c, int saved, int origin, double per_mm) {
             switch (c.place) {
                 case TextRecord::Place::Blank: return saved;
-                case TextRecord::Place::Offset: return saved + whole(c.mm * per_mm);
+                case TextRecord::Place::Offset: return whole(saved + std::trunc(c.mm * per_mm));
                 case TextRecord::Place::Absolute: return origin + whole(c.mm * per_mm);
             }
             return saved;
@@ -110,7 +112,7 @@ void PlotRenderer::text(const TextRecord& r, LineSource& source) {
     std::u32string line;
     if (!source.next(line)) return;
     if (line.size() > static_cast<std::size_t>(kMaxTextLength)) line.resize(kMaxTextLength);
-    if (line.empty()) line = U" ";
+    if (line.empty()) line.push_back(U' ');  // an empty line draws one blank
     if (in_header_) number_header_page(line, page_number_);
     if (log_.on())
         log_.line(" line_len=" + DebugLog::i(static_cast<long long>(line.size()), 8) + " line=" +
@@ -145,8 +147,9 @@ void PlotRenderer::text_font(const TextRecord& r) {
 
     FontRequest font;
     if (settings_.j_c <= 80) {
-        font.height = -whole(state_.text_height_mm * geometry_.units_per_mm_y);
-        font.width = whole(state_.text_width_mm * geometry_.units_per_mm_x);
+        // Sizes beyond what any device draws are held at the largest GDI font size.
+        font.height = std::clamp(-whole(state_.text_height_mm * geometry_.units_per_mm_y), -kMaxFontUnits, kMaxFontUnits);
+        font.width = std::clamp(whole(state_.text_width_mm * geometry_.units_per_mm_x), -kMaxFontUnits, kMaxFontUnits);
     } else {
         font.height = start_font_.height;
         font.width = start_font_.width;
@@ -167,7 +170,7 @@ void PlotRenderer::text_font(const TextRecord& r) {
                   DebugLog::f(state_.sin, 10, 2));
         log_.line(" kat, font_height,line_height, t_bo,  hfont,WFont" + DebugLog::i(font.escapement, 6) +
                   DebugLog::i(font.height, 6) + DebugLog::i(line_height_, 6) + DebugLog::i(0, 6) + DebugLog::i(0, 12));
-        log_.line("\"" + DebugLog::a(font.face, 33) + "\"");
+        log_.line(std::string(1, '"').append(DebugLog::a(font.face, 33)).append(1, '"'));
     }
 }
 
@@ -188,10 +191,9 @@ void PlotRenderer::draw_text(Point at, std::u32string text) {
         // The output moves the current position: past the text when left-aligned, to its start
         // when right-aligned, not at all when centred.
         const int width = advances[count - 1];
-        const Point step{static_cast<int>(std::lround(width * std::cos(angle))),
-                         static_cast<int>(std::lround(-width * std::sin(angle)))};
-        if (state_.align == Align::Left) state_.current = {state_.current.x + step.x, state_.current.y + step.y};
-        else if (state_.align == Align::Right) state_.current = {state_.current.x - step.x, state_.current.y - step.y};
+        const double sign = state_.align == Align::Left ? 1 : state_.align == Align::Right ? -1 : 0;
+        state_.current = {whole(state_.current.x + sign * std::round(width * std::cos(angle))),
+                          whole(state_.current.y - sign * std::round(width * std::sin(angle)))};
         saved_position_ = state_.current;
 
         rest.remove_prefix(count);
@@ -254,7 +256,7 @@ void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
             device_->draw_bitmap({p.x, p.y, p.x + w, p.y + h}, *d);
             drawn = 1;
         } else if (log_.on()) {
-            log_.line(" " + std::get<std::string>(dib));
+            log_.line(std::string(1, ' ').append(std::get<std::string>(dib)));
         }
     }
     if (log_.on()) log_.line("i_ret=" + DebugLog::i(drawn, 15));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace renderer {
@@ -12,7 +11,9 @@ int nearest(double v) {
 }
 
 int whole(double v) {
-    constexpr double lo = std::numeric_limits<int>::min() / 2, hi = std::numeric_limits<int>::max() / 2;
+    // Kept far inside the int range (2^28 units are kilometres of paper), so that a few of
+    // them added up never overflow whatever a plot file says.
+    constexpr double lo = -(1 << 28), hi = 1 << 28;
     if (!(v >= lo)) return static_cast<int>(lo);
     if (v > hi) return static_cast<int>(hi);
     return static_cast<int>(std::trunc(v));

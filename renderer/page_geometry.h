@@ -25,7 +25,7 @@ struct PageGeometry {
 
 // The renderer's nearest integer: halves away from zero.
 int nearest(double v);
-// The whole part (towards zero) of a value in device units, kept within the int range.
+// The whole part (towards zero) of a value in device units, kept within ±2^28.
 int whole(double v);
 
 // initial_x, the right margin and initial_y; each is 0 when it exceeds the printable size.

@@ -5,7 +5,7 @@
 namespace renderer {
 
 std::filesystem::path metafile_page_name(const std::filesystem::path& output, int n) {
-    const std::string suffix = "_" + std::to_string(n);
+    const std::string suffix = std::string(1, '_').append(std::to_string(n));
     const std::filesystem::path name = output.filename();
     std::string result;
     if (name.has_extension()) {

@@ -36,7 +36,10 @@ PlotRenderer::PlotRenderer(Output& output, const RenderSettings& settings, Debug
 int PlotRenderer::run(std::istream& plot) {
     if (!plot) return result::kPlotFileUnusable;
     auto first = output_.begin(settings_.document_name);
-    if (auto* code = std::get_if<int>(&first)) return *code;
+    if (auto* code = std::get_if<int>(&first)) {
+        if (*code == result::kDocumentNotStarted) log_.line("StartDoc failed, code=" + DebugLog::i(*code, 8));
+        return *code;
+    }
     setup(*std::get<Device*>(first));
 
     LineSource source(plot);

@@ -9,7 +9,10 @@
 // Avx = tw h, Avy = 2 tf bf, Ixw = tw h^3 / 12 and the walls as the rolled I section gets them.
 // Welded I 500/250/16/10 mm without welding stresses (code 21): the values of the hand
 // calculation of the welded I formulas (A 126.8, Ix 55410.203, Iy 4170.567, Wx 2216.408).
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -23,6 +26,7 @@
 #include "engines/common/result_file.h"
 #include "engines/common/section_files.h"
 #include "support/file_names.h"
+#include "support/tests/temp_folder.h"
 
 namespace kastrel_test {
 
@@ -226,6 +230,100 @@ inline void write_section(const fs::path& folder, const Section& s) {
     for (const engines::ResultFile& f : {engines::par_file(s.par), engines::pop_file(s.flags),
                                          engines::tos_file(s.walls), engines::wrp_file(s.reserve)})
         write_file(folder, f.name(), f.bytes());
+}
+
+// --- Damaged inputs ------------------------------------------------------------------------
+
+// Variants of a valid file: cut after each line, and the first value of each line replaced by
+// text, nothing, zero, negative and huge values.
+inline std::vector<std::string> damaged_variants(const std::string& bytes) {
+    static const char* const kReplacements[] = {"abc", "", "0", "-1", "-7.5", "1e30", "-1e300", "300", "1,5e400"};
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(bytes);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    const auto join = [](const std::vector<std::string>& l) {
+        std::string text;
+        for (const auto& x : l) text += x + "\r\n";
+        return text;
+    };
+    std::vector<std::string> variants;
+    for (size_t cut = 0; cut < lines.size(); ++cut)
+        variants.push_back(join(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(cut))));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        const size_t end = std::min(line.find(' ', start), line.size());
+        for (const char* r : kReplacements) {
+            std::vector<std::string> v = lines;
+            v[i] = line.substr(0, start) + r + line.substr(end);
+            variants.push_back(join(v));
+        }
+    }
+    return variants;
+}
+
+// True when a file of the folder holds a number written as "inf" or "nan".
+inline bool holds_non_finite_number(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string token;
+        while (in >> token) {
+            std::transform(token.begin(), token.end(), token.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (!token.empty() && (token[0] == '-' || token[0] == '+')) token.erase(0, 1);
+            if (token.rfind("inf", 0) == 0 || token.rfind("nan", 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+// Runs `engine` over every damaged variant of every file in `files`, the other inputs written
+// valid by `write_valid`. Every run must end with a status file of two lines whose first is not
+// empty (unless the status file itself was damaged), and no file may hold an infinite or
+// undefined number. Returns the cases that broke a
+// rule (empty when all held) and counts the runs.
+inline std::vector<std::string> damaged_input_failures(const std::function<void(const fs::path&)>& write_valid,
+                                                       const std::vector<std::string>& files,
+                                                       const std::function<void(const fs::path&)>& engine,
+                                                       int& runs) {
+    std::vector<std::string> failures;
+    {
+        // The valid inputs themselves must compute, so that the damage reaches every step.
+        support::TempFolder tmp;
+        write_valid(tmp.path());
+        engine(tmp.path());
+        const auto kom = read_lines(tmp.path(), "qvsys.kom");
+        if (kom.empty() || kom[0] != "0") failures.push_back("valid inputs end with " + (kom.empty() ? "" : kom[0]));
+    }
+    for (const std::string& name : files) {
+        std::string valid;
+        {
+            support::TempFolder probe;
+            write_valid(probe.path());
+            valid = read_file(probe.path(), name).value_or("");
+        }
+        for (const std::string& variant : damaged_variants(valid)) {
+            support::TempFolder tmp;
+            write_valid(tmp.path());
+            write_file(tmp.path(), name, variant);
+            engine(tmp.path());
+            ++runs;
+            const auto kom = read_lines(tmp.path(), "qvsys.kom");
+            // A damaged status file goes back as it was read, an empty status line included.
+            if (kom.size() != 2 || (kom[0].empty() && name != "qvsys.kom"))
+                failures.push_back(name + ": no status file after\n" + variant);
+            else if (holds_non_finite_number(tmp.path()))
+                failures.push_back(name + ": inf or nan written after\n" + variant);
+        }
+    }
+    return failures;
 }
 
 }  // namespace kastrel_test

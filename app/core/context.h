@@ -54,6 +54,18 @@ struct Hooks {
     std::function<void(const std::string&)> QV1_Label4;
     // Captions of Label1 and Label2 of the brace dialog GL2A, set after it loads.
     std::function<void(const std::string& label1, const std::string& label2)> GL2A_etykiety;
+    // After the configuration read at start: the main window shows the forces, the check kind and
+    // the torsional moment of the shared state in its boxes and hides the force boxes that the
+    // shape group Grupa_przekroju takes no part in (the point-force box only for group 7).
+    std::function<void(QV11&, Context&)> QV1_pokaz_konfiguracje;
+    // After a failed engine status: the main window enables "&Dalej..." and "Akceptacja przekroju"
+    // and takes its default mouse pointer back.
+    std::function<void()> QV1_odblokuj;
+    // The texts the user-steel dialog GM8 shows in its name box and its fd, Re and Rm boxes when it
+    // is next shown, in place of the unformatted values its load puts there.
+    std::function<void(const std::string& nazwa, const std::string& fd, const std::string& Re,
+                       const std::string& Rm)>
+        GM8_pola;
 };
 
 struct Context {

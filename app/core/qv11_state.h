@@ -10,11 +10,14 @@
 // not used (`Przekroj[1]` is slot 1). Flags hold -1 (kTak) for yes and 0 (kNie) for no.
 // Units: dimensions typed by the user in mm, section parameters in cm, forces kN, moments kNm.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/core/basic_types.h"
 
 namespace core {
+
+class PartiaMS2;  // handover_files.h
 
 // Last buckling data offered again by the buckling-length dialog (configuration line 42).
 struct WyboczenieOstatnie {
@@ -95,6 +98,7 @@ struct QV11 {
     Integer Tylko_skrecanie = 0;          // flag: the run ended as a torsion-only check
     Integer Liczba_elementow = 0;         // members in Kastrel.MS2
     Single Znacznik_konca = 0;            // value after the last member record (-111 when sound)
+    std::shared_ptr<PartiaMS2> Partia_MS2;  // the rest of Kastrel.MS2 while a batch is under way
     Integer Nr_elementu = 0;              // member counter of the automatic mode
     Integer Typ_pliku_wynikow = 0;        // automatic-mode results: 1 formatted, 2 unformatted
 

@@ -17,9 +17,9 @@ bool in_range(int value, int low, int high) { return value >= low && value <= hi
 
 // The girder as the girder picker describes it in qvsys.reb.
 struct GirderRequest {
-    int kind = 0;         // 1 rolled, 2 welded, tube or built-up, 3 branch of a multi-branch section
-    int group = 0;        // rolled profile group
-    int family = 0;       // rolled family within the group
+    int kind = 0;    // 1 rolled, 2 welded, tube or built-up, 3 branch of a multi-branch section
+    int group = 0;   // rolled profile group
+    int family = 0;  // rolled family within the group
     std::int64_t record = 0;
     int code = 0;         // welded shape code
     int arrangement = 0;  // multi-branch arrangement
@@ -168,7 +168,7 @@ void run(const std::filesystem::path& folder) noexcept {
         EngineRun engine_run(folder, Engine::Bolvan);
         // The girder picker does not reset the status file, so a status left by an earlier
         // check is no reason to stop: the girder engine starts every run clean, as Ferrad does.
-        engine_run.status().message = "0";
+        engine_run.status().message = std::string(1, '0');
         try {
             work(engine_run);
         } catch (...) {

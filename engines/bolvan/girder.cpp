@@ -24,8 +24,8 @@ GirderInertia welded_i(double h, double bf, double tf, double tw, double bf2, do
     // Centroid below the outer face of the first flange.
     const double yc = (bf * tf * tf / 2.0 + bf2 * tf2 * (tf + hw + tf2 / 2.0) + Aw * (hw / 2.0 + tf)) / A;
     GirderInertia g;
-    g.Ix_cm4 = bf * tf * square(yc - tf / 2.0) + bf2 * tf2 * square(tf2 / 2.0 + hw + tf - yc) + tw * cube(hw) / 12.0 +
-               tw * hw * square(hw / 2.0 + tf - yc);
+    g.Ix_cm4 = bf * tf * square(yc - tf / 2.0) + bf2 * tf2 * square(tf2 / 2.0 + hw + tf - yc) +
+               tw * cube(hw) / 12.0 + tw * hw * square(hw / 2.0 + tf - yc);
     g.Iy_cm4 = tf * cube(bf) / 12.0 + tf2 * cube(bf2) / 12.0;
     return g;
 }
@@ -50,7 +50,8 @@ GirderInertia rounded_rectangular_tube(double h, double bf, double t, double r) 
 
 GirderInertia welded_box(double h, double bf, double tf, double b, double tw) {
     const double d = h - 2.0 * tf;
-    return {tw * cube(d) / 6.0 + bf * tf * square(h - tf) / 2.0, tf * cube(bf) / 6.0 + d * tw * square(b - tw) / 2.0};
+    return {tw * cube(d) / 6.0 + bf * tf * square(h - tf) / 2.0,
+            tf * cube(bf) / 6.0 + d * tw * square(b - tw) / 2.0};
 }
 
 GirderInertia welded_i_cross(double h, double bf, double tf, double tw, double h2, double bf2) {
@@ -59,7 +60,8 @@ GirderInertia welded_i_cross(double h, double bf, double tf, double tw, double h
 }
 
 GirderInertia unequal_plate_cross(double h, double tw, double b2, double t2) {
-    return {tw * cube(h) / 12.0 + (b2 - tw) * cube(t2) / 12.0, t2 * cube(b2) / 12.0 + (h - t2) * cube(tw) / 12.0};
+    return {tw * cube(h) / 12.0 + (b2 - tw) * cube(t2) / 12.0,
+            t2 * cube(b2) / 12.0 + (h - t2) * cube(tw) / 12.0};
 }
 
 GirderInertia channel_box(double A, double e, double bf, double Ix, double Iy) {
@@ -69,11 +71,30 @@ GirderInertia channel_box(double A, double e, double bf, double Ix, double Iy) {
 
 std::optional<int> welded_dimension_count(int code) {
     switch (code) {
-        case 1: case 10: case 21: case 30: case 26: case 5: case 25: case 12: case 32: return 4;
-        case 22: case 11: case 31: return 6;
-        case 3: case 23: case 4: case 24: return 2;
-        case 7: case 27: return 5;
-        default: return std::nullopt;
+        case 1:
+        case 10:
+        case 21:
+        case 30:
+        case 26:
+        case 5:
+        case 25:
+        case 12:
+        case 32:
+            return 4;
+        case 22:
+        case 11:
+        case 31:
+            return 6;
+        case 3:
+        case 23:
+        case 4:
+        case 24:
+            return 2;
+        case 7:
+        case 27:
+            return 5;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -81,21 +102,39 @@ std::optional<GirderInertia> welded_girder(int code, const std::vector<double>& 
     const auto count = welded_dimension_count(code);
     if (!count || d.size() < static_cast<size_t>(*count)) return std::nullopt;
     switch (code) {
-        case 1: case 21: return welded_i(d[0], d[1], d[2], d[3], d[1], d[2]);
-        case 10: case 30: {
+        case 1:
+        case 21:
+            return welded_i(d[0], d[1], d[2], d[3], d[1], d[2]);
+        case 10:
+        case 30: {
             GirderInertia g = welded_i(d[0], d[1], d[2], d[3], d[1], d[2]);
             g.Iy_cm4 = g.Ix_cm4;
             return g;
         }
-        case 22: return welded_i(d[0], d[1], d[2], d[3], d[4], d[5]);
-        case 26: return welded_i(d[0], d[1], d[2], d[3], kNoFlange, kNoFlange);
-        case 3: case 23: return round_tube(d[0], d[1]);
-        case 4: case 24: return plate_cross(d[0], d[1]);
-        case 5: case 25: return rounded_rectangular_tube(d[0], d[1], d[2], d[3]);
-        case 7: case 27: return welded_box(d[0], d[1], d[2], d[3], d[4]);
-        case 11: case 31: return welded_i_cross(d[0], d[1], d[2], d[3], d[4], d[5]);
-        case 12: case 32: return unequal_plate_cross(d[0], d[1], d[2], d[3]);
-        default: return std::nullopt;
+        case 22:
+            return welded_i(d[0], d[1], d[2], d[3], d[4], d[5]);
+        case 26:
+            return welded_i(d[0], d[1], d[2], d[3], kNoFlange, kNoFlange);
+        case 3:
+        case 23:
+            return round_tube(d[0], d[1]);
+        case 4:
+        case 24:
+            return plate_cross(d[0], d[1]);
+        case 5:
+        case 25:
+            return rounded_rectangular_tube(d[0], d[1], d[2], d[3]);
+        case 7:
+        case 27:
+            return welded_box(d[0], d[1], d[2], d[3], d[4]);
+        case 11:
+        case 31:
+            return welded_i_cross(d[0], d[1], d[2], d[3], d[4], d[5]);
+        case 12:
+        case 32:
+            return unequal_plate_cross(d[0], d[1], d[2], d[3]);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -19,10 +19,10 @@ struct Digits {
 // `precision` digits after the first.
 Digits scientific_digits(double magnitude, int precision = -1) {
     char buffer[64];
-    const auto result = precision < 0
-                            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
-                            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                            precision);
+    const auto result = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                      std::chars_format::scientific)
+                                      : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                      std::chars_format::scientific, precision);
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     Digits d;

@@ -3,10 +3,9 @@
 // returning the failure status text. `compute_section` (dispatch.cpp) is the one place that
 // chooses them by section kind, welded code and multi-branch arrangement.
 //
-// The welded, tube and built-up shapes plug in here: each is declared below and, until its own
-// source file exists, defined in not_computed_shapes.cpp, where it ends the run with a status
-// saying that the shape is not computed. To add one, write its .cpp (e.g. welded_i.cpp) and
-// delete its definition from not_computed_shapes.cpp; the dispatch needs no change.
+// The welded, tube and built-up shapes plug in here: each is declared below and defined in the
+// source file of its family (welded_i.cpp, welded_channel.cpp, tubes.cpp, cruciform.cpp,
+// boxes.cpp, boxes_with_plates.cpp; their shared tools in built_up.h).
 #include <optional>
 #include <string>
 

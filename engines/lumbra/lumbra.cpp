@@ -1,6 +1,7 @@
 #include "engines/lumbra/lumbra.h"
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/lumbra/compression_class.h"
 
@@ -39,20 +40,10 @@ bool read_inputs(EngineRun& run, CompressionClassInput& in) {
         auto tos = run.open(kTosFileName);
         if (!tos) return false;
         in.walls = read_tos(*tos, wall_count).walls;
-    } else {
-        // Round tube: kind, the welded code (and the arrangement line of kind 3), then D and t.
-        auto web = run.open("qvsys.WEB");
-        if (!web) return false;
-        const int kind = web->byte();
-        web->skip_lines(kind == 3 ? 3 : 2);
-        in.D_cm = web->real_ln();
-        in.t_cm = web->real_ln();
+    } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {
+        return false;
     }
-    if (!run.ok()) return false;
-    auto sta = run.open("qvsys.STA");
-    if (!sta) return false;
-    in.fd_MPa = sta->real_ln();
-    return run.ok();
+    return run.ok() && read_design_strength(run, in.fd_MPa);
 }
 
 void work(EngineRun& run) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/morgat/bending_class.h"
 
@@ -89,26 +90,10 @@ bool read_section(EngineRun& run, BendingClassInput& in, int wall_count) {
         auto tos = run.open(kTosFileName);
         if (!tos) return false;
         in.walls = read_tos(*tos, wall_count).walls;
-    } else {
-        auto web = run.open("qvsys.WEB");
-        if (!web) return false;
-        const int kind = web->byte();
-        web->skip_lines(kind == 3 ? 3 : 2);
-        in.D_cm = web->real_ln();
-        in.t_cm = web->real_ln();
+    } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {
+        return false;
     }
-    if (!run.ok()) return false;
-    {
-        auto sta = run.open("qvsys.STA");
-        if (!sta) return false;
-        in.fd_MPa = sta->real_ln();
-    }
-    if (!run.ok()) return false;
-    auto zeb = run.open("qvsys.ZEB");
-    if (!zeb) return false;
-    zeb->skip_lines();
-    in.rib_spacing_mm = zeb->real_ln();
-    return run.ok();
+    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, 2, in.rib_spacing_mm);
 }
 
 void work(EngineRun& run) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/common/status.h"
 #include "engines/pirvex/npr_file.h"
@@ -34,15 +35,6 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
         siw->skip_lines(3);
     }
     if (in.flags(17) == 2) in.e_mm = siw->real_ln();
-    return run.ok();
-}
-
-bool read_ribs(EngineRun& run, ResistanceInput& in) {
-    auto zeb = run.open("qvsys.ZEB");
-    if (!zeb) return false;
-    zeb->skip_lines(2);
-    in.point.a2_mm = zeb->real_ln();
-    in.point.ribs = in.point.a2_mm > 0.0;
     return run.ok();
 }
 
@@ -116,11 +108,7 @@ bool read_section(EngineRun& run, ResistanceInput& in) {
         in.alfapx = reserve.alfapx.value_or(kNotComputed);
         in.alfapy = reserve.alfapy.value_or(kNotComputed);
     }
-    if (!run.ok()) return false;
-    auto sta = run.open("qvsys.STA");
-    if (!sta) return false;
-    in.fd_MPa = sta->real_ln();
-    return run.ok();
+    return run.ok() && read_design_strength(run, in.fd_MPa);
 }
 
 void work(EngineRun& run) {
@@ -132,7 +120,8 @@ void work(EngineRun& run) {
     }
     Forces applied;
     if (!run.ok() || !read_forces(run, in, applied)) return;
-    if (in.flags(4) != 0 && !read_ribs(run, in)) return;
+    if (in.flags(4) != 0 && !read_rib_spacing(run, 3, in.point.a2_mm)) return;
+    in.point.ribs = in.point.a2_mm > 0.0;
     double ex = 0.0;
     {
         auto stm = run.open("qvsys.STM");

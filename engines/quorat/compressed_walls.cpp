@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engines/common/fixed_decimals.h"
 #include "engines/common/status.h"
 
 namespace engines::quorat {
@@ -77,9 +77,7 @@ double Fi_p_nadkrytyczny(int shape_class, double x) {
 }
 
 std::string slenderness_failure_text(double lambda_p) {
-    char value[64];
-    std::snprintf(value, sizeof value, "%.3f", lambda_p);
-    return std::string("2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=") + value +
+    return "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=" + format_decimals(lambda_p, 3) +
            " - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!";
 }
 

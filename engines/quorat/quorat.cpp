@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/quorat/compressed_walls.h"
 
@@ -83,18 +84,7 @@ bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
         if (!tos) return false;
         in.walls = read_tos(*tos, flags(7)).walls;
     }
-    if (!run.ok()) return false;
-    {
-        auto sta = run.open("qvsys.STA");
-        if (!sta) return false;
-        in.fd_MPa = sta->real_ln();
-    }
-    if (!run.ok()) return false;
-    auto zeb = run.open("qvsys.ZEB");
-    if (!zeb) return false;
-    zeb->skip_lines();
-    in.rib_spacing_mm = zeb->real_ln();
-    return run.ok();
+    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, 2, in.rib_spacing_mm);
 }
 
 void work(EngineRun& run) {

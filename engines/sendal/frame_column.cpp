@@ -40,9 +40,15 @@ std::optional<double> frame_column_mu(const AxisBlock& block, double I_cm4) {
     const double Kb_upper = beams_stiffness(block.frame_type, block.upper);
     double Kb_lower = 0.0;
     switch (block.lower_end) {
-        case 0: Kb_lower = beams_stiffness(block.frame_type, block.lower); break;
-        case 1: Kb_lower = 0.1 * Kc; break;
-        default: Kb_lower = Kc; break;
+        case 0:
+            Kb_lower = beams_stiffness(block.frame_type, block.lower);
+            break;
+        case 1:
+            Kb_lower = 0.1 * Kc;
+            break;
+        default:
+            Kb_lower = Kc;
+            break;
     }
     const auto k1 = distribution_factor(Kc, Kb_upper);
     const auto k2 = distribution_factor(Kc, Kb_lower);

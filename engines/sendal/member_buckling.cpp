@@ -79,7 +79,8 @@ private:
         const int t = s_.member_type;
         const double eps = std::sqrt(215.0 / in_.fd_MPa);
         if (t == 12) {
-            const double s_mm = in_.blocks[X].mu * in_.blocks[X].length_mm + in_.blocks[Y].mu * in_.blocks[Y].length_mm;
+            const double s_mm =
+                in_.blocks[X].mu * in_.blocks[X].length_mm + in_.blocks[Y].mu * in_.blocks[Y].length_mm;
             const double im = std::sqrt(s_.Ix_w_cm4 / s_.A_w_cm2);
             const double lambda_bar = std::sqrt(in_.psi) * s_mm / 10.0 / (2.0 * im * eps * 84.354);
             const double lambda = s_mm / (20.0 * im);
@@ -114,7 +115,8 @@ private:
             lambda1_[Y] = laced_slenderness(s_.ax_w_cm, Ad);
             if (t == 11) lambda1_[X] = lambda1_[Y];
         }
-        if (t == 6 || t == 8 || t == 10 || t == 26 || t == 28) lambda1_[X] = laced_slenderness(s_.ay_w_cm, Ad);
+        if (t == 6 || t == 8 || t == 10 || t == 26 || t == 28)
+            lambda1_[X] = laced_slenderness(s_.ay_w_cm, Ad);
         return finite(lambda1_[X], "lambda1") && finite(lambda1_[Y], "lambda1");
     }
 
@@ -134,7 +136,8 @@ private:
     bool axis_buckling(int axis, int b) {
         const AxisBlock& block = in_.blocks[b];
         const double A = multi_branch() ? s_.A_w_cm2 : s_.A_cm2;
-        const double I = multi_branch() ? (axis == X ? s_.Ix_w_cm4 : s_.Iy_w_cm4) : (axis == X ? s_.Ix_cm4 : s_.Iy_cm4);
+        const double I =
+            multi_branch() ? (axis == X ? s_.Ix_w_cm4 : s_.Iy_w_cm4) : (axis == X ? s_.Ix_cm4 : s_.Iy_cm4);
         double mu = block.mu;
         if (block.frame_type != 0) {
             const auto frame = frame_column_mu(block, I);
@@ -153,11 +156,12 @@ private:
         if (!finite(lambda, "lambda")) return false;
         if (lambda > 250) return fail(slenderness_text(lambda));
 
-        double lambda_bar = relative_slenderness(lambda, in_.fd_MPa) * std::sqrt(multi_branch() ? psi_b_ : in_.psi);
+        double lambda_bar =
+            relative_slenderness(lambda, in_.fd_MPa) * std::sqrt(multi_branch() ? psi_b_ : in_.psi);
         if (!finite(lambda_bar, "lambda_kreska")) return false;
         lambda_bar = std::max(lambda_bar, 0.001);
-        if (multi_branch() && ((axis == X && (in_range(t, 1, 4) || in_range(t, 13, 24))) ||
-                               (axis == Y && in_range(t, 5, 8)))) {
+        if (multi_branch() &&
+            ((axis == X && (in_range(t, 1, 4) || in_range(t, 13, 24))) || (axis == Y && in_range(t, 5, 8)))) {
             lambda_bar *= std::sqrt(in_.psi / psi_b_);
         }
         (axis == X ? r_.lambda_bar_x : r_.lambda_bar_y) = lambda_bar;
@@ -171,20 +175,19 @@ private:
     // Torsional and flexural-torsional buckling of open welded shapes with at most one axis
     // of symmetry (and of doubly symmetric shapes other than I sections).
     void torsional_buckling() {
-        const bool applies = (s_.kind == 1 || s_.kind == 2) && s_.flag1 != 1 && s_.flag3 < 3 && s_.flag4 < 4 &&
-                             (s_.flag17 != 1 || s_.flag4 > 1);
+        const bool applies = (s_.kind == 1 || s_.kind == 2) && s_.flag1 != 1 && s_.flag3 < 3 &&
+                             s_.flag4 < 4 && (s_.flag17 != 1 || s_.flag4 > 1);
         if (!applies) return;
         const double i0 = std::sqrt(s_.ys_cm * s_.ys_cm + (s_.Ix_cm4 + s_.Iy_cm4) / s_.A_cm2);
         const double ml = in_.mu_phi * in_.l_phi_mm / 1000.0;
-        const double Nz =
-            ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);
+        const double Nz = ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);
         double Ncr = Nz;
         if (s_.flag4 == 2) {
             const int by = s_.flag17 == 2 ? X : Y;  // the block that holds the section's y axis
             const double mu_y = r_.mu[by];
             const double beta = in_.l_phi_mm == r_.length_mm[by]
-                                     ? std::sqrt(std::min(in_.mu_phi, mu_y) / std::max(in_.mu_phi, mu_y))
-                                     : 1.0;
+                                    ? std::sqrt(std::min(in_.mu_phi, mu_y) / std::max(in_.mu_phi, mu_y))
+                                    : 1.0;
             const double Ny = Ncr_[Y];
             const double rest = 1.0 - beta * (s_.ys_cm / i0) * (s_.ys_cm / i0);
             Ncr = ((Ny + Nz) - std::sqrt((Ny + Nz) * (Ny + Nz) - 4.0 * Ny * Nz * rest)) / (2.0 * rest);
@@ -211,10 +214,13 @@ private:
 
 }  // namespace
 
-double relative_slenderness(double lambda, double fd_MPa) { return lambda / (std::sqrt(215.0 / fd_MPa) * 84.354); }
+double relative_slenderness(double lambda, double fd_MPa) {
+    return lambda / (std::sqrt(215.0 / fd_MPa) * 84.354);
+}
 
 std::string slenderness_text(double lambda) {
-    return "10 ZA DUZA SMUKLOSC=" + format_decimals(lambda, 2) + " >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!";
+    return "10 ZA DUZA SMUKLOSC=" + format_decimals(lambda, 2) +
+           " >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!";
 }
 
 std::string relative_slenderness_text(double lambda_bar) {
@@ -225,8 +231,8 @@ std::string relative_slenderness_text(double lambda_bar) {
 std::string member_slenderness_text(double lambda, double lambda_bar) {
     std::string whole = format_decimals(lambda, 0);
     if (whole.size() < 3) whole.insert(0, 3 - whole.size(), ' ');
-    return "16 ZA DUZA SMUKLOSC PRETA lambda=" + whole + ">250 LUB lambda_psi=" + format_decimals(lambda_bar, 2) +
-           ">3";
+    return "16 ZA DUZA SMUKLOSC PRETA lambda=" + whole +
+           ">250 LUB lambda_psi=" + format_decimals(lambda_bar, 2) + ">3";
 }
 
 BucklingResult member_buckling(const BucklingInput& in) { return Buckling(in).run(); }

@@ -13,11 +13,11 @@ namespace engines::sendal {
 
 // The section as Sendal reads it (qvsys.par, qvsys.POP, qvsys.web).
 struct MemberSection {
-    int kind = 1;           // 1 rolled, 2 welded or tube, 3 multi-branch member
-    int member_type = 0;    // multi-branch arrangement 1 to 28
-    int bracing_code = 0;   // multi-branch: battens or lacing 1 to 5
-    double l1_mm = 0.0;     // multi-branch: spacing of battens or lacing nodes
-    double Ad = 0.0;        // multi-branch: lacing value
+    int kind = 1;          // 1 rolled, 2 welded or tube, 3 multi-branch member
+    int member_type = 0;   // multi-branch arrangement 1 to 28
+    int bracing_code = 0;  // multi-branch: battens or lacing 1 to 5
+    double l1_mm = 0.0;    // multi-branch: spacing of battens or lacing nodes
+    double Ad = 0.0;       // multi-branch: lacing value
     double A_cm2 = 0, Ix_cm4 = 0, Iy_cm4 = 0, IT_cm4 = 0, Iomega_cm6 = 0, h_cm = 0, bf_cm = 0, ys_cm = 0;
     double A_w_cm2 = 0, Ix_w_cm4 = 0, Iy_w_cm4 = 0, ax_w_cm = 0, ay_w_cm = 0;  // multi-branch totals
     int flag1 = 1, flag3 = 1, flag4 = 1, flag5 = 1, flag6 = 1, flag17 = 1;

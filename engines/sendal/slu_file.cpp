@@ -23,7 +23,8 @@ std::vector<FrameBeam> read_beams(InputFile& file, int line, std::optional<std::
         beam.length_mm = file.real();
         beam.I_cm4 = file.real();
         beam.far_end = file.byte();
-        if (beam.far_end != 1 && beam.far_end != 2 && !shape_failure) shape_failure = slu_shape_text(line + 1 + i);
+        if (beam.far_end != 1 && beam.far_end != 2 && !shape_failure)
+            shape_failure = slu_shape_text(line + 1 + i);
         beams.push_back(beam);
     }
     return beams;

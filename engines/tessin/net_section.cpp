@@ -16,7 +16,9 @@ constexpr double kThreshold = 0.01;
 
 enum class Shear { None, AlongY, AlongX };
 
-bool one_of(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+bool one_of(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
 
 // Which shear stress a wall carries, by the shape family (flag 17) and the wall's number k
 // (from 1) in the wall table.
@@ -71,8 +73,9 @@ SectionForces to_section_axes(const SectionForces& m, int flag17) {
 }
 
 bool no_forces(const SectionForces& f) {
-    return std::fabs(f.N_kN) < kThreshold && std::fabs(f.Mx_kNm) < kThreshold && std::fabs(f.Vy_kN) < kThreshold &&
-           std::fabs(f.My_kNm) < kThreshold && std::fabs(f.Vx_kN) < kThreshold;
+    return std::fabs(f.N_kN) < kThreshold && std::fabs(f.Mx_kNm) < kThreshold &&
+           std::fabs(f.Vy_kN) < kThreshold && std::fabs(f.My_kNm) < kThreshold &&
+           std::fabs(f.Vx_kN) < kThreshold;
 }
 
 ForceCase force_case(const SectionForces& f) {
@@ -166,7 +169,8 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
     return finished(ratio, holes_found);
 }
 
-NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel, const Connection& c) {
+NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel,
+                           const Connection& c) {
     NetResult r;
     if (s.walls.empty()) {
         r.status = bad_data_text("brak scianek przekroju");
@@ -217,6 +221,8 @@ NetResult connection_check(const NetSection& s, const SectionForces& f, const St
 
 std::string no_holes_text() { return "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"; }
 
-std::string bad_data_text(const std::string& what) { return "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: " + what + "!"; }
+std::string bad_data_text(const std::string& what) {
+    return "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: " + what + "!";
+}
 
 }  // namespace engines::tessin

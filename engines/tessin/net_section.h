@@ -83,7 +83,8 @@ struct Connection {
     int type = 1;
     HoleRow holes;
 };
-NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel, const Connection& c);
+NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel,
+                           const Connection& c);
 
 // "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"
 std::string no_holes_text();

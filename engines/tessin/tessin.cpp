@@ -1,6 +1,7 @@
 #include "engines/tessin/tessin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engines/common/fixed_decimals.h"
 #include "engines/common/line_positions.h"
@@ -36,7 +37,7 @@ HoleRow read_hole_row(InputFile& pos) {
 // cannot be read is then simply not rewritten).
 void write_not_computed(EngineRun& run) {
     const Status status = run.status();
-    run.status().status = "0";
+    run.status().status = std::string(1, '0');
     const auto kept = first_lines(run, kPosFileName, kPosKeptLines);
     const bool readable = run.ok();
     run.status() = status;
@@ -49,8 +50,11 @@ void write_not_computed(EngineRun& run) {
 
 ResultFile pos_file(const std::vector<std::string>& kept, const std::optional<double>& ratio) {
     ResultFile file(kPosFileName);
-    for (size_t i = 0; i < static_cast<size_t>(kPosKeptLines); ++i) file.text_line(i < kept.size() ? kept[i] : "");
-    file.text(format_decimals(ratio.value_or(kNotComputed), 2));
+    for (size_t i = 0; i < static_cast<size_t>(kPosKeptLines); ++i)
+        file.text_line(i < kept.size() ? kept[i] : "");
+    // The ratio comes finite from the checks; anything else is written as not computed.
+    const double value = ratio && std::isfinite(*ratio) ? *ratio : kNotComputed;
+    file.text(format_decimals(value, 2));
     file.text("  wspolczynnik wyk. nosnosci przekr. oslab.");
     file.end_line();
     return file;

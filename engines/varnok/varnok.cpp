@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/varnok/bent_walls.h"
 
@@ -132,18 +133,7 @@ bool read_section(EngineRun& run, RunData& d, int wall_count) {
         if (!tos) return false;
         d.in.walls = read_tos(*tos, wall_count).walls;
     }
-    if (!run.ok()) return false;
-    {
-        auto sta = run.open("qvsys.STA");
-        if (!sta) return false;
-        d.in.fd_MPa = sta->real_ln();
-    }
-    if (!run.ok()) return false;
-    auto zeb = run.open("qvsys.ZEB");
-    if (!zeb) return false;
-    zeb->skip_lines();
-    d.in.rib_spacing_mm = zeb->real_ln();
-    return run.ok();
+    return run.ok() && read_design_strength(run, d.in.fd_MPa) && read_rib_spacing(run, 2, d.in.rib_spacing_mm);
 }
 
 // The values of an axis a multi-branch member carries without computation.

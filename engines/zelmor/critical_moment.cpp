@@ -180,8 +180,8 @@ LtbResult ltb_for_axis(const LtbInput& in) {
     const double l1_cm = rec.l1_mm / 10.0;
 
     // (40): a rolled I section bent about its major axis between restraints.
-    if (in.shape.kind == 1 && in.shape.flag17 == 1 && in.axis == 1 && (rec.bracing == 2 || rec.bracing == 4) &&
-        rec.load == 4) {
+    if (in.shape.kind == 1 && in.shape.flag17 == 1 && in.axis == 1 &&
+        (rec.bracing == 2 || rec.bracing == 4) && rec.load == 4) {
         const double beta = beta_of_axis(in, r);
         l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta;
         if (l1_cm <= l1_max_cm) lambda = kSettled;

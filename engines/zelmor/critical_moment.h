@@ -87,8 +87,8 @@ struct CriticalForces {
     double a_s_cm = 0, b_y_cm = 0, i_s_cm = 0;
     double Ny_kN = 0, Nz_kN = 0;
 };
-CriticalForces critical_forces(const LtbSection& section, double Mx_kNm, double ao_mm, double l1_mm, double mu_y,
-                               double mu_w);
+CriticalForces critical_forces(const LtbSection& section, double Mx_kNm, double ao_mm, double l1_mm,
+                               double mu_y, double mu_w);
 
 // Mcr by the coefficient formula; the cantilever (bracing case 1) turns the sign of A0.
 double critical_moment(const CriticalForces& forces, const McrCoefficients& c, int bracing);

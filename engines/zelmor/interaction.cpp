@@ -9,7 +9,8 @@ namespace {
 
 // The additional term Delta of (58), at most 0.1.
 double delta_term(double lambda, double phi, double Mb_kNm, double N_kN, double MR_kNm, double NR_kN) {
-    return std::min(lambda * lambda * 1.25 * phi * std::fabs(Mb_kNm) * std::fabs(N_kN) / (MR_kNm * NR_kN), 0.1);
+    return std::min(lambda * lambda * 1.25 * phi * std::fabs(Mb_kNm) * std::fabs(N_kN) / (MR_kNm * NR_kN),
+                    0.1);
 }
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
@@ -40,10 +41,14 @@ void base_terms(const InteractionInput& in, double a, double& Tx, double& Ty) {
 
 double equivalent_moment(const EndMoments& end, double M) {
     switch (end.case_code) {
-        case 1: return std::min(M + 0.15 * end.M2_kNm, M);
-        case 2: return std::max(0.55 * M + 0.45 * end.M2_kNm, 0.4 * M);
-        case 4: return M;
-        default: return end.M_kNm;
+        case 1:
+            return std::min(M + 0.15 * end.M2_kNm, M);
+        case 2:
+            return std::max(0.55 * M + 0.45 * end.M2_kNm, 0.4 * M);
+        case 4:
+            return M;
+        default:
+            return end.M_kNm;
     }
 }
 
@@ -63,7 +68,8 @@ InteractionResult interaction(const InteractionInput& in) {
 
     if (in.N_kN < -0.001) {
         // (39): welded open sections other than doubly symmetric I sections.
-        const bool torsional = in.flag1 == 2 && in.kind != 3 && in.flag3 <= 2 && !(in.flag17 == 1 && in.flag4 < 2);
+        const bool torsional =
+            in.flag1 == 2 && in.kind != 3 && in.flag3 <= 2 && !(in.flag17 == 1 && in.flag4 < 2);
         if (torsional) r.f39 = a / in.phi_f;
 
         double Tx = 0, Ty = 0;

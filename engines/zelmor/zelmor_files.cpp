@@ -55,18 +55,21 @@ ResultFile int_file(const IntContent& c) {
     }
     file.value_line(r.f54.value_or(kNotComputed), "  (54) z PN-90/B-03200");
     if (c.compression) {
-        file.value_line(r.Tx.value_or(kNotComputed), "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+        file.value_line(r.Tx.value_or(kNotComputed),
+                        "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
         if (r.Ty) {
             file.value_line(*r.Ty, "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
         } else {
-            file.text_line("10000000000000000000000.000  Wsp. w. nosn. wg (58) zPN-90/B-03200 - os y nie oblicza sie");
+            file.text_line(
+                "10000000000000000000000.000  Wsp. w. nosn. wg (58) zPN-90/B-03200 - os y nie oblicza sie");
         }
         if (r.f39) {
-            file.value_line(*r.f39,
-                            " Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
+            file.value_line(
+                *r.f39, " Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
         } else {
             file.text_line(
-                "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
+                "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia "
+                "gietno-skretnego nie "
                 "oblicza sie");
         }
     } else {

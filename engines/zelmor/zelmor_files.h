@@ -17,16 +17,16 @@ inline constexpr const char* kIntFileName = "qvsys.INT";
 
 // What the first ten lines of qvsys.bel become.
 enum class BelHead {
-    Record,    // a section with lateral-torsional buckling: the record as value lines
-    AsRead,    // a multi-branch member with lateral-torsional buckling: the ten lines as read
-    Empty,     // no lateral-torsional buckling: ten empty lines
+    Record,  // a section with lateral-torsional buckling: the record as value lines
+    AsRead,  // a multi-branch member with lateral-torsional buckling: the ten lines as read
+    Empty,   // no lateral-torsional buckling: ten empty lines
 };
 
 struct BelContent {
     BelHead head = BelHead::Empty;
-    LtbRecord record;                    // for Record (M2 as the step left it)
-    std::array<std::string, 10> lines;   // for AsRead
-    std::optional<double> Mcr_kNm;       // written only together with lambda_L
+    LtbRecord record;                   // for Record (M2 as the step left it)
+    std::array<std::string, 10> lines;  // for AsRead
+    std::optional<double> Mcr_kNm;      // written only together with lambda_L
     std::optional<double> lambda_L;
     std::optional<double> l1_max_cm;
     double fiLx = 1.0, fiLy = 1.0;

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Devices : public ::testing::Test {
+class PlotDevices : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::ensure_qt();
@@ -40,7 +40,7 @@ protected:
     support::TempFolder folder;
 };
 
-TEST(EmfWriter, HeaderRecordsAndHandles) {
+TEST(PlotEmfWriter, HeaderRecordsAndHandles) {
     EmfWriter w(EmfReference{}, u"Drovix");
     const auto pen = w.create_pen(2, 0xFF);
     w.select(pen);
@@ -66,7 +66,7 @@ TEST(EmfWriter, HeaderRecordsAndHandles) {
     EXPECT_EQ(emf->i32(80), 271);   // and in millimetres: 1024 / 96 × 25.4 = 270.9
 }
 
-TEST_F(Devices, MetafilePagesOfEveryRecordKind) {
+TEST_F(PlotDevices, MetafilePagesOfEveryRecordKind) {
     const fs::path first = folder.path() / "a.b_c" / "$a1.emf";
     fs::create_directories(first.parent_path());
     MetafileOutput output(first);
@@ -92,12 +92,12 @@ TEST_F(Devices, MetafilePagesOfEveryRecordKind) {
     EXPECT_EQ(page2->texts(), std::vector<std::u16string>{u"Second page"});
 }
 
-TEST_F(Devices, MetafileThatCannotBeCreated) {
+TEST_F(PlotDevices, MetafileThatCannotBeCreated) {
     MetafileOutput output(folder.path() / "no such folder" / "$a1.emf");
     EXPECT_EQ(render(output), result::kMetafileNotCreated);
 }
 
-TEST_F(Devices, NoPrinterWritesAPdf) {
+TEST_F(PlotDevices, NoPrinterWritesAPdf) {
     ScriptedHost host;
     const fs::path pdf = folder.path() / "$a1.pdf";
     PrinterOutput output(host, true, pdf);
@@ -108,7 +108,7 @@ TEST_F(Devices, NoPrinterWritesAPdf) {
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
 }
 
-TEST_F(Devices, PrintDialogAnswers) {
+TEST_F(PlotDevices, PrintDialogAnswers) {
     ScriptedHost host;
     host.printers = true;
     host.printer_pdf = folder.path() / "printed.pdf";
@@ -132,7 +132,7 @@ TEST_F(Devices, PrintDialogAnswers) {
     EXPECT_EQ(render(output), result::kDefaultPrinterUnusable);
 }
 
-TEST_F(Devices, ClipboardGetsTheFirstPage) {
+TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     ScriptedHost host;
     ClipboardOutput output(host);
     EXPECT_EQ(render(output), 1);
@@ -152,7 +152,7 @@ TEST_F(Devices, ClipboardGetsTheFirstPage) {
     EXPECT_GT(coloured, 1000);
 }
 
-TEST_F(Devices, TextMeasureFollowsTheFont) {
+TEST_F(PlotDevices, TextMeasureFollowsTheFont) {
     QtTextMeasure measure(600);
     FontRequest f;
     f.face = "Arial CE";

@@ -18,7 +18,7 @@ void put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-TEST(Dib, ReadsAnUncompressedBitmap) {
+TEST(PlotDib, ReadsAnUncompressedBitmap) {
     const auto dib = Dib::from_bytes(fixture());
     ASSERT_TRUE(std::holds_alternative<Dib>(dib)) << std::get<std::string>(dib);
     const Dib& d = std::get<Dib>(dib);
@@ -30,7 +30,7 @@ TEST(Dib, ReadsAnUncompressedBitmap) {
 }
 
 // Short, foreign and inconsistent files are refused before any pixel is read.
-TEST(Dib, RefusesBadFiles) {
+TEST(PlotDib, RefusesBadFiles) {
     const struct {
         const char* name;
         void (*spoil)(std::vector<std::uint8_t>&);
@@ -56,7 +56,7 @@ TEST(Dib, RefusesBadFiles) {
     }
 }
 
-TEST(Dib, TopDownRowsAndMissingFile) {
+TEST(PlotDib, TopDownRowsAndMissingFile) {
     auto bytes = fixture();
     put32(bytes, 22, static_cast<std::uint32_t>(-20));
     const auto dib = Dib::from_bytes(bytes);

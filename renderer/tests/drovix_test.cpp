@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::crlf;
 
-class Drovix : public ::testing::Test {
+class DrovixProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::ensure_qt();
@@ -33,13 +33,13 @@ protected:
     ScriptedHost host;
 };
 
-TEST_F(Drovix, NoJobFileWritesNothing) {
+TEST_F(DrovixProgram, NoJobFileWritesNothing) {
     EXPECT_FALSE(run().has_value());
     EXPECT_FALSE(run({(folder.path() / "elsewhere" / "W_TJ.txt").string()}).has_value());
     EXPECT_FALSE(fs::exists(folder.path() / "W_X.TXT"));
 }
 
-TEST_F(Drovix, CancelledPrintDialogWritesZero) {
+TEST_F(DrovixProgram, CancelledPrintDialogWritesZero) {
     host.printers = true;
     job("1, 0.85, 0.5, 1.0", folder.path());
     EXPECT_EQ(run(), result::kCancelled);
@@ -48,7 +48,7 @@ TEST_F(Drovix, CancelledPrintDialogWritesZero) {
     EXPECT_EQ(result_file(folder.path()), "           0\r\n");
 }
 
-TEST_F(Drovix, FailuresAreNeverSilent) {
+TEST_F(DrovixProgram, FailuresAreNeverSilent) {
     // A job line that cannot be read (two commas in a row leave too few values).
     job("1,,0.5,1.0", folder.path());
     EXPECT_EQ(run(), result::kJobFileUnreadable);
@@ -68,7 +68,7 @@ TEST_F(Drovix, FailuresAreNeverSilent) {
     EXPECT_EQ(run(), result::kDefaultPrinterUnusable);
 }
 
-TEST_F(Drovix, NamedMetafilesBesideAJobInAnotherFolder) {
+TEST_F(DrovixProgram, NamedMetafilesBesideAJobInAnotherFolder) {
     // Dots and underscores in folder names, a path longer than 72 characters.
     const fs::path jobs = folder.path() / "wyniki.v2_belki" / std::string(80, 'k');
     fs::create_directories(jobs);
@@ -81,7 +81,7 @@ TEST_F(Drovix, NamedMetafilesBesideAJobInAnotherFolder) {
     EXPECT_FALSE(fs::exists(folder.path() / "W_X.TXT"));
 }
 
-TEST_F(Drovix, SaveDialogNamesTheMetafile) {
+TEST_F(DrovixProgram, SaveDialogNamesTheMetafile) {
     job("2, 0.85, 0.5, 1.0", folder.path());
     EXPECT_EQ(run(), result::kCancelled);  // nothing answered: Cancel
     EXPECT_FALSE(fs::exists(folder.path() / "$a1.emf"));
@@ -92,7 +92,7 @@ TEST_F(Drovix, SaveDialogNamesTheMetafile) {
     EXPECT_EQ(host.name_dialogs, 2);
 }
 
-TEST_F(Drovix, ClipboardAndDebugLog) {
+TEST_F(DrovixProgram, ClipboardAndDebugLog) {
     testing::write_file(folder.path() / "fort.91", "old");
     job("3, 0.85, 0.5, 1.0", folder.path());
     EXPECT_EQ(run(), 1);
@@ -106,7 +106,7 @@ TEST_F(Drovix, ClipboardAndDebugLog) {
     EXPECT_NE(log.find(" isok po Print unit=       1"), std::string::npos);
 }
 
-TEST_F(Drovix, NoLogUnlessItExists) {
+TEST_F(DrovixProgram, NoLogUnlessItExists) {
     job("-2, 0.85, 0.5, 1.0", folder.path());
     run();
     EXPECT_FALSE(fs::exists(folder.path() / "fort.91"));

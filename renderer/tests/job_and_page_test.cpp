@@ -15,7 +15,7 @@ std::optional<PlotJob> job(const std::string& first, const std::string& second =
     return read_job(in);
 }
 
-TEST(JobFile, LinesAsTheApplicationWritesThem) {
+TEST(PlotJobFile, LinesAsTheApplicationWritesThem) {
     const struct {
         const char* line;
         OutputMode mode;
@@ -43,7 +43,7 @@ TEST(JobFile, LinesAsTheApplicationWritesThem) {
     }
 }
 
-TEST(JobFile, UnreadableJobs) {
+TEST(PlotJobFile, UnreadableJobs) {
     // Two commas in a row leave five values for six: the job cannot be read.
     EXPECT_FALSE(job("1,,0.5,1.0").has_value());
     EXPECT_FALSE(job("1, 0.85, 0.5").has_value());
@@ -53,7 +53,7 @@ TEST(JobFile, UnreadableJobs) {
     EXPECT_FALSE(read_job(one_line).has_value());
 }
 
-TEST(JobFile, PathLineIsReadWhole) {
+TEST(PlotJobFile, PathLineIsReadWhole) {
     // A program folder longer than the 72 characters that once fitted behind column 8.
     const std::string path = "/home/inżynier/" + std::string(120, 'k') + "/Kastrel2007/SCRATCH";
     const auto j = job("-2, 0.85, 0.5, 1.0", path + "   ");
@@ -61,7 +61,7 @@ TEST(JobFile, PathLineIsReadWhole) {
     EXPECT_EQ(j->plot_path, path);
 }
 
-TEST(PageGeometry, MarginsInDeviceUnits) {
+TEST(PlotPageGeometry, MarginsInDeviceUnits) {
     DeviceMetrics m;
     m.dpi_x = m.dpi_y = 600;
     m.offset_x = 100;
@@ -84,7 +84,7 @@ TEST(PageGeometry, MarginsInDeviceUnits) {
     EXPECT_EQ(nearest(-2.5), -3);
 }
 
-TEST(PageGeometry, StartFont) {
+TEST(PlotPageGeometry, StartFont) {
     DeviceMetrics m;
     m.dpi_x = m.dpi_y = 600;
     PageGeometry g;
@@ -103,7 +103,7 @@ TEST(PageGeometry, StartFont) {
     EXPECT_EQ(big.width, 0);
 }
 
-TEST(PageGeometry, TextAngles) {
+TEST(PlotPageGeometry, TextAngles) {
     const struct {
         double cos, sin;
         int angle;
@@ -119,7 +119,7 @@ TEST(PageGeometry, TextAngles) {
     for (const auto& c : cases) EXPECT_EQ(text_angle(c.cos, c.sin), c.angle) << c.cos << " " << c.sin;
 }
 
-TEST(Paging, MetafilePageNames) {
+TEST(PlotPaging, MetafilePageNames) {
     const struct {
         const char* output;
         int page;
@@ -136,7 +136,7 @@ TEST(Paging, MetafilePageNames) {
         EXPECT_EQ(metafile_page_name(c.output, c.page).string(), c.expected) << c.output << " " << c.page;
 }
 
-TEST(Paging, StronaNumbers) {
+TEST(PlotPaging, StronaNumbers) {
     const struct {
         const char* line;
         int page_before;

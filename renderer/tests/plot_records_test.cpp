@@ -181,7 +181,7 @@ TEST(PlotRecords, ContinuationLines) {
     EXPECT_EQ(parse_face_line(u32(std::string(40, 'x'))).size(), 32u);
 }
 
-TEST(Fields, FortranReading) {
+TEST(PlotFields, FortranReading) {
     EXPECT_EQ(integer_field(U" 2")->value, 2);
     EXPECT_EQ(integer_field(U"2 ")->value, 2);
     EXPECT_TRUE(integer_field(U"  ")->blank);

@@ -48,7 +48,7 @@ Run render(const std::vector<std::string>& lines, OutputKind kind = OutputKind::
 
 std::vector<Point> line(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}}; }
 
-TEST(Renderer, LeftMarginAtSixHundredDpi) {
+TEST(PlotRendering, LeftMarginAtSixHundredDpi) {
     // 0.85 inch at 600 dpi is 510 units, less the physical offset 100: x = 410.
     DeviceMetrics m;
     m.dpi_x = m.dpi_y = 600;
@@ -64,7 +64,7 @@ TEST(Renderer, LeftMarginAtSixHundredDpi) {
     EXPECT_EQ(lines[0].points.back().x, 410 + 236);  // whole(10 × 600 / 25.4)
 }
 
-TEST(Renderer, LinesMovesAndPens) {
+TEST(PlotRendering, LinesMovesAndPens) {
     const auto run = render({"1,10,20,0,1", "1,30,20,1,2", "1,30,40", "1,50,40,0", "1,60,40,1,9"});
     const auto lines = run.page().of_type(Op::Polyline);
     ASSERT_EQ(lines.size(), 3u);
@@ -79,7 +79,7 @@ TEST(Renderer, LinesMovesAndPens) {
     EXPECT_EQ(run.result, 1);
 }
 
-TEST(Renderer, MonochromePensHaveTheirOwnWidthsInBlack) {
+TEST(PlotRendering, MonochromePensHaveTheirOwnWidthsInBlack) {
     const auto run = render({"1,0,0,0,6", "1,10,0,1", "1,0,10,1,3"}, OutputKind::Printer, {}, paper(2));
     const auto lines = run.page().of_type(Op::Polyline);
     ASSERT_EQ(lines.size(), 2u);
@@ -87,7 +87,7 @@ TEST(Renderer, MonochromePensHaveTheirOwnWidthsInBlack) {
     EXPECT_EQ(lines[1].pen, (PenRequest{4, 0}));  // 0.4 mm
 }
 
-TEST(Renderer, PolygonIsClosedAndEndsAtItsFirstVertex) {
+TEST(PlotRendering, PolygonIsClosedAndEndsAtItsFirstVertex) {
     const auto run = render({"2,3,4", "0,0", "10 0", "10,10", "1,20,20,1"});
     const auto lines = run.page().of_type(Op::Polyline);
     ASSERT_EQ(lines.size(), 2u);
@@ -96,7 +96,7 @@ TEST(Renderer, PolygonIsClosedAndEndsAtItsFirstVertex) {
     EXPECT_EQ(lines[1].points, line(254, 254, 454, 454));
 }
 
-TEST(Renderer, PolygonLimits) {
+TEST(PlotRendering, PolygonLimits) {
     // 120 points: the outline keeps 99 of them and closes; all 120 point lines are consumed.
     std::vector<std::string> plot = {"2,120,1"};
     for (int i = 0; i < 120; ++i) plot.push_back(std::to_string(i) + ",0");
@@ -116,7 +116,7 @@ TEST(Renderer, PolygonLimits) {
     EXPECT_EQ(drawn[1].points, line(354, 254, 354, 354));
 }
 
-TEST(Renderer, TextPositionFontAndContinuation) {
+TEST(PlotRendering, TextPositionFontAndContinuation) {
     const auto run = render({"3,10,20,1,,3.5,1,0,0,0,0,700,5", "Beam", "3,,,4", " R=5", "3,@5,@-2,1", "x",
                              "3,,50,1", "y"});
     const auto texts = run.page().of_type(Op::Text);
@@ -136,7 +136,7 @@ TEST(Renderer, TextPositionFontAndContinuation) {
     EXPECT_EQ(texts[3].points[0], (Point{354 + 68 + 68 + 50 + 17, 754}));
 }
 
-TEST(Renderer, TextFontChangesOnlyWhenItsFieldsChange) {
+TEST(PlotRendering, TextFontChangesOnlyWhenItsFieldsChange) {
     // Fixed columns for the face name: the comma form would drop its blanks.
     std::string named = " 3      0.0     40.0 1         5     1     0000400";
     named += "Liberation Sans   ";
@@ -157,12 +157,12 @@ TEST(Renderer, TextFontChangesOnlyWhenItsFieldsChange) {
     EXPECT_EQ(texts[3].font.face, "Liberation Sans");
 }
 
-TEST(Renderer, SymbolFaceDrawsGreek) {
+TEST(PlotRendering, SymbolFaceDrawsGreek) {
     const auto run = render({"3,0,10,1,,5,1,0,0,0,0,400,2", "s = M/W + a"});
     EXPECT_EQ(run.page().of_type(Op::Text).at(0).text, U"σ = Μ/Ω + α");
 }
 
-TEST(Renderer, TextWrapsAtTheRightMargin) {
+TEST(PlotRendering, TextWrapsAtTheRightMargin) {
     // Characters of 50 units (width 5 mm), line width 1619: 32 characters fit.
     const std::string long_text(70, 'x');
     const auto run = render({"3,0,10,1,5,10,1,0,0,0,0,400,1", long_text, "3,150,60,1", "abcdef", "3,,,1", "uvwxyz"});
@@ -179,7 +179,7 @@ TEST(Renderer, TextWrapsAtTheRightMargin) {
     EXPECT_EQ(texts[5].text, U"uv");
 }
 
-TEST(Renderer, AlignmentMovesTheCurrentPosition) {
+TEST(PlotRendering, AlignmentMovesTheCurrentPosition) {
     const auto run = render({"7,1", "3,100,10,1,2,4,1,0,0,0,0,400,1", "abc", "3,,,1", "d", "7,2", "3,50,20,1", "e",
                              "3,,,1", "f"});
     const auto texts = run.page().of_type(Op::Text);
@@ -192,7 +192,7 @@ TEST(Renderer, AlignmentMovesTheCurrentPosition) {
     EXPECT_EQ(texts[3].align, Align::Centre);
 }
 
-TEST(Renderer, EllipsesAndRectanglesKeepTheirSizes) {
+TEST(PlotRendering, EllipsesAndRectanglesKeepTheirSizes) {
     const auto run = render({"6,100,100,1,20", "6,50,50,2", "4,20,20,3,5,0,1", "4,20,20,3,6,3"});
     const auto rects = run.page().of_type(Op::Rectangle);
     const auto ellipses = run.page().of_type(Op::Ellipse);
@@ -208,7 +208,7 @@ TEST(Renderer, EllipsesAndRectanglesKeepTheirSizes) {
     EXPECT_EQ(ellipses[1].box, (Rect{394, 424, 514, 484}));
 }
 
-TEST(Renderer, PenColoursAndFontTablesHaveLimits) {
+TEST(PlotRendering, PenColoursAndFontTablesHaveLimits) {
     // Ten colours for eight pens: the first eight are kept, the other two lines consumed.
     std::vector<std::string> plot = {"11,10"};
     for (int i = 1; i <= 10; ++i) plot.push_back("0000000" + std::to_string(i % 10));
@@ -226,7 +226,7 @@ TEST(Renderer, PenColoursAndFontTablesHaveLimits) {
     EXPECT_EQ(run.page().of_type(Op::Text).at(0).font.face, "F9");
 }
 
-TEST(Renderer, FewerPensLeaveTheOthersUnusable) {
+TEST(PlotRendering, FewerPensLeaveTheOthersUnusable) {
     const auto run = render({"11,3", "000000FF", "0000FF00", "00FF0000", "1,0,0,0,4", "1,10,0,1", "11,2", "000000FF",
                              "zz", "1,20,0,1,2"});
     const auto lines = run.page().of_type(Op::Polyline);
@@ -236,7 +236,7 @@ TEST(Renderer, FewerPensLeaveTheOthersUnusable) {
     EXPECT_EQ(lines[1].pen.colour, 0xFF00u);
 }
 
-TEST(Renderer, BitmapsOnPaperStayInsideTheMargins) {
+TEST(PlotRendering, BitmapsOnPaperStayInsideTheMargins) {
     support::TempFolder folder;
     std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "beam.bmp", folder.path() / "beam.bmp");
     testing::write_file(folder.path() / "short.bmp", "BM\x10\0\0\0");
@@ -256,13 +256,13 @@ TEST(Renderer, BitmapsOnPaperStayInsideTheMargins) {
     EXPECT_EQ(emf.page().of_type(Op::Bitmap).at(0).box.left, 254 + 1519);  // a metafile keeps the place
 }
 
-TEST(Renderer, UnreadableTextRecordSkipsItsTextLine) {
+TEST(PlotRendering, UnreadableTextRecordSkipsItsTextLine) {
     const auto run = render({"3,1x,10,1", "10", "1,0,0,1"});
     EXPECT_TRUE(run.page().of_type(Op::NewPage).empty());
     EXPECT_EQ(run.page().of_type(Op::Polyline).size(), 1u);
 }
 
-TEST(Renderer, MetafilePagesStartAfresh) {
+TEST(PlotRendering, MetafilePagesStartAfresh) {
     const auto run = render({"11,1", "000000FF", "1,0,0,0,1", "1,10,0,1", "10", "1,0,0,0,2", "1,10,0,1", "10",
                              "3,0,500,1,,5,1,0,0,0,0,400,1", "below the page"},
                             OutputKind::Metafile);
@@ -275,20 +275,20 @@ TEST(Renderer, MetafilePagesStartAfresh) {
     EXPECT_EQ(run.page(2).of_type(Op::Text).at(0).points[0].y, 254 + 5000);
 }
 
-TEST(Renderer, MetafilePageThatCannotBeMadeEndsTheRun) {
+TEST(PlotRendering, MetafilePageThatCannotBeMadeEndsTheRun) {
     const auto run = render({"1,0,0,1", "10", "1,0,0,1", "10", "1,0,0,1"}, OutputKind::Metafile, {}, paper(), 2);
     EXPECT_EQ(run.result, result::kMetafileNotCreated);
     EXPECT_EQ(run.output->pages.size(), 2u);
 }
 
-TEST(Renderer, ClipboardTakesTheFirstPageOnly) {
+TEST(PlotRendering, ClipboardTakesTheFirstPageOnly) {
     const auto run = render({"1,0,0,0", "1,10,0,1", "10", "1,20,0,1"}, OutputKind::Clipboard);
     ASSERT_EQ(run.output->pages.size(), 1u);
     EXPECT_EQ(run.page().of_type(Op::Polyline).size(), 1u);
     EXPECT_TRUE(run.output->finished);
 }
 
-TEST(Renderer, PrintedPageBreakKeepsTheDrawingState) {
+TEST(PlotRendering, PrintedPageBreakKeepsTheDrawingState) {
     const auto run = render({"1,0,0,0,3", "3,0,10,3,,5,1,0,0,0,0,400,3", "a", "10", "1,10,0,1",
                              "3,0,20,3,,5,1,0,0,0,0,400", "b"});
     const auto& page = run.page();
@@ -301,7 +301,24 @@ TEST(Renderer, PrintedPageBreakKeepsTheDrawingState) {
     EXPECT_EQ(page.of_type(Op::Font).size(), 1u + 1u + 1u + 1u);  // start, a, re-selected at the break, b
 }
 
-class Overflow : public ::testing::Test {
+TEST(PlotRendering, AbsurdNumbersDrawWithoutOverflow) {
+    // Run under the undefined-behaviour sanitizer this catches any int overflow on the way.
+    std::vector<std::string> plot = {"1,1e300,-1e300,1", "6,1e300,1e300,1,1e300,1e300", "5,-1e300,1e300,1e300,1e300",
+                                     "x.bmp", "3,1e300,1e300,1,1e30,1e30,1,0,0,0,0,400,1", "wide"};
+    for (int i = 0; i < 40; ++i) {
+        plot.push_back("3,@1e300,@-1e300,1");
+        plot.push_back("more");
+        plot.push_back("3,,,1");
+        plot.push_back("and more");
+    }
+    for (OutputKind kind : {OutputKind::Printer, OutputKind::Metafile}) {
+        const auto run = render(plot, kind);
+        EXPECT_GT(run.result, 0);
+        EXPECT_EQ(run.page().of_type(Op::Font).at(1).font.height, -32767);
+    }
+}
+
+class PlotOverflow : public ::testing::Test {
 protected:
     support::TempFolder folder;
     RenderSettings settings() const {
@@ -311,7 +328,7 @@ protected:
     }
 };
 
-TEST_F(Overflow, WithoutPageNumbersBreaksThePage) {
+TEST_F(PlotOverflow, WithoutPageNumbersBreaksThePage) {
     // max_y = 2800 − (2 × 254 + 4) = 2288: a text at 240 mm (y 2654) lies below it.
     const auto run = render({"3,0,240,1,,5,1,0,0,0,0,400,1", "last", "3,0,240,1", "next"}, OutputKind::Printer,
                             settings());
@@ -324,7 +341,7 @@ TEST_F(Overflow, WithoutPageNumbersBreaksThePage) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "$vr_nagl") == false);
 }
 
-TEST_F(Overflow, HeaderPagesAreNumbered) {
+TEST_F(PlotOverflow, HeaderPagesAreNumbered) {
     testing::write_file(folder.path() / "$vr_nagl",
                         crlf({"3,0,0,1,,4,1,0,0,0,0,400,1", "Belka B1       Strona    ", "3,0,10,1", "Strona",
                               "1,0,12,0,1", "1,180,12,1"}));
@@ -347,7 +364,7 @@ TEST_F(Overflow, HeaderPagesAreNumbered) {
     EXPECT_EQ(run.page().of_type(Op::NewPage).size(), 2u);
 }
 
-TEST_F(Overflow, MissingHeaderFileIsCreatedEmpty) {
+TEST_F(PlotOverflow, MissingHeaderFileIsCreatedEmpty) {
     auto s = settings();
     s.nr_s = 0;
     const auto run = render({"3,0,240,1,,5,1,0,0,0,0,400,1", "a"}, OutputKind::Printer, s);
@@ -355,7 +372,7 @@ TEST_F(Overflow, MissingHeaderFileIsCreatedEmpty) {
     EXPECT_EQ(run.page().of_type(Op::NewPage).size(), 1u);
 }
 
-TEST(Renderer, UnusableOutputOrPlot) {
+TEST(PlotRendering, UnusableOutputOrPlot) {
     RecordingOutput output(OutputKind::Printer, paper());
     output.begin_result = result::kCancelled;
     std::istringstream plot("1,0,0,1\r\n");

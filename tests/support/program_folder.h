@@ -12,12 +12,12 @@
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
 
-namespace kastrel_tests {
+namespace kastrel_test {
 
 using Lines = std::vector<std::string>;
 
 // Lines joined with CR LF after each.
-inline std::string crlf(const Lines& lines) {
+inline std::string join_lines(const Lines& lines) {
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
     return bytes;
@@ -36,7 +36,8 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(source)) {
             if (!entry.is_regular_file()) continue;
             const auto target = support::resolve(path(), entry.path().filename().string());
-            std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(entry.path(), target,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
     }
 
@@ -44,7 +45,7 @@ public:
         std::ofstream out(support::resolve(path(), name), std::ios::binary | std::ios::trunc);
         out << bytes;
     }
-    void write_lines(const std::string& name, const Lines& lines) const { write(name, crlf(lines)); }
+    void write_lines(const std::string& name, const Lines& lines) const { write(name, join_lines(lines)); }
     // Replaces line `number` (from 1) of a file, adding empty lines up to it where needed.
     void replace_line(const std::string& name, size_t number, const std::string& text) const {
         Lines l = lines(name);
@@ -53,7 +54,9 @@ public:
         write_lines(name, l);
     }
 
-    bool exists(const std::string& name) const { return std::filesystem::exists(support::resolve(path(), name)); }
+    bool exists(const std::string& name) const {
+        return std::filesystem::exists(support::resolve(path(), name));
+    }
     std::string read(const std::string& name) const {
         std::ifstream in(support::resolve(path(), name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -90,4 +93,4 @@ private:
     support::TempFolder folder_;
 };
 
-}  // namespace kastrel_tests
+}  // namespace kastrel_test

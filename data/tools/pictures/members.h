@@ -30,7 +30,7 @@ inline constexpr struct { double bo, b, t; } kSkcz{110, 270, 16};
 inline constexpr struct { double bo, b, t; } kSkdw{170, 300, 16};
 
 inline constexpr struct { WeldedI i; double ax; } kW2ds{{240, 160, 22, 14}, 270};
-inline constexpr struct { WeldedI i; double ax; } kW3ds{{240, 140, 22, 14}, 200};
+inline constexpr struct { WeldedI i; double ax; } kW3ds{{280, 130, 24, 14}, 180};
 inline constexpr double kW2dtAx = 220, kW3dtAx = 170;
 inline constexpr double kW2c1Ay = 110;  // clear distance between the backs of the webs
 inline constexpr double kW2c2Ay = 300;  // distance over the backs of the webs
@@ -40,9 +40,16 @@ inline constexpr AngleLegs kShortUpAngle{80, 130, 12, 12};  // unequal, long leg
 inline constexpr double kAnglesInwardAx = 300;  // over the backs of the vertical legs
 inline constexpr double kAnglesOutwardAx = 24;  // clear distance between the backs
 inline constexpr struct { AngleLegs l; double ax, ay; } kW4k1{{80, 80, 10, 10}, 260, 260};
-inline constexpr struct { double D, t, a; } kWrur{100, 12, 230};
-inline constexpr struct { double D, t, ax, ay; } kW4ru{100, 12, 240, 240};
-inline constexpr struct { double b, t, r, ax, ay; } kW4kw{90, 12, 10, 240, 240};
+struct TubeTriangle { double D, t, a; };
+struct RoundTubes4 { double D, t, ax, ay; };
+struct SquareTubes4 { double b, t, r, ax, ay; };
+inline constexpr TubeTriangle kWrur{100, 12, 230};
+inline constexpr RoundTubes4 kW4ru{100, 12, 240, 240};
+inline constexpr SquareTubes4 kW4kw{110, 12, 10, 240, 240};
+// Closer tubes for the limits editor's group icons, where the branches are only a few pixels.
+inline constexpr TubeTriangle kWrurIcon{140, 20, 190};
+inline constexpr RoundTubes4 kW4ruIcon{130, 20, 170, 170};
+inline constexpr SquareTubes4 kW4kwIcon{130, 18, 10, 170, 170};
 
 // Welded single-branch sections and tubes.
 Figure fig_dtss();
@@ -72,9 +79,9 @@ Figure fig_w2c2();
 // Two angles w2k1 .. w2k6 (n = 1 .. 6) and w2k7 (n = 7); four angles w4k1.
 Figure fig_w2k(int n);
 Figure fig_w4k1();
-Figure fig_wrur();
-Figure fig_w4ru();
-Figure fig_w4kw();
+Figure fig_wrur(const TubeTriangle& d = kWrur);
+Figure fig_w4ru(const RoundTubes4& d = kW4ru);
+Figure fig_w4kw(const SquareTubes4& d = kW4kw);
 
 // Where the heels of the two angles of w2k<n> stand and which legs they carry (n = 1 .. 6).
 struct TwoAngles {

@@ -1,9 +1,9 @@
 // Girder second moments of area against hand calculation and public section tables.
+#include "engines/bolvan/girder.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engines/bolvan/girder.h"
 
 namespace engines::bolvan {
 namespace {

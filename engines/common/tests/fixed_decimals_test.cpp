@@ -1,7 +1,7 @@
 // Fixed-point text with a chosen number of decimals.
-#include <gtest/gtest.h>
-
 #include "engines/common/fixed_decimals.h"
+
+#include <gtest/gtest.h>
 
 namespace engines {
 namespace {

@@ -190,11 +190,12 @@ const FailureCase kFailures[] = {
     {"UnknownKind", {"9", "1", "3", "1"}, "22 NIEZNANY RODZAJ PRZEKROJU 9 W FERRAD.EXE!"},
     {"WeldedCode17", {"2", "17"}, "22 NIEZNANY KOD PRZEKROJU 17 W FERRAD.EXE!"},
     {"WeldedCode2", {"2", "2"}, "22 NIEZNANY KOD PRZEKROJU 2 W FERRAD.EXE!"},
-    {"WeldedNotYetComputed", {"2", "1", "40", "20", "1.2", "0.8"}, "23 PRZEKROJ O KODZIE 1 NIE JEST OBLICZANY W FERRAD.EXE!"},
-    {"BoxOfChannelsNotYetComputed", {"2", "8", "1", "2"}, "23 PRZEKROJ O KODZIE 8 NIE JEST OBLICZANY W FERRAD.EXE!"},
-    {"TubeBranchesNotYetComputed",
-     {"3", "25", "3", "10", "0.5", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"},
-     "23 PRZEKROJ WIELOGALEZIOWY O UKLADZIE 25 NIE JEST OBLICZANY W FERRAD.EXE!"},
+    // Dimensions a welded shape cannot take name the dimension.
+    {"WeldedWebThicknessZero", {"2", "1", "40", "20", "1.2", "0"}, "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw W FERRAD.EXE!"},
+    {"BoxOfChannelsFromMissingCatalogue", {"2", "8", "2", "1"}, "12 NIE OTWIERA SIE PLIK DANYCH CNOP.WAL!"},
+    {"TubeBranchWallThickerThanHalfTheDiameter",
+     {"3", "25", "3", "10", "6", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU d W FERRAD.EXE!"},
     {"UnknownArrangement", {"3", "30"}, "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO 30 W FERRAD.EXE!"},
     // Two I branches 0 mm apart: Wy_w = 2 Iy_w / ax = 0 / 0.
     {"ZeroBranchDistance",

@@ -234,6 +234,16 @@ TEST_F(LumbraRun, BadNumberNamesFileAndWritesNoClasses) {
     EXPECT_FALSE(read_file(dir(), "qvsys.kla"));
 }
 
+TEST_F(LumbraRun, ClassFileThatCannotBeWrittenIsNamed) {
+    write_status(dir());
+    write_forces(dir(), {.N = -300});
+    write_section(dir(), ipe200());
+    write_steel(dir());
+    fs::create_directory(dir() / "qvsys.kla");
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "18 NIE ZAPISUJE SIE PLIK WYNIKOW qvsys.KLA!");
+}
+
 TEST_F(LumbraRun, FailedStatusPassesOnUnchanged) {
     write_status(dir(), "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!", "msg");
     write_forces(dir(), {.N = -10});

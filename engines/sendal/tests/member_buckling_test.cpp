@@ -1,10 +1,11 @@
 // Member buckling, frame-column factors and the slenderness texts against hand calculation.
+#include "engines/sendal/member_buckling.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engines/sendal/frame_column.h"
-#include "engines/sendal/member_buckling.h"
 
 namespace engines::sendal {
 namespace {
@@ -85,8 +86,10 @@ TEST(MemberBuckling, SlendernessTextsAsTheEngineWritesThem) {
     // The relative slenderness is cut to its first five characters.
     EXPECT_EQ(relative_slenderness_text(123.456),
               "9 SCISKANIE OSIOWE SMUKLOSC WZGLEDNA=123.4 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
-    EXPECT_EQ(slenderness_text(312.349), "10 ZA DUZA SMUKLOSC=312.35 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
-    EXPECT_EQ(member_slenderness_text(75.4, 3.129), "16 ZA DUZA SMUKLOSC PRETA lambda= 75>250 LUB lambda_psi=3.13>3");
+    EXPECT_EQ(slenderness_text(312.349),
+              "10 ZA DUZA SMUKLOSC=312.35 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    EXPECT_EQ(member_slenderness_text(75.4, 3.129),
+              "16 ZA DUZA SMUKLOSC PRETA lambda= 75>250 LUB lambda_psi=3.13>3");
 }
 
 TEST(MemberBuckling, ZeroLengthGivesTheSmallestSlenderness) {

@@ -10,8 +10,8 @@
 namespace engines::sendal {
 namespace {
 
-using kastrel_tests::Lines;
-using kastrel_tests::ProgramFolder;
+using kastrel_test::Lines;
+using kastrel_test::ProgramFolder;
 
 // IPE 200 column (A 28.48, Ix 1943, Iy 142.4), pinned, 3 m both ways, N = -300 kN, fd 215.
 struct Column : ProgramFolder {
@@ -26,7 +26,8 @@ TEST(SendalRun, PinnedColumnRewritesTheBucklingFile) {
     EXPECT_EQ(f.status(), "0");
     const Lines out = f.lines("qvsys.slu");
     ASSERT_EQ(out.size(), 21u);
-    for (size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16}) EXPECT_EQ(out[i], input[i]) << i + 1;
+    for (size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16})
+        EXPECT_EQ(out[i], input[i]) << i + 1;
     EXPECT_EQ(out[8], "1.000   3000.000   mix      lx");
     EXPECT_EQ(out[17], "1.000   3000.000   miy      ly");
     EXPECT_EQ(out[18], "1.000   3000.000   mifi      lfi");
@@ -76,8 +77,10 @@ TEST(SendalRun, FailuresLeaveTheBucklingFileAsWritten) {
         // 6 m about y: lambda = 600 / 2.236 = 268.33.
         {"too slender", "qvsys.slu", 18, "1   6000",
          "10 ZA DUZA SMUKLOSC=268.33 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!"},
-        {"bad number", "qvsys.STM", 2, "abc", "13 BLAD CZYTANIA LICZBY typu real W SENDAL.EXE w pliku qvsys.STM!"},
-        {"three beams", "qvsys.slu", 10, "1", "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 12)!"},
+        {"bad number", "qvsys.STM", 2, "abc",
+         "13 BLAD CZYTANIA LICZBY typu real W SENDAL.EXE w pliku qvsys.STM!"},
+        {"three beams", "qvsys.slu", 10, "1",
+         "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 12)!"},
         {"frame type 3", "qvsys.slu", 1, "3", "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 1)!"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
 // Net section of members weakened by holes or attached eccentrically, against hand calculation.
+#include "engines/tessin/net_section.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engines/tessin/net_section.h"
 
 namespace engines::tessin {
 namespace {
@@ -128,7 +128,10 @@ TEST(NetSection, CrossOfPlatesCarriesShearInItsArmsWhateverItsCode) {
         s.flag17 = 6;
         s.kind = 2;
         s.code = code;
-        s.walls = {{0, 0.5, 0, 10, 1, 9.5}, {-0.5, 0, -10, 0, 1, 9.5}, {0.5, 0, 10, 0, 1, 9.5}, {0, -0.5, 0, -10, 1, 9.5}};
+        s.walls = {{0, 0.5, 0, 10, 1, 9.5},
+                   {-0.5, 0, -10, 0, 1, 9.5},
+                   {0.5, 0, 10, 0, 1, 9.5},
+                   {0, -0.5, 0, -10, 1, 9.5}};
         SectionForces f;
         f.N_kN = 200;
         f.Vy_kN = 100;
@@ -176,8 +179,9 @@ TEST(NetSection, ConnectionOutsideItsCasesFailsNamingIt) {
     NetSection tube = equal_angle();
     tube.kind = 2;
     tube.code = 3;
-    EXPECT_EQ(connection_check(tube, f, kSteel, {0, 1, {}}).status,
-              "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: polaczenie mimosrodowe nieprzewidziane dla przekroju!");
+    EXPECT_EQ(
+        connection_check(tube, f, kSteel, {0, 1, {}}).status,
+        "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: polaczenie mimosrodowe nieprzewidziane dla przekroju!");
     EXPECT_EQ(connection_check(equal_angle(), f, kSteel, {0, 4, {}}).status,
               "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: rodzaj polaczenia 4!");
 }

@@ -9,8 +9,8 @@
 namespace engines::tessin {
 namespace {
 
-using kastrel_tests::Lines;
-using kastrel_tests::ProgramFolder;
+using kastrel_test::Lines;
+using kastrel_test::ProgramFolder;
 
 // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand; fd 215,
 // Re 235, Rm 360. The fixture's qvsys.pos carries a line 16 "9.99" left by an earlier run.
@@ -57,7 +57,8 @@ TEST(TessinRun, SectionWithoutHolesStillRewritesLine16) {
     for (size_t line : {2, 3, 5, 6}) f.replace_line("qvsys.pos", line, "0   0   0   0");
     f.run();
     EXPECT_EQ(f.status(), "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!");
-    // Without holes every wall keeps Ag: 5000 / ((4 * 4.5136 + 10.4256) * 215) = 5000 / (28.48 * 215) = 0.8166.
+    // Without holes every wall keeps Ag: 5000 / ((4 * 4.5136 + 10.4256) * 215) = 5000 / (28.48 * 215) =
+    // 0.8166.
     EXPECT_EQ(f.line("qvsys.pos", 16), std::string("0.82") + kLabel);
 }
 

@@ -1,10 +1,10 @@
 // Critical moment and lateral-torsional buckling factor against hand calculation.
+#include "engines/zelmor/critical_moment.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "engines/zelmor/critical_moment.h"
 
 namespace engines::zelmor {
 namespace {
@@ -68,9 +68,9 @@ TEST(CriticalMoment, LoadAboveOrBelowTheAxisChangesMcr) {
     // N_z = (20.2327 * 126000 / 36 + 8000 * 20.1) / 166.62 = 1390.10 kN.
     // Mcr = |A0 N_y + sqrt((A0 N_y)^2 + (1.14 * 0.12908)^2 N_y N_z)| with A0 = 0.53 a_s / 100.
     const LoadPositionCase cases[] = {
-        {"centroid", 0, 101.08},      // a_s = 0
-        {"top flange", 150, 77.64},   // a_s = -15 cm, A0 N_y = -26.99
-        {"below", -150, 131.61},      // a_s = +15 cm
+        {"centroid", 0, 101.08},     // a_s = 0
+        {"top flange", 150, 77.64},  // a_s = -15 cm, A0 N_y = -26.99
+        {"below", -150, 131.61},     // a_s = +15 cm
     };
     for (const auto& c : cases) {
         LtbInput in = ipe300(1.26e5);
@@ -197,7 +197,8 @@ TEST(CriticalMoment, SlendernessAboveThreeStopsWithCode9) {
     LtbInput in = ipe300();
     in.record.bracing = 0;
     in.record.Mcr_kNm = 2;
-    EXPECT_EQ(ltb_for_axis(in).failure, "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=9.96 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
+    EXPECT_EQ(ltb_for_axis(in).failure,
+              "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=9.96 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
     // Just below 3: 1.15 sqrt(150 / 22.05) = 2.9995.
     in.record.Mcr_kNm = 22.05;
     EXPECT_FALSE(ltb_for_axis(in).failure);
@@ -242,7 +243,8 @@ TEST(CriticalMoment, EquivalentMomentFactorAndTheClampOfM2) {
         double M2, beta, M2_after;
     };
     // M = 10, t = +1: beta = (5.5 + 4.5 M2 / 10) / 10, at least 0.4.
-    const Case cases[] = {{10, 1.0, 10}, {0, 0.55, 0}, {-5, 0.4, -5}, {-10, 0.4, -10}, {-20, 1.0, 10}, {20, 1.0, 10}};
+    const Case cases[] = {{10, 1.0, 10},   {0, 0.55, 0},   {-5, 0.4, -5},
+                          {-10, 0.4, -10}, {-20, 1.0, 10}, {20, 1.0, 10}};
     for (const auto& c : cases) {
         const Beta b = equivalent_moment_factor(10, 1, c.M2);
         EXPECT_NEAR(b.beta, c.beta, 1e-12) << c.M2;

@@ -1,7 +1,7 @@
 // Interaction formulas (52), (54), (58) and (39) against hand calculation.
-#include <gtest/gtest.h>
-
 #include "engines/zelmor/interaction.h"
+
+#include <gtest/gtest.h>
 
 namespace engines::zelmor {
 namespace {
@@ -80,15 +80,16 @@ TEST(Interaction, EquivalentMomentOfTheEndMomentCases) {
     };
     // M = 10.
     const Case cases[] = {
-        {1, -20, 0, 7.0},    // 10 + 0.15 * (-20) = 7
-        {1, 20, 0, 10.0},    // 13, but not more than M
-        {2, 0, 0, 5.5},      // 0.55 M
-        {2, -10, 0, 4.0},    // 1.0, but not less than 0.4 M
-        {4, 0, 0, 10.0},     // M
-        {3, 0, 8.5, 8.5},    // the moment given
+        {1, -20, 0, 7.0},  // 10 + 0.15 * (-20) = 7
+        {1, 20, 0, 10.0},  // 13, but not more than M
+        {2, 0, 0, 5.5},    // 0.55 M
+        {2, -10, 0, 4.0},  // 1.0, but not less than 0.4 M
+        {4, 0, 0, 10.0},   // M
+        {3, 0, 8.5, 8.5},  // the moment given
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(equivalent_moment({c.code, c.M2, c.M_int}, 10), c.expected, 1e-12) << c.code << " " << c.M2;
+        EXPECT_NEAR(equivalent_moment({c.code, c.M2, c.M_int}, 10), c.expected, 1e-12)
+            << c.code << " " << c.M2;
     }
 }
 

@@ -9,8 +9,8 @@
 namespace engines::zelmor {
 namespace {
 
-using kastrel_tests::Lines;
-using kastrel_tests::ProgramFolder;
+using kastrel_test::Lines;
+using kastrel_test::ProgramFolder;
 
 // IPE 300 (A 53.8, Ix 8360, Iy 604, IT 20.1, Iomega 125.9e3) bent by Mx = 100 kNm, N = 0,
 // MRx = 150 kNm; beam without bracing, uniform moment, fork supports, l1 = 6 m.
@@ -25,11 +25,11 @@ TEST(ZelmorRun, BeamWithLateralTorsionalBuckling) {
     ASSERT_EQ(f.status(), "0");
     // Mcr = 88.659 kNm (classic elastic value for E 205, G 80 GPa); lambda_L = 1.496,
     // fiLx = 0.425; (40): 35 sqrt(604 / 53.8) = 117.2723 cm.
-    EXPECT_EQ(f.lines("qvsys.bel"), (Lines{"6000.000    lo[mm]", "2   WSKprzyp", "4   WSKobc", "1   WSKwar",
-                                           "100.000    M2[kNm]", "6000.000    l1[mm]", "0.000    ao[mm]",
-                                           "0.000    yc[mm]", "1   WSKspaw", "88.659     Mcr[kNm]",
-                                           "0.425  1.000  fiLx     fiLy",
-                                           "1172.723[mm]  l1 maksimum wg (40) lub (41)"}));
+    EXPECT_EQ(f.lines("qvsys.bel"),
+              (Lines{"6000.000    lo[mm]", "2   WSKprzyp", "4   WSKobc", "1   WSKwar", "100.000    M2[kNm]",
+                     "6000.000    l1[mm]", "0.000    ao[mm]", "0.000    yc[mm]", "1   WSKspaw",
+                     "88.659     Mcr[kNm]", "0.425  1.000  fiLx     fiLy",
+                     "1172.723[mm]  l1 maksimum wg (40) lub (41)"}));
     // (52) = (54) = 100 / (0.42507 * 150) = 1.568; no compression, so no (58).
     EXPECT_EQ(f.lines("qvsys.int"), (Lines{"4", "0", "100", "4", "0", "0", "1.568  (52) z PN-90/B-03200",
                                            "1.568  (54) z PN-90/B-03200",
@@ -80,9 +80,10 @@ TEST(ZelmorRun, CompressionWithBendingWritesThe58Lines) {
     ASSERT_EQ(f.status(), "0");
     EXPECT_EQ(f.line("qvsys.int", 9), "1.893  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
     EXPECT_EQ(f.line("qvsys.int", 10), "2.068  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
-    EXPECT_EQ(f.line("qvsys.int", 11),
-              "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
-              "oblicza sie");
+    EXPECT_EQ(
+        f.line("qvsys.int", 11),
+        "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
+        "oblicza sie");
 }
 
 TEST(ZelmorRun, TableGapFailsNamingTheCase) {
@@ -90,7 +91,8 @@ TEST(ZelmorRun, TableGapFailsNamingTheCase) {
     f.replace_line("qvsys.bel", 3, "0");
     const std::string bel = f.read("qvsys.bel");
     f.run();
-    EXPECT_EQ(f.status(), "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=2 WSKobc=0 WSKwar=1)!");
+    EXPECT_EQ(f.status(),
+              "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200 (WSKprzyp=2 WSKobc=0 WSKwar=1)!");
     EXPECT_EQ(f.read("qvsys.bel"), bel);
 }
 

@@ -1,0 +1,276 @@
+#include "app/core/handover_files.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/core/numbers.h"
+#include "app/core/program_files.h"
+#include "app/core/section_derivation.h"
+#include "support/codepage.h"
+#include "support/text_lines.h"
+
+namespace core {
+
+namespace {
+
+constexpr Single kKoniecPrzekroju = -777;
+constexpr Single kKontrola = -888;
+constexpr Single kKoniecRekordu = -111;
+
+// The reasons a record is refused.
+Failure item_failure(const support::ItemFailure& f) { return {f.text}; }
+
+template <class T>
+bool fits(double v) {
+    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+}
+
+support::Result<Single, Failure> single(support::ItemReader& in) {
+    const auto v = in.read_number();
+    if (!v) return item_failure(v.failure());
+    if (!(std::fabs(*v) <= std::numeric_limits<Single>::max()))
+        return Failure{"Wartość " + std::to_string(*v) + " w wierszu " + std::to_string(in.line()) +
+                       " jest poza zakresem."};
+    return static_cast<Single>(*v);
+}
+
+support::Result<Integer, Failure> integer(support::ItemReader& in) {
+    const auto v = in.read_integer();
+    if (!v) return item_failure(v.failure());
+    if (!fits<Integer>(static_cast<double>(*v)))
+        return Failure{"Liczba " + std::to_string(*v) + " w wierszu " + std::to_string(in.line()) +
+                       " jest poza zakresem."};
+    return static_cast<Integer>(*v);
+}
+
+// A force: the number at the start of its text, 0 for a text without one.
+support::Result<Single, Failure> force(support::ItemReader& in) {
+    const auto text = in.read_text();
+    if (!text) return item_failure(text.failure());
+    const double v = support::leading_number(*text);
+    if (!(std::fabs(v) <= std::numeric_limits<Single>::max()))
+        return Failure{"Siła \"" + *text + "\" jest poza zakresem."};
+    return static_cast<Single>(v);
+}
+
+#define KASTREL_TAKE(target, expr)              \
+    do {                                        \
+        auto taken_ = (expr);                   \
+        if (!taken_) return taken_.failure();   \
+        target = *taken_;                       \
+    } while (false)
+
+void pokaz_blad(Context& ctx, const std::string& plik, const std::string& why) {
+    ctx.services.msg_box("Błąd czytania pliku .MS" + plik + "\r\n" + why + "\r\nElement nie został wczytany.",
+                         ui::vbExclamation, "UWAGA:");
+}
+
+void sprawdz_koniec(Single koniec, Context& ctx, const std::string& plik) {
+    if (koniec != kKoniecRekordu)
+        ctx.services.msg_box("Błąd czytania pliku .MS" + plik + " (-111)", ui::vbOKOnly, "UWAGA:");
+}
+
+// The type code the record would get; the hand-over cannot carry krt2 in cm.
+std::optional<Failure> sprawdz_typ(const ElementMS& e, const QV11& qv) {
+    QV11 probe;
+    probe.Przekroj = qv.Przekroj;
+    for (std::size_t i = 0; i < e.przekroj.size(); ++i) probe.Przekroj[i + 1] = Slot::real(e.przekroj[i]);
+    probe.Poczatki_rodzin = qv.Poczatki_rodzin;
+    if (wyprowadz_typ(probe).kod == "krt2")
+        return Failure{"Krzyżak z dwóch teowników (krt2) nie może być przekazany: wymiary 15 i 16 "
+                       "przekroju nie zostałyby przeliczone na cm."};
+    return std::nullopt;
+}
+
+}  // namespace
+
+support::Result<ElementMS, Failure> czytaj_rekord_MS(support::ItemReader& in) {
+    ElementMS e;
+    KASTREL_TAKE(e.nazwa, in.read_text());
+    for (;;) {
+        Single v = 0;
+        KASTREL_TAKE(v, single(in));
+        if (v == kKoniecPrzekroju) break;
+        if (static_cast<int>(e.przekroj.size()) == kMaksWartosciPrzekroju)
+            return Failure{"Przekrój elementu \"" + e.nazwa + "\" ma więcej niż " +
+                           std::to_string(kMaksWartosciPrzekroju) + " wartości przed -777."};
+        e.przekroj.push_back(v);
+    }
+    if (e.przekroj.empty()) return Failure{"Przekrój elementu \"" + e.nazwa + "\" nie ma żadnej wartości."};
+    KASTREL_TAKE(e.tytul, in.read_line());
+    WyboczenieOstatnie& w = e.wyboczenie;
+    KASTREL_TAKE(w.Lx_mm, single(in));
+    KASTREL_TAKE(w.przycisk_x, integer(in));
+    KASTREL_TAKE(w.Ly_mm, single(in));
+    KASTREL_TAKE(w.przycisk_y, integer(in));
+    KASTREL_TAKE(w.Lw_mm, single(in));
+    Single mi_w = 0;
+    KASTREL_TAKE(mi_w, single(in));
+    const double x1000 = zaokraglij_do_parzystej(static_cast<double>(mi_w) * 1000.0);
+    if (!fits<Integer>(x1000)) return Failure{"Współczynnik długości wyboczeniowej skrętnej jest poza zakresem."};
+    w.mi_w_x1000 = static_cast<Integer>(x1000);
+    KASTREL_TAKE(e.kontrola, single(in));
+    Integer count = 0;
+    KASTREL_TAKE(count, integer(in));
+    if (count < 1 || count > kMaksZestawow)
+        return Failure{"Liczba zestawów sił " + std::to_string(count) + " jest spoza zakresu 1 do " +
+                       std::to_string(kMaksZestawow) + "."};
+    for (int j = 0; j < count; ++j) {
+        ZestawMS z;
+        for (Single* f : {&z.N, &z.Mx, &z.My, &z.Vx, &z.Vy, &z.Ms, &z.P}) KASTREL_TAKE(*f, force(in));
+        e.zestawy.push_back(z);
+    }
+    KASTREL_TAKE(e.koniec, single(in));
+    return e;
+}
+
+#undef KASTREL_TAKE
+
+std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx, const std::string& plik) {
+    auto rekord = czytaj_rekord_MS(in);
+    if (!rekord) {
+        pokaz_blad(ctx, plik, rekord.failure().text);
+        return std::nullopt;
+    }
+    const ElementMS& e = *rekord;
+    if (auto refused = sprawdz_typ(e, qv)) {
+        pokaz_blad(ctx, plik, refused->text);
+        return std::nullopt;
+    }
+    qv.Nazwa_elementu = support::external_text_to_utf8(e.nazwa);
+    for (std::size_t i = 0; i < e.przekroj.size(); ++i) qv.Przekroj[i + 1] = Slot::real(e.przekroj[i]);
+    qv.Tytul_projektu = support::external_text_to_utf8(e.tytul);
+    qv.Sztywnosc_wielog = 2;
+    qv.Sztywnosc_krzyz = 2;
+    qv.Wyboczenie_ost = e.wyboczenie;
+    if (e.kontrola != kKontrola) ctx.services.msg_box("Błąd czytania pliku .MS* (-888)", ui::vbOKOnly, "UWAGA:");
+    qv.Liczba_zestawow = static_cast<Integer>(e.zestawy.size());
+    qv.Nr_zestawu = 1;
+    const ZestawMS& first = e.zestawy.front();
+    qv.Sily[0] = first.N, qv.Sily[1] = first.Mx, qv.Sily[2] = first.My, qv.Sily[3] = first.Vx, qv.Sily[4] = first.Vy;
+    qv.Ms = first.Ms;
+    qv.Ms_zestawow[1] = first.Ms;
+    qv.Sily[5] = first.P;
+    qv.Sila_na_srodnik = first.P > 0 ? kTak : kNie;
+    for (std::size_t j = 2; j <= e.zestawy.size(); ++j) {
+        const ZestawMS& z = e.zestawy[j - 1];
+        qv.Zestawy_sil[j - 1] = {z.N, z.Mx, z.My, z.Vx, z.Vy, z.P, qv.Zestawy_sil[j - 1][6]};
+        qv.Ms_zestawow[j] = z.Ms;
+    }
+    return e.koniec;
+}
+
+void Czytaj_MS1(QV11& qv, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS1");
+    if (!bytes) {
+        pokaz_blad(ctx, "1", brak_pliku("Kastrel.MS1", ctx.program_dir).text);
+        qv.Tryb_pracy = 0;
+        return;
+    }
+    std::istringstream text(*bytes);
+    support::ItemReader in(text);
+    const auto koniec = Czytaj_element_MS(in, qv, ctx, "1");
+    if (!koniec) {
+        qv.Tryb_pracy = 0;
+        return;
+    }
+    sprawdz_koniec(*koniec, ctx, "1");
+    Ustal_typ_przekroju(qv, ctx);
+}
+
+void Czytaj_MS2(QV11& qv, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS2");
+    const auto give_up = [&](const std::string& why) {
+        pokaz_blad(ctx, "2", why);
+        qv.Tryb_pracy = 0;
+    };
+    if (!bytes) return give_up(brak_pliku("Kastrel.MS2", ctx.program_dir).text);
+    auto partia = std::make_shared<PartiaMS2>(*bytes);
+    const auto count = partia->czytnik().read_integer();
+    if (!count) return give_up(count.failure().text);
+    if (*count < 1 || *count > std::numeric_limits<Integer>::max())
+        return give_up("Liczba elementów " + std::to_string(*count) + " jest niepoprawna.");
+    qv.Liczba_elementow = static_cast<Integer>(*count);
+    const auto koniec = Czytaj_element_MS(partia->czytnik(), qv, ctx, "2");
+    if (!koniec) {
+        qv.Tryb_pracy = 0;
+        return;
+    }
+    qv.Znacznik_konca = *koniec;
+    sprawdz_koniec(*koniec, ctx, "2");
+    qv.Rodzaj_sprawdzenia = 1;
+    Ustal_typ_przekroju(qv, ctx);
+    qv.Partia_MS2 = qv.Liczba_elementow > 1 ? std::move(partia) : nullptr;
+}
+
+bool Czytaj_nastepny_element_MS2(QV11& qv, Context& ctx) {
+    if (!qv.Partia_MS2) return false;
+    const auto koniec = Czytaj_element_MS(qv.Partia_MS2->czytnik(), qv, ctx, "2");
+    if (!koniec) return false;
+    qv.Znacznik_konca = *koniec;
+    sprawdz_koniec(*koniec, ctx, "2");
+    Ustal_typ_przekroju(qv, ctx);
+    return true;
+}
+
+void Zamknij_MS2(QV11& qv) { qv.Partia_MS2.reset(); }
+
+namespace {
+
+void zapisz_sloty(std::ostream& out, const SlotyPrzekroju& slots, std::string_view mask) {
+    for (int i = 1; i <= kSlotyPrzekroju; ++i)
+        support::write_line(out, Format_kropka(static_cast<Single>(slots[static_cast<std::size_t>(i)].value()), mask,
+                                               support::Locale::point()));
+}
+
+}  // namespace
+
+void zapisz_MS3(std::ostream& out, const SlotyPrzekroju& slots) { zapisz_sloty(out, slots, "#####0.00"); }
+void zapisz_MS4(std::ostream& out, const SlotyPrzekroju& slots) { zapisz_sloty(out, slots, "#####0.000"); }
+
+StepResult Zapisz_MS3(const QV11& qv, Context& ctx) {
+    std::ostringstream out;
+    zapisz_MS3(out, qv.Przekroj);
+    return zapisz_plik(ctx.program_dir, "Kastrel.MS3", out.str());
+}
+
+support::Result<std::array<Single, 16>, Failure> czytaj_MS3(std::istream& in) {
+    support::ItemReader reader(in);
+    std::array<Single, 16> values{};
+    for (Single& v : values) {
+        auto n = single(reader);
+        if (!n) return Failure{"Błąd czytania pliku Kastrel.MS3: " + n.failure().text};
+        v = *n;
+    }
+    return values;
+}
+
+bool przekroj_zmieniony(const SlotyPrzekroju& slots, const std::array<Single, 16>& received) {
+    for (std::size_t i = 1; i <= 16; ++i) {
+        const double a = slots[i].value();
+        const double b = received[i - 1];
+        // The file keeps two decimals of single-precision values; the margin absorbs their
+        // representation (12.51 against 12.50 is a change of 0.01, not of 0.0100002).
+        if (std::fabs(a - b) > 0.01 + 1e-6 * std::max(1.0, std::fabs(b))) return true;
+    }
+    return false;
+}
+
+StepResult Zapisz_MS4(const QV11& qv, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS3");
+    if (!bytes) return brak_pliku("Kastrel.MS3", ctx.program_dir);
+    std::istringstream in(*bytes);
+    const auto received = czytaj_MS3(in);
+    if (!received) return received.failure();
+    if (!przekroj_zmieniony(qv.Przekroj, *received)) return std::nullopt;
+    std::ostringstream out;
+    zapisz_MS4(out, qv.Przekroj);
+    return zapisz_plik(ctx.program_dir, "Kastrel.MS4", out.str());
+}
+
+StepResult Zeruj_MS0(QV11& qv, Context& ctx) {
+    qv.Tryb_pracy = 0;
+    return zapisz_plik(ctx.program_dir, "Kastrel.MS0", "0\r\n");
+}
+
+}  // namespace core

@@ -1,0 +1,79 @@
+#include "app/core/kept_section.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/core/print_form.h"
+#include "app/core/program_files.h"
+#include "support/item_reader.h"
+#include "support/text_lines.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kPlik = "qvsys.we2";
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A slot as written: a real slot that holds a single-precision value is written in the fewest
+// digits of a Single (0.8, not 0.800000011920929), any other value in the fewest of a double.
+std::string slot_tekst(const Slot& slot) {
+    if (slot.empty()) return {};
+    const double v = slot.value();
+    const auto single = static_cast<float>(v);
+    if (static_cast<double>(single) == v) return liczba_zwykla(single);
+    return liczba_zwykla(v);
+}
+
+}  // namespace
+
+support::Result<SlotyPrzekroju, Failure> czytaj_we2(std::istream& in) {
+    SlotyPrzekroju slots{};
+    std::string line;
+    for (int i = 1; i <= kSlotyPrzekroju; ++i) {
+        if (!support::read_line(in, line))
+            return Failure{"Plik " + std::string(kPlik) + " ma tylko " + std::to_string(i - 1) + " wierszy z 16."};
+        std::string_view text = line;
+        while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+        while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+        if (text.empty()) continue;  // an empty slot
+        const auto value = support::parse_number(text);
+        if (!value || !std::isfinite(*value))
+            return Failure{"Wiersz " + std::to_string(i) + " pliku " + kPlik + " nie zawiera liczby."};
+        const bool whole = *value == std::trunc(*value) && std::fabs(*value) < 2e9;
+        slots[static_cast<std::size_t>(i)] = whole ? Slot::integer(static_cast<long>(*value)) : Slot::real(*value);
+    }
+    return slots;
+}
+
+void zapisz_we2(std::ostream& out, const SlotyPrzekroju& slots) {
+    for (int i = 1; i <= kSlotyPrzekroju; ++i) support::write_line(out, slot_tekst(slots[static_cast<std::size_t>(i)]));
+}
+
+void Czytaj_we2(QV11& qv, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
+    std::string why;
+    if (!bytes) {
+        why = brak_pliku(kPlik, ctx.program_dir).text;
+    } else {
+        std::istringstream in(*bytes);
+        auto slots = czytaj_we2(in);
+        if (slots) {
+            for (int i = 1; i <= kSlotyPrzekroju; ++i)
+                qv.Przekroj[static_cast<std::size_t>(i)] = (*slots)[static_cast<std::size_t>(i)];
+            return;
+        }
+        why = slots.failure().text;
+    }
+    qv.Typ_przekroju.clear();
+    ctx.services.msg_box(why + "\r\nOstatni przekrój nie zostanie odtworzony.", ui::vbExclamation, "UWAGA");
+}
+
+StepResult Zapisz_we2(const QV11& qv, Context& ctx) {
+    std::ostringstream out;
+    zapisz_we2(out, qv.Przekroj);
+    return zapisz_plik(ctx.program_dir, kPlik, out.str());
+}
+
+}  // namespace core

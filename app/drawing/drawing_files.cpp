@@ -1,0 +1,85 @@
+#include "app/drawing/drawing_files.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "app/core/katalog.h"
+#include "support/file_names.h"
+#include "support/item_reader.h"
+#include "support/text_lines.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr std::string_view kPar = "qvsys.par";
+
+bool w_zakresie_16_bitow(double v) { return std::isfinite(v) && v >= -32768.5 && v < 32767.5; }
+
+// The number a line begins with: the first blank-separated item, with a point or a comma.
+std::optional<double> liczba_na_poczatku(std::string_view linia) {
+    const auto start = linia.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return std::nullopt;
+    const auto koniec = linia.find_first_of(" \t", start);
+    std::string item(linia.substr(start, koniec == std::string_view::npos ? linia.npos : koniec - start));
+    for (char& c : item)
+        if (c == ',') c = '.';
+    const auto v = support::parse_number(item);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+int numer_rekordu(double slot) {
+    if (!w_zakresie_16_bitow(slot)) return 0;
+    return static_cast<int>(std::nearbyint(slot));
+}
+
+int czesc_calkowita(double slot) {
+    if (!w_zakresie_16_bitow(slot)) return 0;
+    return static_cast<int>(std::floor(slot));
+}
+
+Wynik<std::vector<Single>> wiersz_ceownika(const std::filesystem::path& program_dir,
+                                           std::string_view plik, int rekord) {
+    const std::filesystem::path sciezka = support::resolve(program_dir, plik);
+    const std::string nazwa = sciezka.filename().string();
+    std::ifstream in(sciezka, std::ios::binary);
+    if (!in) return BladRysunku{"Nie można otworzyć pliku katalogu " + nazwa + "."};
+    auto wiersz = core::czytaj_wiersz_katalogu(in, nazwa, rekord, 13);
+    if (!wiersz) return BladRysunku{wiersz.failure().text};
+    return wiersz.value();
+}
+
+Wynik<std::vector<double>> liczby_z_par(std::istream& in, const std::vector<int>& linie) {
+    std::vector<double> out;
+    std::string linia;
+    int nr = 0;
+    for (const int chciana : linie) {
+        while (nr < chciana) {
+            if (!support::read_line(in, linia)) {
+                return BladRysunku{"Plik " + std::string(kPar) + " jest za krótki: brak wiersza " +
+                                   std::to_string(chciana) + "."};
+            }
+            ++nr;
+        }
+        const auto v = liczba_na_poczatku(linia);
+        if (!v) {
+            return BladRysunku{"Plik " + std::string(kPar) + ": wiersz " + std::to_string(chciana) +
+                               " nie zaczyna się liczbą."};
+        }
+        out.push_back(*v);
+    }
+    return out;
+}
+
+Wynik<std::vector<double>> liczby_z_par(const std::filesystem::path& program_dir,
+                                        const std::vector<int>& linie) {
+    std::ifstream in(support::resolve(program_dir, kPar), std::ios::binary);
+    if (!in) return BladRysunku{"Nie można otworzyć pliku " + std::string(kPar) + "."};
+    return liczby_z_par(in, linie);
+}
+
+}  // namespace drawing

@@ -1,0 +1,331 @@
+#include "app/drawing/single_sections.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/katalog.h"
+#include "app/drawing/angle_outlines.h"
+#include "app/drawing/channel_outlines.h"
+#include "app/drawing/i_outlines.h"
+
+namespace drawing {
+
+namespace {
+
+using Galaz = Wynik<PrzekrojPojedynczy>;
+
+// Slot k of the section parameters in mm, as a single-precision number.
+Single mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
+
+PrzekrojPojedynczy z_wymiarami(const DaneRysunku& d, Ksztalt k, double Zasieg_x, double Zasieg_y) {
+    PrzekrojPojedynczy p{d.wymiary, std::move(k), std::nullopt, std::nullopt};
+    p.wymiary.Zasieg_x = static_cast<Single>(Zasieg_x);
+    p.wymiary.Zasieg_y = static_cast<Single>(Zasieg_y);
+    return p;
+}
+
+BladRysunku blad_katalogu(const core::BladKatalogu& b) { return {b.text}; }
+
+// ---- Tubes and welded plate sections ----
+
+Galaz rura(const DaneRysunku& d) {
+    const Single D = mm(d, 3), t = mm(d, 4);
+    return z_wymiarami(d, Rura{D, t}, D, D);
+}
+
+Galaz dtss(const DaneRysunku& d) {
+    const Single h = mm(d, 3), bf = mm(d, 4);
+    auto p = z_wymiarami(d, DwuteownikSpawany{}, bf, h);
+    p.wymiary.Wym_h = h;
+    p.wymiary.Wym_b = bf;
+    p.wymiary.Wym_tf = mm(d, 5);
+    p.wymiary.Wym_tw = mm(d, 6);
+    return p;
+}
+
+Galaz cspw(const DaneRysunku& d) {
+    const Single h = mm(d, 3), bf = mm(d, 4), tf = mm(d, 5), tw = mm(d, 6);
+    auto par = liczby_z_par(d.program_dir, {6, 7});  // Ix, Ixw
+    if (!par) return par.failure();
+    const double Ix = par.value()[0], Ixw = par.value()[1];
+    if (Ixw == 0) {
+        return BladRysunku{"Plik qvsys.par: wiersz 7 (Ixw) jest zerem, więc nie można wyznaczyć "
+                           "położenia środka ciężkości ceownika."};
+    }
+    const Single e = static_cast<Single>(10 * Ix / Ixw);
+    auto p = z_wymiarami(d, CeownikSpawany{h, bf, tf, tw, e}, bf, h);
+    p.wymiary.Wym_h = h;
+    p.wymiary.Wym_b = bf;
+    p.wymiary.Wym_tf = tf;
+    p.wymiary.Wym_tw = tw;
+    p.Jy_przekroju = static_cast<Single>(Ix);
+    return p;
+}
+
+// ys [mm] of a monosymmetric welded section: line 25 of qvsys.par.
+Wynik<Single> ys_z_par(const DaneRysunku& d) {
+    auto par = liczby_z_par(d.program_dir, {25});
+    if (!par) return par.failure();
+    return static_cast<Single>(10 * par.value()[0]);
+}
+
+Galaz dtsn(const DaneRysunku& d) {
+    const Single h = mm(d, 3), bf = mm(d, 4), tf = mm(d, 5), tw = mm(d, 6), bf2 = mm(d, 7), tf2 = mm(d, 8);
+    auto ys = ys_z_par(d);
+    if (!ys) return ys.failure();
+    auto p = z_wymiarami(d, DwuteownikNiesymetryczny{h, bf, tf, tw, bf2, tf2, ys.value()}, bf,
+                         std::fabs(ys.value()) + h);
+    p.wymiary.Wym_tf = tf;
+    p.wymiary.Wym_tw = tw;
+    return p;
+}
+
+Galaz krzyz_blach(const DaneRysunku& d, bool rowne) {
+    const Single h = mm(d, 3), t = mm(d, 4);
+    const Single L = rowne ? h : mm(d, 5), t2 = rowne ? t : mm(d, 6);
+    auto p = z_wymiarami(d, KrzyzBlach{h, t, L, t2}, L, h);
+    p.wymiary.Wym_tw = t;
+    p.wymiary.Wym_tf = t2;
+    return p;
+}
+
+Galaz skrz(const DaneRysunku& d) {
+    const Single h = mm(d, 3), b = mm(d, 4), tf = mm(d, 5), s = mm(d, 6), tw = mm(d, 7);
+    auto p = z_wymiarami(d, Skrzynka{h, b, tf, s, tw}, b, h);
+    p.wymiary.Wym_tf = tf;
+    p.wymiary.Wym_tw = tw;
+    return p;
+}
+
+Galaz rurp(const DaneRysunku& d) {
+    const Single h = mm(d, 3), b = mm(d, 4), t = mm(d, 5), r = mm(d, 6);
+    auto p = z_wymiarami(d, RuraProstokatna{b, h, t, r}, b, h);
+    p.wymiary.Wym_r = r;
+    p.Tmax_przekroju = t;
+    return p;
+}
+
+Galaz krzyz_teownikow(const DaneRysunku& d, bool rowne) {
+    const Single H = mm(d, 3), bv = mm(d, 4), tfh = mm(d, 5), tv = mm(d, 6);
+    const KrzyzTeownikow k = rowne ? KrzyzTeownikow{H, bv, tfh, tv, H, bv, tv, tfh}
+                                   : KrzyzTeownikow{H, bv, tfh, tv, mm(d, 7), mm(d, 8), mm(d, 15), mm(d, 16)};
+    auto p = z_wymiarami(d, k, k.B, H);
+    p.wymiary.Wym_b = bv;
+    p.wymiary.Wym_tf = tfh;
+    p.wymiary.Wym_tw = tv;
+    return p;
+}
+
+Galaz teos(const DaneRysunku& d) {
+    const Single h = mm(d, 3), bf = mm(d, 4), tf = mm(d, 5), tw = mm(d, 6);
+    auto ys = ys_z_par(d);
+    if (!ys) return ys.failure();
+    auto p = z_wymiarami(d, TeownikSpawany{h, bf, tf, tw, ys.value()}, bf, 2 * (h - ys.value()));
+    p.wymiary.Wym_tf = tf;
+    p.wymiary.Wym_tw = tw;
+    return p;
+}
+
+// ---- Rolled sections of the catalogues ----
+
+int rekord(const DaneRysunku& d) { return numer_rekordu(d.Przekroj[4]); }
+
+Galaz dwuteownik(const DaneRysunku& d, bool z_dhin) {
+    const auto n = z_dhin ? core::wymiary_dhin(d.program_dir, rekord(d))
+                          : core::wymiary_wal(d.program_dir, d.Typ_przekroju, rekord(d));
+    if (!n) return blad_katalogu(n.failure());
+    const auto& v = n.value();
+    auto p = z_wymiarami(d, DwuteownikWalcowany{czesc_calkowita(d.Przekroj[3])}, v[1], v[0]);
+    p.wymiary.Wym_h = v[0];
+    p.wymiary.Wym_b = v[1];
+    p.wymiary.Wym_tw = v[2];
+    p.wymiary.Wym_tf = v[3];
+    p.wymiary.Wym_r = v[4];
+    return p;
+}
+
+// Equal angles: leg, thickness, root radius and the centroid value c measured along the axis
+// of symmetry, so its distance from each leg's back is c / 1.414213.
+Galaz katownik_rownoramienny(const DaneRysunku& d) {
+    const auto n = d.Typ_przekroju == "krow" ? core::wymiary_wal(d.program_dir, d.Typ_przekroju, rekord(d))
+                                             : core::wymiary_krow(d.program_dir, rekord(d));
+    if (!n) return blad_katalogu(n.failure());
+    const auto& v = n.value();
+    const Single a = v[0];
+    const Single e = static_cast<Single>(v[3] / 1.414213);
+    auto p = z_wymiarami(d, KatownikWalcowany{e, e, 1}, 2 * (a - e), 2 * (a - e));
+    p.wymiary.Wym_h = a;
+    p.wymiary.Wym_b = a;
+    p.wymiary.Wym_tw = v[1];
+    p.wymiary.Wym_r = v[2];
+    p.wymiary.Wym_r1 = e;
+    p.wymiary.Wym_e = e;
+    return p;
+}
+
+Galaz katownik_nierownoramienny(const DaneRysunku& d) {
+    const auto n = core::wymiary_knro(d.program_dir, rekord(d));
+    if (!n) return blad_katalogu(n.failure());
+    const auto& v = n.value();
+    const Single a = v[0], b = v[1], ey = v[4], ex = v[5];
+    auto p = z_wymiarami(d, KatownikWalcowany{ex, ey, v[6]}, 2 * (b - ex), 2 * (a - ey));
+    p.wymiary.Wym_h = a;
+    p.wymiary.Wym_b = b;
+    p.wymiary.Wym_tw = v[2];
+    p.wymiary.Wym_r = v[3];
+    p.wymiary.Wym_r1 = ey;
+    p.wymiary.Wym_e = ex;
+    return p;
+}
+
+// Channels: 13 numbers a row; 1 to 5 the profile, 13 the centroid's distance from the back of
+// the web. The second family of the cnor file (cAST) lies in it after the cnor rows.
+Galaz ceownik(const DaneRysunku& d) {
+    const std::string plik = (d.Typ_przekroju == "cAST" ? std::string("cnor") : d.Typ_przekroju) + ".WAL";
+    const auto n = wiersz_ceownika(d.program_dir, plik, rekord(d));
+    if (!n) return n.failure();
+    const auto& v = n.value();
+    const Single h = 10 * v[0], b = 10 * v[1], e = 10 * v[12];
+    auto p = z_wymiarami(d, CeownikWalcowany{d.Typ_przekroju == "crow", e}, 2 * (b - e), h);
+    p.wymiary.Wym_h = h;
+    p.wymiary.Wym_b = b;
+    p.wymiary.Wym_tw = 10 * v[2];
+    p.wymiary.Wym_tf = 10 * v[3];
+    p.wymiary.Wym_r = 10 * v[4];
+    p.wymiary.Wym_r1 = e;
+    return p;
+}
+
+Galaz teownik(const DaneRysunku& d, FormaTeownika forma) {
+    const auto n = core::wymiary_wal(d.program_dir, d.Typ_przekroju, rekord(d));
+    if (!n) return blad_katalogu(n.failure());
+    const auto& v = n.value();
+    const Single h = v[0], b = v[1], e = v[5];
+    auto p = z_wymiarami(d, TeownikWalcowany{forma, e}, b, 2 * (h - e));
+    p.wymiary.Wym_h = h;
+    p.wymiary.Wym_b = b;
+    p.wymiary.Wym_tw = v[2];
+    p.wymiary.Wym_tf = v[3];
+    p.wymiary.Wym_r = v[4];
+    p.wymiary.Wym_r1 = e;
+    return p;
+}
+
+struct Typ {
+    std::string_view kod;
+    std::function<Galaz(const DaneRysunku&)> przygotuj;
+};
+
+// Codes compared exactly, letter case included.
+const std::vector<Typ>& typy() {
+    static const std::vector<Typ> t = [] {
+        std::vector<Typ> v = {
+            {"rura", rura},
+            {"dtss", dtss},
+            {"cspw", cspw},
+            {"dtsn", dtsn},
+            {"krz1", [](const DaneRysunku& d) { return krzyz_blach(d, true); }},
+            {"krz2", [](const DaneRysunku& d) { return krzyz_blach(d, false); }},
+            {"skrz", skrz},
+            {"rurp", rurp},
+            {"krts", [](const DaneRysunku& d) { return krzyz_teownikow(d, true); }},
+            {"krt2", [](const DaneRysunku& d) { return krzyz_teownikow(d, false); }},
+        };
+        for (const char* k : {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin"})
+            v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, false); }});
+        for (const char* k : {"dhec", "dwuw", "dwbs", "dbs2", "dipa", "djis", "dthp", "dthd"})
+            v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, true); }});
+        for (const char* k : {"krow", "kroA", "kroB"}) v.push_back({k, katownik_rownoramienny});
+        v.push_back({"knro", katownik_nierownoramienny});
+        for (const char* k : {"cnor", "cnop", "ceko", "crow", "cAST"}) v.push_back({k, ceownik});
+        for (const char* k : {"tnor", "tnop"})
+            v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle14); }});
+        for (const char* k : {"tipe", "theb"})
+            v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::rownolegle); }});
+        v.push_back({"twys", [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle2); }});
+        v.push_back({"teos", teos});
+        return v;
+    }();
+    return t;
+}
+
+void box(ui::Canvas& c, double x, double y, double dx, double dy) {
+    c.line(x, y, x + dx, y + dy, ui::LineShape::box);
+}
+
+// Outlines of the plate sections: boxes, 1 mm clear where two plates meet.
+struct Obrys {
+    ui::Canvas& c;
+    const WymiaryRysunku& w;
+
+    void operator()(const Rura& s) {
+        c.circle(0, 0, s.D / 2);
+        c.circle(0, 0, s.D / 2 - s.t);
+    }
+    void operator()(const DwuteownikSpawany&) { Rysuj_dwuteownik_spawany(c, w, 0, 0); }
+    void operator()(const CeownikSpawany& s) {
+        box(c, -s.e, -s.h / 2 + s.tf + 1, s.tw, s.h - 2 * (s.tf + 1));
+        box(c, -s.e, -s.h / 2, s.bf, s.tf);
+        box(c, -s.e, s.h / 2, s.bf, -s.tf);
+    }
+    void operator()(const DwuteownikNiesymetryczny& s) {
+        const double top = s.h / 2 - s.ys;
+        box(c, -s.tw / 2, top - s.tf - 1, s.tw, -(s.h - s.tf - s.tf2 - 2));
+        box(c, -s.bf / 2, top, s.bf, -s.tf);
+        box(c, -s.bf2 / 2, top - s.h, s.bf2, s.tf2);
+    }
+    void operator()(const KrzyzBlach& s) {
+        box(c, -s.t / 2, -s.h / 2, s.t, s.h);
+        box(c, -s.L / 2, s.t2 / 2, (s.L - s.t - 2) / 2, -s.t2);
+        box(c, s.L / 2, s.t2 / 2, -(s.L - s.t - 2) / 2, -s.t2);
+    }
+    void operator()(const Skrzynka& s) {
+        const double hw = s.h - 2 * s.tf - 2;
+        box(c, -s.b / 2, -s.h / 2, s.b, s.tf);
+        box(c, -s.b / 2, s.h / 2, s.b, -s.tf);
+        box(c, -s.s / 2, -hw / 2, s.tw, hw);
+        box(c, s.s / 2, -hw / 2, -s.tw, hw);
+    }
+    void operator()(const RuraProstokatna& s) { Rysuj_rure_prostokatna(c, 0, 0, s.b, s.h, s.t, s.r); }
+    void operator()(const KrzyzTeownikow& s) {
+        const double lh = s.B - 2 * s.tfh - 2;
+        const double lv = (s.H - 2 * s.tfv - 2) / 2 - s.tv / 2;
+        box(c, -lh / 2, -s.th / 2, lh, s.th);
+        box(c, -s.B / 2, -s.bh / 2, s.tfh, s.bh);
+        box(c, s.B / 2, -s.bh / 2, -s.tfh, s.bh);
+        box(c, -s.tv / 2, s.tv / 2 + 1, s.tv, lv);
+        box(c, -s.tv / 2, -s.tv / 2 - 1, s.tv, -lv);
+        box(c, -s.bv / 2, -s.H / 2, s.bv, s.tfv);
+        box(c, -s.bv / 2, s.H / 2, s.bv, -s.tfv);
+    }
+    void operator()(const TeownikSpawany& s) {
+        box(c, -s.tw / 2, s.ys - s.tf - 1, s.tw, -(s.h - s.tf - 1));
+        box(c, -s.bf / 2, s.ys, s.bf, -s.tf);
+    }
+    void operator()(const DwuteownikWalcowany& s) { Rysuj_dwuteownik(c, w, 0, 0, s.forma); }
+    void operator()(const KatownikWalcowany& s) { Rysuj_katownik(c, w, -s.ex, -s.ey, 1); }
+    void operator()(const CeownikWalcowany& s) {
+        if (s.rownolegle)
+            Rysuj_ceownik_rown(c, w, -s.e, 0, 2);
+        else
+            Rysuj_ceownik(c, w, -s.e, 0, 2);
+    }
+    void operator()(const TeownikWalcowany& s) { Rysuj_teownik(c, w, 0, s.e, s.forma); }
+};
+
+}  // namespace
+
+std::optional<Wynik<PrzekrojPojedynczy>> przygotuj_pojedynczy(const DaneRysunku& dane) {
+    for (const Typ& t : typy())
+        if (t.kod == dane.Typ_przekroju) return t.przygotuj(dane);
+    return std::nullopt;
+}
+
+void rysuj_pojedynczy(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj) {
+    std::visit(Obrys{canvas, przekroj.wymiary}, przekroj.ksztalt);
+}
+
+}  // namespace drawing

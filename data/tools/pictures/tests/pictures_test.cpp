@@ -1,0 +1,145 @@
+// The shipped pictures: the committed files are what the generator draws, every picture that
+// the main window and the limits editor open by name is there in its size, and each one is a
+// clean sixteen-colour drawing with nothing cut off at its edges.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "data/tools/pictures/picture_set.h"
+#include "support/file_names.h"
+#include "support/tests/temp_folder.h"
+
+namespace {
+
+const std::filesystem::path kCommitted = PICTURES_DIR;
+
+std::string read_bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QImage load(const std::filesystem::path& folder, const std::string& name) {
+    return QImage(QString::fromStdString(support::resolve(folder, name).string()), "BMP");
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, pattern, n, n);
+    return name;
+}
+
+TEST(Pictures, RegeneratedPicturesEqualTheCommittedOnesByteForByte) {
+    support::TempFolder folder;
+    ASSERT_EQ(pictures::write_pictures(folder.path()), "");
+    std::set<std::string> listed;
+    for (const auto& spec : pictures::all_pictures()) {
+        listed.insert(spec.file_name);
+        const std::string fresh = read_bytes(folder.path() / spec.file_name);
+        ASSERT_FALSE(fresh.empty()) << spec.file_name;
+        EXPECT_TRUE(fresh == read_bytes(kCommitted / spec.file_name))
+            << spec.file_name << " differs from the committed picture; run kastrel_picgen " << kCommitted;
+    }
+    EXPECT_EQ(listed.size(), pictures::all_pictures().size()) << "a file name is listed twice";
+    for (const auto& entry : std::filesystem::directory_iterator(kCommitted)) {
+        EXPECT_TRUE(listed.count(entry.path().filename().string())) << "stale picture " << entry.path();
+    }
+}
+
+// Every name as the windows build it, with the size of the box that shows it.
+TEST(Pictures, EveryPictureTheWindowsOpenIsShippedInItsSize) {
+    struct Expected {
+        std::string name;
+        QSize size;
+    };
+    std::vector<Expected> expected;
+    const QSize type_picture(111, 119), button(58, 58), sketch(111, 111), icon(80, 21);
+    // "QV" + the welded type code: the type picture beside the dimension boxes.
+    for (const char* code : {"dtss", "dtsn", "rura", "krz1", "rurp", "teos", "skrz", "krts", "krt2", "krz2"}) {
+        expected.push_back({std::string("QV") + code + ".bmp", type_picture});
+    }
+    // Multi-branch buttons and type pictures: "Gw" + the button index twice ("00" mask).
+    expected.push_back({"Gws2.bmp", button});
+    expected.push_back({"Gws3.bmp", button});
+    expected.push_back({"Gws22.bmp", type_picture});
+    expected.push_back({"Gws33.bmp", type_picture});
+    for (int i = 5; i <= 8; ++i) {
+        expected.push_back({numbered("GW%02d.bmp", i), button});
+        expected.push_back({numbered("Gw%02d%02d.bmp", i), type_picture});
+    }
+    // Angle members: "Gwk" + the index with two digits (buttons) and three digits (type pictures).
+    for (int i = 0; i <= 7; ++i) expected.push_back({numbered("Gwk%02d.bmp", i), button});
+    for (int i = 0; i <= 6; ++i) expected.push_back({numbered("Gwk%03d.bmp", i), type_picture});
+    // The two image lists: fifteen welded-type buttons and seven type pictures.
+    for (int i = 1; i <= 15; ++i) expected.push_back({numbered("imlSzare%02d.bmp", i), button});
+    for (int i = 1; i <= 7; ++i) expected.push_back({numbered("imlWym%02d.bmp", i), type_picture});
+    // The limits editor: fourteen sketches and eight group icons.
+    for (int i = 1; i <= 14; ++i) expected.push_back({numbered("limity%02d.bmp", i), sketch});
+    for (int i = 1; i <= 8; ++i) expected.push_back({numbered("grupa%d.bmp", i), icon});
+
+    for (const auto& e : expected) {
+        const QImage image = load(kCommitted, e.name);
+        ASSERT_FALSE(image.isNull()) << e.name << " is missing or no BMP";
+        EXPECT_EQ(image.size(), e.size) << e.name;
+        EXPECT_LE(image.colorCount(), 16) << e.name << " is not a sixteen-colour bitmap";
+        EXPECT_GT(image.colorCount(), 0) << e.name;
+    }
+    EXPECT_EQ(expected.size(), pictures::all_pictures().size());
+}
+
+int count(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+    }
+    return n;
+}
+
+TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
+    const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
+    const QRgb light_grey = qRgb(192, 192, 192), dark_grey = qRgb(128, 128, 128);
+    for (const auto& spec : pictures::all_pictures()) {
+        const QImage image = load(kCommitted, spec.file_name);
+        ASSERT_FALSE(image.isNull()) << spec.file_name;
+        const bool annotated = spec.kind == pictures::Kind::type_picture || spec.kind == pictures::Kind::limit_sketch;
+        const QRgb background = spec.kind == pictures::Kind::button ? light_grey : white;
+        // The edge rows and columns hold background only: no outline, line or letter runs off.
+        for (int x = 0; x < image.width(); ++x) {
+            ASSERT_EQ(image.pixel(x, 0), background) << spec.file_name << " top edge at " << x;
+            ASSERT_EQ(image.pixel(x, image.height() - 1), background) << spec.file_name << " bottom edge at " << x;
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            ASSERT_EQ(image.pixel(0, y), background) << spec.file_name << " left edge at " << y;
+            ASSERT_EQ(image.pixel(image.width() - 1, y), background) << spec.file_name << " right edge at " << y;
+        }
+        EXPECT_GT(count(image, black), 20) << spec.file_name << ": no outline";
+        if (annotated) {
+            EXPECT_GT(count(image, light_grey), 20) << spec.file_name << ": no section";
+            EXPECT_GT(count(image, red), 8) << spec.file_name << ": no dimension letter";
+        } else {
+            EXPECT_EQ(count(image, red), 0) << spec.file_name << ": letters on a button or an icon";
+        }
+        if (spec.kind == pictures::Kind::button) {
+            EXPECT_GT(count(image, dark_grey), 20) << spec.file_name << ": no section";
+        }
+    }
+}
+
+TEST(Pictures, AFolderThatCannotBeWrittenIsReported) {
+    const std::string error = pictures::write_pictures("/nonexistent-folder/for/pictures");
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,66 @@
+#include "engines/ferrad/built_up.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/common/fixed_decimals.h"
+#include "engines/common/units.h"
+
+namespace engines::ferrad {
+
+Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, int role) {
+    Wall w;
+    w.x1 = x1;
+    w.y1 = y1;
+    w.x2 = x2;
+    w.y2 = y2;
+    w.t = t;
+    w.kind = kind;
+    w.role = role;
+    return w;
+}
+
+void finish_walls(SectionRecord& r) {
+    const int count = std::clamp(r.state.flags(7), 0, kMaxWalls);
+    r.state.walls.resize(static_cast<size_t>(count));
+    double tmax = 0;
+    double tmin = 1000;
+    for (Wall& w : r.state.walls) {
+        w.b = std::hypot(w.x1 - w.x2, w.y1 - w.y2);
+        tmax = std::max(tmax, w.t);
+        tmin = std::min(tmin, w.t);
+    }
+    r.state.properties.tmax = tmax;
+    r.tmin = tmin;
+}
+
+std::string invalid_dimension_text(std::string_view name) {
+    return "26 NIEPOPRAWNY WYMIAR PRZEKROJU " + std::string(name) + " W FERRAD.EXE!";
+}
+
+ShapeFailure require_positive(std::initializer_list<Dimension> dimensions) {
+    for (const Dimension& d : dimensions)
+        if (!(std::isfinite(d.value) && d.value > 0)) return invalid_dimension_text(d.name);
+    return std::nullopt;
+}
+
+ShapeFailure require_non_negative(std::initializer_list<Dimension> dimensions) {
+    for (const Dimension& d : dimensions)
+        if (!(std::isfinite(d.value) && d.value >= 0)) return invalid_dimension_text(d.name);
+    return std::nullopt;
+}
+
+std::string mm_text(double cm) { return format_decimals(mm_from_cm(cm), 1); }
+
+std::string dimensions_title(std::string_view prefix, std::initializer_list<double> dimensions_cm) {
+    std::string title(prefix);
+    bool first = true;
+    for (double d : dimensions_cm) {
+        if (!first) title += '/';
+        title += mm_text(d);
+        first = false;
+    }
+    return title;
+}
+
+}  // namespace engines::ferrad

@@ -1,0 +1,58 @@
+#pragma once
+// Small tools shared by the welded, tube and built-up shapes of Ferrad: the flag rows, wall
+// rows, the walls step that gives each wall its width and the section its extreme thicknesses,
+// the dimension checks that stop a shape before a formula meets a dimension it cannot take,
+// and the titles with their dimensions in mm.
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engines/ferrad/shapes.h"
+
+namespace engines::ferrad {
+
+using FlagRow = std::array<int, 20>;
+
+// A shape with welding residual stresses has a code below 20; the same shape without them
+// the code 20 higher.
+inline bool with_welding_stresses(int welded_code) { return welded_code < 20; }
+
+// One wall of the wall table: ends (cm), thickness, kind (1 internal, 2 outstand), role
+// (1 web for bending about x, 2 web in the other direction, 0 other).
+Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, int role);
+
+// The walls step of the built-up shapes: keeps the first flag-7 walls, gives each its width
+// (the distance between its ends), tmax the thickest and tmin the thinnest wall.
+void finish_walls(SectionRecord& r);
+
+// Plastic reserve factor from the plastic and the elastic section modulus, (Wpl + W) / (2 W).
+inline double plastic_reserve(double Wpl, double W) { return (Wpl + W) / (2 * W); }
+
+// A named dimension as the checks see it.
+struct Dimension {
+    std::string_view name;
+    double value;
+};
+
+// "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw W FERRAD.EXE!": a dimension that is zero, negative or
+// leaves no room for a part of the shape (the name of a clear depth such as hx says which).
+std::string invalid_dimension_text(std::string_view name);
+
+// The first dimension that is not a finite number above zero, as a failure.
+ShapeFailure require_positive(std::initializer_list<Dimension> dimensions);
+// The first dimension that is not a finite number at or above zero, as a failure.
+ShapeFailure require_non_negative(std::initializer_list<Dimension> dimensions);
+
+// A property a built-up shape takes over from the rolled profile computed before it; 0 when
+// the profile did not give it (the checks above then stop the shape).
+inline double taken(const std::optional<double>& value) { return value.value_or(0.0); }
+
+// "prefix" followed by the dimensions (cm) in mm with one decimal, separated by "/":
+// dimensions_title("Rura d/t = ", {16.83, 0.5}) is "Rura d/t = 168.3/5.0".
+std::string dimensions_title(std::string_view prefix, std::initializer_list<double> dimensions_cm);
+// One dimension (cm) in mm with one decimal: 30 gives "300.0".
+std::string mm_text(double cm);
+
+}  // namespace engines::ferrad

@@ -1,0 +1,138 @@
+// Whole chains of real engine executables on real checks, against hand calculation to
+// PN-90/B-03200 with the section values of the shipped catalogues (public section tables).
+#include <gtest/gtest.h>
+
+#include "tests/chain_fixture.h"
+
+namespace kastrel_test {
+namespace {
+
+// IPE 200 is record 7 of DIPE.WAL: h 200, bf 100, tw 5.6, tf 8.5, r 12 mm, A 28.484 cm2,
+// Ix 1943.2 cm4, Iy 142.37 cm4.
+void ipe200_section(const Chain& c) { write_rolled_web(c.path(), 1, 3, 7); }
+
+TEST(MemberChain, CompressedIpeColumn) {
+    Chain c;
+    ipe200_section(c);
+    Forces f;
+    f.N = -300;
+    write_forces(c.path(), f);
+    write_steel(c.path(), 215, 235, 375);
+    write_ribs(c.path());
+    write_state(c.path(), 1);
+    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 3000), slu_plain_axis(1, 3000), 1, 3000));
+
+    EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+    ASSERT_EQ(c.status(), "0");
+    // Class 1 in compression, psi = 1: NR = A fd / 10 = 28.484 * 21.5 = 612.406 kN.
+    EXPECT_NEAR(c.number("qvsys.npr", 2), 612.406, 0.001);
+    // About y: i = sqrt(142.37 / 28.484) = 2.2357 cm, lambda = 300 / 2.2357 = 134.19,
+    // lambda_bar = 134.19 / 84.354 = 1.5908, curve b: phi = (1 + 1.5908^3.2)^(-1/1.6) = 0.348.
+    // About x: i = 8.2596 cm, lambda = 36.32, lambda_bar = 0.4306, curve a: phi = 0.983.
+    EXPECT_EQ(c.line("qvsys.slu", 20), "0.983   0.348   1.000  fix  fiy  fif");
+    EXPECT_EQ(c.line("qvsys.slu", 21), "0.431   1.591  lambda_x_kreska lambda_y_kreska");
+    EXPECT_EQ(c.line("qvsys.slu", 9), "1.000   3000.000   mix      lx");
+    // (58) without bending: N / (phi NR): 300 / 612.406 = 0.48987; / 0.98324 = 0.498; / 0.34785 = 1.408.
+    EXPECT_EQ(c.line("qvsys.int", 9), "0.498  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+    EXPECT_EQ(c.line("qvsys.int", 10), "1.408  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+}
+
+TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
+    // Welded I 500/250/16/10 without welding stresses (code 21). The section properties engine
+    // does not compute welded sections yet: its four result files are given as fixtures (A 126.8,
+    // Ix 55410.203, Iy 4170.567, IT 83.867, Iomega 2437884.806, ys 0.023, rx 0.002, Wx 2216.408,
+    // alfapx 1.06) with the status it leaves, and the chain starts after it.
+    Chain c;
+    write_section(c.path(), welded_i_500_250_16_10());
+    write_welded_web(c.path(), 21, {50, 25, 1.6, 1.0});
+    write_status(c.path(), "0", "0");
+    Forces f;
+    f.Mx = 300;
+    write_forces(c.path(), f);
+    write_steel(c.path(), 215, 235, 375);
+    write_ribs(c.path());
+    write_state(c.path(), 1);
+    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 8000), slu_plain_axis(1, 8000), 1, 8000));
+    LtbData ltb;
+    ltb.lo_mm = 8000;
+    ltb.M2_kNm = 300;  // uniform moment: beta = 1
+    ltb.l1_mm = 8000;
+    c.write_lines("qvsys.bel", bel_file(ltb));
+    c.write_lines("qvsys.int", int_file(4, 0, 300, 4, 0, 0));
+
+    const Lines after_ferrad(kMemberChain.begin() + 1, kMemberChain.end());
+    EXPECT_EQ(c.run(after_ferrad), after_ferrad);
+    ASSERT_EQ(c.status(), "0");
+    // Class 1 in bending: MRx = alfapx Wx fd = 1.06 * 2216.408 * 215 / 1000 = 505.119 kNm.
+    EXPECT_NEAR(c.number("qvsys.npr", 3), 505.119, 0.001);
+    // Beam without bracing, uniform moment, fork supports, l1 = 8 m: A1 = B = 1, mu = 1;
+    // N_y = 20.2327 * 4170.567 / 64 = 1318.47 kN; i_s^2 = 0.023^2 + 59580.77 / 126.8 = 469.88;
+    // N_z = (20.2327 * 2437884.8 / 64 + 8000 * 83.867) / 469.88 = 3068.10 kN;
+    // A0 = (0.023 - 0.001) / 100 m; Mcr = A0 N_y + sqrt((A0 N_y)^2 + 4.6988 N_y N_z / 100)
+    //    = 436.27 kNm (the classic value for the doubly symmetric I: 435.98).
+    EXPECT_NEAR(c.number("qvsys.bel", 10), 436.266, 0.002);
+    // lambda_L = 1.15 sqrt(505.119 / 436.266) = 1.2374; welded without WSKspaw: n = 2:
+    // fiLx = (1 + 1.2374^4)^(-1/2) = 0.547.
+    EXPECT_EQ(c.line("qvsys.bel", 11), "0.547  1.000  fiLx     fiLy");
+    // (52) = (54) = 300 / (0.5468 * 505.119) = 1.086.
+    EXPECT_EQ(c.line("qvsys.int", 7), "1.086  (52) z PN-90/B-03200");
+    EXPECT_EQ(c.line("qvsys.int", 8), "1.086  (54) z PN-90/B-03200");
+}
+
+TEST(NetSectionChain, TensionMemberWithHoles) {
+    Chain c;
+    ipe200_section(c);
+    Forces f;
+    f.N = 500;
+    write_forces(c.path(), f);
+    write_steel(c.path(), 215, 235, 375);
+    // One 22 mm hole in each of the four flange outstands (walls 1, 2, 4, 5), none in the web.
+    c.write_lines("qvsys.pos", pos_holes({{0, 22}, {0, 22}, {}, {0, 22}, {0, 22}}));
+
+    EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
+    ASSERT_EQ(c.status(), "0");
+    // Walls: outstands 35.2 mm x 8.5, web 159 x 5.6; dA = (28.484 - 20.872) / 5 = 1.5224.
+    // Outstand: Ag = 4.5144, An = 0.85 * 1.32 + 1.5224 = 2.6444, Aef = 0.8 * 2.6444 * 375 / 235
+    // = 3.3758; web Aef = Ag = 10.4264. ratio = 10 * 500 / (23.9297 * 215) = 0.972.
+    EXPECT_EQ(c.line("qvsys.pos", 16), "0.97  wspolczynnik wyk. nosnosci przekr. oslab.");
+    EXPECT_EQ(c.lines("qvsys.pos").size(), 16u);
+}
+
+TEST(MemberChain, CompressedBattenedTwoChannelMember) {
+    // Two UPN 200 (record 9 of Cnor.WAL: A 32.185, Iy 1910.9 about the axis of symmetry, Ix 147.76
+    // parallel to the web, e 2.0145), arrangement 5, ay_in 100 mm, battens every 800 mm,
+    // 4 m about both axes, N = -400 kN.
+    Chain c;
+    c.write_lines("qvsys.web", web_two_channels(5, 1, 9, 100, 4, 800, 0, 1));
+    Forces f;
+    f.N = -400;
+    write_forces(c.path(), f);
+    write_steel(c.path(), 215, 235, 375);
+    write_ribs(c.path());
+    write_state(c.path(), 1);
+    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 4000), slu_plain_axis(1, 4000), 1, 4000));
+
+    EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+    ASSERT_EQ(c.status(), "0");
+    // Totals: ay = 10 + 2 * 2.0145 = 14.029 cm; A_w = 64.37; Ix_w = A ay^2 / 2 = 3167.211;
+    // Iy_w = 2 * 1910.9 = 3821.8.
+    EXPECT_NEAR(c.number("qvsys.par", 31), 64.37, 0.001);
+    EXPECT_NEAR(c.number("qvsys.par", 32), 3167.211, 0.002);
+    EXPECT_NEAR(c.number("qvsys.par", 34), 3821.8, 0.002);
+    // Branch: lambda1 = 80 / sqrt(147.76 / 32.185) = 37.337, lambda_bar1 = 0.4426, curve c:
+    // phi1 = (1 + 0.4426^2.4)^(-1/1.2) = 0.8956 = psi1; NR = 0.8956 * 64.37 * 21.5 = 1239.52.
+    EXPECT_NEAR(c.number("qvsys.npr", 2), 1239.52, 0.01);
+    // About x: lambda = 400 / sqrt(3167.211 / 64.37) = 57.025, with the branch
+    // sqrt(57.025^2 + 37.337^2) = 68.161; lambda_bar = 68.161 sqrt(0.8956) / 84.354 = 0.765,
+    // curve b: phi = 0.802. About y: lambda = 400 / sqrt(3821.8 / 64.37) = 51.912,
+    // lambda_bar = 0.615, the channel's curve c: phi = 0.798.
+    EXPECT_EQ(c.line("qvsys.slu", 20), "0.802   0.798   1.000  fix  fiy  fif");
+    EXPECT_EQ(c.line("qvsys.slu", 21), "0.765   0.615  lambda_x_kreska lambda_y_kreska");
+    // (58): about x 400 / (1239.52 * 0.8018) = 0.402; about y with NRwielog = 64.37 * 21.5 =
+    // 1383.955: 400 / (0.7975 * 1383.955) = 0.362.
+    EXPECT_EQ(c.line("qvsys.int", 9), "0.402  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+    EXPECT_EQ(c.line("qvsys.int", 10), "0.362  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+}
+
+}  // namespace
+}  // namespace kastrel_test

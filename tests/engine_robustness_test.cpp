@@ -1,0 +1,166 @@
+// Sendal, Zelmor, Tessin and Bolvan on damaged input: valid fixture folders whose input files
+// are cut short and whose numbers are replaced by text, zero, negative and huge values. Every run
+// must end normally with a status file of two lines, and no result file may hold "inf" or "nan".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/bolvan/bolvan.h"
+#include "engines/sendal/sendal.h"
+#include "engines/tessin/tessin.h"
+#include "engines/zelmor/zelmor.h"
+#include "tests/support/program_folder.h"
+
+namespace kastrel_test {
+namespace {
+
+const Lines kReplacements = {"abc",    "0", "-1", "-7.5", "1e30", "-1e300", "", "99999999999999999999",
+                             "1,5e400"};
+
+struct EngineCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> run;
+    std::string fixture;  // folder of valid inputs
+    Lines inputs;         // the files to damage
+    Lines results;        // the files the engine writes
+};
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The first blank-separated token of a line replaced, the rest (a label) kept.
+std::string replace_first_token(const std::string& line, const std::string& replacement) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) return replacement;
+    const size_t end = line.find(' ', start);
+    return line.substr(0, start) + replacement + (end == std::string::npos ? "" : line.substr(end));
+}
+
+// The damaged variants of one file: cut after each line, and each line's first number replaced.
+std::vector<Lines> variants(const Lines& valid) {
+    std::vector<Lines> out;
+    for (size_t cut = 0; cut < valid.size(); ++cut) out.emplace_back(valid.begin(), valid.begin() + cut);
+    for (size_t line = 0; line < valid.size(); ++line) {
+        for (const auto& r : kReplacements) {
+            Lines v = valid;
+            v[line] = replace_first_token(v[line], r);
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+void expect_sound_run(const ProgramFolder& f, const EngineCase& e, const std::string& what) {
+    const Lines kom = f.lines("qvsys.kom");
+    ASSERT_EQ(kom.size(), 2u) << e.name << " " << what;
+    EXPECT_FALSE(kom[0].empty()) << e.name << " " << what;
+    for (const auto& name : e.results) {
+        const std::string bytes = lower(f.read(name));
+        EXPECT_EQ(bytes.find("inf"), std::string::npos) << e.name << " " << what << " " << name;
+        EXPECT_EQ(bytes.find("nan"), std::string::npos) << e.name << " " << what << " " << name;
+    }
+}
+
+int damage_and_run(const EngineCase& e, const std::function<void(const ProgramFolder&)>& extra = {}) {
+    int runs = 0;
+    for (const auto& input : e.inputs) {
+        const ProgramFolder original(e.fixture);
+        if (extra) extra(original);
+        for (const Lines& v : variants(original.lines(input))) {
+            ProgramFolder f(e.fixture);
+            if (extra) extra(f);
+            f.write_lines(input, v);
+            e.run(f.path());
+            expect_sound_run(f, e, input + ":\n" + join_lines(v));
+            ++runs;
+        }
+    }
+    return runs;
+}
+
+const std::string kEngines = ENGINES_DIR;
+
+TEST(EngineRobustness, Sendal) {
+    const EngineCase e{"Sendal",
+                       [](const auto& p) { engines::sendal::run(p); },
+                       kEngines + "/sendal/tests/data/ipe200_column",
+                       {"qvsys.siw", "qvsys.STM", "qvsys.web", "qvsys.par", "qvsys.POP", "qvsys.sta",
+                        "qvsys.npr", "qvsys.slu"},
+                       {"qvsys.slu"}};
+    EXPECT_GT(damage_and_run(e), 300);
+    // The same with a frame column about x, whose beams are read too.
+    const int frame_runs = damage_and_run(e, [](const ProgramFolder& f) {
+        f.replace_line("qvsys.slu", 1, "1");
+        f.replace_line("qvsys.slu", 2, "0");
+        f.replace_line("qvsys.slu", 3, "2");
+        f.replace_line("qvsys.slu", 4, "6000   1943   2");
+        f.replace_line("qvsys.slu", 5, "4000   1943   1");
+        f.replace_line("qvsys.slu", 6, "1");
+        f.replace_line("qvsys.slu", 7, "5000   3000   2");
+    });
+    EXPECT_GT(frame_runs, 300);
+}
+
+TEST(EngineRobustness, Zelmor) {
+    const EngineCase e{"Zelmor",
+                       [](const auto& p) { engines::zelmor::run(p); },
+                       kEngines + "/zelmor/tests/data/ipe300_beam",
+                       {"qvsys.POP", "qvsys.sta", "qvsys.siw", "qvsys.STM", "qvsys.web", "qvsys.par",
+                        "qvsys.bel", "qvsys.npr", "qvsys.int", "qvsys.slu"},
+                       {"qvsys.bel", "qvsys.int"}};
+    // In compression as well, so that the buckling factors of qvsys.slu are read.
+    EXPECT_GT(damage_and_run(e), 300);
+    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 1, "-200"); }), 300);
+}
+
+TEST(EngineRobustness, Tessin) {
+    const EngineCase e{
+        "Tessin",
+        [](const auto& p) { engines::tessin::run(p); },
+        kEngines + "/tessin/tests/data/ipe200_holes",
+        {"qvsys.POP", "qvsys.TOS", "qvsys.siw", "qvsys.web", "qvsys.par", "qvsys.sta", "qvsys.pos"},
+        {"qvsys.pos"}};
+    EXPECT_GT(damage_and_run(e), 300);
+    // Bending and shear (the general case) and the eccentric connection.
+    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 2, "30"); }), 300);
+    EXPECT_GT(damage_and_run(e,
+                             [](const ProgramFolder& f) {
+                                 f.replace_line("qvsys.pos", 1, "1");
+                                 f.replace_line("qvsys.pos", 3, "2");
+                             }),
+              300);
+}
+
+TEST(EngineRobustness, Bolvan) {
+    const EngineCase e{"Bolvan",
+                       [](const auto& p) { engines::bolvan::run(p); },
+                       kEngines + "/bolvan/tests/data/catalogues",
+                       {"qvsys.reb"},
+                       {"qvsys.ryg"}};
+    const std::vector<Lines> girders = {
+        {"1", "1", "1", "3", "2"},                            // rolled IPE 200
+        {"1", "2", "23", "16.83", "0.5"},                     // round tube
+        {"1", "2", "22", "30", "15", "1", "0.8", "10", "2"},  // welded I with unequal flanges
+        {"1", "2", "25", "20", "10", "0.5", "0.5"},           // rectangular tube
+        {"1", "3", "2", "0", "21", "30", "15", "1", "0.8"},   // welded I branch
+        {"1", "3", "11", "23", "16.83", "0.5"},               // tube branch
+    };
+    int runs = 0;
+    for (const Lines& reb : girders) {
+        runs += damage_and_run(e, [&](const ProgramFolder& f) {
+            f.write_lines("qvsys.kom", {"0", "0"});
+            f.write_lines("qvsys.reb", reb);
+        });
+    }
+    EXPECT_GT(runs, 300);
+}
+
+}  // namespace
+}  // namespace kastrel_test
