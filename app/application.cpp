@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include "app/core/configuration.h"
 #include "app/core/katalog.h"
 #include "app/core/qv11_state.h"
 #include "app/core/start.h"
@@ -34,6 +35,7 @@ void connect_start(core::Context& ctx, ui::QtServices& services, std::unique_ptr
         qv.Poczatki_rodzin = *starts;
         return std::nullopt;
     };
+    core::podlacz_pliki_startu(ctx.hooks);
     ctx.hooks.zaladuj_QV1 = [&services, &main_window](core::QV11& qv, core::Context& c) {
         if (!main_window) {
             main_window = std::make_unique<section::QV1>(qv, c);

@@ -14,11 +14,7 @@ void compressed_column(const Chain& c) {
     Forces f;
     f.N = -300;
     f.Mx = 20;
-    write_forces(c.path(), f);
-    write_steel(c.path(), 215, 235, 375);
-    write_ribs(c.path());
-    write_state(c.path(), 1);
-    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 3000), slu_plain_axis(1, 3000), 1, 3000));
+    write_member_check(c, f, 3000, 3000);
     LtbData ltb;
     ltb.lo_mm = 3000;
     ltb.M2_kNm = 20;

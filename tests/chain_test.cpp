@@ -16,11 +16,7 @@ TEST(MemberChain, CompressedIpeColumn) {
     ipe200_section(c);
     Forces f;
     f.N = -300;
-    write_forces(c.path(), f);
-    write_steel(c.path(), 215, 235, 375);
-    write_ribs(c.path());
-    write_state(c.path(), 1);
-    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 3000), slu_plain_axis(1, 3000), 1, 3000));
+    write_member_check(c, f, 3000, 3000);
 
     EXPECT_EQ(c.run(kMemberChain), kMemberChain);
     ASSERT_EQ(c.status(), "0");
@@ -48,11 +44,7 @@ TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
     write_status(c.path(), "0", "0");
     Forces f;
     f.Mx = 300;
-    write_forces(c.path(), f);
-    write_steel(c.path(), 215, 235, 375);
-    write_ribs(c.path());
-    write_state(c.path(), 1);
-    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 8000), slu_plain_axis(1, 8000), 1, 8000));
+    write_member_check(c, f, 8000, 8000);
     LtbData ltb;
     ltb.lo_mm = 8000;
     ltb.M2_kNm = 300;  // uniform moment: beta = 1
@@ -106,11 +98,7 @@ TEST(MemberChain, CompressedBattenedTwoChannelMember) {
     c.write_lines("qvsys.web", web_two_channels(5, 1, 9, 100, 4, 800, 0, 1));
     Forces f;
     f.N = -400;
-    write_forces(c.path(), f);
-    write_steel(c.path(), 215, 235, 375);
-    write_ribs(c.path());
-    write_state(c.path(), 1);
-    c.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 4000), slu_plain_axis(1, 4000), 1, 4000));
+    write_member_check(c, f, 4000, 4000);
 
     EXPECT_EQ(c.run(kMemberChain), kMemberChain);
     ASSERT_EQ(c.status(), "0");

@@ -19,6 +19,7 @@ constexpr Single kKoniecRekordu = -111;
 
 // The reasons a record is refused.
 Failure item_failure(const support::ItemFailure& f) { return {f.text}; }
+Failure item_failure(const Failure& f) { return f; }
 
 template <class T>
 bool fits(double v) {
@@ -56,7 +57,7 @@ support::Result<Single, Failure> force(support::ItemReader& in) {
 #define KASTREL_TAKE(target, expr)              \
     do {                                        \
         auto taken_ = (expr);                   \
-        if (!taken_) return taken_.failure();   \
+        if (!taken_) return item_failure(taken_.failure()); \
         target = *taken_;                       \
     } while (false)
 

@@ -5,8 +5,11 @@
 // This class holds the window's controls and menus as the rest of the program names them, at
 // their places and in their initial states. What each control and menu item does is added by
 // the section choice, acceptance, force input, check run and exit code, which connect to the
-// controls and menu items named here; until then nothing is connected.
+// controls and menu items named here. The section choice connects its handlers (menus, picture
+// buttons, key filter, check options, rib boxes, profile list) in the qv1_*.cpp files.
 #include <array>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -15,6 +18,9 @@
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/section/picker_request.h"
+#include "app/section/section_choices.h"
+#include "app/section/section_validation.h"
 
 class QAction;
 class QCheckBox;
@@ -82,6 +88,38 @@ public:
     std::vector<QImage> imlSzare;
     std::vector<QImage> imlWym;
 
+    // ---- Section choice: picture buttons, validation, check options and rib boxes ----
+    // The Click of a section-type button (0..15).
+    void Picture1_Click(int index);
+    // The two steps of Kontrola_przekroju over this window's controls. Each shows its refusal
+    // (warning, caption the program title) and beeps; an accepted per-code step takes its rib
+    // step. A Blad result is left to the caller's error trap.
+    WynikKontroli Kontrola_przekroju_wejscie();
+    WynikKontroli Kontrola_przekroju(Przebieg przebieg = Przebieg::Akceptacja);
+    // Enables the two weakened-section check kinds the section allows; falls back to "Elementu".
+    void Opcje_oslabienia();
+    // Shows and enables the rib boxes; with A = -1 also ticks them from the rib spacings.
+    void Odslon_zebra(core::Integer A);
+    // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked.
+    void Pokaz_zebra();
+    // The branch-bracing dialog GW0 (nothing in the program calls it).
+    void Stezenia();
+    // Asks for the strengths of a thickness beyond the grade's table (the steel step of the run).
+    void Pytaj_o_stal(core::Single& tmax);
+    // Shows "Naprężenia spawalnicze" with its kept tick.
+    void Spawalnicze();
+    // The repaint handler: the force boxes N..Vy from Sily and the force kind in Label3. Not tied
+    // to Qt's paint events; callers run it where the window is to show the forces again.
+    void Form_Paint();
+    // Inserts the pipe steels "R", "R35", "R45", "12X" at positions 11 to 14 of the steel list.
+    void dodaj_stale_rurowe();
+    // What the last picture button asked of the profile picker it opened (GZ5A or GZ5B).
+    const ZadanieWybieraka& zadanie_wybieraka() const { return zadanie_wybieraka_; }
+    // Help context of the window (and of Picture2) as the section choice last set it; 0 none.
+    int HelpContextID() const;
+    // Set by Stezenia before the branch-bracing dialog.
+    core::Integer Stezenia_podane = 0;
+
 protected:
     core::QV11& qv_;
     core::Context& ctx_;
@@ -91,6 +129,48 @@ private:
     void build_section_controls(QWidget* area);
     void build_force_controls(QWidget* area);
     void build_menus();
+
+    // Handlers of the section choice (qv1_*.cpp); connected once by the constructor.
+    void connect_handlers();
+    void connect_menus();
+    void mnuPrzekroj_Click();
+    void mnuWalcowany_Click();
+    void ksztalt_Click(core::Integer ksztalt);
+    void katalog_Click(const PozycjaKatalogu& pozycja);
+    void mnuKnroASTM_Click();
+    void mnuRura_Click();
+    void mnuSpawany_Click();
+    void mnuWielog_Click();
+    void mnuwxdt_Click();
+    void mnuw2cx_Click();
+    void mnuwxds_Click();
+    void mnukato_Click();
+    void mnuwrur_Click();
+    void mnuw4ru_Click();
+    void mnuw4kw_Click();
+    void optEle_Click();
+    void optZammim_Click();
+    void chkObcpx_Click();
+    void cmbProfil_LostFocus();
+
+    // Steps the handlers share.
+    int przycisk_spawany(int index);
+    int przycisk_wielogaleziowy(int index);
+    int przycisk_z_katownikow(int index);
+    void otworz_wybierak(ZadanieWybieraka zadanie);
+    void pokaz_pola(std::span<const PoleWymiaru> pola);
+    void ustaw_pomoc(int kontekst);
+    void zaladuj_obrazek(ui::PictureBox* box, const std::string& plik);
+    void pokaz_obrazek(ui::PictureBox* box, const QImage& obrazek);
+    QImage obrazek(const std::string& plik) const;
+    QImage obraz_listy(const std::vector<QImage>& lista, int k) const;
+    void zapisz_zeb();
+    void wybierz_tekst(QComboBox* lista, const QString& tekst);
+    void stal_rurowa_R35();
+    PolaPrzekroju pola_przekroju() const;
+    void pokaz_odmowe(const WynikKontroli& wynik);
+
+    ZadanieWybieraka zadanie_wybieraka_;
 };
 
 }  // namespace section

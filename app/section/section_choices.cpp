@@ -184,6 +184,18 @@ std::span<const PoleWymiaru> pola_wymiarow(std::string_view kod) {
 
 std::span<const PozycjaKatalogu> pozycje_katalogu() { return kKatalog; }
 
+core::WynikKatalogu<std::vector<std::string>> lista_rodziny(const std::filesystem::path& program_dir,
+                                                            const core::PoczatkiRodzin& poczatki,
+                                                            const PozycjaKatalogu& p) {
+    switch (p.ladowacz) {
+        case Ladowacz::Dhin: return core::lista_dhin(program_dir, poczatki, p.kod, p.prefix, p.n);
+        case Ladowacz::Cnor: return core::lista_cnor(program_dir, poczatki, p.kod, p.prefix, p.n);
+        case Ladowacz::Krow: return core::lista_krow(program_dir, poczatki, p.kod, p.prefix, p.n);
+        case Ladowacz::Wal: break;
+    }
+    return core::lista_wal(program_dir, p.kod, p.prefix, p.n);
+}
+
 std::string_view etykieta_wybieraka(Wybierak w) {
     switch (w) {
         case Wybierak::Ceowniki: return "Wybierz typ ceowników";

@@ -3,12 +3,14 @@
 // data: the catalogue family items, the welded, multi-branch and angle buttons, the dimension
 // boxes each type shows with the remembered dimension each box starts from, and which check
 // kinds a section type allows. The window code reads these tables; nothing here touches a widget.
-#include <optional>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/basic_types.h"
+#include "app/core/katalog.h"
 
 namespace section {
 
@@ -48,6 +50,12 @@ struct PozycjaKatalogu {
 
 // The 31 items that list a family, in menu order.
 std::span<const PozycjaKatalogu> pozycje_katalogu();
+
+// The family's designations through the item's loader, from the catalogue files of
+// `program_dir`; an error value naming the file when it is missing or short.
+core::WynikKatalogu<std::vector<std::string>> lista_rodziny(const std::filesystem::path& program_dir,
+                                                            const core::PoczatkiRodzin& poczatki,
+                                                            const PozycjaKatalogu& pozycja);
 
 // ---- Picture buttons ----
 

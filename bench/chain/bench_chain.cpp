@@ -42,11 +42,7 @@ public:
         Forces f;
         f.N = -300;
         f.Mx = 20;
-        write_forces(path(), f);
-        write_steel(path(), 215, 235, 375);
-        write_ribs(path());
-        write_state(path(), 1);
-        write_lines("qvsys.slu", slu_file(slu_plain_axis(1, 3000), slu_plain_axis(1, 3000), 1, 3000));
+        write_member_check(*this, f, 3000, 3000);
         LtbData ltb;
         ltb.lo_mm = 3000;
         ltb.M2_kNm = 20;

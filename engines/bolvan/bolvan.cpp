@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engines/bolvan/girder.h"
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/rolled_sections.h"
 
 namespace engines::bolvan {
 
 namespace {
-
-constexpr const char* kRebFileName = "qvsys.REB";
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
 

@@ -6,11 +6,10 @@
 
 #include "engines/bolvan/girder.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/result_file.h"
 
 namespace engines::bolvan {
-
-inline constexpr const char* kRygFileName = "qvsys.RYG";
 
 // qvsys.ryg: Ix and Iy as value lines.
 ResultFile ryg_file(const GirderInertia& g);

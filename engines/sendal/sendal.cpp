@@ -1,5 +1,6 @@
 #include "engines/sendal/sendal.h"
 
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/line_positions.h"
 #include "engines/common/section_files.h"
 #include "engines/sendal/member_buckling.h"
@@ -8,12 +9,6 @@
 namespace engines::sendal {
 
 namespace {
-
-constexpr const char* kSiwFileName = "qvsys.SIW";
-constexpr const char* kStmFileName = "qvsys.STM";
-constexpr const char* kWebFileName = "qvsys.WEB";
-constexpr const char* kStaFileName = "qvsys.STA";
-constexpr const char* kNprFileName = "qvsys.NPR";
 
 double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed); }
 

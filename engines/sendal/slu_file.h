@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/input_file.h"
 #include "engines/common/result_file.h"
 #include "engines/sendal/frame_column.h"
@@ -14,7 +15,6 @@
 
 namespace engines::sendal {
 
-inline constexpr const char* kSluFileName = "qvsys.SLU";
 // Lines of the input that the output keeps (1 to 8 and 10 to 17 copied; 9, 18, 19 rewritten).
 inline constexpr int kKeptLines = 19;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/fixed_decimals.h"
 #include "engines/common/line_positions.h"
 #include "engines/common/section_files.h"
@@ -12,9 +13,6 @@ namespace engines::tessin {
 
 namespace {
 
-constexpr const char* kSiwFileName = "qvsys.SIW";
-constexpr const char* kWebFileName = "qvsys.WEB";
-constexpr const char* kStaFileName = "qvsys.STA";
 // Rows of walls that the hole table of qvsys.pos holds (lines 2 to 15).
 constexpr int kHoleRows = 14;
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/result_file.h"
 
 namespace engines::tessin {
 
-inline constexpr const char* kPosFileName = "qvsys.POS";
 // Lines of qvsys.pos written by the design application and kept.
 inline constexpr int kPosKeptLines = 15;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/line_positions.h"
 #include "engines/common/section_files.h"
 #include "engines/zelmor/critical_moment.h"
@@ -13,13 +14,6 @@
 namespace engines::zelmor {
 
 namespace {
-
-constexpr const char* kStaFileName = "qvsys.STA";
-constexpr const char* kSiwFileName = "qvsys.SIW";
-constexpr const char* kStmFileName = "qvsys.STM";
-constexpr const char* kWebFileName = "qvsys.WEB";
-constexpr const char* kNprFileName = "qvsys.NPR";
-constexpr const char* kSluFileName = "qvsys.SLU";
 
 // The first `N` lines of a file as text, to be written back unchanged.
 template <size_t N>

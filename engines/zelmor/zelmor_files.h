@@ -6,14 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engines/common/exchange_file_names.h"
 #include "engines/common/result_file.h"
 #include "engines/zelmor/critical_moment.h"
 #include "engines/zelmor/interaction.h"
 
 namespace engines::zelmor {
-
-inline constexpr const char* kBelFileName = "qvsys.BEL";
-inline constexpr const char* kIntFileName = "qvsys.INT";
 
 // What the first ten lines of qvsys.bel become.
 enum class BelHead {

@@ -1,7 +1,6 @@
 #pragma once
 // The dimensioned pictures: each draws one section of members.h into a sketch and marks its
-// dimensions with the letters of the dimension boxes that the user fills for it. Drawn plain
-// (a button style), the same functions give the section without axes and letters.
+// dimensions with the letters of the dimension boxes that the user fills for it.
 #include <QString>
 
 #include "data/tools/pictures/sketch.h"

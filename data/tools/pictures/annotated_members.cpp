@@ -28,8 +28,15 @@ void welded_branches(Sketch& s, const WeldedI& i, double x_left, double x1, doub
 void profiles_and_plates(Sketch& s, const Figure& f, double b, double t, double bo, double h, const QString& plate) {
     s.place(f, {kRoomNone, kRoomV, kRoomLeader, kRoomNone});
     s.dim_h({-b / 2, h / 2 + t}, {b / 2, h / 2 + t}, -kOff, plate);
-    s.dim_across(-h / 4, -bo / 2, bo / 2, "b_o", 1);
+    s.dim_across(-0.3 * h, -bo / 2, bo / 2, "b_o");
     s.leader(b / 2, h / 2 + t / 2, 4, 7, "t");
+}
+
+// ax along the bottom and ay up the right side of a member whose branch axes (or heels) stand
+// at (+-x, +-y), measured from the branches' faces `half` beyond them.
+void spacings(Sketch& s, double x, double y, double half) {
+    s.dim_h({-x, -y - half}, {x, -y - half}, kOff, "a_x");
+    s.dim_v({x + half, -y}, {x + half, y}, kOff, "a_y");
 }
 
 void channels_across(Sketch& s, const Figure& f, double back) {
@@ -79,8 +86,7 @@ void pic_w2k(Sketch& s, int n) {
 void pic_w4k1(Sketch& s) {
     const auto& d = kW4k1;
     s.place(fig_w4k1(), {kRoomNone, kRoomNone, kRoomH, kRoomV});
-    s.dim_h({-d.ax / 2, -d.ay / 2}, {d.ax / 2, -d.ay / 2}, kOff, "a_x");
-    s.dim_v({d.ax / 2, -d.ay / 2}, {d.ax / 2, d.ay / 2}, kOff, "a_y");
+    spacings(s, d.ax / 2, d.ay / 2, 0);
 }
 
 void pic_wrur(Sketch& s) {
@@ -96,8 +102,7 @@ void pic_w4ru(Sketch& s) {
     const auto& d = kW4ru;
     const double x = d.ax / 2, y = d.ay / 2, R = d.D / 2;
     s.place(fig_w4ru(), {kRoomNone, kRoomV, kRoomH, kRoomV});
-    s.dim_h({-x, -y - R}, {x, -y - R}, kOff, "a_x");
-    s.dim_v({x + R, -y}, {x + R, y}, kOff, "a_y");
+    spacings(s, x, y, R);
     s.dim_h({-x - R, y}, {-x + R, y}, -clear_of(s, R), "D");
     const double c = std::cos(M_PI / 4), rm = R - d.t / 2;
     s.leader(x + rm * c, y + rm * c, 6, -8, "t");
@@ -107,8 +112,7 @@ void pic_w4kw(Sketch& s) {
     const auto& d = kW4kw;
     const double x = d.ax / 2, y = d.ay / 2, half = d.b / 2;
     s.place(fig_w4kw(), {kRoomLeader, kRoomV, kRoomH, kRoomV});
-    s.dim_h({-x, -y - half}, {x, -y - half}, kOff, "a_x");
-    s.dim_v({x + half, -y}, {x + half, y}, kOff, "a_y");
+    spacings(s, x, y, half);
     s.dim_h({-x - half, y + half}, {-x + half, y + half}, -kOff, "b");
     s.leader(-x - half + d.t / 2, -y, -6, 0, "t");
     const double cx = x + half - d.t - d.r, cy = y + half - d.t - d.r, c = std::cos(M_PI / 4);

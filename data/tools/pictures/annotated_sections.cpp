@@ -77,7 +77,7 @@ void pic_skrz(Sketch& s) {
     const auto& d = kSkrz;
     s.place(fig_skrz(), {kRoomH, kRoomV, kRoomLeader, kRoomNone});
     flange_dimensions(s, d.bf, d.h, d.tf, -d.bf / 2);
-    s.dim_across(-d.h / 5, -d.b / 2, d.b / 2, "b");
+    s.dim_across(-0.3 * d.h, -d.b / 2, d.b / 2, "b");
     s.leader(d.b / 2 - d.tw, d.h / 6, -10, 0, "t_w");
 }
 

@@ -222,31 +222,40 @@ Figure fig_w4k1() {
     return f;
 }
 
+namespace {
+
+// Tubes of one kind at the given centres, with the bracing joining each to the next around the
+// member (through the centres, from surface to surface).
+void tubes_around(Figure& f, const std::vector<QPointF>& centres, const QPainterPath& tube, double radius) {
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        f.parts.push_back(moved(tube, centres[i].x(), centres[i].y()));
+        f.bracing.push_back(between_surfaces(centres[i], centres[(i + 1) % centres.size()], radius));
+    }
+}
+
+std::vector<QPointF> rectangle_corners(double ax, double ay) {
+    return {{-ax / 2, -ay / 2}, {ax / 2, -ay / 2}, {ax / 2, ay / 2}, {-ax / 2, ay / 2}};
+}
+
+}  // namespace
+
 Figure fig_wrur(const TubeTriangle& s) {
-    const double c = s.a / std::sqrt(3.0);
-    const QPointF centres[3] = {{0, c}, {s.a / 2, -c / 2}, {-s.a / 2, -c / 2}};
+    const double c = s.a / std::sqrt(3.0);  // tube axes from the centre of the triangle
     Figure f;
     f.axis_y = true;
-    for (const auto& p : centres) f.parts.push_back(moved(round_tube(s.D, s.t), p.x(), p.y()));
-    for (int i = 0; i < 3; ++i) f.bracing.push_back(between_surfaces(centres[i], centres[(i + 1) % 3], s.D / 2));
+    tubes_around(f, {{0, c}, {s.a / 2, -c / 2}, {-s.a / 2, -c / 2}}, round_tube(s.D, s.t), s.D / 2);
     return f;
 }
 
 Figure fig_w4ru(const RoundTubes4& s) {
-    const double x = s.ax / 2, y = s.ay / 2;
-    const QPointF centres[4] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
     Figure f = symmetric({});
-    for (const auto& p : centres) f.parts.push_back(moved(round_tube(s.D, s.t), p.x(), p.y()));
-    for (int i = 0; i < 4; ++i) f.bracing.push_back(between_surfaces(centres[i], centres[(i + 1) % 4], s.D / 2));
+    tubes_around(f, rectangle_corners(s.ax, s.ay), round_tube(s.D, s.t), s.D / 2);
     return f;
 }
 
 Figure fig_w4kw(const SquareTubes4& s) {
-    const double x = s.ax / 2, y = s.ay / 2;
-    const QPointF centres[4] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
     Figure f = symmetric({});
-    for (const auto& p : centres) f.parts.push_back(moved(rect_tube(s.b, s.b, s.t, s.r), p.x(), p.y()));
-    for (int i = 0; i < 4; ++i) f.bracing.push_back(between_surfaces(centres[i], centres[(i + 1) % 4], s.b / 2));
+    tubes_around(f, rectangle_corners(s.ax, s.ay), rect_tube(s.b, s.b, s.t, s.r), s.b / 2);
     return f;
 }
 

@@ -51,8 +51,9 @@ void Sketch::fit(const Extent& extent, QMargins margins) {
         const int m = style_.plain_margin;
         margins = QMargins(m, m, m, m);
     }
-    const double w = area_.width() - margins.left() - margins.right();
-    const double h = area_.height() - margins.top() - margins.bottom();
+    // An outline from pixel a to pixel b covers b - a + 1 pixels: one less for the scale.
+    const double w = area_.width() - margins.left() - margins.right() - 1;
+    const double h = area_.height() - margins.top() - margins.bottom() - 1;
     scale_ = std::min(w / std::max(extent.width(), 1e-9), h / std::max(extent.height(), 1e-9));
     // Centre the extent in the free box; whole pixels keep the outlines crisp.
     const double left = area_.left() + margins.left() + (w - extent.width() * scale_) / 2;

@@ -43,7 +43,6 @@ class Sketch {
 public:
     Sketch(QSize size, const Style& style, const Fonts& fonts);
 
-    bool annotated() const { return style_.annotated; }
     // Restricts the next fit to a part of the picture (the icons draw several figures).
     void set_area(const QRect& area) { area_ = area; }
     // Scales the extent into the area, leaving `margins` pixels for the dimensions when the
@@ -64,7 +63,8 @@ public:
     // Dimension of the length along y between points a and b, its line `offset` pixels left
     // (< 0) of the point further left or right (> 0) of the one further right.
     void dim_v(QPointF a, QPointF b, int offset, const QString& label);
-    // Dimension of a length along x without extension lines, straight across the figure.
+    // Dimension of a length along x without extension lines, straight across the figure; its
+    // letter above the line (label_dy < 0) or below it.
     void dim_across(double y, double x1, double x2, const QString& label, int label_dy = -1);
     // A letter joined by a short line to the point it names (a wall thickness, a radius).
     void leader(double x, double y, int dx, int dy, const QString& label);

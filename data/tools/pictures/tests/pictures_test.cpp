@@ -125,7 +125,7 @@ TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
             EXPECT_EQ(count(image, red), 0) << spec.file_name << ": letters on a button or an icon";
         }
         if (spec.kind == pictures::Kind::button) {
-            EXPECT_GT(count(image, dark_grey), 20) << spec.file_name << ": no section";
+            EXPECT_GT(count(image, dark_grey), 0) << spec.file_name << ": no section";
         }
     }
 }

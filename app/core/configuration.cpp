@@ -1,0 +1,189 @@
+#include "app/core/configuration.h"
+
+#include <sstream>
+
+#include "app/core/handover_files.h"
+#include "app/core/kept_section.h"
+#include "app/core/program_files.h"
+#include "app/core/section_types.h"
+#include "support/codepage.h"
+#include "support/text_lines.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kPlik = "qvsys.cfg";
+
+void przyjmij_ustawienia(const Konfiguracja& k, QV11& qv) {
+    qv.Jezyk_wynikow[1] = k.Jezyk_wynikow;
+    qv.Bez_konfiguracji = k.Bez_konfiguracji;
+    qv.Druk_kolorowy = k.Druk_kolorowy;
+    qv.Margines = k.Margines;
+    qv.Numer_strony = k.Numer_strony;
+    if (qv.Tryb_pracy != 1 && qv.Tryb_pracy != 2) {
+        qv.Tytul_projektu = k.Tytul_projektu;
+        qv.Sztywnosc_wielog = k.Sztywnosc_wielog;
+        qv.Sztywnosc_krzyz = k.Sztywnosc_krzyz;
+    }
+    qv.Wymiar_min = k.Wymiar_min;
+    qv.Wymiar_max = k.Wymiar_max;
+    qv.Rodzaj_spawania = k.Rodzaj_spawania;
+    qv.Opisy_cfg = k.Opisy_cfg;
+    qv.Opisy_wymiarow = k.Opisy_wymiarow;
+}
+
+std::string lista_wierszy(const std::vector<int>& lines) {
+    std::string text;
+    for (int nr : lines) text += (text.empty() ? "" : ", ") + std::to_string(nr);
+    return text;
+}
+
+// Lines 10 to 29 of the file as it now stands, over `k`; the lines that read replace the limits
+// and their comments.
+void limity_z_pliku(Konfiguracja& k, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
+    if (!bytes) return;
+    std::istringstream in(*bytes);
+    std::string line;
+    for (int nr = 1; nr <= kOstatniWierszLimitow && support::read_line(in, line); ++nr) {
+        if (nr < kPierwszyWierszLimitow) continue;
+        Konfiguracja limit = k;
+        if (!czytaj_wiersz_konfiguracji(nr, support::external_text_to_utf8(line), limit)) continue;
+        const auto n = static_cast<std::size_t>(nr - kPierwszyWierszLimitow + 1);
+        k.Wymiar_min[n] = limit.Wymiar_min[n];
+        k.Wymiar_max[n] = limit.Wymiar_max[n];
+        k.Opisy_cfg[n] = limit.Opisy_cfg[n];
+    }
+}
+
+}  // namespace
+
+Konfiguracja konfiguracja_ze_stanu(const QV11& qv) {
+    Konfiguracja k;
+    k.Jezyk_wynikow = qv.Jezyk_wynikow[1];
+    k.Jezyk_tekstow = qv.Jezyk_tekstow;
+    k.Bez_konfiguracji = qv.Bez_konfiguracji;
+    k.Druk_kolorowy = qv.Druk_kolorowy;
+    k.Margines = qv.Margines;
+    k.Numer_strony = qv.Numer_strony;
+    k.Tytul_projektu = qv.Tytul_projektu;
+    k.Sztywnosc_wielog = qv.Sztywnosc_wielog;
+    k.Sztywnosc_krzyz = qv.Sztywnosc_krzyz;
+    k.Wymiar_min = qv.Wymiar_min;
+    k.Wymiar_max = qv.Wymiar_max;
+    k.Opisy_cfg = qv.Opisy_cfg;
+    k.Napr_spawalnicze = qv.Napr_spawalnicze;
+    k.Wymiary = qv.Wymiary;
+    k.Opisy_wymiarow = qv.Opisy_wymiarow;
+    k.Wyboczenie_ost = qv.Wyboczenie_ost;
+    k.Stezenie_ost = qv.Stezenie_ost;
+    k.Stezenia_galezi_ost = qv.Stezenia_galezi_ost;
+    k.Typ_przekroju = qv.Typ_przekroju;
+    k.Sily = qv.Sily;
+    k.Rodzaj_sprawdzenia = qv.Rodzaj_sprawdzenia;
+    k.Sila_na_srodnik = qv.Sila_na_srodnik;
+    k.Gatunek_stali = qv.Gatunek_stali;
+    k.Stal_fd = qv.Stal_fd;
+    k.Stal_Re = qv.Stal_Re;
+    k.Stal_Rm = qv.Stal_Rm;
+    k.Nazwa_stali = qv.Gatunek_stali == 10 ? qv.Nazwa_stali_uzytk : qv.Nazwa_stali;
+    k.Przypadek_stezenia = qv.Przypadek_stezenia;
+    k.Rodzaj_obciazenia = qv.Rodzaj_obciazenia;
+    k.Warunki_brzegowe = qv.Warunki_brzegowe;
+    k.Rodzaj_spawania = qv.Rodzaj_spawania;
+    k.Schemat_wybrany = qv.Schemat_wybrany;
+    k.Dane_sl_2odc = qv.Dane_sl_2odc;
+    k.Ms = qv.Ms;
+    return k;
+}
+
+void przyjmij_konfiguracje(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
+    przyjmij_ustawienia(k, qv);
+    if (zakres == ZakresOdczytu::Ustawienia) return;
+    qv.Jezyk_tekstow = k.Jezyk_tekstow;
+    qv.Tytul_projektu = k.Tytul_projektu;
+    qv.Sztywnosc_wielog = k.Sztywnosc_wielog;
+    qv.Sztywnosc_krzyz = k.Sztywnosc_krzyz;
+    qv.Napr_spawalnicze = k.Napr_spawalnicze;
+    qv.Wymiary = k.Wymiary;
+    qv.Wyboczenie_ost = k.Wyboczenie_ost;
+    qv.Stezenie_ost = k.Stezenie_ost;
+    qv.Stezenia_galezi_ost = k.Stezenia_galezi_ost;
+    qv.Typ_przekroju = k.Typ_przekroju;
+    qv.Sily = k.Sily;
+    qv.Rodzaj_sprawdzenia = k.Rodzaj_sprawdzenia;
+    qv.Sila_na_srodnik = k.Sila_na_srodnik;
+    qv.Gatunek_stali = k.Gatunek_stali;
+    qv.Stal_fd = k.Stal_fd;
+    qv.Stal_Re = k.Stal_Re;
+    qv.Stal_Rm = k.Stal_Rm;
+    qv.Nazwa_stali = k.Nazwa_stali;
+    qv.Przypadek_stezenia = k.Przypadek_stezenia;
+    qv.Rodzaj_obciazenia = k.Rodzaj_obciazenia;
+    qv.Warunki_brzegowe = k.Warunki_brzegowe;
+    qv.Schemat_wybrany = k.Schemat_wybrany;
+    qv.Dane_sl_2odc = k.Dane_sl_2odc;
+    qv.Ms = k.Ms;
+}
+
+Integer grupa_przekroju(std::string_view kod) {
+    const TypPrzekroju* typ = znajdz_typ(kod);
+    return typ ? typ->grupa : Integer{3};
+}
+
+Konfiguracja wczytaj_konfiguracje(Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
+    if (!bytes) {
+        ctx.services.msg_box(brak_pliku(kPlik, ctx.program_dir).text +
+                                 "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
+                             ui::vbExclamation, "UWAGA");
+        return konfiguracja_fabryczna();
+    }
+    std::istringstream in(*bytes);
+    OdczytKonfiguracji odczyt = czytaj_konfiguracje(in);
+    if (!odczyt.wiersze_fabryczne.empty()) {
+        ctx.services.msg_box("Plik " + std::string(kPlik) + " jest niepełny lub uszkodzony (wiersze: " +
+                                 lista_wierszy(odczyt.wiersze_fabryczne) +
+                                 ").\r\nDla tych wierszy przyjęto wartości fabryczne.",
+                             ui::vbExclamation, "UWAGA");
+    }
+    return std::move(odczyt.k);
+}
+
+StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
+    przyjmij_konfiguracje(wczytaj_konfiguracje(ctx), qv, ZakresOdczytu::Calosc);
+    Czytaj_we2(qv, ctx);
+    qv.Pierwszy_zestaw = 1;
+    if (qv.Tryb_pracy == 1) Czytaj_MS1(qv, ctx);
+    else if (qv.Tryb_pracy == 2) Czytaj_MS2(qv, ctx);
+    if (ctx.hooks.zaladuj_QV1) ctx.hooks.zaladuj_QV1(qv, ctx);
+    qv.Grupa_przekroju = grupa_przekroju(qv.Typ_przekroju);
+    if (ctx.hooks.QV1_pokaz_konfiguracje) ctx.hooks.QV1_pokaz_konfiguracje(qv, ctx);
+    return std::nullopt;
+}
+
+void Czytaj_ustawienia_cfg(QV11& qv, Context& ctx) {
+    przyjmij_konfiguracje(wczytaj_konfiguracje(ctx), qv, ZakresOdczytu::Ustawienia);
+}
+
+StepResult Zapisz_cfg(QV11& qv, Context& ctx) {
+    Konfiguracja k = konfiguracja_ze_stanu(qv);
+    limity_z_pliku(k, ctx);
+    qv.Wymiar_min = k.Wymiar_min;
+    qv.Wymiar_max = k.Wymiar_max;
+    for (std::size_t n = 1; n <= 20; ++n) qv.Opisy_cfg[n] = k.Opisy_cfg[n];
+    std::ostringstream out;
+    zapisz_konfiguracje(out, k);
+    // The file is written under the name the configuration window has always used; an existing
+    // file of any case is the same file.
+    if (auto failure = zapisz_plik(ctx.program_dir, "QVsys.cfg", out.str())) return failure;
+    return Zapisz_we2(qv, ctx);
+}
+
+void podlacz_pliki_startu(Hooks& hooks) {
+    hooks.czytaj_cfg = [](QV11& qv, Context& ctx) { return Czytaj_cfg(qv, ctx); };
+    hooks.zapisz_MS3 = [](QV11& qv, Context& ctx) { return Zapisz_MS3(qv, ctx); };
+}
+
+}  // namespace core

@@ -1,0 +1,243 @@
+#include "app/core/engine_results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "app/core/program_files.h"
+#include "app/core/section_description.h"
+#include "support/codepage.h"
+#include "support/item_reader.h"
+#include "support/number_format.h"
+#include "support/text_lines.h"
+
+namespace core {
+
+namespace {
+
+constexpr double kPi = 3.1415927;
+
+bool is_one_of(std::string_view kod, std::initializer_list<std::string_view> codes) {
+    for (std::string_view c : codes)
+        if (kod == c) return true;
+    return false;
+}
+
+Failure blad_pliku(std::string_view name, const support::ItemFailure& f) {
+    return {"Błąd czytania pliku " + std::string(name) + ": " + f.text};
+}
+
+// Area enclosed by the mid-line of a closed rectangle of straight parts dh and db with rounded
+// corners of mid-line radius s.
+double pole_srodkowe(double s, double dh, double db) { return kPi * s * s + (2 * s + db) * dh + 2 * s * db; }
+
+}  // namespace
+
+bool ceownik_osie_zamienione(std::string_view kod) {
+    return is_one_of(kod, {"cnor", "ceko", "cnop", "crow", "cAST", "cspw"});
+}
+
+support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::istream& in, bool wielogaleziowy) {
+    support::ItemReader reader(in);
+    if (auto title = reader.read_text(); !title) return blad_pliku("qvsys.par", title.failure());
+    WartosciPar par;
+    const int last = wielogaleziowy ? 34 : 21;
+    for (int k = 1; k <= last; ++k) {
+        const auto value = reader.read_number();
+        if (!value) return blad_pliku("qvsys.par", value.failure());
+        if (auto label = reader.read_text(); !label) return blad_pliku("qvsys.par", label.failure());
+        par.wartosci[static_cast<std::size_t>(k)] = *value;
+    }
+    return par;
+}
+
+std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& par, const QV11& qv) {
+    const auto v = [&](int k) { return par.wartosci[static_cast<std::size_t>(k)]; };
+    const auto P = [&](int k) { return qv.Przekroj[static_cast<std::size_t>(k)].value(); };
+    const double IT = v(14), tmax = v(1), tw = v(16), tf = v(17), h = v(18), bf = v(19);
+    const double t = std::min({tw, tf, P(7)});
+    const auto per = [](double numerator, double denominator) -> std::optional<double> {
+        if (denominator == 0) return std::nullopt;
+        return numerator / denominator;
+    };
+    std::optional<double> wt;
+    if (kod == "rura") {
+        wt = per(2 * IT, P(3));
+    } else if (kod == "skrz") {
+        wt = 2 * (P(3) - P(5)) * (P(6) - P(7)) * std::min(P(5), P(7));
+    } else if (kod == "rurp") {
+        // Bredt: 2·Am·t; s the mid-line radius of the corners (inner radius P6 + half the wall P5).
+        const double s = P(6) + P(5) / 2;
+        wt = 2 * tmax * pole_srodkowe(s, P(3) - 2 * s - P(5), P(4) - 2 * s - P(5));
+    } else if (kod == "sksc") {
+        wt = 2 * (h - tf) * (2 * bf - tw) * tw;
+    } else if (kod == "skcw") {
+        wt = 2 * h * (P(5) - tw) * t;
+    } else if (kod == "skcz") {
+        wt = 2 * h * (P(5) + tw) * t;
+    } else if (kod == "skdw") {
+        wt = 2 * h * P(5) * t;
+    } else if (is_one_of(kod, {"w2dt", "w2ds", "w2c1", "w2c2", "w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6",
+                               "w2k7", "krtw"})) {
+        wt = per(2 * IT, tmax);
+    } else if (kod == "w3dt" || kod == "w3ds") {
+        wt = per(3 * IT, tmax);
+    } else if (kod == "wrur") {
+        wt = per(6 * IT, P(4));
+    } else if (kod == "w4ru") {
+        wt = per(8 * IT, P(4));
+    } else if (kod == "w4k1") {
+        wt = per(4 * IT, tmax);
+    } else if (kod == "w4kw") {
+        // Four square tubes of outer size P4, wall P6, inner corner radius P7.
+        const double s = P(7) + P(6) / 2;
+        const double d = P(4) - 2 * s - P(6);
+        wt = 4 * 2 * tmax * pole_srodkowe(s, d, d);
+    } else {
+        wt = per(IT, tmax);
+    }
+    if (!wt || !std::isfinite(*wt) || !std::isfinite(static_cast<float>(*wt))) return std::nullopt;
+    return wt;
+}
+
+StepResult Czytaj_par(QV11& qv, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.par");
+    if (!bytes) return brak_pliku("qvsys.par", ctx.program_dir);
+    std::istringstream in(*bytes);
+    const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
+    const auto read = czytaj_wartosci_par(in, wielogaleziowy);
+    if (!read) return read.failure();
+    const auto v = [&](int k) { return static_cast<Single>(read->wartosci[static_cast<std::size_t>(k)]); };
+
+    qv.Tmax_przekroju = static_cast<Single>(read->wartosci[1] * 10.0);
+    Opis_przekroju(qv, ctx);
+    if (wielogaleziowy) {
+        qv.A_przekroju = v(30);
+        qv.Jx_przekroju = v(31);
+        qv.Wx_przekroju = v(32);
+        qv.Jy_przekroju = v(33);
+        qv.Wy_przekroju = v(34);
+    } else {
+        const bool swapped = ceownik_osie_zamienione(qv.Typ_przekroju);
+        qv.A_przekroju = v(2);
+        qv.Jx_przekroju = v(swapped ? 10 : 5);
+        qv.Jy_przekroju = v(swapped ? 5 : 10);
+        qv.Wx_przekroju = v(swapped ? 12 : 7);
+        qv.Wy_przekroju = v(swapped ? 7 : 12);
+    }
+    const auto wt = modul_skrecania(qv.Typ_przekroju, *read, qv);
+    if (!wt)
+        return Failure{"Nie można obliczyć wskaźnika skręcania przekroju " + qv.Typ_przekroju +
+                       ": wymiar lub grubość ścianki równa zeru."};
+    qv.WT_przekroju = static_cast<Single>(*wt);
+    return std::nullopt;
+}
+
+StatusObliczen czytaj_status(std::istream& in) {
+    support::ItemReader reader(in);
+    const auto item = reader.read_text();
+    const std::string status = item ? support::external_text_to_utf8(*item) : std::string();
+    if (!status.empty() && status.front() == '0') return {true, {}};
+    if (status.size() > 2) return {false, status.substr(2)};
+    return {false, "Obliczenia przerwane (status \"" + status + "\" w pliku qvsys.kom)."};
+}
+
+Integer Czytaj_kom(Context& ctx) {
+    StatusObliczen status;
+    if (const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.kom")) {
+        std::istringstream in(*bytes);
+        status = czytaj_status(in);
+    } else {
+        status = {false, brak_pliku("qvsys.kom", ctx.program_dir).text};
+    }
+    if (status.ok) return 0;
+    ctx.services.msg_box(status.komunikat, ui::vbOKOnly, "qvsys");
+    if (ctx.hooks.QV1_odblokuj) ctx.hooks.QV1_odblokuj();
+    return 1;
+}
+
+support::Result<WspolczynnikiWrp, Failure> czytaj_wrp(std::istream& in) {
+    support::ItemReader reader(in);
+    WspolczynnikiWrp wrp;
+    for (auto [value, label] : {std::pair{&wrp.pierwszy, &wrp.etykieta1}, std::pair{&wrp.drugi, &wrp.etykieta2}}) {
+        const auto number = reader.read_number();
+        if (!number) return blad_pliku("qvsys.wrp", number.failure());
+        const auto text = reader.read_text();
+        if (!text) return blad_pliku("qvsys.wrp", text.failure());
+        *value = static_cast<Single>(*number);
+        *label = *text;
+    }
+    return wrp;
+}
+
+void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp) {
+    qv.Rezerwa_osi[1] = 0;
+    qv.Rezerwa_osi[2] = 0;
+    // Moments compared as stored (single precision) with 0.01 kNm.
+    const bool mx = std::fabs(qv.Sily[1]) > 0.01;
+    const bool my = std::fabs(qv.Sily[2]) > 0.01;
+    const auto test_x = [&] {
+        if (qv.Alfa_px > 1 && (qv.Rezerwa_plast == 1 || qv.Rezerwa_plast > 2) && mx) qv.Rezerwa_osi[1] = 1;
+    };
+    const auto test_y = [&] {
+        if (qv.Alfa_py > 1 && qv.Rezerwa_plast >= 2 && my) qv.Rezerwa_osi[2] = 1;
+    };
+    const std::string& kod = qv.Typ_przekroju;
+    if (ceownik_osie_zamienione(kod)) {
+        qv.Alfa_py = wrp.pierwszy;
+        qv.Alfa_px = wrp.drugi;
+        test_x();
+        test_y();
+    } else if (is_one_of(kod, {"w2dt", "w3dt", "w2ds", "w3ds"})) {
+        qv.Alfa_px = wrp.pierwszy;
+        qv.Alfa_py = wrp.drugi;
+        if (qv.Alfa_px > 1 && mx) qv.Rezerwa_osi[1] = 1;
+        qv.Alfa_py = 1;
+    } else if (kod == "w2c1" || kod == "w2c2") {
+        qv.Alfa_px = 1;
+        qv.Alfa_py = wrp.drugi;
+        if (qv.Alfa_py > 1 && my) qv.Rezerwa_osi[2] = 1;
+    } else {
+        qv.Alfa_px = wrp.pierwszy;
+        qv.Alfa_py = wrp.drugi;
+        test_x();
+        test_y();
+    }
+    qv.Wsp_rezerwy[1] = qv.Alfa_px;
+    qv.Wsp_rezerwy[2] = qv.Alfa_py;
+}
+
+void zapisz_wrp(std::ostream& out, const QV11& qv, const WspolczynnikiWrp& wrp, const support::Locale& locale) {
+    const bool swapped = ceownik_osie_zamienione(qv.Typ_przekroju);
+    const auto line = [&](Single value, const std::string& label) {
+        support::write_line(out, support::format_mask(value, "0.##0", locale) + "  " + label);
+    };
+    line(swapped ? qv.Alfa_py : qv.Alfa_px, wrp.etykieta1);
+    line(swapped ? qv.Alfa_px : qv.Alfa_py, wrp.etykieta2);
+}
+
+StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
+    const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.wrp");
+    if (!bytes) return brak_pliku("qvsys.wrp", ctx.program_dir);
+    std::istringstream in(*bytes);
+    const auto wrp = czytaj_wrp(in);
+    if (!wrp) return wrp.failure();
+    ustal_rezerwe(qv, *wrp);
+    if (qv.Rezerwa_osi[1] > 0 || qv.Rezerwa_osi[2] > 0) {
+        ctx.services.show_modal("GM0a");
+        // The dialog keeps each factor between 1 and the one offered; anything else it might leave
+        // (a dialog closed without a choice) falls back to the factor offered.
+        const auto chosen = [&](std::size_t axis) {
+            const Single v = qv.Wsp_rezerwy_uzytk[axis];
+            const Single offered = qv.Wsp_rezerwy[axis];
+            return v >= 1 && v <= offered ? v : offered;
+        };
+        qv.Alfa_px = chosen(1);
+        qv.Alfa_py = chosen(2);
+    }
+    std::ostringstream out;
+    zapisz_wrp(out, qv, *wrp, ctx.locale);
+    return zapisz_plik(ctx.program_dir, "qvsys.wrp", out.str());
+}
+
+}  // namespace core

@@ -1,0 +1,84 @@
+#pragma once
+// What the design application reads back from the calculation engines: the section properties
+// of qvsys.par with the torsion modulus WT, the status of qvsys.kom, and the plastic reserve
+// factors of qvsys.wrp, which the user may lower before they go back to the resistance engine.
+//
+// The engines write one value and a label a line with a point as decimal separator; the readers
+// take them item by item (support/item_reader.h). For the channels (cnor, ceko, cnop, crow, cAST,
+// cspw) the engines' x axis is the section's y axis: the x and y values change places on the way
+// in, and for qvsys.wrp again on the way out.
+#include <array>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+#include "support/locale.h"
+#include "support/result.h"
+
+namespace core {
+
+// True for the six channel codes whose axes the engines swap.
+bool ceownik_osie_zamienione(std::string_view kod);
+
+// The value lines of qvsys.par as read: wartosci[k] is value line k (1 to 21, and 22 to 34 for a
+// multi-branch member; the rest stay 0).
+struct WartosciPar {
+    std::array<double, 37> wartosci{};
+};
+// Reads qvsys.par: the title line, value lines 1 to 21 and, when `wielogaleziowy`, 22 to 34.
+support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::istream& in, bool wielogaleziowy);
+
+// The torsion modulus WT [cm3] of a section from its properties (IT value 14, tmax value 1, tw 16,
+// tf 17, h 18, bf 19, all in cm) and its parameters Przekroj (cm) by the type code; nullopt when
+// the formula would divide by zero or give no finite value.
+//   closed sections: 2·Am·t (Bredt), Am the area the wall's mid-line encloses;
+//   open sections and members of several branches: n·IT/tmax (n branches).
+std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& par, const QV11& qv);
+
+// `QV11.Czytaj_par`: reads qvsys.par of the program folder into Tmax_przekroju [mm] (value 1 × 10),
+// then describes the type (Opis_przekroju), then A, Jx, Jy, Wx, Wy (channels crossed; a
+// multi-branch member from its whole-member lines 30 to 34) and WT. A missing or short file sets
+// nothing; a WT that cannot be formed (zero dimension) fails with the other properties set.
+StepResult Czytaj_par(QV11& qv, Context& ctx);
+
+// The status line of qvsys.kom: ok when its first item begins with "0"; the text shown for a
+// failure is the status without its first two characters.
+struct StatusObliczen {
+    bool ok = false;
+    std::string komunikat;
+};
+StatusObliczen czytaj_status(std::istream& in);
+
+// `QV11.Czytaj_kom`: 0 when the last engine succeeded. 1 when it failed: its message is shown
+// (OK only, caption "qvsys") and the main window gets its buttons and pointer back (hook
+// QV1_odblokuj); a status file that is missing counts as a failure and says so.
+Integer Czytaj_kom(Context& ctx);
+
+// The two factors of qvsys.wrp as read, in the engines' axes, with their labels.
+struct WspolczynnikiWrp {
+    Single pierwszy = 0;
+    std::string etykieta1;
+    Single drugi = 0;
+    std::string etykieta2;
+};
+support::Result<WspolczynnikiWrp, Failure> czytaj_wrp(std::istream& in);
+
+// Sets Alfa_px, Alfa_py and Rezerwa_osi from the factors as read, by the type code, the plastic
+// reserve flags Rezerwa_plast and the moments (step 2 of the plastic reserve).
+void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp);
+
+// qvsys.wrp as written back: Alfa_px and Alfa_py (crossed for the channels) with the mask "0.##0",
+// two blanks and the label read.
+void zapisz_wrp(std::ostream& out, const QV11& qv, const WspolczynnikiWrp& wrp, const support::Locale& locale);
+
+// `QV11.Rezerwa_plastyczna`: reads qvsys.wrp, offers the factors that apply in the dialog GM0a
+// (shown through ui::Services::show_modal; it leaves its choice in Wsp_rezerwy_uzytk, each between
+// 1 and the factor offered; a value outside that range keeps the factor offered), and writes the
+// file back.
+StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx);
+
+}  // namespace core

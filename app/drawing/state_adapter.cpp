@@ -1,0 +1,31 @@
+#include "app/drawing/state_adapter.h"
+
+namespace drawing {
+
+DaneRysunku dane_rysunku(const core::QV11& qv, const std::filesystem::path& program_dir) {
+    DaneRysunku d;
+    d.Typ_przekroju = qv.Typ_przekroju;
+    for (size_t k = 0; k < d.Przekroj.size() && k < qv.Przekroj.size(); ++k) d.Przekroj[k] = qv.Przekroj[k].value();
+    d.Grupa_przekroju = qv.Grupa_przekroju;
+    d.program_dir = program_dir;
+    d.wymiary.Wym_h = qv.Wym_h;
+    d.wymiary.Wym_b = qv.Wym_b;
+    d.wymiary.Wym_tf = qv.Wym_tf;
+    d.wymiary.Wym_tw = qv.Wym_tw;
+    d.wymiary.Wym_r = qv.Wym_r;
+    d.wymiary.Wym_r1 = qv.Wym_r1;
+    return d;
+}
+
+void przyjmij_wynik(core::QV11& qv, const WynikRysunku& wynik) {
+    qv.Wym_h = wynik.wymiary.Wym_h;
+    qv.Wym_b = wynik.wymiary.Wym_b;
+    qv.Wym_tf = wynik.wymiary.Wym_tf;
+    qv.Wym_tw = wynik.wymiary.Wym_tw;
+    qv.Wym_r = wynik.wymiary.Wym_r;
+    qv.Wym_r1 = wynik.wymiary.Wym_r1;
+    if (wynik.Tmax_przekroju) qv.Tmax_przekroju = *wynik.Tmax_przekroju;
+    if (wynik.Jy_przekroju) qv.Jy_przekroju = *wynik.Jy_przekroju;
+}
+
+}  // namespace drawing

@@ -1,0 +1,181 @@
+// Box sections of plates and of rolled profiles against hand calculation.
+// Fixture profiles: UPN 200 (Cnor.WAL record 2: h 20, bf 7.5, tw 0.85, tf 1.15, r 1.15, A 32.2,
+// I about the axis parallel to the web 148, about the axis of symmetry 1910, e 2.01) and IPE 200
+// (DIPE.WAL record 2: h 20, bf 10, tw 0.56, tf 0.85, r 1.2, A 28.48, Ix 1943, Iy 142.4).
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engines/ferrad/tests/built_up_fixture.h"
+
+namespace engines::ferrad::testing {
+namespace {
+
+using FlagValues = std::array<int, 20>;
+
+SectionParameters plate_box(int code, double h, double bf, double tf, double b, double tw) {
+    SectionParameters p = built_up(code);
+    p.h = h;
+    p.bf = bf;
+    p.tf = tf;
+    p.b = b;
+    p.tw = tw;
+    return p;
+}
+
+SectionParameters profile_box(int code, double box, double b, double t) {
+    const bool i_sections = code % 20 == 15;
+    SectionParameters p = built_up_of_profile(code, i_sections ? 3 : 1, 2);
+    p.box = box;
+    p.b = b;
+    p.t = t;
+    return p;
+}
+
+// Four equal plates 28 x 1: flange plates 28 wide between webs 1 thick, 30 across them.
+TEST(PlateBox, SquareBoxOfEqualWalls) {
+    const Computed c = compute(plate_box(27, 30, 28, 1, 30, 1));
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    EXPECT_EQ(c.state().title, "Skrzynkowy h/bf/b/tf/tw = 300.0/280.0/300.0/10.0/10.0");
+    EXPECT_NEAR(value(s.A), 112.0, 1e-12);  // 2 (28 + 28)
+    // Ix = 28^3 / 6 + 28 * 29^2 / 2 = Iy = 28^3 / 6 + 28 * 29^2 / 2 = 15432.667
+    EXPECT_NEAR(value(s.Ix), 15432.666667, 1e-6);
+    EXPECT_NEAR(value(s.Iy), value(s.Ix), 1e-9);
+    EXPECT_NEAR(value(s.IT), 24389.0, 1e-6);  // 2 (29 * 29)^2 / (29 + 29)
+    // Wpl = 2 * 14^2 + 28 * 29 = 1204, Wx = Ix / 15.
+    EXPECT_NEAR(value(s.alfapx), 1.0851225, 1e-7);
+    EXPECT_EQ(value(s.hx), 28.0);
+    EXPECT_EQ(value(s.box), 29.0);
+    EXPECT_EQ(value(s.boy), 29.0);
+    EXPECT_EQ(value(s.Avx), 56.0);  // 2 (30 - 2) 1
+    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
+    ASSERT_EQ(c.state().walls.size(), 4u);
+    for (const Wall& w : c.state().walls) EXPECT_EQ(w.b, 28.0);
+    EXPECT_EQ(compute(plate_box(7, 30, 28, 1, 30, 1)).flag(3), 4);
+}
+
+// Flange plates 40 wide over webs 30 apart: the overhangs get no walls, hy is the plate width.
+TEST(PlateBox, OverhangingFlangePlates) {
+    const Computed c = compute(plate_box(27, 30, 40, 1, 30, 1));
+    ASSERT_EQ(c.status, "0");
+    EXPECT_EQ(value(c.props().hy), 40.0);
+    ASSERT_EQ(c.state().walls.size(), 4u);
+    EXPECT_EQ(c.state().walls[0].b, 28.0);  // between the webs only
+}
+
+TEST(BoxOfTwoChannels, FlangesToeToToe) {
+    const Computed c = compute(built_up_of_profile(28, 1, 2));
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    EXPECT_EQ(c.state().title, "Skrzynkowy z C200");
+    EXPECT_EQ(value(s.bf), 15.0);           // the two flanges end to end
+    EXPECT_NEAR(value(s.A), 64.4, 1e-12);
+    EXPECT_EQ(value(s.Ix), 3820.0);          // 2 * 1910
+    EXPECT_NEAR(value(s.Iy), 2237.02244, 1e-5);  // 2 (148 + 32.2 (7.5 - 2.01)^2)
+    EXPECT_NEAR(value(s.Wx), 382.0, 1e-12);
+    EXPECT_NEAR(value(s.Wy), 298.269659, 1e-6);  // Iy / 7.5
+    EXPECT_EQ(value(s.hx), 20.0);
+    EXPECT_NEAR(value(s.box), 14.15, 1e-12);
+    // Wpl = 2 (10 - 1.15)^2 0.85 + 15 * 1.15 * 18.85 = 458.3121
+    EXPECT_NEAR(value(s.alfapx), 1.0998832, 1e-7);
+    // Top and bottom between the ends of the root radii: a = (15 - 1.7 - 2.3) / 2 = 5.5;
+    // webs at 5.5 + 1.15 + 0.425 = 7.075, c = (20 - 2.3 - 2.3) / 2 = 7.7.
+    const auto& walls = c.state().walls;
+    ASSERT_EQ(walls.size(), 4u);
+    EXPECT_NEAR(walls[0].b, 11.0, 1e-12);
+    EXPECT_NEAR(walls[0].y1, 9.425, 1e-12);
+    EXPECT_NEAR(walls[1].x1, -7.075, 1e-12);
+    EXPECT_NEAR(walls[1].b, 15.4, 1e-12);
+    EXPECT_EQ(c.flag(17), 3);
+}
+
+struct WallCountCase {
+    const char* name;
+    int code;
+    double box, b;
+    size_t walls;
+    double web_x;  // the right web wall
+};
+
+class BoxOfProfilesAndPlates : public ::testing::TestWithParam<WallCountCase> {};
+
+TEST_P(BoxOfProfilesAndPlates, WallCount) {
+    const WallCountCase& k = GetParam();
+    const Computed c = compute(profile_box(k.code, k.box, k.b, 1.0));
+    ASSERT_EQ(c.status, "0");
+    EXPECT_EQ(c.state().walls.size(), k.walls);
+    EXPECT_EQ(c.flag(7), static_cast<int>(k.walls));
+    EXPECT_NEAR(c.state().walls[2].x1, k.web_x, 1e-12);
+}
+
+const WallCountCase kWallCounts[] = {
+    // Back to back: plates at least as wide as the pair, 2 * 7.5 + 10 = 25, cover the flanges.
+    {"ChannelsBackToBackWidePlates", 34, 10, 25, 4, 5.425},  // webs at box / 2 + tw / 2
+    {"ChannelsBackToBackNarrowPlates", 34, 10, 24.9, 8, 5.425},
+    {"ChannelsInward", 33, 30, 30, 8, 14.575},  // webs at box / 2 - tw / 2
+    // Two I sections: plates at least box + bf = 30 wide.
+    {"ISectionsWidePlates", 35, 20, 30, 8, 10.0},  // webs at box / 2
+    {"ISectionsNarrowPlates", 35, 20, 29.9, 12, 10.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoxOfProfilesAndPlates, ::testing::ValuesIn(kWallCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Back to back, box 10, plates 30 x 1.2: d = 5 + 2.01.
+TEST(BoxOfProfilesAndPlates, ChannelsBackToBack) {
+    const Computed c = compute(profile_box(34, 10, 30, 1.2));
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    EXPECT_EQ(c.state().title, "Skrzynk.][ C200x100.0 300.0x12.0");
+    EXPECT_NEAR(value(s.A), 136.4, 1e-12);            // 2 * 32.2 + 2 * 30 * 1.2
+    EXPECT_NEAR(value(s.Iy), 8860.62244, 1e-5);       // 2 (148 + 32.2 * 7.01^2) + 30^3 * 1.2 / 6
+    EXPECT_NEAR(value(s.Ix), 11909.92, 1e-6);         // 2 * 1910 + 2 * 30 * 1.2 * 10.6^2
+    EXPECT_NEAR(value(s.Wx), 1063.385714, 1e-6);      // Ix / (10 + 1.2)
+    EXPECT_NEAR(value(s.Wy), 708.849795, 1e-6);       // Iy / (5 + 7.5)
+    EXPECT_NEAR(value(s.box), 10.85, 1e-12);          // box + tw
+    EXPECT_EQ(value(s.boy), 20.0);
+    EXPECT_EQ(value(s.hy), 30.0);                     // b > 2 * 7.5 + 10
+    // The plate is thicker than the flange and wider than box + 2 tw + 2 r = 14: tf governs.
+    EXPECT_EQ(value(s.ty), 1.15);
+    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
+}
+
+// Two IPE 200 at 20 between the web centre lines, plates 30 x 1.
+TEST(BoxOfProfilesAndPlates, ISections) {
+    const Computed c = compute(profile_box(15, 20, 30, 1));
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    EXPECT_EQ(c.state().title, "Skrzynk.II IPE200x200.0 300.0x10.0");
+    EXPECT_NEAR(value(s.Iy), 10480.8, 1e-6);    // 2 (142.4 + 28.48 * 10^2) + 30^3 / 6
+    EXPECT_NEAR(value(s.Ix), 10501.0, 1e-6);    // 2 * 1943 + 2 * 30 * 10.5^2
+    EXPECT_NEAR(value(s.A), 116.96, 1e-12);
+    EXPECT_NEAR(value(s.Wy), 698.72, 1e-6);     // Iy / (10 + 5)
+    EXPECT_NEAR(value(s.Wx), 954.636364, 1e-6); // Ix / 11
+    // tp = tf = 0.85 (t > tf); plates as wide as the pair: p = 10 + 10 - 1.2 - 0.28 = 18.52;
+    // IT = 2 (20 * 20)^2 / (20 / 0.56 + 2 * 18.52 / 0.85).
+    EXPECT_NEAR(value(s.IT), 4035.779389, 1e-6);
+    EXPECT_EQ(value(s.box), 20.0);
+    EXPECT_EQ(value(s.hy), 30.0);
+    EXPECT_EQ(c.flag(3), 4);
+}
+
+// Channels inward with plates 14 wide: the flange tips at box / 2 - bf = 7.5 lie beyond the plate
+// edge, so each outstand is the least 0.01 wide and points towards its free edge.
+TEST(BoxOfProfilesAndPlates, OutstandPastThePlateEdge) {
+    const Computed c = compute(profile_box(33, 30, 14, 1));
+    ASSERT_EQ(c.status, "0");
+    const Wall& upper_left = c.state().walls[4];
+    EXPECT_NEAR(upper_left.b, 0.01, 1e-9);
+    EXPECT_NEAR(upper_left.x1, -7.51, 1e-12);
+    EXPECT_NEAR(upper_left.x2, -7.5, 1e-12);
+    EXPECT_NEAR(upper_left.y1, 10 - 0.575, 1e-12);
+    EXPECT_EQ(upper_left.kind, 2);
+    // Plates wide enough: the outstand runs from the end of the root radius, (30 - 1.7 - 2.3) / 2.
+    const Computed wide = compute(profile_box(33, 30, 30, 1));
+    EXPECT_NEAR(wide.state().walls[4].x1, -13.0, 1e-12);
+    EXPECT_NEAR(wide.state().walls[4].b, 5.5, 1e-12);
+}
+
+}  // namespace
+}  // namespace engines::ferrad::testing
