@@ -30,8 +30,11 @@ function(kastrel_library target)
     endif()
     target_compile_definitions(${target}_tests PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+      SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
       PROGRAM_DIR="${KASTREL_PROGRAM_DIR}")
-    gtest_discover_tests(${target}_tests
+    # Plain gtest names: a parameter printed into the name (pointers under the sanitizer) would
+    # differ between discovery and run.
+    gtest_discover_tests(${target}_tests NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_TIMEOUT 60)
   endif()

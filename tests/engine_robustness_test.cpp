@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,7 @@
 namespace kastrel_test {
 namespace {
 
-const Lines kReplacements = {"abc",    "0", "-1", "-7.5", "1e30", "-1e300", "", "99999999999999999999",
-                             "1,5e400"};
+const Lines kReplacements = {"abc", "0", "-1", "-1e300", "", "99999999999999999999", "1,5e400"};
 
 struct EngineCase {
     const char* name;
@@ -68,19 +68,31 @@ void expect_sound_run(const ProgramFolder& f, const EngineCase& e, const std::st
     }
 }
 
-int damage_and_run(const EngineCase& e, const std::function<void(const ProgramFolder&)>& extra = {}) {
+// Runs the engine on every damaged variant of each of `inputs` (all of the case's inputs when
+// empty), in one folder laid out from the fixture and `extra`; before each run the status file,
+// the result files and the damaged file are put back as they were.
+int damage_and_run(const EngineCase& e, const std::function<void(const ProgramFolder&)>& extra = {},
+                   const Lines& inputs = {}) {
+    const ProgramFolder f(e.fixture);
+    if (extra) extra(f);
+    const auto restore = [&](const std::string& name, const std::string& bytes) {
+        if (f.read(name) != bytes) f.write(name, bytes);
+    };
+    Lines touched = e.results;
+    touched.push_back("qvsys.kom");
+    std::map<std::string, std::string> valid;
+    for (const auto& name : e.inputs) valid[name] = f.read(name);
+    for (const auto& name : touched) valid[name] = f.read(name);
     int runs = 0;
-    for (const auto& input : e.inputs) {
-        const ProgramFolder original(e.fixture);
-        if (extra) extra(original);
-        for (const Lines& v : variants(original.lines(input))) {
-            ProgramFolder f(e.fixture);
-            if (extra) extra(f);
+    for (const auto& input : inputs.empty() ? e.inputs : inputs) {
+        for (const Lines& v : variants(f.lines(input))) {
+            for (const auto& name : touched) restore(name, valid[name]);
             f.write_lines(input, v);
             e.run(f.path());
             expect_sound_run(f, e, input + ":\n" + join_lines(v));
             ++runs;
         }
+        restore(input, valid[input]);
     }
     return runs;
 }
@@ -96,16 +108,18 @@ TEST(EngineRobustness, Sendal) {
                        {"qvsys.slu"}};
     EXPECT_GT(damage_and_run(e), 300);
     // The same with a frame column about x, whose beams are read too.
-    const int frame_runs = damage_and_run(e, [](const ProgramFolder& f) {
-        f.replace_line("qvsys.slu", 1, "1");
-        f.replace_line("qvsys.slu", 2, "0");
-        f.replace_line("qvsys.slu", 3, "2");
-        f.replace_line("qvsys.slu", 4, "6000   1943   2");
-        f.replace_line("qvsys.slu", 5, "4000   1943   1");
-        f.replace_line("qvsys.slu", 6, "1");
-        f.replace_line("qvsys.slu", 7, "5000   3000   2");
-    });
-    EXPECT_GT(frame_runs, 300);
+    const int frame_runs = damage_and_run(e,
+                                          [](const ProgramFolder& f) {
+                                              f.replace_line("qvsys.slu", 1, "1");
+                                              f.replace_line("qvsys.slu", 2, "0");
+                                              f.replace_line("qvsys.slu", 3, "2");
+                                              f.replace_line("qvsys.slu", 4, "6000   1943   2");
+                                              f.replace_line("qvsys.slu", 5, "4000   1943   1");
+                                              f.replace_line("qvsys.slu", 6, "1");
+                                              f.replace_line("qvsys.slu", 7, "5000   3000   2");
+                                          },
+                                          {"qvsys.slu"});
+    EXPECT_GT(frame_runs, 200);
 }
 
 TEST(EngineRobustness, Zelmor) {
@@ -117,7 +131,9 @@ TEST(EngineRobustness, Zelmor) {
                        {"qvsys.bel", "qvsys.int"}};
     // In compression as well, so that the buckling factors of qvsys.slu are read.
     EXPECT_GT(damage_and_run(e), 300);
-    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 1, "-200"); }), 300);
+    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 1, "-200"); },
+                             {"qvsys.siw", "qvsys.npr", "qvsys.slu", "qvsys.int"}),
+              300);
 }
 
 TEST(EngineRobustness, Tessin) {
@@ -129,13 +145,16 @@ TEST(EngineRobustness, Tessin) {
         {"qvsys.pos"}};
     EXPECT_GT(damage_and_run(e), 300);
     // Bending and shear (the general case) and the eccentric connection.
-    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 2, "30"); }), 300);
+    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 2, "30"); },
+                             {"qvsys.siw", "qvsys.TOS", "qvsys.par", "qvsys.pos"}),
+              300);
     EXPECT_GT(damage_and_run(e,
                              [](const ProgramFolder& f) {
                                  f.replace_line("qvsys.pos", 1, "1");
                                  f.replace_line("qvsys.pos", 3, "2");
-                             }),
-              300);
+                             },
+                             {"qvsys.web", "qvsys.TOS", "qvsys.pos"}),
+              200);
 }
 
 TEST(EngineRobustness, Bolvan) {

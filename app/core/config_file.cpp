@@ -115,11 +115,12 @@ int slot_opisu(int nr) {
     return 0;
 }
 
-std::string& opis(int nr, Konfiguracja& k) {
+// The comment of line nr (K is Konfiguracja or const Konfiguracja).
+template <class K>
+auto& opis(int nr, K& k) {
     if (nr >= 31 && nr <= 41) return k.Opisy_wymiarow[static_cast<std::size_t>(nr - 30)];
     return k.Opisy_cfg[static_cast<std::size_t>(slot_opisu(nr))];
 }
-const std::string& opis(int nr, const Konfiguracja& k) { return opis(nr, const_cast<Konfiguracja&>(k)); }
 
 bool ma_opis(int nr) { return (nr >= 10 && nr <= 44) || (nr >= 53 && nr <= 57); }
 
@@ -127,14 +128,6 @@ template <class T>
 bool take(std::optional<T> v, T& target) {
     if (!v) return false;
     target = *v;
-    return true;
-}
-template <class T>
-bool take(std::optional<T> v, Single& target)
-    requires std::is_same_v<T, double>
-{
-    if (!v || std::fabs(*v) > std::numeric_limits<Single>::max()) return false;
-    target = static_cast<Single>(*v);
     return true;
 }
 
@@ -166,7 +159,11 @@ bool czytaj_pola(int nr, std::string_view line, Konfiguracja& k) {
         return true;
     }
     switch (nr) {
-        case 1: return take(p.calkowita(), k.Jezyk_wynikow);
+        case 1: {
+            // A language without a text table would stop every start: such a line is unreadable.
+            const auto jezyk = p.calkowita();
+            return jezyk && *jezyk >= 0 && *jezyk <= 2 && take(jezyk, k.Jezyk_wynikow);
+        }
         case 2: return take(p.calkowita(), k.Jezyk_tekstow);
         case 3: return take(p.calkowita(), k.Bez_konfiguracji);
         case 4: return take(p.flaga(), k.Druk_kolorowy);

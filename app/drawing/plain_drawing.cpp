@@ -66,7 +66,8 @@ WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku&
 
     auto galaz = przygotuj_pojedynczy(dane);
     if (!galaz) {
-        // A code with no drawing: the text below the lower "y", no scale.
+        // A code with no drawing here (the sections built of rolled profiles and the multi-branch
+        // members have none yet): the text below the lower "y", no scale.
         canvas.print_line(kBrakRysunku);
     } else if (!*galaz) {
         wynik.blad = galaz->failure();

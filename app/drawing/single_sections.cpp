@@ -9,6 +9,7 @@
 #include "app/core/katalog.h"
 #include "app/drawing/angle_outlines.h"
 #include "app/drawing/channel_outlines.h"
+#include "app/drawing/family_profiles.h"
 #include "app/drawing/i_outlines.h"
 
 namespace drawing {
@@ -28,6 +29,15 @@ PrzekrojPojedynczy z_wymiarami(const DaneRysunku& d, Ksztalt k, double Zasieg_x,
 }
 
 BladRysunku blad_katalogu(const core::BladKatalogu& b) { return {b.text}; }
+
+// The five profile values of a rolled I, channel or tee.
+void profil(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Single r) {
+    w.Wym_h = h;
+    w.Wym_b = b;
+    w.Wym_tw = tw;
+    w.Wym_tf = tf;
+    w.Wym_r = r;
+}
 
 // ---- Tubes and welded plate sections ----
 
@@ -139,43 +149,22 @@ Galaz dwuteownik(const DaneRysunku& d, bool z_dhin) {
     if (!n) return blad_katalogu(n.failure());
     const auto& v = n.value();
     auto p = z_wymiarami(d, DwuteownikWalcowany{czesc_calkowita(d.Przekroj[3])}, v[1], v[0]);
-    p.wymiary.Wym_h = v[0];
-    p.wymiary.Wym_b = v[1];
-    p.wymiary.Wym_tw = v[2];
-    p.wymiary.Wym_tf = v[3];
-    p.wymiary.Wym_r = v[4];
+    profil(p.wymiary, v[0], v[1], v[2], v[3], v[4]);
     return p;
 }
 
-// Equal angles: leg, thickness, root radius and the centroid value c measured along the axis
-// of symmetry, so its distance from each leg's back is c / 1.414213.
-Galaz katownik_rownoramienny(const DaneRysunku& d) {
-    const auto n = d.Typ_przekroju == "krow" ? core::wymiary_wal(d.program_dir, d.Typ_przekroju, rekord(d))
-                                             : core::wymiary_krow(d.program_dir, rekord(d));
-    if (!n) return blad_katalogu(n.failure());
-    const auto& v = n.value();
-    const Single a = v[0];
-    const Single e = static_cast<Single>(v[3] / 1.414213);
-    auto p = z_wymiarami(d, KatownikWalcowany{e, e, 1}, 2 * (a - e), 2 * (a - e));
-    p.wymiary.Wym_h = a;
-    p.wymiary.Wym_b = a;
-    p.wymiary.Wym_tw = v[1];
-    p.wymiary.Wym_r = v[2];
-    p.wymiary.Wym_r1 = e;
-    p.wymiary.Wym_e = e;
-    return p;
-}
-
-Galaz katownik_nierownoramienny(const DaneRysunku& d) {
-    const auto n = core::wymiary_knro(d.program_dir, rekord(d));
-    if (!n) return blad_katalogu(n.failure());
-    const auto& v = n.value();
-    const Single a = v[0], b = v[1], ey = v[4], ex = v[5];
-    auto p = z_wymiarami(d, KatownikWalcowany{ex, ey, v[6]}, 2 * (b - ex), 2 * (a - ey));
+// An angle with leg c1 along y and leg c2 along x, its heel placed so that the centroid (e2 from
+// the back of the leg along y, e1 from the back of the leg along x) lies at the origin.
+Galaz katownik(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
+    if (!odczyt) return odczyt.failure();
+    const Katownik& k = odczyt.value();
+    const Single a = static_cast<Single>(k.c1), b = static_cast<Single>(k.c2);
+    const Single ex = static_cast<Single>(k.e2), ey = static_cast<Single>(k.e1);
+    auto p = z_wymiarami(d, KatownikWalcowany{ex, ey, k.m}, 2 * (b - ex), 2 * (a - ey));
     p.wymiary.Wym_h = a;
     p.wymiary.Wym_b = b;
-    p.wymiary.Wym_tw = v[2];
-    p.wymiary.Wym_r = v[3];
+    p.wymiary.Wym_tw = static_cast<Single>(k.t);
+    p.wymiary.Wym_r = static_cast<Single>(k.r);
     p.wymiary.Wym_r1 = ey;
     p.wymiary.Wym_e = ex;
     return p;
@@ -185,17 +174,12 @@ Galaz katownik_nierownoramienny(const DaneRysunku& d) {
 // the web. The second family of the cnor file (cAST) lies in it after the cnor rows.
 Galaz ceownik(const DaneRysunku& d) {
     const std::string plik = (d.Typ_przekroju == "cAST" ? std::string("cnor") : d.Typ_przekroju) + ".WAL";
-    const auto n = wiersz_ceownika(d.program_dir, plik, rekord(d));
-    if (!n) return n.failure();
-    const auto& v = n.value();
-    const Single h = 10 * v[0], b = 10 * v[1], e = 10 * v[12];
-    auto p = z_wymiarami(d, CeownikWalcowany{d.Typ_przekroju == "crow", e}, 2 * (b - e), h);
-    p.wymiary.Wym_h = h;
-    p.wymiary.Wym_b = b;
-    p.wymiary.Wym_tw = 10 * v[2];
-    p.wymiary.Wym_tf = 10 * v[3];
-    p.wymiary.Wym_r = 10 * v[4];
-    p.wymiary.Wym_r1 = e;
+    const auto w = profil_ceownika(d.program_dir, plik, rekord(d), d.wymiary);
+    if (!w) return w.failure();
+    const Single b = w.value().Wym_b, e = w.value().Wym_r1;
+    PrzekrojPojedynczy p{w.value(), CeownikWalcowany{d.Typ_przekroju == "crow", e}, std::nullopt, std::nullopt};
+    p.wymiary.Zasieg_x = 2 * (b - e);
+    p.wymiary.Zasieg_y = p.wymiary.Wym_h;
     return p;
 }
 
@@ -205,11 +189,7 @@ Galaz teownik(const DaneRysunku& d, FormaTeownika forma) {
     const auto& v = n.value();
     const Single h = v[0], b = v[1], e = v[5];
     auto p = z_wymiarami(d, TeownikWalcowany{forma, e}, b, 2 * (h - e));
-    p.wymiary.Wym_h = h;
-    p.wymiary.Wym_b = b;
-    p.wymiary.Wym_tw = v[2];
-    p.wymiary.Wym_tf = v[3];
-    p.wymiary.Wym_r = v[4];
+    profil(p.wymiary, h, b, v[2], v[3], v[4]);
     p.wymiary.Wym_r1 = e;
     return p;
 }
@@ -238,8 +218,10 @@ const std::vector<Typ>& typy() {
             v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, false); }});
         for (const char* k : {"dhec", "dwuw", "dwbs", "dbs2", "dipa", "djis", "dthp", "dthd"})
             v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, true); }});
-        for (const char* k : {"krow", "kroA", "kroB"}) v.push_back({k, katownik_rownoramienny});
-        v.push_back({"knro", katownik_nierownoramienny});
+        // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
+        for (const char* k : {"krow", "kroA", "kroB"})
+            v.push_back({k, [](const DaneRysunku& d) { return katownik(d, katownik_rownoramienny(d.program_dir, rekord(d))); }});
+        v.push_back({"knro", [](const DaneRysunku& d) { return katownik(d, katownik_nierownoramienny(d.program_dir, rekord(d))); }});
         for (const char* k : {"cnor", "cnop", "ceko", "crow", "cAST"}) v.push_back({k, ceownik});
         for (const char* k : {"tnor", "tnop"})
             v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle14); }});

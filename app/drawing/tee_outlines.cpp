@@ -1,5 +1,7 @@
 #include "app/drawing/tee_outlines.h"
 
+#include <cmath>
+
 #include "app/drawing/outline_constants.h"
 
 namespace drawing {
@@ -26,13 +28,38 @@ constexpr double kT179 = 3.12413936107;
 constexpr double kT1 = 0.01745329251994;
 constexpr double kT89 = 1.553343034275;
 
+// Draws in the tee's own coordinates (x along the flange, y up, flange face at y = 0) turned
+// by a quarter clockwise (face looking right) or counterclockwise (face looking left) about the
+// anchor; arcs turn with it, so they stay counterclockwise.
 struct Rysik {
     ui::Canvas& c;
     double X, Y;
+    ObrotTeownika obrot = ObrotTeownika::w_gore;
+
+    ui::Point p(double x, double y) const {
+        switch (obrot) {
+            case ObrotTeownika::w_prawo: return {X + y, Y - x};
+            case ObrotTeownika::w_lewo: return {X - y, Y + x};
+            default: return {X + x, Y + y};
+        }
+    }
+    // An angle turned with the outline, kept within [0, 2 pi) (an end of 0 still ends the turn).
+    double kat(double a) const {
+        if (obrot == ObrotTeownika::w_gore) return a;
+        const double pelny = 2 * kPi;
+        double k = a + (obrot == ObrotTeownika::w_lewo ? kPiPol : -kPiPol);
+        if (k < 0) k += pelny;
+        if (k >= pelny) k -= pelny;
+        return std::fabs(k) < 1e-12 ? 0 : k;
+    }
     // A line between points given from the anchor.
-    void line(double x1, double y1, double x2, double y2) { c.line(X + x1, Y + y1, X + x2, Y + y2); }
+    void line(double x1, double y1, double x2, double y2) {
+        const ui::Point a = p(x1, y1), b = p(x2, y2);
+        c.line(a.x, a.y, b.x, b.y);
+    }
     void arc(double x, double y, double r, double a1, double a2) {
-        c.circle(X + x, Y + y, r, std::nullopt, ui::Arc{a1, a2});
+        const ui::Point m = p(x, y);
+        c.circle(m.x, m.y, r, std::nullopt, ui::Arc{kat(a1), kat(a2)});
     }
 };
 
@@ -96,8 +123,9 @@ void pochyle2(Rysik& d, double h, double b, double tf, double tw, double r) {
 
 }  // namespace
 
-void Rysuj_teownik(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma) {
-    Rysik d{canvas, X, Y};
+void Rysuj_teownik(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
+                   ObrotTeownika obrot) {
+    Rysik d{canvas, X, Y, obrot};
     const double h = w.Wym_h, b = w.Wym_b, tf = w.Wym_tf, tw = w.Wym_tw, r = w.Wym_r;
     switch (forma) {
         case FormaTeownika::rownolegle: rownolegle(d, h, b, tf, tw, r); break;

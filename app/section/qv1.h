@@ -167,6 +167,7 @@ private:
     void zapisz_zeb();
     void wybierz_tekst(QComboBox* lista, const QString& tekst);
     void stal_rurowa_R35();
+    void rury_wielogaleziowe(const char* kod, int obraz_wym, bool stal_rurowa);
     PolaPrzekroju pola_przekroju() const;
     void pokaz_odmowe(const WynikKontroli& wynik);
 

@@ -22,16 +22,17 @@ namespace section {
 
 namespace {
 
-// Runs `lost` when the watched control loses the focus to another control of the program; the
-// opening of its own drop-down list is no loss of focus.
+// Runs `lost` when the user leaves the watched control for another control of the program.
+// The opening of its own drop-down list is no loss of focus, and neither is the control being
+// hidden by a handler (opening "&Przekrój" hides the list and clears the choice).
 class LostFocus : public QObject {
 public:
-    LostFocus(QObject* parent, std::function<void()> lost) : QObject(parent), lost_(std::move(lost)) {}
+    LostFocus(QWidget* parent, std::function<void()> lost) : QObject(parent), lost_(std::move(lost)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            static_cast<QWidget*>(watched)->isVisible())
             lost_();
         return QObject::eventFilter(watched, event);
     }

@@ -225,43 +225,36 @@ void QV1::mnukato_Click() {
 
 // The three-tube member takes lacing only.
 void QV1::mnuwrur_Click() {
-    qv_.Typ_przekroju = "wrur";
-    qv_.Przekroj[1] = core::Slot::integer(3);
     qv_.Przekroj[2] = core::Slot::integer(11);
     optPrzewi->setEnabled(false);
     optSkratow->setChecked(true);
     qv_.Rodzaj_stezen = 1;
-    pokaz_obrazek(Picture2, obraz_listy(imlWym, 2));
-    Picture2->show();
-    pokaz_pola(pola_wymiarow("wrur"));
-    Spawalnicze();
-    Text1[0]->setFocus();
-    stal_rurowa_R35();
+    rury_wielogaleziowe("wrur", 2, true);
 }
 
 void QV1::mnuw4ru_Click() {
-    qv_.Typ_przekroju = "w4ru";
-    qv_.Przekroj[1] = core::Slot::integer(3);
     optPrzewi->setEnabled(true);
     optSkratow->setEnabled(true);
-    pokaz_obrazek(Picture2, obraz_listy(imlWym, 3));
-    Picture2->show();
-    pokaz_pola(pola_wymiarow("w4ru"));
-    Spawalnicze();
-    Text1[0]->setFocus();
-    stal_rurowa_R35();
+    rury_wielogaleziowe("w4ru", 3, true);
 }
 
 void QV1::mnuw4kw_Click() {
-    qv_.Typ_przekroju = "w4kw";
-    qv_.Przekroj[1] = core::Slot::integer(3);
     optSkratow->setEnabled(true);
     optPrzewi->setEnabled(true);
-    pokaz_obrazek(Picture2, obraz_listy(imlWym, 1));
+    rury_wielogaleziowe("w4kw", 1, false);
+}
+
+// A member of tubes: its type code, picture `obraz_wym` of imlWym, its dimension boxes, the
+// welding-stress box, and for round tubes the pipe steels with "R35" chosen.
+void QV1::rury_wielogaleziowe(const char* kod, int obraz_wym, bool stal_rurowa) {
+    qv_.Typ_przekroju = kod;
+    qv_.Przekroj[1] = core::Slot::integer(3);
+    pokaz_obrazek(Picture2, obraz_listy(imlWym, obraz_wym));
     Picture2->show();
-    pokaz_pola(pola_wymiarow("w4kw"));
+    pokaz_pola(pola_wymiarow(kod));
     Spawalnicze();
     Text1[0]->setFocus();
+    if (stal_rurowa) stal_rurowa_R35();
 }
 
 void QV1::dodaj_stale_rurowe() {

@@ -18,11 +18,6 @@ constexpr FlagRow kWeldedIFlags{2, 1, 2, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 
 // A cross of plates takes its plastic reserve as a fixed 1.25 about both axes.
 constexpr double kPlateCrossReserve = 1.25;
 
-void set_plate_cross_flags(SectionRecord& r) {
-    r.state.flags.values = kPlateCrossFlags;
-    r.state.flags.set(3, with_welding_stresses(r.params.welded_code) ? 2 : 1);
-}
-
 // From the flags of an I section to those of a cross made of I sections.
 void cross_flags(SectionFlags& f) {
     f.set(6, 1);
@@ -32,12 +27,45 @@ void cross_flags(SectionFlags& f) {
     f.set(17, 6);
 }
 
-// Four outstand arms of a plate cross: the vertical plate hv x tv above and below the
-// horizontal one, the horizontal plate bh x th left and right of the vertical one.
-void plate_cross_walls(SectionRecord& r, double hv, double tv, double bh, double th) {
-    r.state.walls = {make_wall(0, th / 2, 0, hv / 2, tv, 2, 0), make_wall(-tv / 2, 0, -bh / 2, 0, th, 2, 0),
-                     make_wall(tv / 2, 0, bh / 2, 0, th, 2, 0), make_wall(0, -th / 2, 0, -hv / 2, tv, 2, 0)};
+// A vertical plate h x tw crossed at its middle by a horizontal plate b x tf: everything but the
+// title and the lines that only the cross of two plate sizes writes (tf, bf, Iomega).
+ShapeFailure plate_cross(SectionRecord& r, double h, double tw, double b, double tf) {
+    if (auto failure = require_positive({{"h", h}, {"tw", tw}, {"b", b}, {"tf", tf}})) return failure;
+    if (h < tf) return invalid_dimension_text("h");
+    if (b < tw) return invalid_dimension_text("b");
+
+    r.state.flags.values = kPlateCrossFlags;
+    r.state.flags.set(3, with_welding_stresses(r.params.welded_code) ? 2 : 1);
+    SectionProperties& s = r.state.properties;
+    s.h = h;
+    s.tw = tw;
+    s.A = h * tw + b * tf - tw * tf;
+    const double Ix = h * h * h * tw / 12 + tf * tf * tf * (b - tw) / 12;
+    const double Iy = b * b * b * tf / 12 + tw * tw * tw * (h - tf) / 12;
+    s.Ix = Ix;
+    s.Iy = Iy;
+    s.IT = (tw * tw * tw * (h - tf) + tf * tf * tf * b) / 3;
+    s.Wx = Ix / (h / 2);
+    s.Wxmax = Ix / (h / 2);
+    s.Wy = Iy / (b / 2);
+    s.hx = h;
+    s.hy = b;
+    s.tx = tw;
+    s.ty = tf;
+    s.Avx = h * tw;
+    s.Avy = b * tf;
+    s.Ixw = h * h * h * tw / 12;
+    s.Iyw = b * b * b * tf / 12;
+    // Four outstand arms: the vertical plate above and below the horizontal one, the horizontal
+    // plate left and right of the vertical one.
+    r.state.walls = {make_wall(0, tf / 2, 0, h / 2, tw, 2, 0), make_wall(-tw / 2, 0, -b / 2, 0, tf, 2, 0),
+                     make_wall(tw / 2, 0, b / 2, 0, tf, 2, 0), make_wall(0, -tf / 2, 0, -h / 2, tw, 2, 0)};
     finish_walls(r);
+    s.alfapx = kPlateCrossReserve;
+    s.alfapy = kPlateCrossReserve;
+    s.ys = 0.0;
+    s.rx = 0.0;
+    return std::nullopt;
 }
 
 // Elastic and plastic section modulus of a doubly symmetric welded I (depth d, flanges b x t,
@@ -117,76 +145,19 @@ ShapeFailure cross_of_i_and_tees(SectionRecord& r) {
 
 ShapeFailure cross_of_two_plates(EngineRun&, SectionRecord& r) {
     const double h = r.params.h, tw = r.params.tw;
-    if (auto failure = require_positive({{"h", h}, {"tw", tw}})) return failure;
-    if (h < tw) return invalid_dimension_text("h");
-
-    set_plate_cross_flags(r);
+    if (auto failure = plate_cross(r, h, tw, h, tw)) return failure;
     r.state.title = dimensions_title("Krzyzowy h/t = ", {h, tw});
-    SectionProperties& s = r.state.properties;
-    s.h = h;
-    s.tw = tw;
-    s.A = 2 * h * tw - tw * tw;
-    const double I = h * h * h * tw / 12 + tw * tw * tw * (h - tw) / 12;
-    s.Ix = I;
-    s.Iy = I;
-    s.IT = tw * tw * tw * (2 * h - tw) / 3;
-    const double W = I / (h / 2);
-    s.Wx = W;
-    s.Wy = W;
-    s.Wxmax = W;
-    s.hx = h;
-    s.hy = h;
-    s.tx = tw;
-    s.ty = tw;
-    s.Avx = h * tw;
-    s.Avy = h * tw;
-    s.Ixw = h * h * h * tw / 12;
-    s.Iyw = h * h * h * tw / 12;
-    plate_cross_walls(r, h, tw, h, tw);
-    s.alfapx = kPlateCrossReserve;
-    s.alfapy = kPlateCrossReserve;
-    s.ys = 0.0;
-    s.rx = 0.0;
     return std::nullopt;
 }
 
 ShapeFailure cross_of_two_plate_sizes(EngineRun&, SectionRecord& r) {
     const SectionParameters& p = r.params;
-    const double h = p.h, tw = p.tw, b = p.b, tf = p.tf;
-    if (auto failure = require_positive({{"h", h}, {"tw", tw}, {"b", b}, {"tf", tf}})) return failure;
-    if (h < tf) return invalid_dimension_text("h");
-    if (b < tw) return invalid_dimension_text("b");
-
-    set_plate_cross_flags(r);
-    r.state.title = dimensions_title("Krzyzowy h/tw/b/tf= ", {h, tw, b, tf});
+    if (auto failure = plate_cross(r, p.h, p.tw, p.b, p.tf)) return failure;
+    r.state.title = dimensions_title("Krzyzowy h/tw/b/tf= ", {p.h, p.tw, p.b, p.tf});
     SectionProperties& s = r.state.properties;
-    s.h = h;
-    s.tw = tw;
-    s.tf = tf;
-    s.bf = b;  // the line bf carries the width of the horizontal plate
-    s.A = h * tw + b * tf - tw * tf;
-    const double Ix = h * h * h * tw / 12 + tf * tf * tf * (b - tw) / 12;
-    const double Iy = b * b * b * tf / 12 + tw * tw * tw * (h - tf) / 12;
-    s.Ix = Ix;
-    s.Iy = Iy;
-    s.IT = (tw * tw * tw * (h - tf) + tf * tf * tf * b) / 3;
+    s.tf = p.tf;
+    s.bf = p.b;  // the line bf carries the width of the horizontal plate
     s.Iomega = 0.0;
-    s.Wx = Ix / (h / 2);
-    s.Wxmax = Ix / (h / 2);
-    s.Wy = Iy / (b / 2);
-    s.hx = h;
-    s.hy = b;
-    s.tx = tw;
-    s.ty = tf;
-    s.Avx = h * tw;
-    s.Avy = b * tf;
-    s.Ixw = h * h * h * tw / 12;
-    s.Iyw = b * b * b * tf / 12;
-    plate_cross_walls(r, h, tw, b, tf);
-    s.alfapx = kPlateCrossReserve;
-    s.alfapy = kPlateCrossReserve;
-    s.ys = 0.0;
-    s.rx = 0.0;
     return std::nullopt;
 }
 

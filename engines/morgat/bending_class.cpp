@@ -52,10 +52,10 @@ struct AxisClasses {
 
 }  // namespace
 
-Loads shifted_moments(double N, const Loads& applied, double ex, double ey, bool channel) {
+Loads shifted_moments(double N, const Loads& applied, double ex, double ey) {
     Loads l = applied;
-    l.Mx = applied.Mx + N * (channel ? ey : ex) / 100.0;
-    l.My = applied.My + N * (channel ? ex : ey) / 100.0;
+    l.Mx = applied.Mx + N * ex / 100.0;
+    l.My = applied.My + N * ey / 100.0;
     if (std::fabs(applied.Mx) > std::fabs(l.Mx)) l.Mx = applied.Mx;
     if (std::fabs(applied.My) > std::fabs(l.My)) l.My = applied.My;
     return l;

@@ -16,14 +16,16 @@ struct Loads {
     double Mx = 0.0, My = 0.0, Vy = 0.0, Vx = 0.0;
 };
 
-// The moments with the shift (ex, ey) of the effective section under N (kN, cm): a channel that
-// is not a multi-branch member takes Mx + N ey / 100 and My + N ex / 100, every other section
-// Mx + N ex / 100 and My + N ey / 100; a moment smaller in magnitude than the applied one is
-// replaced by the applied one.
-Loads shifted_moments(double N, const Loads& applied, double ex, double ey, bool channel);
+// The moments with the shift (ex, ey) of the effective section under N (kN, cm), in the
+// section's own axes: Mx + N ex / 100 and My + N ey / 100 (ex is the shift across the x axis, so
+// the axial force acting at the gross centroid bends the effective section about x by N ex). A
+// moment smaller in magnitude than the applied one is replaced by the applied one.
+Loads shifted_moments(double N, const Loads& applied, double ex, double ey);
 
 // A channel's loads in the axes of the section (x parallel to the web): Mx' = -My, My' = Mx,
-// Vy' = -Vx, Vx' = Vy.
+// Vy' = -Vx, Vx' = Vy. A channel's shift is applied after this turn, as for every other section:
+// shifting the member's My by N ex before the turn would bend the effective section the wrong
+// way (the flange tips that lost area would come out in tension).
 Loads turned_to_channel_axes(const Loads& loads);
 
 // The force combinations the check refuses, as their status text; nothing when accepted.

@@ -103,13 +103,13 @@ void work(EngineRun& run) {
     double ex = 0.0, ey = 0.0;
     if (!read_first_inputs(run, in, flags, applied, ex, ey)) return;
     if (!read_kind(run, in.section_kind, nullptr)) return;
+    // A channel's loads in its section axes first, so that the shift acts in those axes.
     const bool channel = flags(17) == 2 && in.section_kind < 3;
-    Loads loads = shifted_moments(in.N_kN, applied, ex, ey, channel);
+    Loads loads = shifted_moments(in.N_kN, channel ? turned_to_channel_axes(applied) : applied, ex, ey);
 
     const auto absent = [](double f) { return std::fabs(f) <= 0.01; };
     if (!(absent(loads.Mx) && absent(loads.Vy) && absent(loads.My) && absent(loads.Vx))) {
         if (!read_kind(run, in.section_kind, &in.arrangement)) return;
-        if (channel) loads = turned_to_channel_axes(loads);
         if (const auto text = refusal(flags(17), in.section_kind, in.arrangement, loads, in.P_kN)) {
             run.fail(*text);
             return;

@@ -36,7 +36,10 @@ Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
         return std::fabs(Ms) < std::fabs(M) ? M : Ms;
     };
     if (channel) {
-        f.Mx = -shifted(applied.My);
+        // The section axes first (x parallel to the web), then the shift across x as for every
+        // other shape: shifting the member's My before the turn would bend the channel the
+        // wrong way, with the flange tips that lost area in tension.
+        f.Mx = shifted(-applied.My);
         f.My = applied.Mx;
         f.Vy = -applied.Vx;
         f.Vx = applied.Vy;

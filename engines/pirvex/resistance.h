@@ -16,10 +16,11 @@ struct Forces {
     double N = 0, Mx = 0, My = 0, Vy = 0, Vx = 0, P = 0;
 };
 
-// The moments with the shift ex of the effective centroid (Mx + ex N / 100, or the applied
-// moment when that is larger), a channel's axes exchanged, and every force of magnitude
-// 0.01 or less (and a point force that is not positive) set to exactly zero, so that no step
-// computes with values of an axis that were not read.
+// The forces in the section's own axes (a channel's exchanged: Mx' = -My, My' = Mx, Vy' = -Vx,
+// Vx' = Vy), then Mx' with the shift ex of the effective centroid (Mx' + ex N / 100, or the
+// unshifted moment when that is larger), and every force of magnitude 0.01 or less (and a
+// point force that is not positive) set to exactly zero, so that no step computes with values
+// of an axis that were not read.
 Forces effective_forces(const Forces& applied, double ex_cm, bool channel);
 
 // The nine values of one axis left by the bent-wall check (1e25 or more: not computed).

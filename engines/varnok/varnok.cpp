@@ -153,19 +153,22 @@ void work(EngineRun& run) {
     if (d.section_class != 4) d.state = 1;
     if (!read_section(run, d, wall_count)) return;
 
-    // Moments with the shift of the effective centroid under N (kN · cm / 100 = kNm).
+    // A channel's forces in its section axes (x parallel to the web): Mx' = -My, My' = Mx,
+    // Vy' = -Vx, Vx' = Vy.
     const bool channel = d.in.family == 2 && d.in.section_kind != 3;
-    const double N = d.in.N_kN;
-    double Mxt = d.Mx + N * (channel ? d.ey : d.ex) / 100.0;
-    double Myt = d.My + N * (channel ? d.ex : d.ey) / 100.0;
-    if (std::fabs(Mxt) < std::fabs(d.Mx)) Mxt = d.Mx;
-    if (std::fabs(Myt) < std::fabs(d.My)) Myt = d.My;
-    double Vy = d.Vy, Vx = d.Vx;
+    double Mx = d.Mx, My = d.My, Vy = d.Vy, Vx = d.Vx;
     if (channel) {
-        const double mx = Mxt, vy = Vy;
-        Mxt = -Myt, Myt = mx;
-        Vy = -Vx, Vx = vy;
+        Mx = -d.My, My = d.Mx;
+        Vy = -d.Vx, Vx = d.Vy;
     }
+    // Moments with the shift of the effective centroid under N (kN · cm / 100 = kNm), in the
+    // section's axes for every shape: ex lies across the x axis, ey across the y axis. (Shifting a
+    // channel's member moment before the turn would bend it the wrong way.)
+    const double N = d.in.N_kN;
+    double Mxt = Mx + N * d.ex / 100.0;
+    double Myt = My + N * d.ey / 100.0;
+    if (std::fabs(Mxt) < std::fabs(Mx)) Mxt = Mx;
+    if (std::fabs(Myt) < std::fabs(My)) Myt = My;
 
     const bool multi = d.in.section_kind == 3;
     std::optional<AxisValues> x, y;

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShipped = fs::path(TEST_DATA_DIR) / ".." / ".." / ".." / ".." / "data" / "catalogues";
+const fs::path kShipped = fs::path(SOURCE_ROOT) / "data" / "catalogues";
 
 void write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;

@@ -10,14 +10,8 @@ using testing::has_arc;
 using testing::has_line;
 using testing::open_ends;
 
-WymiaryRysunku katownik(float b, float h, float t, float r) {
-    WymiaryRysunku w;
-    w.Wym_b = b;
-    w.Wym_h = h;
-    w.Wym_tw = t;
-    w.Wym_r = r;
-    return w;
-}
+// Legs b along x and h along y, thickness t, root radius r.
+WymiaryRysunku katownik(float b, float h, float t, float r) { return testing::profil(h, b, t, 0, r); }
 
 TEST(AngleOutline, EqualAnglePositionOne) {
     // L 100x100x10, r = 12: toe radius 6.

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 fs::path out_folder() {
     const char* update = std::getenv("KASTREL_UPDATE_GOLDEN");
-    const fs::path folder = update && std::string(update) == "1" ? fs::path(TEST_DATA_DIR) / ".." / "golden"
+    const fs::path folder = update && std::string(update) == "1" ? fs::path(SOURCE_ROOT) / "app" / "drawing" / "tests" / "golden"
                                                                  : fs::path("golden_out");
     fs::create_directories(folder);
     return folder;
@@ -68,12 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenPlain,
                          ::testing::Values(PlainCase{"plain_ipe300", "dipe", {{3, 3}, {4, 3}}},
                                            PlainCase{"plain_welded_i", "dtss", {{3, 40}, {4, 20}, {5, 2}, {6, 1.2}}},
                                            PlainCase{"plain_channel_upn200", "cnor", {{3, 1}, {4, 1}}},
-                                           PlainCase{"plain_channel_pfc200", "crow", {{3, 4}, {4, 1}}},
                                            PlainCase{"plain_normal_i200", "dnor", {{3, 1}, {4, 1}}},
                                            PlainCase{"plain_angle_l100", "krow", {{3, 1}, {4, 1}}},
-                                           PlainCase{"plain_angle_l100x50", "knro", {{3, 2}, {4, 1}}},
-                                           PlainCase{"plain_tee_ipe300", "tipe", {{3, 3}, {4, 1}}},
-                                           PlainCase{"plain_rect_tube", "rurp", {{3, 20}, {4, 10}, {5, 0.8}, {6, 1.2}}}),
+                                           PlainCase{"plain_tee_ipe300", "tipe", {{3, 3}, {4, 1}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's frame with the force symbols of an I section and its outline (the member

@@ -12,16 +12,7 @@ using testing::has_arc;
 using testing::has_box;
 using testing::has_line;
 using testing::open_ends;
-
-WymiaryRysunku profil(float h, float b, float tw, float tf, float r) {
-    WymiaryRysunku w;
-    w.Wym_h = h;
-    w.Wym_b = b;
-    w.Wym_tw = tw;
-    w.Wym_tf = tf;
-    w.Wym_r = r;
-    return w;
-}
+using testing::profil;
 
 // IPE 300 (EN 10365): h 300, b 150, tw 7.1, tf 10.7, r 15.
 TEST(RolledI, ParallelFlangesIpe300) {

@@ -6,11 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing/drawing_input.h"
 #include "ui/recording_canvas.h"
 
 namespace drawing::testing {
 
 inline constexpr double kTol = 1e-3;
+
+// Drawing dimensions of a rolled profile [mm].
+inline WymiaryRysunku profil(float h, float b, float tw, float tf, float r) {
+    WymiaryRysunku w;
+    w.Wym_h = h;
+    w.Wym_b = b;
+    w.Wym_tw = tw;
+    w.Wym_tf = tf;
+    w.Wym_r = r;
+    return w;
+}
 
 inline bool same(double a, double b, double tol = kTol) { return std::fabs(a - b) <= tol; }
 

@@ -9,16 +9,7 @@ namespace {
 using testing::has_arc;
 using testing::has_line;
 using testing::open_ends;
-
-WymiaryRysunku profil(float h, float b, float tw, float tf, float r) {
-    WymiaryRysunku w;
-    w.Wym_h = h;
-    w.Wym_b = b;
-    w.Wym_tw = tw;
-    w.Wym_tf = tf;
-    w.Wym_r = r;
-    return w;
-}
+using testing::profil;
 
 TEST(TeeOutline, ParallelFlangesClosed) {
     // Half an IPE 300: h 150, b 150, tw 7.1, tf 10.7, r 15; flange face at y = 40.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engines {
 namespace {
 
@@ -24,7 +26,8 @@ TEST(FixedDecimals, RoundsAndKeepsLargeValuesRound) {
         {251.4, 0, "251"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_decimals(c.value, c.decimals), c.text) << c.value;
-    EXPECT_EQ(format_decimals(1.0 / 0.0, 2), "");
+    EXPECT_EQ(format_decimals(std::numeric_limits<double>::infinity(), 2), "");
+    EXPECT_EQ(format_decimals(std::numeric_limits<double>::quiet_NaN(), 2), "");
 }
 
 }  // namespace

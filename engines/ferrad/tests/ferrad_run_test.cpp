@@ -144,6 +144,34 @@ const MultiBranchCase kMultiBranch[] = {
       {33, "10000000000000000000000000.000       Wx  wielog"},
       {34, "10000000000000000000000000.000       Iy  wielog"},
       {35, "10000000000000000000000000.000       Wy  wielog"}}},
+    // Two welded I branches 500/250/16/10 (hand calculation in welded_open_shapes_test.cpp) 300 mm
+    // apart: Ix_w = 2 * 55410.2027, Wx_w = 2 * 2216.4081,
+    // Iy_w = 126.8 * 30^2 / 2 = 57060, Wy_w = 2 Iy_w / 30; box = 30, boy = 50 - 1.6.
+    {"TwoWeldedI", web({"3", "3", "0", "21", "50", "25", "1.6", "1.0"}, "300", "0", "1"),
+     {{1, "Dwuteownik h/bf/tf/tw = 500.0/250.0/16.0/10.0"},
+      {28, "30.000        box"},
+      {29, "48.400        boy"},
+      {31, "253.600        A wielog"},
+      {32, "110820.405       Ix  wielog"},
+      {33, "4432.816       Wx  wielog"},
+      {34, "57060.000       Iy  wielog"},
+      {35, "3804.000       Wy  wielog"},
+      {36, "30.000        ax  wielog"}}},
+    // Three tubes D 10, t 0.5 (A = 14.922565, I = 168.811518) at 300 mm, S = 2:
+    // Ix_w = A 30^2 / 2 + 3 I = 7221.58885; the extreme fibres one diameter beyond the centre lines:
+    // Wx_w = 1.732 Ix_w / (1.732 * 10 / 2 + 30), Wy_w = 2 Ix_w / (30 + 10).
+    {"ThreeRoundTubes", web({"3", "11", "23", "10", "0.5"}, "300", "0", "2"),
+     {{31, "44.768        A wielog"},
+      {32, "7221.589       Ix  wielog"},
+      {33, "323.533       Wx  wielog"},
+      {34, "7221.589       Iy  wielog"},
+      {35, "361.079       Wy  wielog"}}},
+    // Four round tubes at 300 x 300 mm, S = 1: Ix_w = A 30^2, box = 30 + 10 - 0.5.
+    {"FourRoundTubes", web({"3", "25", "3", "10", "0.5"}, "300", "300", "1"),
+     {{28, "39.500        box"}, {31, "59.690        A wielog"}, {32, "13430.309       Ix  wielog"}}},
+    // Four square tubes 100 x 100 x 5, r 5 mm: box = 30 + h - t.
+    {"FourSquareTubes", web({"3", "27", "25", "10", "10", "0.5", "0.5"}, "300", "300", "1"),
+     {{1, "Rura h/b/t/r = 100.0/100.0/5.0/5.0"}, {28, "39.500        box"}, {29, "39.500        boy"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, FerradMultiBranch, ::testing::ValuesIn(kMultiBranch),

@@ -10,7 +10,7 @@
 namespace engines::ferrad::testing {
 namespace {
 
-const std::filesystem::path kShipped = TEST_DATA_DIR "/../../../../data/catalogues";
+const std::filesystem::path kShipped = SOURCE_ROOT "/data/catalogues";
 
 TEST(ShippedCatalogues, Ipe200AgreesWithThePublishedTable) {
     if (!std::filesystem::exists(kShipped / "DIPE.WAL")) GTEST_SKIP() << "no shipped catalogues";

@@ -8,6 +8,7 @@
 #include "engines/morgat/bending_class.h"
 #include "engines/morgat/morgat.h"
 #include "support/tests/temp_folder.h"
+#include "engines/morgat/tests/slender_channel.h"
 #include "tests/engine_fixtures.h"
 
 namespace engines::morgat {
@@ -71,15 +72,11 @@ TEST(ShearLimit, ByFlags) {
 TEST(EffectiveMoments, ShiftAndTurn) {
     // N = -1000 kN, ex = 2 cm, ey = 0.5 cm: Mx' = 10 - 1000 * 2 / 100 = -10 (the applied 10 is
     // not larger in magnitude, so -10 stays); My' = 0 - 1000 * 0.5 / 100 = -5.
-    Loads l = shifted_moments(-1000.0, {10.0, 0.0, 1.0, 2.0}, 2.0, 0.5, false);
+    Loads l = shifted_moments(-1000.0, {10.0, 0.0, 1.0, 2.0}, 2.0, 0.5);
     EXPECT_DOUBLE_EQ(l.Mx, -10.0);
     EXPECT_DOUBLE_EQ(l.My, -5.0);
     // A shifted moment smaller in magnitude gives way to the applied one: 30 - 20 = 10 < 30.
-    EXPECT_DOUBLE_EQ(shifted_moments(-1000.0, {30.0, 0.0, 0.0, 0.0}, 2.0, 0.0, false).Mx, 30.0);
-    // A channel takes ey for Mx and ex for My.
-    l = shifted_moments(-100.0, {}, 2.0, 3.0, true);
-    EXPECT_DOUBLE_EQ(l.Mx, -3.0);
-    EXPECT_DOUBLE_EQ(l.My, -2.0);
+    EXPECT_DOUBLE_EQ(shifted_moments(-1000.0, {30.0, 0.0, 0.0, 0.0}, 2.0, 0.0).Mx, 30.0);
     const Loads t = turned_to_channel_axes({1.0, 2.0, 3.0, 4.0});
     EXPECT_DOUBLE_EQ(t.Mx, -2.0);
     EXPECT_DOUBLE_EQ(t.My, 1.0);
@@ -279,6 +276,32 @@ TEST_F(MorgatRun, AngleWithMomentIsRefusedAndClassesKept) {
     run(dir());
     EXPECT_EQ(status_line(dir()), "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!");
     EXPECT_EQ(read_file(dir(), "qvsys.kla"), before);
+}
+
+TEST_F(MorgatRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
+    // The slender welded channel under N = -100 kN, no moment, with the effective centroid
+    // shifted ex = 0.8 cm towards the web (its flange tips lost area): in the section's axes
+    // Mx' = N ex / 100 = -0.8 kNm, s = -1, so the flange tips are the compressed side.
+    // Flange ordinates u = -y: -0.653846 at the web, 8.346154 at the tip; α = 8.346154 / 9 =
+    // 0.927350, ψ = 7.692308 / (2 * 8.346154) = 0.460829; the free end more compressed (case B):
+    // L1 = 9 / α = 9.705, L2 = 10 / α = 10.783, κ = 0.8 ψ + 2.2 = 2.568664, L3 = 42 / κ = 16.351;
+    // b / t = 18 > 1.001 L3: class 4 in bending about x. The web (u = -1.153846) is in tension.
+    // (Bent the other way the flanges would be nearly all in tension, α = 0.07265, and class 1.)
+    write_inputs(slender_welded_channel(), {.N = -100});
+    write_welded_web(dir(), 36, {30, 10, 0.5, 1.0});
+    write_file(dir(), "qvsys.kla",
+               crlf({"4        klasa przekroju", "4        klasa przekr. na sciskanie",
+                     "1        klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie"}));
+    write_file(dir(), "qvsys.stm",
+               crlf({"2  STAN NADKRYTYCZNY OGRANICZONY", "0.900         psi", "35.000           Ae[cm2]",
+                     "0.800           ex[cm]", "0.000           ey[cm]"}));
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "0");
+    const auto kla = read_lines(dir(), "qvsys.kla");
+    ASSERT_EQ(kla.size(), 7u);
+    EXPECT_EQ(kla[0], "4          klasa przekroju");
+    EXPECT_EQ(kla[3], "4          klasa przekr. na zginanie os x");
+    EXPECT_EQ(kla[4], "1          klasa przekr. na zginanie os y");
 }
 
 TEST_F(MorgatRun, MissingStabilityFileUnderCompression) {

@@ -126,10 +126,10 @@ TEST(EffectiveForces, ShiftTurnAndTinyValues) {
     EXPECT_DOUBLE_EQ(f.Mx, 10.0);
     f = effective_forces({.N = -100.0, .Mx = -10.0}, 2.0, false);
     EXPECT_DOUBLE_EQ(f.Mx, -12.0);
-    // A channel: Mx' = -(My + ex N / 100) with My = 4 (4 - 1 = 3 is smaller: 4), My' = Mx,
-    // Vy' = -Vx, Vx' = Vy.
+    // A channel in its section axes: Mx' = -My = -4, shifted by ex N / 100 = 1 * (-100) / 100 = -1
+    // to -5 (larger in magnitude: kept); My' = Mx, Vy' = -Vx, Vx' = Vy.
     f = effective_forces({.N = -100.0, .Mx = 3.0, .My = 4.0, .Vy = -5.0, .Vx = 6.0}, 1.0, true);
-    EXPECT_DOUBLE_EQ(f.Mx, -4.0);
+    EXPECT_DOUBLE_EQ(f.Mx, -5.0);
     EXPECT_DOUBLE_EQ(f.My, 3.0);
     EXPECT_DOUBLE_EQ(f.Vy, -6.0);
     EXPECT_DOUBLE_EQ(f.Vx, -5.0);
@@ -164,6 +164,29 @@ TEST(Branches, SlenderBranchStopsCompressedMember) {
     const BranchResult t = Smuklosc_galezi(in);
     ASSERT_FALSE(t.failure);
     EXPECT_NEAR(t.psi1, std::pow(1.0 + std::pow(268.328157 / 84.354, 3.2), -1.0 / 1.6), 1e-6);
+}
+
+TEST(Branches, BattenedMemberOfTwoIpeInCompression) {
+    // Two IPE 200 branches (arrangement 3), battens at l1 = 1000 mm, N = -100 kN, fd = 215:
+    // i1 = sqrt(Iy / A) = sqrt(142.4 / 28.48) = 2.236068 cm, λ1 = 100 / 2.236068 = 44.7214,
+    // λ̄1 = 44.7214 / 84.354 = 0.530163; curve b of flag 6 (h / bf = 2 > 1.2 keeps it), n = 1.6:
+    // φ1 = (1 + 0.530163^3.2)^(-1/1.6) = 0.925817 = ψ1 (ψ = 1).
+    // NR = ψ1 Aw fd / 10 = 0.925817 * 56.96 * 21.5 = 1133.792 kN; NRwielog = ψ Aw fd / 10 =
+    // 1224.64 kN; (55) = 100 / 1133.792 = 0.088200.
+    ResistanceInput in = ipe200({.N = -100.0});
+    in.section_kind = 3;
+    in.arrangement = 3;
+    in.bracing_code = 1;
+    in.l1_mm = 1000.0;
+    MultiBranchTotals totals;
+    totals.A_w = 56.96;
+    in.totals = totals;
+    const ResistanceResult r = Oblicz_nosnosci(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_NEAR(r.values.psi1, 0.925817, 5e-6);
+    EXPECT_NEAR(r.values.NR, 1133.792, 5e-3);
+    EXPECT_NEAR(r.values.NRwielog, 1224.64, 1e-9);
+    EXPECT_NEAR(r.values.utilisation, 0.088200, 5e-6);
 }
 
 TEST(Branches, LacedArrangementTwelveLimit) {

@@ -108,6 +108,44 @@ TEST(CompressedWalls, PointForceKeepsWebCritical) {
     EXPECT_DOUBLE_EQ(r.Ae_cm2, 126.8);
 }
 
+// Welded I 400/200/12/8 mm (web 400 x 8 between the flanges, flanges 200 x 12) of a steel with
+// fd = 305 MPa: ε = sqrt(215 / 305) = 0.839594, A = 40 * 0.8 + 2 * 20 * 1.2 = 80 cm2.
+CompressedWallsInput welded_i_fd305(int state) {
+    CompressedWallsInput in;
+    in.A_cm2 = 80.0;
+    in.fd_MPa = 305.0;
+    in.chosen_state = state;
+    in.section_kind = 2;
+    in.walls = {make_wall(-0.4, 20.6, -10, 20.6, 1.2, 2, 0), make_wall(0.4, 20.6, 10, 20.6, 1.2, 2, 0),
+                make_wall(0, 20, 0, -20, 0.8, 1, 1), make_wall(-0.4, -20.6, -10, -20.6, 1.2, 2, 0),
+                make_wall(0.4, -20.6, 10, -20.6, 1.2, 2, 0)};
+    return in;
+}
+
+TEST(CompressedWalls, HigherStrengthSteelCriticalState) {
+    // Web: λp = b K / (t 56 ε) = 40 / (0.8 * 56 * 0.839594) = 1.063439 > 1, so
+    // φp = 0.8 λp^-1.6 = 0.725020; outstands λp = 9.6 * 3 / (1.2 * 56 * 0.839594) = 0.510451
+    // ≤ 0.75, φp = 1. ψ = the smallest φp = 0.725020.
+    const auto r = compressed_walls(welded_i_fd305(1));
+    ASSERT_FALSE(r.failure);
+    EXPECT_NEAR(r.psi, 0.725020, 5e-6);
+    EXPECT_DOUBLE_EQ(r.Ae_cm2, 80.0);
+}
+
+TEST(CompressedWalls, HigherStrengthSteelSupercriticalWeb) {
+    // Five walls, the web (wall 3) the reference: φref = 0.725020 < φmin = 1, so σgr = fd and only
+    // the web may go supercritical: λp > 1 and σr = 1 > 1.001 φc, φ = 0.8 λp^-0.8 = 0.761588;
+    // ΔA = 40 * 0.8 * (1 - 0.761588) = 7.629197; Ae = 72.370803; ψ = Ae / A = 0.904635; the
+    // web lies on both axes: no shift.
+    const auto r = compressed_walls(welded_i_fd305(2));
+    ASSERT_FALSE(r.failure);
+    EXPECT_NEAR(r.lost_area_cm2[2], 7.629197, 5e-6);
+    EXPECT_NEAR(r.Ae_cm2, 72.370803, 5e-6);
+    EXPECT_NEAR(r.psi, 0.904635, 5e-6);
+    EXPECT_NEAR(r.ex_cm, 0.0, 1e-12);
+    EXPECT_NEAR(r.ey_cm, 0.0, 1e-12);
+}
+
 TEST(CompressedWalls, OutstandLosesAreaAtItsFreeEnd) {
     // A channel-like section of three walls, A = 29: flanges 10 x 0.5 from the web side
     // (y = 2) to the tips (y = -8) at x = ±10, web 19 x 1 at y = 2.5.

@@ -6,6 +6,7 @@
 
 #include "engines/varnok/varnok.h"
 #include "support/tests/temp_folder.h"
+#include "engines/morgat/tests/slender_channel.h"
 #include "tests/engine_fixtures.h"
 
 namespace engines::varnok {
@@ -106,6 +107,29 @@ TEST_F(VarnokRun, ShiftedCentroidOfClassFourMakesAxisXLoaded) {
     EXPECT_EQ(stm[3], "2.000           ex[cm]");
     // Mw = 2 * 373.333 / 1943 = 0.384.
     EXPECT_EQ(stm[7], "0.384         Mwx");
+    EXPECT_EQ(stm[14], kNotComputedLine);
+}
+
+TEST_F(VarnokRun, ShiftOfCompressedChannelCompressesItsFlangeTips) {
+    // The slender welded channel of class 4 under N = -100 kN alone, its effective centroid
+    // shifted ex = 0.8 cm towards the web: Mxt = N ex / 100 = -0.8 kNm in the section's axes,
+    // s = -1, the compressed side is that of Wx (the flange tips). Class 1 in bending: the gross
+    // values with Wc = Wx = 28.316, Wte = Wxmax = 142.895, Mw = 0.8 * 195.300789 / 236.326923 =
+    // 0.661, MRw = Ixw fd / cc / 1000 with cc = Ix / Wx = 8.346154: 195.300789 * 215 / 8.346154
+    // / 1000 = 5.031.
+    write_inputs(slender_welded_channel(), {.N = -100}, {4, 4, 1, 1, 1, 1, 1});
+    write_welded_web(dir(), 36, {30, 10, 0.5, 1.0});
+    write_file(dir(), "qvsys.stm",
+               crlf({"2  STAN NADKRYTYCZNY OGRANICZONY", "0.900         psi", "35.000           Ae[cm2]",
+                     "0.800           ex[cm]", "0.000           ey[cm]"}));
+    run(dir());
+    EXPECT_EQ(status_line(dir()), "0");
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    EXPECT_EQ(stm[7], "0.661         Mwx");
+    EXPECT_EQ(stm[8], "5.031         MRwx");
+    EXPECT_EQ(stm[9], "28.316         Wcx");
+    EXPECT_EQ(stm[10], "142.895         Wtex");
     EXPECT_EQ(stm[14], kNotComputedLine);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kData = fs::path(TEST_DATA_DIR) / ".." / ".." / ".." / "..";
+const fs::path kData = fs::path(SOURCE_ROOT) / "data";
 const fs::path kCatalogues = kData / "catalogues";
 const fs::path kDimensions = kData / "tools" / "dimensions";
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::filesystem::path kProgram = std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / ".." / ".." / "program";
+const std::filesystem::path kProgram = std::filesystem::path(SOURCE_ROOT) / "data" / "program";
 
 TEST(ShippedFiles, ConfigurationHas59LinesAndTheFactoryLimits) {
     auto cfg = support::read_file_lines(kProgram, "qvsys.cfg");

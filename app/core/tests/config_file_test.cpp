@@ -1,0 +1,224 @@
+// The configuration file qvsys.cfg: layout of the 59 lines, round trips, scaled values, and the
+// factory values that stand in for missing or unreadable lines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/core/config_file.h"
+#include "app/core/tests/program_folder.h"
+#include "support/codepage.h"
+#include "support/text_lines.h"
+
+namespace {
+
+using core::Konfiguracja;
+
+Konfiguracja read_text(const std::string& text, std::vector<int>* factory_lines = nullptr) {
+    std::istringstream in(text);
+    auto odczyt = core::czytaj_konfiguracje(in);
+    if (factory_lines) *factory_lines = odczyt.wiersze_fabryczne;
+    return odczyt.k;
+}
+
+std::string write_text(const Konfiguracja& k) {
+    std::ostringstream out;
+    core::zapisz_konfiguracje(out, k);
+    return out.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::istringstream in(text);
+    return support::read_lines(in);
+}
+
+Konfiguracja round_trip(const Konfiguracja& k) { return read_text(write_text(k)); }
+
+std::string shipped_text() {
+    std::ifstream in(core_test::shipped("qvsys.cfg"), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(ConfigurationFile, FactoryLinesAreTheShippedFileAndReadWhole) {
+    const auto shipped = lines_of(shipped_text());
+    ASSERT_EQ(shipped.size(), 59u);
+    for (int nr = 1; nr <= 59; ++nr) {
+        EXPECT_EQ(core::wiersze_fabryczne()[nr - 1], shipped[nr - 1]) << "line " << nr;
+        Konfiguracja k;
+        EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(nr, shipped[nr - 1], k)) << "line " << nr;
+    }
+    std::vector<int> factory;
+    const Konfiguracja k = read_text(shipped_text(), &factory);
+    EXPECT_TRUE(factory.empty());
+    EXPECT_EQ(k.Typ_przekroju, "dipe");
+    EXPECT_EQ(k.Tytul_projektu, "Projekt konstrukcji stalowej");
+    EXPECT_EQ(k.Nazwa_stali, "St3SX,St3SY,St3S,St3V,St3W");
+    EXPECT_FLOAT_EQ(k.Wymiar_min[17], 1.4f);  // stored as 14 (x 10)
+    EXPECT_FLOAT_EQ(k.Wymiar_min[20], 5.0f);  // D/t: unscaled
+    EXPECT_FLOAT_EQ(k.Wymiar_max[18], 5000.0f);
+    EXPECT_EQ(k.Opisy_cfg[1], "Limit 1: tf tf2 dwuteownikow i ceownikow spawanych [mm] min x10 max");
+    EXPECT_EQ(k.Wyboczenie_ost.Lx_mm, 3000.0f);
+    EXPECT_EQ(k.Wyboczenie_ost.mi_w_x1000, 1000);
+    EXPECT_EQ(k.Druk_kolorowy, core::kNie);
+    EXPECT_EQ(k.Stal_fd, 215.0f);
+}
+
+TEST(ConfigurationFile, RewriteKeepsCommentsAndWritesFixedTexts) {
+    const auto written = lines_of(write_text(read_text(shipped_text())));
+    const auto shipped = lines_of(shipped_text());
+    ASSERT_EQ(written.size(), 59u);
+    const auto comment_at_end = [](const std::string& line, const std::string& comment) {
+        return line.size() >= comment.size() && line.compare(line.size() - comment.size(), comment.size(), comment) == 0;
+    };
+    for (int nr : {10, 29, 30, 31, 41, 42, 43, 44, 53, 57}) {
+        const std::string& s = shipped[nr - 1];
+        const std::string comment = s.substr(s.find_first_not_of(" 0123456789.-", 0));
+        EXPECT_TRUE(comment_at_end(written[nr - 1], comment)) << nr << ": " << written[nr - 1];
+    }
+    EXPECT_TRUE(comment_at_end(written[5], "  Numer strony do druku"));
+    EXPECT_TRUE(comment_at_end(written[8], " Sztywnosc krzyzakow"));
+    EXPECT_TRUE(comment_at_end(written[57], "  Dla_sl_2odc"));
+    EXPECT_TRUE(comment_at_end(written[58], "Msx100"));
+    // Lines without a comment hold their values alone.
+    EXPECT_EQ(written[0], " 0 ");
+    EXPECT_EQ(written[3], "False");
+    EXPECT_EQ(written[44], "dipe");
+    const std::string zone(11, ' ');  // " 0 " and blanks up to the next zone
+    EXPECT_EQ(written[45], " 0 " + zone + " 0 " + zone + " 0 " + zone + " 0 " + zone + " 0 ");
+    // Print zones: fields at columns 1, 15 and 29.
+    EXPECT_EQ(written[9].substr(0, 4), " 40 ");
+    EXPECT_EQ(written[9].substr(14, 5), " 100 ");
+    EXPECT_EQ(written[9].substr(28, 8), "Limit 1:");
+    EXPECT_EQ(written[25].substr(0, 4), " 14 ");  // limit 17: 1.4 mm kept as 14
+    EXPECT_EQ(written[25].substr(14, 4), " 30 ");
+    // Nothing changes on a second round.
+    EXPECT_EQ(lines_of(write_text(read_text(write_text(read_text(shipped_text()))))), written);
+}
+
+TEST(ConfigurationFile, TitleWithCommaAndUserSteelNameSurviveWhole) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    k.Tytul_projektu = "Hala A, rama 3, słup";
+    k.Nazwa_stali = "S355J2, wg EN";
+    const Konfiguracja back = round_trip(k);
+    EXPECT_EQ(back.Tytul_projektu, "Hala A, rama 3, słup");
+    EXPECT_EQ(back.Nazwa_stali, "S355J2, wg EN");
+    // On disk the Polish letters are Windows-1250.
+    EXPECT_EQ(lines_of(write_text(k))[6], support::encode_codepage("Hala A, rama 3, słup", support::Codepage::cp1250));
+}
+
+TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
+    struct Case {
+        const char* name;
+        float value;
+        const char* stored;
+        float restored;
+    };
+    const Case cases[] = {
+        {"minus_0_3", -0.3f, "-30", -0.3f},
+        {"twelve_346", 12.346f, " 1235", 12.35f},  // 1234.6 rounds up
+        {"minus_twelve_344", -12.344f, "-1234", -12.34f},
+        {"half_kN", 0.5f, " 50", 0.5f},
+    };
+    for (const Case& c : cases) {
+        Konfiguracja k = core::konfiguracja_fabryczna();
+        k.Sily[0] = c.value;  // N, line 46
+        k.Sily[9] = c.value;  // eccentricity of Vy, line 47
+        k.Sily[11] = c.value;  // short ribs, line 48
+        const auto lines = lines_of(write_text(k));
+        EXPECT_EQ(lines[45].rfind(std::string(c.stored) + " ", 0), 0u) << c.name << ": " << lines[45];
+        Konfiguracja back = k;
+        for (int exit = 0; exit < 5; ++exit) back = round_trip(back);  // five exits and starts
+        EXPECT_EQ(back.Sily[0], c.restored) << c.name;
+        EXPECT_EQ(back.Sily[9], c.restored) << c.name;
+        EXPECT_EQ(back.Sily[11], c.restored) << c.name;
+    }
+}
+
+TEST(ConfigurationFile, TorsionalMomentKeptInHundredths) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    k.Ms = 2.346f;  // Int(234.6 + 0.5) = 235
+    EXPECT_EQ(lines_of(write_text(k))[58].substr(0, 5), " 235 ");
+    EXPECT_FLOAT_EQ(round_trip(k).Ms, 2.35f);
+}
+
+TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    // Force, two second moments of area above a thousand cm4 (a grouped "12 345" would read back
+    // as two values), two lengths.
+    k.Dane_sl_2odc = {-150.25f, 12345.0f, 2500000.0f, 4500.0f, 3000.0f};
+    const std::string line = lines_of(write_text(k))[57];
+    EXPECT_EQ(line.substr(0, 6), "-150.3");
+    EXPECT_EQ(line.substr(14, 5), "12345");
+    EXPECT_EQ(line.substr(28, 7), "2500000");
+    EXPECT_EQ(line.substr(42, 5), "4500.");
+    const Konfiguracja back = round_trip(k);
+    EXPECT_FLOAT_EQ(back.Dane_sl_2odc[0], -150.3f);
+    EXPECT_EQ(back.Dane_sl_2odc[1], 12345.0f);
+    EXPECT_EQ(back.Dane_sl_2odc[2], 2500000.0f);
+    EXPECT_EQ(back.Dane_sl_2odc[3], 4500.0f);
+    EXPECT_EQ(back.Dane_sl_2odc[4], 3000.0f);
+}
+
+TEST(ConfigurationFile, MissingAndUnreadableLinesTakeTheFactoryLines) {
+    auto lines = lines_of(shipped_text());
+    lines[0] = " 1";                                         // English
+    lines[50] = " abc           215           235";          // grade: no number
+    lines[41] = " 2500          1             2500";          // fields missing
+    lines[1] = " 7";                                         // any table language is read
+    lines[3] = "Maybe";                                     // no flag
+    lines.resize(47);                                       // short file: lines 48 to 59 missing
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    std::vector<int> factory;
+    const Konfiguracja k = read_text(text, &factory);
+    std::vector<int> expected = {4, 42, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+    EXPECT_EQ(factory, expected);
+    EXPECT_EQ(k.Jezyk_wynikow, 1);  // a sound line is taken
+    EXPECT_EQ(k.Jezyk_tekstow, 7);
+    EXPECT_EQ(k.Wyboczenie_ost.Lx_mm, 3000.0f);  // not half of the damaged line
+    EXPECT_EQ(k.Gatunek_stali, 1);
+    EXPECT_EQ(k.Stal_fd, 215.0f);
+}
+
+TEST(ConfigurationFile, ResultsLanguageWithoutTextTableIsUnreadable) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    EXPECT_FALSE(core::czytaj_wiersz_konfiguracji(1, " 3", k));
+    EXPECT_FALSE(core::czytaj_wiersz_konfiguracji(1, "-1", k));
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(1, " 2", k));
+    EXPECT_EQ(k.Jezyk_wynikow, 2);
+}
+
+TEST(ConfigurationFile, FieldsSeparatedByCommasAndFlagsAsNumbersRead) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(51, "3,305,355,490", k));
+    EXPECT_EQ(k.Gatunek_stali, 3);
+    EXPECT_EQ(k.Stal_Rm, 490.0f);
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(50, "True", k));
+    EXPECT_EQ(k.Sila_na_srodnik, core::kTak);
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(4, " 1 ", k));
+    EXPECT_EQ(k.Druk_kolorowy, core::kTak);
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(4, "false", k));
+    EXPECT_EQ(k.Druk_kolorowy, core::kNie);
+}
+
+TEST(ConfigurationFile, SectionCodeOutsideTheTableMeansNoSection) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(45, "..\\x", k));
+    EXPECT_EQ(k.Typ_przekroju, "");
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(45, "cAST", k));
+    EXPECT_EQ(k.Typ_przekroju, "cAST");
+    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(45, "", k));
+    EXPECT_EQ(k.Typ_przekroju, "");
+}
+
+TEST(ConfigurationFile, UnwrittenCommentLeavesTheValuesAlone) {
+    Konfiguracja k = core::konfiguracja_fabryczna();
+    k.Opisy_cfg[25] = "";
+    k.Przypadek_stezenia = -2;
+    EXPECT_EQ(core::wiersz_konfiguracji(53, k), "-2 ");
+    EXPECT_EQ(round_trip(k).Przypadek_stezenia, -2);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The configuration procedures: reading at start with the kept section and the hand-over file,
+// refreshing the settings alone, and writing on exit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/core/configuration.h"
+#include "app/core/handover_files.h"
+#include "app/core/start.h"
+#include "app/core/tests/program_folder.h"
+
+namespace {
+
+class Configuration : public ::testing::Test, protected core_test::ProgramFolder {
+protected:
+    void SetUp() override {
+        copy_shipped("qvsys.cfg");
+        copy_shipped("qvsys.we2");
+        ctx.hooks.zaladuj_QV1 = [this](core::QV11&, core::Context&) { steps.push_back("QV1 load"); };
+        ctx.hooks.QV1_pokaz_konfiguracje = [this](core::QV11& state, core::Context&) {
+            steps.push_back("QV1 forces, group " + std::to_string(state.Grupa_przekroju));
+        };
+    }
+    std::vector<std::string> steps;
+};
+
+TEST_F(Configuration, StartReadsConfigurationKeptSectionAndShowsTheMainWindow) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(qv.Typ_przekroju, "dipe");
+    EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(1));
+    EXPECT_EQ(qv.Przekroj[4], core::Slot::integer(7));  // IPE 200, record 7
+    EXPECT_EQ(qv.Pierwszy_zestaw, 1);
+    EXPECT_EQ(qv.Gatunek_stali, 1);
+    EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 1.4f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"QV1 load", "QV1 forces, group 7"}));
+}
+
+TEST_F(Configuration, StartProcedureReadsTheConfigurationThroughItsHook) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TEST_DATA_DIR) / "start"))
+        std::filesystem::copy_file(e.path(), folder.path() / e.path().filename());
+    copy_shipped("Kastrel.MS0");
+    core::podlacz_pliki_startu(ctx.hooks);
+    ASSERT_TRUE(core::Start(qv, ctx));
+    EXPECT_EQ(qv.Typ_przekroju, "dipe");
+    EXPECT_EQ(qv.Tytul_projektu, "Projekt konstrukcji stalowej");
+    EXPECT_EQ(qv.Teksty[1], "Zestawienie wyników sprawdzenia nośności");
+}
+
+TEST_F(Configuration, MissingFileStartsWithFactorySettingsAndIsWrittenOnExit) {
+    std::filesystem::remove(folder.path() / "qvsys.cfg");
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("qvsys.cfg"), std::string::npos);
+    EXPECT_EQ(services.messages[0].caption, "UWAGA");
+    EXPECT_EQ(qv.Typ_przekroju, "dipe");
+    EXPECT_EQ(qv.Stal_Rm, 375.0f);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
+    core::QV11 next;
+    services.messages.clear();
+    ASSERT_FALSE(core::Czytaj_cfg(next, ctx));
+    EXPECT_TRUE(services.messages.empty());  // the next start finds a whole file
+}
+
+TEST_F(Configuration, ShortFileNamesTheLinesThatTookFactoryValues) {
+    auto lines = this->lines("qvsys.cfg");
+    lines.resize(50);
+    lines[0] = " 1";
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    write("qvsys.cfg", text);
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("(wiersze: 51, 52, 53, 54, 55, 56, 57, 58, 59)"), std::string::npos)
+        << services.messages[0].text;
+    EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
+    EXPECT_EQ(qv.Gatunek_stali, 1);
+}
+
+TEST_F(Configuration, ExitWritesBothFilesThroughTemporaryFilesAndRoundTrips) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    qv.Tytul_projektu = "Hala, rama 2";
+    qv.Sily[0] = -0.3f;
+    qv.Ms = 1.25f;
+    qv.Gatunek_stali = 10;
+    qv.Nazwa_stali_uzytk = "S235JR";
+    qv.Przekroj[5] = core::Slot::real(0.8);
+    qv.Przekroj[6] = core::Slot();
+    ctx.locale = support::Locale::comma();
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
+    EXPECT_EQ(names().size(), 2u);  // no temporary file left
+    const auto cfg = lines("qvsys.cfg");
+    ASSERT_EQ(cfg.size(), 59u);
+    EXPECT_EQ(cfg[57].find(','), std::string::npos);  // line 58 with a point under a comma locale
+    EXPECT_EQ(cfg[51], "S235JR");
+    const auto we2 = lines("qvsys.we2");
+    ASSERT_EQ(we2.size(), 16u);
+    EXPECT_EQ(we2[4], "0.8");
+    EXPECT_EQ(we2[5], "");
+
+    core::QV11 next;
+    ASSERT_FALSE(core::Czytaj_cfg(next, ctx));
+    EXPECT_EQ(next.Tytul_projektu, "Hala, rama 2");
+    EXPECT_EQ(next.Sily[0], -0.3f);
+    EXPECT_FLOAT_EQ(next.Ms, 1.25f);
+    EXPECT_EQ(next.Nazwa_stali, "S235JR");  // the user's steel name comes back as the grade text
+    EXPECT_EQ(next.Przekroj[5], core::Slot::real(0.8));
+    EXPECT_TRUE(next.Przekroj[6].empty());
+}
+
+TEST_F(Configuration, ExitKeepsLimitsSavedMeanwhileByTheLimitsEditor) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    // The limits editor rewrites line 26 (limit 17) while the application runs.
+    auto lines = this->lines("qvsys.cfg");
+    lines[25] = " 20 45 Limit 17 zmieniony";
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    write("qvsys.cfg", text);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
+    core::QV11 next;
+    ASSERT_FALSE(core::Czytaj_cfg(next, ctx));
+    EXPECT_FLOAT_EQ(next.Wymiar_min[17], 2.0f);
+    EXPECT_FLOAT_EQ(next.Wymiar_max[17], 45.0f);
+    EXPECT_EQ(next.Opisy_cfg[17], "Limit 17 zmieniony");
+    EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);  // the running application takes them too
+    EXPECT_FLOAT_EQ(next.Wymiar_min[1], 4.0f);  // the other limits as they were
+}
+
+TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    // The user works on: another section, forces, steel.
+    qv.Typ_przekroju = "rura";
+    qv.Przekroj[1] = core::Slot::integer(2);
+    qv.Sily[1] = 12.5f;
+    qv.Gatunek_stali = 3;
+    qv.Wymiary[1] = 219.1f;
+    // Meanwhile the file says English and another margin.
+    auto lines = this->lines("qvsys.cfg");
+    lines[0] = " 1";
+    lines[4] = " 35";
+    lines[25] = " 20 45 Limit 17";
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    write("qvsys.cfg", text);
+    steps.clear();
+    core::Czytaj_ustawienia_cfg(qv, ctx);
+    EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
+    EXPECT_EQ(qv.Margines, 35);
+    EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);
+    EXPECT_EQ(qv.Typ_przekroju, "rura");
+    EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(2));
+    EXPECT_EQ(qv.Sily[1], 12.5f);
+    EXPECT_EQ(qv.Gatunek_stali, 3);
+    EXPECT_EQ(qv.Wymiary[1], 219.1f);
+    EXPECT_TRUE(steps.empty());  // the main window is not reloaded
+}
+
+TEST_F(Configuration, HandedOverMemberOverKeptSectionAndNotReadAgainByTheSettings) {
+    write("Kastrel.MS1",
+          "SLUP-1\r\n1,1,3,9,-777\r\nHala magazynowa\r\n4000,1,4000,1,4000,0.7,-888\r\n1\r\n-100,5,0,0,2,0.5,0\r\n-111\r\n");
+    qv.Tryb_pracy = 1;
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    EXPECT_TRUE(services.messages.empty()) << services.messages[0].text;
+    EXPECT_EQ(qv.Nazwa_elementu, "SLUP-1");
+    EXPECT_EQ(qv.Typ_przekroju, "dipe");
+    EXPECT_EQ(qv.Przekroj[4], core::Slot::real(9));
+    EXPECT_EQ(qv.Przekroj[5], core::Slot::integer(0));  // from qvsys.we2
+    EXPECT_EQ(qv.Tytul_projektu, "Hala magazynowa");
+    EXPECT_EQ(qv.Sztywnosc_wielog, 2);
+    EXPECT_EQ(qv.Sily[0], -100.0f);
+
+    std::filesystem::remove(folder.path() / "Kastrel.MS1");  // a second reading must not need it
+    qv.Sily[0] = -150.0f;
+    core::Czytaj_ustawienia_cfg(qv, ctx);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(qv.Tytul_projektu, "Hala magazynowa");
+    EXPECT_EQ(qv.Sztywnosc_krzyz, 2);
+    EXPECT_EQ(qv.Sily[0], -150.0f);
+}
+
+TEST_F(Configuration, DamagedKeptSectionIsNotRestored) {
+    write("qvsys.we2", "1\r\n1\r\n3\r\nseven\r\n");
+    qv.Przekroj.fill(core::Slot::integer(0));
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("qvsys.we2"), std::string::npos);
+    EXPECT_EQ(qv.Typ_przekroju, "");  // no section
+    EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(0));
+    EXPECT_EQ(steps.back(), "QV1 forces, group 3");
+}
+
+TEST(SectionGroup, ByTheCodeTable) {
+    EXPECT_EQ(core::grupa_przekroju("tnor"), 1);
+    EXPECT_EQ(core::grupa_przekroju("w2k7"), 2);
+    EXPECT_EQ(core::grupa_przekroju("cnor"), 3);
+    EXPECT_EQ(core::grupa_przekroju("w2ds"), 4);
+    EXPECT_EQ(core::grupa_przekroju("w2c1"), 5);
+    EXPECT_EQ(core::grupa_przekroju("w4kw"), 6);
+    EXPECT_EQ(core::grupa_przekroju("skdw"), 7);
+    EXPECT_EQ(core::grupa_przekroju(""), 3);
+}
+
+}  // namespace

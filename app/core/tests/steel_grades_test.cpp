@@ -1,0 +1,189 @@
+// Steel grades of PN-90/B-03200, the design strengths of a check and qvsys.sta.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <sstream>
+
+#include "app/core/steel_grades.h"
+#include "app/core/tests/program_folder.h"
+
+namespace {
+
+using core::ZrodloWytrzymalosci;
+
+struct BandCase {
+    const char* name;
+    int grade;
+    float t_mm;
+    float fd, Re, Rm;  // PN-90/B-03200, table 2
+};
+
+class SteelBands : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(SteelBands, StrengthsOfTheThicknessBand) {
+    const BandCase& c = GetParam();
+    const core::WynikTablicy w = core::wytrzymalosc_stali(c.grade, c.t_mm);
+    ASSERT_EQ(w.zrodlo, ZrodloWytrzymalosci::Tabela);
+    EXPECT_EQ(w.w.fd_MPa, c.fd);
+    EXPECT_EQ(w.w.Re_MPa, c.Re);
+    EXPECT_EQ(w.w.Rm_MPa, c.Rm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SteelBands,
+    ::testing::Values(BandCase{"St3S_16", 1, 16, 215, 235, 375}, BandCase{"St3S_16_5", 1, 16.5f, 205, 225, 375},
+                      BandCase{"St3S_40", 1, 40, 205, 225, 375}, BandCase{"St3S_40_5", 1, 40.5f, 195, 215, 375},
+                      BandCase{"St3S_100", 1, 100, 195, 215, 375}, BandCase{"St0S_40", 0, 40, 165, 185, 315},
+                      BandCase{"St4V_40", 2, 40, 225, 245, 410}, BandCase{"G18G2_30", 3, 30, 295, 345, 490},
+                      BandCase{"G18G2_50", 3, 50, 285, 335, 490}, BandCase{"G18G2AV_30", 4, 30, 360, 430, 560},
+                      BandCase{"G18G2AV_50", 4, 50, 350, 420, 560}, BandCase{"G12HIJA_any", 7, 250, 290, 355, 490},
+                      BandCase{"R_pipe", 11, 10, 165, 0, 0}, BandCase{"R35_pipe", 12, 10, 210, 235, 345}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SteelGrades, BeyondTheLastBandAndTheUsersSteel) {
+    EXPECT_EQ(core::wytrzymalosc_stali(1, 100.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
+    EXPECT_EQ(core::wytrzymalosc_stali(0, 40.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
+    EXPECT_EQ(core::wytrzymalosc_stali(3, 50.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
+    EXPECT_EQ(core::wytrzymalosc_stali(10, 10).zrodlo, ZrodloWytrzymalosci::StalUzytkownika);
+    EXPECT_EQ(core::wytrzymalosc_stali(15, 10).zrodlo, ZrodloWytrzymalosci::Brak);
+    EXPECT_EQ(core::gatunki_stali()[1].nazwa, "St3SX,St3SY,St3S,St3V,St3W");
+    EXPECT_EQ(core::gatunki_stali().size(), 15u);
+}
+
+TEST(SteelGrades, GoverningThicknessFromTheSectionProperties) {
+    struct Case {
+        const char* par;
+        float t_mm;
+    };
+    const Case cases[] = {
+        {"TYTUL\r\n1.200     tmax\r\n", 12},
+        {"TYTUL\r\n10.000     tmax\r\n", 100},  // the first five characters
+        {"TYTUL\r\n   0.850     tmax\r\n", 8.5f},
+        {"TYTUL\r\ntmax\r\n", 0},
+        {"TYTUL\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.par);
+        EXPECT_FLOAT_EQ(core::grubosc_z_par(in), c.t_mm) << c.par;
+    }
+}
+
+TEST(SteelGrades, SelectionFromTheSteelList) {
+    std::vector<std::string> list;
+    for (const auto& g : core::gatunki_stali()) list.emplace_back(g.nazwa);
+    core::QV11 qv;
+    core::Wybor_gatunku(qv, 3, list);
+    EXPECT_EQ(qv.Gatunek_stali, 3);
+    EXPECT_EQ(qv.Nazwa_stali, "18G2,18G2A");
+    // No selection after a change from a tube to a rolled section with a pipe steel: grade 1.
+    qv.Gatunek_stali = 12;
+    qv.Typ_przekroju = "dipe";
+    core::Wybor_gatunku(qv, -1, std::span(list).first(11));
+    EXPECT_EQ(qv.Gatunek_stali, 1);
+    EXPECT_EQ(qv.Nazwa_stali, "St3SX,St3SY,St3S,St3V,St3W");
+    // A four-tube member keeps its pipe steel.
+    qv.Gatunek_stali = 12;
+    qv.Nazwa_stali = "R35";
+    qv.Typ_przekroju = "w4ru";
+    core::Wybor_gatunku(qv, -1, list);
+    EXPECT_EQ(qv.Gatunek_stali, 12);
+    EXPECT_EQ(qv.Nazwa_stali, "R35");
+}
+
+class DesignStrengths : public ::testing::Test, protected core_test::ProgramFolder {
+protected:
+    void SetUp() override {
+        services.register_window("GM8", [this] { on_GM8(); });
+        ctx.hooks.GM8_pola = [this](const std::string& n, const std::string& fd, const std::string& Re,
+                                    const std::string& Rm) { boxes = {n, fd, Re, Rm}; };
+        // An earlier run left its strengths.
+        qv.Stal_fd = 175;
+        qv.Stal_Re = 185;
+        qv.Stal_Rm = 315;
+    }
+    void par(const char* tmax) { write("qvsys.par", std::string("TYTUL\r\n") + tmax + "     tmax\r\n"); }
+    // The dialog's OK with the strengths typed.
+    std::function<void()> ok(core::Single fd, core::Single Re, core::Single Rm) {
+        return [this, fd, Re, Rm] {
+            qv.Stal_fd = fd;
+            qv.Stal_Re = Re;
+            qv.Stal_Rm = Rm;
+            qv.Anulowano = 0;
+        };
+    }
+    std::function<void()> on_GM8 = [] {};
+    std::vector<std::string> boxes;
+};
+
+TEST_F(DesignStrengths, TabulatedGradeByThickness) {
+    qv.Gatunek_stali = 3;
+    qv.Stal_wlasna = core::kTak;
+    par("1.200");
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_FLOAT_EQ(qv.Grubosc_max, 12.0f);
+    EXPECT_EQ(qv.Stal_wlasna, core::kNie);
+    EXPECT_EQ(qv.Stal_fd, 305.0f);
+    EXPECT_TRUE(services.modal_windows.empty());
+    ASSERT_FALSE(core::Zapisz_sta(qv, ctx));
+    EXPECT_EQ(bytes("qvsys.sta"), " 305 \r\n 355 \r\n 490 \r\n");
+}
+
+TEST_F(DesignStrengths, UsersSteelDialogShowsTheLastValues) {
+    qv.Gatunek_stali = 10;
+    qv.Nazwa_stali_uzytk = "S235";
+    par("1.000");
+    on_GM8 = ok(200, 235, 360);
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"S235", "175", "185", "315"}));
+    EXPECT_EQ(services.modal_windows, (std::vector<std::string>{"GM8"}));
+    EXPECT_EQ(qv.Anulowano, 0);
+    EXPECT_EQ(qv.Stal_fd, 200.0f);
+}
+
+TEST_F(DesignStrengths, WallBeyondTheLastBandAsksForTheSteelAndNeverKeepsAnEarlierRun) {
+    qv.Gatunek_stali = 0;  // St0S: bands up to 40 mm
+    par("4.500");
+    int unlocked = 0;
+    ctx.hooks.QV1_odblokuj = [&] { ++unlocked; };
+    on_GM8 = [this] { qv.Anulowano = core::kTak; };  // Cancel
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_EQ(services.modal_windows, (std::vector<std::string>{"GM8"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"St0S", "", "", ""}));  // no strengths proposed
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("t = 45.0 mm"), std::string::npos) << services.messages[0].text;
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(qv.Stal_fd, 0.0f);
+
+    // OK with the strengths typed for this thickness.
+    on_GM8 = ok(155, 175, 310);
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_EQ(qv.Anulowano, 0);
+    EXPECT_EQ(qv.Stal_fd, 155.0f);
+
+    // A dialog that closes without confirming a steel ends the run as Cancel does.
+    on_GM8 = [] {};
+    qv.Anulowano = 0;
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(unlocked, 1);
+}
+
+TEST_F(DesignStrengths, MissingPropertiesFileIsAFailure) {
+    qv.Gatunek_stali = 1;
+    const auto failure = core::Ustal_wytrzymalosc_stali(qv, ctx);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->text.find("qvsys.par"), std::string::npos);
+}
+
+TEST(SteelFile, PrintedNumbersInTheLocalesSeparator) {
+    core::QV11 qv;
+    qv.Stal_fd = 215.5f;
+    qv.Stal_Re = 235;
+    qv.Stal_Rm = 1.0f / 3.0f;
+    const auto lines = core_test::written_lines(
+        [&](std::ostream& out) { core::zapisz_sta(out, qv, support::Locale::comma()); });
+    EXPECT_EQ(lines, (std::vector<std::string>{" 215,5 ", " 235 ", " 0,3333333 "}));
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// Kontrola_przekroju over plain inputs: the limit and proportion checks of each section type, the
+// box a refusal names, the section parameters an accepted section gets, catalogue profiles from
+// the list and the catalogue rows of the sections built of rolled profiles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/section/section_validation.h"
+
+namespace {
+
+using section::KrokZeber;
+using section::PolaPrzekroju;
+using section::Przebieg;
+using section::WynikKontroli;
+using Stan = WynikKontroli::Stan;
+using core::Slot;
+
+const std::filesystem::path kKatalogi = std::filesystem::path(TEST_DATA_DIR) / "katalogi";
+
+// Limits k = 1..20 in mm, [min, max]: round numbers of the same order as the installation's.
+void ustaw_limity(core::QV11& qv) {
+    const float limity[21][2] = {{0, 0},      {4, 100},   {10, 1000}, {20, 5000}, {4, 100},  {4, 60},   {10, 800},
+                                 {10, 1000},  {4, 50},    {20, 1000}, {2, 40},    {20, 1000}, {4, 50},   {20, 1000},
+                                 {4, 50},     {10, 1000}, {30, 2000}, {1.4f, 30}, {20, 5000}, {4, 50},  {5, 200}};
+    for (int k = 1; k <= 20; ++k) {
+        qv.Wymiar_min[k] = limity[k][0];
+        qv.Wymiar_max[k] = limity[k][1];
+    }
+}
+
+struct Przypadek {
+    const char* nazwa;
+    const char* kod;
+    std::vector<const char*> pola;  // boxes 1, 2, ...
+    Stan stan;
+    int pole;  // box named by a refusal
+    bool przewiazki = true;
+};
+
+class WalidacjaPrzekroju : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
+    const Przypadek& p = GetParam();
+    core::QV11 qv;
+    ustaw_limity(qv);
+    qv.Typ_przekroju = p.kod;
+    PolaPrzekroju pola;
+    for (std::size_t i = 0; i < p.pola.size(); ++i) pola.wymiar[i + 1] = p.pola[i];
+    pola.napr_spawalnicze = true;
+    pola.przewiazki = p.przewiazki;
+    const WynikKontroli w = section::kontrola_przekroju(qv, pola, support::Locale::point(), kKatalogi);
+    EXPECT_EQ(w.stan, p.stan) << w.komunikat;
+    EXPECT_EQ(w.pole, p.pole);
+    if (p.stan == Stan::Odrzucony) {
+        EXPECT_EQ(w.komunikat, "Wymiar " + std::to_string(p.pole) + " przekracza dopuszczalny zakres");
+        EXPECT_EQ(w.sygnaly, 0);
+    }
+}
+
+const Przypadek kPrzypadki[] = {
+    {"rura_w_granicach", "rura", {"200", "10"}, Stan::Przyjety, 0},
+    // D = 6000 > 5000 names box 1, t = 40 > 30 then names box 2; D/t = 150 lies in [5, 200].
+    {"rura_D_i_t_poza", "rura", {"6000", "40"}, Stan::Odrzucony, 2},
+    // D = 6000 and t = 0.5 out of range, and D/t = 12000 > 200: box 1 again.
+    {"rura_D_t_i_D_przez_t_poza", "rura", {"6000", "0.5"}, Stan::Odrzucony, 1},
+    // D = t·min(20) = 10·5 = 50 and D = t·max(20) = 10·200 = 2000: both bounds pass.
+    {"rura_D_przez_t_na_dolnej_granicy", "rura", {"50", "10"}, Stan::Przyjety, 0},
+    {"rura_D_przez_t_na_gornej_granicy", "rura", {"2000", "10"}, Stan::Przyjety, 0},
+    {"rura_D_przez_t_ponizej", "rura", {"49", "10"}, Stan::Odrzucony, 1},
+    {"dtss_granice_wlacznie", "dtss", {"20", "1000", "4", "50"}, Stan::Przyjety, 0},
+    {"dtss_tw_za_grube", "dtss", {"300", "200", "12", "51"}, Stan::Odrzucony, 4},
+    // The bottom flange must be narrower than the top one: bf2 = bf names box 5.
+    {"dtsn_bf2_rowne_bf", "dtsn", {"300", "200", "12", "8", "200", "12"}, Stan::Odrzucony, 5},
+    {"dtsn_bf2_wezsze", "dtsn", {"300", "200", "12", "8", "150", "12"}, Stan::Przyjety, 0},
+    // 2·tf = 120 > h = 100 names box 2 (not the tf box 3).
+    {"teos_2tf_ponad_h", "teos", {"100", "200", "60", "10"}, Stan::Odrzucony, 2},
+    {"teos_2tw_ponad_bf", "teos", {"300", "100", "10", "55"}, Stan::Odrzucony, 4},
+    {"krz1_t_ponad_polowe_h", "krz1", {"80", "45"}, Stan::Odrzucony, 1},
+    {"krz2_b_ponad_h", "krz2", {"300", "10", "400", "10"}, Stan::Odrzucony, 3},
+    {"rurp_r_ponad_polowe_bf", "rurp", {"300", "60", "10", "31"}, Stan::Odrzucony, 4},
+    // bf = 300 < b = 320 names box 3; (bf − b)/2 = −10 < tf names box 4 last.
+    {"skrz_bf_wezsze_od_b", "skrz", {"500", "300", "10", "320", "10"}, Stan::Odrzucony, 4},
+    {"krts_bf_ponad_polowe_h", "krts", {"400", "201", "10", "10"}, Stan::Odrzucony, 2},
+    {"krt2_bf_ponad_b", "krt2", {"600", "400", "10", "10", "200", "10", "500", "10"}, Stan::Odrzucony, 7},
+    {"cspw_h_za_niskie", "cspw", {"19", "100", "10", "10"}, Stan::Odrzucony, 1},
+    // ax = 1.1·bf exactly: 1.1f·200 = 220.0000048 rounds to the float 220, which is not above ax.
+    {"w2ds_ax_rowne_1_1_bf", "w2ds", {"300", "200", "12", "8", "220"}, Stan::Przyjety, 0},
+    {"w3ds_ax_za_male", "w3ds", {"300", "200", "12", "8", "219"}, Stan::Odrzucony, 5},
+    {"w4ru_ax_rowne_D", "w4ru", {"100", "5", "100", "150"}, Stan::Odrzucony, 3},
+    {"w4kw_ay_rowne_b", "w4kw", {"100", "5", "5", "150", "100"}, Stan::Odrzucony, 5},
+    {"wrur_a_za_male", "wrur", {"100", "5", "109"}, Stan::Odrzucony, 3},
+    {"w2dt_bez_kontroli", "w2dt", {"1e6"}, Stan::Przyjety, 0},
+    {"kod_pusty", "", {}, Stan::Przyjety, 0},
+    {"kod_nieznany", "xyzw", {}, Stan::Przyjety, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, WalidacjaPrzekroju, ::testing::ValuesIn(kPrzypadki),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+class KontrolaPrzekroju : public ::testing::Test {
+protected:
+    KontrolaPrzekroju() { ustaw_limity(qv); }
+    WynikKontroli sprawdz(const char* kod, std::vector<const char*> wymiary, bool spawalnicze = true,
+                          Przebieg przebieg = Przebieg::Akceptacja) {
+        qv.Typ_przekroju = kod;
+        for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
+        pola.napr_spawalnicze = spawalnicze;
+        return section::kontrola_przekroju(qv, pola, locale, kKatalogi, przebieg);
+    }
+    core::QV11 qv;
+    PolaPrzekroju pola;
+    support::Locale locale = support::Locale::point();
+};
+
+TEST_F(KontrolaPrzekroju, AcceptedTubeStoresCentimetresAndItsKind) {
+    qv.Nazwa_profilu = "IPE 200";
+    const WynikKontroli w = sprawdz("rura", {"219.1", "6.3"}, false);
+    ASSERT_TRUE(w.przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(23));  // 23 − W, W = 0 without welding stresses
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[3].value()), 21.91f);  // 219.1 mm
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[4].value()), 0.63f);
+    EXPECT_EQ(qv.Przekroj[3].kind(), Slot::Kind::Real);
+    EXPECT_EQ(qv.Nazwa_profilu, "");
+    EXPECT_EQ(w.zebra, KrokZeber::Brak);
+}
+
+TEST_F(KontrolaPrzekroju, RefusedSectionWritesNoSlotButTheEarlyKindNumber) {
+    qv.Przekroj[2] = Slot::integer(99);
+    qv.Przekroj[3] = Slot::integer(7);
+    EXPECT_EQ(sprawdz("dtss", {"300", "2000", "12", "8"}).pole, 2);
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(99));
+    EXPECT_EQ(qv.Przekroj[3], Slot::integer(7));
+    // krz2 writes its kind number 32 − W before it reads its boxes.
+    EXPECT_EQ(sprawdz("krz2", {"300", "10", "400", "10"}).stan, Stan::Odrzucony);
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(12));
+    EXPECT_EQ(qv.Przekroj[3], Slot::integer(7));
+}
+
+TEST_F(KontrolaPrzekroju, WeldedGirderAndItsRibStep) {
+    WynikKontroli w = sprawdz("dtss", {"300", "200", "12", "8"});
+    ASSERT_TRUE(w.przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(1));  // 21 − 20 with welding stresses
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 1.2f);
+    EXPECT_EQ(w.zebra, KrokZeber::Odslon);
+    w = sprawdz("dtss", {"300", "200", "12", "8"}, true, Przebieg::Sprawdzenie);
+    EXPECT_EQ(w.zebra, KrokZeber::Pokaz);
+    // dtsn and teos always carry their numbers 22 and 26.
+    EXPECT_TRUE(sprawdz("dtsn", {"300", "200", "12", "8", "150", "12"}).przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(22));
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[8].value()), 1.2f);
+}
+
+TEST_F(KontrolaPrzekroju, CrossOfTwoTeesKeepsItsLastTwoDimensionsInSlots15And16) {
+    ASSERT_TRUE(sprawdz("krt2", {"600", "400", "12", "14", "200", "16", "300", "18"}).przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(11));
+    const float cm[] = {0, 0, 0, 60, 30, 1.6f, 1.2f, 40, 20};  // h, bf, tf1, tw1, b, hf in slots 3..8
+    for (int k = 3; k <= 8; ++k) EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[k].value()), cm[k]) << k;
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[15].value()), 1.4f);  // tw2
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[16].value()), 1.8f);  // tf2
+}
+
+TEST_F(KontrolaPrzekroju, TextThatIsNoNumberIsAnErrorForTheCallersTrap) {
+    const WynikKontroli w = sprawdz("dtss", {"300", "2x0", "12", "8"});
+    EXPECT_EQ(w.stan, Stan::Blad);
+    EXPECT_EQ(w.numer_bledu, 13);
+    EXPECT_EQ(w.komunikat, "Podany ciąg znaków nie tworzy liczby");
+    EXPECT_EQ(sprawdz("rura", {"", "5"}).numer_bledu, 13);
+    EXPECT_EQ(sprawdz("rura", {"1e60", "5"}).numer_bledu, 13);  // beyond single precision
+}
+
+TEST_F(KontrolaPrzekroju, DecimalCommaAndPointBothRead) {
+    locale = support::Locale::comma();
+    ASSERT_TRUE(sprawdz("rura", {"219,1", "6.3"}).przyjety());
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[3].value()), 21.91f);
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[4].value()), 0.63f);
+}
+
+TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
+    pola.przewiazki = false;  // lacing
+    ASSERT_TRUE(sprawdz("w2k3", {"150"}).przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(18));
+    EXPECT_EQ(qv.Rodzaj_stezen, 1);
+    EXPECT_EQ(qv.Przekroj[9], Slot::real(150));  // spacings stay in mm
+    EXPECT_EQ(qv.Przekroj[10], Slot::integer(0));
+
+    pola.przewiazki = true;
+    ASSERT_TRUE(sprawdz("w2c1", {"80"}).przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(5));
+    EXPECT_EQ(qv.Rodzaj_stezen, 0);
+    EXPECT_EQ(qv.Przekroj[9], Slot::integer(0));
+    EXPECT_EQ(qv.Przekroj[10], Slot::real(80));
+
+    ASSERT_TRUE(sprawdz("w2ds", {"300", "200", "12", "8", "400"}, false).przyjety());
+    EXPECT_EQ(qv.Przekroj[3], Slot::real(0.1));   // welded branches
+    EXPECT_EQ(qv.Przekroj[4], Slot::integer(21));  // 21 − W, W = 0
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 30.0f);
+}
+
+TEST_F(KontrolaPrzekroju, ThreeTubeMemberKeepsTheLacingItsMenuSet) {
+    qv.Przekroj[2] = Slot::integer(11);
+    qv.Rodzaj_stezen = 1;
+    pola.przewiazki = true;
+    ASSERT_TRUE(sprawdz("wrur", {"100", "5", "200"}).przyjety());
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(11));
+    EXPECT_EQ(qv.Rodzaj_stezen, 1);
+    EXPECT_EQ(qv.Przekroj[3], Slot::integer(3));  // 23 − W
+    EXPECT_EQ(qv.Przekroj[9], Slot::real(200));
+}
+
+// ---- Catalogue profiles ----
+
+TEST(KontrolaWejscia, EmptyListTextOfARolledSectionIsRefusedWithTwoBeeps) {
+    core::QV11 qv;
+    qv.Przekroj[1] = Slot::integer(1);
+    WynikKontroli w = section::kontrola_wejscia(qv, "");
+    EXPECT_EQ(w.stan, Stan::Odrzucony);
+    EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
+    EXPECT_EQ(w.sygnaly, 2);
+    EXPECT_TRUE(section::kontrola_wejscia(qv, " HEB 100").przyjety());
+    qv.Przekroj[1] = Slot::integer(2);
+    EXPECT_TRUE(section::kontrola_wejscia(qv, "").przyjety());
+}
+
+TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
+    qv.Poczatki_rodzin[7] = 20;
+    pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
+    pola.tekst_listy = pola.lista[1];
+    pola.wybrana = 1;
+    const WynikKontroli w = sprawdz("dthp", {});
+    ASSERT_TRUE(w.przyjety());
+    EXPECT_EQ(qv.Przekroj[4], Slot::integer(22));  // position 1 + 1 + start 20
+    EXPECT_EQ(qv.Nazwa_profilu, "HP 200x53");
+    EXPECT_EQ(qv.Profil_wybrany, core::kTak);
+    EXPECT_EQ(w.zebra, KrokZeber::Odslon);
+}
+
+TEST_F(KontrolaPrzekroju, RestoredProfileKeepsItsRecordNumber) {
+    qv.Poczatki_rodzin[7] = 20;
+    qv.Profil_wybrany = core::kTak;
+    qv.Przekroj[4] = Slot::integer(23);
+    pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
+    pola.tekst_listy = "HP 220x57";
+    ASSERT_TRUE(sprawdz("dthp", {}).przyjety());
+    EXPECT_EQ(qv.Nazwa_profilu, "HP 220x57");  // item 23 − 1 − 20 = 2
+    EXPECT_EQ(qv.Przekroj[4], Slot::integer(23));
+
+    // A kept record beyond the list names no profile of the family.
+    qv.Przekroj[4] = Slot::integer(24);
+    EXPECT_EQ(sprawdz("dthp", {}).komunikat, "Musisz wybrać profil!");
+}
+
+TEST_F(KontrolaPrzekroju, NoProfileChosenIsRefusedWithoutABeep) {
+    pola.lista = {" HEB 100"};
+    pola.tekst_listy = "HEB";
+    const WynikKontroli w = sprawdz("dheb", {});
+    EXPECT_EQ(w.stan, Stan::Odrzucony);
+    EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
+    EXPECT_EQ(w.sygnaly, 0);
+}
+
+// ---- Sections of rolled profiles and plates ----
+
+TEST_F(KontrolaPrzekroju, ChannelTubeReadsTheChannelRow) {
+    qv.Przekroj[3] = Slot::integer(1);  // cnor
+    qv.Przekroj[4] = Slot::integer(4);  // UPN 100: h 100, bf 50 mm, e 15.507 mm
+    qv.Nazwa_profilu = "C100";
+    // bo 200, b 250, t 10: b ≤ bo + 10t = 300; bo − 2bf = 100 ≤ b; 2bf = 100 < bo.
+    const WynikKontroli w = sprawdz("skcw", {"200", "250", "10"});
+    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(13));  // 33 − 20
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 20.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[7].value()), 1.0f);
+    EXPECT_FLOAT_EQ(qv.Wym_b, 50.0f);     // flange width in mm
+    EXPECT_FLOAT_EQ(qv.Wym_h, 10.0f);     // the rest of the row as the file holds it, cm
+    EXPECT_FLOAT_EQ(qv.Wym_r1, 1.5507f);  // thirteenth number of the channel row
+    EXPECT_EQ(qv.Nazwa_profilu, "C100");
+    EXPECT_EQ(w.zebra, KrokZeber::Brak);
+
+    // bo 90: 2·bf = 100 ≥ bo names box 1.
+    EXPECT_EQ(sprawdz("skcw", {"90", "120", "10"}).pole, 1);
+    // In the check run the name is emptied and the ribs are asked for.
+    const WynikKontroli run = sprawdz("skcw", {"200", "250", "10"}, true, Przebieg::Sprawdzenie);
+    EXPECT_EQ(run.zebra, KrokZeber::Pokaz);
+    EXPECT_EQ(qv.Nazwa_profilu, "");
+}
+
+TEST_F(KontrolaPrzekroju, SecondChannelTubeNamesBox2ForEveryFinding) {
+    qv.Przekroj[3] = Slot::integer(1);
+    qv.Przekroj[4] = Slot::integer(4);
+    EXPECT_EQ(sprawdz("skcz", {"200", "250", "60"}).pole, 2);  // plate thickness 60 > 50
+    // b 400 > bo 200 + 2·50 + 10·10 = 400? no; 401 is.
+    EXPECT_TRUE(sprawdz("skcz", {"200", "400", "10"}).przyjety());
+    EXPECT_EQ(sprawdz("skcz", {"200", "401", "10"}).pole, 2);
+}
+
+TEST_F(KontrolaPrzekroju, TubeOfTwoISectionsKeepsItsDimensionsAndAsksForRibs) {
+    qv.Przekroj[3] = Slot::integer(4);  // dheb
+    qv.Przekroj[4] = Slot::integer(2);  // HEB 120, bf 120 mm
+    qv.Nazwa_profilu = " HEB 120";
+    // bo 300, b 400, t 10: b ≤ bo + bf + 10t = 520 and bo − bf = 180 ≤ b.
+    const WynikKontroli w = sprawdz("skdw", {"300", "400", "10"});
+    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(15));
+    EXPECT_EQ(qv.Nazwa_profilu, "");
+    EXPECT_FLOAT_EQ(qv.Wymiary[8], 300);
+    EXPECT_FLOAT_EQ(qv.Wymiary[2], 400);
+    EXPECT_FLOAT_EQ(qv.Wymiary[3], 10);
+    EXPECT_FLOAT_EQ(qv.Wym_b, 120);
+    EXPECT_EQ(w.zebra, KrokZeber::Pokaz);
+    EXPECT_EQ(sprawdz("skdw", {"300", "521", "10"}).pole, 3);
+}
+
+TEST_F(KontrolaPrzekroju, MissingCatalogueRowIsAnErrorNamingTheFile) {
+    qv.Przekroj[3] = Slot::integer(4);
+    qv.Przekroj[4] = Slot::integer(7);  // the fixture holds three HEB rows
+    const WynikKontroli w = sprawdz("skdw", {"300", "400", "10"});
+    EXPECT_EQ(w.stan, Stan::Blad);
+    EXPECT_NE(w.komunikat.find("DHEB.WAL"), std::string::npos) << w.komunikat;
+    EXPECT_EQ(qv.Przekroj[2], Slot::integer(15));  // the kind number was written first
+
+    qv.Przekroj[3] = Slot::integer(3);  // dipe: no such file in the fixture
+    qv.Przekroj[4] = Slot::integer(1);
+    const WynikKontroli brak = sprawdz("skdw", {"300", "400", "10"});
+    EXPECT_EQ(brak.stan, Stan::Blad);
+    EXPECT_NE(brak.komunikat.find("dipe.WAL"), std::string::npos) << brak.komunikat;
+}
+
+}  // namespace
