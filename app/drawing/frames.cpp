@@ -59,8 +59,8 @@ std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int
     f.rx = 0.42 * W / f.k;
     f.ry = 0.42 * H / f.k;
     canvas.scale(-f.rx, f.ry, 3 * f.rx, -3 * f.ry);
-    f.xa = 1.6 * f.rx;
-    f.ya = -2.02 * f.ry;
+    f.xa = kPoczatekWidokow * f.rx;
+    f.ya = kLiniaWidokuZGory * f.ry;
 
     const double L = f.rx > 200 ? 200 : (f.rx > 100 ? 100 : (f.rx >= 60 ? 50 : 20));
     const ui::Point B{-0.75 * f.rx, -2 * f.ry};

@@ -25,6 +25,11 @@ struct RamkaGlowna {
     double k = 0, rx = 0, ry = 0, xa = 0, ya = 0;
 };
 
+// The main window's frame spans x from -rx to 3 rx and y from ry down to -3 ry; the member views
+// begin at xa = 1.6 rx and the plan view's centre line lies at ya = -2.02 ry.
+inline constexpr double kPoczatekWidokow = 1.6;     // xa / rx
+inline constexpr double kLiniaWidokuZGory = -2.02;  // ya / ry
+
 // Plain frame of the section properties and results windows: 1.3 times the limiting extent,
 // the origin in the middle, the scale bar near the bottom-left corner; leaves draw width 2 and
 // fill style transparent. W and H: the size of the picture in any one unit.

@@ -111,10 +111,12 @@ void Widok_dwuteownika_z_gory(ui::Canvas& canvas, const WymiaryRysunku& w, doubl
     Linie_pomocnicze(canvas, xrg, yrg, w.Wym_tw);
 }
 
+bool Widok_z_gory_dwuteownika(double przekroj_2) { return przekroj_2 != 15 && przekroj_2 != 35; }
+
 void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo,
                 double xrg, double yrg, double przekroj_2) {
     Rysuj_dwuteownik(canvas, w, xoo, yoo, ityp);
-    if (przekroj_2 != 15 && przekroj_2 != 35) Widok_dwuteownika_z_gory(canvas, w, xrg, yrg);
+    if (Widok_z_gory_dwuteownika(przekroj_2)) Widok_dwuteownika_z_gory(canvas, w, xrg, yrg);
 }
 
 void Dwuteo_spaM(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo, double yoo, double xrg,

@@ -23,8 +23,11 @@ void Rysuj_dwuteownik_spawany(ui::Canvas& canvas, const WymiaryRysunku& w, doubl
 // the hidden pair under it.
 void Widok_dwuteownika_z_gory(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg, double yrg);
 
-// The main window's rolled I: the outline, then its plan view unless the section is the box of
-// two rolled I sections (Przekroj slot 2 = 15 or 35), whose plan view its own branch draws.
+// Whether the main window's rolled I draws its own plan view: not for the box of two rolled I
+// sections (Przekroj slot 2 = 15 or 35), whose plan view its own branch draws.
+bool Widok_z_gory_dwuteownika(double przekroj_2);
+
+// The main window's rolled I: the outline, then its plan view where Widok_z_gory_dwuteownika.
 void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo,
                 double xrg, double yrg, double przekroj_2);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/drawing/frames.h"
-#include "app/drawing/single_sections.h"
+#include "app/drawing/sections.h"
 
 namespace drawing {
 
@@ -36,14 +36,10 @@ void osie(ui::Canvas& canvas, int W, int H) {
     canvas.set_fore_color(ui::qb_color(0));
 }
 
-BladRysunku bez_skali() {
-    return {"Przekrój ma zerowy lub ujemny wymiar całkowity albo okno rysunku nie ma wymiarów, więc "
-            "nie można ustalić skali rysunku."};
-}
-
-}  // namespace
-
-void Osie_glowne_katownika(ui::Canvas& canvas, Single Zasieg_y, double m) {
+// Principal axes through the origin, dash-dot in dark cyan: x' from (-d, yh) to (d, -yh) with its
+// letter near the lower end, then (unless only x' is wanted) y' from (-yh, -d) to (yh, d).
+// yh = Int(Zasieg_y / 2), d = Int(yh m). Leaves solid, width 2, black.
+void osie_glowne(ui::Canvas& canvas, Single Zasieg_y, double m, bool z_osia_y) {
     canvas.set_draw_width(1);
     canvas.set_draw_style(ui::DrawStyle::dash_dot);
     canvas.set_fore_color(ui::qb_color(3));
@@ -52,42 +48,56 @@ void Osie_glowne_katownika(ui::Canvas& canvas, Single Zasieg_y, double m) {
     canvas.line(-d, yh, d, -yh);
     canvas.move_to(canvas.current_x() * 1.1, canvas.current_y() * 0.95);
     canvas.print_line("x'");
-    canvas.line(-yh, -d, yh, d);
-    canvas.move_to(canvas.current_x() * 0.95, canvas.current_y() * 1.15);
-    canvas.print_line("y'");
+    if (z_osia_y) {
+        canvas.line(-yh, -d, yh, d);
+        canvas.move_to(canvas.current_x() * 0.95, canvas.current_y() * 1.15);
+        canvas.print_line("y'");
+    }
     canvas.set_draw_style(ui::DrawStyle::solid);
     canvas.set_draw_width(2);
     canvas.set_fore_color(ui::qb_color(0));
 }
 
+// What the plain drawing adds to an outline: the principal axes of a single angle, the axis x'
+// of two angles in a cross.
+void osie_katownikow(ui::Canvas& canvas, const Przekroj& przekroj) {
+    const Single Zasieg_y = wymiary(przekroj).Zasieg_y;
+    if (const auto* p = std::get_if<PrzekrojPojedynczy>(&przekroj)) {
+        if (const auto* k = std::get_if<KatownikWalcowany>(&p->ksztalt)) osie_glowne(canvas, Zasieg_y, k->m, true);
+    } else if (const auto* w = std::get_if<PrzekrojWielogaleziowy>(&przekroj)) {
+        if (const auto* k = std::get_if<KrzyzKatownikow>(&w->ksztalt)) osie_glowne(canvas, Zasieg_y, k->m, false);
+    }
+}
+
+}  // namespace
+
+void Osie_glowne_katownika(ui::Canvas& canvas, Single Zasieg_y, double m) { osie_glowne(canvas, Zasieg_y, m, true); }
+
 WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane) {
     WynikRysunku wynik{dane.wymiary, std::nullopt, std::nullopt, std::nullopt};
     osie(canvas, W, H);
 
-    auto galaz = przygotuj_pojedynczy(dane);
-    if (!galaz) {
-        // A code with no drawing here (the sections built of rolled profiles and the multi-branch
-        // members have none yet): the text below the lower "y", no scale.
+    const auto przekroj = przygotuj_przekroj(dane);
+    if (!przekroj) {
+        // A code with no drawing: the text below the lower "y", no scale.
         canvas.print_line(kBrakRysunku);
-    } else if (!*galaz) {
-        wynik.blad = galaz->failure();
+    } else if (!*przekroj) {
+        wynik.blad = przekroj->failure();
     } else {
-        const PrzekrojPojedynczy& p = galaz->value();
-        wynik.wymiary = p.wymiary;
-        wynik.Tmax_przekroju = p.Tmax_przekroju;
-        wynik.Jy_przekroju = p.Jy_przekroju;
-        if (!Skala_rysunku(canvas, W, H, p.wymiary.Zasieg_x, p.wymiary.Zasieg_y)) {
+        const Przekroj& p = przekroj->value();
+        wynik = wynik_z(p);
+        const WymiaryRysunku& w = wymiary(p);
+        if (!Skala_rysunku(canvas, W, H, w.Zasieg_x, w.Zasieg_y)) {
             canvas.print_line(kBrakRysunku);
-            wynik.blad = bez_skali();
+            wynik.blad = blad_skali();
         } else {
-            rysuj_pojedynczy(canvas, p);
-            if (const auto* k = std::get_if<KatownikWalcowany>(&p.ksztalt))
-                Osie_glowne_katownika(canvas, p.wymiary.Zasieg_y, k->m);
+            rysuj_obrys(canvas, p);
+            osie_katownikow(canvas, p);
         }
     }
 
     canvas.set_draw_width(1);
-    if (wynik.blad) wynik.blad->text = "Nie można narysować przekroju. " + wynik.blad->text;
+    if (wynik.blad) wynik.blad = z_przyczyna(*wynik.blad);
     return wynik;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/drawing/plain_drawing.h"
+#include "app/drawing/tests/program_folder.h"
 #include "app/drawing/tests/recorded.h"
-#include "support/tests/temp_folder.h"
 #include "ui/scripted_services.h"
 
 namespace drawing {
@@ -18,37 +18,11 @@ using testing::has_arc;
 using testing::has_box;
 using testing::has_line;
 
-// A program folder with the test catalogues and, where a case needs it, a qvsys.par.
-class PlainDrawing : public ::testing::Test {
+class PlainDrawing : public testing::ProgramFolder {
 protected:
-    void SetUp() override {
-        for (const auto& f : fs::directory_iterator(TEST_DATA_DIR)) fs::copy_file(f.path(), dir.path() / f.path().filename());
-    }
-
-    // qvsys.par with the title, then lines 2..30 each "0.000 label" except the given ones.
-    void par(const std::vector<std::pair<int, std::string>>& values, int lines = 30) {
-        std::ofstream out(dir.path() / "qvsys.par", std::ios::binary);
-        out << "TYTUL\r\n";
-        for (int n = 2; n <= lines; ++n) {
-            std::string v = "0.000";
-            for (const auto& [k, text] : values)
-                if (k == n) v = text;
-            out << v << "        wartosc\r\n";
-        }
-    }
-
-    DaneRysunku dane(const std::string& kod, std::vector<std::pair<int, double>> sloty) const {
-        DaneRysunku d;
-        d.Typ_przekroju = kod;
-        d.program_dir = dir.path();
-        for (const auto& [k, v] : sloty) d.Przekroj[k] = v;
-        return d;
-    }
-
     // The section properties window's box: 2505 x 2505 twips (167 pixels at 96 dpi).
     WynikRysunku rysuj(const DaneRysunku& d) { return Rysuj_przekroj(c, 2505, 2505, d); }
 
-    support::TempFolder dir;
     ui::RecordingCanvas c{167, 167};
 };
 
@@ -78,7 +52,7 @@ TEST_F(PlainDrawing, AxesAndLettersInThePicturesOwnUnits) {
 }
 
 TEST_F(PlainDrawing, UnknownOrEmptyCodeSetsNoScaleAndReportsNothing) {
-    for (const char* kod : {"", "cast", "w2c1"}) {
+    for (const char* kod : {"", "cast", "WRUR"}) {
         c.forget();
         const auto w = rysuj(dane(kod, {{3, 10}, {4, 1}}));
         EXPECT_FALSE(w.blad) << kod;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/tools/sections/torsion_warping.h"
+
 namespace data_tools {
 namespace {
 
@@ -12,42 +14,26 @@ constexpr double cm2 = 100.0;     // mm2 per cm2
 constexpr double cm4 = 1.0e4;     // mm4 per cm4
 constexpr double cm6 = 1.0e6;     // mm6 per cm6
 
-// Föppl's factor of a rolled channel or tee over the sum of its thin walls' b t^3 / 3.
-constexpr double kFopplChannel = 1.12;
+// Föppl's factor of a rolled tee bar over the sum of its thin walls' b t^3 / 3.
+constexpr double kFopplTee = 1.12;
 
 }  // namespace
 
-double i_section_torsion_mm4(const FlangedDims& d) {
-  const double b = d.b, h = d.h, tw = d.tw, tf = d.tf, r = d.r;
-  const double flanges = 2.0 / 3.0 * b * tf * tf * tf;
-  const double web = (h - 2 * tf) * tw * tw * tw / 3.0;
-  const double alpha = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) -
-                       0.0725 * tw * tw / (tf * tf);
-  const double D = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
-  return flanges + web + 2 * alpha * std::pow(D, 4) - 0.420 * std::pow(tf, 4);
-}
-
 std::vector<double> i_section_row(const FlangedDims& d) {
   const AreaProperties p = area_properties(i_section(d));
-  const double Iomega = p.Iyy * (d.h - d.tf) * (d.h - d.tf) / 4;  // two flanges, mm6
   return {d.h / cm,       d.b / cm,       d.tw / cm,        d.tf / cm,
           d.r / cm,       std::atan(d.slope), p.A / cm2,    p.Ixx / cm4,
-          p.Iyy / cm4,    Iomega / cm6,   i_section_torsion_mm4(d) / cm4};
+          p.Iyy / cm4,    i_section_warping_mm6(d) / cm6,   i_section_torsion_mm4(d) / cm4};
 }
 
 std::vector<double> channel_row(const FlangedDims& d) {
   const AreaProperties p = area_properties(channel(d));
-  // Thin-walled mid-line model for the shear centre and the warping constant.
-  const double bm = d.b - d.tw / 2;  // flange length from the web mid-plane
-  const double hm = d.h - d.tf;      // distance of the flange mid-planes
-  const double denom = 6 * bm * d.tf + hm * d.tw;
-  const double e_sc = 3 * bm * bm * d.tf / denom;  // shear centre from the web mid-plane
-  const double to_centroid = e_sc + (p.xc - d.tw / 2);
-  const double Iomega = d.tf * bm * bm * bm * hm * hm / 12 * (3 * bm * d.tf + 2 * hm * d.tw) / denom;
-  const double IT = kFopplChannel * (2 * bm * std::pow(d.tf, 3) + hm * std::pow(d.tw, 3)) / 3;
+  const ChannelWarping w = channel_warping(d);
+  // p.xc: outer face of the web to the centroid; the shear centre lies behind that face.
+  const double shear_centre_to_centroid = w.shear_centre_behind_back_mm + p.xc;
   return {d.h / cm,    d.b / cm,      d.tw / cm,     d.tf / cm,          d.r / cm,
-          std::atan(d.slope), p.A / cm2, p.Ixx / cm4, p.Iyy / cm4,     Iomega / cm6,
-          IT / cm4,    to_centroid / cm, p.xc / cm};
+          std::atan(d.slope), p.A / cm2, p.Ixx / cm4, p.Iyy / cm4,     w.Iw_mm6 / cm6,
+          channel_torsion_mm4(d) / cm4, shear_centre_to_centroid / cm, p.xc / cm};
 }
 
 std::vector<double> half_i_tee_row(const FlangedDims& i) {
@@ -62,7 +48,7 @@ std::vector<double> half_i_tee_row(const FlangedDims& i) {
 std::vector<double> tee_bar_row(const TeeDims& d) {
   const AreaProperties p = area_properties(tee_bar(d));
   const double e = d.h - p.yc;
-  const double IT = kFopplChannel * (d.b * std::pow(d.tf, 3) + (d.h - d.tf / 2) * std::pow(d.tw, 3)) / 3;
+  const double IT = kFopplTee * (d.b * std::pow(d.tf, 3) + (d.h - d.tf / 2) * std::pow(d.tw, 3)) / 3;
   const double slope = std::atan(d.slope);
   return {d.h / cm, d.b / cm, d.tw / cm,   d.tf / cm,   d.r / cm,    e / cm,
           slope,    slope,    p.A / cm2,   p.Ixx / cm4, p.Iyy / cm4, IT / cm4};

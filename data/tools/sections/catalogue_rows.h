@@ -3,9 +3,10 @@
 //
 // Each function returns the numbers of one catalogue row in the column order and units that
 // the application and the engines read (lengths cm, areas cm2, second moments and torsion
-// constants cm4, warping constants cm6, slopes in radians). Properties come from the exact
-// outline (section_outline.h); the torsion and warping constants, which have no closed form
-// for the real shape, use the formulas the European producers' tables use.
+// constants cm4, warping constants cm6, slopes in radians). Areas and second moments come from
+// the exact outline (section_outline.h); the torsion and warping constants and the channel's
+// shear centre, which have no closed form for the real shape, from the formulas the European
+// producers' tables use (torsion_warping.h).
 #include <string>
 #include <vector>
 
@@ -30,10 +31,6 @@ std::vector<double> equal_angle_row(const AngleDims& d);
 // and 2, each from the back of the other leg), tangent of the principal axis angle, A, I1, I2
 // (about the centroidal axes perpendicular to legs 1 and 2, paired with e1 and e2).
 std::vector<double> unequal_angle_row(const AngleDims& d);
-
-// Torsion constant of a rolled I-section [mm4] (El Darwish and Johnston: flanges, web and the
-// two root fillet junctions).
-double i_section_torsion_mm4(const FlangedDims& d);
 
 // A catalogue number: at most 4 decimals, about 5 significant digits, trailing zeros dropped,
 // always a decimal point (never a comma), never an exponent.

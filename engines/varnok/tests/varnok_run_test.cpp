@@ -35,6 +35,14 @@ protected:
         write_steel(dir());
         write_ribs(dir());
     }
+
+    // The five lines Quorat leaves for a class-4 section: state, ψ, Ae and the shift ex.
+    void write_compressed_walls_result(const std::string& state_line, const std::string& psi, const std::string& Ae,
+                                       const std::string& ex) {
+        write_file(dir(), "qvsys.stm",
+                   crlf({state_line, psi + "         psi", Ae + "           Ae[cm2]", ex + "           ex[cm]",
+                         "0.000           ey[cm]"}));
+    }
 };
 
 TEST_F(VarnokRun, NoLoadsWritesCarriedLinesAndEighteenNotComputed) {
@@ -96,9 +104,7 @@ TEST_F(VarnokRun, ChannelTakesTheExchangedAxes) {
 TEST_F(VarnokRun, ShiftedCentroidOfClassFourMakesAxisXLoaded) {
     // Class 4 under N = -100 with ex = 2 cm from Quorat: Mxt = -100 * 2 / 100 = -2 kNm.
     write_inputs(ipe200(), {.N = -100}, {4, 4, 1, 1, 1, 1, 1});
-    write_file(dir(), "qvsys.stm",
-               crlf({"1  STAN KRYTYCZNY", "0.900         psi", "25.000           Ae[cm2]", "2.000           ex[cm]",
-                     "0.000           ey[cm]"}));
+    write_compressed_walls_result("1  STAN KRYTYCZNY", "0.900", "25.000", "2.000");
     run(dir());
     const auto stm = read_lines(dir(), "qvsys.stm");
     ASSERT_EQ(stm.size(), 23u);
@@ -119,9 +125,7 @@ TEST_F(VarnokRun, ShiftOfCompressedChannelCompressesItsFlangeTips) {
     // / 1000 = 5.031.
     write_inputs(slender_welded_channel(), {.N = -100}, {4, 4, 1, 1, 1, 1, 1});
     write_welded_web(dir(), 36, {30, 10, 0.5, 1.0});
-    write_file(dir(), "qvsys.stm",
-               crlf({"2  STAN NADKRYTYCZNY OGRANICZONY", "0.900         psi", "35.000           Ae[cm2]",
-                     "0.800           ex[cm]", "0.000           ey[cm]"}));
+    write_compressed_walls_result("2  STAN NADKRYTYCZNY OGRANICZONY", "0.900", "35.000", "0.800");
     run(dir());
     EXPECT_EQ(status_line(dir()), "0");
     const auto stm = read_lines(dir(), "qvsys.stm");

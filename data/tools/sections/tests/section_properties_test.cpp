@@ -3,58 +3,101 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "data/tools/sections/catalogue_rows.h"
 
 namespace data_tools {
 namespace {
 
-struct Published {
-    const char* name;
-    std::vector<double> row;       // computed row
-    int column;                    // 1-based column of the row
-    double value;                  // published value
+// One published value: the 1-based column of the catalogue row that carries it.
+struct Value {
+    int column;
+    double published;
 };
 
-void expect_within_1_percent(const Published& p) {
-    ASSERT_GE(static_cast<int>(p.row.size()), p.column) << p.name;
-    const double v = p.row[p.column - 1];
-    EXPECT_NEAR(v, p.value, 0.01 * std::fabs(p.value)) << p.name << " column " << p.column;
+struct PublishedRow {
+    const char* name;
+    std::vector<double> row;  // computed catalogue row
+    std::vector<Value> values;
+};
+
+void PrintTo(const PublishedRow& r, std::ostream* os) { *os << r.name; }
+
+class PublishedTable : public testing::TestWithParam<PublishedRow> {};
+
+TEST_P(PublishedTable, ComputedColumnsAgreeWithin1Percent) {
+    const PublishedRow& r = GetParam();
+    for (const Value& v : r.values) {
+        ASSERT_GE(static_cast<int>(r.row.size()), v.column) << r.name;
+        EXPECT_NEAR(r.row[v.column - 1], v.published, 0.01 * std::fabs(v.published))
+            << r.name << " column " << v.column;
+    }
 }
 
-TEST(PublishedValues, RolledSectionsAgreeWithin1Percent) {
-    const auto ipe200 = i_section_row({200, 100, 5.6, 8.5, 12, 0, 0});
-    const auto ipe300 = i_section_row({300, 150, 7.1, 10.7, 15, 0, 0});
-    const auto heb300 = i_section_row({300, 300, 11, 19, 27, 0, 0});
-    const auto hea200 = i_section_row({190, 200, 6.5, 10, 18, 0, 0});
-    const auto ipn200 = i_section_row({200, 90, 7.5, 11.3, 7.5, 4.5, 0.14});
-    const auto upn200 = channel_row({200, 75, 8.5, 11.5, 11.5, 6, 0.08});
+// I-section columns: 7 A [cm2], 8 Ix, 9 Iy [cm4], 10 Iomega [cm6], 11 IT [cm4].
+// Values: section tables of the European producers for EN 10365 profiles (ArcelorMittal
+// sales programme: A, Iy, Iz, It, Iw); IPE 80 Iw 118 cm6 from the DIN 1025-5 table (the
+// producers print 0.12 x 10^3).
+// Channel columns: 7 A, 8 I about the axis of symmetry, 9 I about the axis parallel to the
+// web, 10 Iomega, 11 IT, 13 e (outer face of the web to the centroid). Values: the same
+// producers' UPN table (A, Iy, Iz, It, Iw, ys); UPN 100 Iw is printed 0.41 x 10^3 cm6.
+INSTANTIATE_TEST_SUITE_P(
+    Rolled, PublishedTable,
+    testing::Values(
+        PublishedRow{"IPE80", i_section_row({80, 46, 3.8, 5.2, 5, 0, 0}),
+                     {{7, 7.64}, {8, 80.14}, {9, 8.49}, {10, 118}, {11, 0.70}}},
+        PublishedRow{"IPE200", i_section_row({200, 100, 5.6, 8.5, 12, 0, 0}),
+                     {{7, 28.48}, {8, 1943}, {9, 142.4}, {10, 12.99e3}, {11, 6.98}}},
+        PublishedRow{"IPE300", i_section_row({300, 150, 7.1, 10.7, 15, 0, 0}),
+                     {{7, 53.81}, {8, 8356}, {9, 603.8}, {10, 125.9e3}, {11, 20.12}}},
+        PublishedRow{"IPE600", i_section_row({600, 220, 12, 19, 24, 0, 0}),
+                     {{7, 156.0}, {8, 92080}, {9, 3387}, {10, 2846e3}, {11, 165.4}}},
+        PublishedRow{"HEA200", i_section_row({190, 200, 6.5, 10, 18, 0, 0}),
+                     {{7, 53.83}, {8, 3692}, {9, 1336}, {10, 108.0e3}, {11, 20.98}}},
+        PublishedRow{"HEB300", i_section_row({300, 300, 11, 19, 27, 0, 0}),
+                     {{7, 149.1}, {8, 25170}, {9, 8563}, {10, 1688e3}, {11, 185.0}}},
+        PublishedRow{"HEM300", i_section_row({340, 310, 21, 39, 27, 0, 0}),
+                     {{7, 303.1}, {8, 59200}, {9, 19400}, {10, 4386e3}, {11, 1408}}},
+        // Flanges sloped 14 %, tf the mean thickness (producers' IPN table).
+        PublishedRow{"IPN200", i_section_row({200, 90, 7.5, 11.3, 7.5, 4.5, 0.14}),
+                     {{7, 33.4}, {8, 2140}, {9, 117}, {10, 10.52e3}, {11, 13.5}}},
+        // Flanges sloped 8 %, tf at half the flange width.
+        PublishedRow{"UPN100", channel_row({100, 50, 6, 8.5, 8.5, 4.5, 0.08}),
+                     {{7, 13.5}, {8, 206}, {9, 29.3}, {10, 0.41e3}, {11, 2.81}, {13, 1.55}}},
+        PublishedRow{"UPN200", channel_row({200, 75, 8.5, 11.5, 11.5, 6, 0.08}),
+                     {{7, 32.2}, {8, 1910}, {9, 148}, {10, 9.07e3}, {11, 11.9}, {13, 2.01}}},
+        PublishedRow{"UPN300", channel_row({300, 100, 10, 16, 16, 8, 0.08}),
+                     {{7, 58.8}, {8, 8030}, {9, 495}, {10, 69.1e3}, {11, 37.4}, {13, 2.70}}}),
+    [](const testing::TestParamInfo<PublishedRow>& i) { return std::string(i.param.name); });
+
+TEST(PublishedValues, EqualAngle) {
+    // L 100x100x10 (EN 10056-1 table): A 19.2 cm2, Iu 280.7 and Iv 73.0 cm4; c along the axis
+    // of symmetry = e sqrt(2) = 2.82 * 1.4142 = 3.99 cm.
     const auto l100 = equal_angle_row({100, 100, 10, 12, 6});
-    const Published cases[] = {
-        {"IPE 200 A [cm2]", ipe200, 7, 28.5},
-        {"IPE 200 Ix [cm4]", ipe200, 8, 1943},
-        {"IPE 300 Ix [cm4]", ipe300, 8, 8356},
-        {"IPE 300 Iy [cm4]", ipe300, 9, 603.8},
-        {"IPE 300 IT [cm4]", ipe300, 11, 20.1},
-        {"IPE 300 Iw [cm6]", ipe300, 10, 125.9e3},
-        {"HEB 300 A [cm2]", heb300, 7, 149.1},
-        {"HEB 300 Ix [cm4]", heb300, 8, 25170},
-        {"HEA 200 A [cm2]", hea200, 7, 53.8},
-        {"HEA 200 Ix [cm4]", hea200, 8, 3692},
-        // IPN 200, flanges sloped 14 %: A 33.4, Ix 2140 (EN 10365 table).
-        {"IPN 200 A [cm2]", ipn200, 7, 33.4},
-        {"IPN 200 Ix [cm4]", ipn200, 8, 2140},
-        {"UPN 200 A [cm2]", upn200, 7, 32.2},
-        {"UPN 200 I about the axis of symmetry [cm4]", upn200, 8, 1910},
-        {"UPN 200 I about the axis parallel to the web [cm4]", upn200, 9, 148},
-        {"UPN 200 e [cm]", upn200, 13, 2.01},
-        {"L 100x100x10 A [cm2]", l100, 5, 19.2},
-        // c along the axis of symmetry = e sqrt(2) = 2.82 * 1.4142 = 3.99 cm.
-        {"L 100x100x10 c [cm]", l100, 4, 3.99},
-        {"L 100x100x10 Iu [cm4]", l100, 6, 280.7},
-        {"L 100x100x10 Iv [cm4]", l100, 7, 73.0},
-    };
-    for (const Published& p : cases) expect_within_1_percent(p);
+    EXPECT_NEAR(l100[4], 19.2, 0.01 * 19.2);
+    EXPECT_NEAR(l100[3], 3.99, 0.01 * 3.99);
+    EXPECT_NEAR(l100[5], 280.7, 0.01 * 280.7);
+    EXPECT_NEAR(l100[6], 73.0, 0.01 * 73.0);
+}
+
+TEST(PublishedValues, ChannelShearCentreLiesBehindTheWeb) {
+    // Producers' UPN table, ym (centroid to shear centre): UPN 100 2.93, UPN 200 3.94,
+    // UPN 300 5.41 cm. The thin-walled mid-line model puts the shear centre about 2 % further
+    // out than the table; 3 % is the tolerance of that model, not of the rounding.
+    const struct {
+        FlangedDims d;
+        double ym;
+    } cases[] = {{{100, 50, 6, 8.5, 8.5, 4.5, 0.08}, 2.93},
+                 {{200, 75, 8.5, 11.5, 11.5, 6, 0.08}, 3.94},
+                 {{300, 100, 10, 16, 16, 8, 0.08}, 5.41}};
+    for (const auto& c : cases) {
+        const auto row = channel_row(c.d);
+        EXPECT_NEAR(row[11], c.ym, 0.03 * c.ym) << c.d.h;
+        EXPECT_GT(row[11], row[12]) << c.d.h;  // e1 = ys - e > 0: behind the outer face
+    }
 }
 
 TEST(PublishedValues, UnequalAngleLegAxesAndPrincipalAngle) {

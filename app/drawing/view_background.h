@@ -1,0 +1,32 @@
+#pragma once
+// The fixed background of the main window's drawing box: three axis crosses in one-pixel
+// dash-dot dark cyan lines with open arrow tips and their letters, and a small red ring at each
+// origin: the section's cross (x to the right, y up), the side view's (z to the left, y up) and
+// the plan view's (z to the left, x down).
+//
+// The origins are taken from the three-view frame itself: the frame maps its span of 4 rx by
+// 4 ry onto the whole drawing area, so the section origin lies a quarter of the width and of the
+// height from the top-left corner, the side view's at xa across, the plan view's at xa and ya.
+// The crosses therefore meet the drawing for any box size and any section. Their lengths follow
+// the designed 265 x 185 pixel box, scaled with the box.
+#include <QImage>
+
+#include "ui/canvas.h"
+
+namespace drawing {
+
+// The pixel origins of the three crosses in a drawing area of w x h pixels.
+struct OsieWidokow {
+    ui::Point przekroj, bok, z_gory;
+};
+OsieWidokow osie_widokow(int szerokosc_px, int wysokosc_px);
+
+// Draws the crosses on a canvas whose drawing area is w x h pixels; leaves a user scale of
+// pixels (y down) and the pen black, solid, one pixel wide.
+void Rysuj_osie_widokow(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px);
+
+// The background picture of the box: white, w x h pixels, with the crosses. The main window sets
+// it as the box's picture at start-up, so clearing the box before each drawing brings it back.
+QImage Tlo_rysunku_z_widokami(int szerokosc_px, int wysokosc_px);
+
+}  // namespace drawing

@@ -1,0 +1,70 @@
+#include "app/drawing/view_drawing.h"
+
+#include <exception>
+
+#include "app/drawing/frames.h"
+#include "app/drawing/member_views.h"
+#include "app/drawing/sections.h"
+
+namespace drawing {
+
+namespace {
+
+void pioro_poczatkowe(ui::Canvas& canvas) {
+    canvas.set_draw_style(ui::DrawStyle::solid);
+    canvas.set_draw_width(1);
+    canvas.set_fore_color(ui::qb_color(0));
+    canvas.set_fill_style(ui::FillStyle::transparent);
+}
+
+void widoki(const Widoki& v, const Przekroj& przekroj) {
+    if (const auto* p = std::get_if<PrzekrojPojedynczy>(&przekroj)) widoki_pojedynczego(v, *p);
+    if (const auto* z = std::get_if<PrzekrojZlozony>(&przekroj)) widoki_zlozonego(v, *z);
+    if (const auto* m = std::get_if<PrzekrojWielogaleziowy>(&przekroj)) widoki_wielogaleziowego(v, *m);
+}
+
+WynikRysunku rysuj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane) {
+    WynikRysunku wynik{dane.wymiary, std::nullopt, std::nullopt, std::nullopt};
+    const auto przekroj = przygotuj_przekroj(dane);
+    if (!przekroj) return wynik;
+    if (!*przekroj) {
+        wynik.blad = przekroj->failure();
+        return wynik;
+    }
+    const Przekroj& p = przekroj->value();
+    wynik = wynik_z(p);
+    const WymiaryRysunku& w = wymiary(p);
+    const auto ramka = Skala_rysunku_z_silami(canvas, W, H, w.Zasieg_x, w.Zasieg_y, dane.Grupa_przekroju);
+    if (!ramka) {
+        wynik.blad = blad_skali();
+        return wynik;
+    }
+    rysuj_obrys(canvas, p);
+    widoki(Widoki{canvas, ramka->xa, ramka->ya, dane.Przekroj[2]}, p);
+    return wynik;
+}
+
+}  // namespace
+
+WynikRysunku Rysuj_przekroj_z_widokami(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane) {
+    pioro_poczatkowe(canvas);
+    WynikRysunku wynik{dane.wymiary, std::nullopt, std::nullopt, std::nullopt};
+    try {
+        wynik = rysuj(canvas, W, H, dane);
+    } catch (const std::exception& e) {
+        // Nothing a drawing meets may end the main window; the reason goes back like any other.
+        wynik.blad = BladRysunku{e.what()};
+    }
+    canvas.set_draw_style(ui::DrawStyle::solid);
+    if (wynik.blad) wynik.blad = z_przyczyna(*wynik.blad);
+    return wynik;
+}
+
+WynikRysunku Rysuj_przekroj_z_widokami(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane,
+                                       ui::Services& services, const std::string& caption) {
+    WynikRysunku wynik = Rysuj_przekroj_z_widokami(canvas, W, H, dane);
+    if (wynik.blad) services.msg_box(wynik.blad->text, ui::vbExclamation, caption);
+    return wynik;
+}
+
+}  // namespace drawing
