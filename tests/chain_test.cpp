@@ -1,5 +1,6 @@
-// Whole chains of real engine executables on real checks, against hand calculation to
-// PN-90/B-03200 with the section values of the shipped catalogues (public section tables).
+// Whole chains of real engine executables on real checks, from the section properties engine
+// on, against hand calculation to PN-90/B-03200 with the section values of the shipped
+// catalogues (public section tables) or, for welded sections, worked out by hand.
 #include <gtest/gtest.h>
 
 #include "tests/chain_fixture.h"
@@ -33,15 +34,18 @@ TEST(MemberChain, CompressedIpeColumn) {
     EXPECT_EQ(c.line("qvsys.int", 10), "1.408  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
 }
 
+// qvsys.web of the welded I 500/250/16/10 mm without welding stresses (code 21) as the design
+// application writes it, here in a locale with a decimal comma: the kind and the code labelled,
+// h and bf in cm with two decimals and their labels, tf and tw with at most two decimals, the
+// unused slots, and the two stiffness options of the configuration.
+const Lines kWeldedI500Web{"2    WSKw1", "21    WSKw2", "50,00    WSKw(3)", "25,00    WSKw(4)",
+                           "1,6",        "1,",          "0,",               "0,",
+                           "0,",         "0,",          "0",                "0,0",
+                           "0,0",        "0,0",         " 2 ",              " 1 "};
+
 TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
-    // Welded I 500/250/16/10 without welding stresses (code 21). The section properties engine
-    // does not compute welded sections yet: its four result files are given as fixtures (A 126.8,
-    // Ix 55410.203, Iy 4170.567, IT 83.867, Iomega 2437884.806, ys 0.023, rx 0.002, Wx 2216.408,
-    // alfapx 1.06) with the status it leaves, and the chain starts after it.
     Chain c;
-    write_section(c.path(), welded_i_500_250_16_10());
-    write_welded_web(c.path(), 21, {50, 25, 1.6, 1.0});
-    write_status(c.path(), "0", "0");
+    c.write_lines("qvsys.web", kWeldedI500Web);
     Forces f;
     f.Mx = 300;
     write_member_check(c, f, 8000, 8000);
@@ -52,21 +56,31 @@ TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
     c.write_lines("qvsys.bel", bel_file(ltb));
     c.write_lines("qvsys.int", int_file(4, 0, 300, 4, 0, 0));
 
-    const Lines after_ferrad(kMemberChain.begin() + 1, kMemberChain.end());
-    EXPECT_EQ(c.run(after_ferrad), after_ferrad);
+    EXPECT_EQ(c.run(kMemberChain), kMemberChain);
     ASSERT_EQ(c.status(), "0");
-    // Class 1 in bending: MRx = alfapx Wx fd = 1.06 * 2216.408 * 215 / 1000 = 505.119 kNm.
+    // The section by hand: A = 2 * 25 * 1.6 + 46.8 = 126.8 cm2; Ix = 46.8^3 / 12 + 2 (25 *
+    // 1.6^3 / 12 + 40 * 24.2^2) = 55410.203 cm4; Iy = 2 * 1.6 * 25^3 / 12 + 46.8 / 12 = 4170.567;
+    // IT = (2 * 25 * 1.6^3 + 46.8) / 3 = 83.867 cm4; Iomega = 4166.667 * 48.4^2 / 4 = 2440166.667
+    // cm6; doubly symmetric: ys = rx = 0.
+    const struct {
+        size_t line;
+        double value;
+    } properties[] = {{3, 126.8}, {6, 55410.203}, {11, 4170.567}, {15, 83.867}, {16, 2440166.667}, {25, 0.0}, {26, 0.0}};
+    for (const auto& p : properties) EXPECT_NEAR(c.number("qvsys.par", p.line), p.value, 0.001) << "line " << p.line;
+    // Class 1 in bending (web 46.8 < 66 with alpha 0.5, outstands 12 / 1.6 = 7.5 < 9):
+    // MRx = alfapx Wx fd with Wx = Ix / 25 = 2216.408 and alfapx = (Wpl + Wx) / (2 Wx) = 1.060
+    // (Wpl = 25 * 1.6 * 48.4 + 46.8^2 / 4 = 2483.56): 1.06 * 2216.408 * 215 / 1000 = 505.119 kNm.
     EXPECT_NEAR(c.number("qvsys.npr", 3), 505.119, 0.001);
     // Beam without bracing, uniform moment, fork supports, l1 = 8 m: A1 = B = 1, mu = 1;
-    // N_y = 20.2327 * 4170.567 / 64 = 1318.47 kN; i_s^2 = 0.023^2 + 59580.77 / 126.8 = 469.88;
-    // N_z = (20.2327 * 2437884.8 / 64 + 8000 * 83.867) / 469.88 = 3068.10 kN;
-    // A0 = (0.023 - 0.001) / 100 m; Mcr = A0 N_y + sqrt((A0 N_y)^2 + 4.6988 N_y N_z / 100)
-    //    = 436.27 kNm (the classic value for the doubly symmetric I: 435.98).
-    EXPECT_NEAR(c.number("qvsys.bel", 10), 436.266, 0.002);
-    // lambda_L = 1.15 sqrt(505.119 / 436.266) = 1.2374; welded without WSKspaw: n = 2:
-    // fiLx = (1 + 1.2374^4)^(-1/2) = 0.547.
+    // N_y = 20.2327 * 4170.567 / 64 = 1318.465 kN; i_s^2 = (55410.203 + 4170.567) / 126.8 =
+    // 469.880 cm2; N_z = (20.2327 * 2440166.667 / 64 + 8000 * 83.867) / 469.880 = 3069.635 kN;
+    // b_y = a_s = 0, so A0 = 0 and Mcr = i_s / 100 sqrt(N_y N_z) = 436.085 kNm, the classic
+    // (pi / L) sqrt(E Iz G IT (1 + pi^2 E Iomega / (L^2 G IT))) of the doubly symmetric I.
+    EXPECT_NEAR(c.number("qvsys.bel", 10), 436.085, 0.002);
+    // lambda_L = 1.15 sqrt(505.119 / 436.085) = 1.2377; welded without WSKspaw: n = 2:
+    // fiLx = (1 + 1.2377^4)^(-1/2) = 0.547.
     EXPECT_EQ(c.line("qvsys.bel", 11), "0.547  1.000  fiLx     fiLy");
-    // (52) = (54) = 300 / (0.5468 * 505.119) = 1.086.
+    // (52) = (54) = 300 / (0.54664 * 505.119) = 1.086.
     EXPECT_EQ(c.line("qvsys.int", 7), "1.086  (52) z PN-90/B-03200");
     EXPECT_EQ(c.line("qvsys.int", 8), "1.086  (54) z PN-90/B-03200");
 }

@@ -7,8 +7,13 @@
 // IPE 200: dimensions h 200, bf 100, tw 5.6, tf 8.5, r 12 mm; A 28.48 cm2, Ix 1943 cm4,
 // Iy 142.4 cm4, IT 6.98 cm4, Iw 12990 cm6 from the public European section table; Wx = 2 Ix / h,
 // Avx = tw h, Avy = 2 tf bf, Ixw = tw h^3 / 12 and the walls as the rolled I section gets them.
-// Welded I 500/250/16/10 mm without welding stresses (code 21): the values of the hand
-// calculation of the welded I formulas (A 126.8, Ix 55410.203, Iy 4170.567, Wx 2216.408).
+// Welded I 500/250/16/10 mm without welding stresses (code 21), as the section properties
+// engine computes it, by hand: A = 2 * 25 * 1.6 + 46.8 * 1.0 = 126.8 cm2; Ix = 46.8^3 / 12 +
+// 2 (25 * 1.6^3 / 12 + 40 * 24.2^2) = 55410.203 cm4, Wx = Ix / 25 = 2216.408 cm3, alfapx =
+// (Wpl + Wx) / (2 Wx) = 1.060 with Wpl = 25 * 1.6 * 48.4 + 46.8^2 / 4 = 2483.56 cm3; Iy =
+// 2 * 1.6 * 25^3 / 12 + 46.8 / 12 = 4170.567 cm4; IT = (2 * 25 * 1.6^3 + 46.8 * 1.0^3) / 3 =
+// 83.867 cm4; Iomega = Iz of the flanges (4166.667) * hs^2 / 4 with hs = 50 - 1.6 = 48.4:
+// 2440166.667 cm6; doubly symmetric, so ys = rx = 0.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -214,10 +219,10 @@ inline Section welded_i_500_250_16_10() {
     p.Wy = 333.645;
     p.alfapy = 1.25;
     p.IT = 83.867;
-    p.Iomega = 2437884.806;
+    p.Iomega = 2440166.667;
     p.tw = tw, p.tf = tf, p.h = h, p.bf = bf;
     p.tx = tw, p.hx = hx, p.ty = tf, p.hy = bf;
-    p.ys = 0.023, p.rx = 0.002, p.deltayscw = 0.0;
+    p.ys = 0.0, p.rx = 0.0, p.deltayscw = 0.0;
     s.flags = flags_of({2, 1, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0});
     s.walls.walls = {wall(-tw / 2, d1, -bf / 2, d1, tf, 2, 0), wall(tw / 2, d1, bf / 2, d1, tf, 2, 0),
                      wall(0, yc - tf, 0, -(h - yc - tf), tw, 1, 1), wall(-tw / 2, -d1, -bf / 2, -d1, tf, 2, 0),

@@ -47,7 +47,7 @@ struct BladRysunku {
 
 struct WynikRysunku {
     WymiaryRysunku wymiary;                 // the input's, with the fields the branch rewrote
-    std::optional<Single> Tmax_przekroju;   // [mm], set by the rectangular tube
+    std::optional<Single> Tmax_przekroju;   // [mm], set by the rectangular tube and four square tubes
     std::optional<Single> Jy_przekroju;     // [cm4], set by the welded channel
     std::optional<BladRysunku> blad;        // the one reason the drawing stopped, if it did
 };

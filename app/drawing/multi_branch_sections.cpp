@@ -89,7 +89,6 @@ Galaz rury_okragle_trzy(const DaneRysunku& d) {
     const Single R = static_cast<Single>(5 * d.Przekroj[4]);
     const Single t = mm(d, 5);
     WymiaryRysunku w = d.wymiary;
-    w.Wym_tf = t;
     w.Wym_r = R - t;
     const double a = rozstaw(d, 9);
     const double c = 2 * std::sqrt(3.0) * (a / 2) / 3;

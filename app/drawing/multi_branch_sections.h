@@ -55,7 +55,7 @@ using KsztaltWielogaleziowy =
 
 struct PrzekrojWielogaleziowy {
     // Wym_h, Wym_b: the branch's height and width (the angle's legs along y and x); Wym_tf: flange
-    // or tube wall thickness; Wym_tw: web or leg thickness; Wym_r: root radius or inner radius of
+    // thickness or the wall of four tubes; Wym_tw: web or leg thickness; Wym_r: root radius or inner radius of
     // a tube; Wym_r1 (channels: the centroid's distance from the web's back; angles: the offset
     // along the vertical leg) and Wym_e (angles: the other offset).
     WymiaryRysunku wymiary;

@@ -50,4 +50,9 @@ BladRysunku z_przyczyna(const BladRysunku& przyczyna) {
     return {"Nie można narysować przekroju. " + przyczyna.text};
 }
 
+WynikRysunku z_komunikatem(WynikRysunku wynik, ui::Services& services, const std::string& caption) {
+    if (wynik.blad) services.msg_box(wynik.blad->text, ui::vbExclamation, caption);
+    return wynik;
+}
+
 }  // namespace drawing

@@ -10,6 +10,7 @@
 #include "app/drawing/built_up_sections.h"
 #include "app/drawing/multi_branch_sections.h"
 #include "app/drawing/single_sections.h"
+#include "ui/services.h"
 
 namespace drawing {
 
@@ -33,5 +34,8 @@ BladRysunku blad_skali();
 
 // The reason as the user reads it, after the drawing stopped.
 BladRysunku z_przyczyna(const BladRysunku& przyczyna);
+
+// Shows the reason a drawing stopped, if it did, once in a message box; returns the result.
+WynikRysunku z_komunikatem(WynikRysunku wynik, ui::Services& services, const std::string& caption);
 
 }  // namespace drawing

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/drawing/frames.h"
-#include "ui/painter_canvas.h"
 
 namespace drawing {
 
@@ -84,6 +83,10 @@ QImage Tlo_rysunku_z_widokami(int szerokosc_px, int wysokosc_px) {
     ui::PainterCanvas canvas(szerokosc_px, wysokosc_px, ui::kWhite);
     Rysuj_osie_widokow(canvas, szerokosc_px, wysokosc_px);
     return canvas.image();
+}
+
+void Ustaw_tlo_rysunku_z_widokami(ui::PainterCanvas& canvas) {
+    canvas.set_picture(Tlo_rysunku_z_widokami(canvas.image().width(), canvas.image().height()));
 }
 
 }  // namespace drawing

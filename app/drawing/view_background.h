@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "ui/canvas.h"
+#include "ui/painter_canvas.h"
 
 namespace drawing {
 
@@ -28,5 +29,9 @@ void Rysuj_osie_widokow(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px);
 // The background picture of the box: white, w x h pixels, with the crosses. The main window sets
 // it as the box's picture at start-up, so clearing the box before each drawing brings it back.
 QImage Tlo_rysunku_z_widokami(int szerokosc_px, int wysokosc_px);
+
+// The start-up step of the main window's box: that background, at the size of the box's
+// drawing area, set as the canvas's picture (drawn now and again by every clearing).
+void Ustaw_tlo_rysunku_z_widokami(ui::PainterCanvas& canvas);
 
 }  // namespace drawing

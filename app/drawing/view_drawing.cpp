@@ -62,9 +62,7 @@ WynikRysunku Rysuj_przekroj_z_widokami(ui::Canvas& canvas, int W, int H, const D
 
 WynikRysunku Rysuj_przekroj_z_widokami(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane,
                                        ui::Services& services, const std::string& caption) {
-    WynikRysunku wynik = Rysuj_przekroj_z_widokami(canvas, W, H, dane);
-    if (wynik.blad) services.msg_box(wynik.blad->text, ui::vbExclamation, caption);
-    return wynik;
+    return z_komunikatem(Rysuj_przekroj_z_widokami(canvas, W, H, dane), services, caption);
 }
 
 }  // namespace drawing

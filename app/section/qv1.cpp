@@ -97,6 +97,7 @@ QV1::QV1(core::QV11& qv, core::Context& ctx, QWidget* parent)
     build_controls(area);
     build_menus();
     connect_handlers();
+    connect_exit();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // fixed size: no resizing by the user
 }
 

@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "app/core/context.h"
@@ -23,6 +24,7 @@
 #include "app/section/section_validation.h"
 
 class QAction;
+class QCloseEvent;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -38,6 +40,9 @@ class PictureBox;
 
 namespace section {
 
+class QV4;
+struct PlanOdtworzenia;
+
 // Window colours.
 inline constexpr QRgb kTloQV1 = 0xFF80FF80;           // light green, RGB 128, 255, 128
 inline constexpr QRgb kTloPrzyciskow = 0xFFC0C0C0;    // picture buttons, RGB 192, 192, 192
@@ -51,6 +56,7 @@ class QV1 : public QMainWindow {
     Q_OBJECT
 public:
     QV1(core::QV11& qv, core::Context& ctx, QWidget* parent = nullptr);
+    ~QV1() override;
 
     // The menu item or menu of that name (mnuHEB, mnuPrzekroj, mnuKoniec ...); nullptr if none.
     QAction* menu_item(const QString& name) const;
@@ -120,9 +126,44 @@ public:
     // Set by Stezenia before the branch-bracing dialog.
     core::Integer Stezenia_podane = 0;
 
+    // ---- Section acceptance (qv1_acceptance.cpp) ----
+    // "Akceptacja przekroju": validates the section, writes qvsys.web, has Ferrad compute its
+    // properties and, when Ferrad succeeds, draws the section, enables "&Dalej..." and shows QV4.
+    void cmdWlasciwosci_Click();
+    // Shows the force boxes the section's shape group takes and sets Grupa_przekroju.
+    void Pokaz_sily();
+    // Shows the torsional-moment box and its label.
+    void Pokaz_Ms();
+    // Draws the section with its side and plan views and force arrows into Picture3 (cleared by
+    // the caller), W and H being the box's size in twips.
+    void Rysuj_przekroj_z_wymiarami(int W, int H);
+    // The section properties window while it is loaded; nullptr once its OK has unloaded it.
+    QV4* okno_QV4() const;
+
+    // ---- Start-up and exit (qv1_startup.cpp, qv1_exit.cpp) ----
+    // The load handler: caption, steel list, the restore of the kept section (a section that
+    // cannot be restored is cleared, with one message), steel grade, force boxes, check kind and
+    // the two buttons of the run mode; shows the window and draws the section.
+    void Form_Load();
+    // After the configuration read: the forces, the point force on the web, the check kind and
+    // the torsional moment of the shared state in their controls.
+    void pokaz_konfiguracje();
+    // After a failed engine status: both buttons enabled, the default mouse pointer back.
+    void odblokuj();
+    // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
+    // program (koniec_programu); refuses while no section is chosen. True when the program ends.
+    bool mnuKoniec_Click();
+
+signals:
+    // The program ends now; the program's composition leaves its event loop.
+    void koniec_programu();
+
 protected:
     core::QV11& qv_;
     core::Context& ctx_;
+
+    // The window has no close box; a close from outside is taken as "Konie&c".
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_controls(QWidget* area);
@@ -171,7 +212,21 @@ private:
     PolaPrzekroju pola_przekroju() const;
     void pokaz_odmowe(const WynikKontroli& wynik);
 
+    // Steps of the acceptance.
+    bool akceptacja_sprawdz();
+    void akceptacja_blad(const std::string& tekst);
+    void pokaz_QV4();
+
+    // Steps of the start-up and the exit.
+    void connect_exit();
+    void stan_poczatkowy();
+    void zastosuj_odtworzenie(const PlanOdtworzenia& plan);
+    void wybierz_gatunek_stali();
+    void wybierz_rodzaj_sprawdzenia(int rodzaj);
+    bool zakonczyc_mimo_bledu(const std::string& tekst);
+
     ZadanieWybieraka zadanie_wybieraka_;
+    QPointer<QV4> qv4_;  // no owner window; deleted with the main window if still loaded
 };
 
 }  // namespace section

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "app/core/steel_grades.h"
+#include "app/section/force_text.h"
 #include "app/section/qv1.h"
-#include "support/number_format.h"
 
 namespace section {
 
@@ -87,7 +87,7 @@ void QV1::optZammim_Click() { chkObcpx->setEnabled(false); }
 
 void QV1::Form_Paint() {
     for (int i = 0; i <= 4; ++i) {
-        const std::string tekst = support::format_mask(qv_.Sily[static_cast<std::size_t>(i)], "#####0.0", ctx_.locale);
+        const std::string tekst = tekst_sily(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale);
         Text1[static_cast<std::size_t>(6 + i)]->setText(QString::fromStdString(tekst));
     }
     Label3->show();

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/core/exchange_files.h"
@@ -81,6 +82,8 @@ void QV1::connect_handlers() {
         if (ChkZebrak->checkState() != Qt::PartiallyChecked) ChkZebrak->setTristate(false);
     });
     cmbProfil->installEventFilter(new LostFocus(cmbProfil, [this] { cmbProfil_LostFocus(); }));
+    // The acceptance has its own error trap.
+    connect(cmdWlasciwosci, &QPushButton::clicked, this, [this] { cmdWlasciwosci_Click(); });
 }
 
 void QV1::pokaz_pola(std::span<const PoleWymiaru> pola) {

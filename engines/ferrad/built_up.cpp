@@ -1,6 +1,5 @@
 #include "engines/ferrad/built_up.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engines/common/fixed_decimals.h"
@@ -18,20 +17,6 @@ Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, i
     w.kind = kind;
     w.role = role;
     return w;
-}
-
-void finish_walls(SectionRecord& r) {
-    const int count = std::clamp(r.state.flags(7), 0, kMaxWalls);
-    r.state.walls.resize(static_cast<size_t>(count));
-    double tmax = 0;
-    double tmin = 1000;
-    for (Wall& w : r.state.walls) {
-        w.b = std::hypot(w.x1 - w.x2, w.y1 - w.y2);
-        tmax = std::max(tmax, w.t);
-        tmin = std::min(tmin, w.t);
-    }
-    r.state.properties.tmax = tmax;
-    r.tmin = tmin;
 }
 
 std::string invalid_dimension_text(std::string_view name) {

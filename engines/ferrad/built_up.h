@@ -1,8 +1,8 @@
 #pragma once
-// Small tools shared by the welded, tube and built-up shapes of Ferrad: the flag rows, wall
-// rows, the walls step that gives each wall its width and the section its extreme thicknesses,
-// the dimension checks that stop a shape before a formula meets a dimension it cannot take,
-// and the titles with their dimensions in mm.
+// Small tools shared by the welded, tube and built-up shapes of Ferrad: the flag rows and wall
+// rows, the dimension checks that stop a shape before a formula meets a dimension it cannot
+// take, and the titles with their dimensions in mm. The walls step that ends most shapes,
+// `finish_walls`, belongs to the working record (section_record.h).
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -15,6 +15,10 @@ namespace engines::ferrad {
 
 using FlagRow = std::array<int, 20>;
 
+// The flags of a welded I section with equal flanges and welding residual stresses; the
+// crosses of two welded I sections start from them too.
+inline constexpr FlagRow kWeldedIFlags{2, 1, 2, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0};
+
 // A shape with welding residual stresses has a code below 20; the same shape without them
 // the code 20 higher.
 inline bool with_welding_stresses(int welded_code) { return welded_code < 20; }
@@ -22,10 +26,6 @@ inline bool with_welding_stresses(int welded_code) { return welded_code < 20; }
 // One wall of the wall table: ends (cm), thickness, kind (1 internal, 2 outstand), role
 // (1 web for bending about x, 2 web in the other direction, 0 other).
 Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, int role);
-
-// The walls step of the built-up shapes: keeps the first flag-7 walls, gives each its width
-// (the distance between its ends), tmax the thickest and tmin the thinnest wall.
-void finish_walls(SectionRecord& r);
 
 // Plastic reserve factor from the plastic and the elastic section modulus, (Wpl + W) / (2 W).
 inline double plastic_reserve(double Wpl, double W) { return (Wpl + W) / (2 * W); }

@@ -6,6 +6,7 @@
 // crossing one. The stiffness option k of the crosses of I sections: 2 lets both crossing parts
 // count about both axes, 1 keeps each axis to the part that lies in it.
 #include <cmath>
+#include <string>
 
 #include "engines/ferrad/built_up.h"
 
@@ -14,7 +15,6 @@ namespace engines::ferrad {
 namespace {
 
 constexpr FlagRow kPlateCrossFlags{2, 3, 1, 1, 3, 3, 4, 0, 1, 1, 3, 0, 0, 4, 4, 3, 6, 3, 0, 0};
-constexpr FlagRow kWeldedIFlags{2, 1, 2, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0};
 // A cross of plates takes its plastic reserve as a fixed 1.25 about both axes.
 constexpr double kPlateCrossReserve = 1.25;
 
@@ -86,8 +86,11 @@ ShapeFailure cross_of_i_and_tees(SectionRecord& r) {
                  Ix = taken(s.Ix), Iy = taken(s.Iy);
     if (auto failure = require_positive({{"h", h}, {"tw", tw}, {"hx", hx}, {"A", A}, {"Ix", Ix}, {"Iy", Iy}}))
         return failure;
-    if (r.state.walls.size() < 3) return not_computed_text(r.params);  // no I section before
     const int code = r.params.welded_code;
+    // The dispatch always computes the I section first; without its walls there is nothing to
+    // turn into the tees.
+    if (r.state.walls.size() < 3)
+        return "23 PRZEKROJ O KODZIE " + std::to_string(code) + " NIE JEST OBLICZANY W FERRAD.EXE!";
     const int k = r.params.cross_stiffness;
 
     SectionFlags& f = r.state.flags;

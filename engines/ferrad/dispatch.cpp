@@ -1,7 +1,4 @@
 // The one place that chooses Ferrad's computations by section kind.
-#include <algorithm>
-#include <cmath>
-
 #include "engines/ferrad/multi_branch.h"
 #include "engines/ferrad/shapes.h"
 
@@ -16,23 +13,10 @@ ShapeFailure rolled_part(EngineRun& run, SectionRecord& r, int group, int family
     return std::nullopt;
 }
 
-// Walls step after the catalogue sections: each wall's width is the distance between its ends;
-// tmax and tmin are the thickest and thinnest wall.
-void walls_step(SectionRecord& r) {
-    const int count = std::clamp(r.state.flags(7), 0, kMaxWalls);
-    r.state.walls.resize(static_cast<size_t>(count));
-    double tmax = 0;
-    for (Wall& w : r.state.walls) {
-        w.b = std::hypot(w.x1 - w.x2, w.y1 - w.y2);
-        tmax = std::max(tmax, w.t);
-        r.tmin = std::min(r.tmin, w.t);
-    }
-    r.state.properties.tmax = tmax;
-}
-
+// A catalogue section followed by the walls step.
 ShapeFailure rolled_with_walls(EngineRun& run, SectionRecord& r, int group, int family) {
     if (auto failure = rolled_part(run, r, group, family)) return failure;
-    walls_step(r);
+    finish_walls(r);
     return std::nullopt;
 }
 
@@ -119,13 +103,6 @@ std::string unknown_welded_code_text(int code) {
 
 std::string unknown_arrangement_text(int arrangement) {
     return "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO " + std::to_string(arrangement) + " W FERRAD.EXE!";
-}
-
-std::string not_computed_text(const SectionParameters& p) {
-    if (p.kind == kMultiBranch)
-        return "23 PRZEKROJ WIELOGALEZIOWY O UKLADZIE " + std::to_string(p.arrangement) +
-               " NIE JEST OBLICZANY W FERRAD.EXE!";
-    return "23 PRZEKROJ O KODZIE " + std::to_string(p.welded_code) + " NIE JEST OBLICZANY W FERRAD.EXE!";
 }
 
 }  // namespace engines::ferrad

@@ -31,8 +31,7 @@ void write_section_files(EngineRun& run, const SectionRecord& record) {
     const ResultFile pop_bytes = pop_file(s.flags);
     const ResultFile wrp_bytes = wrp_file(PlasticReserve{s.properties.alfapx, s.properties.alfapy});
     const ResultFile tos_bytes = tos_file(walls);
-    if (!run.write_results({&par_bytes, &pop_bytes, &wrp_bytes, &tos_bytes})) return;
-    if (record.status_after_results) run.fail(*record.status_after_results);
+    run.write_results({&par_bytes, &pop_bytes, &wrp_bytes, &tos_bytes});
 }
 
 void work(EngineRun& run) {

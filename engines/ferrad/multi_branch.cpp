@@ -150,7 +150,8 @@ void compute_totals(SectionRecord& r) {
         props.box = h - tf;
         props.boy = backs ? ay_in + tw : ay_in - tw;
     } else if (a == 11) {
-        // Three round tubes at the corners of a triangle (1.732 = sqrt 3).
+        // Three round tubes at the corners of a triangle (1.732 = sqrt 3); with their own
+        // moments the extreme fibres lie one tube diameter beyond the centre lines.
         Ix_w = A * ax * ax / 2;
         Wx_w = 1.732 * Ix_w / ax;
         Iy_w = Ix_w;
@@ -158,8 +159,8 @@ void compute_totals(SectionRecord& r) {
         if (S2) {
             Ix_w += 3 * Ix;
             Iy_w = Ix_w;
-            Wx_w = 1.732 * Ix_w / (1.732 * r.r / 2 + ax);
-            Wy_w = 2 * Iy_w / (ax + r.r);
+            Wx_w = 1.732 * Ix_w / (1.732 * p.D / 2 + ax);
+            Wy_w = 2 * Iy_w / (ax + p.D);
         }
     } else if (a == 12) {
         // Two angles crosswise: the member's buckling axis only.

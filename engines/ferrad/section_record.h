@@ -2,7 +2,6 @@
 // Ferrad's working record for one run: the parameters read from qvsys.web and the section
 // being computed, shared by every shape computation of the run.
 #include <optional>
-#include <string>
 
 #include "engines/common/rolled_sections.h"
 #include "engines/ferrad/section_parameters.h"
@@ -15,16 +14,16 @@ struct SectionRecord {
     // computed, every wall slot as an outstand.
     SectionState state;
     double tmin = 1000;  // smallest wall thickness
-    // The tube size the multi-branch totals of three round tubes and of four rectangular
-    // tubes use: the corner radius as read, or what the round tube computation keeps there.
-    double r = 0;
     // A multi-branch member: lines 31 to 37 of qvsys.par.
     std::optional<MultiBranchTotals> totals;
-    // A status that a shape reports while its results are still written (set after the files).
-    std::optional<std::string> status_after_results;
 };
 
 // A record preset for the run from its parameters.
 SectionRecord make_record(const SectionParameters& params);
+
+// The walls step, after a catalogue section and at the end of most built-up shapes: keeps the
+// first flag-7 walls, gives each its width (the distance between its ends), tmax the thickest
+// and tmin the thinnest wall.
+void finish_walls(SectionRecord& r);
 
 }  // namespace engines::ferrad

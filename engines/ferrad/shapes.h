@@ -3,9 +3,9 @@
 // returning the failure status text. `compute_section` (dispatch.cpp) is the one place that
 // chooses them by section kind, welded code and multi-branch arrangement.
 //
-// The welded, tube and built-up shapes plug in here: each is declared below and defined in the
-// source file of its family (welded_i.cpp, welded_channel.cpp, tubes.cpp, cruciform.cpp,
-// boxes.cpp, boxes_with_plates.cpp; their shared tools in built_up.h).
+// Each welded, tube and built-up shape is defined in the source file of its family
+// (welded_i.cpp, welded_channel.cpp, tubes.cpp, cruciform.cpp, boxes.cpp,
+// boxes_with_plates.cpp; their shared tools in built_up.h).
 #include <optional>
 #include <string>
 
@@ -44,6 +44,5 @@ bool compute_section(EngineRun& run, SectionRecord& r);
 std::string unknown_kind_text(int kind);
 std::string unknown_welded_code_text(int code);
 std::string unknown_arrangement_text(int arrangement);
-std::string not_computed_text(const SectionParameters& p);
 
 }  // namespace engines::ferrad

@@ -36,8 +36,7 @@ double rectangular_plastic_modulus(double depth, double width, double t, double 
 
 }  // namespace
 
-// The design application hands no other file to the round tube: the section is computed from
-// D and t alone.
+// The section is computed from D and t of qvsys.web alone; the round tube reads no other file.
 ShapeFailure round_tube(EngineRun&, SectionRecord& r) {
     const double D = r.params.D, t = r.params.t;
     if (auto failure = require_positive({{"D", D}, {"t", t}})) return failure;
@@ -72,9 +71,6 @@ ShapeFailure round_tube(EngineRun&, SectionRecord& r) {
     // No walls: the one row of the wall table is written as zeros, and the later engines take
     // D and t from the section parameters.
     r.state.walls.assign(1, Wall{});
-    // Three tubes at the corners of a triangle reach their extreme fibres one tube
-    // diameter beyond the centre lines.
-    r.r = D;
     return std::nullopt;
 }
 

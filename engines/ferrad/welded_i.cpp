@@ -13,7 +13,6 @@ namespace engines::ferrad {
 
 namespace {
 
-constexpr FlagRow kWeldedIFlags{2, 1, 2, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0};
 // The tee is an I section whose second flange is this thin and this narrow (cm).
 constexpr double kVanishingFlange = 0.0001;
 

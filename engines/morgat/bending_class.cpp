@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/shifted_moment.h"
 #include "engines/common/status.h"
 
 namespace engines::morgat {
@@ -54,10 +55,8 @@ struct AxisClasses {
 
 Loads shifted_moments(double N, const Loads& applied, double ex, double ey) {
     Loads l = applied;
-    l.Mx = applied.Mx + N * ex / 100.0;
-    l.My = applied.My + N * ey / 100.0;
-    if (std::fabs(applied.Mx) > std::fabs(l.Mx)) l.Mx = applied.Mx;
-    if (std::fabs(applied.My) > std::fabs(l.My)) l.My = applied.My;
+    l.Mx = shifted_moment(applied.Mx, N, ex);
+    l.My = shifted_moment(applied.My, N, ey);
     return l;
 }
 

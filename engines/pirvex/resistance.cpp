@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/common/result_file.h"
+#include "engines/common/shifted_moment.h"
 #include "engines/common/status.h"
 #include "engines/pirvex/resistance_steps.h"
 
@@ -31,20 +32,16 @@ double shear_ratio_squared(double V, double VR) { return not_computed(VR) ? 0.0 
 
 Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
     Forces f = applied;
-    const auto shifted = [&](double M) {
-        const double Ms = M + ex_cm * applied.N / 100.0;
-        return std::fabs(Ms) < std::fabs(M) ? M : Ms;
-    };
     if (channel) {
         // The section axes first (x parallel to the web), then the shift across x as for every
         // other shape: shifting the member's My before the turn would bend the channel the
         // wrong way, with the flange tips that lost area in tension.
-        f.Mx = shifted(-applied.My);
+        f.Mx = shifted_moment(-applied.My, applied.N, ex_cm);
         f.My = applied.Mx;
         f.Vy = -applied.Vx;
         f.Vx = applied.Vy;
     } else {
-        f.Mx = shifted(applied.Mx);
+        f.Mx = shifted_moment(applied.Mx, applied.N, ex_cm);
     }
     for (double* v : {&f.Mx, &f.My, &f.Vy, &f.Vx})
         if (std::fabs(*v) <= 0.01) *v = 0.0;

@@ -7,6 +7,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/shifted_moment.h"
 #include "engines/varnok/bent_walls.h"
 
 namespace engines::varnok {
@@ -161,14 +162,11 @@ void work(EngineRun& run) {
         Mx = -d.My, My = d.Mx;
         Vy = -d.Vx, Vx = d.Vy;
     }
-    // Moments with the shift of the effective centroid under N (kN · cm / 100 = kNm), in the
-    // section's axes for every shape: ex lies across the x axis, ey across the y axis. (Shifting a
-    // channel's member moment before the turn would bend it the wrong way.)
-    const double N = d.in.N_kN;
-    double Mxt = Mx + N * d.ex / 100.0;
-    double Myt = My + N * d.ey / 100.0;
-    if (std::fabs(Mxt) < std::fabs(Mx)) Mxt = Mx;
-    if (std::fabs(Myt) < std::fabs(My)) Myt = My;
+    // Moments with the shift of the effective centroid under N, in the section's axes for every
+    // shape: ex lies across the x axis, ey across the y axis. (Shifting a channel's member moment
+    // before the turn would bend it the wrong way.)
+    const double Mxt = shifted_moment(Mx, d.in.N_kN, d.ex);
+    const double Myt = shifted_moment(My, d.in.N_kN, d.ey);
 
     const bool multi = d.in.section_kind == 3;
     std::optional<AxisValues> x, y;

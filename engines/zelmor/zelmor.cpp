@@ -7,6 +7,7 @@
 #include "engines/common/exchange_file_names.h"
 #include "engines/common/line_positions.h"
 #include "engines/common/section_files.h"
+#include "engines/common/shifted_moment.h"
 #include "engines/zelmor/critical_moment.h"
 #include "engines/zelmor/interaction.h"
 #include "engines/zelmor/zelmor_files.h"
@@ -26,23 +27,16 @@ std::array<std::string, N> lines_as_text(EngineRun& run, const char* name) {
 
 double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed); }
 
-// The moments in the section's axes: Mx with the shift ex of the effective centroid (the
-// larger in magnitude of the two); a channel's axes turned (x parallel to the web).
+// The moments in the section's axes: a channel's turned first (x parallel to the web: Mx' = -My,
+// My' = Mx), then Mx' with the shift ex of the effective centroid, as for every other shape.
+// Shifting a channel's member My before the turn would bend it the wrong way, with the flange
+// tips that lost area in tension.
 struct Moments {
     double Mx = 0.0, My = 0.0;
 };
 Moments section_moments(double N, double Mx, double My, double ex_cm, bool channel) {
-    Moments m;
-    m.Mx = Mx + N * ex_cm / 100.0;
-    if (std::fabs(Mx) > std::fabs(m.Mx)) m.Mx = Mx;
-    m.My = My;
-    if (channel) {
-        double My2 = My + N * ex_cm / 100.0;
-        if (std::fabs(My) > std::fabs(My2)) My2 = My;
-        m.Mx = -My2;
-        m.My = Mx;
-    }
-    return m;
+    const Moments turned = channel ? Moments{-My, Mx} : Moments{Mx, My};
+    return {shifted_moment(turned.Mx, N, ex_cm), turned.My};
 }
 
 LtbRecord read_record(InputFile& bel) {

@@ -138,7 +138,7 @@ TEST_F(BuiltUp, CrossOfIAndHalvesParallelFlanges) {
 TEST_F(BuiltUp, CrossOutlinesAreClosed) {
     // Each half and the upright I close on themselves. Sloped flanges leave their inner faces
     // 0.14 x 0.86 r1 (about half a millimetre here) short of the root fillets, as the I does.
-    for (const auto [family, tol] : {std::pair{3.0, 1e-3}, std::pair{1.0, 0.6}}) {
+    for (const auto& [family, tol] : {std::pair{3.0, 1e-3}, std::pair{1.0, 0.6}}) {
         const auto p = przygotuj_zlozony(dane("krtw", {{3, family}, {4, 1}}));
         ASSERT_TRUE(p && *p);
         ui::RecordingCanvas outline;

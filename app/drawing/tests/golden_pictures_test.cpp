@@ -13,6 +13,8 @@
 #include "app/drawing/i_outlines.h"
 #include "app/drawing/plain_drawing.h"
 #include "app/drawing/single_sections.h"
+#include "app/drawing/view_background.h"
+#include "app/drawing/view_drawing.h"
 #include "support/tests/temp_folder.h"
 #include "ui/painter_canvas.h"
 #include "ui/tests/qt_app.h"
@@ -38,40 +40,70 @@ int dark_pixels(const QImage& image) {
     return n;
 }
 
-struct PlainCase {
+struct Case {
     const char* name;
     const char* kod;
+    int grupa;  // the shape group, for the force symbols of the three-view drawing
     std::vector<std::pair<int, double>> sloty;
 };
 
-class GoldenPlain : public ::testing::TestWithParam<PlainCase> {
+class Golden : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override { ui::testing::application(); }
+    static DaneRysunku dane(const Case& k) {
+        DaneRysunku d;
+        d.Typ_przekroju = k.kod;
+        d.Grupa_przekroju = k.grupa;
+        d.program_dir = TEST_DATA_DIR;
+        for (const auto& [slot, v] : k.sloty) d.Przekroj[static_cast<size_t>(slot)] = v;
+        return d;
+    }
 };
+
+class GoldenPlain : public Golden {};
+class GoldenViews : public Golden {};
 
 // The results window's box in pixels, drawn at twice its usual size to be looked at.
 TEST_P(GoldenPlain, Render) {
-    const PlainCase& k = GetParam();
-    DaneRysunku d;
-    d.Typ_przekroju = k.kod;
-    d.program_dir = TEST_DATA_DIR;
-    for (const auto& [slot, v] : k.sloty) d.Przekroj[slot] = v;
+    const Case& k = GetParam();
     ui::PainterCanvas canvas(334, 334);
     canvas.set_scale_mode(ui::ScaleMode::pixels);
-    const auto w = Rysuj_przekroj(canvas, 334, 334, d);
+    const auto w = Rysuj_przekroj(canvas, 334, 334, dane(k));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_GT(dark_pixels(canvas.image()), 300);
     EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenPlain,
-                         ::testing::Values(PlainCase{"plain_ipe300", "dipe", {{3, 3}, {4, 3}}},
-                                           PlainCase{"plain_welded_i", "dtss", {{3, 40}, {4, 20}, {5, 2}, {6, 1.2}}},
-                                           PlainCase{"plain_channel_upn200", "cnor", {{3, 1}, {4, 1}}},
-                                           PlainCase{"plain_normal_i200", "dnor", {{3, 1}, {4, 1}}},
-                                           PlainCase{"plain_angle_l100", "krow", {{3, 1}, {4, 1}}},
-                                           PlainCase{"plain_tee_ipe300", "tipe", {{3, 3}, {4, 1}}}),
+                         ::testing::Values(Case{"plain_ipe300", "dipe", 0, {{3, 3}, {4, 3}}},
+                                           Case{"plain_welded_i", "dtss", 0, {{3, 40}, {4, 20}, {5, 2}, {6, 1.2}}},
+                                           Case{"plain_channel_upn200", "cnor", 0, {{3, 1}, {4, 1}}},
+                                           Case{"plain_normal_i200", "dnor", 0, {{3, 1}, {4, 1}}},
+                                           Case{"plain_angle_l100", "krow", 0, {{3, 1}, {4, 1}}},
+                                           Case{"plain_tee_ipe300", "tipe", 0, {{3, 3}, {4, 1}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The main window's drawing box as the window has it: 265 x 185 pixels with the background of
+// the three axis crosses, the three-view drawing made with the box's size in twips.
+TEST_P(GoldenViews, Render) {
+    const Case& k = GetParam();
+    ui::PainterCanvas canvas(265, 185);
+    canvas.set_picture(Tlo_rysunku_z_widokami(265, 185));
+    const auto w = Rysuj_przekroj_z_widokami(canvas, 3975, 2775, dane(k));
+    ASSERT_FALSE(w.blad) << w.blad->text;
+    EXPECT_GT(dark_pixels(canvas.image()), 300);
+    EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldenViews,
+    ::testing::Values(Case{"views_ipe300", "dipe", 7, {{2, 3}, {3, 3}, {4, 3}}},
+                      Case{"views_welded_box", "skrz", 3, {{3, 30}, {4, 25}, {5, 1.2}, {6, 20}, {7, 1}}},
+                      Case{"views_four_angles_laced", "w4k1", 6, {{1, 3}, {2, 4}, {3, 1}, {9, 300}, {10, 300}}},
+                      Case{"views_channel_upn200", "cnor", 5, {{3, 1}, {4, 1}}},
+                      Case{"views_cross_of_i", "krtw", 7, {{2, 1}, {3, 3}, {4, 1}}},
+                      Case{"views_three_tubes", "wrur", 6, {{4, 10}, {5, 0.5}, {9, 300}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's frame with the force symbols of an I section and its outline (the member
 // views belong to the three-view drawing; here only the I's plan view).

@@ -195,10 +195,11 @@ TEST_F(QV1Opcje, RepaintShowsTheForcesAndTheirKind) {
         EXPECT_EQ(okno_->Label3->text().toStdString(), p.napis);
         EXPECT_EQ(okno_->Label3->palette().color(QPalette::WindowText), p.kolor);
     }
-    EXPECT_EQ(okno_->Text1[7]->text(), "12.3");  // mask "#####0.0"
+    // One decimal at least, up to three: a kept hundredth is not rounded away.
+    EXPECT_EQ(okno_->Text1[7]->text(), "12.34");
     EXPECT_EQ(okno_->Text1[8]->text(), "-5.0");
-    EXPECT_EQ(okno_->Text1[9]->text(), "0.1");
-    EXPECT_EQ(okno_->Text1[10]->text(), "1234.6");
+    EXPECT_EQ(okno_->Text1[9]->text(), "0.05");
+    EXPECT_EQ(okno_->Text1[10]->text(), "1234.56");
 }
 
 TEST_F(QV1Opcje, SteelQuestionAsksForTheStrengths) {

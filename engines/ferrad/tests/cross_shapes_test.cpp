@@ -24,21 +24,6 @@ SectionParameters two_plates(int code, double h, double tw, double b, double tf)
     return p;
 }
 
-// Main I 40 x 20 x 1.6 x 1.0; second I of depth 30, flanges 15 x 1.2, web 0.8.
-SectionParameters two_welded_i(int code, int k, double tf = 1.6) {
-    SectionParameters p = built_up(code);
-    p.h = 40;
-    p.bf = 20;
-    p.tf = tf;
-    p.tw = 1.0;
-    p.b = 30;
-    p.hf = 15;
-    p.tf2 = 1.2;
-    p.tw2 = 0.8;
-    p.cross_stiffness = k;
-    return p;
-}
-
 // Welded I 40 x 20 x 1.6 x 1.0 (code 21, or the cross of it and tees, 10 or 30).
 SectionParameters welded_i_40(int code, int k = 0) {
     SectionParameters p = built_up(code);
@@ -47,6 +32,17 @@ SectionParameters welded_i_40(int code, int k = 0) {
     p.tf = 1.6;
     p.tw = 1.0;
     p.cross_stiffness = k;
+    return p;
+}
+
+// Main I 40 x 20 x tf x 1.0; second I of depth 30, flanges 15 x 1.2, web 0.8.
+SectionParameters two_welded_i(int code, int k, double tf = 1.6) {
+    SectionParameters p = welded_i_40(code, k);
+    p.tf = tf;
+    p.b = 30;
+    p.hf = 15;
+    p.tf2 = 1.2;
+    p.tw2 = 0.8;
     return p;
 }
 

@@ -55,7 +55,6 @@ TEST(RoundTube, PropertiesWithoutAnyOtherFile) {
         EXPECT_FALSE((s.*member).has_value());
     EXPECT_EQ(c.state().flags.values, (FlagValues{2, 5, 3, 0, 1, 1, 1, 0, 2, 2, 3, 0, 0, 5, 5, 3, 0, 3, 0, 0}));
     EXPECT_EQ(compute(round(3, 16.83, 0.5)).flag(3), 4);
-    EXPECT_FALSE(c.record.status_after_results.has_value());
 }
 
 struct TorsionCase {

@@ -91,16 +91,12 @@ TEST_F(SectionChain, RolledIpe200) {
 }
 
 TEST_F(SectionChain, WeldedIOfClassFourInCompression) {
-    // Welded I 500/250/16/10 mm without welding stresses (code 21). Where the section
-    // properties engine does not compute this shape yet, its four files are the fixture files
-    // of the hand calculation and the chain starts at Lumbra.
+    // Welded I 500/250/16/10 mm without welding stresses (code 21), computed by the section
+    // properties engine (its hand values: tests/engine_fixtures.h).
     write_welded_web(dir(), 21, {50, 25, 1.6, 1.0});
     write_check({.N = -1000, .Mx = 300, .Vy = 100});
     ASSERT_EQ(run_program("Ferrad", dir()), 0);
-    if (status_line(dir()) != "0") {
-        write_section(dir(), welded_i_500_250_16_10());
-        write_status(dir());
-    }
+    ASSERT_EQ(status_line(dir()), "0");
     run_chain(1);
     ASSERT_EQ(status_line(dir()), "0");
     // Web 468 / 10 = 46.8 > 42: class 4 in compression; in bending (ψ = 0, α = 0.5) the limit

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engines/morgat/tests/slender_channel.h"
 #include "engines/zelmor/zelmor.h"
+#include "tests/support/app_files.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::zelmor {
@@ -84,6 +86,68 @@ TEST(ZelmorRun, CompressionWithBendingWritesThe58Lines) {
         f.line("qvsys.int", 11),
         "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
         "oblicza sie");
+}
+
+// The slender welded channel 300/100/5/10 mm (x parallel to the web, Ix 236.33 < Iy 4208.25
+// cm4) as a compressed class 4 member: N = -100 kN and the member's My, which bends it about the
+// axis parallel to the web; the compressed-wall step left the effective centroid shifted
+// ex = 0.8 cm towards the web, its flange tips having lost area. The resistances and buckling
+// values are plain inputs: NR 750 kN, MRx 6 kNm, phi_x 0.5, phi_y 0.8, phi_f 0.9, lambda_x 1.2,
+// lambda_y 0.6. Iy > Ix and no moment about y: no lateral-torsional buckling, fiLx = fiLy = 1.
+struct CompressedChannel : ProgramFolder {
+    explicit CompressedChannel(double My_kNm) {
+        using namespace kastrel_test;
+        write_status(path());
+        write_section(path(), slender_welded_channel());
+        write_welded_web(path(), 36, {30, 10, 0.5, 1.0});
+        write_member_check(*this, {.N = -100, .My = My_kNm}, 3000, 3000);
+        write_lines("qvsys.STM", {"2  STAN NADKRYTYCZNY OGRANICZONY", "0.900         psi",
+                                  "35.000           Ae[cm2]", "0.800           ex[cm]", "0.000           ey[cm]"});
+        replace_line("qvsys.slu", 20, "0.500   0.800   0.900  fix  fiy  fif");
+        replace_line("qvsys.slu", 21, "1.200   0.600  lambda_x_kreska lambda_y_kreska");
+        Lines npr(16, "10000000000000000000000000.000   nieobl.");
+        npr[1] = "750.000     NR";
+        npr[2] = "6.000     MRx";
+        write_lines("qvsys.npr", npr);
+        // The member's axis y (case 4: the moment itself) becomes the channel's axis x.
+        write_lines("qvsys.int", int_file(4, 0, 0, 4, 0, My_kNm));
+        std::filesystem::remove(path() / "qvsys.bel");
+    }
+};
+
+TEST(ZelmorRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
+    // In the section's axes Mx' = -My, then the shift as for every shape: Mx' + N ex / 100 =
+    // Mx' - 0.8, kept when larger in magnitude than Mx' (a moment with s = -1 compresses the
+    // flange tips, as the shift does). a = 100 / 750 = 0.133333.
+    // My = 2: Mx' = -2 - 0.8 = -2.8; (54) = a + 2.8 / 6 = 0.600; (58) x: a / 0.5 + 0.466667 +
+    //   Delta_x (1.2^2 * 1.25 * 0.5 * 2.8 * 100 / (6 * 750) = 0.056) = 0.789; y: a / 0.8 + 0.466667
+    //   = 0.633. (Shifting the member's My before the turn gave |Mx'| = 2 and (54) = 0.467.)
+    // My = -2: Mx' = 2, and 2 - 0.8 = 1.2 is smaller: Mx' = 2; (54) = a + 2 / 6 = 0.467; (58) x:
+    //   0.266667 + 0.333333 + 0.04 = 0.640; y: 0.166667 + 0.333333 = 0.500. (Before: 0.600.)
+    // (39) = a / 0.9 = 0.148 either way: a welded channel of shape class 1.
+    struct Case {
+        const char* name;
+        double My;
+        const char* f54;
+        const char* Tx;
+        const char* Ty;
+    };
+    const Case cases[] = {{"FlangeTipsCompressedByTheMoment", 2, "0.600", "0.789", "0.633"},
+                          {"WebCompressedByTheMoment", -2, "0.467", "0.640", "0.500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompressedChannel f(c.My);
+        engines::zelmor::run(f.path());
+        ASSERT_EQ(f.status(), "0");
+        EXPECT_EQ(f.line("qvsys.bel", 11), "1.000  1.000  fiLx     fiLy");
+        EXPECT_EQ(f.lines("qvsys.int"),
+                  (Lines{"4", "0", "0", "4", "0", kastrel_test::num(c.My),
+                         "10000000000000000000000.000  (52) z PN-90/B-03200 nie oblicza sie",
+                         std::string(c.f54) + "  (54) z PN-90/B-03200",
+                         std::string(c.Tx) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x",
+                         std::string(c.Ty) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y",
+                         "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego"}));
+    }
 }
 
 TEST(ZelmorRun, TableGapFailsNamingTheCase) {

@@ -1,0 +1,44 @@
+#pragma once
+// "Akceptacja przekroju" without the window: the shape group that decides the force boxes, the
+// engine step that has the section's properties computed, and the texts of the acceptance's
+// error trap.
+//
+// The acceptance validates the section (section_validation.h), writes qvsys.web
+// (core::Zapisz_web), runs the section-properties engine Ferrad in the program folder and reads
+// its status; only a good status lets the section be drawn, its properties shown (QV4) and the
+// check run started. The main window's handler (QV1::cmdWlasciwosci_Click) takes these steps in
+// that order with its own controls between them.
+#include <string>
+#include <string_view>
+
+#include "app/core/basic_types.h"
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+#include "app/section/section_validation.h"
+
+namespace section {
+
+// The shape group of a section type code (tees 1, angles 2, I branches 4, channel branches 5,
+// four branches 6, I-like sections 7); 3 for every other code, an unknown one included.
+core::Integer grupa_przekroju(std::string_view kod);
+
+// How the engine step of the acceptance ended.
+enum class WynikWlasciwosci {
+    Obliczone,    // Ferrad ended with a status beginning with "0": qvsys.par is the section's
+    BladSilnika,  // Ferrad's status is a failure; its message was shown (caption "qvsys")
+    BrakSilnika,  // Ferrad could not be started; the user was told which program and why
+};
+
+// Runs Ferrad of the program folder on the qvsys.web written before it and waits for its end,
+// then reads its status (core::Czytaj_kom).
+WynikWlasciwosci Oblicz_wlasciwosci(core::Context& ctx);
+
+// The message of the acceptance's error trap for a validation that could not read the section:
+// Blad_liczby ("Podany ciąg znaków nie tworzy liczby") for a box that is no number, the error's
+// own text for any other (a catalogue that cannot be read).
+std::string komunikat_bledu(const WynikKontroli& wynik, const core::QV11& qv);
+
+// The message of an error nobody foresaw: "!!!!" and what is known of it.
+std::string komunikat_nieprzewidziany(std::string_view opis);
+
+}  // namespace section

@@ -1,0 +1,321 @@
+// "Akceptacja przekroju" driven as a user drives it: the section chosen in the main window, the
+// button clicked, the real Ferrad run in a program folder laid out from the build's, and the
+// section properties window QV4 read as the user reads it.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/section/qv4.h"
+#include "app/section/tests/acceptance_fixture.h"
+#include "app/section/tests/qv1_fixture.h"
+#include "ui/picture_box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using acceptance_testing::holds;
+
+// Whether a picture holds anything but its white back colour.
+bool narysowano(const QImage& obraz) {
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (obraz.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
+
+class QV1Akceptacja : public qv1_testing::QV1Okno {
+protected:
+    static void SetUpTestSuite() {
+        program_ = new support::TempFolder;
+        acceptance_testing::lay_out_program_folder(program_->path());
+    }
+    static void TearDownTestSuite() {
+        delete program_;
+        program_ = nullptr;
+    }
+
+    void SetUp() override {
+        otworz({program_->path()});
+        acceptance_testing::wide_limits(qv_);
+    }
+
+    void ipe300() {
+        wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
+        okno_->cmbProfil->setCurrentIndex(okno_->cmbProfil->findText("IPE300"));
+        ASSERT_EQ(okno_->cmbProfil->currentText(), "IPE300");
+    }
+    // A welded section or tube of the picture buttons or the menus, its boxes typed in.
+    void wpisz(std::initializer_list<const char*> wymiary) {
+        int k = 0;
+        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(section::indeks_pola(k++))]->setText(w);
+    }
+    void akceptuj() { okno_->cmdWlasciwosci->click(); }
+    section::QV4* qv4() { return okno_->okno_QV4(); }
+    // The lines QV4 printed, each with its x.
+    std::vector<std::string> teksty() {
+        std::vector<std::string> t;
+        for (const section::WierszQV4& w : qv4()->wiersze()) t.push_back(w.tekst);
+        return t;
+    }
+    void zamknij_QV4() {
+        qv4()->cmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void zrzut_QV4(const char* nazwa) {
+        if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
+            qv4()->grab().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
+    }
+    bool zapisano_web() const { return holds(folder_.path(), "qvsys.web"); }
+    bool ferrad_pracowal() const { return holds(folder_.path(), "qvsys.kom") || holds(folder_.path(), "qvsys.par"); }
+
+    static support::TempFolder* program_;
+    acceptance_testing::KeepWorkingDirectory cwd_;
+};
+
+support::TempFolder* QV1Akceptacja::program_ = nullptr;
+
+TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
+    ipe300();
+    akceptuj();
+
+    EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_NE(qv4(), nullptr);
+    EXPECT_TRUE(qv4()->isVisible());
+    EXPECT_EQ(qv4()->parent(), nullptr);  // no owner window
+    EXPECT_EQ(qv4()->windowTitle(), "Kastrel 2007 - Właściwości przekroju");
+    // A = 53.81 cm² (EN 10365) shown by the "####.0" mask; Ix = 8356 cm⁴ by "#### ##0".
+    const std::vector<std::string> oczekiwane = {
+        "IPE300",
+        "Max. grubość ścianki tmax = 10.7 mm",
+        "Pole przekroju A = 53.8 cm2",
+        "Moment bezwladności Jx = 8 356 cm4",
+        "Jy = 604 cm4",                           // Iy 603.8 cm⁴ (table)
+        "Wskaźnik wytrzymałości Wx = 557 cm3",    // Wx 557.1 cm³ (table)
+        "Wy = 80.5 cm3",                          // Wy 80.50 cm³ (table)
+        "Wskaźnik wytrzymałości na skręcanie:",
+        "WT = 18.80 cm3",                         // IT / tmax = 20.12 / 1.07 (IT 20.12 cm⁴, table)
+    };
+    EXPECT_EQ(teksty(), oczekiwane);
+    EXPECT_NEAR(qv_.A_przekroju, 53.81, 0.01);
+    EXPECT_NEAR(qv_.Jx_przekroju, 8356, 4);
+    EXPECT_EQ(qv4()->lblCiezar->text(), "Ciężar 42.2 kG/m");  // 53.81 × 0.785 = 42.24
+    EXPECT_TRUE(qv4()->WTText->isHidden());
+    EXPECT_TRUE(qv4()->WTcm3[0]->isHidden());
+    EXPECT_TRUE(qv4()->WTcm3[1]->isHidden());
+    EXPECT_EQ(qv4()->HelpContextID(), 2300);
+    EXPECT_TRUE(narysowano(qv4()->Picture3->image()));
+    zrzut_QV4("qv4_ipe300.png");
+    zrzut("qv1_akceptacja_ipe300.png");
+
+    EXPECT_TRUE(okno_->cmdDalej->isEnabled());
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+    EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(narysowano(okno_->Picture3->image()));
+    EXPECT_EQ(qv_.Grupa_przekroju, 7);
+    EXPECT_TRUE(okno_->chkObcpx->isEnabled());
+    EXPECT_FALSE(okno_->Text2->isHidden());
+    EXPECT_FALSE(okno_->lblSila[0]->isHidden());
+    EXPECT_TRUE(zapisano_web());
+
+    const int sygnaly = services_.beeps;
+    zamknij_QV4();
+    EXPECT_EQ(qv4(), nullptr);
+    EXPECT_EQ(services_.beeps, sygnaly + 1);
+    EXPECT_TRUE(okno_->cmdDalej->isEnabled());
+}
+
+struct Spawany {
+    const char* nazwa;
+    std::vector<const char*> menu;
+    int przycisk;  // picture button after the menu, -1 none
+    std::vector<const char*> wymiary;
+    std::vector<std::string> wiersze;  // lines 3 and 4: A and Jx
+    const char* ciezar;
+    int grupa;
+    int pomoc;
+};
+
+class QV1AkceptacjaSpawanych : public QV1Akceptacja, public ::testing::WithParamInterface<Spawany> {};
+
+TEST_P(QV1AkceptacjaSpawanych, FerradRunsAndQV4ShowsTheProperties) {
+    const Spawany& p = GetParam();
+    for (const char* m : p.menu) wybierz({m});
+    if (p.przycisk >= 0) okno_->Picture1_Click(p.przycisk);
+    int k = 0;
+    for (const char* w : p.wymiary) okno_->Text1[static_cast<std::size_t>(section::indeks_pola(k++))]->setText(w);
+    akceptuj();
+
+    EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_NE(qv4(), nullptr);
+    const std::vector<std::string> t = teksty();
+    ASSERT_GE(t.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.begin() + 4), p.wiersze);
+    EXPECT_EQ(qv4()->lblCiezar->text().toStdString(), p.ciezar);
+    EXPECT_EQ(qv_.Grupa_przekroju, p.grupa);
+    EXPECT_EQ(qv4()->HelpContextID(), p.pomoc);
+    EXPECT_TRUE(okno_->cmdDalej->isEnabled());
+    zrzut_QV4((std::string("qv4_") + p.nazwa + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przekroje, QV1AkceptacjaSpawanych,
+    ::testing::Values(
+        // A = 2·250·16 + 468·10 = 12680 mm² = 126.8 cm²; Ix = (250·500³ − 240·468³)/12 = 55410 cm⁴;
+        // 126.8 × 0.785 = 99.54 kG/m.
+        Spawany{"WeldedI", {"mnuPrzekroj", "mnuSpawany"}, 0, {"500", "250", "16", "10"},
+                {"Pole przekroju A = 126.8 cm2", "Moment bezwladności Jx = 55 410 cm4"},
+                "Ciężar 99.5 kG/m (bez uwzgl. spoin)", 7, 1200},
+        // A = π/4 (219.1² − 199.1²) = 65.69 cm²; I = π/64 (219.1⁴ − 199.1⁴) = 3598 cm⁴;
+        // 65.69 × 0.785 = 51.57 kG/m.
+        Spawany{"RoundTube", {"mnuPrzekroj", "mnuRura"}, -1, {"219.1", "10"},
+                {"Pole przekroju A = 65.7 cm2", "Moment bezwladności Jx = 3 598 cm4"},
+                "Ciężar 51.6 kG/m (bez uwzgl. spoin)", 3, 1100}),
+    [](const ::testing::TestParamInfo<Spawany>& info) { return std::string(info.param.nazwa); });
+
+TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
+    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    okno_->Picture1_Click(0);
+    wpisz({"6000", "250", "16", "10"});  // h beyond its limit of 5000 mm
+    akceptuj();
+
+    EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Wymiar 1 przekracza dopuszczalny zakres"});
+    EXPECT_FALSE(zapisano_web());
+    EXPECT_FALSE(ferrad_pracowal());
+    EXPECT_EQ(qv4(), nullptr);
+    EXPECT_FALSE(okno_->cmdDalej->isEnabled());
+    // The torsional-moment box shows even though the section was refused.
+    EXPECT_FALSE(okno_->Text2->isHidden());
+}
+
+TEST_F(QV1Akceptacja, BoxThatIsNoNumberEndsInTheTrap) {
+    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    okno_->Picture1_Click(0);
+    wpisz({"500", "25o", "16", "10"});
+    akceptuj();
+
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, "Podany ciąg znaków nie tworzy liczby");
+    EXPECT_EQ(services_.messages[0].caption, "Kastrel2007");
+    EXPECT_EQ(services_.messages[0].style, ui::vbExclamation);
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+    EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(zapisano_web());
+    EXPECT_FALSE(ferrad_pracowal());
+}
+
+TEST_F(QV1Akceptacja, FerradFailureLeavesDalejDisabled) {
+    ipe300();
+    okno_->cmdDalej->setEnabled(true);  // as a former acceptance left it
+    fs::remove(support::resolve(folder_.path(), "DIPE.WAL"));
+    akceptuj();
+
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].caption, "qvsys");
+    EXPECT_NE(services_.messages[0].text.find("DIPE.WAL"), std::string::npos);
+    EXPECT_FALSE(okno_->cmdDalej->isEnabled());
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+    EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(qv4(), nullptr);
+    EXPECT_FALSE(narysowano(okno_->Picture3->image()));
+    EXPECT_TRUE(zapisano_web());
+}
+
+TEST_F(QV1Akceptacja, MissingFerradLeavesDalejDisabled) {
+    fs::remove(folder_.path() / "Ferrad");
+    ipe300();
+    akceptuj();
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].caption, "qvsys");
+    EXPECT_FALSE(okno_->cmdDalej->isEnabled());
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+    EXPECT_EQ(qv4(), nullptr);
+}
+
+TEST_F(QV1Akceptacja, AcceptingAgainWhileQV4IsOpenShowsTheNewSection) {
+    ipe300();
+    akceptuj();
+    ASSERT_NE(qv4(), nullptr);
+    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    okno_->Picture1_Click(0);
+    wpisz({"500", "250", "16", "10"});
+    akceptuj();
+    ASSERT_NE(qv4(), nullptr);
+    EXPECT_EQ(teksty()[0], "");
+    EXPECT_EQ(teksty()[2], "Pole przekroju A = 126.8 cm2");
+    EXPECT_EQ(qv4()->lblCiezar->text(), "Ciężar 99.5 kG/m (bez uwzgl. spoin)");
+}
+
+// Three round tubes 114.3 × 6.3 mm, 400 mm apart: the torsion modulus is the user's to change.
+class QV1AkceptacjaWielogaleziowego : public QV1Akceptacja {
+protected:
+    void SetUp() override {
+        QV1Akceptacja::SetUp();
+        wybierz({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuwrur"});
+        wpisz({"114.3", "6.3", "400"});
+        akceptuj();
+        ASSERT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
+        ASSERT_NE(qv4(), nullptr);
+    }
+};
+
+TEST_F(QV1AkceptacjaWielogaleziowego, TorsionModulusIsEditable) {
+    EXPECT_FALSE(qv4()->WTText->isHidden());
+    EXPECT_FALSE(qv4()->WTcm3[0]->isHidden());
+    EXPECT_FALSE(qv4()->WTcm3[1]->isHidden());
+    EXPECT_EQ(qv4()->WTcm3[1]->text(), "(suma wskaźników gałęzi)   WT =");
+    EXPECT_EQ(teksty().back(), "Wskaźnik wytrzymałości na skręcanie:");
+    EXPECT_TRUE(qv4()->lblCiezar->text().endsWith(" kG/m (bez uwzgl. spoin i przewiązek)"));
+    zrzut_QV4("qv4_wrur.png");
+
+    // An unedited box gives back the number shown.
+    const float shown = qv_.WT_przekroju;
+    zamknij_QV4();
+    EXPECT_EQ(qv4(), nullptr);
+    EXPECT_NEAR(qv_.WT_uzytk, shown, shown * 0.001);
+}
+
+TEST_F(QV1AkceptacjaWielogaleziowego, TypedTorsionModulusGoesToWTUzytk) {
+    qv4()->WTText->setText("1 250,5");  // grouped as the number formatter writes it, comma separator
+    zamknij_QV4();
+    EXPECT_EQ(qv4(), nullptr);
+    EXPECT_FLOAT_EQ(qv_.WT_uzytk, 1250.5f);
+}
+
+TEST_F(QV1AkceptacjaWielogaleziowego, TorsionModulusThatIsNoNumberIsRefused) {
+    qv_.WT_uzytk = 7;
+    qv4()->WTText->setText("12x");
+    qv4()->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(qv4(), nullptr);  // stays open to be corrected
+    EXPECT_TRUE(qv4()->isVisible());
+    EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Podany ciąg znaków nie tworzy liczby"});
+    EXPECT_EQ(qv_.WT_uzytk, 7);
+}
+
+TEST_F(QV1Akceptacja, WeldedChannelStifferAboutYWarnsOnOK) {
+    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    okno_->Picture1_Click(14);
+    wpisz({"100", "300", "10", "8"});  // flanges three times the depth
+    akceptuj();
+    ASSERT_NE(qv4(), nullptr) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_GT(qv_.Jy_przekroju, qv_.Jx_przekroju);
+    zamknij_QV4();
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, "Pólki za długie w stosunku do wyskości przekroju!");
+    EXPECT_EQ(services_.messages[0].caption, "UWAGA:");
+    EXPECT_EQ(services_.messages[0].style, ui::vbCritical);
+    EXPECT_EQ(qv4(), nullptr);
+}
+
+TEST_F(QV1Akceptacja, OKOnASingleBranchSectionKeepsWTUzytk) {
+    qv_.WT_uzytk = 12.5f;
+    ipe300();
+    akceptuj();
+    ASSERT_NE(qv4(), nullptr);
+    zamknij_QV4();
+    EXPECT_EQ(qv_.WT_uzytk, 12.5f);
+}
+
+}  // namespace
