@@ -136,5 +136,138 @@ TEST(MemberChain, CompressedBattenedTwoChannelMember) {
     EXPECT_EQ(c.line("qvsys.int", 10), "0.362  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
 }
 
+TEST(MemberChain, IpeBeamWithMidSpanPointLoadOnTheTopFlange) {
+    // IPE 300, record 11 of DIPE.WAL: h 300, bf 150, A 53.812 cm2, Ix 8356.2, Iy 603.78 cm4,
+    // Iomega 125934 cm6, IT 20.118 cm4. Simply supported beam of 6 m without bracing, point load
+    // at mid-span on the top flange (ao = 150 mm above the centroid), Mx = 100 kNm, fd 215.
+    Chain c;
+    write_rolled_web(c.path(), 1, 3, 11);
+    Forces f;
+    f.Mx = 100;
+    write_member_check(c, f, 6000, 6000);
+    LtbData ltb;
+    ltb.lo_mm = 6000;
+    ltb.bracing = 2;
+    ltb.load = 6;  // "Sila skupiona" of a beam without bracing
+    ltb.restraint = 1;
+    ltb.l1_mm = 6000;
+    ltb.ao_mm = 150;
+    c.write_lines("qvsys.bel", bel_file(ltb));
+    c.write_lines("qvsys.int", int_file(4, 0, 100, 4, 0, 0));
+
+    EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+    ASSERT_EQ(c.status(), "0");
+    // Class 1 in bending: MRx = alfapx Wx fd = 1.07 * (2 * 8356.2 / 30) * 215 / 1000
+    // = 1.07 * 557.080 * 0.215 = 128.156 kNm.
+    EXPECT_NEAR(c.number("qvsys.npr", 3), 128.156, 0.001);
+    // Coefficients of the point load at mid-span with fork supports: A1 0.55, A2 0.76, B 1.37,
+    // mu_y = mu_w = 1. ys = rx = 0, so b_y = 0 and a_s = -150 / 10 = -15 cm.
+    // i_s^2 = (8356.2 + 603.78) / 53.812 = 166.505 cm2, i_s = 12.9037 cm;
+    // N_y = 20.2327 * 603.78 / 36 = 339.336 kN;
+    // N_z = (20.2327 * 125934 / 36 + 8000 * 20.118) / 166.505 = 1391.676 kN;
+    // A0 = 0.76 * (-15) / 100 = -0.114 m, A0 N_y = -38.684;
+    // Mcr = |-38.684 + sqrt(38.684^2 + (1.37 * 0.129037)^2 * 339.336 * 1391.676)|
+    //     = -38.684 + sqrt(1496.48 + 14752.06) = 88.810 kNm
+    // (the European elastic formula with C1 = 1.365, C2 = 0.553, zg = 15 cm: 88.57 kNm).
+    EXPECT_NEAR(c.number("qvsys.bel", 10), 88.810, 0.002);
+    // lambda_L = 1.15 sqrt(128.156 / 88.810) = 1.3815; rolled section, n = 2.5:
+    // fiLx = (1 + 1.3815^5)^(-0.4) = 0.4873.
+    EXPECT_EQ(c.line("qvsys.bel", 11), "0.487  1.000  fiLx     fiLy");
+    // (52) = (54) = 100 / (0.48734 * 128.156) = 1.601 (N = 0).
+    EXPECT_EQ(c.line("qvsys.int", 7), "1.601  (52) z PN-90/B-03200");
+    EXPECT_EQ(c.line("qvsys.int", 8), "1.601  (54) z PN-90/B-03200");
+}
+
+struct ConnectionCase {
+    const char* name;
+    int catalogue, record;  // angle family (1 equal legs, 2 unequal legs) and record
+    double N_kN;
+    const char* part;   // line 2 of qvsys.pos: the connected leg
+    const char* type;   // line 3: 1 welded, 2 several bolts, 3 one bolt
+    const char* holes;  // line 4: fill mark, S, Z, D2
+    const char* ratio;
+};
+
+TEST(NetSectionChain, AngleConnectedByOneLeg) {
+    // Angles from the shipped catalogues; the wall table lays each leg out as a strip of the
+    // full leg length b and thickness t, so dA = (A - t (b1 + b2)) / 2. fd 215, Re 235, Rm 375.
+    // L 80x40x8 (record 12 of KNRO.WAL): A 9.0126, dA = (9.0126 - 0.8 * 12) / 2 = -0.2937.
+    //   Long leg (connected leg 0), several bolts, one 13 mm hole across: Ag = 6.4 - 0.2937 = 6.1063,
+    //   An = 0.8 * (80 - 13) / 10 - 0.2937 = 5.0663, A2 = A - Ag = 2.9063,
+    //   Aef = An + 3 An A2 / (3 An + A2) = 5.0663 + 44.172 / 18.105 = 7.5061;
+    //   ratio = 80 / (7.5061 * 21.5) = 0.496.
+    //   Short leg (connected leg 1): Ag = 3.2 - 0.2937 = 2.9063, An = 0.8 * 27 / 10 - 0.2937 = 1.8663,
+    //   A2 = 6.1063, Aef = 1.8663 + 34.189 / 11.705 = 4.7871; ratio = 80 / (4.7871 * 21.5) = 0.777.
+    // L 60x60x6 (record 8 of Krow.WAL): A 6.9087, dA = (6.9087 - 7.2) / 2 = -0.14565. One bolt
+    //   of 18 mm hole in tension: Ag = 3.6 - 0.14565 = 3.45435, An = 0.6 * 42 / 10 - 0.14565 =
+    //   2.37435, Aef = 0.8 * 2.37435 * 375 / 235 = 3.03108 (between An and Ag);
+    //   ratio = 60 / (3.03108 * 21.5) = 0.921.
+    //   Welded (type 1): An = Ag = 3.45435, A2 = 3.45435, Aef = Ag + 3 Ag A2 / (4 Ag) = 1.75 Ag =
+    //   6.04511; ratio = 60 / (6.04511 * 21.5) = 0.462.
+    const ConnectionCase cases[] = {
+        {"unequal angle by its long leg", 2, 12, 80, "0   0   0   0", "2   0   0   0", "0   13   0   0",
+         "0.50"},
+        {"unequal angle by its short leg", 2, 12, 80, "1   0   0   0", "2   0   0   0", "0   13   0   0",
+         "0.78"},
+        {"equal angle with one bolt", 1, 8, 60, "0   0   0   0", "3   0   0   0", "0   18   0   0", "0.92"},
+        {"equal angle welded", 1, 8, 60, "0   0   0   0", "1   0   0   0", "0   0   0   0", "0.46"},
+    };
+    for (const auto& k : cases) {
+        Chain c;
+        write_rolled_web(c.path(), 4, k.catalogue, k.record);
+        Forces f;
+        f.N = k.N_kN;
+        write_forces(c.path(), f);
+        write_steel(c.path(), 215, 235, 375);
+        Lines pos(15, "0   0   0   0");
+        pos[0] = "1";
+        pos[1] = k.part;
+        pos[2] = k.type;
+        pos[3] = k.holes;
+        c.write_lines("qvsys.pos", pos);
+
+        EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain) << k.name;
+        ASSERT_EQ(c.status(), "0") << k.name;
+        EXPECT_EQ(c.line("qvsys.pos", 16),
+                  std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.")
+            << k.name;
+    }
+}
+
+struct GirderCase {
+    const char* name;
+    Lines reb;  // qvsys.reb after the marker line
+    const char* Ix;
+    const char* Iy;
+};
+
+TEST(GirderChain, GirdersOfCatalogueProfiles) {
+    // Values of the shipped catalogues (public section tables):
+    // - box of two UPN 200 toe to toe (code 28, record 9 of Cnor.WAL: A 32.185, I about the axis
+    //   of symmetry 1910.9, about the axis parallel to the web 147.76, e 2.0145, bf 7.5):
+    //   Ix = 2 * 1910.9 = 3821.8; Iy = 2 (147.76 + 32.185 (7.5 - 2.0145)^2) = 2 (147.76 +
+    //   32.185 * 30.0907) = 2 (147.76 + 968.470) = 2232.459;
+    // - cross of two IPE 200 (code 29, record 7 of DIPE.WAL): Ix = Iy = 1943.2;
+    // - branch of arrangement 9, equal angle 50x50x5 (record 4 of Krow.WAL): Ix = Imin = 4.5469,
+    //   Iy = Imax = 17.382.
+    const GirderCase cases[] = {
+        {"box of two channels", {"2", "28", "1", "9"}, "3821.800", "2232.459"},
+        {"cross of two rolled I sections", {"2", "29", "3", "7"}, "1943.200", "1943.200"},
+        {"branch angle", {"3", "9", "4"}, "4.547", "17.382"},
+    };
+    for (const auto& k : cases) {
+        Chain c;
+        Lines reb{"1"};
+        reb.insert(reb.end(), k.reb.begin(), k.reb.end());
+        c.write_lines("qvsys.reb", reb);
+        ASSERT_TRUE(c.run_engine("Bolvan")) << k.name;
+        EXPECT_EQ(c.status(), "0") << k.name;
+        const Lines ryg = c.lines("qvsys.ryg");
+        ASSERT_EQ(ryg.size(), 2u) << k.name;
+        EXPECT_EQ(ryg[0], std::string(k.Ix) + "        Ix") << k.name;
+        EXPECT_EQ(ryg[1], std::string(k.Iy) + "        Iy") << k.name;
+    }
+}
+
 }  // namespace
 }  // namespace kastrel_test

@@ -37,6 +37,17 @@ std::string slot_maska(const QV11& qv, int k, std::string_view mask, const suppo
 
 std::string calkowita(Integer value) { return liczba_drukowana(static_cast<double>(value)); }
 
+// The side of the point force as the resistance engine takes it from line 9: 1 the compressed
+// side of the web (where the bending stress lowers the bearing resistance by eta_c), 2 the
+// tensioned side, 0 not asked. The side dialog keeps its answer the other way round (1 the
+// tensioned side, 2 the compressed side), as the report shows it; written as it is, the engine
+// would check a load on the compressed side as one on the tensioned side.
+Single strona_sily_dla_silnika(Single strona) {
+    if (strona == 2) return 1;
+    if (strona == 1) return 2;
+    return strona;
+}
+
 template <class Writer>
 StepResult zapisz(Context& ctx, std::string_view name, Writer writer) {
     std::ostringstream out;
@@ -102,7 +113,7 @@ void zapisz_siw(std::ostream& out, const QV11& qv, const support::Locale& locale
     value(qv.Sila_na_srodnik == kTak ? s[5] : 0.0f);  // P on the web, only with the box ticked
     whole(s[6]);  // moving point force
     value(s[7]);  // loaded length Co
-    whole(s[8]);  // side of the point force
+    whole(strona_sily_dla_silnika(s[8]));  // side of the point force
     value(s[9]);  // eccentricity of Vy
 }
 

@@ -27,6 +27,8 @@ namespace core {
 int wiersze_calkowite_web(const QV11& qv);
 
 void zapisz_web(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 16 lines, 18 for krt2
+// qvsys.siw; line 9 carries the side of the point force in the engine's code (1 the compressed,
+// 2 the tensioned side), turned from the side dialog's code in Sily(8) (1 tensioned, 2 compressed).
 void zapisz_siw(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 10 lines
 void zapisz_pos(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 15 lines
 // "1" when either stability choice is 1 (critical), else "2" when either is 2, else "1".

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/drawing/view_background.h"
 #include "app/section/window_font.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -202,6 +203,9 @@ void QV1::build_section_controls(QWidget* area) {
 
     Picture3 = picture_box(area, QStringLiteral("Picture3"), {5160, 1200, 3975, 2775}, ui::kWhite);
     Picture3->setToolTip(QStringLiteral("Czerwone strzałki pokazują dodatni kierunek sił"));
+    // The axis crosses of the three views are the box's background picture: every clearing
+    // before a drawing brings them back.
+    drawing::Ustaw_tlo_rysunku_z_widokami(Picture3->canvas());
 
     Label3 = label(area, QStringLiteral("Label3"), QStringLiteral("Rozciąganie"), {5160, 4200, 1560, 300}, true);
     Label3->setFont(okno_font(12, true));

@@ -2,6 +2,8 @@
 // them, b across the outer faces of the webs) and two rolled channels toe to toe (8, 28).
 //
 // Axes: origin at the centre of the box, x across the webs, y along them.
+#include <algorithm>
+
 #include "engines/ferrad/built_up.h"
 
 namespace engines::ferrad {
@@ -12,13 +14,14 @@ constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3
 
 // Both boxes from here on: depth h, flange plates (or the two channel flanges end to end)
 // bf x tf, webs tw at b across their outer faces, corner radius r, clear web depth hx.
-// Flange plates wider than the webs' outer faces overhang them and get no walls.
+// Flange plates wider than the webs' outer faces overhang them and get no walls; the extreme
+// fibre about y is the farther of the plate edges and the webs' outer faces.
 void finish_box(SectionRecord& r, double h, double bf, double tf, double tw, double b, double radius, double hx) {
     r.state.flags.values = kBoxFlags;
     if (!with_welding_stresses(r.params.welded_code)) r.state.flags.set(3, 3);
     SectionProperties& s = r.state.properties;
     const double Ix = taken(s.Ix), Iy = taken(s.Iy);
-    const double Wx = Ix / (h / 2), Wy = Iy / (bf / 2);
+    const double Wx = Ix / (h / 2), Wy = Iy / (std::max(bf, b) / 2);
     s.Wx = Wx;
     s.Wxmax = Wx;
     s.Wy = Wy;

@@ -39,17 +39,23 @@ struct PairGeometry {
 };
 
 PairGeometry pair_geometry(Pair pair, const Profile& q, double box, double b) {
+    PairGeometry g{};
     switch (pair) {
         case Pair::ChannelsInward:
-            return {"Skrzynk.[] ", box / 2 - q.e, box / 2, b > box ? b : box, box - q.tw,
-                    box / 2 - q.tw / 2, box - q.bf, box - q.tw};
+            g = {"Skrzynk.[] ", box / 2 - q.e, box / 2, b > box ? b : box, box - q.tw,
+                 box / 2 - q.tw / 2, box - q.bf, box - q.tw};
+            break;
         case Pair::ChannelsBackToBack:
-            return {"Skrzynk.][ ", box / 2 + q.e, box / 2 + q.bf, b > 2 * q.bf + box ? b : 2 * q.bf + box,
-                    box + q.tw, box / 2 + q.tw / 2, box + q.bf, box + q.tw};
+            g = {"Skrzynk.][ ", box / 2 + q.e, box / 2 + q.bf, b > 2 * q.bf + box ? b : 2 * q.bf + box,
+                 box + q.tw, box / 2 + q.tw / 2, box + q.bf, box + q.tw};
+            break;
         case Pair::ISections:
-            return {"Skrzynk.II ", box / 2, box / 2 + q.bf / 2, box + q.bf, box, box / 2, box, box};
+            g = {"Skrzynk.II ", box / 2, box / 2 + q.bf / 2, box + q.bf, box, box / 2, box, box};
+            break;
     }
-    return {};
+    // Cover plates wider than the pair are the extreme fibre about y.
+    g.wy_fibre = std::max(g.wy_fibre, b / 2);
+    return g;
 }
 
 // Wall count: the free flange edges outside the cover plates get walls of their own only where

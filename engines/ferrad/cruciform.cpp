@@ -5,6 +5,7 @@
 // Axes: origin at the centre of the cross, y along the main (vertical) web or plate, x along the
 // crossing one. The stiffness option k of the crosses of I sections: 2 lets both crossing parts
 // count about both axes, 1 keeps each axis to the part that lies in it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -200,9 +201,13 @@ ShapeFailure cross_of_two_welded_i(EngineRun&, SectionRecord& r) {
     }
     s.Ix = Ix;
     s.Iy = Iy;
-    s.Wx = 2 * Ix / h;
-    s.Wxmax = 2 * Ix / h;
-    s.Wy = 2 * Iy / b;
+    // With both sections counted the extreme fibre is that of the farther reaching one: the main
+    // flanges may stand out beyond the second section's flanges.
+    const double depth_x = both_axes ? std::max(h, hf) : h;
+    const double depth_y = both_axes ? std::max(b, bf) : b;
+    s.Wx = 2 * Ix / depth_x;
+    s.Wxmax = 2 * Ix / depth_x;
+    s.Wy = 2 * Iy / depth_y;
     s.Ixw = tx * hx * hx * hx / 12;
     s.Iyw = ty * hy * hy * hy / 12;
     s.Iomega = (tf * bf * bf * bf / 6) * (hx + tf) * (hx + tf) / 4 + (tf2 * hf * hf * hf / 6) * (hy + tf2) * (hy + tf2) / 4;

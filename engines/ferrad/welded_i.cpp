@@ -4,6 +4,7 @@
 //
 // Axes: origin at the centroid, y along the web, positive towards the first flange (bf, tf),
 // x parallel to the flanges.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -106,7 +107,7 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     const double Wx = Ix / (h - yc);  // outer face of the second flange
     s.Wx = Wx;
     s.Wxmax = Ix / yc;  // outer face of the first flange
-    s.Wy = 2 * Iy / bf;
+    s.Wy = 2 * Iy / std::max(bf, bf2);  // tips of the wider flange
 
     const double deltayscw = yc - tf - hx / 2;  // centroid from the middle of the web
     s.deltayscw = deltayscw;
@@ -121,7 +122,10 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     s.ys = ys;
     s.Iomega = is_tee(code) ? 0.0 : I1 * I2 * hs * hs / I_flanges;
     s.IT = (bf * tf * tf * tf + bf2 * tf2 * tf2 * tf2 + hx * tx * tx * tx) / 3;
-    s.rx = (ys * Iy + bf * tf * d1 * d1 * d1 - bf2 * tf2 * d2 * d2 * d2 + tw * (std::pow(d1, 4) - std::pow(d2, 4)) / 4) /
+    // Monosymmetry term, the integral of y (x^2 + y^2) over the section divided by Ix; the
+    // flanges' x^2 part is d1 I1 - d2 I2 = ys (I1 + I2).
+    s.rx = (ys * I_flanges + bf * tf * d1 * d1 * d1 - bf2 * tf2 * d2 * d2 * d2 +
+            tw * (std::pow(d1, 4) - std::pow(d2, 4)) / 4) /
            Ix;
 
     const double y2 = -(h - yc - tf2 / 2);  // second flange mid-plane

@@ -84,9 +84,26 @@ TEST(InternalForces, TenLinesAndThePointForceOnlyWithTheWebLoaded) {
     const auto siw = [&] { return written_lines([&](std::ostream& out) { core::zapisz_siw(out, qv, kComma); }); };
     auto lines = siw();
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines, (std::vector<std::string>{"-120,5", "35,25", "60,0", "-4,0", "2,0", "0,0", "1", "150,0", "2", "12,5"}));
+    // Line 9: the dialog's 2 (compressed side) goes to the engine as 1.
+    EXPECT_EQ(lines, (std::vector<std::string>{"-120,5", "35,25", "60,0", "-4,0", "2,0", "0,0", "1", "150,0", "1", "12,5"}));
     qv.Sila_na_srodnik = core::kTak;
     EXPECT_EQ(siw()[5], "80,0");
+}
+
+TEST(InternalForces, PointForceSideInTheResistanceEnginesCode) {
+    // Side dialog: 1 tensioned, 2 compressed, 0 not asked; the engine: 1 compressed, 2 tensioned.
+    const struct {
+        float dialog;
+        const char* line9;
+    } cases[] = {{2, "1"}, {1, "2"}, {0, "0"}};
+    for (const auto& c : cases) {
+        core::QV11 qv;
+        qv.Sily[8] = c.dialog;
+        const auto lines = written_lines([&](std::ostream& out) { core::zapisz_siw(out, qv, kPoint); });
+        ASSERT_EQ(lines.size(), 10u);
+        EXPECT_EQ(lines[8], c.line9) << "dialog side " << c.dialog;
+        EXPECT_EQ(qv.Sily[8], c.dialog);  // the shared state keeps the dialog's code for the report
+    }
 }
 
 TEST(WallStability, FirstLineOfTheStabilityFile) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/drawing/view_background.h"
 #include "app/section/qv4.h"
 #include "app/section/tests/acceptance_fixture.h"
 #include "app/section/tests/qv1_fixture.h"
@@ -18,10 +19,15 @@ namespace fs = std::filesystem;
 using acceptance_testing::holds;
 
 // Whether a picture holds anything but its white back colour.
-bool narysowano(const QImage& obraz) {
+// True when something was drawn over the box's background: white, or for the main window's
+// box the axis crosses of the three views.
+bool narysowano(const QImage& obraz, bool tlo_z_osiami = false) {
+    const QImage tlo = tlo_z_osiami ? drawing::Tlo_rysunku_z_widokami(obraz.width(), obraz.height()) : QImage();
     for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x)
-            if (obraz.pixel(x, y) != qRgb(255, 255, 255)) return true;
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QRgb puste = tlo_z_osiami ? tlo.pixel(x, y) : qRgb(255, 255, 255);
+            if (obraz.pixel(x, y) != puste) return true;
+        }
     return false;
 }
 
@@ -112,7 +118,7 @@ TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
     EXPECT_TRUE(okno_->cmdDalej->isEnabled());
     EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(narysowano(okno_->Picture3->image()));
+    EXPECT_TRUE(narysowano(okno_->Picture3->image(), true));
     EXPECT_EQ(qv_.Grupa_przekroju, 7);
     EXPECT_TRUE(okno_->chkObcpx->isEnabled());
     EXPECT_FALSE(okno_->Text2->isHidden());
@@ -218,7 +224,7 @@ TEST_F(QV1Akceptacja, FerradFailureLeavesDalejDisabled) {
     EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(qv4(), nullptr);
-    EXPECT_FALSE(narysowano(okno_->Picture3->image()));
+    EXPECT_FALSE(narysowano(okno_->Picture3->image(), true));
     EXPECT_TRUE(zapisano_web());
 }
 

@@ -119,6 +119,11 @@ TEST(TosFile, RoundTubeRowIsZeros) {
 TEST(TosFile, WideValuesStaySeparable) {
     WallTable table;
     table.walls.push_back(Wall{-12345.5, 99999.25, 0, 0, 1, 2, 3, 0, 0, 0});
+    // "99999.250000" fills its twelve characters and "-12345.500000" runs past them: each gets
+    // one blank before it where it follows another field, none at the start of the row.
+    EXPECT_EQ(line_of(tos_file(table).bytes(), 2),
+              "-12345.500000 99999.250000    0.000000    0.000000    1.000000    2.000000    3.000000"
+              "    0.000000    0.000000    0.000000");
     std::istringstream in(tos_file(table).bytes());
     Status status;
     InputFile f(in, Engine::Quorat, kTosFileName, status);

@@ -150,6 +150,40 @@ const TwoICase kTwoI[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CrossOfTwoWeldedI, ::testing::ValuesIn(kTwoI),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Main I 30 x 30 x 2 x 1; second I of depth 24 with flanges 20 x 1.5 and web 0.8, both sections
+// counted (k = 2). Rectangles: main flanges x -15..15 at y 13..15 and -15..-13; main web
+// x -0.5..0.5, y -13..13; second flanges x 10.5..12 and -12..-10.5, y -10..10; second web
+// y -0.4..0.4 from x 0.5 to 10.5 each side. A = 120 + 26 + 60 + 16 = 222.
+// Ix = 2 (30 * 2^3 / 12 + 60 * 14^2) + 26^3 / 12 + 2 * 1.5 * 20^3 / 12 + 2 * 10 * 0.8^3 / 12
+//    = 23560 + 1464.6667 + 2000 + 0.8533 = 27025.52.
+// Iy = 2 * 2 * 30^3 / 12 + 26 / 12 + 2 (20 * 1.5^3 / 12 + 30 * 11.25^2) + 2 (0.8 * 10^3 / 12 + 8 * 5.5^2)
+//    = 9000 + 2.1667 + 7605 + 617.3333 = 17224.5.
+// The main flanges reach x = 15, beyond the second section's flanges at 12: Wy = Iy / 15.
+TEST(CrossOfTwoWeldedI, MainFlangesWiderThanTheSecondSection) {
+    SectionParameters p = built_up(31);
+    p.h = 30;
+    p.bf = 30;
+    p.tf = 2;
+    p.tw = 1;
+    p.b = 24;
+    p.hf = 20;
+    p.tf2 = 1.5;
+    p.tw2 = 0.8;
+    p.cross_stiffness = 2;
+    const Computed c = compute(p);
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    EXPECT_NEAR(value(s.A), 222.0, 1e-9);
+    EXPECT_NEAR(value(s.Ix), 27025.52, 1e-6);
+    EXPECT_NEAR(value(s.Iy), 17224.5, 1e-6);
+    EXPECT_NEAR(value(s.Wx), 1801.701333, 1e-6);  // Ix / 15
+    EXPECT_NEAR(value(s.Wy), 1148.3, 1e-6);       // Iy / 15
+    // Each section alone (k = 1): the second section's flanges at 12 bound Wy.
+    p.cross_stiffness = 1;
+    const Computed own = compute(p);
+    EXPECT_NEAR(value(own.props().Wy), 2 * value(own.props().Iy) / 24, 1e-9);
+}
+
 TEST(CrossOfTwoWeldedI, ReserveAboutYFromTheSecondSectionAlone) {
     const Computed thin = compute(two_welded_i(11, 2, 1.2));
     const Computed thick = compute(two_welded_i(11, 2, 2.0));

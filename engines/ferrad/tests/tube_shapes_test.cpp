@@ -113,6 +113,32 @@ TEST(RectangularTube, RoundedCornersInTheMidLineModel) {
     EXPECT_EQ(c.state().walls[0].role, 2);
 }
 
+// RHS 200 x 100 x 6 with the inner corner radius 6 mm (outer 12 mm), cold formed: t = 0.6,
+// rm = 0.3 + 0.6 = 0.9, ah = 20 - 0.6 - 1.8 = 17.6, ab = 10 - 0.6 - 1.8 = 7.6, s = pi 0.9 / 2.
+TEST(RectangularTube, Rhs200x100x6) {
+    const Computed c = compute(rectangular(25, 20, 10, 0.6, 0.6));
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    // 2 * 0.6 (17.6 + 7.6 + pi 0.9) = 33.6329, the exact area of the rounded outline.
+    EXPECT_NEAR(value(s.A), 33.6329, 1e-4);
+    // Ix = 1.2 [17.6^3 / 12 + 7.6 * 9.7^2 + 2 s (8.8 + 0.5733)^2 + 0.149 * 0.9^3]
+    //    = 1.2 (454.3147 + 715.0840 + 248.4148 + 0.1086) = 1701.5065
+    EXPECT_NEAR(value(s.Ix), 1701.5065, 1e-3);
+    // Iy = 1.2 [7.6^3 / 12 + 17.6 * 4.7^2 + 2 s (3.8 + 0.5733)^2 + 0.1086]
+    //    = 1.2 (36.5813 + 388.7840 + 54.0768 + 0.1086) = 575.4609
+    EXPECT_NEAR(value(s.Iy), 575.4609, 1e-3);
+    // The solid outline (outer 200 x 100 with 12 mm corners less inner 188 x 88 with 6 mm
+    // corners) gives 1703.31 and 576.91 cm4: the mid-line model stays within 0.3 %.
+    EXPECT_NEAR(value(s.Ix), 1703.31, 0.003 * 1703.31);
+    EXPECT_NEAR(value(s.Iy), 576.91, 0.003 * 576.91);
+    EXPECT_NEAR(value(s.Wx), 170.1506, 1e-3);  // Ix / 10
+    EXPECT_NEAR(value(s.Wy), 115.0922, 1e-3);  // Iy / 5
+    // Closed section: IT = 4 Am^2 t / perimeter of the centre line, with
+    // Am = 19.4 * 9.4 - (4 - pi) 0.9^2 = 181.6647 and perimeter 2 (17.6 + 7.6) + 2 pi 0.9 = 56.0549:
+    // IT = 4 * 181.6647^2 * 0.6 / 56.0549 = 1412.990.
+    EXPECT_NEAR(value(s.IT), 1412.990, 1e-3);
+}
+
 TEST(RectangularTube, SharpCornersAndWeldingStresses) {
     // r = 0: Ar = pi t^2 and zr = 4 t / (3 pi) with t = 1: Wplx = (0.424413 + 9) pi + 2 * 81 + 19 * 8.
     const Computed c = compute(rectangular(5, 20, 10, 1, 0));

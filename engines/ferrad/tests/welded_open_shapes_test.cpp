@@ -99,6 +99,15 @@ TEST(WeldedI, UnequalFlangesShearCentreFromTheFlanges) {
     EXPECT_NEAR(value(s.Iomega), 1904778.409, 1e-2);
     EXPECT_NEAR(value(s.deltayscw), 19.86538 - 2 - 23.25, 1e-5);  // yc - tf - hx / 2
     EXPECT_EQ(value(s.alfapy), 1.0);
+    // d2 = 2 + 46.5 + 0.75 - 19.86538 = 29.38462; Ix = 30 * 8 / 12 + 60 d1^2 + 20 * 3.375 / 12
+    // + 30 d2^2 + 46.5^3 / 12 + 46.5 (25.25 - yc)^2 = 57010.4014.
+    EXPECT_NEAR(value(s.Ix), 57010.4014, 1e-3);
+    // Iy = 46.5 / 12 + 4500 + 1000 = 5503.875; Wy at the tips of the wider flange, 15 from the web.
+    EXPECT_NEAR(value(s.Wy), 366.925, 1e-9);
+    // Monosymmetry term: the integral of y (x^2 + y^2) over the thin-walled section, over Ix:
+    // d1 I1 - d2 I2 = 84894.231 - 29384.615 = 55509.615; 60 d1^3 - 30 d2^3 = -358314.819;
+    // web (d1^4 - d2^4) / 4 = -154722.213; rx = -457527.417 / 57010.4014 = -8.025332.
+    EXPECT_NEAR(value(s.rx), -8.025332, 1e-6);
     // The first flange is the more slender (30 / 2 = 15 > 20 / 1.5 = 13.3).
     EXPECT_EQ(value(s.hy), 30.0);
     EXPECT_EQ(value(s.ty), 2.0);
@@ -115,6 +124,7 @@ TEST(WeldedI, MirroredUnequalFlangesSwapTheFlangeRoles) {
     EXPECT_NEAR(value(t.A), value(s.A), 1e-9);
     EXPECT_NEAR(value(t.IT), value(s.IT), 1e-9);
     EXPECT_NEAR(value(t.Iomega), value(s.Iomega), 1e-6);
+    EXPECT_NEAR(value(t.Wy), value(s.Wy), 1e-9);  // the wider flange, now the second, governs
     EXPECT_NEAR(value(t.Wx), value(s.Wxmax), 1e-6);
     EXPECT_NEAR(value(t.Wxmax), value(s.Wx), 1e-6);
     // The shear centre and the monosymmetry term change sign with the axis.
@@ -131,12 +141,23 @@ TEST(WeldedI, EquallySlenderFlangesTakeTheSecond) {
     EXPECT_EQ(value(c.props().ty), 1.0);
 }
 
-// h 30, bf 20, tf 2, tw 1: an I whose second flange is 0.0001 x 0.0001.
+// h 30, bf 20, tf 2, tw 1: an I whose second flange is 0.0001 x 0.0001. The plain tee by hand:
+// A = 40 + 28 = 68; centroid (40 * 1 + 28 * 16) / 68 = 7.176471 below the flange face, so the
+// shear centre (the flange mid-plane) lies ys = 6.176471 above it; Ix = 20 * 8 / 12 + 40 * 6.176471^2
+// + 28^3 / 12 + 28 (16 - 7.176471)^2 = 13.3333 + 1525.9516 + 1829.3333 + 2179.9308 = 5548.5490;
+// Iy = 2 * 20^3 / 12 + 28 / 12 = 1335.6667.
 TEST(WeldedTee, SecondFlangeVanishes) {
     const Computed c = compute(welded_i(26, 30, 20, 2, 1));
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Teownik h/bf/tf/tw = 300.0/200.0/20.0/10.0");
+    EXPECT_NEAR(value(s.ys), 6.176471, 1e-4);
+    // The vanishing flange shortens the stem by 0.0001: about 0.05 cm4 less than the plain tee.
+    EXPECT_NEAR(value(s.Ix), 5548.549, 0.1);
+    EXPECT_NEAR(value(s.Iy), 1335.6667, 1e-3);
+    EXPECT_NEAR(value(s.Wx), 243.1065, 0.01);    // Ix / (30 - 7.176471), the stem tip
+    EXPECT_NEAR(value(s.Wxmax), 773.1585, 0.01); // Ix / 7.176471, the flange face
+    EXPECT_NEAR(value(s.Wy), 133.5667, 1e-3);    // 2 Iy / 20
     EXPECT_NEAR(value(s.Avy) - 40.0, 1e-8, 1e-12);  // 20 * 2 + 0.0001^2
     EXPECT_NEAR(value(s.A), 40.0 + 27.9999 + 1e-8, 1e-10);
     EXPECT_EQ(value(s.Iomega), 0.0);

@@ -190,21 +190,25 @@ TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
     EXPECT_GT(member_buckling(in).phi_f, r.phi_f);
 }
 
-TEST(MemberBuckling, BattenedTwoChannelMember) {
-    // Type 5: two channels, battens every 1 m. Branch A 32.2, Ix 148 (parallel to the web);
-    // member A 64.4, Ix 3820, Iy 5000; 3 m both ways; curve c of the branch, fd 215, psi 1.
+// Two channels 200 (branch A 32.2, Ix 148 parallel to the web, Iy 1910; the channel's curve c
+// about both axes) as a multi-branch member of arrangement `type`: member A 64.4, Ix 3820,
+// Iy 5000, chord distance ay 14 cm; 3 m both ways, fd 215, psi 1.
+BucklingInput two_channels(int type, int bracing_code, double l1_mm, double Ad = 0) {
     BucklingInput in;
     MemberSection& s = in.section;
     s.kind = 3;
-    s.member_type = 5;
-    s.bracing_code = 4;
-    s.l1_mm = 1000;
+    s.member_type = type;
+    s.bracing_code = bracing_code;
+    s.l1_mm = l1_mm;
+    s.Ad = Ad;
     s.A_cm2 = 32.2;
     s.Ix_cm4 = 148;
     s.Iy_cm4 = 1910;
     s.A_w_cm2 = 64.4;
     s.Ix_w_cm4 = 3820;
     s.Iy_w_cm4 = 5000;
+    s.ay_w_cm = 14;
+    s.ax_w_cm = 10;
     s.h_cm = 20;
     s.bf_cm = 7.5;
     s.flag1 = 1;
@@ -215,7 +219,12 @@ TEST(MemberBuckling, BattenedTwoChannelMember) {
     s.flag17 = 2;
     in.fd_MPa = 215;
     in.blocks = {pinned(3000), pinned(3000)};
-    const BucklingResult r = member_buckling(in);
+    return in;
+}
+
+TEST(MemberBuckling, BattenedTwoChannelMember) {
+    // Type 5: two channels, battens every 1 m.
+    const BucklingResult r = member_buckling(two_channels(5, 4, 1000));
     ASSERT_FALSE(r.failure);
     // lambda1 = 100 / sqrt(148 / 32.2) = 46.64; lambda_bar1 = 0.5530; phi1 (curve c) = 0.8352 = psi_b.
     // About x: lambda = 300 / sqrt(3820 / 64.4) = 38.95, with the branch sqrt(38.95^2 + 46.64^2)
@@ -226,6 +235,77 @@ TEST(MemberBuckling, BattenedTwoChannelMember) {
     // (psi_b taken back out); the branch's curve c: phi = 0.9144.
     EXPECT_NEAR(r.lambda_bar_y, 0.4036, 0.0001);
     EXPECT_NEAR(r.phi_y, 0.9144, 0.0001);
+}
+
+struct LacingCase {
+    const char* name;
+    int bracing_code;
+    double Ad;
+    double lambda_bar_x, phi_x;
+};
+
+TEST(MemberBuckling, LacedTwoChannelMember) {
+    // Branch between nodes: lambda1 = 60 / sqrt(148 / 32.2) = 27.986, lambda_bar1 = 0.33177,
+    // curve c: phi1 = (1 + 0.33177^2.4)^(-1/1.2) = 0.94459 = psi_b.
+    // Lacing (m' = 2, e = a 10 / l1 = 140 / 600 = 0.23333):
+    //   lambda_v = 5.3 sqrt(64.4 / (2 * 5 * 0.23333)) = 5.3 sqrt(27.6) = 27.844;
+    //   code 1: x 1.25 = 34.805; code 2: e doubled, 5.3 sqrt(13.8) = 19.689; code 3: Ad doubled,
+    //   the same 19.689; code 5: x 0.75 = 20.883.
+    // About x: lambda = 300 / sqrt(3820 / 64.4) = 38.952; lambda_m = sqrt(38.952^2 + lambda_v^2);
+    //   lambda_bar = lambda_m sqrt(0.94459) / 84.354; the member's curve b:
+    //   code 4: lambda_m 47.881, lambda_bar 0.55167, phi = (1 + 0.55167^3.2)^(-1/1.6) = 0.91682;
+    //   code 1: 52.237, 0.60185, 0.89372; codes 2 and 3: 43.645, 0.50287, 0.93642;
+    //   code 5: 44.197, 0.50922, 0.93403.
+    const LacingCase cases[] = {
+        {"plain", 4, 5, 0.55167, 0.91682},  {"code 1", 1, 5, 0.60185, 0.89372},
+        {"code 2", 2, 5, 0.50287, 0.93642}, {"code 3", 3, 5, 0.50287, 0.93642},
+        {"code 5", 5, 5, 0.50922, 0.93403},
+    };
+    for (const auto& c : cases) {
+        // Arrangement 6: lacing in the plane of the member's x axis, nodes every 600 mm.
+        const BucklingResult r = member_buckling(two_channels(6, c.bracing_code, 600, c.Ad));
+        ASSERT_FALSE(r.failure) << c.name;
+        EXPECT_NEAR(r.lambda_bar_x, c.lambda_bar_x, 0.00005) << c.name;
+        EXPECT_NEAR(r.phi_x, c.phi_x, 0.00005) << c.name;
+        // About y no lacing counts: lambda = 300 / sqrt(5000 / 64.4) = 34.047, lambda_bar =
+        // 34.047 / 84.354 = 0.40362 (psi_b taken back out); the branch's curve c: phi = 0.91442.
+        EXPECT_NEAR(r.lambda_bar_y, 0.40362, 0.00005) << c.name;
+        EXPECT_NEAR(r.phi_y, 0.91442, 0.00005) << c.name;
+    }
+}
+
+TEST(MemberBuckling, TwoBranchesWithoutBattensTakeTheMeanLength) {
+    // Arrangement 12: A 38.4, Ix 354 of the member, i_m = sqrt(354 / 38.4) = 3.03624 cm; mu 1.
+    BucklingInput in;
+    MemberSection& s = in.section;
+    s.kind = 3;
+    s.member_type = 12;
+    s.A_cm2 = 19.2;
+    s.Ix_cm4 = 177;
+    s.Iy_cm4 = 177;
+    s.A_w_cm2 = 38.4;
+    s.Ix_w_cm4 = 354;
+    s.Iy_w_cm4 = 800;
+    s.flag1 = 1;
+    s.flag3 = 1;
+    s.flag4 = 2;
+    s.flag5 = 3;
+    s.flag6 = 3;
+    s.flag17 = 5;
+    in.fd_MPa = 215;
+    // 2 m both ways: s = 4000 mm, lambda = 4000 / (20 * 3.03624) = 65.87, lambda_bar =
+    // 400 / (2 * 3.03624 * 84.354) = 0.78089; curve c: phi_x = (1 + 0.78089^2.4)^(-1/1.2) = 0.69317.
+    in.blocks = {pinned(2000), pinned(2000)};
+    BucklingResult r = member_buckling(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_NEAR(r.phi_x, 0.69317, 0.00005);
+    EXPECT_DOUBLE_EQ(r.phi_y, 1.0);
+    EXPECT_DOUBLE_EQ(r.lambda_bar_x, 0.0);  // written as 0.000 for this arrangement
+    EXPECT_DOUBLE_EQ(r.lambda_bar_y, 0.0);
+    // 7.6 m both ways: lambda = 15200 / 60.7248 = 250.31 > 250; lambda_bar = 2.9674.
+    in.blocks = {pinned(7600), pinned(7600)};
+    r = member_buckling(in);
+    EXPECT_EQ(r.failure, "16 ZA DUZA SMUKLOSC PRETA lambda=250>250 LUB lambda_psi=2.97>3");
 }
 
 }  // namespace

@@ -54,6 +54,50 @@ TEST(SendalRun, SwayFrameColumnWritesItsComputedFactor) {
     EXPECT_EQ(f.line("qvsys.slu", 1), "1");
 }
 
+struct FrameCase {
+    const char* name;
+    const char* frame_type;
+    const char* mu_line;
+    const char* phi_line;
+    const char* lambda_line;
+};
+
+TEST(SendalRun, FrameColumnWithBeamsAtBothEnds) {
+    // About x (Ix 1943, 3 m): Kc = 1943 / 300 = 6.4767. At the top two beams, 6 m of 1943 cm4
+    // with a fixed far end and 4 m of 1943 cm4 with a pinned far end; at the bottom one beam,
+    // 5 m of 3000 cm4 with a fixed far end (PN-90/B-03200 annex 1).
+    // Non-sway frame (weights 2.0 fixed, 1.5 pinned): Kb1 = 2 * 3.2383 + 1.5 * 4.8575 = 13.7629,
+    //   k1 = 6.4767 / 20.2396 = 0.3200; Kb2 = 2 * 6 = 12, k2 = 6.4767 / 18.4767 = 0.3505;
+    //   mu = 0.055 * 0.6705^2 + 0.14 * 0.6705 + 0.5 = 0.6186 (the rational form of the European
+    //   rules gives 0.6177); lambda = 0.6186 * 300 / 8.2597 = 22.468, lambda_bar = 0.2664,
+    //   curve a: phi = (1 + 0.2664^4)^(-1/2) = 0.9975.
+    // Sway frame (weights 1.0 fixed, 0.5 pinned): Kb1 = 3.2383 + 0.5 * 4.8575 = 5.6671,
+    //   k1 = 0.5333; Kb2 = 6, k2 = 0.5191; mu = sqrt((1 - 0.2 * 1.0524 - 0.12 * 0.2769) /
+    //   (1 - 0.8 * 1.0524 + 0.6 * 0.2769)) = sqrt(0.75629 / 0.32418) = 1.5274;
+    //   lambda = 55.477, lambda_bar = 0.6577, curve a: phi = (1 + 0.6577^4)^(-1/2) = 0.9178.
+    // About y (no frame): lambda_bar 1.5905, curve b: phi 0.348, as for the pinned column.
+    const FrameCase cases[] = {
+        {"non-sway", "2", "0.619   3000.000   mix      lx", "0.997   0.348   1.000  fix  fiy  fif",
+         "0.266   1.590  lambda_x_kreska lambda_y_kreska"},
+        {"sway", "1", "1.527   3000.000   mix      lx", "0.918   0.348   1.000  fix  fiy  fif",
+         "0.658   1.590  lambda_x_kreska lambda_y_kreska"},
+    };
+    for (const auto& c : cases) {
+        Column f;
+        const Lines block{c.frame_type,      "0", "2", "6000   1943   2", "4000   1943   1", "1",
+                          "5000   3000   2", "0"};
+        for (size_t i = 0; i < block.size(); ++i) f.replace_line("qvsys.slu", i + 1, block[i]);
+        f.run();
+        EXPECT_EQ(f.status(), "0") << c.name;
+        const Lines out = f.lines("qvsys.slu");
+        ASSERT_EQ(out.size(), 21u) << c.name;
+        for (size_t i = 0; i < block.size(); ++i) EXPECT_EQ(out[i], block[i]) << c.name << " line " << i + 1;
+        EXPECT_EQ(out[8], c.mu_line) << c.name;
+        EXPECT_EQ(out[19], c.phi_line) << c.name;
+        EXPECT_EQ(out[20], c.lambda_line) << c.name;
+    }
+}
+
 TEST(SendalRun, TensionLeavesTheBucklingFileAsWritten) {
     for (const char* N : {"0", "120"}) {
         Column f;

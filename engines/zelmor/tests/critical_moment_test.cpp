@@ -63,7 +63,8 @@ struct LoadPositionCase {
 };
 
 TEST(CriticalMoment, LoadAboveOrBelowTheAxisChangesMcr) {
-    // Point load at mid-span (5), fork supports: A1 0.61, A2 0.53, B 1.14, Iomega 1.26e5.
+    // Uniformly distributed load (5, "Obciazenie ciagle" of a beam without bracing), fork
+    // supports: A1 0.61, A2 0.53, B 1.14, Iomega 1.26e5.
     // i_s = sqrt(8964 / 53.8) = 12.908 cm; N_y = 20.2327 * 604 / 36 = 339.46 kN;
     // N_z = (20.2327 * 126000 / 36 + 8000 * 20.1) / 166.62 = 1390.10 kN.
     // Mcr = |A0 N_y + sqrt((A0 N_y)^2 + (1.14 * 0.12908)^2 N_y N_z)| with A0 = 0.53 a_s / 100.
@@ -88,8 +89,9 @@ TEST(CriticalMoment, LoadAboveOrBelowTheAxisChangesMcr) {
     EXPECT_NEAR(f.Nz_kN, 1390.10, 0.01);
 }
 
-TEST(CriticalMoment, MidSpanPointLoadGivesTheFactorOfTheStandard) {
-    // lambda_L = 1.15 sqrt(150 / 101.08) = 1.401; fiL = (1 + 1.401^5)^(-0.4) = 0.476.
+TEST(CriticalMoment, UniformLoadGivesTheFactorOfTheStandard) {
+    // Uniformly distributed load (5): lambda_L = 1.15 sqrt(150 / 101.08) = 1.401;
+    // fiL = (1 + 1.401^5)^(-0.4) = 0.476.
     LtbInput in = ipe300(1.26e5);
     in.record.bracing = 2;
     in.record.load = 5;
@@ -98,6 +100,46 @@ TEST(CriticalMoment, MidSpanPointLoadGivesTheFactorOfTheStandard) {
     ASSERT_TRUE(r.lambda_L);
     EXPECT_NEAR(*r.lambda_L, 1.401, 0.001);
     EXPECT_NEAR(r.fiL, 0.476, 0.0005);
+}
+
+struct PointLoadCase {
+    const char* name;
+    double ao_mm;
+    double Mcr_kNm;
+    double fiL;
+};
+
+TEST(CriticalMoment, MidSpanPointLoadOnTheTopFlange) {
+    // Beam without bracing (2), point load at mid-span (6, "Sila skupiona"), fork supports (1):
+    // A1 0.55, A2 0.76, B 1.37, mu_y = mu_w = 1; IPE 300 of the published table (Iomega
+    // 125.9e3), l1 = 6 m, MRx 150 kNm, ys = rx = 0 so b_y = 0 and a_s = -ao / 10.
+    // i_s = sqrt(8964 / 53.8) = 12.9080 cm; N_y = 20.2327 * 604 / 36 = 339.460 kN;
+    // N_z = (20.2327 * 125900 / 36 + 8000 * 20.1) / 166.6171 = 1389.763 kN;
+    // (B i_s / 100)^2 N_y N_z = (1.37 * 0.129080)^2 * 339.460 * 1389.763 = 14753.31.
+    // Load on the top flange, ao = 150 mm: a_s = -15 cm, A0 N_y = 0.76 * (-0.15) * 339.460
+    //   = -38.698; Mcr = -38.698 + sqrt(38.698^2 + 14753.31) = 88.78 kNm (the elastic value with
+    //   C1 = 1.365, C2 = 0.553, zg = 15 cm of the European rules gives 88.54 kNm);
+    //   lambda_L = 1.15 sqrt(150 / 88.78) = 1.4948, fiL = (1 + 1.4948^5)^(-0.4) = 0.4256.
+    // At the centroid: Mcr = sqrt(14753.31) = 121.46 kNm, lambda_L = 1.2780, fiL = 0.5524.
+    // Below the axis, ao = -150 mm: Mcr = 38.698 + 127.479 = 166.18 kNm, lambda_L = 1.0926,
+    //   fiL = 0.6869.
+    const PointLoadCase cases[] = {
+        {"top flange", 150, 88.78, 0.4256},
+        {"centroid", 0, 121.46, 0.5524},
+        {"bottom flange", -150, 166.18, 0.6869},
+    };
+    for (const auto& c : cases) {
+        LtbInput in = ipe300();
+        in.record.bracing = 2;
+        in.record.load = 6;
+        in.record.restraint = 1;
+        in.record.ao_mm = c.ao_mm;
+        const LtbResult r = ltb_for_axis(in);
+        ASSERT_FALSE(r.failure) << c.name;
+        ASSERT_TRUE(r.Mcr_kNm) << c.name;
+        EXPECT_NEAR(*r.Mcr_kNm, c.Mcr_kNm, 0.01) << c.name;
+        EXPECT_NEAR(r.fiL, c.fiL, 0.0001) << c.name;
+    }
 }
 
 TEST(CriticalMoment, SpacingWithinFormula40NeedsNoReduction) {

@@ -150,6 +150,74 @@ TEST(ZelmorRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
     }
 }
 
+TEST(ZelmorRun, ChannelBentAboutItsStrongAxisTakesTheClosedFormula) {
+    // The slender welded channel (h 30, bf 10, tf 0.5 cm; Ix 236.33 parallel to the web <
+    // Iy 4208.25) bent by the member's Mx = 20 kNm, N = 0: in the section's axes My' = Mx = 20,
+    // so lateral-torsional buckling about axis 2. Beam without bracing, uniform moment
+    // (M2 = M: beta = 1), lo = l1 = 3 m, machine welding (n = 2.5), fd 215, MRy 60 kNm.
+    // lambda_L = 0.05625 sqrt((3000 / 10) * 30 * 1 * 215 / (10 * 0.5 * 215)) = 0.05625 sqrt(1800)
+    // = 2.3865; fiLy = (1 + 2.3865^5)^(-0.4) = 0.175. (52) = (54) = 20 / (0.17468 * 60) = 1.908.
+    using namespace kastrel_test;
+    ProgramFolder f;
+    write_status(f.path());
+    write_section(f.path(), slender_welded_channel());
+    write_welded_web(f.path(), 36, {30, 10, 0.5, 1.0});
+    write_member_check(f, {.Mx = 20}, 3000, 3000);
+    f.write_lines("qvsys.STM", {"1  STAN KRYTYCZNY", "1.000         psi", "39.000           Ae[cm2]",
+                                "0.000           ex[cm]", "0.000           ey[cm]"});
+    Lines npr(16, "10000000000000000000000000.000   nieobl.");
+    npr[7] = "60.000     MRy";
+    f.write_lines("qvsys.npr", npr);
+    LtbData ltb;
+    ltb.lo_mm = 3000;
+    ltb.M2_kNm = 20;
+    ltb.l1_mm = 3000;
+    ltb.welding = 1;
+    f.write_lines("qvsys.bel", bel_file(ltb));
+    // The member's axis x (case 4, the moment 20) becomes the channel's axis y.
+    f.write_lines("qvsys.int", int_file(4, 0, 20, 1, 0, 0));
+    engines::zelmor::run(f.path());
+    ASSERT_EQ(f.status(), "0");
+    EXPECT_EQ(f.lines("qvsys.bel"),
+              (Lines{"3000.000    lo[mm]", "2   WSKprzyp", "4   WSKobc", "1   WSKwar", "20.000    M2[kNm]",
+                     "3000.000    l1[mm]", "0.000    ao[mm]", "0.000    yc[mm]", "1   WSKspaw",
+                     "10000000000000000000000000.000     Mcr nie obliczane", "1.000  0.175  fiLx     fiLy",
+                     "10000000000000000000000000.000  l1 maksimum nie oblicza si\xA9"}));
+    EXPECT_EQ(f.line("qvsys.int", 7), "1.908  (52) z PN-90/B-03200");
+    EXPECT_EQ(f.line("qvsys.int", 8), "1.908  (54) z PN-90/B-03200");
+}
+
+TEST(ZelmorRun, MultiBranchMemberWithinFiftyTimesItsWidth) {
+    // The IPE 300 beam's files as a multi-branch member (arrangement 5) whose totals are A 107.6,
+    // Ix 16720 > 1.005 Iy 5000, box 20 cm: l1 max = 50 * 20 * sqrt(215 / 215) = 1000 cm. The
+    // record is only read for l1 and written back as it stands.
+    Beam f;
+    f.replace_line("qvsys.web", 1, "3   WSKw1");
+    f.replace_line("qvsys.web", 2, "5   WSKw2");
+    f.replace_line("qvsys.par", 28, "20.000        box");
+    const Lines totals{"107.600        A wielog",   "16720.000       Ix  wielog", "1114.667       Wx  wielog",
+                       "5000.000       Iy  wielog", "500.000       Wy  wielog",   "10.000        ax  wielog",
+                       "30.000        ay  wielog"};
+    for (size_t i = 0; i < totals.size(); ++i) f.replace_line("qvsys.par", 31 + i, totals[i]);
+    // l1 = 10000 mm = l1 max: no reduction, fiLx = 1; (54) = 100 / 150 = 0.667, (52) not computed.
+    f.replace_line("qvsys.bel", 6, "10000");
+    const Lines record = f.lines("qvsys.bel");
+    f.run();
+    ASSERT_EQ(f.status(), "0");
+    Lines expected = record;
+    expected.push_back("1.000  1.000  fiLx     fiLy");
+    expected.push_back("10000.000[mm]  l1 maksimum wg (40) lub (41)");
+    EXPECT_EQ(f.lines("qvsys.bel"), expected);
+    EXPECT_EQ(f.line("qvsys.int", 7), "10000000000000000000000.000  (52) z PN-90/B-03200 nie oblicza sie");
+    EXPECT_EQ(f.line("qvsys.int", 8), "0.667  (54) z PN-90/B-03200");
+    // 10001 mm is beyond: code 11, and neither file is rewritten.
+    f.replace_line("qvsys.bel", 6, "10001");
+    const std::string bel = f.read("qvsys.bel");
+    f.run();
+    EXPECT_EQ(f.status(), "11 PRZYPADEK ZWICHRZENIA POZA ZAKRESEM PN-90/B-03200!");
+    EXPECT_EQ(f.read("qvsys.bel"), bel);
+}
+
 TEST(ZelmorRun, TableGapFailsNamingTheCase) {
     Beam f;
     f.replace_line("qvsys.bel", 3, "0");

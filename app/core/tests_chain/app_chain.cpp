@@ -1,0 +1,86 @@
+#include "app/core/tests_chain/app_chain.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "app/core/engine_results.h"
+#include "app/core/engine_run.h"
+#include "support/file_names.h"
+#include "support/text_lines.h"
+
+namespace chain_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEngines[] = {"Ferrad", "Bolvan", "Tessin", "Quorat", "Lumbra",
+                                    "Varnok", "Zelmor", "Pirvex", "Sendal", "Morgat"};
+
+}  // namespace
+
+AppChain::AppChain(support::Locale locale) : ctx{folder_.path(), services, locale} {
+    std::error_code ec;
+    previous_directory_ = fs::current_path(ec);
+    for (const auto& entry : fs::directory_iterator(fs::path(SOURCE_ROOT) / "data" / "catalogues"))
+        fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
+    for (const char* engine : kEngines)
+        fs::create_symlink(fs::path(PROGRAM_DIR) / engine, folder_.path() / engine);
+}
+
+AppChain::~AppChain() {
+    // The engines ran with the program folder as the working directory; leave it before it goes.
+    std::error_code ec;
+    fs::current_path(previous_directory_.empty() ? fs::temp_directory_path() : previous_directory_, ec);
+}
+
+bool AppChain::engine(const std::string& name) {
+    if (!core::Uruchom_silnik(name, ctx)) return false;
+    return core::Czytaj_kom(ctx) == 0;
+}
+
+std::vector<std::string> AppChain::lines(const std::string& name) const {
+    std::ifstream in(support::resolve(folder_.path(), name), std::ios::binary);
+    if (!in) return {};
+    return support::read_lines(in);
+}
+
+std::string AppChain::line(const std::string& name, int n) const {
+    const auto all = lines(name);
+    return n >= 1 && n <= static_cast<int>(all.size()) ? all[static_cast<std::size_t>(n - 1)] : std::string();
+}
+
+double AppChain::number(const std::string& name, int n) const {
+    const std::string text = line(name, n);
+    std::istringstream in(text);
+    std::string token;
+    in >> token;
+    char* end = nullptr;
+    const double value = std::strtod(token.c_str(), &end);
+    return end != token.c_str() ? value : -1e30;
+}
+
+std::vector<double> AppChain::numbers(const std::string& name, int n) const {
+    std::istringstream in(line(name, n));
+    std::vector<double> values;
+    std::string token;
+    while (in >> token) {
+        char* end = nullptr;
+        const double value = std::strtod(token.c_str(), &end);
+        if (end != token.c_str() && *end == '\0') values.push_back(value);
+    }
+    return values;
+}
+
+bool AppChain::exists(const std::string& name) const {
+    return fs::exists(support::resolve(folder_.path(), name));
+}
+
+void AppChain::remove(const std::string& name) const {
+    std::error_code ec;
+    fs::remove(support::resolve(folder_.path(), name), ec);
+}
+
+}  // namespace chain_test

@@ -1,0 +1,139 @@
+// Member checks (check kind 0) through the whole chain: Ferrad, Lumbra, Quorat, Morgat, Varnok,
+// Pirvex, Sendal and Zelmor run on the files that the application's writers leave, and the
+// application reads their results back. Every case runs with a decimal point and with a decimal
+// comma in the files the application writes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/core/tests_chain/app_chain.h"
+#include "app/core/tests_chain/check_run.h"
+#include "app/core/tests_chain/expectations.h"
+#include "app/core/tests_chain/sections.h"
+
+namespace chain_test {
+namespace {
+
+class MemberChain : public ::testing::TestWithParam<Separator> {};
+
+// The welded I 500 / 250 / 16 / 10 mm of St3S as a simply supported beam under Mx and Vy, with the
+// answers of the lateral-torsional buckling wizard: beam without bracing (2), moment load (4),
+// fork supports (1), a uniform moment (M2 = Mx), lo left empty (the writer takes l1) and l1 [mm].
+void welded_beam(AppChain& c, float Mx, float Vy, float l1_mm) {
+    welded_i(c, 500, 250, 16, 10);
+    sily(c.qv, 0, Mx, 0, 0, Vy);
+    c.qv.Rodzaj_sprawdzenia = 0;
+    auto& d = c.qv.Dane_zwichrzenia;
+    d[1] = 0;
+    d[2] = 2;
+    d[3] = 4;
+    d[4] = 1;
+    d[5] = Mx;
+    d[6] = l1_mm;
+}
+
+// IPE 200 (DIPE.WAL record 7, EN 10365: h 200, bf 100, tw 5.6, tf 8.5 mm, A 28.484 cm2,
+// Ix 1943.2 cm4, Iy 142.37 cm4, IT 6.9801 cm4) as a pin-ended column of St3S, 3 m about both
+// axes, N = -300 kN.
+TEST_P(MemberChain, IpeColumnInCompression) {
+    AppChain c(GetParam().locale);
+    ipe200(c);
+    sily(c.qv, -300, 0, 0, 0, 0);
+    c.qv.Rodzaj_sprawdzenia = 0;
+    // The buckling-length dialog: "m = 1" about both axes, 3000 mm; torsional buckling likewise.
+    c.qv.Nr_mi = {1, 1};
+    c.qv.Mi = {1, 1, 1};
+    c.qv.Dl_wybocz = {3000, 3000, 3000};
+
+    ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+
+    // Read back: tmax = tf = 8.5 mm; Wx = 2 Ix / h = 194.32 cm3; Wy = 2 Iy / bf = 28.474 cm3;
+    // WT = IT / tmax = 6.9801 / 0.85 = 8.2119 cm3.
+    EXPECT_NEAR(c.qv.Tmax_przekroju, 8.5, 1e-4);
+    expect_properties(c.qv, {28.484, 1943.2, 142.37, 194.32, 28.474, 8.2119});
+    // St3S for t = 8.5 mm <= 16 mm: fd 215, Re 235, Rm 375 MPa, each printed between two blanks.
+    EXPECT_EQ(c.lines("qvsys.sta"), (std::vector<std::string>{" 215 ", " 235 ", " 375 "}));
+
+    // Class 1 in compression, psi = 1: NR = A fd / 10 = 28.484 * 21.5 = 612.406 kN.
+    EXPECT_NEAR(c.number("qvsys.npr", 2), 612.406, 1e-3);
+    // About x: i = sqrt(1943.2 / 28.484) = 8.2596 cm, lambda = 300 / 8.2596 = 36.321,
+    // lambda_bar = 36.321 / 84.354 = 0.43058, curve a (n = 2): phi = (1 + 0.43058^4)^(-1/2) = 0.983.
+    // About y: i = 2.2357 cm, lambda = 134.19, lambda_bar = 1.5908, curve b (n = 1.6):
+    // phi = (1 + 1.5908^3.2)^(-1/1.6) = 0.348.
+    const auto phi = c.numbers("qvsys.slu", 20);
+    ASSERT_GE(phi.size(), 2u) << c.line("qvsys.slu", 20);
+    EXPECT_NEAR(phi[0], 0.983, 6e-4);
+    EXPECT_NEAR(phi[1], 0.348, 6e-4);
+    // (58) without bending: N / (phi NR) with N / NR = 300 / 612.406 = 0.48987:
+    // about x 0.48987 / 0.98324 = 0.498, about y 0.48987 / 0.34785 = 1.408.
+    EXPECT_NEAR(c.number("qvsys.int", 9), 0.498, 6e-4);
+    EXPECT_NEAR(c.number("qvsys.int", 10), 1.408, 6e-4);
+}
+
+// Welded I 500 / 250 / 16 / 10 mm of St3S without welding stresses, a simply supported beam of
+// 6 m without lateral bracing under a uniform moment Mx = 250 kNm and a shear force Vy = 100 kN.
+TEST_P(MemberChain, WeldedBeamWithLateralTorsionalBuckling) {
+    AppChain c(GetParam().locale);
+    welded_beam(c, 250, 100, 6000);
+
+    ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+    EXPECT_EQ(c.qv.Zwichrzenie, 1);
+    EXPECT_FLOAT_EQ(c.qv.Dane_zwichrzenia[1], 6000);  // lo took l1
+
+    // By hand: hx = 500 - 2 * 16 = 468 mm; A = 2 * 25 * 1.6 + 46.8 * 1.0 = 126.8 cm2;
+    // Ix = 46.8^3 / 12 + 2 (25 * 1.6^3 / 12 + 40 * 24.2^2) = 55410.203 cm4;
+    // Iy = 2 * 1.6 * 25^3 / 12 + 46.8 * 1.0^3 / 12 = 4170.567 cm4; Wx = Ix / 25 = 2216.408 cm3;
+    // Wy = 2 Iy / 25 = 333.645 cm3; IT = (2 * 25 * 1.6^3 + 46.8) / 3 = 83.867 cm4;
+    // WT = IT / tmax = 83.867 / 1.6 = 52.417 cm3.
+    expect_properties(c.qv, {126.8, 55410.203, 4170.567, 2216.408, 333.645, 52.417});
+
+    // Plastic reserve: Wpl = 25 * 1.6 * 48.4 + 46.8^2 / 4 = 2483.56 cm3, alfapx = (Wpl + Wx) /
+    // (2 Wx) = 1.0603, offered and written back by the application with the mask "0.##0".
+    const char sep = GetParam().locale.decimal_separator();
+    EXPECT_EQ(c.line("qvsys.wrp", 1), std::string("1") + sep + "060  alfapx");
+    // MRx = 1.060 * 2216.408 * 215 / 1000 = 505.119 kNm (class 1: web 46.8 / 1.0 < 66, outstands
+    // 12 / 1.6 = 7.5 < 9); VRy = 0.58 * 46.8 * 21.5 = 583.596 kN; Vy / VRyN = 100 / 583.596.
+    EXPECT_NEAR(c.number("qvsys.npr", 3), 505.119, 2e-3);
+    EXPECT_NEAR(c.number("qvsys.npr", 4), 505.119, 2e-3);  // Vy < 0.6 VRy: no reduction
+    EXPECT_NEAR(c.number("qvsys.npr", 5), 583.596, 2e-3);
+    EXPECT_NEAR(c.number("qvsys.npr", 7), 0.171, 6e-4);
+
+    // Lateral-torsional buckling, beta = 1, A1 = B = 1, A2 = 0, mu = 1, l1 = 6 m:
+    // N_y = 20.2327 * 4170.567 / 36 = 2343.94 kN; i_s^2 = (55410.203 + 4170.567) / 126.8 = 469.880;
+    // Iomega = I1 I2 hs^2 / Iy = 2083.33^2 * 48.4^2 / 4170.567 = 2437885 cm6;
+    // N_z = (20.2327 * 2437885 / 36 + 8000 * 83.867) / 469.880 = 4343.8 kN;
+    // Mcr = i_s / 100 sqrt(N_y N_z) = 0.216767 * 3190.8 = 691.7 kNm (ys of the doubly symmetric
+    // section taken as 0; its small value changes Mcr by well under 1 kNm).
+    EXPECT_NEAR(c.number("qvsys.bel", 10), 691.7, 1.0);
+    // lambda_L = 1.15 sqrt(505.119 / 691.7) = 0.9828; welded, n = 2: fiLx = (1 + 0.9828^4)^(-1/2)
+    // = 0.719.
+    const auto fi = c.numbers("qvsys.bel", 11);
+    ASSERT_GE(fi.size(), 2u) << c.line("qvsys.bel", 11);
+    EXPECT_NEAR(fi[0], 0.719, 1.5e-3);
+    EXPECT_NEAR(fi[1], 1.0, 1e-9);
+    // (52) = (54) = 250 / (0.7193 * 505.119) = 0.688.
+    EXPECT_NEAR(c.number("qvsys.int", 7), 0.688, 2e-3);
+    EXPECT_NEAR(c.number("qvsys.int", 8), 0.688, 2e-3);
+}
+
+// Zelmor opens qvsys.int whenever a bending moment acts, also without compression, when the end
+// moments play no part: the check run has to leave the file there. Without it the chain ends.
+TEST_P(MemberChain, BeamWithoutAxialForceNeedsTheEndMomentFile) {
+    AppChain c(GetParam().locale);
+    welded_beam(c, 100, 0, 3000);
+    ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+    // With the cleared end moments written: six lines of case 0 and zero moments, then the
+    // results; (58) is not computed without compression.
+    EXPECT_EQ(c.line("qvsys.int", 1), "0");
+    EXPECT_NE(c.line("qvsys.int", 9).find("nie oblicza sie"), std::string::npos) << c.line("qvsys.int", 9);
+
+    c.remove("qvsys.int");
+    EXPECT_FALSE(c.engine("Zelmor"));
+    EXPECT_EQ(c.status(), "12 NIE OTWIERA SIE PLIK DANYCH qvsys.INT!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, MemberChain, ::testing::ValuesIn(kSeparators),
+                         [](const ::testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace chain_test

@@ -1,0 +1,158 @@
+// Leaving the design application through "Konie&c", and the next start restoring what was left.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "app/tests/program_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_testing::czlon;
+using app_testing::Sesja;
+
+class Koniec : public app_testing::ProgramFolder {
+protected:
+    void SetUp() override {
+        ProgramFolder::SetUp();
+        cfg(3, "1");
+    }
+    // Opens the menus of a path as a user does and chooses the last item when it is no menu.
+    static void wybierz(section::QV1& okno, std::initializer_list<const char*> sciezka) {
+        for (const char* nazwa : sciezka) {
+            const QString n = QString::fromUtf8(nazwa);
+            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
+            else okno.menu_item(n)->trigger();
+        }
+    }
+    // "Konie&c" from the menu bar; whether the program ended.
+    static bool koniec(Sesja& s) {
+        QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
+        s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
+        return koniec_programu.count() == 1;
+    }
+};
+
+TEST_F(Koniec, WritesTheConfigurationTheKeptSectionAndRunMode0) {
+    tryb(1);
+    zapisz("Kastrel.MS1", czlon("1,1,5,1", "-10,0.04,0,0,0,0,0"));
+    auto s = uruchom();
+    ASSERT_TRUE(s->okna.QV1);
+    s->qv.Sily[1] = 7.5f;  // as a check run takes a force from its box
+    ASSERT_TRUE(koniec(*s));
+    EXPECT_TRUE(s->services.messages.empty());
+    EXPECT_EQ(bajty("Kastrel.MS0"), "0\r\n");
+    const auto cfg = wiersze("qvsys.cfg");
+    ASSERT_EQ(cfg.size(), 59u);
+    EXPECT_EQ(cfg[44], "dhea");
+    EXPECT_EQ(cfg[45].substr(14, 4), " 750");  // Mx × 100 in the second print zone
+    const auto we2 = wiersze("qvsys.we2");
+    ASSERT_EQ(we2.size(), 16u);
+    EXPECT_EQ(we2[0], "1");
+    EXPECT_EQ(we2[2], "5");
+    EXPECT_EQ(we2[3], "1");
+}
+
+TEST_F(Koniec, RefusesWhileNoSectionIsChosen) {
+    przekroj("dhea", {"1", "1", "5", "99"});  // cannot be restored: start-up leaves no section
+    auto s = uruchom();
+    ASSERT_EQ(s->services.messages.size(), 1u);
+    const std::string cfg = bajty("qvsys.cfg"), we2 = bajty("qvsys.we2"), ms0 = bajty("Kastrel.MS0");
+
+    EXPECT_FALSE(koniec(*s));
+    ASSERT_EQ(s->services.messages.size(), 2u);
+    EXPECT_EQ(s->services.messages[1].text, "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
+    EXPECT_EQ(s->services.messages[1].caption, "UWAGA!");
+    EXPECT_EQ(s->services.messages[1].style, ui::vbOKOnly);
+
+    s->okna.QV1->close();  // closing the window from outside is refused the same way
+    EXPECT_TRUE(s->okna.QV1->isVisible());
+    EXPECT_EQ(s->services.messages.size(), 3u);
+    EXPECT_EQ(bajty("qvsys.cfg"), cfg);
+    EXPECT_EQ(bajty("qvsys.we2"), we2);
+    EXPECT_EQ(bajty("Kastrel.MS0"), ms0);
+}
+
+TEST_F(Koniec, AFileThatCannotBeWrittenLetsTheUserStay) {
+    auto s = uruchom();
+    // A folder where the configuration's temporary file goes: the configuration cannot be written.
+    fs::create_directories(folder_.path() / "qvsys.cfg.tmp" / "x");
+    const std::string cfg = bajty("qvsys.cfg");
+    s->services.msg_answers.push_back(ui::vbNo);
+    EXPECT_FALSE(koniec(*s));
+    ASSERT_EQ(s->services.messages.size(), 1u) << s->services.messages[1].text;
+    EXPECT_NE(s->services.messages[0].text.find("QVsys.cfg"), std::string::npos) << s->services.messages[0].text;
+    EXPECT_NE(s->services.messages[0].text.find("Zakończyć program mimo to?"), std::string::npos);
+    EXPECT_TRUE(s->okna.QV1->isVisible());
+    EXPECT_EQ(bajty("qvsys.cfg"), cfg);  // the old configuration stays whole
+
+    s->services.msg_answers.push_back(ui::vbYes);
+    EXPECT_TRUE(koniec(*s));  // the user ends without the configuration
+    EXPECT_EQ(bajty("Kastrel.MS0"), "0\r\n");
+}
+
+// The user chooses a tube, its pipe steel R35 and forces; the next start shows them all again.
+TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
+    auto s = uruchom();
+    section::QV1& okno = *s->okna.QV1;
+    wybierz(okno, {"mnuPrzekroj", "mnuRura"});
+    okno.Text1[0]->setText("200");
+    okno.Text1[1]->setText("8.5");
+    ASSERT_TRUE(okno.Kontrola_przekroju().przyjety());
+    // The forces as a check run takes them from the boxes.
+    s->qv.Sily[0] = -125.5f;
+    s->qv.Sily[1] = 0.04f;
+    s->qv.Sily[4] = 12.35f;
+    s->qv.Ms = 2.35f;
+    s->qv.Rodzaj_sprawdzenia = 1;
+    const auto przekroj = s->qv.Przekroj;
+    ASSERT_TRUE(koniec(*s));
+    s.reset();
+
+    auto n = uruchom();
+    EXPECT_TRUE(n->services.messages.empty());
+    section::QV1& nowe = *n->okna.QV1;
+    EXPECT_EQ(n->qv.Typ_przekroju, "rura");
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_NEAR(n->qv.Przekroj[static_cast<std::size_t>(k)].value(), przekroj[static_cast<std::size_t>(k)].value(),
+                    1e-6)
+            << k;  // qvsys.we2 keeps seven significant digits
+    EXPECT_EQ(nowe.Text1[0]->text(), "200");
+    EXPECT_EQ(nowe.Text1[1]->text(), "8.5");
+    EXPECT_EQ(nowe.CmbStal->currentIndex(), 12);
+    EXPECT_EQ(nowe.CmbStal->currentText(), "R35");
+    EXPECT_EQ(n->qv.Gatunek_stali, 12);
+    EXPECT_EQ(nowe.Text1[6]->text(), "-125.5");
+    EXPECT_EQ(nowe.Text1[7]->text(), "0.04");
+    EXPECT_EQ(nowe.Text1[10]->text(), "12.35");
+    EXPECT_EQ(nowe.Text2->text(), "2.35");
+    EXPECT_TRUE(nowe.optPrz->isChecked());
+}
+
+// A tube's pipe steel stays the grade when an I-section is chosen after it; the next start
+// shows grade 1, as the check run's grade selection would.
+TEST_F(Koniec, PipeSteelLeftWithAnIPEStartsAsGrade1) {
+    auto s = uruchom();
+    section::QV1& okno = *s->okna.QV1;
+    wybierz(okno, {"mnuPrzekroj", "mnuRura"});
+    ASSERT_EQ(s->qv.Gatunek_stali, 12);
+    wybierz(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
+    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("IPE300"));
+    ASSERT_TRUE(okno.Kontrola_przekroju().przyjety());
+    ASSERT_TRUE(koniec(*s));
+    s.reset();
+
+    auto n = uruchom();
+    EXPECT_TRUE(n->services.messages.empty());
+    EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "IPE300");
+    EXPECT_EQ(n->okna.QV1->CmbStal->count(), 11);
+    EXPECT_EQ(n->okna.QV1->CmbStal->currentIndex(), 1);
+    EXPECT_EQ(n->qv.Gatunek_stali, 1);
+}
+
+}  // namespace
