@@ -85,7 +85,9 @@ std::string whole_number_field(double value) {
     if (whole == 0) whole = 0;  // no "-0"
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.0f", whole);
-    return (whole < 0 ? "" : " ") + std::string(digits) + " ";
+    std::string field = whole < 0 ? "" : " ";
+    field.append(digits).append(" ");
+    return field;
 }
 
 // A further field starts in the first print zone that begins after the end of the line so far.

@@ -65,8 +65,10 @@ TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
     const struct {
         size_t line;
         double value;
-    } properties[] = {{3, 126.8}, {6, 55410.203}, {11, 4170.567}, {15, 83.867}, {16, 2440166.667}, {25, 0.0}, {26, 0.0}};
-    for (const auto& p : properties) EXPECT_NEAR(c.number("qvsys.par", p.line), p.value, 0.001) << "line " << p.line;
+    } properties[] = {{3, 126.8},        {6, 55410.203}, {11, 4170.567}, {15, 83.867},
+                      {16, 2440166.667}, {25, 0.0},      {26, 0.0}};
+    for (const auto& p : properties)
+        EXPECT_NEAR(c.number("qvsys.par", p.line), p.value, 0.001) << "line " << p.line;
     // Class 1 in bending (web 46.8 < 66 with alpha 0.5, outstands 12 / 1.6 = 7.5 < 9):
     // MRx = alfapx Wx fd with Wx = Ix / 25 = 2216.408 and alfapx = (Wpl + Wx) / (2 Wx) = 1.060
     // (Wpl = 25 * 1.6 * 48.4 + 46.8^2 / 4 = 2483.56): 1.06 * 2216.408 * 215 / 1000 = 505.119 kNm.
@@ -192,12 +194,13 @@ TEST(NetSectionChain, AngleConnectedByOneLeg) {
     // Angles from the shipped catalogues; the wall table lays each leg out as a strip of the
     // full leg length b and thickness t, so dA = (A - t (b1 + b2)) / 2. fd 215, Re 235, Rm 375.
     // L 80x40x8 (record 12 of KNRO.WAL): A 9.0126, dA = (9.0126 - 0.8 * 12) / 2 = -0.2937.
-    //   Long leg (connected leg 0), several bolts, one 13 mm hole across: Ag = 6.4 - 0.2937 = 6.1063,
-    //   An = 0.8 * (80 - 13) / 10 - 0.2937 = 5.0663, A2 = A - Ag = 2.9063,
+    //   Long leg (connected leg 0), several bolts, one 13 mm hole across:
+    //   Ag = 6.4 - 0.2937 = 6.1063, An = 0.8 * (80 - 13) / 10 - 0.2937 = 5.0663, A2 = A - Ag = 2.9063,
     //   Aef = An + 3 An A2 / (3 An + A2) = 5.0663 + 44.172 / 18.105 = 7.5061;
     //   ratio = 80 / (7.5061 * 21.5) = 0.496.
-    //   Short leg (connected leg 1): Ag = 3.2 - 0.2937 = 2.9063, An = 0.8 * 27 / 10 - 0.2937 = 1.8663,
-    //   A2 = 6.1063, Aef = 1.8663 + 34.189 / 11.705 = 4.7871; ratio = 80 / (4.7871 * 21.5) = 0.777.
+    //   Short leg (connected leg 1): Ag = 3.2 - 0.2937 = 2.9063,
+    //   An = 0.8 * 27 / 10 - 0.2937 = 1.8663, A2 = 6.1063, Aef = 1.8663 + 34.189 / 11.705 = 4.7871;
+    //   ratio = 80 / (4.7871 * 21.5) = 0.777.
     // L 60x60x6 (record 8 of Krow.WAL): A 6.9087, dA = (6.9087 - 7.2) / 2 = -0.14565. One bolt
     //   of 18 mm hole in tension: Ag = 3.6 - 0.14565 = 3.45435, An = 0.6 * 42 / 10 - 0.14565 =
     //   2.37435, Aef = 0.8 * 2.37435 * 375 / 235 = 3.03108 (between An and Ag);

@@ -18,7 +18,9 @@ std::string exponent_text(double value) {
     const char sign = text[e + 1];
     std::string exponent = text.substr(e + 2);
     exponent.insert(0, exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
-    return std::string(value < 0 ? "-" : " ") + text.substr(0, e) + "E" + sign + exponent;
+    std::string result(1, value < 0 ? '-' : ' ');
+    result.append(text, 0, e).append(1, 'E').append(1, sign).append(exponent);
+    return result;
 }
 
 BranchResult Smuklosc_galezi(const ResistanceInput& in) {

@@ -161,14 +161,11 @@ private:
         core::Os_mocna(qv_);
         // The lateral-torsional buckling wizard ends by writing qvsys.bel with what the case set.
         if (qv_.Zwichrzenie != 0 && !krok(core::Zapisz_bel(qv_, c_.ctx))) return false;
-        if (sciskanie()) {
-            if (!krok(core::Dane_interakcji(qv_, c_.ctx))) return false;
-        } else if (!krok(core::Zapisz_int(qv_, c_.ctx))) {
-            // Without compression the force input has cleared the end moments; the file is written
-            // all the same, since Zelmor opens it whenever a bending moment acts.
-            return false;
-        }
-        return silnik("Zelmor");
+        // Without compression the force input has cleared the end moments; the file is written
+        // all the same, since Zelmor opens it whenever a bending moment acts.
+        const core::StepResult koncowe =
+            sciskanie() ? core::Dane_interakcji(qv_, c_.ctx) : core::Zapisz_int(qv_, c_.ctx);
+        return krok(koncowe) && silnik("Zelmor");
     }
 
     AppChain& c_;

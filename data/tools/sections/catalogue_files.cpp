@@ -235,7 +235,10 @@ GeneratedCatalogues generate_catalogues(const std::filesystem::path& dimensions_
   support::write_line(k, "3");
   support::write_line(k, std::to_string(dh_total) + " DHin.WAL");
   std::string line3;
-  for (std::size_t i = 1; i < dh.size(); ++i) line3 += (i > 1 ? " " : "") + std::to_string(dh[i]);
+  for (std::size_t i = 1; i < dh.size(); ++i) {
+    if (i > 1) line3 += ' ';
+    line3 += std::to_string(dh[i]);
+  }
   support::write_line(k, line3);
   support::write_line(k, std::to_string(cn_total) + " Cnor.WAL");
   support::write_line(k, std::to_string(cn[1]));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/tools/sections/saint_venant.h"
 #include "data/tools/sections/torsion_warping.h"
 
 namespace data_tools {
@@ -14,8 +15,21 @@ constexpr double cm2 = 100.0;     // mm2 per cm2
 constexpr double cm4 = 1.0e4;     // mm4 per cm4
 constexpr double cm6 = 1.0e6;     // mm6 per cm6
 
-// Föppl's factor of a rolled tee bar over the sum of its thin walls' b t^3 / 3.
-constexpr double kFopplTee = 1.12;
+// How far the producers' torsion formula may stray from the exact outline's constant and still
+// be kept: within it the formula reproduces the published tables.
+constexpr double kFormulaAgreement = 0.03;
+
+// The torsion constant a row carries: the producers' formula where it agrees with the exact
+// outline, the smaller of the two where it does not. An overstated IT overstates the critical
+// moment of lateral-torsional buckling; an understated one errs on the safe side.
+double carried_torsion_mm4(double formula, std::optional<double> exact) {
+  if (!exact || std::fabs(formula - *exact) <= kFormulaAgreement * *exact) return formula;
+  return std::min(formula, *exact);
+}
+
+double i_section_carried_torsion_mm4(const FlangedDims& d) {
+  return carried_torsion_mm4(i_section_torsion_mm4(d), i_section_exact_torsion_mm4(d));
+}
 
 }  // namespace
 
@@ -23,7 +37,7 @@ std::vector<double> i_section_row(const FlangedDims& d) {
   const AreaProperties p = area_properties(i_section(d));
   return {d.h / cm,       d.b / cm,       d.tw / cm,        d.tf / cm,
           d.r / cm,       std::atan(d.slope), p.A / cm2,    p.Ixx / cm4,
-          p.Iyy / cm4,    i_section_warping_mm6(d) / cm6,   i_section_torsion_mm4(d) / cm4};
+          p.Iyy / cm4,    i_section_warping_mm6(d) / cm6,   i_section_carried_torsion_mm4(d) / cm4};
 }
 
 std::vector<double> channel_row(const FlangedDims& d) {
@@ -31,16 +45,19 @@ std::vector<double> channel_row(const FlangedDims& d) {
   const ChannelWarping w = channel_warping(d);
   // p.xc: outer face of the web to the centroid; the shear centre lies behind that face.
   const double shear_centre_to_centroid = w.shear_centre_behind_back_mm + p.xc;
+  const double IT = carried_torsion_mm4(channel_torsion_mm4(d), channel_exact_torsion_mm4(d));
   return {d.h / cm,    d.b / cm,      d.tw / cm,     d.tf / cm,          d.r / cm,
           std::atan(d.slope), p.A / cm2, p.Ixx / cm4, p.Iyy / cm4,     w.Iw_mm6 / cm6,
-          channel_torsion_mm4(d) / cm4, shear_centre_to_centroid / cm, p.xc / cm};
+          IT / cm4,    shear_centre_to_centroid / cm, p.xc / cm};
 }
 
 std::vector<double> half_i_tee_row(const FlangedDims& i) {
   const AreaProperties p = area_properties(half_i_section(i));
   const double h = i.h / 2;
   const double e = h - p.yc;  // outer face of the flange to the centroid
-  const double IT = i_section_torsion_mm4(i) / 2;
+  // Half the I-section's: the cut face at mid-height, free of stress, lowers it only by about
+  // 0.1 tw^4 (0.3 % for IPE 300).
+  const double IT = i_section_carried_torsion_mm4(i) / 2;
   return {h / cm,      i.b / cm,  i.tw / cm,   i.tf / cm,   i.r / cm,    e / cm,
           std::atan(i.slope), 0.0, p.A / cm2, p.Ixx / cm4, p.Iyy / cm4, IT / cm4};
 }
@@ -48,7 +65,11 @@ std::vector<double> half_i_tee_row(const FlangedDims& i) {
 std::vector<double> tee_bar_row(const TeeDims& d) {
   const AreaProperties p = area_properties(tee_bar(d));
   const double e = d.h - p.yc;
-  const double IT = kFopplTee * (d.b * std::pow(d.tf, 3) + (d.h - d.tf / 2) * std::pow(d.tw, 3)) / 3;
+  // No producers' formula covers the tee bar's sloped parts and three radii: the exact outline.
+  // (Föppl's 1.12 (b tf^3 + (h - tf / 2) tw^3) / 3 stays 7 to 9 % below it.) Should the
+  // iteration not converge, the Föppl value, which errs on the safe side.
+  const double foppl = 1.12 * (d.b * std::pow(d.tf, 3) + (d.h - d.tf / 2) * std::pow(d.tw, 3)) / 3;
+  const double IT = tee_bar_exact_torsion_mm4(d).value_or(foppl);
   const double slope = std::atan(d.slope);
   return {d.h / cm, d.b / cm, d.tw / cm,   d.tf / cm,   d.r / cm,    e / cm,
           slope,    slope,    p.A / cm2,   p.Ixx / cm4, p.Iyy / cm4, IT / cm4};

@@ -4,9 +4,11 @@
 // Each function returns the numbers of one catalogue row in the column order and units that
 // the application and the engines read (lengths cm, areas cm2, second moments and torsion
 // constants cm4, warping constants cm6, slopes in radians). Areas and second moments come from
-// the exact outline (section_outline.h); the torsion and warping constants and the channel's
-// shear centre, which have no closed form for the real shape, from the formulas the European
-// producers' tables use (torsion_warping.h).
+// the exact outline (section_outline.h); the warping constants and the channel's shear centre
+// from the formulas and thin-walled models of torsion_warping.h. The torsion constant of I-
+// sections and channels is the producers' formula (torsion_warping.h) where it agrees with the
+// exact outline's (saint_venant.h) within 3 %, else the smaller of the two; tee bars carry the
+// exact outline's, tees cut from I-sections half the I-section's.
 #include <string>
 #include <vector>
 

@@ -10,9 +10,12 @@ namespace {
 // Shortest arm kept, as a fraction of the grid spacing: a node closer to the boundary than
 // this is nearly on it and its phi nearly zero either way.
 constexpr double kMinArm = 1e-6;
-// Residual at which the iteration stops, relative to the right-hand side: far below what
-// changes IT in its fifth digit.
-constexpr double kTolerance = 1e-11;
+// Residual at which the iteration stops, relative to the right-hand side. IT, an integral of
+// phi, is then exact to about nine digits (the error of the grid is far larger).
+constexpr double kTolerance = 1e-8;
+// Coarse cells across the thinnest wall of a rolled section. With the extrapolation, six give
+// IT within 0.1 % of twelve (and of the closed forms of the tests).
+constexpr double kCellsAcrossWall = 6;
 
 struct Segment {
   Point p, q;
@@ -286,7 +289,6 @@ class TorsionGrid {
       rz = rz_next;
       for (std::size_t k = 0; k < n; ++k) p[k] = z[k] + beta * p[k];
     }
-    iterations_last_ = 0;
     return x;
   }
 
@@ -299,7 +301,6 @@ class TorsionGrid {
   int count_ = 0;
   std::vector<double> diag_, rhs_, weight_, c_east_, c_north_;
   std::vector<int> east_, north_;
-  mutable int iterations_last_ = 0;
 };
 
 }  // namespace
@@ -347,6 +348,35 @@ SaintVenantTorsion saint_venant_torsion(const Outline& outline, double cell_mm, 
   result.IT_mm4 = result.fine_mm4 + (result.fine_mm4 - result.coarse_mm4) / 3;
   result.converged = coarse_ok && fine_ok;
   return result;
+}
+
+namespace {
+
+std::optional<double> converged_value(const SaintVenantTorsion& t) {
+  if (!t.converged) return std::nullopt;
+  return t.IT_mm4;
+}
+
+}  // namespace
+
+std::optional<double> i_section_exact_torsion_mm4(const FlangedDims& d) {
+  const double flange_tip = d.tf - d.slope * d.b / 4;  // tf is the thickness at b / 4
+  const double thinnest = std::min(d.tw, flange_tip);
+  return converged_value(saint_venant_torsion(i_section(d), thinnest / kCellsAcrossWall, {true, true}));
+}
+
+std::optional<double> channel_exact_torsion_mm4(const FlangedDims& d) {
+  const double flange_tip = d.tf - d.slope * d.b / 2;  // tf is the thickness at b / 2
+  const double thinnest = std::min(d.tw, flange_tip);
+  return converged_value(saint_venant_torsion(channel(d), thinnest / kCellsAcrossWall, {false, true}));
+}
+
+std::optional<double> tee_bar_exact_torsion_mm4(const TeeDims& d) {
+  // tf at a quarter of the flange width, tw at half the stem; both thin out towards their tips.
+  const double flange_tip = d.tf - d.slope * d.b / 4;
+  const double stem_tip = d.tw - d.slope * (d.h - d.tf);
+  const double thinnest = std::min(flange_tip, stem_tip);
+  return converged_value(saint_venant_torsion(tee_bar(d), thinnest / kCellsAcrossWall, {true, false}));
 }
 
 }  // namespace data_tools

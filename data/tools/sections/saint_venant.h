@@ -12,6 +12,8 @@
 // two results removes the leading (square of the cell) error.
 //
 // Everything is deterministic: the same outline gives the same bits on every run.
+#include <optional>
+
 #include "data/tools/sections/section_outline.h"
 
 namespace data_tools {
@@ -34,5 +36,12 @@ struct SaintVenantTorsion {
 // An outline of no area, or a cell that is not positive, gives a zero result, not converged.
 SaintVenantTorsion saint_venant_torsion(const Outline& outline, double cell_mm,
                                         TorsionSymmetry symmetry = {});
+
+// The torsion constant [mm4] of the exact outline of a rolled section (section_outline.h),
+// solved on its symmetric part with six coarse cells across the thinnest wall (web, stem or a
+// flange at its tip); empty if the iteration did not converge.
+std::optional<double> i_section_exact_torsion_mm4(const FlangedDims& d);
+std::optional<double> channel_exact_torsion_mm4(const FlangedDims& d);
+std::optional<double> tee_bar_exact_torsion_mm4(const TeeDims& d);
 
 }  // namespace data_tools

@@ -101,8 +101,9 @@ struct CompressedChannel : ProgramFolder {
         write_section(path(), slender_welded_channel());
         write_welded_web(path(), 36, {30, 10, 0.5, 1.0});
         write_member_check(*this, {.N = -100, .My = My_kNm}, 3000, 3000);
-        write_lines("qvsys.STM", {"2  STAN NADKRYTYCZNY OGRANICZONY", "0.900         psi",
-                                  "35.000           Ae[cm2]", "0.800           ex[cm]", "0.000           ey[cm]"});
+        write_lines("qvsys.STM",
+                    {"2  STAN NADKRYTYCZNY OGRANICZONY", "0.900         psi", "35.000           Ae[cm2]",
+                     "0.800           ex[cm]", "0.000           ey[cm]"});
         replace_line("qvsys.slu", 20, "0.500   0.800   0.900  fix  fiy  fif");
         replace_line("qvsys.slu", 21, "1.200   0.600  lambda_x_kreska lambda_y_kreska");
         Lines npr(16, "10000000000000000000000000.000   nieobl.");
@@ -140,13 +141,14 @@ TEST(ZelmorRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
         engines::zelmor::run(f.path());
         ASSERT_EQ(f.status(), "0");
         EXPECT_EQ(f.line("qvsys.bel", 11), "1.000  1.000  fiLx     fiLy");
-        EXPECT_EQ(f.lines("qvsys.int"),
-                  (Lines{"4", "0", "0", "4", "0", kastrel_test::num(c.My),
-                         "10000000000000000000000.000  (52) z PN-90/B-03200 nie oblicza sie",
-                         std::string(c.f54) + "  (54) z PN-90/B-03200",
-                         std::string(c.Tx) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x",
-                         std::string(c.Ty) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y",
-                         "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego"}));
+        EXPECT_EQ(
+            f.lines("qvsys.int"),
+            (Lines{"4", "0", "0", "4", "0", kastrel_test::num(c.My),
+                   "10000000000000000000000.000  (52) z PN-90/B-03200 nie oblicza sie",
+                   std::string(c.f54) + "  (54) z PN-90/B-03200",
+                   std::string(c.Tx) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x",
+                   std::string(c.Ty) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y",
+                   "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego"}));
     }
 }
 

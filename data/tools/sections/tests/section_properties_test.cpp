@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tools/sections/catalogue_rows.h"
+#include "data/tools/sections/torsion_warping.h"
 
 namespace data_tools {
 namespace {
@@ -47,8 +48,9 @@ TEST_P(PublishedTable, ComputedColumnsAgreeWithin1Percent) {
 INSTANTIATE_TEST_SUITE_P(
     Rolled, PublishedTable,
     testing::Values(
+        // IPE 80 and IPN 200: IT in PublishedValues.TorsionWhereTheFormulaOverstatesTheOutline.
         PublishedRow{"IPE80", i_section_row({80, 46, 3.8, 5.2, 5, 0, 0}),
-                     {{7, 7.64}, {8, 80.14}, {9, 8.49}, {10, 118}, {11, 0.70}}},
+                     {{7, 7.64}, {8, 80.14}, {9, 8.49}, {10, 118}}},
         PublishedRow{"IPE200", i_section_row({200, 100, 5.6, 8.5, 12, 0, 0}),
                      {{7, 28.48}, {8, 1943}, {9, 142.4}, {10, 12.99e3}, {11, 6.98}}},
         PublishedRow{"IPE300", i_section_row({300, 150, 7.1, 10.7, 15, 0, 0}),
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{7, 303.1}, {8, 59200}, {9, 19400}, {10, 4386e3}, {11, 1408}}},
         // Flanges sloped 14 %, tf the mean thickness (producers' IPN table).
         PublishedRow{"IPN200", i_section_row({200, 90, 7.5, 11.3, 7.5, 4.5, 0.14}),
-                     {{7, 33.4}, {8, 2140}, {9, 117}, {10, 10.52e3}, {11, 13.5}}},
+                     {{7, 33.4}, {8, 2140}, {9, 117}, {10, 10.52e3}}},
         // Flanges sloped 8 %, tf at half the flange width.
         PublishedRow{"UPN100", channel_row({100, 50, 6, 8.5, 8.5, 4.5, 0.08}),
                      {{7, 13.5}, {8, 206}, {9, 29.3}, {10, 0.41e3}, {11, 2.81}, {13, 1.55}}},
@@ -72,6 +74,45 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedRow{"UPN300", channel_row({300, 100, 10, 16, 16, 8, 0.08}),
                      {{7, 58.8}, {8, 8030}, {9, 495}, {10, 69.1e3}, {11, 37.4}, {13, 2.70}}}),
     [](const testing::TestParamInfo<PublishedRow>& i) { return std::string(i.param.name); });
+
+TEST(PublishedValues, TorsionWhereTheFormulaOverstatesTheOutline) {
+    // The producers' formula reproduces their tables (IPE 80 0.70, IPN 200 13.5 cm4), but for
+    // these rows it lies more than 3 % above the torsion constant of the exact outline, so the
+    // catalogue carries the smaller, exact one: below the table, yet within 7 % of it.
+    const struct {
+        const char* name;
+        FlangedDims d;
+        double published;
+    } cases[] = {{"IPE80", {80, 46, 3.8, 5.2, 5, 0, 0}, 0.70},
+                 {"IPN200", {200, 90, 7.5, 11.3, 7.5, 4.5, 0.14}, 13.5}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(i_section_torsion_mm4(c.d) / 1e4, c.published, 0.01 * c.published) << c.name;
+        const double row_IT = i_section_row(c.d)[10];
+        EXPECT_LT(row_IT, 0.97 * c.published) << c.name;
+        EXPECT_GT(row_IT, 0.93 * c.published) << c.name;
+    }
+}
+
+TEST(TorsionConstant, StockyRowsCarryTheExactOutlinesValue) {
+    // HP 320x88 (h 303, b 304, tw = tf = 12, r 27): the formula gives 99.0 cm4; a numerical
+    // solution over the real outline about 76 cm4 (+30 %). IPE AA 100: the formula about 11 %
+    // above the outline's constant.
+    const FlangedDims hp{303, 304, 12, 12, 27, 0, 0};
+    EXPECT_NEAR(i_section_torsion_mm4(hp) / 1e4, 99.0, 0.1);
+    EXPECT_NEAR(i_section_row(hp)[10], 76.0, 0.03 * 76.0);
+    const FlangedDims ipe_aa{97.6, 55, 3.6, 4.5, 7, 0, 0};
+    const double over = i_section_torsion_mm4(ipe_aa) / 1e4 / i_section_row(ipe_aa)[10];
+    EXPECT_NEAR(over, 1.11, 0.02);
+}
+
+TEST(TorsionConstant, TeeBarCarriesMoreThanFopplsEstimate) {
+    // T 100x100x11 (EN 10055): Föppl's 1.12 (b tf^3 + (h - tf / 2) tw^3) / 3
+    // = 1.12 (100 * 1331 + 94.5 * 1331) / 3 = 96648 mm4 = 9.665 cm4 is known to fall some
+    // 5 to 10 % below the torsion constant of the rolled outline with its fillets.
+    const auto row = tee_bar_row({100, 100, 11, 11, 11, 5.5, 2.75, 0.02});
+    EXPECT_GT(row[11], 1.05 * 9.665);
+    EXPECT_LT(row[11], 1.10 * 9.665);
+}
 
 TEST(PublishedValues, EqualAngle) {
     // L 100x100x10 (EN 10056-1 table): A 19.2 cm2, Iu 280.7 and Iv 73.0 cm4; c along the axis
@@ -118,6 +159,7 @@ TEST(Invariants, HalfOfAnISectionKeepsHalfItsAreaAndMinorAxisMoment) {
     const auto t = half_i_tee_row(heb);
     EXPECT_NEAR(t[8], i[6] / 2, 1e-6 * i[6]);   // A
     EXPECT_NEAR(t[10], i[8] / 2, 1e-6 * i[8]);  // Iy about the axis of symmetry
+    EXPECT_NEAR(t[11], i[10] / 2, 1e-9 * i[10]);  // IT, whichever value the I-section carries
     EXPECT_NEAR(t[0], 15, 1e-12);               // h of the tee
 }
 
