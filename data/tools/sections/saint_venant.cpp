@@ -16,6 +16,10 @@ constexpr double kTolerance = 1e-8;
 // Coarse cells across the thinnest wall of a rolled section. With the extrapolation, six give
 // IT within 0.1 % of twelve (and of the closed forms of the tests).
 constexpr double kCellsAcrossWall = 6;
+// Most grid nodes of the fine grid: beyond it (a wall thin against the section's size, a
+// mistyped dimension) no result rather than a grid filling the memory. The catalogue's largest
+// fine grid has about 56 000.
+constexpr double kMaxNodes = 2.0e6;
 
 struct Segment {
   Point p, q;
@@ -43,8 +47,9 @@ std::vector<double> grid_lines(std::vector<double> breaks, double lo, double hi,
       kept.push_back(v);
     } else if (v - kept.back() >= 0.25 * cell) {
       kept.push_back(v);
-    } else if (v == hi && kept.size() > 1) {
-      kept.back() = v;  // the outer face wins over a line just inside it
+    } else if (v == hi) {  // the outer face wins over a line just inside it
+      if (kept.size() > 1) kept.back() = v;
+      else kept.push_back(v);
     }
   }
   std::vector<double> lines;
@@ -99,10 +104,12 @@ class TorsionGrid {
     auto range = [&](const std::vector<double>& lines, double a, double b, std::size_t& first,
                      std::size_t& last) {
       if (b + eps_ < lines.front() || a - eps_ > lines.back()) return false;
-      const auto lo = std::upper_bound(lines.begin(), lines.end(), a - eps_) - lines.begin();
-      const auto hi = std::lower_bound(lines.begin(), lines.end(), b + eps_) - lines.begin();
-      first = static_cast<std::size_t>(std::max<long>(0, lo - 1));
-      last = static_cast<std::size_t>(std::min<long>(static_cast<long>(lines.size()) - 2, std::max<long>(hi - 1, 0)));
+      // Cell c spans lines c and c + 1: from the cell holding a - eps to the one holding b + eps.
+      const long lo = std::upper_bound(lines.begin(), lines.end(), a - eps_) - lines.begin();
+      const long hi = std::lower_bound(lines.begin(), lines.end(), b + eps_) - lines.begin();
+      const long last_cell = static_cast<long>(lines.size()) - 2;
+      first = static_cast<std::size_t>(std::clamp(lo - 1, 0L, last_cell));
+      last = static_cast<std::size_t>(std::clamp(hi - 1, 0L, last_cell));
       return first <= last;
     };
     auto each_cell = [&](const Segment& s, auto&& f) {
@@ -134,7 +141,8 @@ class TorsionGrid {
     for (std::size_t dj = 0; dj < 2; ++dj)
       for (std::size_t di = 0; di < 2; ++di) {
         if (i < di || j < dj) continue;
-        edges_of_cell(i - di, j - dj, [&](const Segment& s) { hit = hit || distance_to_segment(a, s) <= eps_; });
+        edges_of_cell(i - di, j - dj,
+                      [&](const Segment& s) { hit = hit || distance_to_segment(a, s) <= eps_; });
       }
     return hit;
   }
@@ -265,12 +273,13 @@ class TorsionGrid {
 
   std::vector<double> conjugate_gradients(bool& converged) const {
     const std::size_t n = count_;
+    converged = false;
+    if (n == 0) return {};  // a grid that holds no unknown gives no result
     std::vector<double> x(n, 0.0), r = rhs_, z(n), p(n), q(n);
     const double limit = kTolerance * kTolerance * dot(rhs_, rhs_);
     for (std::size_t k = 0; k < n; ++k) z[k] = r[k] / diag_[k];
     p = z;
     double rz = dot(r, z);
-    converged = n == 0;
     const std::size_t max_iterations = 20 * n + 100;
     for (std::size_t it = 0; it < max_iterations && !converged; ++it) {
       multiply(p, q);
@@ -308,13 +317,18 @@ class TorsionGrid {
 SaintVenantTorsion saint_venant_torsion(const Outline& outline, double cell_mm, TorsionSymmetry symmetry) {
   SaintVenantTorsion result;
   if (outline.size() < 3 || !(cell_mm > 0)) return result;
-  if (area_properties(outline).A <= 0) return result;
+  if (!(area_properties(outline).A > 0)) return result;  // also a coordinate that is no number
 
   double x0 = outline[0].x, x1 = x0, y0 = outline[0].y, y1 = y0;
   for (const Point& p : outline) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
+  const double xlo = symmetry.about_y_axis ? 0.0 : x0;
+  const double ylo = symmetry.about_x_axis ? 0.0 : y0;
+  if (!std::isfinite(x1 - xlo) || !std::isfinite(y1 - ylo) || x1 <= xlo || y1 <= ylo) return result;
+  const double across_x = std::max((x1 - xlo) / cell_mm, 1.0), across_y = std::max((y1 - ylo) / cell_mm, 1.0);
+  if (4 * across_x * across_y > kMaxNodes) return result;
   const double eps = 1e-9 * std::max(x1 - x0, y1 - y0);
 
   // Edges, and the straight faces parallel to the axes as grid breakpoints.
@@ -335,11 +349,10 @@ SaintVenantTorsion saint_venant_torsion(const Outline& outline, double cell_mm, 
       xbreaks.push_back(s.q.x);
     }
   }
-  const double xlo = symmetry.about_y_axis ? 0.0 : x0;
-  const double ylo = symmetry.about_x_axis ? 0.0 : y0;
   const double multiplicity = (symmetry.about_y_axis ? 2 : 1) * (symmetry.about_x_axis ? 2 : 1);
   const std::vector<double> xs = grid_lines(xbreaks, xlo, x1, cell_mm);
   const std::vector<double> ys = grid_lines(ybreaks, ylo, y1, cell_mm);
+  if ((2.0 * xs.size() - 1) * (2.0 * ys.size() - 1) > kMaxNodes) return result;
 
   bool coarse_ok = false, fine_ok = false;
   result.coarse_mm4 = TorsionGrid(edges, xs, ys, eps).solve(multiplicity, coarse_ok);

@@ -29,11 +29,13 @@ struct SaintVenantTorsion {
   double IT_mm4 = 0;      // extrapolated from the two grids
   double coarse_mm4 = 0;  // the coarse grid's value
   double fine_mm4 = 0;    // the fine grid's value
-  bool converged = false;  // false: a grid's iteration stopped at its limit (IT not to be used)
+  bool converged = false;  // false: no usable result (the values are not to be used)
 };
 
 // `cell_mm` is the coarse grid's largest cell; the thinnest wall should span 6 or more.
-// An outline of no area, or a cell that is not positive, gives a zero result, not converged.
+// Not converged: an outline of no area or with a coordinate that is no number, a cell that is
+// not positive, a grid with no node inside the outline or of more than two million nodes, or
+// an iteration stopped at its limit.
 SaintVenantTorsion saint_venant_torsion(const Outline& outline, double cell_mm,
                                         TorsionSymmetry symmetry = {});
 

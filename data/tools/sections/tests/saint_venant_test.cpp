@@ -53,8 +53,10 @@ TEST_P(ClosedForms, NumericalConstantAgrees) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ClosedForms,
     testing::Values(ClosedForm{"Strip100x10", rectangle(0, 0, 100, 10), 10.0 / 6, {}, 31233, 0.01},
-                    ClosedForm{"Strip10x200Upright", rectangle(-3.3, 17.9, 10, 200), 10.0 / 6, {}, 64567, 0.01},
-                    ClosedForm{"Strip250x5", rectangle(-125, -2.5, 250, 5), 5.0 / 6, {true, true}, 10285, 0.01},
+                    ClosedForm{"Strip10x200Upright", rectangle(-3.3, 17.9, 10, 200), 10.0 / 6, {}, 64567,
+                               0.01},
+                    ClosedForm{"Strip250x5", rectangle(-125, -2.5, 250, 5), 5.0 / 6, {true, true}, 10285,
+                               0.01},
                     ClosedForm{"Square50", rectangle(0, 0, 50, 50), 50.0 / 12, {}, 878750, 0.005},
                     ClosedForm{"Circle", ellipse(30, 30), 60.0 / 24, {true, true}, 1272345, 0.001},
                     ClosedForm{"Ellipse", ellipse(50, 10), 20.0 / 6, {true, true}, 151038, 0.003},
@@ -110,6 +112,18 @@ TEST(SaintVenant, NoAreaOrNoCellGivesNoResult) {
     EXPECT_FALSE(saint_venant_torsion({{0, 0}, {10, 0}, {20, 0}}, 1.0).converged);
     EXPECT_FALSE(saint_venant_torsion(rectangle(0, 0, 10, 10), 0.0).converged);
     EXPECT_EQ(saint_venant_torsion(rectangle(0, 0, 10, 10), -1.0).IT_mm4, 0.0);
+    EXPECT_FALSE(saint_venant_torsion(rectangle(0, 0, 10, NAN), 1.0).converged);
+    // A cell far larger than the outline: no node inside it on the coarse grid.
+    EXPECT_FALSE(saint_venant_torsion(rectangle(0, 0, 10, 1), 100.0).converged);
+    // A symmetric part that holds nothing of the outline.
+    EXPECT_FALSE(saint_venant_torsion(rectangle(-20, 0, 10, 10), 1.0, {true, false}).converged);
+}
+
+TEST(SaintVenant, AGridTooFineForTheMemoryGivesNoResult) {
+    // A 1 mm wall of a 20 m long strip, as a mistyped dimension would give: 120 000 x 6 cells,
+    // each halved, are more nodes than the solver takes.
+    EXPECT_FALSE(saint_venant_torsion(rectangle(0, 0, 20000, 1), 1.0 / 6).converged);
+    EXPECT_FALSE(saint_venant_torsion(rectangle(0, 0, 1e12, 1), 1.0 / 6).converged);
 }
 
 }  // namespace
