@@ -265,6 +265,9 @@ void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
 void PlotRenderer::pen_colours(const PenColoursRecord& r, LineSource& source) {
     // The table holds 8 pens: colours past the 8th are read and passed over.
     if (r.count <= 0) return;
+    // The record sets how many pens may be chosen before its colours are read, so a bad colour
+    // line leaves that number in force although the pens are not made anew.
+    pens_.count = std::min(r.count, kMaxPens);
     std::u32string line;
     for (int i = 0; i < r.count; ++i) {
         if (!source.next(line)) return;
@@ -272,7 +275,6 @@ void PlotRenderer::pen_colours(const PenColoursRecord& r, LineSource& source) {
         if (!colour) return;  // the pens are made anew only when every colour was read
         if (i < kMaxPens) pens_.colour[static_cast<std::size_t>(i)] = *colour & 0xFFFFFFu;
     }
-    pens_.count = std::min(r.count, kMaxPens);
     make_pens(pens_, metrics_);
     select_pen_1();
 }

@@ -6,15 +6,15 @@ namespace renderer {
 
 std::filesystem::path metafile_page_name(const std::filesystem::path& output, int n) {
     const std::string suffix = std::string(1, '_').append(std::to_string(n));
-    const std::filesystem::path name = output.filename();
-    std::string result;
-    if (name.has_extension()) {
-        result = name.stem().string() + suffix + name.extension().string();
+    // Before the first "." of the file name ("wynik.v2.emf" gives "wynik_1.v2.emf", ".emf"
+    // gives "_1.emf"), not before the last one as a path's extension would have it.
+    std::string result = output.filename().string();
+    if (const auto dot = result.find('.'); dot != std::string::npos) {
+        result.insert(dot, suffix);
     } else {
-        std::string text = name.string();
-        const auto underscore = text.find('_');
-        if (underscore != std::string::npos) text.erase(underscore);
-        result = text + suffix;
+        const auto underscore = result.find('_');
+        if (underscore != std::string::npos) result.erase(underscore);
+        result += suffix;
     }
     return output.parent_path() / result;
 }

@@ -5,9 +5,9 @@
 
 namespace renderer {
 
-// The file of metafile page n (1, 2, ...) of an output: "_n" before the extension of the file
-// name ($a1.emf, $a1_1.emf, $a1_2.emf); a name without an extension is cut at its first "_",
-// or has "_n" appended when it has none. Only the file-name part changes, whatever the folders
+// The file of metafile page n (1, 2, ...) of an output: "_n" before the first "." of the file
+// name ($a1.emf, $a1_1.emf, $a1_2.emf); a name without a "." is cut at its first "_", or has
+// "_n" appended when it has none. Only the file-name part changes, whatever the folders
 // are called, and n has as many digits as it needs.
 std::filesystem::path metafile_page_name(const std::filesystem::path& output, int n);
 

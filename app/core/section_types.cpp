@@ -94,8 +94,11 @@ std::optional<std::string> plik_katalogu(std::string_view kod) {
 
 std::optional<std::string> plik_obrazka_typu(std::string_view kod) {
     const TypPrzekroju* t = znajdz_typ(kod);
-    if (!t || t->rodzaj != RodzajPrzekroju::Spawany) return std::nullopt;
-    return "QV" + std::string(kod) + ".bmp";
+    // Only the plate sections and the round tube have a picture file of their own; the other
+    // welded codes show an image of the window ("999") or none.
+    const std::string plik = "QV" + std::string(kod) + ".bmp";
+    if (!t || t->rodzaj != RodzajPrzekroju::Spawany || t->rysunek != plik) return std::nullopt;
+    return plik;
 }
 
 std::optional<SilyGrupy> sily_grupy(int grupa) {

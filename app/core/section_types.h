@@ -49,7 +49,8 @@ std::string kod_z_pliku(std::string_view kod);
 // file; nullopt for codes that are not rolled or not in the table.
 std::optional<std::string> plik_katalogu(std::string_view kod);
 
-// Type picture "QV" & code & ".bmp" of a tube or welded code; nullopt for any other code.
+// Type picture "QV" & code & ".bmp" of the round tube and the plate sections (dtss, dtsn, rura,
+// krz1, rurp, teos, skrz, krts, krt2, krz2); nullopt for any other code.
 std::optional<std::string> plik_obrazka_typu(std::string_view kod);
 
 // Forces a shape group offers (the torsional moment belongs to no group).

@@ -1,6 +1,7 @@
 #include "app/core/steel_grades.h"
 
 #include <limits>
+#include <string>
 #include <sstream>
 
 #include "app/core/print_form.h"
@@ -101,6 +102,8 @@ void Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
         const PolaGM8 p = pola_GM8(nazwa, qv, ctx.locale);
         ctx.hooks.GM8_pola(p.nazwa, p.fd, p.Re, p.Rm);
     }
+    // Opening the dialog marks the strengths of this run as the user's own (read by the report).
+    qv.Stal_wlasna = kTak;
     ctx.services.show_modal("GM8");
     if (qv.Anulowano != kTak && !stal_potwierdzona(qv)) {
         // No steel was confirmed: the run must not go on with strengths nobody gave.
@@ -142,7 +145,10 @@ StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
             Pokaz_GM8(qv, ctx, qv.Nazwa_stali_uzytk);
             break;
         case ZrodloWytrzymalosci::Brak:
-            break;
+            // A grade the table does not hold (a damaged qvsys.cfg): the strengths left by an
+            // earlier run belong to another steel, so no check may run on them.
+            return Failure{"Nieznany gatunek stali (nr " + std::to_string(qv.Gatunek_stali) +
+                           "). Wybierz stal z listy."};
     }
     return std::nullopt;
 }

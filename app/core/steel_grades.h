@@ -75,7 +75,7 @@ struct PolaGM8 {
 PolaGM8 pola_GM8(const std::string& nazwa, const QV11& qv, const support::Locale& locale);
 
 // Shows the user-steel dialog GM8 with `nazwa` and the shared state's strengths in its boxes
-// (hook GM8_pola, then ui::Services::show_modal). Its OK leaves fd < Re < Rm and Anulowano 0, its
+// (hook GM8_pola, then ui::Services::show_modal); Stal_wlasna becomes -1. Its OK leaves fd < Re < Rm and Anulowano 0, its
 // Cancel Anulowano -1. A dialog that closes without a confirmed steel (strengths not
 // 0 < fd < Re < Rm) counts as cancelled.
 void Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa);
@@ -89,7 +89,7 @@ void Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm);
 // `Ustal_wytrzymalosc_stali`: reads Grubosc_max from qvsys.par, clears Stal_wlasna and sets
 // Stal_fd, Stal_Re, Stal_Rm for Gatunek_stali (the table, the user-steel dialog for grade 10, or
 // Pytaj_o_stal beyond the last band). The caller tests Anulowano afterwards. Fails when qvsys.par
-// cannot be opened.
+// cannot be opened or the grade is none of the table's 0 to 14.
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx);
 
 // qvsys.sta: fd, Re and Rm, one printed number a line (" 215 ") in the locale's separator.

@@ -7,6 +7,7 @@
 #include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
+#include "app/section/section_choices.h"
 #include "support/file_names.h"
 
 namespace section {
@@ -97,8 +98,30 @@ bool dwuteownik_walcowany(const core::TypPrzekroju* typ) {
     return typ && typ->rodzaj == core::RodzajPrzekroju::Walcowany && typ->grupa == 7;
 }
 
+// Whether the section parameters name the family of a rolled code: kind 1, the shape of the
+// code's group (1 I-section, 2 channel, 3 tee, 4 angle) and the family number its menu item sets.
+// The "&Przekrój" menu clears them but keeps the code, so a code left from an earlier choice can
+// meet the slots of another menu; the engines pick the catalogue file by these slots.
+bool sloty_rodziny_zgodne(const core::QV11& qv, const core::TypPrzekroju& typ) {
+    int ksztalt = 0;
+    switch (typ.grupa) {
+        case 7: ksztalt = 1; break;
+        case 3: ksztalt = 2; break;
+        case 1: ksztalt = 3; break;
+        case 2: ksztalt = 4; break;
+    }
+    for (const PozycjaKatalogu& p : pozycje_katalogu()) {
+        if (p.kod != typ.kod) continue;
+        return qv.Przekroj[1].value() == 1 && qv.Przekroj[2].value() == ksztalt &&
+               qv.Przekroj[3].value() == p.slot3;
+    }
+    return false;
+}
+
 WynikKontroli profil_z_listy(core::QV11& qv, const PolaPrzekroju& pola, const core::TypPrzekroju& typ,
                              Przebieg przebieg) {
+    // A code whose family the slots do not name has no profile chosen in this choice.
+    if (!sloty_rodziny_zgodne(qv, typ)) return odrzucony(std::string(kMusiszWybracProfil));
     const int start = poczatek_rodziny(qv, typ.kod);
     if (pola.wybrana < 0) {
         if (qv.Profil_wybrany == 0) return odrzucony(std::string(kMusiszWybracProfil));

@@ -131,6 +131,10 @@ TEST(PlotPaging, MetafilePageNames) {
         {"/home/a.b_c/plot.emf", 1, "/home/a.b_c/plot_1.emf"},  // folders keep their dots
         {"/home/x_y.d/plot_a", 3, "/home/x_y.d/plot_3"},
         {"/data.v2/plot", 1, "/data.v2/plot_1"},
+        // "_" and the digit go before the FIRST "." of the name, whatever follows it.
+        {"/home/wynik.v2.emf", 1, "/home/wynik_1.v2.emf"},
+        {"/home/.emf", 2, "/home/_2.emf"},
+        {"plot.tar.emf", 3, "plot_3.tar.emf"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(metafile_page_name(c.output, c.page).string(), c.expected) << c.output << " " << c.page;

@@ -236,6 +236,16 @@ TEST(PlotRendering, FewerPensLeaveTheOthersUnusable) {
     EXPECT_EQ(lines[1].pen.colour, 0xFF00u);
 }
 
+TEST(PlotRendering, BadColourLineStillLimitsThePens) {
+    // The pen-colour record makes its N the number of pens before it reads the colours; a bad
+    // colour line then leaves the pens as they were but only pens 1 to N choosable: pen 5 is
+    // refused after "11,3" even though its second colour line cannot be read.
+    const auto run = render({"11,3", "000000FF", "zz", "1,0,0,0,5", "1,10,0,1"});
+    const auto lines = run.page().of_type(Op::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].pen.colour, 0u);  // still pen 1 as made at set-up: black
+}
+
 TEST(PlotRendering, BitmapsOnPaperStayInsideTheMargins) {
     support::TempFolder folder;
     std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "beam.bmp", folder.path() / "beam.bmp");

@@ -147,7 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Three branches: 3·IT/tmax.
         TorsionCase{"w3dt", {3, 1, 1, 3, 7}, {{14, 6.98}, {1, 0.85}}, 3 * 6.98 / 0.85},
         // Four round tubes: 8·IT/D.
-        TorsionCase{"w4ru", {3, 25, 23, 16.83, 0.8}, {{14, 150}, {1, 0.8}}, 8 * 150 / 16.83}),
+        TorsionCase{"w4ru", {3, 25, 23, 16.83, 0.8}, {{14, 150}, {1, 0.8}}, 8 * 150 / 16.83},
+        // Three round tubes: 6·IT/D = 900 / 16.83 = 53.476 cm3.
+        TorsionCase{"wrur", {3, 11, 23, 16.83, 0.8}, {{14, 150}, {1, 0.8}}, 900 / 16.83},
+        // Four angles: 4·IT/tmax = 4 · 10 / 0.8 = 50 cm3.
+        TorsionCase{"w4k1", {3, 13, 45, 1}, {{14, 10}, {1, 0.8}}, 50},
+        // Four square tubes 100 × 5, inner radius 7.5 mm: mid-line side 9.5 cm, corner radius
+        // rm = 0.75 + 0.25 = 1 cm, Am = 9.5² - (4 - π)·1² = 89.3916 cm2; 4 · 2·Am·t with t 0.5:
+        // 8 · 0.5 · 89.3916 = 357.566 cm3.
+        TorsionCase{"w4kw", {3, 24, 23, 10, 0, 0.5, 0.75}, {{14, 50}, {1, 0.5}}, 357.566},
+        // Box of two rolled I-sections (IPE 200 values): 2·(h - tf)·(2·bf - tw)·tw
+        // = 2 · 19.15 · 19.44 · 0.56 = 416.949 cm3.
+        TorsionCase{"sksc", {2, 8, 1, 7}, {{16, 0.56}, {17, 0.85}, {18, 20}, {19, 10}, {1, 0.85}}, 416.949},
+        // Rolled I with side plates b 10 cm (slot 5), plate 1.0 cm (slot 7): t = min(tw, tf, P7)
+        // = 0.56; skcw 2·h·(b - tw)·t = 40 · 9.44 · 0.56 = 211.456 cm3; skcz with b + tw:
+        // 40 · 10.56 · 0.56 = 236.544 cm3; skdw 2·h·b·t = 40 · 10 · 0.56 = 224 cm3.
+        TorsionCase{"skcw", {2, 13, 1, 7, 10, 0, 1.0}, {{16, 0.56}, {17, 0.85}, {18, 20}, {1, 1.0}}, 211.456},
+        TorsionCase{"skcz", {2, 14, 1, 7, 10, 0, 1.0}, {{16, 0.56}, {17, 0.85}, {18, 20}, {1, 1.0}}, 236.544},
+        TorsionCase{"skdw", {2, 15, 1, 7, 10, 0, 1.0}, {{16, 0.56}, {17, 0.85}, {18, 20}, {1, 1.0}}, 224.0},
+        // Any other code, a welded tee: IT/tmax = 6.98 / 0.85 = 8.212 cm3.
+        TorsionCase{"twys", {2, 3, 20, 10, 0.85, 0.56}, {{14, 6.98}, {1, 0.85}}, 6.98 / 0.85}),
     [](const auto& info) { return std::string(info.param.code); });
 
 TEST(EngineStatus, SuccessAndFailure) {

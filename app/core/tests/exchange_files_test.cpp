@@ -184,6 +184,33 @@ TEST(BucklingData, TwentyNineLinesWithTheBucklingLengthTwice) {
     EXPECT_EQ(lines[22], "  0,  0,");
 }
 
+TEST(BucklingData, BraceSlotsAndFrameEndsOfBothAxes) {
+    // Brace slot s of axis a is entry a + 2·s: x uses entries 0, 2, 4, 6 (lines 4, 5, 7, 8), y
+    // entries 1, 3, 5, 7 (lines 13, 14, 16, 17). Frame ends: lines 22 to 25 x, 26 to 29 y.
+    core::QV11 qv;
+    for (std::size_t e = 0; e < 8; ++e) {
+        qv.Stezenie_dl[e] = static_cast<float>(1000 * (e + 1));
+        qv.Stezenie_podparcie[e] = e % 2 == 0 ? 1 : 2;
+    }
+    qv.Stezenie_J[7] = 2500.4f;
+    qv.Rama_konce[1][0] = {3, {12.4f, 7}};
+    qv.Rama_konce[1][1].kod = 5;
+    const auto lines = written_lines([&](std::ostream& out) { core::zapisz_slu(out, qv, kComma); });
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[3], "1000,  0,  1");
+    EXPECT_EQ(lines[4], "3000,  0,  1");
+    EXPECT_EQ(lines[6], "5000,  0,  1");
+    EXPECT_EQ(lines[7], "7000,  0,  1");
+    EXPECT_EQ(lines[12], "2000,  0,  2");
+    EXPECT_EQ(lines[13], "4000,  0,  2");
+    EXPECT_EQ(lines[15], "6000,  0,  2");
+    EXPECT_EQ(lines[16], "8000,  2500,  2");
+    EXPECT_EQ(lines[25], "3");
+    EXPECT_EQ(lines[26], "  12,  7,");
+    EXPECT_EQ(lines[27], "5");
+    EXPECT_EQ(lines[28], "  0,  0,");
+}
+
 TEST(RibSpacing, ThreeLines) {
     core::QV11 qv;
     qv.Sily[10] = 1200;

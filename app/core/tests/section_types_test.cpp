@@ -80,6 +80,10 @@ TEST(TypyPrzekrojow, FileNamesOnlyFromTableCodes) {
     EXPECT_EQ(core::plik_obrazka_typu("rura"), "QVrura.bmp");
     EXPECT_EQ(core::plik_obrazka_typu("krt2"), "QVkrt2.bmp");
     EXPECT_EQ(core::plik_obrazka_typu("dheb"), std::nullopt);
+    // The welded codes without a picture file of their own: sksc and krtw show none, skcw, skcz,
+    // skdw and cspw an image of the window (picture marker "999").
+    for (const char* kod : {"sksc", "krtw", "skcw", "skcz", "skdw", "cspw"})
+        EXPECT_EQ(core::plik_obrazka_typu(kod), std::nullopt) << kod;
     EXPECT_EQ(core::plik_obrazka_typu("../../etc/passwd"), std::nullopt);
 }
 

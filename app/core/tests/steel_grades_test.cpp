@@ -1,9 +1,11 @@
 // Steel grades of PN-90/B-03200, the design strengths of a check and qvsys.sta.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <sstream>
+#include <vector>
 
 #include "app/core/steel_grades.h"
 #include "app/core/tests/program_folder.h"
@@ -49,6 +51,70 @@ TEST(SteelGrades, BeyondTheLastBandAndTheUsersSteel) {
     EXPECT_EQ(core::wytrzymalosc_stali(15, 10).zrodlo, ZrodloWytrzymalosci::Brak);
     EXPECT_EQ(core::gatunki_stali()[1].nazwa, "St3SX,St3SY,St3S,St3V,St3W");
     EXPECT_EQ(core::gatunki_stali().size(), 15u);
+}
+
+// The whole grade table of PN-90/B-03200, table 2 (fd / Re by thickness band, Rm), with the pipe
+// steels R, R35, R45 and 12X. Each band holds its upper edge; a wall just above it falls in the
+// next band, and one just above the last band is beyond the table. Grades whose strengths do not
+// depend on the thickness have one band with t_max 0.
+struct GradeRow {
+    const char* list_text;
+    struct Band {
+        float t_max, fd, Re;
+    };
+    std::vector<Band> bands;
+    float Rm;
+};
+
+TEST(SteelGrades, EveryGradeBandEdgeAndListText) {
+    const GradeRow rows[] = {
+        {"St0S", {{16, 175, 195}, {40, 165, 185}}, 315},
+        {"St3SX,St3SY,St3S,St3V,St3W", {{16, 215, 235}, {40, 205, 225}, {100, 195, 215}}, 375},
+        {"St4VX,St4VY,St4V,St4W", {{16, 235, 255}, {40, 225, 245}}, 410},
+        {"18G2,18G2A", {{16, 305, 355}, {30, 295, 345}, {50, 285, 335}}, 490},
+        {"18G2AV", {{16, 370, 440}, {30, 360, 430}, {50, 350, 420}}, 560},
+        {"10HA - walcowana na zimno", {{0, 275, 315}}, 440},
+        {"10H,10HA-walcow. na gorąco", {{0, 290, 345}}, 470},
+        {"12HIJA,12PJA-walc. na zimno", {{0, 290, 355}}, 490},
+        {"10HNAP - walcow. na gorąco", {{0, 290, 355}}, 490},
+        {"10HAV - walcow. na gorąco", {{0, 310, 390}}, 510},
+        {"inna stal", {}, 0},
+        {"R", {{0, 165, 0}}, 0},
+        {"R35", {{0, 210, 235}}, 345},
+        {"R45", {{0, 225, 255}}, 440},
+        {"12X", {{0, 180, 205}}, 330},
+    };
+    const auto grades = core::gatunki_stali();
+    ASSERT_EQ(grades.size(), std::size(rows));
+    for (int g = 0; g < static_cast<int>(std::size(rows)); ++g) {
+        const GradeRow& row = rows[g];
+        EXPECT_EQ(grades[static_cast<std::size_t>(g)].nazwa, row.list_text) << "grade " << g;
+        const auto expect = [&](float t, const GradeRow::Band& b) {
+            const core::WynikTablicy w = core::wytrzymalosc_stali(g, t);
+            ASSERT_EQ(w.zrodlo, ZrodloWytrzymalosci::Tabela) << row.list_text << " t " << t;
+            EXPECT_EQ(w.w.fd_MPa, b.fd) << row.list_text << " t " << t;
+            EXPECT_EQ(w.w.Re_MPa, b.Re) << row.list_text << " t " << t;
+            EXPECT_EQ(w.w.Rm_MPa, row.Rm) << row.list_text << " t " << t;
+        };
+        if (row.bands.empty()) {
+            EXPECT_EQ(core::wytrzymalosc_stali(g, 8).zrodlo, ZrodloWytrzymalosci::StalUzytkownika);
+            continue;
+        }
+        if (row.bands[0].t_max == 0) {
+            for (float t : {0.0f, 16.0f, 16.5f, 100.5f, 250.0f}) expect(t, row.bands[0]);
+            continue;
+        }
+        float previous = 0;
+        for (const GradeRow::Band& b : row.bands) {
+            expect(std::nextafter(previous, 1000.0f), b);  // just above the band below
+            expect(b.t_max, b);                             // the upper edge belongs to the band
+            previous = b.t_max;
+        }
+        expect(0, row.bands[0]);
+        EXPECT_EQ(core::wytrzymalosc_stali(g, std::nextafter(previous, 1000.0f)).zrodlo,
+                  ZrodloWytrzymalosci::PozaPasmami)
+            << row.list_text;
+    }
 }
 
 TEST(SteelGrades, GoverningThicknessFromTheSectionProperties) {
@@ -167,6 +233,30 @@ TEST_F(DesignStrengths, WallBeyondTheLastBandAsksForTheSteelAndNeverKeepsAnEarli
     ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
     EXPECT_EQ(qv.Anulowano, core::kTak);
     EXPECT_EQ(unlocked, 1);
+}
+
+TEST_F(DesignStrengths, GradeOutsideTheTableStopsTheRun) {
+    // A damaged configuration left grade 15: the strengths of the earlier run (175/185/315) belong
+    // to another steel and must not reach qvsys.sta.
+    qv.Gatunek_stali = 15;
+    par("1.000");
+    const auto failure = core::Ustal_wytrzymalosc_stali(qv, ctx);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->text.find("gatunek stali"), std::string::npos) << failure->text;
+    EXPECT_TRUE(services.modal_windows.empty());
+}
+
+TEST_F(DesignStrengths, UsersSteelMarksTheStrengthsAsTheUsersOwn) {
+    qv.Gatunek_stali = 10;
+    par("1.000");
+    on_GM8 = ok(200, 235, 360);
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_EQ(qv.Stal_wlasna, core::kTak);
+    // A tabulated grade in the next run clears the mark.
+    qv.Gatunek_stali = 1;
+    ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
+    EXPECT_EQ(qv.Stal_wlasna, core::kNie);
+    EXPECT_EQ(qv.Stal_fd, 215.0f);  // t = 10 mm: first band of St3S
 }
 
 TEST_F(DesignStrengths, MissingPropertiesFileIsAFailure) {

@@ -223,7 +223,15 @@ TEST(KontrolaWejscia, EmptyListTextOfARolledSectionIsRefusedWithTwoBeeps) {
     EXPECT_TRUE(section::kontrola_wejscia(qv, "").przyjety());
 }
 
+// The slots a family item of the menus leaves for HP: kind 1, I-section, family 9 (DHin.WAL).
+void rodzina_hp(core::QV11& qv) {
+    qv.Przekroj[1] = Slot::integer(1);
+    qv.Przekroj[2] = Slot::integer(1);
+    qv.Przekroj[3] = Slot::integer(9);
+}
+
 TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
+    rodzina_hp(qv);
     qv.Poczatki_rodzin[7] = 20;
     pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
     pola.tekst_listy = pola.lista[1];
@@ -237,6 +245,7 @@ TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
 }
 
 TEST_F(KontrolaPrzekroju, RestoredProfileKeepsItsRecordNumber) {
+    rodzina_hp(qv);
     qv.Poczatki_rodzin[7] = 20;
     qv.Profil_wybrany = core::kTak;
     qv.Przekroj[4] = Slot::integer(23);
@@ -249,6 +258,41 @@ TEST_F(KontrolaPrzekroju, RestoredProfileKeepsItsRecordNumber) {
     // A kept record beyond the list names no profile of the family.
     qv.Przekroj[4] = Slot::integer(24);
     EXPECT_EQ(sprawdz("dthp", {}).komunikat, "Musisz wybrać profil!");
+}
+
+// "&Przekrój" clears slots 1 to 14 and keeps the type code; a code left from an earlier choice
+// must not send its profile with the slots of another menu (the engines open the catalogue by
+// slots 2 and 3).
+TEST_F(KontrolaPrzekroju, RolledCodeWhoseFamilyTheSlotsDoNotNameIsRefused) {
+    pola.lista = {"HP 200x43", "HP 200x53"};
+    pola.tekst_listy = pola.lista[0];
+    pola.wybrana = 0;
+    qv.Przekroj[4] = Slot::integer(5);
+    struct Przypadek {
+        const char* nazwa;
+        double s1, s2, s3;
+    };
+    for (const Przypadek& p : {Przypadek{"welded menu opened", 2, 0, 0},
+                               Przypadek{"no family item chosen", 1, 1, 0},
+                               Przypadek{"channel shape", 1, 2, 9}}) {
+        qv.Przekroj[1] = Slot::integer(static_cast<long>(p.s1));
+        qv.Przekroj[2] = Slot::integer(static_cast<long>(p.s2));
+        qv.Przekroj[3] = Slot::integer(static_cast<long>(p.s3));
+        const WynikKontroli w = sprawdz("dthp", {});
+        EXPECT_EQ(w.komunikat, "Musisz wybrać profil!") << p.nazwa;
+        EXPECT_EQ(qv.Przekroj[4], Slot::integer(5)) << p.nazwa;
+    }
+    // HEB is family 4 and HEA family 5 of the I-sections; channels of Cnor.WAL are family 1.
+    pola.lista = {" HEB 100"};
+    pola.tekst_listy = pola.lista[0];
+    qv.Przekroj[1] = Slot::integer(1);
+    qv.Przekroj[2] = Slot::integer(1);
+    qv.Przekroj[3] = Slot::integer(4);
+    EXPECT_TRUE(sprawdz("dheb", {}).przyjety());
+    EXPECT_FALSE(sprawdz("dhea", {}).przyjety());
+    qv.Przekroj[2] = Slot::integer(2);
+    qv.Przekroj[3] = Slot::integer(1);
+    EXPECT_TRUE(sprawdz("cAST", {}).przyjety());
 }
 
 TEST_F(KontrolaPrzekroju, NoProfileChosenIsRefusedWithoutABeep) {
