@@ -91,9 +91,10 @@ size_t write_integer(std::string& out, std::string_view section, const std::stri
     bool written = false;
     for (char c : section) {
         if (!is_digit_place(c)) {
-            // Before the first digit place a character always stands; between places it
-            // separates digit groups and needs a digit on its left.
-            if (written || place_from_right == places) out += c;
+            // Before the first digit place and after the last one a character always stands
+            // (the "%" of "##%", the unit of "### kN" when no digit is significant); between
+            // places it separates digit groups and needs a digit on its left.
+            if (written || place_from_right == places || place_from_right == 0) out += c;
             continue;
         }
         --place_from_right;

@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A final "%": 0.1234 × 100 = 12.34, one decimal.
         MaskCase{"PercentTimesHundred", "###0.0%", 0.1234, "12.3%", "12,3%"},
         MaskCase{"PercentOfOne", "###0.0%", 1, "100.0%", "100,0%"},
+        // Characters after the last digit place stand even when no digit is significant:
+        // 0 × 100 with "##%" is a bare "%", 0.004 × 100 = 0.4 rounds to nothing as well.
+        MaskCase{"PercentWithoutSignificantDigit", "##%", 0.004, "%", "%"},
+        MaskCase{"TrailingTextWithoutSignificantDigit", "### kN", 0, " kN", " kN"},
+        MaskCase{"TrailingTextAfterDigits", "### kN", 12, "12 kN", "12 kN"},
         MaskCase{"EmptyMask", "", 12.5, "12.5", "12,5"}),
     [](const auto& info) { return std::string(info.param.name); });
 

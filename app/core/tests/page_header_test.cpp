@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/brace_step.h"
 #include "app/core/context.h"
@@ -12,10 +14,27 @@
 
 namespace {
 
+// Scripted services that also keep the title, default text and place of each input box.
+class InputBoxServices : public ui::ScriptedServices {
+public:
+    struct Box {
+        std::string title, default_text;
+        int x_twips, y_twips;
+    };
+    std::vector<Box> boxes;
+
+protected:
+    std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
+                                        const std::string& default_text, int x_twips, int y_twips) override {
+        boxes.push_back({title, default_text, x_twips, y_twips});
+        return ui::ScriptedServices::ask_text(prompt, title, default_text, x_twips, y_twips);
+    }
+};
+
 class NaglowekStrony : public ::testing::Test {
 protected:
     core::QV11 qv_;
-    ui::ScriptedServices services_;
+    InputBoxServices services_;
     core::Context ctx_{".", services_};
 };
 
@@ -63,6 +82,25 @@ TEST_F(NaglowekStrony, TaskNameCutToTwentyTwoCharacters) {
     EXPECT_EQ(qv_.Naglowek[7], qv_.Nazwa_zadania);
     ASSERT_EQ(services_.input_prompts.size(), 1u);
     EXPECT_EQ(services_.input_prompts[0], "Podaj nazwę zadania");
+    // The program title as caption, no proposed name, 220 and 300 twips from the screen's corner.
+    ASSERT_EQ(services_.boxes.size(), 1u);
+    EXPECT_EQ(services_.boxes[0].title, "Kastrel 2007");
+    EXPECT_EQ(services_.boxes[0].default_text, "");
+    EXPECT_EQ(services_.boxes[0].x_twips, 220);
+    EXPECT_EQ(services_.boxes[0].y_twips, 300);
+}
+
+TEST_F(NaglowekStrony, LastPageOfTheSixteenBitCounterStopsTheHeaderQuietly) {
+    // 32767 + 1 does not fit the page counter: the header stops at that step, as at any run-time
+    // failure; line 6 already shows the page, line 8 keeps its former text, the counter stays.
+    qv_.Teksty[54] = "Strona ";
+    qv_.Numer_strony = 32767;
+    qv_.Naglowek[8] = "poprzednia";
+    core::Naglowek_strony(qv_, ctx_, std::tm{});
+    EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 32767"));
+    EXPECT_EQ(qv_.Naglowek[4].size(), 174u);
+    EXPECT_EQ(qv_.Naglowek[8], "poprzednia");
+    EXPECT_EQ(qv_.Numer_strony, 32767);
 }
 
 TEST_F(NaglowekStrony, CancelGivesEmptyTaskName) {

@@ -142,6 +142,41 @@ TEST_F(QV11Start, TextTableFailuresStopStartUp) {
     }
 }
 
+TEST_F(QV11Start, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
+    write_ms0("Kastrel.MS0", "0");
+    std::string lines;
+    for (int i = 1; i <= 129; ++i) lines += "tekst " + std::to_string(i) + "\r\n";
+    // 129 lines: text 130 is read past the end of the file, start-up stops naming the table.
+    std::ofstream(folder_.path() / "QVPL.txt", std::ios::binary | std::ios::trunc) << lines;
+    EXPECT_FALSE(core::Start(qv_, ctx_));
+    EXPECT_NE(only_message().find("QVPL.txt"), std::string::npos) << only_message();
+    EXPECT_NE(only_message().find("poza końcem"), std::string::npos) << only_message();
+
+    // A 130th line without its line end is a whole line.
+    services_.messages.clear();
+    core::QV11 qv;
+    std::ofstream(folder_.path() / "QVPL.txt", std::ios::binary | std::ios::trunc) << lines << "tekst 130";
+    ASSERT_TRUE(core::Start(qv, ctx_));
+    EXPECT_EQ(qv.Teksty[129], "tekst 129");
+    EXPECT_EQ(qv.Teksty[130], "tekst 130");
+}
+
+TEST_F(QV11Start, ForcesClearedBeforeTheConfigurationRestoresThem) {
+    write_ms0("Kastrel.MS0", "0");
+    qv_.Sily.fill(9.0f);
+    ctx_.hooks.czytaj_cfg = [](core::QV11& qv, core::Context&) {
+        // Configuration lines 47 and 48 restore the moving-load data and the rib spacings.
+        for (std::size_t k = 6; k <= 11; ++k) EXPECT_EQ(qv.Sily[k], 0.0f) << k;
+        qv.Sily[6] = -1;
+        qv.Sily[10] = 300;
+        return core::StepResult{};
+    };
+    ASSERT_TRUE(core::Start(qv_, ctx_));
+    EXPECT_EQ(qv_.Sily[0], 0.0f);
+    EXPECT_EQ(qv_.Sily[6], -1.0f);
+    EXPECT_EQ(qv_.Sily[10], 300.0f);
+}
+
 TEST(ZerujPrzekroj, ClearsSectionSteelAndGirderChoice) {
     core::QV11 qv;
     qv.Przekroj[16] = core::Slot::real(2.5);

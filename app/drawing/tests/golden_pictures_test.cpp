@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenPlain,
                                            Case{"plain_channel_upn200", "cnor", 0, {{3, 1}, {4, 1}}},
                                            Case{"plain_normal_i200", "dnor", 0, {{3, 1}, {4, 1}}},
                                            Case{"plain_angle_l100", "krow", 0, {{3, 1}, {4, 1}}},
-                                           Case{"plain_tee_ipe300", "tipe", 0, {{3, 3}, {4, 1}}}),
+                                           Case{"plain_tee_ipe300", "tipe", 0, {{3, 3}, {4, 1}}},
+                                           Case{"plain_rect_tube", "rurp", 0, {{3, 30}, {4, 20}, {5, 1}, {6, 1.5}}},
+                                           Case{"plain_unequal_angle", "knro", 0, {{3, 1}, {4, 1}}},
+                                           Case{"plain_two_angles_w2k2", "w2k2", 0, {{3, 1}, {9, 250}}},
+                                           Case{"plain_angle_cross_w2k7", "w2k7", 0, {{3, 2}, {4, 1}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's drawing box as the window has it: 265 x 185 pixels with the background of
@@ -102,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"views_four_angles_laced", "w4k1", 6, {{1, 3}, {2, 4}, {3, 1}, {9, 300}, {10, 300}}},
                       Case{"views_channel_upn200", "cnor", 5, {{3, 1}, {4, 1}}},
                       Case{"views_cross_of_i", "krtw", 7, {{2, 1}, {3, 3}, {4, 1}}},
-                      Case{"views_three_tubes", "wrur", 6, {{4, 10}, {5, 0.5}, {9, 300}}}),
+                      Case{"views_three_tubes", "wrur", 6, {{4, 10}, {5, 0.5}, {9, 300}}},
+                      Case{"views_unequal_angle", "knro", 2, {{3, 1}, {4, 1}}},
+                      Case{"views_tee_ipe300", "tipe", 1, {{3, 3}, {4, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's frame with the force symbols of an I section and its outline (the member
