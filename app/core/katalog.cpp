@@ -1,6 +1,8 @@
 #include "app/core/katalog.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -141,14 +143,24 @@ WynikKatalogu<PoczatkiRodzin> czytaj_katalog(std::istream& in) {
     auto tekst = [&] {
         if (!r.read_text()) ok = false;
     };
+    // A family start is a 16-bit integer: a value is taken to the nearest whole number (a half
+    // to the even one), and one beyond the 16-bit range is a damaged index, not a start.
+    auto poczatek = [&]() -> Integer {
+        const double v = std::nearbyint(liczba());
+        if (!(v >= std::numeric_limits<Integer>::min() && v <= std::numeric_limits<Integer>::max())) {
+            ok = false;
+            return 0;
+        }
+        return static_cast<Integer>(v);
+    };
     liczba();                                   // group 1
     liczba(), tekst();                          // group 2
-    for (int k = 1; k <= 8; ++k) p[k] = static_cast<Integer>(liczba());  // group 3
+    for (int k = 1; k <= 8; ++k) p[k] = poczatek();  // group 3
     liczba(), tekst();                          // group 4
-    p[9] = static_cast<Integer>(liczba());      // group 5
+    p[9] = poczatek();                          // group 5
     liczba(), tekst();                          // group 6
-    p[10] = static_cast<Integer>(liczba());     // group 7
-    p[11] = static_cast<Integer>(liczba());
+    p[10] = poczatek();                         // group 7
+    p[11] = poczatek();
     if (!ok) {
         return BladKatalogu{"Plik " + std::string(kIndeks) +
                             " jest uszkodzony lub niekompletny: nie można odczytać początków "

@@ -10,9 +10,10 @@ struct WidokiZlozonego {
     const WymiaryRysunku& w;
 
     // A width seen from above: a strip where it is the outermost one (the plates are no wider),
-    // else edges hidden under the plates.
+    // else edges hidden under the plates. Compared as the single-precision value the extent was
+    // stored from, so a width equal to the extent is not taken for a narrower one by rounding.
     void z_gory(double szerokosc) const {
-        if (szerokosc >= w.Zasieg_x)
+        if (static_cast<Single>(szerokosc) >= w.Zasieg_x)
             v.pas(v.ya, szerokosc);
         else
             v.ukryte(v.ya, szerokosc);

@@ -33,6 +33,9 @@ WynikRysunku rysuj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane) {
     }
     const Przekroj& p = przekroj->value();
     wynik = wynik_z(p);
+    // The main window keeps the wall of four square tubes in Wym_tf alone; Tmax_przekroju keeps
+    // what the section-properties engine put there.
+    if (std::holds_alternative<PrzekrojWielogaleziowy>(p)) wynik.Tmax_przekroju = std::nullopt;
     const WymiaryRysunku& w = wymiary(p);
     const auto ramka = Skala_rysunku_z_silami(canvas, W, H, w.Zasieg_x, w.Zasieg_y, dane.Grupa_przekroju);
     if (!ramka) {

@@ -49,6 +49,21 @@ TEST(CzytajKatalog, ShortOrMissingIndexIsAnErrorNamingTheFile) {
     EXPECT_NE(q.failure().text.find("Katalog.WAL"), std::string::npos);
 }
 
+// Family starts are 16-bit integers: a start beyond that range cannot be a row count and is
+// reported (it used to be cast unchecked); a fractional start is taken to the nearest whole number.
+TEST(CzytajKatalog, StartOutsideTheIntegerRangeIsAnErrorNamingTheFile) {
+    std::istringstream in("3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n40000\r\n"
+                          "73 Krow.WAL\r\n42 55\r\n");
+    auto p = czytaj_katalog(in);
+    ASSERT_FALSE(p.ok());
+    EXPECT_NE(p.failure().text.find("Katalog.WAL"), std::string::npos);
+    std::istringstream frac("3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n17.6\r\n"
+                            "73 Krow.WAL\r\n42 55\r\n");
+    auto q = czytaj_katalog(frac);
+    ASSERT_TRUE(q.ok());
+    EXPECT_EQ(q.value()[9], 18);  // 17.6 to the nearest whole number
+}
+
 enum class Loader { wal, dhin, cnor, krow };
 
 struct ListCase {
@@ -94,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"dipe", Loader::wal, "dipe", "IPE", 3, 18, "IPE 80", "IPE600"},
         ListCase{"dhea", Loader::wal, "dhea", " HEA", 4, 24, " HEA 100", " HEA1000"},
         ListCase{"dheb", Loader::wal, "dheb", " HEB", 4, 24, " HEB 100", " HEB1000"},
+        ListCase{"dhaa", Loader::wal, "dhaa", " HEAA", 4, 24, " HEAA 100", " HEAA1000"},
+        ListCase{"dhem", Loader::wal, "dhem", " HEM", 4, 24, " HEM 100", " HEM1000"},
         ListCase{"dhlx", Loader::wal, "dhlx", " HL", 8, 35, " HL 920x344", " HL1100x607"},
         ListCase{"dhin", Loader::dhin, "dhin", " HE", 8, 12, " HE 600x337", " HE1000x584"},
         ListCase{"dhec", Loader::dhin, "dhec", " HEC", 4, 12, " HEC 100", " HEC 320"},
@@ -108,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"cAST", Loader::cnor, "cAST", "C", 17, 7, "C           C4x5.4", "C         C15x33.9"},
         ListCase{"ceko", Loader::wal, "ceko", "[", 4, 14, "[  80", "[ 400"},
         ListCase{"crow", Loader::wal, "crow", "", 7, 16, " 100x50", "430x100"},
+        ListCase{"tnor", Loader::wal, "tnor", "1/2 ", 4, 23, "1/2 I 80", "1/2 I600"},
+        ListCase{"tipe", Loader::wal, "tipe", "1/2 IPE", 3, 18, "1/2 IPE 80", "1/2 IPE600"},
         ListCase{"theb", Loader::wal, "theb", "1/2HEB ", 4, 24, "1/2HEB  100", "1/2HEB 1000"},
         ListCase{"twys", Loader::wal, "twys", "T ", 10, 11, "T    30x30x4", "T 140x140x15"},
         ListCase{"krow", Loader::krow, "krow", "L", 10, 42, "L   40x40x4", "L200x200x26"},

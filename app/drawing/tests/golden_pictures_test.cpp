@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"views_cross_of_i", "krtw", 7, {{2, 1}, {3, 3}, {4, 1}}},
                       Case{"views_three_tubes", "wrur", 6, {{4, 10}, {5, 0.5}, {9, 300}}},
                       Case{"views_unequal_angle", "knro", 2, {{3, 1}, {4, 1}}},
-                      Case{"views_tee_ipe300", "tipe", 1, {{3, 3}, {4, 1}}}),
+                      Case{"views_tee_ipe300", "tipe", 1, {{3, 3}, {4, 1}}},
+                      Case{"views_channels_outward_skcz", "skcz", 3, {{3, 1}, {4, 1}, {5, 10}, {6, 15}, {7, 1}}},
+                      Case{"views_two_angles_w2k3", "w2k3", 6, {{3, 1}, {9, 250}}},
+                      Case{"views_two_channels_w2c2", "w2c2", 6, {{3, 1}, {4, 1}, {10, 300}}},
+                      Case{"views_angle_cross_w2k7", "w2k7", 6, {{3, 1}, {4, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's frame with the force symbols of an I section and its outline (the member

@@ -168,6 +168,41 @@ TEST_F(ViewDrawing, ChannelsWithPlatesShowTheWebsBacksOnlyWhereThePlatesAreNarro
     EXPECT_EQ(c.draw_style(), ui::DrawStyle::solid);
 }
 
+// skcz, UPN 200 (b 75, tw 8.5, tf 11.5), backs of the webs bo = 100.1 apart, plates 150 x 10:
+// the plates are narrower than bo + 2 b = 100.1 + 150 = 250.1, so Zasieg_x = 250.1 and the
+// flange tips, as wide as the extent, are the outermost edges seen from above: a solid strip,
+// although 100.1 + 150 rounds to a slightly larger single-precision extent.
+TEST_F(ViewDrawing, ChannelsFlangesOutwardTipsSeenWhereThePlatesAreNarrower) {
+    const auto w = rysuj(dane("skcz", {{3, 1}, {4, 1}, {5, 10.01}, {6, 15}, {7, 1}}));
+    EXPECT_NEAR(w.wymiary.Zasieg_x, 250.1, 1e-4);
+    EXPECT_TRUE(pas(0, 220));       // h + 2 t
+    EXPECT_TRUE(pas(0, 200));       // the plates' inner faces
+    EXPECT_TRUE(pas(0, 200 - 23));  // the flanges' inner faces, seen from the side
+    EXPECT_TRUE(pas(ya, 150));      // the plates
+    EXPECT_TRUE(pas(ya, 250.1));    // the flange tips
+    EXPECT_FALSE(krawedz(ya + 125.05, Styl::kreskowa));
+    EXPECT_TRUE(pas(ya, 100.1 + 17, Styl::kreskowa));  // the webs' inner faces, bo + 2 tw
+    EXPECT_TRUE(pas(ya, 100.1, Styl::kreskowa));       // the webs' backs
+    EXPECT_EQ(c.draw_style(), ui::DrawStyle::solid);
+}
+
+// w4kw: the main window keeps the wall thickness in Wym_tf and leaves Tmax_przekroju to the
+// section-properties engine (only the plain drawing stores it there).
+TEST_F(ViewDrawing, FourSquareTubesLeaveTmaxAlone) {
+    // b 100, t 8, r 12, axes 200 x 250 apart: rows at +-125, columns at +-100.
+    const auto w = rysuj(dane("w4kw", {{4, 10}, {5, 10}, {6, 0.8}, {7, 1.2}, {9, 200}, {10, 250}}, 6));
+    EXPECT_FALSE(w.Tmax_przekroju);
+    EXPECT_FLOAT_EQ(w.wymiary.Wym_tf, 8);
+    for (const double q : {125.0, -125.0}) {
+        EXPECT_TRUE(pas(q, 100)) << q;
+        EXPECT_TRUE(pas(q, 100 - 16, Styl::kreskowa)) << q;
+    }
+    for (const double x : {100.0, -100.0}) {
+        EXPECT_TRUE(pas(ya - x, 100)) << x;
+        EXPECT_TRUE(pas(ya - x, 84, Styl::kreskowa)) << x;
+    }
+}
+
 TEST_F(ViewDrawing, TwoIWithPlatesDrawTheirOwnPlanView) {
     // skdw (slot 2 = 15), IPE 200 axes 150 apart, plates 300: no flange strips of the single I
     // at ya -+ 75; the webs hidden there instead.
