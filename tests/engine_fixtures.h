@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engines/common/result_file.h"
 #include "engines/common/section_files.h"
 #include "support/file_names.h"
@@ -329,6 +331,20 @@ inline std::vector<std::string> damaged_input_failures(const std::function<void(
         }
     }
     return failures;
+}
+
+// The robustness check of one engine over one set of valid inputs: every damaged variant of
+// `files` ends cleanly, and at least `min_runs` runs were made, so the damage reached the inputs.
+inline ::testing::AssertionResult survives_damaged_inputs(const std::function<void(const fs::path&)>& write_valid,
+                                                          const std::vector<std::string>& files,
+                                                          const std::function<void(const fs::path&)>& engine,
+                                                          int min_runs = 200) {
+    int runs = 0;
+    const auto failures = damaged_input_failures(write_valid, files, engine, runs);
+    if (!failures.empty())
+        return ::testing::AssertionFailure() << failures.size() << " broken runs, first:\n" << failures.front();
+    if (runs < min_runs) return ::testing::AssertionFailure() << "only " << runs << " damaged runs";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kastrel_test

@@ -17,18 +17,6 @@ constexpr Flags kUnequalAngleFlags{1, 15, 1, 4, 3, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0,
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
-Wall wall(double x1, double y1, double x2, double y2, double t, double kind, double role = 0) {
-    Wall w;
-    w.x1 = x1;
-    w.y1 = y1;
-    w.x2 = x2;
-    w.y2 = y2;
-    w.t = t;
-    w.kind = kind;
-    w.role = role;
-    return w;
-}
-
 // The combined HIN catalogue holds several series one after another; their plastic reserve
 // factor about x follows the series (rows 1-12 1.07, 13-24 1.05, ...).
 std::optional<double> hin_alfapx(std::int64_t record) {
@@ -124,8 +112,8 @@ void rolled_i_section(const CatalogueRow& row, SectionState& s) {
     const double d = r * std::cos(alpha) + t1;
     const double yf = (h - tf) / 2;
     const double yw = h / 2 - d;
-    s.walls = {wall(-c, yf, -a, yf, tf, 2), wall(c, yf, a, yf, tf, 2), wall(0, yw, 0, -yw, tw, 1, 1),
-               wall(-c, -yf, -a, -yf, tf, 2), wall(c, -yf, a, -yf, tf, 2)};
+    s.walls = {make_wall(-c, yf, -a, yf, tf, 2), make_wall(c, yf, a, yf, tf, 2), make_wall(0, yw, 0, -yw, tw, 1, 1),
+               make_wall(-c, -yf, -a, -yf, tf, 2), make_wall(c, -yf, a, -yf, tf, 2)};
 }
 
 void rolled_channel(const CatalogueRow& row, SectionState& s) {
@@ -159,8 +147,8 @@ void rolled_channel(const CatalogueRow& row, SectionState& s) {
     const double xf = (h - tf) / 2;
     const double xw = h / 2 - d;
     const double yw = e - tw / 2;
-    s.walls = {wall(-xf, e - c, -xf, -(bf - e), tf, 2), wall(xw, yw, -xw, yw, tw, 1, 2),
-               wall(xf, e - c, xf, -(bf - e), tf, 2)};
+    s.walls = {make_wall(-xf, e - c, -xf, -(bf - e), tf, 2), make_wall(xw, yw, -xw, yw, tw, 1, 2),
+               make_wall(xf, e - c, xf, -(bf - e), tf, 2)};
 
     // Plastic reserve about the axis parallel to the web; z is the plastic neutral axis from
     // the outer face of the web.
@@ -209,7 +197,7 @@ void rolled_tee(const CatalogueRow& row, SectionState& s) {
                                std::tan(aw) * ((h / 2 - tf) - r * (std::cos(af) - std::sin(aw)))) /
                                   (1 - std::tan(af) * std::tan(aw));
     const double d = tf + std::tan(af) * (bf / 4 - c) + r * (std::cos(af) - std::sin(aw));
-    s.walls = {wall(-c, ys, -bf / 2, ys, tf, 2), wall(c, ys, bf / 2, ys, tf, 2), wall(0, e - d, 0, e - h, tw, 2)};
+    s.walls = {make_wall(-c, ys, -bf / 2, ys, tf, 2), make_wall(c, ys, bf / 2, ys, tf, 2), make_wall(0, e - d, 0, e - h, tw, 2)};
 
     p.alfapx = tee_plastic_reserve(h, tf, tw, bf, A, Wx, 0, 0);
 }
@@ -237,7 +225,7 @@ void rolled_equal_angle(const CatalogueRow& row, Engine engine, SectionState& s)
 
     const double u = (t / 2) / kSqrt2;
     const double v = b / kSqrt2;
-    s.walls = {wall(u, c - u, u - v, c - u - v, t, 2), wall(-u, c - u, v - u, c - u - v, t, 2)};
+    s.walls = {make_wall(u, c - u, u - v, c - u - v, t, 2), make_wall(-u, c - u, v - u, c - u - v, t, 2)};
 }
 
 void rolled_unequal_angle(const CatalogueRow& row, Engine engine, SectionState& s) {
@@ -261,7 +249,7 @@ void rolled_unequal_angle(const CatalogueRow& row, Engine engine, SectionState& 
         for (double bi : {b1, b2}) legs += (bi - t / 2) * t * t * t * (1 - 0.315 * t / (bi - t / 2)) / 3;
         p.IT = legs + angle_corner_torsion(t, r);
     }
-    s.walls = {wall(0, 0, b1, 0, t, 2), wall(0, 0, b2, 0, t, 2)};
+    s.walls = {make_wall(0, 0, b1, 0, t, 2), make_wall(0, 0, b2, 0, t, 2)};
 }
 
 void apply_family(const CatalogueFamily& family, std::int64_t record, Engine engine, SectionState& s) {

@@ -67,6 +67,20 @@ struct Wall {
     double column9 = 0, column10 = 0;
 };
 
+// One wall row as the shape computations build it: ends (cm), thickness, kind (1 internal,
+// 2 outstand) and role; its width b is filled in once the table is complete.
+inline Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, int role = 0) {
+    Wall w;
+    w.x1 = x1;
+    w.y1 = y1;
+    w.x2 = x2;
+    w.y2 = y2;
+    w.t = t;
+    w.kind = kind;
+    w.role = role;
+    return w;
+}
+
 inline constexpr int kMaxWalls = 20;
 
 struct WallTable {

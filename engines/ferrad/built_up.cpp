@@ -7,18 +7,6 @@
 
 namespace engines::ferrad {
 
-Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, int role) {
-    Wall w;
-    w.x1 = x1;
-    w.y1 = y1;
-    w.x2 = x2;
-    w.y2 = y2;
-    w.t = t;
-    w.kind = kind;
-    w.role = role;
-    return w;
-}
-
 std::string invalid_dimension_text(std::string_view name) {
     return "26 NIEPOPRAWNY WYMIAR PRZEKROJU " + std::string(name) + " W FERRAD.EXE!";
 }

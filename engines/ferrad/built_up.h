@@ -23,10 +23,6 @@ inline constexpr FlagRow kWeldedIFlags{2, 1, 2, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2,
 // the code 20 higher.
 inline bool with_welding_stresses(int welded_code) { return welded_code < 20; }
 
-// One wall of the wall table: ends (cm), thickness, kind (1 internal, 2 outstand), role
-// (1 web for bending about x, 2 web in the other direction, 0 other).
-Wall make_wall(double x1, double y1, double x2, double y2, double t, int kind, int role);
-
 // Plastic reserve factor from the plastic and the elastic section modulus, (Wpl + W) / (2 W).
 inline double plastic_reserve(double Wpl, double W) { return (Wpl + W) / (2 * W); }
 

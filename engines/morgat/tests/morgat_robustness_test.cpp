@@ -10,7 +10,6 @@ namespace {
 using namespace kastrel_test;
 
 TEST(MorgatRobustness, DamagedInputs) {
-    int runs = 0;
     const auto valid = [](const fs::path& d) {
         write_status(d);
         write_section(d, welded_i_500_250_16_10());
@@ -23,13 +22,11 @@ TEST(MorgatRobustness, DamagedInputs) {
         write_steel(d);
         write_ribs(d, 1200);
     };
-    const auto failures = damaged_input_failures(
+    EXPECT_TRUE(survives_damaged_inputs(
         valid,
         {"qvsys.kom", "qvsys.POP", "qvsys.kla", "qvsys.siw", "qvsys.stm", "qvsys.web", "qvsys.PAR", "qvsys.TOS",
          "qvsys.sta", "qvsys.zeb"},
-        run, runs);
-    EXPECT_TRUE(failures.empty()) << failures.size() << " broken runs, first:\n" << failures.front();
-    EXPECT_GT(runs, 200);
+        run));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 using namespace kastrel_test;
 
 TEST(PirvexRobustness, DamagedInputs) {
-    int runs = 0;
     // A class-4 web with every force, a moving point force and ribs: every step.
     const auto valid = [](const fs::path& d) {
         write_status(d);
@@ -29,13 +28,11 @@ TEST(PirvexRobustness, DamagedInputs) {
                          "4170.567       Jwey", "4170.567       Jey", "1.000      fipminwy"}));
         write_steel(d);
     };
-    const auto failures = damaged_input_failures(
+    EXPECT_TRUE(survives_damaged_inputs(
         valid,
         {"qvsys.kom", "qvsys.POP", "qvsys.siw", "qvsys.zeb", "qvsys.stm", "qvsys.web", "qvsys.kla", "qvsys.PAR",
          "qvsys.WRP", "qvsys.sta"},
-        run, runs);
-    EXPECT_TRUE(failures.empty()) << failures.size() << " broken runs, first:\n" << failures.front();
-    EXPECT_GT(runs, 200);
+        run));
 }
 
 }  // namespace

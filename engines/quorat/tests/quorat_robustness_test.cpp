@@ -10,7 +10,6 @@ namespace {
 using namespace kastrel_test;
 
 TEST(QuoratRobustness, DamagedInputs) {
-    int runs = 0;
     // A class-4 welded I in the limited supercritical state: every step of the wall computation.
     const auto valid = [](const fs::path& d) {
         write_status(d);
@@ -22,13 +21,11 @@ TEST(QuoratRobustness, DamagedInputs) {
         write_steel(d);
         write_ribs(d, 1200);
     };
-    const auto failures = damaged_input_failures(
+    EXPECT_TRUE(survives_damaged_inputs(
         valid,
         {"qvsys.kom", "qvsys.PAR", "qvsys.web", "qvsys.siw", "qvsys.kla", "qvsys.stm", "qvsys.POP", "qvsys.TOS",
          "qvsys.sta", "qvsys.zeb"},
-        run, runs);
-    EXPECT_TRUE(failures.empty()) << failures.size() << " broken runs, first:\n" << failures.front();
-    EXPECT_GT(runs, 200);
+        run));
 }
 
 }  // namespace

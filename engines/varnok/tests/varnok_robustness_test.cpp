@@ -10,7 +10,6 @@ namespace {
 using namespace kastrel_test;
 
 TEST(VarnokRobustness, DamagedInputs) {
-    int runs = 0;
     // Class 4 in bending in the limited supercritical state with a point force: the iteration,
     // the web checks and the shear of both axes.
     const auto valid = [](const fs::path& d) {
@@ -25,13 +24,11 @@ TEST(VarnokRobustness, DamagedInputs) {
         write_steel(d);
         write_ribs(d, 1200);
     };
-    const auto failures = damaged_input_failures(
+    EXPECT_TRUE(survives_damaged_inputs(
         valid,
         {"qvsys.kom", "qvsys.POP", "qvsys.kla", "qvsys.siw", "qvsys.stm", "qvsys.web", "qvsys.PAR", "qvsys.TOS",
          "qvsys.sta", "qvsys.zeb"},
-        run, runs);
-    EXPECT_TRUE(failures.empty()) << failures.size() << " broken runs, first:\n" << failures.front();
-    EXPECT_GT(runs, 200);
+        run));
 }
 
 }  // namespace
