@@ -1,0 +1,50 @@
+#pragma once
+// The parts of an Office Open XML word-processing document (.docx) made from plain content:
+// paragraphs of text and floating pictures. Only what the parts say is decided here (XML,
+// relationships, content types, page and font); the zip around them is zip_archive's.
+//
+// Layout: A4 pages with 2 cm margins, the text in Arial 10 pt (a sans face every word processor
+// has or maps to a metric twin with Greek letters) with no space between paragraphs. Pictures
+// float in front of the text ("no wrapping"), anchored in the first paragraph and placed from
+// the top left corner of the text area, so their places on the first page are fixed whatever
+// the text does; their size is their pixels at 96 dpi.
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::docx {
+
+struct Picture {
+    std::string name;  // the shape's name, unique in the document
+    std::string png;   // the picture as a PNG file
+    int width_px = 0;
+    int height_px = 0;
+    double left_pt = 0;  // from the left edge of the text area
+    double top_pt = 0;   // from the top edge of the text area
+};
+
+struct Content {
+    std::vector<std::string> paragraphs;  // UTF-8 text without line ends; tabs kept
+    std::vector<Picture> pictures;        // in the order inserted; later ones lie on top
+};
+
+struct Part {
+    std::string name;  // path inside the package, without a leading slash
+    std::string bytes;
+    bool compress = true;  // false for data that is compressed already
+};
+
+// English Metric Units in a point and in a pixel at 96 dpi.
+inline constexpr long long kEmuPerPoint = 12700;
+inline constexpr long long kEmuPerPixel = 9525;
+
+// Every part of the package, "[Content_Types].xml" first; `created` stamps the document
+// properties.
+std::vector<Part> package_parts(const Content& content, std::time_t created);
+
+// Text as XML character data: & < > " escaped, control characters other than tab left out (XML
+// cannot carry most of them), and bytes that are no UTF-8 replaced by U+FFFD.
+std::string xml_text(std::string_view utf8);
+
+}  // namespace platform::docx

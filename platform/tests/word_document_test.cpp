@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/tests/package_reader.h"
+#include "platform/tests/word_fixture.h"
+#include "platform/word_document.h"
+#include "support/tests/temp_folder.h"
+
+namespace {
+
+using word_test::Placement;
+
+// --- Text ---------------------------------------------------------------------------------
+
+struct TextCase {
+    const char* name;
+    std::vector<std::string> inserts;
+    std::vector<std::string> paragraphs;
+};
+
+class InsertAfter : public testing::TestWithParam<TextCase> {};
+
+TEST_P(InsertAfter, EndsParagraphsAsTheWordProcessorsRange) {
+    support::TempFolder folder;
+    platform::WordDocument doc;
+    for (const auto& text : GetParam().inserts) doc.Range().InsertAfter(text);
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(word_test::paragraph_texts(saved->document), GetParam().paragraphs);
+    // Blanks at either end of a piece survive only where the text says so.
+    for (const auto* t : saved->document.all("w:t")) {
+        const auto* space = t->attribute("xml:space");
+        EXPECT_TRUE(space && *space == "preserve") << t->text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InsertAfter,
+    testing::Values(
+        TextCase{"new_document_is_one_empty_paragraph", {}, {""}},
+        TextCase{"cr_lf_ends_a_paragraph_and_the_next_one_stays_open", {"Kastrel\r\n", "PN-90\r\n"}, {"Kastrel", "PN-90", ""}},
+        TextCase{"lone_cr_and_lone_lf_each_end_one", {"a\rb\nc"}, {"a", "b", "c"}},
+        TextCase{"empty_lines_stay", {"\r\n\r\n"}, {"", "", ""}},
+        // A piece without a line end is continued by the next one on the same line.
+        TextCase{"piece_without_line_end_is_continued", {"lambda = 1.2", std::string(10, ' '), "mi = 0.7\r\n"},
+                 {"lambda = 1.2          mi = 0.7", ""}},
+        TextCase{"blanks_kept", {std::string(60, ' ') + "Dwuteownik  IPE 200   \r\n"},
+                 {std::string(60, ' ') + "Dwuteownik  IPE 200   ", ""}},
+        TextCase{"greek_letters_and_xml_characters", {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"},
+                 {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"}},
+        TextCase{"tab_kept", {"N\t= 12.5 kN"}, {"N\t= 12.5 kN"}},
+        // XML cannot carry control characters or broken UTF-8; the rest of the line survives.
+        TextCase{"control_characters_left_out", {std::string("a\x01\x0B\x0C" "b")}, {"ab"}},
+        TextCase{"broken_utf8_replaced", {"a\xFF" "b\xCE"}, {"a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Pictures -----------------------------------------------------------------------------
+
+class Pictures : public testing::Test {
+protected:
+    support::TempFolder folder;
+    std::filesystem::path section = word_test::write_bmp(folder.path(), "qvrys1.bmp", word_test::section_drawing(), {4});
+    std::filesystem::path colours = word_test::write_bmp(folder.path(), "qvrys3.bmp", word_test::colour_picture(), {24});
+    platform::WordDocument doc;
+
+    platform::WordShape add(const std::filesystem::path& file) {
+        auto shape = doc.Shapes().AddPicture(file, false, true);
+        EXPECT_TRUE(shape) << shape.failure().text;
+        return *shape;
+    }
+    std::vector<Placement> saved_placements() {
+        const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+        return saved ? word_test::placements(saved->document) : std::vector<Placement>{};
+    }
+};
+
+TEST_F(Pictures, NamedFromTwoInOrderAndMovedByTheSumOfTheirIncrements) {
+    add(section);
+    const auto second = add(colours);
+    add(section);
+    auto first = doc.Shapes().Item("Picture 2");
+    ASSERT_TRUE(first) << first.failure().text;
+    first->IncrementTop(180);
+    first->IncrementLeft(75);
+    second.IncrementLeft(250);
+    second.IncrementTop(185);
+    second.IncrementLeft(-10);
+
+    const auto placed = saved_placements();
+    ASSERT_EQ(placed.size(), 3u);
+    // 1 pt = 12700 EMU: 75 pt = 952500, 180 pt = 2286000; 250 - 10 = 240 pt = 3048000,
+    // 185 pt = 2349500. A pixel at 96 dpi = 914400 / 96 = 9525 EMU: 160 px = 1524000,
+    // 120 px = 1143000, 80 px = 762000.
+    const std::vector<std::vector<long long>> expected{
+        {952500, 2286000, 1524000, 1524000}, {3048000, 2349500, 1143000, 762000}, {0, 0, 1524000, 1524000}};
+    const std::vector<std::string> names{"Picture 2", "Picture 3", "Picture 4"};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(placed[i].name, names[i]);
+        EXPECT_EQ(placed[i].h_from, "margin");
+        EXPECT_EQ(placed[i].v_from, "margin");
+        EXPECT_EQ((std::vector<long long>{placed[i].x_emu, placed[i].y_emu, placed[i].cx_emu, placed[i].cy_emu}),
+                  expected[i]);
+    }
+}
+
+TEST_F(Pictures, EmbeddedPictureHoldsTheBitmapsPixels) {
+    add(section);
+    add(colours);
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    const auto rels = xml_test::parse(saved->parts.at("word/_rels/document.xml.rels"));
+    ASSERT_TRUE(std::holds_alternative<xml_test::Element>(rels));
+    const auto placed = word_test::placements(saved->document);
+    ASSERT_EQ(placed.size(), 2u);
+    const std::vector<platform::RgbImage> images{word_test::section_drawing(), word_test::colour_picture()};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        std::string target;
+        for (const auto* r : std::get<xml_test::Element>(rels).all("Relationship"))
+            if (*r->attribute("Id") == placed[i].relationship) target = *r->attribute("Target");
+        ASSERT_FALSE(target.empty()) << placed[i].relationship;
+        const auto png = package_test::read_png(saved->parts.at("word/" + target));
+        ASSERT_TRUE(std::holds_alternative<package_test::Png>(png)) << std::get<std::string>(png);
+        EXPECT_EQ(std::get<package_test::Png>(png).rgb, images[i].rgb) << target;
+    }
+}
+
+TEST_F(Pictures, FileFoundWithoutRegardToTheCaseOfItsName) {
+    // The dialogs write "Gzsys.bmp"; the export inserts "gzsys.bmp".
+    word_test::write_bmp(folder.path(), "Gzsys.bmp", word_test::colour_picture(), {24});
+    EXPECT_TRUE(doc.Shapes().AddPicture(folder.path() / "gzsys.bmp", false, true));
+}
+
+struct RefusedPicture {
+    const char* name;
+    std::string file;  // in the test's folder
+    bool LinkToFile, SaveWithDocument;
+    std::string reason;
+};
+
+class PictureRefused : public Pictures, public testing::WithParamInterface<RefusedPicture> {};
+
+TEST_P(PictureRefused, InsertsNothingAndTakesNoName) {
+    bitmap_test::write_file(folder.path() / "notatka.txt", {'t', 'e', 'k', 's', 't'});
+    const auto path = folder.path() / GetParam().file;
+    const auto refused = doc.Shapes().AddPicture(path, GetParam().LinkToFile, GetParam().SaveWithDocument);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.failure().text, "Nie można wstawić rysunku " + path.string() + ": " + GetParam().reason + ".");
+
+    add(section);
+    const auto placed = saved_placements();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].name, "Picture 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PictureRefused,
+    testing::Values(RefusedPicture{"missing_file", "qvrys4.bmp", false, true, "nie ma takiego pliku"},
+                    RefusedPicture{"not_a_bitmap", "notatka.txt", false, true, "plik nie jest mapą bitową Windows (BMP)"},
+                    RefusedPicture{"linked_not_embedded", "qvrys1.bmp", true, false,
+                                   "rysunek można tylko osadzić w dokumencie, bez łącza do pliku"},
+                    RefusedPicture{"neither_linked_nor_saved", "qvrys1.bmp", false, false,
+                                   "rysunek można tylko osadzić w dokumencie, bez łącza do pliku"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pictures, UnknownNameIsAFailure) {
+    add(section);
+    const auto shape = doc.Shapes().Item("Picture 3");
+    ASSERT_FALSE(shape);
+    EXPECT_EQ(shape.failure().text, "W dokumencie nie ma rysunku \"Picture 3\".");
+}
+
+// --- Closing ------------------------------------------------------------------------------
+
+struct Ending {
+    const char* name;
+    std::function<void(platform::WordDocument&)> end;
+};
+
+class AfterTheEnd : public Pictures, public testing::WithParamInterface<Ending> {};
+
+TEST_P(AfterTheEnd, NothingIsSavedOrInserted) {
+    doc.Range().InsertAfter("tekst\r\n");
+    const auto shape = add(section);
+    GetParam().end(doc);
+    shape.IncrementLeft(10);  // a handle kept from before is harmless
+    doc.Range().InsertAfter("dalej");
+
+    const auto target = folder.path() / "raport.docx";
+    const auto saved = doc.SaveAs(target);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text, "Dokument został już zamknięty.");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(doc.Shapes().AddPicture(section, false, true));
+    EXPECT_FALSE(doc.Shapes().Item("Picture 2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, AfterTheEnd,
+                         testing::Values(Ending{"close", [](platform::WordDocument& d) { d.Close(); }},
+                                         Ending{"quit", [](platform::WordDocument& d) { d.Quit(); }},
+                                         Ending{"close_then_quit", [](platform::WordDocument& d) {
+                                                    d.Close();
+                                                    d.Quit();
+                                                }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Saving -------------------------------------------------------------------------------
+
+// Lets files of this process grow to `bytes` at most: a longer write fails with EFBIG (the
+// signal that would end the process is ignored meanwhile). Works for root as well, whom
+// permissions would not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t old_handler_ = SIG_DFL;
+};
+
+struct FailedSave {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;  // the target
+    bool limit_file_size;
+};
+
+class SaveFails : public Pictures, public testing::WithParamInterface<FailedSave> {};
+
+TEST_P(SaveFails, LeavesTheFolderAsItWasAndSaysWhy) {
+    doc.Range().InsertAfter("Kastrel 2007\r\n");
+    add(colours);
+    const auto target = GetParam().prepare(folder.path());
+    const auto before = word_test::snapshot(folder.path());
+
+    std::optional<platform::WordFailure> failure;
+    if (GetParam().limit_file_size) {
+        FileSizeLimit limit(512);
+        failure = doc.SaveAs(target);
+    } else {
+        failure = doc.SaveAs(target);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text.rfind("Nie można zapisać dokumentu " + target.string() + ": ", 0), 0u) << failure->text;
+    // The earlier file byte for byte, and no temporary file left behind.
+    EXPECT_EQ(word_test::snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SaveFails,
+    testing::Values(FailedSave{"write_fails_over_an_earlier_document",
+                               [](const std::filesystem::path& f) {
+                                   bitmap_test::write_file(f / "raport.docx", {'w', 'c', 'z', 'e', 's', 'n', 'i', 'e', 'j'});
+                                   return f / "raport.docx";
+                               },
+                               true},
+                    FailedSave{"name_taken_by_a_folder",
+                               [](const std::filesystem::path& f) {
+                                   std::filesystem::create_directory(f / "raport.docx");
+                                   bitmap_test::write_file(f / "raport.docx" / "inny.txt", {'x'});
+                                   return f / "raport.docx";
+                               },
+                               false},
+                    FailedSave{"folder_missing", [](const std::filesystem::path& f) { return f / "brak" / "raport.docx"; },
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pictures, SavingAgainReplacesTheEarlierFileWhole) {
+    const auto target = folder.path() / "raport.docx";
+    bitmap_test::write_file(target, std::vector<std::uint8_t>(100000, 'x'));  // longer than the document
+    doc.Range().InsertAfter("pierwszy\r\n");
+    ASSERT_FALSE(doc.SaveAs(target));
+    doc.Range().InsertAfter("drugi");
+    const auto saved = word_test::save_and_open(doc, target);  // SaveAs twice, as the word processor allows
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(word_test::paragraph_texts(saved->document), (std::vector<std::string>{"pierwszy", "drugi"}));
+    // Only the pictures and the document: no temporary file.
+    EXPECT_EQ(word_test::snapshot(folder.path()).size(), 3u);
+}
+
+}  // namespace

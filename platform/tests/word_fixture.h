@@ -1,0 +1,60 @@
+#pragma once
+// Documents saved by the tests and read back: the package's parts, its main part as a tree, the
+// text of each paragraph and the place of each picture.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tests/bitmap_fixture.h"
+#include "platform/tests/xml_tree.h"
+#include "platform/word_document.h"
+
+namespace word_test {
+
+struct SavedDocument {
+    std::map<std::string, std::string> parts;  // by name inside the package
+    xml_test::Element document;                 // word/document.xml
+};
+
+// Saves `doc` as `file` and reads it back; fails the test (and gives nullopt) on any trouble.
+std::optional<SavedDocument> save_and_open(platform::WordDocument& doc, const std::filesystem::path& file);
+
+// The text of every paragraph of the body, tabs as '\t'.
+std::vector<std::string> paragraph_texts(const xml_test::Element& document);
+
+struct Placement {
+    std::string name;          // the picture's name (docPr)
+    std::string h_from, v_from;  // what the offsets count from
+    long long x_emu = 0, y_emu = 0, cx_emu = 0, cy_emu = 0;
+    std::string relationship;  // the id its picture is embedded under
+};
+
+// Every floating picture of the body, in document order.
+std::vector<Placement> placements(const xml_test::Element& document);
+
+// A 160 x 160 sixteen-colour drawing of an I section in a frame, as the report draws sections.
+platform::RgbImage section_drawing();
+// A 120 x 80 picture in many colours with a red diagonal, for 24-bit files.
+platform::RgbImage colour_picture();
+
+// Writes `image` as a BMP file of that form into `folder` and gives its path.
+std::filesystem::path write_bmp(const std::filesystem::path& folder, const std::string& name,
+                                const platform::RgbImage& image, bitmap_test::BmpForm form);
+
+// Pictures and lines of the report-like sample document: "Picture 2", a sixteen-colour section
+// drawing moved as the export moves it (75 pt right, 180 pt down), and "Picture 3", a 24-bit
+// picture moved 250 pt right and 185 pt down.
+inline constexpr double kSampleLeft2_pt = 75, kSampleTop2_pt = 180;
+inline constexpr double kSampleLeft3_pt = 250, kSampleTop3_pt = 185;
+extern const std::vector<std::string> kSampleLines;
+
+// Writes the sample's pictures into `folder` and saves the sample document there as
+// "raport.docx"; its path. Fails the test when anything cannot be done.
+std::filesystem::path write_sample_document(const std::filesystem::path& folder);
+
+// Every file below `folder` with its bytes (folders as entries with no bytes).
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
+
+}  // namespace word_test

@@ -1,0 +1,107 @@
+#include "platform/word_document.h"
+
+#include <ctime>
+#include <utility>
+
+#include "platform/bitmap_file.h"
+#include "platform/docx_parts.h"
+#include "platform/file_replace.h"
+#include "platform/png_encoder.h"
+#include "platform/zip_archive.h"
+#include "support/file_names.h"
+
+namespace platform {
+
+struct WordDocumentState {
+    docx::Content content{{std::string()}, {}};
+    int next_picture_number = 2;  // the word processor's first picture of a new document
+    bool open = true;
+
+    docx::Picture* picture(std::size_t index) {
+        return open && index < content.pictures.size() ? &content.pictures[index] : nullptr;
+    }
+};
+
+namespace {
+
+const WordFailure kClosed{"Dokument został już zamknięty."};
+
+WordFailure picture_failure(const std::filesystem::path& file, const std::string& reason) {
+    return {"Nie można wstawić rysunku " + file.string() + ": " + reason + "."};
+}
+
+WordFailure save_failure(const std::filesystem::path& file, const std::string& reason) {
+    return {"Nie można zapisać dokumentu " + file.string() + ": " + reason + "."};
+}
+
+}  // namespace
+
+void WordShape::IncrementLeft(double Increment_pt) const {
+    if (auto* p = state_->picture(index_)) p->left_pt += Increment_pt;
+}
+
+void WordShape::IncrementTop(double Increment_pt) const {
+    if (auto* p = state_->picture(index_)) p->top_pt += Increment_pt;
+}
+
+support::Result<WordShape, WordFailure> WordShapes::AddPicture(const std::filesystem::path& FileName,
+                                                               bool LinkToFile, bool SaveWithDocument) {
+    if (!state_->open) return kClosed;
+    if (LinkToFile || !SaveWithDocument)
+        return picture_failure(FileName, "rysunek można tylko osadzić w dokumencie, bez łącza do pliku");
+    const auto image = read_bitmap_file(support::resolve({}, FileName.string()));
+    if (!image) return picture_failure(FileName, image.failure());
+    auto png = encode_png(*image);
+    if (!png) return picture_failure(FileName, "brak pamięci na przekształcenie rysunku");
+
+    auto& pictures = state_->content.pictures;
+    pictures.push_back({"Picture " + std::to_string(state_->next_picture_number++), std::move(*png),
+                        image->width, image->height, 0, 0});
+    return WordShape(state_, pictures.size() - 1);
+}
+
+support::Result<WordShape, WordFailure> WordShapes::Item(std::string_view Name) {
+    if (!state_->open) return kClosed;
+    const auto& pictures = state_->content.pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].name == Name) return WordShape(state_, i);
+    return WordFailure{"W dokumencie nie ma rysunku \"" + std::string(Name) + "\"."};
+}
+
+void WordRange::InsertAfter(std::string_view Text) {
+    if (!state_->open) return;
+    auto& paragraphs = state_->content.paragraphs;
+    for (;;) {
+        const auto end = Text.find_first_of("\r\n");
+        paragraphs.back().append(Text.substr(0, end));
+        if (end == std::string_view::npos) return;
+        // CR LF is one paragraph end, as a lone CR or a lone LF is.
+        const bool cr_lf = Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n';
+        Text.remove_prefix(end + (cr_lf ? 2 : 1));
+        paragraphs.emplace_back();
+    }
+}
+
+WordDocument::WordDocument() : state_(std::make_unique<WordDocumentState>()) {}
+WordDocument::~WordDocument() = default;
+
+WordRange WordDocument::Range() { return WordRange(state_.get()); }
+WordShapes WordDocument::Shapes() { return WordShapes(state_.get()); }
+
+std::optional<WordFailure> WordDocument::SaveAs(const std::filesystem::path& FileName) {
+    if (!state_->open) return kClosed;
+    if (FileName.empty()) return WordFailure{"Nie podano nazwy dokumentu."};
+    const auto archive = zip_parts(docx::package_parts(state_->content, std::time(nullptr)));
+    if (!archive) return save_failure(FileName, archive.failure().text);
+    if (auto reason = replace_file(FileName, *archive)) return save_failure(FileName, *reason);
+    return std::nullopt;
+}
+
+void WordDocument::Close() {
+    state_->open = false;
+    state_->content = {};
+}
+
+void WordDocument::Quit() { Close(); }
+
+}  // namespace platform
