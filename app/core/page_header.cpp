@@ -41,17 +41,20 @@ std::string two_digits(int v) {
 
 }  // namespace
 
+std::string data_i_godzina(const Context& ctx, const std::tm& now) {
+    const std::string& d = ctx.separators.date;
+    return two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d + two_digits(now.tm_year + 1900) +
+           std::string(5, ' ') + two_digits(now.tm_hour) + ctx.separators.time + two_digits(now.tm_min);
+}
+
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
     qv.Naglowek[1] = qv.Teksty[68] + qv.Teksty[69];
     qv.Naglowek[2] = std::string(kNaglowekLinia2);
     qv.Naglowek[3] = std::string(kNaglowekLinia3);
     qv.Naglowek[4] = linia_przerywana();
     qv.Naglowek[5] = qv.Tytul_projektu;
-    const std::string& d = ctx.separators.date;
-    qv.Naglowek[6] = two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d +
-                     two_digits(now.tm_year + 1900) + std::string(5, ' ') + two_digits(now.tm_hour) +
-                     ctx.separators.time + two_digits(now.tm_min) + std::string(120, ' ') +
-                     qv.Teksty[54] + support::format_mask(qv.Numer_strony, "####", ctx.locale);
+    qv.Naglowek[6] = data_i_godzina(ctx, now) + std::string(120, ' ') + qv.Teksty[54] +
+                     support::format_mask(qv.Numer_strony, "####", ctx.locale);
     // A 16-bit page counter cannot go past 32767: the header stops there, as a run-time failure
     // would stop it, and line 8 keeps its former text.
     if (qv.Numer_strony == std::numeric_limits<Integer>::max()) return;
