@@ -1,0 +1,198 @@
+#include "app/dialogs/slup2odc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "app/core/numbers.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+namespace {
+
+// The axis of the frame dialogs, 0 x or 1 y.
+int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
+
+Message refusal(std::string text) { return {std::move(text), ui::vbCritical, std::string(kUwaga)}; }
+
+// A box's number as the window shows it: the group blanks the masks put between digits
+// ("3 000") are no part of it; any other blank makes the text no number. (The section window's
+// torsion modulus box reads by the same rule; the dialogs are to share one reader in core.)
+support::Result<double, Message> box_number(std::string_view text, const support::Locale& locale,
+                                            const std::string& Blad_liczby) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string without_groups;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool group_blank = text[i] == ' ' && !without_groups.empty() && digit(without_groups.back()) &&
+                                 i + 1 < text.size() && digit(text[i + 1]);
+        if (!group_blank) without_groups += text[i];
+    }
+    const core::OdczytLiczby read = core::czytaj_liczbe(without_groups, locale);
+    if (read.stan == core::Odczyt::NieLiczba) return Message{Blad_liczby, ui::vbExclamation};
+    if (read.stan == core::Odczyt::PozaZakresem) return Message{"Inny błąd", ui::vbExclamation};
+    return static_cast<double>(read.wartosc);
+}
+
+// Both boxes of one row of the dialog.
+support::Result<std::array<double, 2>, Message> box_pair(const std::array<std::string, 2>& boxes,
+                                                         const support::Locale& locale,
+                                                         const std::string& Blad_liczby) {
+    std::array<double, 2> values{};
+    for (int i = 0; i < 2; ++i) {
+        const auto value = box_number(boxes[i], locale, Blad_liczby);
+        if (!value) return value.failure();
+        values[i] = *value;
+    }
+    return values;
+}
+
+// A length or second moment of area must be above zero: the lower one divides, and a zero upper
+// one makes the ratios meaningless. The message names the box: "<what> odcinka górnego musi być
+// <greater> od zera!".
+std::optional<Message> not_positive(const std::array<double, 2>& values, std::string_view what,
+                                    std::string_view greater) {
+    constexpr std::array<std::string_view, 2> segment{"górnego", "dolnego"};
+    for (int i = 0; i < 2; ++i)
+        if (!(values[i] > 0))
+            return refusal(std::string(what) + " odcinka " + std::string(segment[i]) + " musi być " +
+                           std::string(greater) + " od zera!");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SchemeCase> scheme_case(int scheme) {
+    switch (scheme) {
+        case 6:
+            return SchemeCase{true, 0};
+        case 7:
+            return SchemeCase{true, 18};
+        case 8:
+            return SchemeCase{false, 0};
+        case 9:
+            return SchemeCase{false, 18};
+        default:
+            return std::nullopt;
+    }
+}
+
+Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const support::Locale& locale) {
+    const int a = axis(qv);
+    const core::Single length = qv.Dl_wybocz[a];
+    const core::Single J = a == 0 ? qv.Jx_przekroju : qv.Jy_przekroju;
+    const core::Single N = qv.Sily[0];
+    core::Single& other_length = qv.Dane_sl_2odc[3 + a];
+    core::Single& other_J = qv.Dane_sl_2odc[1 + a];
+    core::Single& other_N = qv.Dane_sl_2odc[0];
+    const auto format = [&](core::Single v, std::string_view mask) {
+        return support::format_mask(v, mask, locale);
+    };
+
+    Slup2odcView view;
+    view.Label5 = {"Odcinek górny:", "Odcinek dolny:"};
+    Slup2odcBoxes& b = view.boxes;
+    if (scheme.member_is_upper) {
+        view.caption = "Słup dwuodcinkowy - Smukłość odcinka GÓRNEGO";
+        view.Label5[0] = "ODCINEK GÓRNY";
+        view.member = 0;
+        // A lower segment shorter or lighter than the member is proposed at 1.5 times the member.
+        if (other_length < length) other_length = 1.5f * length;
+        if (other_J < J) other_J = 1.5f * J;
+        if (std::fabs(N) >= std::fabs(other_N)) other_N *= 1.5f;
+        b.Text1 = {format(length, "### ##0"), format(other_length, a == 0 ? "### ### ###" : "### ##0")};
+        b.Text2 = {format(J, "### ### ###"), format(other_J, "### ### ###")};
+        b.Text3 = {format(N, "### ##0.0"), format(other_N, "### ##0.0")};
+    } else {
+        view.caption = "Słup dwuodcinkowy - Smukłość odcinka DOLNEGO";
+        view.Label5[1] = "ODCINEK DOLNY";
+        view.member = 1;
+        // An upper segment longer or stiffer than the member is proposed at the member / 1.5.
+        if (other_length > length) other_length = length / 1.5f;
+        if (other_J > J) other_J = J / 1.5f;
+        if (std::fabs(N) <= std::fabs(other_N)) other_N /= 1.5f;
+        b.Text1 = {format(other_length, "### ### ###"), format(length, "")};
+        b.Text2 = {format(other_J, "### ### ###"), format(J, "### ### ###")};
+        b.Text3 = {format(other_N, "### ##0.0"), format(N, "### ##0.0")};
+    }
+    return view;
+}
+
+support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, const support::Locale& locale,
+                                                 const std::string& Blad_liczby) {
+    Segments s;
+    const auto l = box_pair(boxes.Text1, locale, Blad_liczby);
+    if (!l) return l.failure();
+    s.l_typed_mm = *l;
+    s.l_mm = {std::floor((*l)[0]), std::floor((*l)[1])};
+    if (auto refused = not_positive(s.l_mm, "Długość", "większa")) return *refused;
+    if (s.l_mm[0] / s.l_mm[1] > 2) return refusal(std::string(kZaDlugiGorny));  // exactly 2 passes
+
+    const auto J = box_pair(boxes.Text2, locale, Blad_liczby);
+    if (!J) return J.failure();
+    s.J_cm4 = *J;
+    if (auto refused = not_positive(s.J_cm4, "Moment bezwładności", "większy")) return *refused;
+    if (s.J_cm4[0] > s.J_cm4[1]) return refusal(std::string(kZaSztywnyGorny));  // equal passes
+
+    const auto N = box_pair(boxes.Text3, locale, Blad_liczby);
+    if (!N) return N.failure();
+    s.N_kN = *N;
+    if (!(s.N_kN[0] < 0 && s.N_kN[1] < 0)) return refusal(std::string(kNieSciskane));
+    return s;
+}
+
+ColumnFactors column_factors(const Segments& s, const TableFactors& t) {
+    ColumnFactors f;
+    f.m = (s.N_kN[0] + s.N_kN[1]) / s.N_kN[0];
+    f.n = (s.l_mm[0] / s.l_mm[1]) * std::sqrt(s.J_cm4[1] / (s.J_cm4[0] * f.m));
+    f.mi = std::sqrt((t.mi2 * t.mi2 + t.mi1 * t.mi1 * (f.m - 1)) / f.m);
+    f.mi_upper = std::min(f.mi / f.n, 3.0);
+    return f;
+}
+
+support::Result<Slup2odcResult, Message> oblicz_mi(const Slup2odcBoxes& boxes, const SchemeCase& scheme,
+                                                   const std::filesystem::path& program_dir,
+                                                   const support::Locale& locale,
+                                                   const std::string& Blad_liczby) {
+    const auto segments = read_segments(boxes, locale, Blad_liczby);
+    if (!segments) return segments.failure();
+    const Segments& s = *segments;
+
+    const auto table =
+        table_factors(program_dir, scheme.block, s.J_cm4[0] / s.J_cm4[1], s.l_mm[0] / s.l_mm[1]);
+    if (!table) return refusal(table.failure());
+
+    Slup2odcResult r;
+    r.table = *table;
+    r.factors = column_factors(s, *table);
+    if (scheme.member_is_upper) {
+        r.Mi = static_cast<core::Single>(r.factors.mi_upper);
+        r.Odcinek_slupa = static_cast<core::Integer>(scheme.block);
+    } else {
+        r.Mi = static_cast<core::Single>(r.factors.mi);
+        r.Odcinek_slupa = static_cast<core::Integer>(scheme.block + 1);
+    }
+    // The other segment's length as typed, not the whole millimetres the computation used.
+    r.N_low_kN = static_cast<core::Single>(s.N_kN[1]);
+    r.other_length_mm = static_cast<core::Single>(s.l_typed_mm[scheme.member_is_upper ? 1 : 0]);
+    return r;
+}
+
+void store_result(core::QV11& qv, const Slup2odcResult& result) {
+    const int a = axis(qv);
+    qv.Rodzaj_ramy[a] = 0;
+    qv.Schemat_ramy[a] = 0;
+    qv.Stezenia_k1[a] = 0;
+    qv.Stezenia_k2[a] = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        qv.Stezenie_dl[a + 2 * slot] = 0;
+        qv.Stezenie_J[a + 2 * slot] = 0;
+        qv.Stezenie_podparcie[a + 2 * slot] = 0;
+    }
+    qv.Mi[a] = result.Mi;
+    qv.Dane_sl_2odc[0] = result.N_low_kN;
+    qv.Dane_sl_2odc[3 + a] = result.other_length_mm;
+}
+
+}  // namespace dialogs
