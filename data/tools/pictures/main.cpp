@@ -1,4 +1,4 @@
-// Draws the pictures of the main window and of the dimension-limits editor:
+// Draws every picture that the program folder ships (main window, limits editor, dialogs, report):
 //   kastrel_picgen <output folder>
 #include <QGuiApplication>
 #include <iostream>

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "data/tools/pictures/annotated.h"
+#include "data/tools/pictures/dialog_pictures.h"
 #include "data/tools/pictures/members.h"
+#include "data/tools/pictures/report_pictures.h"
 #include "support/text_lines.h"
 
 namespace pictures {
@@ -21,6 +23,8 @@ Style style_of(Kind kind) {
         case Kind::type_picture:
         case Kind::limit_sketch: return {white, light_grey, true, 0};
         case Kind::group_icon: return {white, white, false, 0};
+        case Kind::scheme:
+        case Kind::placeholder: return {white, light_grey, true, 0};
     }
     return {white, light_grey, true, 0};
 }
@@ -38,7 +42,7 @@ MakeFigure w2k(int n) {
 // Several figures side by side at one scale, centred in the picture (the group icons).
 std::function<void(Sketch&)> row(std::vector<MakeFigure> figures) {
     return [figures](Sketch& s) {
-        const QSize size = size_of(Kind::group_icon);
+        const QSize size = s.size();
         const int margin = 2, gap = 4;
         std::vector<Figure> made;
         double total_w = 0, max_h = 0;
@@ -153,17 +157,27 @@ std::vector<PictureSpec> make_pictures() {
         {"grupa7.bmp", K::group_icon, "icon: round tube, three and four round tubes", row({fig_rura, [] { return fig_wrur(kWrurIcon); }, [] { return fig_w4ru(kW4ruIcon); }})},
         {"grupa8.bmp", K::group_icon, "icon: boxes of plates and rolled I-sections or channels", row({fig_skdw, fig_skcw, fig_skcz})},
     };
+    for (auto& more : {dialog_pictures(), report_pictures()}) v.insert(v.end(), more.begin(), more.end());
     return v;
 }
 
 }  // namespace
 
-QSize size_of(Kind kind) {
-    switch (kind) {
-        case Kind::button: return {58, 58};          // 900 twips less the one-pixel border
-        case Kind::type_picture: return {111, 119};  // 1695 x 1815 twips less the border
+QSize inside_of_box(int width_twips, int height_twips) { return {width_twips / 15 - 2, height_twips / 15 - 2}; }
+
+PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows, std::function<void(Sketch&)> draw,
+                           std::vector<std::string> also_as) {
+    return {std::move(file_name), Kind::scheme, std::move(shows), std::move(draw), size, std::move(also_as)};
+}
+
+QSize size_of(const PictureSpec& spec) {
+    switch (spec.kind) {
+        case Kind::button: return inside_of_box(900, 900);
+        case Kind::type_picture: return inside_of_box(1695, 1815);
         case Kind::limit_sketch: return {111, 111};
         case Kind::group_icon: return {80, 21};
+        case Kind::scheme:
+        case Kind::placeholder: return spec.size;
     }
     return {};
 }
@@ -171,6 +185,15 @@ QSize size_of(Kind kind) {
 const std::vector<PictureSpec>& all_pictures() {
     static const std::vector<PictureSpec> pictures = make_pictures();
     return pictures;
+}
+
+std::vector<std::string> all_file_names() {
+    std::vector<std::string> names;
+    for (const auto& spec : all_pictures()) {
+        names.push_back(spec.file_name);
+        names.insert(names.end(), spec.also_as.begin(), spec.also_as.end());
+    }
+    return names;
 }
 
 std::optional<Fonts> load_fonts(std::string& error) {
@@ -191,7 +214,7 @@ std::optional<Fonts> load_fonts(std::string& error) {
 }
 
 QImage render(const PictureSpec& spec, const Fonts& fonts) {
-    Sketch sketch(size_of(spec.kind), style_of(spec.kind), fonts);
+    Sketch sketch(size_of(spec), style_of(spec.kind), fonts);
     spec.draw(sketch);
     return sketch.finish();
 }
@@ -212,8 +235,12 @@ std::string write_pictures(const std::filesystem::path& folder) {
     for (const auto& spec : all_pictures()) {
         const QByteArray bytes = bmp_bytes(render(spec, *fonts));
         if (bytes.isEmpty()) return "cannot encode " + spec.file_name;
-        if (!support::write_file_atomically(folder / spec.file_name, std::string_view(bytes.constData(), bytes.size()))) {
-            return "cannot write " + (folder / spec.file_name).string();
+        std::vector<std::string> names{spec.file_name};
+        names.insert(names.end(), spec.also_as.begin(), spec.also_as.end());
+        for (const auto& name : names) {
+            if (!support::write_file_atomically(folder / name, std::string_view(bytes.constData(), bytes.size()))) {
+                return "cannot write " + (folder / name).string();
+            }
         }
     }
     return {};

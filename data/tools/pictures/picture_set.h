@@ -1,7 +1,8 @@
 #pragma once
-// Every picture that the program folder ships for the main window and the dimension-limits
-// editor: its file name, its size, what it shows and how it is drawn, and the writer that puts
-// them all into a folder as sixteen-colour BMP files.
+// Every picture that the program folder ships for the main window, the dimension-limits editor,
+// the stability and net-section dialogs and the results report: its file name, its size, what
+// it shows and how it is drawn, and the writer that puts them all into a folder as sixteen-colour
+// BMP files.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -20,19 +21,33 @@ enum class Kind {
     type_picture,  // the dimensioned type picture beside the dimension boxes
     limit_sketch,  // a section sketch of the limits editor
     group_icon,    // a group icon of the limits editor's combo box
+    scheme,        // a scheme or sketch of a dialog or of the report, drawn at its box's size
+    placeholder,   // the report's stand-in for a picture it has not got
 };
-
-QSize size_of(Kind kind);
 
 struct PictureSpec {
     std::string file_name;
     Kind kind;
     std::string shows;  // what the picture shows, in words
     std::function<void(Sketch&)> draw;
+    QSize size = {};                       // scheme and placeholder: the inside of the box in pixels
+    std::vector<std::string> also_as = {};  // the same picture under the other names that open it
 };
+
+// The inside of a bordered picture box of the given size in twips (15 twips a pixel, one pixel
+// of border on each side).
+QSize inside_of_box(int width_twips, int height_twips);
+
+QSize size_of(const PictureSpec& spec);
+
+// A scheme drawn at `size`, also written under the names `also_as`.
+PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows, std::function<void(Sketch&)> draw,
+                           std::vector<std::string> also_as = {});
 
 // All pictures, in a fixed order.
 const std::vector<PictureSpec>& all_pictures();
+// Every file name the pictures are written under (each picture's own and its other names).
+std::vector<std::string> all_file_names();
 
 // The dimension letters' fonts (DejaVu Sans from its file, aliased, fully hinted), or an error
 // text when the font file cannot be loaded. Needs a running QGuiApplication.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pictures {
 namespace {
@@ -23,8 +24,33 @@ QPainterPath snapped(QPainterPath p) {
     return p;
 }
 
-QString main_part(const QString& label) { return label.section('_', 0, 0); }
-QString sub_part(const QString& label) { return label.contains('_') ? label.section('_', 1) : QString(); }
+// The pieces of a label, each on the baseline or lowered as a subscript: "_x..." makes the rest
+// a subscript, "_{...}" only what the braces hold ("N_{d} - N_{g}").
+struct Run {
+    QString text;
+    bool sub;
+};
+
+std::vector<Run> runs_of(const QString& label) {
+    std::vector<Run> runs{{QString(), false}};
+    for (int i = 0; i < label.size(); ++i) {
+        if (label[i] != '_') {
+            runs.back().text += label[i];
+            continue;
+        }
+        const bool braced = i + 1 < label.size() && label[i + 1] == '{';
+        const int close = braced ? label.indexOf('}', i + 2) : -1;
+        if (braced && close > 0) {
+            runs.push_back({label.mid(i + 2, close - i - 2), true});
+            runs.push_back({QString(), false});
+            i = close;
+        } else {
+            runs.push_back({label.mid(i + 1), true});
+            break;
+        }
+    }
+    return runs;
+}
 
 }  // namespace
 
@@ -108,14 +134,12 @@ void Sketch::place(const Figure& figure, QMargins margins) {
     draw(figure);
 }
 
-void Sketch::arrow(QPoint tip, int dx, int dy) {
-    // A filled arrow head 5 pixels long and 3 wide pointing along (dx, dy), one of the four
-    // directions.
-    const QPoint back(tip.x() - 5 * dx, tip.y() - 5 * dy);
-    const QPoint side(dy, dx);  // perpendicular
+void Sketch::arrow(QPoint tip, int dx, int dy, QColor colour, int length, int half_width) {
+    const QPoint back(tip.x() - length * dx, tip.y() - length * dy);
+    const QPoint side(dy * half_width, dx * half_width);  // perpendicular
     const QPoint head[3] = {tip, back + side, back - side};
-    painter_.setPen(QPen(kBlack, 0));
-    painter_.setBrush(kBlack);
+    painter_.setPen(QPen(colour, 0));
+    painter_.setBrush(colour);
     painter_.drawPolygon(head, 3);
     painter_.setBrush(Qt::NoBrush);
 }
@@ -193,16 +217,23 @@ void Sketch::leader(double x, double y, int dx, int dy, const QString& label) {
 }
 
 Sketch::TextBox Sketch::text_box(const QString& label) const {
-    // The inked box of the letters: the main letter on the baseline, the subscript 3 pixels lower.
+    // The inked box of the letters: the main letters on the baseline, the subscripts 3 pixels lower.
     const QFontMetrics m(fonts_.main), s(fonts_.sub);
-    const QString main = main_part(label), sub = sub_part(label);
-    QRect ink = m.tightBoundingRect(main);
-    int width = m.horizontalAdvance(main);
-    if (!sub.isEmpty()) {
-        ink = ink.united(s.tightBoundingRect(sub).translated(width, kSubscriptDrop));
-        width += s.horizontalAdvance(sub);
+    QRect ink;
+    int width = 0;
+    for (const Run& r : runs_of(label)) {
+        if (r.text.isEmpty()) continue;
+        const QFontMetrics& f = r.sub ? s : m;
+        const QRect piece = f.tightBoundingRect(r.text).translated(width, r.sub ? kSubscriptDrop : 0);
+        ink = ink.isNull() ? piece : ink.united(piece);
+        width += f.horizontalAdvance(r.text);
     }
     return {width, -ink.top(), ink.bottom() + 1};
+}
+
+QSize Sketch::text_size(const QString& label) const {
+    const TextBox box = text_box(label);
+    return {box.width, box.above + box.below};
 }
 
 void Sketch::text(QPoint at, const QString& label, Qt::Alignment align, QColor colour) {
@@ -214,13 +245,13 @@ void Sketch::text(QPoint at, const QString& label, Qt::Alignment align, QColor c
     if (align & Qt::AlignTop) baseline = at.y() - box.below;
     if (align & Qt::AlignVCenter) baseline = at.y() + (box.above - box.below) / 2;
     painter_.setPen(colour);
-    painter_.setFont(fonts_.main);
-    const QString main = main_part(label);
-    painter_.drawText(QPoint(left, baseline), main);
-    const QString sub = sub_part(label);
-    if (!sub.isEmpty()) {
-        painter_.setFont(fonts_.sub);
-        painter_.drawText(QPoint(left + QFontMetrics(fonts_.main).horizontalAdvance(main), baseline + kSubscriptDrop), sub);
+    int x = left;
+    for (const Run& r : runs_of(label)) {
+        if (r.text.isEmpty()) continue;
+        const QFont& font = r.sub ? fonts_.sub : fonts_.main;
+        painter_.setFont(font);
+        painter_.drawText(QPoint(x, baseline + (r.sub ? kSubscriptDrop : 0)), r.text);
+        x += QFontMetrics(font).horizontalAdvance(r.text);
     }
 }
 

@@ -68,19 +68,27 @@ public:
     void dim_across(double y, double x1, double x2, const QString& label, int label_dy = -1);
     // A letter joined by a short line to the point it names (a wall thickness, a radius).
     void leader(double x, double y, int dx, int dy, const QString& label);
-    // A label "t_f" is drawn as t with the subscript f. `align` says where the text stands
+    // A label "t_f" is drawn as t with the subscript f, "N_{d} - N_{g}" with two subscripts. `align` says where the text stands
     // against `at`: AlignLeft starts there, AlignRight ends there, AlignHCenter is centred on it;
     // AlignTop stands above it, AlignBottom hangs below it, AlignVCenter is centred on it.
     void text(QPoint at, const QString& label, Qt::Alignment align, QColor colour);
+
+    // A filled arrow head `length` pixels long and 2 `half_width` + 1 wide with its tip at `tip`,
+    // pointing along (dx, dy), one of the four directions; in `colour`.
+    void arrow(QPoint tip, int dx, int dy, QColor colour = Qt::black, int length = 5, int half_width = 1);
+    // The line of a dimension between a and b (one row or one column of pixels), with its
+    // arrows: inside pointing out, or outside pointing in where the length is short.
+    void dimension_line(QPoint a, QPoint b);
+    // Width and height in pixels of a label as `text` draws it (subscript included).
+    QSize text_size(const QString& label) const;
+    // The painter of the picture, for the symbols of the member and beam schemes.
+    QPainter& painter() { return painter_; }
+    QSize size() const { return image_.size(); }
 
     // The finished sixteen-colour picture.
     QImage finish();
 
 private:
-    void arrow(QPoint tip, int dx, int dy);
-    // The line of a dimension between a and b (one row or one column of pixels), with its
-    // arrows: inside pointing out, or outside pointing in where the length is short.
-    void dimension_line(QPoint a, QPoint b);
     // Width of the letters and how far their ink reaches above and below the baseline.
     struct TextBox {
         int width, above, below;

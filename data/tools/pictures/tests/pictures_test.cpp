@@ -1,6 +1,7 @@
 // The shipped pictures: the committed files are what the generator draws, every picture that
 // the main window and the limits editor open by name is there in its size, and each one is a
-// clean sixteen-colour drawing with nothing cut off at its edges.
+// clean sixteen-colour drawing with nothing cut off at its edges. The pictures of the dialogs
+// and the report are checked by name in picture_names_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <cstdio>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -37,18 +39,33 @@ std::string numbered(const char* pattern, int n) {
 TEST(Pictures, RegeneratedPicturesEqualTheCommittedOnesByteForByte) {
     support::TempFolder folder;
     ASSERT_EQ(pictures::write_pictures(folder.path()), "");
-    std::set<std::string> listed;
-    for (const auto& spec : pictures::all_pictures()) {
-        listed.insert(spec.file_name);
-        const std::string fresh = read_bytes(folder.path() / spec.file_name);
-        ASSERT_FALSE(fresh.empty()) << spec.file_name;
-        EXPECT_TRUE(fresh == read_bytes(kCommitted / spec.file_name))
-            << spec.file_name << " differs from the committed picture; run kastrel_picgen " << kCommitted;
+    const std::vector<std::string> names = pictures::all_file_names();
+    std::set<std::string> listed, folded;
+    for (const auto& name : names) {
+        listed.insert(name);
+        folded.insert(QString::fromStdString(name).toLower().toStdString());
+        const std::string fresh = read_bytes(folder.path() / name);
+        ASSERT_FALSE(fresh.empty()) << name;
+        EXPECT_TRUE(fresh == read_bytes(kCommitted / name))
+            << name << " differs from the committed picture; run kastrel_picgen " << kCommitted;
     }
-    EXPECT_EQ(listed.size(), pictures::all_pictures().size()) << "a file name is listed twice";
+    // Names are found without regard to case: two differing only in case would be one file on
+    // a case-insensitive file system and either file here.
+    EXPECT_EQ(folded.size(), names.size()) << "a file name is listed twice";
     for (const auto& entry : std::filesystem::directory_iterator(kCommitted)) {
         EXPECT_TRUE(listed.count(entry.path().filename().string())) << "stale picture " << entry.path();
     }
+}
+
+TEST(Pictures, APictureWrittenUnderTwoNamesHasTheSameBytesUnderBoth) {
+    int pictures_with_more_names = 0;
+    for (const auto& spec : pictures::all_pictures()) {
+        for (const auto& other : spec.also_as) {
+            EXPECT_EQ(read_bytes(kCommitted / other), read_bytes(kCommitted / spec.file_name)) << other;
+            ++pictures_with_more_names;
+        }
+    }
+    EXPECT_GT(pictures_with_more_names, 0);
 }
 
 // Every name as the windows build it, with the size of the box that shows it.
@@ -89,7 +106,12 @@ TEST(Pictures, EveryPictureTheWindowsOpenIsShippedInItsSize) {
         EXPECT_LE(image.colorCount(), 16) << e.name << " is not a sixteen-colour bitmap";
         EXPECT_GT(image.colorCount(), 0) << e.name;
     }
-    EXPECT_EQ(expected.size(), pictures::all_pictures().size());
+    for (const auto& spec : pictures::all_pictures()) {
+        const bool main_window_or_editor = spec.kind != pictures::Kind::scheme && spec.kind != pictures::Kind::placeholder;
+        EXPECT_EQ(main_window_or_editor, std::any_of(expected.begin(), expected.end(), [&](const Expected& e) {
+                      return e.name == spec.file_name;
+                  })) << spec.file_name;
+    }
 }
 
 int count(const QImage& image, QRgb colour) {
@@ -104,6 +126,7 @@ TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
     const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
     const QRgb light_grey = qRgb(192, 192, 192), dark_grey = qRgb(128, 128, 128);
     for (const auto& spec : pictures::all_pictures()) {
+        if (spec.kind == pictures::Kind::placeholder) continue;  // a frame round its edge, below
         const QImage image = load(kCommitted, spec.file_name);
         ASSERT_FALSE(image.isNull()) << spec.file_name;
         const bool annotated = spec.kind == pictures::Kind::type_picture || spec.kind == pictures::Kind::limit_sketch;
@@ -118,6 +141,7 @@ TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
             ASSERT_EQ(image.pixel(image.width() - 1, y), background) << spec.file_name << " right edge at " << y;
         }
         EXPECT_GT(count(image, black), 20) << spec.file_name << ": no outline";
+        if (spec.kind == pictures::Kind::scheme) continue;  // letters where the scheme has them
         if (annotated) {
             EXPECT_GT(count(image, light_grey), 20) << spec.file_name << ": no section";
             EXPECT_GT(count(image, red), 8) << spec.file_name << ": no dimension letter";
@@ -128,6 +152,24 @@ TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
             EXPECT_GT(count(image, dark_grey), 0) << spec.file_name << ": no section";
         }
     }
+}
+
+TEST(Pictures, ThePlaceholderIsAnEmptyBoxWithALightFrame) {
+    const QImage image = load(kCommitted, "qvrys0.bmp");
+    ASSERT_FALSE(image.isNull());
+    const QRgb white = qRgb(255, 255, 255), frame = qRgb(192, 192, 192);
+    const int w = image.width(), h = image.height();
+    EXPECT_LE(image.colorCount(), 16);
+    for (int x = 0; x < w; ++x) {
+        EXPECT_EQ(image.pixel(x, 0), frame) << x;
+        EXPECT_EQ(image.pixel(x, h - 1), frame) << x;
+    }
+    for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(image.pixel(0, y), frame) << y;
+        EXPECT_EQ(image.pixel(w - 1, y), frame) << y;
+    }
+    EXPECT_EQ(count(image, frame), 2 * w + 2 * h - 4) << "more than the frame drawn";
+    EXPECT_EQ(count(image, white), (w - 2) * (h - 2)) << "the inside not empty";
 }
 
 TEST(Pictures, AFolderThatCannotBeWrittenIsReported) {
