@@ -64,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         Uklad{"cztery_podpory", belka(kPrzegub, kUtwierdzenie, {1, 2, 3, 4}, 6), {2, 2, 2, 2, 2, 7}, true}),
     [](const ::testing::TestParamInfo<Uklad>& info) { return std::string(info.param.nazwa); });
 
-TEST(Oblicz, ZeroLengthOrZeroJxIsDivisionByZero) {
+TEST(Oblicz, ZeroLengthOrJxNotAboveZeroIsDivisionByZero) {
     BelkaCiagla b = belka(kPrzegub, kPrzegub, {}, 6);
     b.Jx_belki = 0;
+    EXPECT_EQ(Oblicz(b).failure(), blad_dzielenia());
+    b.Jx_belki = -kJx;  // would turn every deflection over
     EXPECT_EQ(Oblicz(b).failure(), blad_dzielenia());
     b = belka(kPrzegub, kPrzegub, {}, 0);
     EXPECT_EQ(Oblicz(b).failure(), blad_dzielenia());
