@@ -1,0 +1,35 @@
+#pragma once
+// `Rysunek_belkic`: the continuous beam's diagram page as plot commands (the SCRATCH file of the
+// renderer): title block, beam data, the load list with load factors, the sketch and the
+// diagrams as pictures, the extremes and one line per support. Opening the file and running the
+// renderer are the print sequence's.
+//
+// A load list too long for the page goes on over further pages: after the first page is
+// complete a page-break record follows, then "OBCIAZENIA:", the heading of the group that goes
+// on, and the rest of the list.
+#include <ctime>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/beam_multi/computation.h"
+#include "app/beam_multi/model.h"
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+
+namespace beam_multi {
+
+// The lowest position [mm] a load's lowered factor subscript may take on a page: the page's own
+// lowest line (the sixth support) stands at 241, and the printable height of A4 with 1-inch
+// margins ends a little below.
+inline constexpr Single kDolListy_mm = 240.0f;
+
+// The page of the beam and of its last computation. Builds the page header first where it is
+// due (`przygotuj_naglowek`), which may ask for the task name.
+void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki, core::QV11& qv,
+                    core::Context& ctx, const std::tm& now);
+
+// The load list, page by page: the records and text lines of each page's part.
+std::vector<std::string> lista_obciazen(const ObciazeniaBelki& obciazenia, const support::Locale& locale);
+
+}  // namespace beam_multi
