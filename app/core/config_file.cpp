@@ -192,7 +192,7 @@ bool czytaj_pola(int nr, std::string_view line, Konfiguracja& k) {
         case 45: {
             // A code the table does not hold means no section; nothing else may name a file.
             const std::size_t comma = line.find(',');
-            k.Typ_przekroju = kod_z_pliku(trimmed(line.substr(0, comma)));
+            k.Typ_przekroju = code_from_file(trimmed(line.substr(0, comma)));
             return true;
         }
         case 49: return take(p.calkowita(), k.Rodzaj_sprawdzenia);

@@ -127,11 +127,6 @@ void przyjmij_konfiguracje(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres
     qv.Ms = k.Ms;
 }
 
-Integer grupa_przekroju(std::string_view kod) {
-    const TypPrzekroju* typ = znajdz_typ(kod);
-    return typ ? typ->grupa : Integer{3};
-}
-
 Konfiguracja wczytaj_konfiguracje(Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
     if (!bytes) {
@@ -158,7 +153,7 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     if (qv.Tryb_pracy == 1) Czytaj_MS1(qv, ctx);
     else if (qv.Tryb_pracy == 2) Czytaj_MS2(qv, ctx);
     if (ctx.hooks.zaladuj_QV1) ctx.hooks.zaladuj_QV1(qv, ctx);
-    qv.Grupa_przekroju = grupa_przekroju(qv.Typ_przekroju);
+    qv.Grupa_przekroju = section_group(qv.Typ_przekroju);
     if (ctx.hooks.QV1_pokaz_konfiguracje) ctx.hooks.QV1_pokaz_konfiguracje(qv, ctx);
     return std::nullopt;
 }

@@ -26,10 +26,6 @@ enum class ZakresOdczytu {
 };
 void przyjmij_konfiguracje(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres);
 
-// The shape group the main window starts with for a section type code: the group of the code
-// table, 3 for a code it does not hold (the empty one included).
-Integer grupa_przekroju(std::string_view kod);
-
 // Reads qvsys.cfg of the program folder. A missing file, or missing or unreadable lines, give a
 // message (caption "UWAGA") and the factory values for what is missing; nothing stops start-up.
 Konfiguracja wczytaj_konfiguracje(Context& ctx);

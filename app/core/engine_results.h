@@ -16,13 +16,11 @@
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/core/section_types.h"  // ceownik_osie_zamienione
 #include "support/locale.h"
 #include "support/result.h"
 
 namespace core {
-
-// True for the six channel codes whose axes the engines swap.
-bool ceownik_osie_zamienione(std::string_view kod);
 
 // The value lines of qvsys.par as read: wartosci[k] is value line k (1 to 21, and 22 to 34 for a
 // multi-branch member; the rest stay 0).

@@ -6,6 +6,7 @@
 #include "app/core/numbers.h"
 #include "app/core/program_files.h"
 #include "app/core/section_derivation.h"
+#include "app/core/section_types.h"
 #include "support/codepage.h"
 #include "support/text_lines.h"
 
@@ -71,13 +72,16 @@ void sprawdz_koniec(Single koniec, Context& ctx, const std::string& plik) {
         ctx.services.msg_box("Błąd czytania pliku .MS" + plik + " (-111)", ui::vbOKOnly, "UWAGA:");
 }
 
-// The type code the record would get; the hand-over cannot carry krt2 in cm.
+// The type code the record would get. The hand-over gives dimensions in mm and the derivation
+// brings into cm only the slots of the type's range; a type that keeps a dimension outside it
+// (krt2 in slots 15 and 16) cannot be carried.
 std::optional<Failure> sprawdz_typ(const ElementMS& e, const QV11& qv) {
     QV11 probe;
     probe.Przekroj = qv.Przekroj;
     for (std::size_t i = 0; i < e.przekroj.size(); ++i) probe.Przekroj[i + 1] = Slot::real(e.przekroj[i]);
     probe.Poczatki_rodzin = qv.Poczatki_rodzin;
-    if (wyprowadz_typ(probe).kod == "krt2")
+    const TypPrzekroju* typ = find_section_type(wyprowadz_typ(probe).kod);
+    if (typ && !handed_over_in_cm(*typ))
         return Failure{"Krzyżak z dwóch teowników (krt2) nie może być przekazany: wymiary 15 i 16 "
                        "przekroju nie zostałyby przeliczone na cm."};
     return std::nullopt;

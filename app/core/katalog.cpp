@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/core/section_types.h"
 #include "support/file_names.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
@@ -41,37 +42,19 @@ struct Zakres {
     int ile = 0;
 };
 
-// The combined I-section file: dhin first, then the families whose starts slots 1..8 give.
-// djis has 28 rows, so that the record limits of the type codes (up to 87 JIS) and the
-// combined file of 190 rows agree.
-std::optional<Zakres> zakres_dhin(std::string_view kod, const PoczatkiRodzin& p) {
-    struct R {
-        std::string_view kod;
-        int slot;  // start slot, 0: the file's start
-        int ile;   // -1: Poczatki_rodzin(2) - Poczatki_rodzin(1)
-    };
-    static constexpr R rodziny[] = {{"dhin", 0, 12}, {"dhec", 1, -1}, {"dwuw", 2, 25},
-                                    {"dwbs", 3, 10}, {"djis", 4, 28}, {"dbs2", 5, 7},
-                                    {"dipa", 6, 26}, {"dthp", 7, 29}, {"dthd", 8, 41}};
-    for (const R& r : rodziny) {
-        if (r.kod != kod) continue;
-        const int ile = r.ile >= 0 ? r.ile : p[2] - p[1];
-        return Zakres{r.slot == 0 ? 0 : p[r.slot], ile};
-    }
-    return std::nullopt;
-}
-
-std::optional<Zakres> zakres_cnor(std::string_view kod, const PoczatkiRodzin& p) {
-    if (kod == "cnor") return Zakres{0, p[9]};
-    if (kod == "cAST") return Zakres{p[9], 7};
-    return std::nullopt;
-}
-
-std::optional<Zakres> zakres_krow(std::string_view kod, const PoczatkiRodzin& p, int razem) {
-    if (kod == "krow") return Zakres{0, p[10]};
-    if (kod == "kroA") return Zakres{p[10], 13};
-    if (kod == "kroB") return Zakres{p[11], razem - p[11]};
-    return std::nullopt;
+// The rows of one family in a combined file (DHin.WAL, Cnor.WAL, Krow.WAL), as the type table
+// gives them; `razem` is the file's total where a family runs to its end. nullopt for a code
+// that is no family of `plik`.
+std::optional<Zakres> zakres_w_pliku(std::string_view kod, std::string_view plik, const PoczatkiRodzin& p,
+                                     int razem = 0) {
+    const TypPrzekroju* t = find_section_type(kod);
+    if (!t || t->katalog.plik != plik) return std::nullopt;
+    const KatalogTypu& k = t->katalog;
+    const int pierwszy = k.slot_poczatku > 0 ? p[static_cast<std::size_t>(k.slot_poczatku)] : 0;
+    int ile = k.ile_wierszy;
+    if (k.slot_konca > 0) ile = p[static_cast<std::size_t>(k.slot_konca)] - pierwszy;
+    else if (ile == kDoKonca) ile = razem - pierwszy;
+    return Zakres{pierwszy, ile};
 }
 
 // The designation a list shows: the prefix and the last n characters of the row's text.
@@ -194,7 +177,7 @@ WynikKatalogu<std::vector<std::string>> lista_dhin(const fs::path& program_dir,
     if (!in) return brak_pliku(kDhin);
     std::string linia;
     if (!support::read_line(*in, linia)) return plik_niepelny(kDhin);
-    return czytaj_rodzine(*in, kDhin, zakres_dhin(kod, poczatki), prefix, n);
+    return czytaj_rodzine(*in, kDhin, zakres_w_pliku(kod, kDhin, poczatki), prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> lista_cnor(const fs::path& program_dir,
@@ -205,7 +188,7 @@ WynikKatalogu<std::vector<std::string>> lista_cnor(const fs::path& program_dir,
     if (!in) return brak_pliku(kCnor);
     std::string linia;
     if (!support::read_line(*in, linia)) return plik_niepelny(kCnor);
-    return czytaj_rodzine(*in, kCnor, zakres_cnor(kod, poczatki), prefix, n);
+    return czytaj_rodzine(*in, kCnor, zakres_w_pliku(kod, kCnor, poczatki), prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> lista_krow(const fs::path& program_dir,
@@ -222,7 +205,7 @@ WynikKatalogu<std::vector<std::string>> lista_krow(const fs::path& program_dir,
                           ? 0
                           : static_cast<int>(support::leading_number(
                                 std::string_view(linia).substr(start, linia.find(' ', start) - start)));
-    return czytaj_rodzine(*in, kKrow, zakres_krow(kod, poczatki, razem), prefix, n);
+    return czytaj_rodzine(*in, kKrow, zakres_w_pliku(kod, kKrow, poczatki, razem), prefix, n);
 }
 
 SkutekListy skutek_listy(Integer wybor_rygla, double przekroj_1) {

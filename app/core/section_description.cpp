@@ -7,7 +7,7 @@ namespace core {
 std::string opisz_typ(QV11& qv) {
     qv.Przedrostek_nazwy.clear();
     qv.Rysunek_typu.clear();
-    if (const TypPrzekroju* t = znajdz_typ(qv.Typ_przekroju)) {
+    if (const TypPrzekroju* t = find_section_type(qv.Typ_przekroju)) {
         qv.Przedrostek_nazwy = std::string(t->przedrostek);
         qv.Rysunek_typu = std::string(t->rysunek);
         qv.Ile_wymiarow = t->ile_wymiarow;

@@ -6,6 +6,7 @@
 
 #include "app/core/print_form.h"
 #include "app/core/program_files.h"
+#include "app/core/section_types.h"
 #include "support/item_reader.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
@@ -86,7 +87,7 @@ void Wybor_gatunku(QV11& qv, int indeks_listy, std::span<const std::string> teks
     }
     if (qv.Gatunek_stali <= kStalUzytkownika) {
         qv.Nazwa_stali = tekst(qv.Gatunek_stali);
-    } else if (qv.Typ_przekroju != "rura" && qv.Typ_przekroju != "wrur" && qv.Typ_przekroju != "w4ru") {
+    } else if (const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju); !typ || !typ->okno.stale_rurowe) {
         qv.Gatunek_stali = 1;
         qv.Nazwa_stali = tekst(1);
     }

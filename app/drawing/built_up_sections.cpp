@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/core/section_types.h"
 #include "app/drawing/channel_outlines.h"
 #include "app/drawing/family_profiles.h"
 #include "app/drawing/i_outlines.h"
@@ -111,13 +112,17 @@ struct Obrys {
 }  // namespace
 
 std::optional<Wynik<PrzekrojZlozony>> przygotuj_zlozony(const DaneRysunku& dane) {
-    const std::string_view kod = dane.Typ_przekroju;
-    if (kod == "sksc") return dwa_ceowniki(dane, UkladCeownikow::palcami);
-    if (kod == "skcw") return dwa_ceowniki(dane, UkladCeownikow::polkami_do_srodka);
-    if (kod == "skcz") return dwa_ceowniki(dane, UkladCeownikow::polkami_na_zewnatrz);
-    if (kod == "skdw") return dwa_dwuteowniki(dane);
-    if (kod == "krtw") return krzyz(dane);
-    return std::nullopt;
+    const core::TypPrzekroju* typ = core::find_section_type(dane.Typ_przekroju);
+    if (!typ) return std::nullopt;
+    switch (typ->obrys) {
+        case core::Obrys::DwaCeownikiPalcami: return dwa_ceowniki(dane, UkladCeownikow::palcami);
+        case core::Obrys::DwaCeownikiPolkamiDoSrodka: return dwa_ceowniki(dane, UkladCeownikow::polkami_do_srodka);
+        case core::Obrys::DwaCeownikiPolkamiNaZewnatrz:
+            return dwa_ceowniki(dane, UkladCeownikow::polkami_na_zewnatrz);
+        case core::Obrys::DwaDwuteownikiZBlachami: return dwa_dwuteowniki(dane);
+        case core::Obrys::KrzyzDwuteownikow: return krzyz(dane);
+        default: return std::nullopt;
+    }
 }
 
 void rysuj_zlozony(ui::Canvas& canvas, const PrzekrojZlozony& przekroj) {

@@ -1,21 +1,19 @@
 #include "app/drawing/family_profiles.h"
 
-#include <array>
-
 #include "app/core/katalog.h"
+#include "app/core/section_types.h"
 
 namespace drawing {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kDwuteowniki = {"dnor", "dnop", "dipe", "dheb", "dhea",
-                                                          "dhaa", "dhem", "dhlx", "dhin"};
-constexpr std::array<std::string_view, 4> kCeowniki = {"cnor", "cnop", "ceko", "crow"};
-
-template <std::size_t N>
-std::optional<std::string_view> kod(const std::array<std::string_view, N>& kody, int rodzina) {
-    if (rodzina < 1 || rodzina > static_cast<int>(N)) return std::nullopt;
-    return kody[static_cast<std::size_t>(rodzina - 1)];
+// The first family of the shape with that family number (its own file, or the first family of
+// a combined file, whose record is counted from the file's top).
+std::optional<std::string_view> kod(core::Integer ksztalt, int rodzina) {
+    if (rodzina < 1 || rodzina > 99) return std::nullopt;
+    const core::TypPrzekroju* t = core::rolled_family(ksztalt, static_cast<core::Integer>(rodzina));
+    if (!t) return std::nullopt;
+    return t->kod;
 }
 
 BladRysunku blad_katalogu(const core::BladKatalogu& b) { return {b.text}; }
@@ -27,12 +25,12 @@ BladRysunku nieznana_rodzina(int rodzina) {
             ", więc nie wiadomo, z którego katalogu czytać profil."};
 }
 
-std::optional<std::string_view> kod_rodziny_dwuteownikow(int rodzina) { return kod(kDwuteowniki, rodzina); }
-std::optional<std::string_view> kod_rodziny_ceownikow(int rodzina) { return kod(kCeowniki, rodzina); }
+std::optional<std::string_view> i_section_family_code(int rodzina) { return kod(1, rodzina); }
+std::optional<std::string_view> channel_family_code(int rodzina) { return kod(2, rodzina); }
 
 Wynik<WymiaryRysunku> profil_dwuteownika(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                          WymiaryRysunku w) {
-    const auto k = kod_rodziny_dwuteownikow(rodzina);
+    const auto k = i_section_family_code(rodzina);
     if (!k) return nieznana_rodzina(rodzina);
     const auto n = core::wymiary_wal(program_dir, *k, rekord);
     if (!n) return blad_katalogu(n.failure());
@@ -61,7 +59,7 @@ Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, 
 
 Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                       WymiaryRysunku w) {
-    const auto k = kod_rodziny_ceownikow(rodzina);
+    const auto k = channel_family_code(rodzina);
     if (!k) return nieznana_rodzina(rodzina);
     return profil_ceownika(program_dir, std::string(*k) + ".WAL", rekord, w);
 }

@@ -19,9 +19,9 @@ namespace drawing {
 
 // Families of the rolled I sections: 1 dnor, 2 dnop, 3 dipe, 4 dheb, 5 dhea, 6 dhaa, 7 dhem,
 // 8 dhlx, 9 dhin (the combined file DHin.WAL, record counted from its top).
-std::optional<std::string_view> kod_rodziny_dwuteownikow(int rodzina);
+std::optional<std::string_view> i_section_family_code(int rodzina);
 // Families of the channels: 1 cnor (with the ASTM rows after it), 2 cnop, 3 ceko, 4 crow.
-std::optional<std::string_view> kod_rodziny_ceownikow(int rodzina);
+std::optional<std::string_view> channel_family_code(int rodzina);
 
 // `w` with h, b, tw, tf, r of the rolled I in Wym_h, Wym_b, Wym_tw, Wym_tf, Wym_r.
 Wynik<WymiaryRysunku> profil_dwuteownika(const std::filesystem::path& program_dir, int rodzina, int rekord,

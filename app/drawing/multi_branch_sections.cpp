@@ -1,9 +1,9 @@
 #include "app/drawing/multi_branch_sections.h"
 
 #include <cmath>
-#include <functional>
 #include <string_view>
 
+#include "app/core/section_types.h"
 #include "app/drawing/angle_outlines.h"
 #include "app/drawing/channel_outlines.h"
 #include "app/drawing/family_profiles.h"
@@ -164,37 +164,6 @@ Galaz krzyz_katownikow(const DaneRysunku& d) {
     return z_zasiegiem(w, KrzyzKatownikow{k.value().m}, 2 * w.Wym_b + w.Wym_tw, 2 * w.Wym_h + w.Wym_tw);
 }
 
-struct Typ {
-    std::string_view kod;
-    std::function<Galaz(const DaneRysunku&)> przygotuj;
-};
-
-// Codes compared exactly, letter case included.
-const std::vector<Typ>& typy() {
-    using D = const DaneRysunku&;
-    static const std::vector<Typ> t = {
-        {"w2dt", [](D d) { return dwuteowniki_walcowane(d, 2); }},
-        {"w3dt", [](D d) { return dwuteowniki_walcowane(d, 3); }},
-        {"w2ds", [](D d) { return dwuteowniki_spawane(d, 2); }},
-        {"w3ds", [](D d) { return dwuteowniki_spawane(d, 3); }},
-        {"w2c1", [](D d) { return ceowniki(d, false); }},
-        {"w2c2", [](D d) { return ceowniki(d, true); }},
-        // Two angles: catalogue, whether leg c1 (the first of the row) stands along y, legs outward.
-        {"w2k1", [](D d) { return dwa_katowniki(d, Katalog::krow, true, false); }},
-        {"w2k2", [](D d) { return dwa_katowniki(d, Katalog::knro, true, false); }},
-        {"w2k3", [](D d) { return dwa_katowniki(d, Katalog::knro, false, false); }},
-        {"w2k4", [](D d) { return dwa_katowniki(d, Katalog::krow, true, true); }},
-        {"w2k5", [](D d) { return dwa_katowniki(d, Katalog::knro, true, true); }},
-        {"w2k6", [](D d) { return dwa_katowniki(d, Katalog::knro, false, true); }},
-        {"w2k7", krzyz_katownikow},
-        {"w4k1", cztery_katowniki},
-        {"wrur", rury_okragle_trzy},
-        {"w4ru", rury_okragle_cztery},
-        {"w4kw", rury_kwadratowe},
-    };
-    return t;
-}
-
 struct Obrys {
     ui::Canvas& c;
     const WymiaryRysunku& w;
@@ -244,10 +213,25 @@ struct Obrys {
 
 }  // namespace
 
-std::optional<Wynik<PrzekrojWielogaleziowy>> przygotuj_wielogaleziowy(const DaneRysunku& dane) {
-    for (const Typ& t : typy())
-        if (t.kod == dane.Typ_przekroju) return t.przygotuj(dane);
-    return std::nullopt;
+std::optional<Wynik<PrzekrojWielogaleziowy>> przygotuj_wielogaleziowy(const DaneRysunku& d) {
+    const core::TypPrzekroju* typ = core::find_section_type(d.Typ_przekroju);
+    if (!typ) return std::nullopt;
+    switch (typ->obrys) {
+        case core::Obrys::DwuteownikiWalcowane: return dwuteowniki_walcowane(d, typ->galezie);
+        case core::Obrys::DwuteownikiSpawane: return dwuteowniki_spawane(d, typ->galezie);
+        case core::Obrys::DwaCeowniki: return ceowniki(d, false);
+        case core::Obrys::DwaCeownikiPolkamiDoSiebie: return ceowniki(d, true);
+        case core::Obrys::DwaKatowniki:
+            // Two angles: the catalogue of their legs, whether leg c1 (the first of the row) stands
+            // along y, legs outward.
+            return dwa_katowniki(d, typ->profil.rownoramienne ? Katalog::krow : Katalog::knro,
+                                 typ->katowniki.c1_pionowo, typ->katowniki.na_zewnatrz);
+        case core::Obrys::KrzyzKatownikow: return krzyz_katownikow(d);
+        case core::Obrys::CzteryKatowniki: return cztery_katowniki(d);
+        case core::Obrys::RuryOkragle: return typ->galezie == 3 ? rury_okragle_trzy(d) : rury_okragle_cztery(d);
+        case core::Obrys::RuryKwadratowe: return rury_kwadratowe(d);
+        default: return std::nullopt;
+    }
 }
 
 void rysuj_wielogaleziowy(ui::Canvas& canvas, const PrzekrojWielogaleziowy& przekroj) {

@@ -1,12 +1,11 @@
 #include "app/drawing/single_sections.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/core/katalog.h"
+#include "app/core/section_types.h"
 #include "app/drawing/angle_outlines.h"
 #include "app/drawing/channel_outlines.h"
 #include "app/drawing/family_profiles.h"
@@ -171,13 +170,15 @@ Galaz katownik(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
 }
 
 // Channels: 13 numbers a row; 1 to 5 the profile, 13 the centroid's distance from the back of
-// the web. The second family of the cnor file (cAST) lies in it after the cnor rows.
-Galaz ceownik(const DaneRysunku& d) {
-    const std::string plik = (d.Typ_przekroju == "cAST" ? std::string("cnor") : d.Typ_przekroju) + ".WAL";
+// the web. A family of a combined file (cAST after the cnor rows) reads the file of its first
+// family, by the first family's code.
+Galaz ceownik(const DaneRysunku& d, const core::TypPrzekroju& typ, bool rownolegle) {
+    const core::TypPrzekroju* pierwsza = core::rolled_family(typ.katalog.ksztalt, typ.katalog.rodzina);
+    const std::string plik = std::string(pierwsza ? pierwsza->kod : typ.kod) + ".WAL";
     const auto w = profil_ceownika(d.program_dir, plik, rekord(d), d.wymiary);
     if (!w) return w.failure();
     const Single b = w.value().Wym_b, e = w.value().Wym_r1;
-    PrzekrojPojedynczy p{w.value(), CeownikWalcowany{d.Typ_przekroju == "crow", e}, std::nullopt, std::nullopt};
+    PrzekrojPojedynczy p{w.value(), CeownikWalcowany{rownolegle, e}, std::nullopt, std::nullopt};
     p.wymiary.Zasieg_x = 2 * (b - e);
     p.wymiary.Zasieg_y = p.wymiary.Wym_h;
     return p;
@@ -192,46 +193,6 @@ Galaz teownik(const DaneRysunku& d, FormaTeownika forma) {
     profil(p.wymiary, h, b, v[2], v[3], v[4]);
     p.wymiary.Wym_r1 = e;
     return p;
-}
-
-struct Typ {
-    std::string_view kod;
-    std::function<Galaz(const DaneRysunku&)> przygotuj;
-};
-
-// Codes compared exactly, letter case included.
-const std::vector<Typ>& typy() {
-    static const std::vector<Typ> t = [] {
-        std::vector<Typ> v = {
-            {"rura", rura},
-            {"dtss", dtss},
-            {"cspw", cspw},
-            {"dtsn", dtsn},
-            {"krz1", [](const DaneRysunku& d) { return krzyz_blach(d, true); }},
-            {"krz2", [](const DaneRysunku& d) { return krzyz_blach(d, false); }},
-            {"skrz", skrz},
-            {"rurp", rurp},
-            {"krts", [](const DaneRysunku& d) { return krzyz_teownikow(d, true); }},
-            {"krt2", [](const DaneRysunku& d) { return krzyz_teownikow(d, false); }},
-        };
-        for (const char* k : {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin"})
-            v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, false); }});
-        for (const char* k : {"dhec", "dwuw", "dwbs", "dbs2", "dipa", "djis", "dthp", "dthd"})
-            v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, true); }});
-        // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
-        for (const char* k : {"krow", "kroA", "kroB"})
-            v.push_back({k, [](const DaneRysunku& d) { return katownik(d, katownik_rownoramienny(d.program_dir, rekord(d))); }});
-        v.push_back({"knro", [](const DaneRysunku& d) { return katownik(d, katownik_nierownoramienny(d.program_dir, rekord(d))); }});
-        for (const char* k : {"cnor", "cnop", "ceko", "crow", "cAST"}) v.push_back({k, ceownik});
-        for (const char* k : {"tnor", "tnop"})
-            v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle14); }});
-        for (const char* k : {"tipe", "theb"})
-            v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::rownolegle); }});
-        v.push_back({"twys", [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle2); }});
-        v.push_back({"teos", teos});
-        return v;
-    }();
-    return t;
 }
 
 void box(ui::Canvas& c, double x, double y, double dx, double dy) {
@@ -300,10 +261,35 @@ struct Obrys {
 
 }  // namespace
 
-std::optional<Wynik<PrzekrojPojedynczy>> przygotuj_pojedynczy(const DaneRysunku& dane) {
-    for (const Typ& t : typy())
-        if (t.kod == dane.Typ_przekroju) return t.przygotuj(dane);
-    return std::nullopt;
+std::optional<Wynik<PrzekrojPojedynczy>> przygotuj_pojedynczy(const DaneRysunku& d) {
+    using core::Obrys;
+    const core::TypPrzekroju* typ = core::find_section_type(d.Typ_przekroju);
+    if (!typ) return std::nullopt;
+    switch (typ->obrys) {
+        case Obrys::Rura: return rura(d);
+        case Obrys::DwuteownikSpawany: return dtss(d);
+        case Obrys::CeownikSpawany: return cspw(d);
+        case Obrys::DwuteownikNiesymetryczny: return dtsn(d);
+        case Obrys::KrzyzBlachRowny: return krzyz_blach(d, true);
+        case Obrys::KrzyzBlach: return krzyz_blach(d, false);
+        case Obrys::Skrzynka: return skrz(d);
+        case Obrys::RuraProstokatna: return rurp(d);
+        case Obrys::KrzyzTeownikowRowny: return krzyz_teownikow(d, true);
+        case Obrys::KrzyzTeownikow: return krzyz_teownikow(d, false);
+        case Obrys::TeownikSpawany: return teos(d);
+        case Obrys::Dwuteownik: return dwuteownik(d, false);
+        case Obrys::DwuteownikDhin: return dwuteownik(d, true);
+        // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
+        case Obrys::KatownikRownoramienny: return katownik(d, katownik_rownoramienny(d.program_dir, rekord(d)));
+        case Obrys::KatownikNierownoramienny:
+            return katownik(d, katownik_nierownoramienny(d.program_dir, rekord(d)));
+        case Obrys::Ceownik: return ceownik(d, *typ, false);
+        case Obrys::CeownikRownolegly: return ceownik(d, *typ, true);
+        case Obrys::TeownikPochyly14: return teownik(d, FormaTeownika::pochyle14);
+        case Obrys::TeownikRownolegly: return teownik(d, FormaTeownika::rownolegle);
+        case Obrys::TeownikPochyly2: return teownik(d, FormaTeownika::pochyle2);
+        default: return std::nullopt;
+    }
 }
 
 void rysuj_pojedynczy(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj) {

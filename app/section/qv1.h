@@ -177,7 +177,7 @@ private:
     void mnuPrzekroj_Click();
     void mnuWalcowany_Click();
     void ksztalt_Click(core::Integer ksztalt);
-    void katalog_Click(const PozycjaKatalogu& pozycja);
+    void katalog_Click(const core::TypPrzekroju& typ);
     void mnuKnroASTM_Click();
     void mnuRura_Click();
     void mnuSpawany_Click();
@@ -199,7 +199,7 @@ private:
     int przycisk_wielogaleziowy(int index);
     int przycisk_z_katownikow(int index);
     void otworz_wybierak(ZadanieWybieraka zadanie);
-    void pokaz_pola(std::span<const PoleWymiaru> pola);
+    void pokaz_pola(std::span<const core::PoleWymiaru> pola);
     void ustaw_pomoc(int kontekst);
     void zaladuj_obrazek(ui::PictureBox* box, const std::string& plik);
     void pokaz_obrazek(ui::PictureBox* box, const QImage& obrazek);
@@ -208,7 +208,7 @@ private:
     void zapisz_zeb();
     void wybierz_tekst(QComboBox* lista, const QString& tekst);
     void stal_rurowa_R35();
-    void rury_wielogaleziowe(const char* kod, int obraz_wym, bool stal_rurowa);
+    void rury_wielogaleziowe(const core::TypPrzekroju& typ);
     PolaPrzekroju pola_przekroju() const;
     void pokaz_odmowe(const WynikKontroli& wynik);
 

@@ -87,8 +87,8 @@ void QV1::Pokaz_sily() {
     }
     Picture3->show();
     chkObcpx->setEnabled(false);
-    qv_.Grupa_przekroju = grupa_przekroju(qv_.Typ_przekroju);
-    const core::SilyGrupy sily = core::sily_grupy(qv_.Grupa_przekroju).value();
+    qv_.Grupa_przekroju = core::section_group(qv_.Typ_przekroju);
+    const core::SilyGrupy sily = core::group_forces(qv_.Grupa_przekroju).value();
     const bool bierze[] = {sily.N, sily.Mx, sily.My, sily.Vx, sily.Vy};
     for (int k = 1; k <= 5; ++k) {
         if (bierze[k - 1]) continue;

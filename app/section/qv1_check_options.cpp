@@ -25,7 +25,7 @@ void ustaw_kolor(QLabel* label, QColor kolor) {
 
 void QV1::Opcje_oslabienia() {
     const std::string& kod = qv_.Typ_przekroju;
-    const bool otwory = otwory_dozwolone(kod);
+    const bool otwory = holes_allowed(kod);
     optOslot->setEnabled(otwory);
     if (!otwory && optOslot->isChecked()) {
         optEle->setChecked(true);
@@ -33,7 +33,7 @@ void QV1::Opcje_oslabienia() {
             "PN nie przewiduje obliczenia osłabienia otworami dla takiego przekroju\r\nobliczam nośność elementu",
             ui::vbInformation, "UWAGA");
     }
-    const bool mimosrod = mimosrod_dozwolony(kod);
+    const bool mimosrod = eccentric_connection_allowed(kod);
     optZammim->setEnabled(mimosrod);
     if (!mimosrod && optZammim->isChecked()) optEle->setChecked(true);
 }

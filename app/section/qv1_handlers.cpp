@@ -53,8 +53,8 @@ void wykonaj_chronione(ui::Services& services, const std::function<void()>& hand
 }
 
 void QV1::connect_handlers() {
-    for (int k = 1; k <= kIleObrazkowSzarych; ++k) imlSzare.push_back(obrazek(obrazek_imlSzare(k)));
-    for (int k = 1; k <= kIleObrazkowWym; ++k) imlWym.push_back(obrazek(obrazek_imlWym(k)));
+    for (int k = 1; k <= kIleObrazkowSzarych; ++k) imlSzare.push_back(obrazek(grey_list_picture(k)));
+    for (int k = 1; k <= kIleObrazkowWym; ++k) imlWym.push_back(obrazek(dimension_list_picture(k)));
 
     connect_menus();
     ui::Services& services = ctx_.services;
@@ -86,10 +86,10 @@ void QV1::connect_handlers() {
     connect(cmdWlasciwosci, &QPushButton::clicked, this, [this] { cmdWlasciwosci_Click(); });
 }
 
-void QV1::pokaz_pola(std::span<const PoleWymiaru> pola) {
-    for (const PoleWymiaru& p : pola) {
+void QV1::pokaz_pola(std::span<const core::PoleWymiaru> pola) {
+    for (const core::PoleWymiaru& p : pola) {
         QLabel* etykieta = Label2[static_cast<std::size_t>(p.miejsce)];
-        QLineEdit* pole = Text1[static_cast<std::size_t>(indeks_pola(p.miejsce))];
+        QLineEdit* pole = Text1[static_cast<std::size_t>(core::text_box_index(p.miejsce))];
         etykieta->setText(QString::fromUtf8(p.podpis.data(), static_cast<int>(p.podpis.size())));
         if (p.slot_wymiary > 0) {
             // The remembered dimension as the plain text of the number, in the locale's separator.

@@ -14,11 +14,11 @@ namespace section {
 
 namespace {
 
-ZadanieWybieraka zadanie(const char* okno, Wybierak w, QImage obrazek) {
+ZadanieWybieraka zadanie(std::string_view okno, core::Wybierak w, QImage obrazek) {
     ZadanieWybieraka z;
-    z.okno = okno;
-    z.label1 = std::string(etykieta_wybieraka(w));
-    z.menu = std::string(menu_wybieraka(w));
+    z.okno = std::string(okno);
+    z.label1 = std::string(picker_prompt(w));
+    z.menu = std::string(picker_menu(w));
     z.obrazek = std::move(obrazek);
     return z;
 }
@@ -42,66 +42,65 @@ void QV1::Picture1_Click(int index) {
 
 // Welded single-branch sections (kind 2), buttons 0 to 14.
 int QV1::przycisk_spawany(int index) {
-    const TypSpawany* typ = typ_spawany(index);
+    const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::Spawany, index);
     if (!typ) return -1;
     const core::Integer numer = typ_spawanego(index);
     qv_.Typ_spawanego = numer;
-    if (ma_napr_spawalnicze(numer)) Spawalnicze();
-    chkZebra->setVisible(typ->zebra);
-    ChkZebrak->setVisible(typ->zebra);
+    if (typ->sloty.napr_spawalnicze) Spawalnicze();
+    chkZebra->setVisible(typ->okno.zebra);
+    ChkZebrak->setVisible(typ->okno.zebra);
 
     qv_.Typ_przekroju = std::string(typ->kod);
     if (numer >= 13 && numer <= 15) qv_.Przekroj[2] = core::Slot::integer(numer);  // for the picker's menus
-    if (!typ->bez_obrazka) Picture2->show();
-    const auto pola = pola_wymiarow(typ->kod);
-    pokaz_pola(pola);
-    if (!pola.empty()) Text1[0]->setFocus();
-    ustaw_pomoc(typ->pomoc);
-    if (typ->zebra) Odslon_zebra(0);
-    if (typ->wybierak != Wybierak::Brak)
-        otworz_wybierak(zadanie("GZ5A", typ->wybierak, obraz_listy(imlSzare, numer - 1)));
+    if (!typ->okno.bez_obrazka) Picture2->show();
+    pokaz_pola(typ->pola);
+    if (!typ->pola.empty()) Text1[0]->setFocus();
+    ustaw_pomoc(typ->okno.pomoc_wyboru);
+    if (typ->okno.zebra) Odslon_zebra(0);
+    if (!typ->profil.okno.empty())
+        otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obraz_listy(imlSzare, numer - 1)));
 
-    if (typ->obraz_wym > 0) pokaz_obrazek(Picture2, obraz_listy(imlWym, typ->obraz_wym));
-    else if (!typ->bez_obrazka) zaladuj_obrazek(Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
-    // Read after the picker has closed: its family menus rewrite the type code.
-    if (qv_.Typ_przekroju == "sksc") return 6;
-    if (qv_.Typ_przekroju == "krtw") return 7;
-    return -1;
+    if (typ->okno.obraz_wym > 0) pokaz_obrazek(Picture2, obraz_listy(imlWym, typ->okno.obraz_wym));
+    else if (!typ->okno.bez_obrazka) zaladuj_obrazek(Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
+    // Read after the picker has closed: its family menus rewrite the type code. A type without a
+    // picture of its own keeps its button in view.
+    const core::TypPrzekroju* wybrany = core::find_section_type(qv_.Typ_przekroju);
+    return wybrany && wybrany->okno.bez_obrazka ? wybrany->okno.przycisk : -1;
 }
 
 // Multi-branch members of I-sections or channels (kind 3), buttons 1, 2 and 5 to 8.
 int QV1::przycisk_wielogaleziowy(int index) {
-    const TypWielogaleziowy* typ = typ_wielogaleziowy(index);
+    const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::Wielogaleziowy, index);
     if (!typ) return -1;
     qv_.Typ_przekroju = std::string(typ->kod);
-    zaladuj_obrazek(Picture2, std::string(typ->obrazek));
+    zaladuj_obrazek(Picture2, std::string(typ->rysunek));
     Picture2->show();
-    pokaz_pola(pola_wymiarow(typ->kod));
+    pokaz_pola(typ->pola);
     Text1[0]->setFocus();
-    ustaw_pomoc(typ->pomoc);
-    if (typ->wybierak == Wybierak::Brak) return -1;
-    otworz_wybierak(zadanie("GZ5B", typ->wybierak, obrazek(obrazek_gw(index))));
+    ustaw_pomoc(typ->okno.pomoc_wyboru);
+    if (typ->profil.okno.empty()) return -1;
+    otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obrazek(multi_branch_button_picture(index))));
     return index;
 }
 
 // Multi-branch members of angles (kind 3.4), buttons 0 to 7.
 int QV1::przycisk_z_katownikow(int index) {
-    const TypZKatownikow* typ = typ_z_katownikow(index);
+    const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::ZKatownikow, index);
     if (!typ) return -1;
-    ustaw_pomoc(3300);
+    ustaw_pomoc(typ->okno.pomoc_wyboru);
     qv_.Typ_przekroju = std::string(typ->kod);  // before the picker loads: it describes the section
-    ZadanieWybieraka z = zadanie("GZ5B", Wybierak::Katowniki, obrazek(obrazek_gwk(index)));
-    if (index <= 6) {
-        zaladuj_obrazek(Picture2, obrazek_gwk_typu(index));
+    ZadanieWybieraka z = zadanie(typ->profil.okno, typ->profil.wybierak, obrazek(angle_member_button_picture(index)));
+    if (!typ->pola.empty()) {
+        zaladuj_obrazek(Picture2, std::string(typ->rysunek));
         Picture2->show();
-        pokaz_pola(pola_wymiarow(typ->kod));
-        // w4k1 asks for both spacings and ends in the second box.
-        Text1[index == 6 ? 1 : 0]->setFocus();
+        pokaz_pola(typ->pola);
+        // The last spacing box takes the focus (w4k1 asks for two).
+        Text1[static_cast<std::size_t>(core::text_box_index(typ->pola.back().miejsce))]->setFocus();
     }
     z.rodziny_katownikow = true;
-    z.katowniki = {typ->rownoramienne, typ->rownoramienne, typ->rownoramienne, typ->nierownoramienne,
-                   typ->nierownoramienne};
-    if (typ->kod == "w2k7") {  // battens only
+    const bool r = typ->profil.rownoramienne, n = typ->profil.nierownoramienne;
+    z.katowniki = {r, r, r, n, n};
+    if (typ->sloty.skratowanie == 0) {  // battens only
         optPrzewi->setChecked(true);
         optSkratow->setEnabled(false);
     }

@@ -13,7 +13,7 @@ namespace section {
 PolaPrzekroju QV1::pola_przekroju() const {
     PolaPrzekroju p;
     for (int k = 1; k <= 8; ++k)
-        p.wymiar[static_cast<std::size_t>(k)] = Text1[static_cast<std::size_t>(indeks_pola(k - 1))]->text().toStdString();
+        p.wymiar[static_cast<std::size_t>(k)] = Text1[static_cast<std::size_t>(core::text_box_index(k - 1))]->text().toStdString();
     p.napr_spawalnicze = ChkSpawal->checkState() == Qt::Checked;
     p.przewiazki = optPrzewi->isChecked();
     const QString tekst = cmbProfil->currentText();

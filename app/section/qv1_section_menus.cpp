@@ -42,7 +42,8 @@ void QV1::connect_menus() {
     przy_otwarciu("mnuCeown", [this] { ksztalt_Click(2); });
     przy_otwarciu("mnuTeowy", [this] { ksztalt_Click(3); });
     przy_otwarciu("mnuKatown", [this] { ksztalt_Click(4); });
-    for (const PozycjaKatalogu& p : pozycje_katalogu()) przy_wyborze(p.nazwa, [this, &p] { katalog_Click(p); });
+    for (const core::TypPrzekroju& t : core::section_types())
+        if (t.rodzaj == core::RodzajPrzekroju::Walcowany) przy_wyborze(t.okno.menu, [this, &t] { katalog_Click(t); });
     przy_wyborze("mnuKnroASTM", [this] { mnuKnroASTM_Click(); });
     przy_wyborze("mnuRura", [this] { mnuRura_Click(); });
     przy_wyborze("mnuSpawany", [this] { mnuSpawany_Click(); });
@@ -112,16 +113,17 @@ void QV1::ksztalt_Click(core::Integer ksztalt) {
 }
 
 // A catalogue family item: the family's designations fill the profile list.
-void QV1::katalog_Click(const PozycjaKatalogu& p) {
+void QV1::katalog_Click(const core::TypPrzekroju& typ) {
+    const core::KatalogTypu& k = typ.katalog;
     cmbProfil->clear();
-    if (p.slot3_najpierw) qv_.Przekroj[3] = core::Slot::integer(p.slot3);
-    Label2[0]->setText(qs(p.etykieta));
+    if (k.slot3_najpierw) qv_.Przekroj[3] = core::Slot::integer(k.rodzina);
+    Label2[0]->setText(qs(k.lista_menu.etykieta));
     Label2[0]->show();
 
     const core::SkutekListy skutek = core::skutek_listy(qv_.Wybor_rygla, qv_.Przekroj[1].value());
-    if (skutek.ustaw_typ_przekroju) qv_.Typ_przekroju = std::string(p.kod);
-    if (skutek.ustaw_kod_rygla) qv_.Kod_rygla = std::string(p.kod);
-    const auto lista = lista_rodziny(ctx_.program_dir, qv_.Poczatki_rodzin, p);
+    if (skutek.ustaw_typ_przekroju) qv_.Typ_przekroju = std::string(typ.kod);
+    if (skutek.ustaw_kod_rygla) qv_.Kod_rygla = std::string(typ.kod);
+    const auto lista = family_list(ctx_.program_dir, qv_.Poczatki_rodzin, typ.kod, k.lista_menu);
     if (!lista) {
         // A missing or short catalogue: the list stays empty and hidden, the window usable.
         ctx_.services.msg_box(lista.failure().text, ui::vbExclamation, qv_.Tytul_programu);
@@ -134,10 +136,10 @@ void QV1::katalog_Click(const PozycjaKatalogu& p) {
     Label4->setText(QStringLiteral("Wybierz:"));
     Label4->adjustSize();
     Label4->show();
-    cmbProfil->resize(ui::twips_size(p.szerokosc_twips, 360).width(), cmbProfil->height());
+    cmbProfil->resize(ui::twips_size(k.lista_menu.szerokosc_twips, 360).width(), cmbProfil->height());
     cmbProfil->show();
     cmbProfil->setFocus();
-    if (!p.slot3_najpierw) qv_.Przekroj[3] = core::Slot::integer(p.slot3);
+    if (!k.slot3_najpierw) qv_.Przekroj[3] = core::Slot::integer(k.rodzina);
 }
 
 void QV1::mnuKnroASTM_Click() {
@@ -153,19 +155,20 @@ void QV1::mnuKnroASTM_Click() {
 }
 
 void QV1::mnuRura_Click() {
+    const core::TypPrzekroju& typ = *core::type_of_menu("mnuRura");
     Picture2->hide();
     frmStezenia->hide();
     qv_.Mimosrod_Vy = 0;
-    qv_.Typ_przekroju = "rura";
+    qv_.Typ_przekroju = std::string(typ.kod);
     qv_.Przekroj[1] = core::Slot::integer(2);
     Spawalnicze();
-    zaladuj_obrazek(Picture2, "QV" + qv_.Typ_przekroju + ".bmp");
+    zaladuj_obrazek(Picture2, std::string(typ.rysunek));
     Picture2->show();
     cmdDalej->show();
-    pokaz_pola(pola_wymiarow("rura"));
+    pokaz_pola(typ.pola);
     Text1[0]->setFocus();
     stal_rurowa_R35();
-    ustaw_pomoc(1100);
+    ustaw_pomoc(typ.okno.pomoc_wyboru);
 }
 
 void QV1::mnuSpawany_Click() {
@@ -218,43 +221,36 @@ void QV1::mnuwxds_Click() {
 void QV1::mnukato_Click() {
     qv_.Przekroj[1] = core::Slot::real(3.4);  // multi-branch member of angles
     for (int i = 0; i <= 7; ++i) {
-        zaladuj_obrazek(Picture1[static_cast<std::size_t>(i)], obrazek_gwk(i));
+        zaladuj_obrazek(Picture1[static_cast<std::size_t>(i)], angle_member_button_picture(i));
         Picture1[static_cast<std::size_t>(i)]->show();
     }
 }
 
-// The three-tube member takes lacing only.
-void QV1::mnuwrur_Click() {
-    qv_.Przekroj[2] = core::Slot::integer(11);
-    optPrzewi->setEnabled(false);
-    optSkratow->setChecked(true);
-    qv_.Rodzaj_stezen = 1;
-    rury_wielogaleziowe("wrur", 2, true);
-}
+void QV1::mnuwrur_Click() { rury_wielogaleziowe(*core::type_of_menu("mnuwrur")); }
+void QV1::mnuw4ru_Click() { rury_wielogaleziowe(*core::type_of_menu("mnuw4ru")); }
+void QV1::mnuw4kw_Click() { rury_wielogaleziowe(*core::type_of_menu("mnuw4kw")); }
 
-void QV1::mnuw4ru_Click() {
-    optPrzewi->setEnabled(true);
-    optSkratow->setEnabled(true);
-    rury_wielogaleziowe("w4ru", 3, true);
-}
-
-void QV1::mnuw4kw_Click() {
-    optSkratow->setEnabled(true);
-    optPrzewi->setEnabled(true);
-    rury_wielogaleziowe("w4kw", 1, false);
-}
-
-// A member of tubes: its type code, picture `obraz_wym` of imlWym, its dimension boxes, the
+// A member of tubes: the bracing it takes (the three-tube member lacing only, and its
+// arrangement then), its type code, its picture of imlWym, its dimension boxes, the
 // welding-stress box, and for round tubes the pipe steels with "R35" chosen.
-void QV1::rury_wielogaleziowe(const char* kod, int obraz_wym, bool stal_rurowa) {
-    qv_.Typ_przekroju = kod;
+void QV1::rury_wielogaleziowe(const core::TypPrzekroju& typ) {
+    if (typ.sloty.przewiazki == 0) {
+        qv_.Przekroj[2] = core::Slot::integer(typ.sloty.skratowanie);
+        optPrzewi->setEnabled(false);
+        optSkratow->setChecked(true);
+        qv_.Rodzaj_stezen = 1;
+    } else {
+        optPrzewi->setEnabled(true);
+        optSkratow->setEnabled(true);
+    }
+    qv_.Typ_przekroju = std::string(typ.kod);
     qv_.Przekroj[1] = core::Slot::integer(3);
-    pokaz_obrazek(Picture2, obraz_listy(imlWym, obraz_wym));
+    pokaz_obrazek(Picture2, obraz_listy(imlWym, typ.okno.obraz_wym));
     Picture2->show();
-    pokaz_pola(pola_wymiarow(kod));
+    pokaz_pola(typ.pola);
     Spawalnicze();
     Text1[0]->setFocus();
-    if (stal_rurowa) stal_rurowa_R35();
+    if (typ.okno.stale_rurowe) stal_rurowa_R35();
 }
 
 void QV1::dodaj_stale_rurowe() {

@@ -117,7 +117,7 @@ void QV1::zastosuj_odtworzenie(const PlanOdtworzenia& plan) {
     for (const PoleOdtworzone& p : plan.pola) {
         Label2[static_cast<std::size_t>(p.miejsce)]->setText(qs(p.podpis));
         Label2[static_cast<std::size_t>(p.miejsce)]->show();
-        QLineEdit* pole = Text1[static_cast<std::size_t>(indeks_pola(p.miejsce))];
+        QLineEdit* pole = Text1[static_cast<std::size_t>(core::text_box_index(p.miejsce))];
         pole->setText(qs(p.tekst));
         pole->show();
     }

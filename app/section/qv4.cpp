@@ -51,7 +51,7 @@ core::StepResult QV4::Form_Load() {
     lblCiezar->setText(QString::fromStdString(podpis_ciezaru(qv_, ctx_.locale)));
     lblCiezar->adjustSize();
     lblCiezar->show();
-    setProperty("HelpContextID", pomoc_wlasciwosci(qv_.Typ_przekroju));
+    setProperty("HelpContextID", core::properties_help(qv_.Typ_przekroju));
     return std::nullopt;
 }
 

@@ -1,21 +1,15 @@
 #include "app/section/qv4_content.h"
 
 #include <cctype>
-#include <initializer_list>
 
 #include "app/core/numbers.h"
+#include "app/core/section_types.h"
 #include "app/section/section_validation.h"
 #include "support/number_format.h"
 
 namespace section {
 
 namespace {
-
-bool jeden_z(std::string_view kod, std::initializer_list<std::string_view> kody) {
-    for (std::string_view k : kody)
-        if (kod == k) return true;
-    return false;
-}
 
 double rodzaj(const core::QV11& qv) { return qv.Przekroj[1].value(); }
 
@@ -31,11 +25,12 @@ std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::
                            " mm"});
     w.push_back({2700, "Pole przekroju A = " + liczba(qv.A_przekroju) + " cm2"});
 
-    const std::string& kod = qv.Typ_przekroju;
-    if (kod == "w2k7") {
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
+    if (osie == core::Osie::KrzyzaKatownikow) {
         // Two angles in a cross: only the moment about the axis of the cross is of use.
         w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
-    } else if (jeden_z(kod, {"krow", "kroA", "kroB", "knro"})) {
+    } else if (osie == core::Osie::Katownika) {
         w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
         w.push_back({4600, "Jy' = " + support::format_mask(qv.Jy_przekroju, "", locale) + " cm4"});
     } else {
@@ -59,49 +54,6 @@ std::string podpis_ciezaru(const core::QV11& qv, const support::Locale& locale) 
     return podpis;
 }
 
-int pomoc_wlasciwosci(std::string_view kod) {
-    struct Temat {
-        std::initializer_list<std::string_view> kody;
-        int pomoc;
-    };
-    static const Temat kTematy[] = {
-        {{"dtsn"}, 1000},
-        {{"rura"}, 1100},
-        {{"dtss"}, 1200},
-        {{"krz1", "krz2"}, 1300},
-        {{"krts", "krt2"}, 1400},
-        {{"rurp"}, 1500},
-        {{"teos"}, 1600},
-        {{"skrz"}, 1700},
-        {{"wrur", "w4ru"}, 1800},
-        {{"w4kw"}, 1850},
-        {{"w2ds", "w3ds"}, 1900},
-        {{"dheb", "theb"}, 2000},
-        {{"dnor", "dnop", "tnor", "tnop"}, 2100},
-        {{"dhea"}, 2200},
-        {{"dipe", "dipa", "tipe"}, 2300},
-        {{"krow"}, 2400},
-        {{"dhaa", "dhec", "dhlx", "dhin"}, 2450},
-        {{"dthp", "dthd"}, 2460},
-        {{"dhem"}, 2475},
-        {{"dwuw", "dwbs", "dbs2", "djis"}, 2490},
-        {{"knro"}, 2500},
-        {{"cnor", "cnop"}, 2600},
-        {{"ceko"}, 2700},
-        {{"crow"}, 2750},
-        {{"cspw"}, 2760},
-        {{"twys"}, 2800},
-        {{"sksc", "skcw", "skcz", "skdw"}, 2900},
-        {{"w2c1", "w2c2"}, 3000},
-        {{"krtw"}, 3100},
-        {{"w2dt", "w3dt"}, 3200},
-        {{"w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6", "w2k7", "w4k1"}, 3300},
-    };
-    for (const Temat& t : kTematy)
-        if (jeden_z(kod, t.kody)) return t.pomoc;
-    return 600;
-}
-
 OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale) {
     // The group blanks the number formatter puts between digits ("1 234.5") are no part of the
     // number; any other blank stays and makes the text no number.
@@ -119,7 +71,10 @@ OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale) {
 }
 
 bool polki_za_dlugie(const core::QV11& qv) {
-    return qv.Typ_przekroju == "cspw" && qv.Jy_przekroju > qv.Jx_przekroju;
+    // The welded channel: a welded section whose axes the engines exchange.
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    const bool ceownik_spawany = typ && typ->rodzaj == core::RodzajPrzekroju::Spawany && typ->osie_zamienione;
+    return ceownik_spawany && qv.Jy_przekroju > qv.Jx_przekroju;
 }
 
 }  // namespace section

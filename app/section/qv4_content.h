@@ -38,10 +38,6 @@ bool wt_do_edycji(const core::QV11& qv);
 // przewiązek)" for multi-branch members.
 std::string podpis_ciezaru(const core::QV11& qv, const support::Locale& locale);
 
-// Help topic (context number of the help file) of the window by the type code; 600 for codes of
-// no topic of their own.
-int pomoc_wlasciwosci(std::string_view kod);
-
 // The torsion modulus typed by the user for a multi-branch member. The box shows the value as the
 // number formatter writes it (groups of digits parted by blanks above 500), so blanks between
 // digits are read as nothing; a point or a comma is the decimal separator. A text that is no

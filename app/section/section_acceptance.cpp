@@ -6,11 +6,6 @@
 
 namespace section {
 
-core::Integer grupa_przekroju(std::string_view kod) {
-    if (const core::TypPrzekroju* typ = core::znajdz_typ(kod)) return typ->grupa;
-    return 3;
-}
-
 WynikWlasciwosci Oblicz_wlasciwosci(core::Context& ctx) {
     if (!core::Uruchom_silnik("Ferrad", ctx)) return WynikWlasciwosci::BrakSilnika;
     return core::Czytaj_kom(ctx) == 0 ? WynikWlasciwosci::Obliczone : WynikWlasciwosci::BladSilnika;

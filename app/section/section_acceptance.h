@@ -18,10 +18,6 @@
 
 namespace section {
 
-// The shape group of a section type code (tees 1, angles 2, I branches 4, channel branches 5,
-// four branches 6, I-like sections 7); 3 for every other code, an unknown one included.
-core::Integer grupa_przekroju(std::string_view kod);
-
 // How the engine step of the acceptance ended.
 enum class WynikWlasciwosci {
     Obliczone,    // Ferrad ended with a status beginning with "0": qvsys.par is the section's

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/core/configuration.h"
+#include "app/core/section_types.h"
 #include "app/core/handover_files.h"
 #include "app/core/start.h"
 #include "app/core/tests/program_folder.h"
@@ -190,14 +191,14 @@ TEST_F(Configuration, DamagedKeptSectionIsNotRestored) {
 }
 
 TEST(SectionGroup, ByTheCodeTable) {
-    EXPECT_EQ(core::grupa_przekroju("tnor"), 1);
-    EXPECT_EQ(core::grupa_przekroju("w2k7"), 2);
-    EXPECT_EQ(core::grupa_przekroju("cnor"), 3);
-    EXPECT_EQ(core::grupa_przekroju("w2ds"), 4);
-    EXPECT_EQ(core::grupa_przekroju("w2c1"), 5);
-    EXPECT_EQ(core::grupa_przekroju("w4kw"), 6);
-    EXPECT_EQ(core::grupa_przekroju("skdw"), 7);
-    EXPECT_EQ(core::grupa_przekroju(""), 3);
+    EXPECT_EQ(core::section_group("tnor"), 1);
+    EXPECT_EQ(core::section_group("w2k7"), 2);
+    EXPECT_EQ(core::section_group("cnor"), 3);
+    EXPECT_EQ(core::section_group("w2ds"), 4);
+    EXPECT_EQ(core::section_group("w2c1"), 5);
+    EXPECT_EQ(core::section_group("w4kw"), 6);
+    EXPECT_EQ(core::section_group("skdw"), 7);
+    EXPECT_EQ(core::section_group(""), 3);
 }
 
 }  // namespace

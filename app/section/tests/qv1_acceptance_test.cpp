@@ -55,7 +55,7 @@ protected:
     // A welded section or tube of the picture buttons or the menus, its boxes typed in.
     void wpisz(std::initializer_list<const char*> wymiary) {
         int k = 0;
-        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(section::indeks_pola(k++))]->setText(w);
+        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     }
     void akceptuj() { okno_->cmdWlasciwosci->click(); }
     section::QV4* qv4() { return okno_->okno_QV4(); }
@@ -150,7 +150,7 @@ TEST_P(QV1AkceptacjaSpawanych, FerradRunsAndQV4ShowsTheProperties) {
     for (const char* m : p.menu) wybierz({m});
     if (p.przycisk >= 0) okno_->Picture1_Click(p.przycisk);
     int k = 0;
-    for (const char* w : p.wymiary) okno_->Text1[static_cast<std::size_t>(section::indeks_pola(k++))]->setText(w);
+    for (const char* w : p.wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     akceptuj();
 
     EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());

@@ -37,8 +37,8 @@ TEST_F(QV1Opcje, WeakenedSectionKindsFollowTheSectionType) {
     };
     for (const Oslabienie& p : przypadki) {
         SCOPED_TRACE(p.kod);
-        EXPECT_EQ(section::otwory_dozwolone(p.kod), p.otwory);
-        EXPECT_EQ(section::mimosrod_dozwolony(p.kod), p.mimosrod);
+        EXPECT_EQ(section::holes_allowed(p.kod), p.otwory);
+        EXPECT_EQ(section::eccentric_connection_allowed(p.kod), p.mimosrod);
         qv_.Typ_przekroju = p.kod;
         okno_->Opcje_oslabienia();
         EXPECT_EQ(okno_->optOslot->isEnabled(), p.otwory);

@@ -110,18 +110,23 @@ TEST_F(QV1Menu, IPEListed) {
 
 // Every family item fills the list from its catalogue, whatever its loader.
 TEST_F(QV1Menu, EveryFamilyItemListsItsCatalogue) {
-    for (const section::PozycjaKatalogu& p : section::pozycje_katalogu()) {
-        SCOPED_TRACE(std::string(p.nazwa));
-        const char* ksztalt = p.kod[0] == 'd' ? "mnuDwuteo" : p.kod[0] == 'c' ? "mnuCeown"
-                              : p.kod[0] == 't'                             ? "mnuTeowy"
+    int items = 0;
+    for (const core::TypPrzekroju& t : core::section_types()) {
+        if (t.rodzaj != core::RodzajPrzekroju::Walcowany) continue;
+        ++items;
+        const core::ListaRodziny& p = t.katalog.lista_menu;
+        SCOPED_TRACE(std::string(t.okno.menu));
+        const char* ksztalt = t.kod[0] == 'd' ? "mnuDwuteo" : t.kod[0] == 'c' ? "mnuCeown"
+                              : t.kod[0] == 't'                             ? "mnuTeowy"
                                                                             : "mnuKatown";
-        wybierz({"mnuPrzekroj", "mnuWalcowany", ksztalt, std::string(p.nazwa).c_str()});
-        EXPECT_EQ(qv_.Typ_przekroju, std::string(p.kod));
-        EXPECT_EQ(qv_.Przekroj[3], Slot::integer(p.slot3));
+        wybierz({"mnuPrzekroj", "mnuWalcowany", ksztalt, std::string(t.okno.menu).c_str()});
+        EXPECT_EQ(qv_.Typ_przekroju, std::string(t.kod));
+        EXPECT_EQ(qv_.Przekroj[3], Slot::integer(t.katalog.rodzina));
         ASSERT_GT(okno_->cmbProfil->count(), 0);
         EXPECT_TRUE(okno_->cmbProfil->itemText(0).startsWith(QString::fromUtf8(p.prefix.data(), p.prefix.size())));
         EXPECT_EQ(okno_->Label2[0]->text().toStdString(), std::string(p.etykieta));
     }
+    EXPECT_EQ(items, 31);  // one menu item per rolled family
     EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/section_types.h"
 #include "app/section/qv4_content.h"
 #include "app/section/section_validation.h"
 
@@ -116,7 +117,7 @@ TEST(PomocWlasciwosci, TopicsByTypeCode) {
         {"cspw", 2760}, {"twys", 2800}, {"skdw", 2900}, {"w2c2", 3000}, {"krtw", 3100}, {"w3dt", 3200},
         {"w2k7", 3300}, {"w4k1", 3300}, {"cAST", 600},  {"kroA", 600},  {"kroB", 600},  {"", 600},
     };
-    for (const auto& [kod, pomoc] : przypadki) EXPECT_EQ(section::pomoc_wlasciwosci(kod), pomoc) << kod;
+    for (const auto& [kod, pomoc] : przypadki) EXPECT_EQ(core::properties_help(kod), pomoc) << kod;
 }
 
 TEST(CzytajWT, WhatTheBoxMayHold) {

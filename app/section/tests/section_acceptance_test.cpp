@@ -10,6 +10,7 @@
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
 #include "app/section/qv4_content.h"
+#include "app/core/section_types.h"
 #include "app/section/section_acceptance.h"
 #include "app/section/section_validation.h"
 #include "app/section/tests/acceptance_fixture.h"
@@ -141,7 +142,7 @@ TEST(GrupaPrzekroju, ShapeGroupsOfTheForceInput) {
         {"w4ru", 6}, {"w4k1", 6}, {"dipe", 7}, {"dtss", 7}, {"skdw", 7}, {"rura", 3}, {"cnor", 3},
         {"cspw", 3}, {"krz1", 3}, {"", 3},   {"xxxx", 3},
     };
-    for (const auto& [kod, grupa] : przypadki) EXPECT_EQ(section::grupa_przekroju(kod), grupa) << kod;
+    for (const auto& [kod, grupa] : przypadki) EXPECT_EQ(core::section_group(kod), grupa) << kod;
 }
 
 TEST(KomunikatBledu, BoxThatIsNoNumberGivesBladLiczby) {

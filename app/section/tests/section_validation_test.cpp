@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/section_types.h"
 #include "app/section/section_validation.h"
 
 namespace {
@@ -30,6 +31,14 @@ void ustaw_limity(core::QV11& qv) {
     }
 }
 
+// The first profile of family 1 chosen in the picker, for the types whose profile it chooses.
+void wybrany_profil(core::QV11& qv) {
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    if (!typ) return;
+    for (core::Integer slot : {typ->profil.slot_rodziny, typ->profil.slot_rekordu})
+        if (slot > 0) qv.Przekroj[static_cast<std::size_t>(slot)] = Slot::integer(1);
+}
+
 struct Przypadek {
     const char* nazwa;
     const char* kod;
@@ -46,6 +55,7 @@ TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     core::QV11 qv;
     ustaw_limity(qv);
     qv.Typ_przekroju = p.kod;
+    wybrany_profil(qv);
     PolaPrzekroju pola;
     for (std::size_t i = 0; i < p.pola.size(); ++i) pola.wymiar[i + 1] = p.pola[i];
     pola.napr_spawalnicze = true;
@@ -179,6 +189,8 @@ TEST_F(KontrolaPrzekroju, DecimalCommaAndPointBothRead) {
 
 TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
     pola.przewiazki = false;  // lacing
+    qv.Przekroj[3] = Slot::integer(1);  // the picker's angle (w2k3) and channel family (w2c1)
+    qv.Przekroj[4] = Slot::integer(1);  // the channel (w2c1)
     ASSERT_TRUE(sprawdz("w2k3", {"150"}).przyjety());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(18));
     EXPECT_EQ(qv.Rodzaj_stezen, 1);
