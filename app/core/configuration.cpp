@@ -152,9 +152,7 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     qv.Pierwszy_zestaw = 1;
     if (qv.Tryb_pracy == 1) Czytaj_MS1(qv, ctx);
     else if (qv.Tryb_pracy == 2) Czytaj_MS2(qv, ctx);
-    if (ctx.hooks.zaladuj_QV1) ctx.hooks.zaladuj_QV1(qv, ctx);
     qv.Grupa_przekroju = section_group(qv.Typ_przekroju);
-    if (ctx.hooks.QV1_pokaz_konfiguracje) ctx.hooks.QV1_pokaz_konfiguracje(qv, ctx);
     return std::nullopt;
 }
 
@@ -174,11 +172,6 @@ StepResult Zapisz_cfg(QV11& qv, Context& ctx) {
     // file of any case is the same file.
     if (auto failure = zapisz_plik(ctx.program_dir, "QVsys.cfg", out.str())) return failure;
     return Zapisz_we2(qv, ctx);
-}
-
-void podlacz_pliki_startu(Hooks& hooks) {
-    hooks.czytaj_cfg = [](QV11& qv, Context& ctx) { return Czytaj_cfg(qv, ctx); };
-    hooks.zapisz_MS3 = [](QV11& qv, Context& ctx) { return Zapisz_MS3(qv, ctx); };
 }
 
 }  // namespace core

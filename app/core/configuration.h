@@ -32,8 +32,8 @@ Konfiguracja wczytaj_konfiguracje(Context& ctx);
 
 // `QV11.Czytaj_cfg` at start: the whole configuration, the kept section qvsys.we2, Pierwszy_zestaw
 // 1, in run mode 1 the member of Kastrel.MS1 and in run mode 2 the first member of Kastrel.MS2,
-// then loads the main window (hook zaladuj_QV1), sets Grupa_przekroju from the type code and lets
-// the main window show the restored forces (hook QV1_pokaz_konfiguracje). Never fails.
+// and Grupa_przekroju from the type code. The start procedure then loads the main window, which
+// restores the section and shows the forces. Never fails.
 StepResult Czytaj_cfg(QV11& qv, Context& ctx);
 
 // The configuration window's reading: the settings alone (ZakresOdczytu::Ustawienia); neither the
@@ -45,8 +45,5 @@ void Czytaj_ustawienia_cfg(QV11& qv, Context& ctx);
 // the file as it now stands, and the shared state's limits follow them; a limit line the file does
 // not hold readably is written from the shared state.
 StepResult Zapisz_cfg(QV11& qv, Context& ctx);
-
-// Fills the start procedure's hooks czytaj_cfg and zapisz_MS3 with the readers and writers here.
-void podlacz_pliki_startu(Hooks& hooks);
 
 }  // namespace core

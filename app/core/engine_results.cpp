@@ -135,7 +135,6 @@ Integer Czytaj_kom(Context& ctx) {
     }
     if (status.ok) return 0;
     ctx.services.msg_box(status.komunikat, ui::vbOKOnly, "qvsys");
-    if (ctx.hooks.QV1_odblokuj) ctx.hooks.QV1_odblokuj();
     return 1;
 }
 

@@ -60,6 +60,12 @@ struct KoniecRamy {
     std::array<Single, 2> wartosci{};
 };
 
+// The texts the user-steel dialog GM8 shows: the name, then fd, Re and Rm.
+struct PolaGM8 {
+    std::string nazwa, fd, Re, Rm;
+    friend bool operator==(const PolaGM8&, const PolaGM8&) = default;
+};
+
 struct QV11 {
     // ---- Section (records `Przekroj` and `Opis_typu`) ----
     std::array<Slot, 17> Przekroj{};      // slots 1..16, section parameters
@@ -134,6 +140,12 @@ struct QV11 {
     Integer Os_ramy = 0;                  // axis of the frame dialogs: 0 x, 1 y
     std::array<Single, 13> Dane_zwichrzenia{};  // lateral-torsional buckling record (qvsys.bel)
     Integer Ile_stezen = 0;               // braces still to be entered in the brace dialog
+
+    // What a core procedure gives the dialog it opens by name, for the dialog's load to show: the
+    // captions of Label1 and Label2 of the brace dialog GL2A, and the texts of the user-steel
+    // dialog GM8 (in place of the unformatted values its load puts in its boxes).
+    std::array<std::string, 2> GL2A_etykiety{};
+    PolaGM8 GM8_pola;
 
     // record `Dane_slu` (frame and buckling-length data), per axis 0 x, 1 y; brace slot s of
     // axis a is entry a + 2·s of the brace tables

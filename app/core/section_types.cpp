@@ -142,6 +142,22 @@ bool handed_over_in_cm(const TypPrzekroju& typ) {
     return true;
 }
 
+bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
+    return typ.rodzaj == RodzajPrzekroju::Walcowany && p[1].value() == 1 && p[2].value() == typ.katalog.ksztalt &&
+           p[3].value() == typ.katalog.rodzina;
+}
+
+bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
+    const double rodzaj = p[1].value();
+    switch (typ.rodzaj) {
+        case RodzajPrzekroju::Walcowany: return rolled_slots_name_family(typ, p) && p[4].value() >= 1;
+        case RodzajPrzekroju::Spawany: return rodzaj == 2 && profile_chosen(typ, p);
+        case RodzajPrzekroju::Wielogaleziowy:
+        case RodzajPrzekroju::ZKatownikow: return rodzaj >= 3 && rodzaj < 4 && profile_chosen(typ, p);
+    }
+    return false;
+}
+
 std::optional<SilyGrupy> group_forces(int grupa) {
     //                                        N     Mx     My     Vx     Vy     P on the web
     static constexpr std::array<SilyGrupy, 7> kGrupy{{

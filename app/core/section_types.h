@@ -393,6 +393,14 @@ bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekro
 // in cm lies in the slots the derivation brings from mm into cm.
 bool handed_over_in_cm(const TypPrzekroju& typ);
 
+// Whether slots 1 to 3 name the family of a rolled type: kind 1, its shape and its family number.
+bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
+// Whether the section parameters hold a whole section of the type, as the acceptance takes it:
+// slot 1 is the type's kind (3 or 3.4 for a multi-branch member), a rolled type's slots name its
+// family and a record, and a profile a picker chooses is chosen.
+bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
 // Forces a shape group offers (the torsional moment belongs to no group).
 struct SilyGrupy {
     bool N, Mx, My, Vx, Vy;

@@ -98,22 +98,17 @@ PolaGM8 pola_GM8(const std::string& nazwa, const QV11& qv, const support::Locale
     return {nazwa, f(qv.Stal_fd), f(qv.Stal_Re), f(qv.Stal_Rm)};
 }
 
-void Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
-    if (ctx.hooks.GM8_pola) {
-        const PolaGM8 p = pola_GM8(nazwa, qv, ctx.locale);
-        ctx.hooks.GM8_pola(p.nazwa, p.fd, p.Re, p.Rm);
-    }
+PrzyciskiQV1 Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
+    qv.GM8_pola = pola_GM8(nazwa, qv, ctx.locale);
     // Opening the dialog marks the strengths of this run as the user's own (read by the report).
     qv.Stal_wlasna = kTak;
     ctx.services.show_modal("GM8");
-    if (qv.Anulowano != kTak && !stal_potwierdzona(qv)) {
-        // No steel was confirmed: the run must not go on with strengths nobody gave.
-        qv.Anulowano = kTak;
-        if (ctx.hooks.QV1_odblokuj) ctx.hooks.QV1_odblokuj();
-    }
+    // No steel was confirmed: the run must not go on with strengths nobody gave.
+    if (qv.Anulowano != kTak && !stal_potwierdzona(qv)) qv.Anulowano = kTak;
+    return qv.Anulowano == kTak ? PrzyciskiQV1::Odblokuj : PrzyciskiQV1::Bez_zmian;
 }
 
-void Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
+PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
     const auto nr = static_cast<std::size_t>(qv.Gatunek_stali);
     const std::string nazwa = nr < std::size(kGatunki) ? std::string(kGatunki[nr].nazwa) : qv.Nazwa_stali;
     qv.Stal_fd = 0;
@@ -123,7 +118,7 @@ void Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
                              " mm przekracza zakres tablicy wytrzymałości stali " + nazwa +
                              ".\r\nPodaj wytrzymałość stali dla tej grubości.",
                          ui::vbInformation, qv.Tytul_programu);
-    Pokaz_GM8(qv, ctx, nazwa);
+    return Pokaz_GM8(qv, ctx, nazwa);
 }
 
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {

@@ -69,27 +69,26 @@ void Wybor_gatunku(QV11& qv, int indeks_listy, std::span<const std::string> teks
 
 // The texts the user-steel dialog GM8 shows: the name, then fd, Re and Rm with the mask "###"
 // (whole numbers; 0 shows empty).
-struct PolaGM8 {
-    std::string nazwa, fd, Re, Rm;
-};
 PolaGM8 pola_GM8(const std::string& nazwa, const QV11& qv, const support::Locale& locale);
 
-// Shows the user-steel dialog GM8 with `nazwa` and the shared state's strengths in its boxes
-// (hook GM8_pola, then ui::Services::show_modal); Stal_wlasna becomes -1. Its OK leaves fd < Re < Rm and Anulowano 0, its
-// Cancel Anulowano -1. A dialog that closes without a confirmed steel (strengths not
-// 0 < fd < Re < Rm) counts as cancelled.
-void Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa);
+// Shows the user-steel dialog GM8 (ui::Services::show_modal) with `nazwa` and the shared state's
+// strengths in its boxes (QV11::GM8_pola); Stal_wlasna becomes -1. Its OK leaves fd < Re < Rm and
+// Anulowano 0, its Cancel Anulowano -1. A dialog that closes without a confirmed steel (strengths
+// not 0 < fd < Re < Rm) counts as cancelled. When the run cannot go on (Anulowano -1) the main
+// window gives its buttons back.
+PrzyciskiQV1 Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa);
 
 // `QV1.Pytaj_o_stal`: the wall of t mm is thicker than the last band of the grade in Gatunek_stali.
 // The strengths of an earlier run are cleared, the user is told why, and the user-steel dialog
 // asks for the strengths of this steel at this thickness; Cancel sets Anulowano -1, which ends
-// the run.
-void Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm);
+// the run and gives the main window its buttons back.
+PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm);
 
 // `Ustal_wytrzymalosc_stali`: reads Grubosc_max from qvsys.par, clears Stal_wlasna and sets
 // Stal_fd, Stal_Re, Stal_Rm for Gatunek_stali (the table, the user-steel dialog for grade 10, or
-// Pytaj_o_stal beyond the last band). The caller tests Anulowano afterwards. Fails when qvsys.par
-// cannot be opened or the grade is none of the table's 0 to 14.
+// Pytaj_o_stal beyond the last band). The caller tests Anulowano afterwards: -1 ends the run and
+// gives the main window its buttons back. Fails when qvsys.par cannot be opened or the grade is
+// none of the table's 0 to 14.
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx);
 
 // qvsys.sta: fd, Re and Rm, one printed number a line (" 215 ") in the locale's separator.

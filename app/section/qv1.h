@@ -8,6 +8,7 @@
 // controls and menu items named here. The section choice connects its handlers (menus, picture
 // buttons, key filter, check options, rib boxes, profile list) in the qv1_*.cpp files.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -142,17 +143,22 @@ public:
 
     // ---- Start-up and exit (qv1_startup.cpp, qv1_exit.cpp) ----
     // The load handler: caption, steel list, the restore of the kept section (a section that
-    // cannot be restored is cleared, with one message), steel grade, force boxes, check kind and
-    // the two buttons of the run mode; shows the window and draws the section.
-    void Form_Load();
+    // cannot be restored is cleared), steel grade, force boxes, check kind and the two buttons of
+    // the run mode; shows the window and draws the section. Returns the warning about a kept
+    // section that could not be restored, which the start shows once the form is complete.
+    std::optional<std::string> Form_Load();
     // After the configuration read: the forces, the point force on the web, the check kind and
     // the torsional moment of the shared state in their controls.
     void pokaz_konfiguracje();
     // After a failed engine status: both buttons enabled, the default mouse pointer back.
     void odblokuj();
     // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
-    // program (koniec_programu); refuses while no section is chosen. True when the program ends.
+    // program (koniec_programu). A section whose choice is not complete (its profile not chosen,
+    // as the acceptance refuses it) is not kept: the last section restored or accepted is kept
+    // instead, and while there is none the program refuses to end. True when the program ends.
     bool mnuKoniec_Click();
+    // Shows a section's caption (Opis_przekroju) in Label4.
+    void pokaz_podpis(const std::string& podpis);
 
 signals:
     // The program ends now; the program's composition leaves its event loop.
@@ -224,6 +230,15 @@ private:
     void wybierz_gatunek_stali();
     void wybierz_rodzaj_sprawdzenia(int rodzaj);
     bool zakonczyc_mimo_bledu(const std::string& tekst);
+
+    // The last section the window restored or accepted whole: what the exit keeps when the
+    // current choice is not complete.
+    struct Przekroj {
+        std::string kod;
+        std::array<core::Slot, 17> sloty{};
+    };
+    void zapamietaj_przekroj();
+    std::optional<Przekroj> ostatni_przekroj_;
 
     ZadanieWybieraka zadanie_wybieraka_;
     QPointer<QV4> qv4_;  // no owner window; deleted with the main window if still loaded

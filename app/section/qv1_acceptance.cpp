@@ -44,6 +44,7 @@ void QV1::cmdWlasciwosci_Click() {
         cmdDalej->setEnabled(wynik == WynikWlasciwosci::Obliczone);
         if (wynik != WynikWlasciwosci::Obliczone) return;
 
+        zapamietaj_przekroj();
         Rysuj_przekroj_z_wymiarami(W, H);
         pokaz_QV4();
     } catch (const std::exception& e) {
@@ -55,7 +56,7 @@ void QV1::cmdWlasciwosci_Click() {
 // refusal has shown its message; a section whose boxes cannot be read ends in the trap's message.
 bool QV1::akceptacja_sprawdz() {
     if (!Kontrola_przekroju_wejscie().przyjety()) return false;
-    core::Opis_przekroju(qv_, ctx_);
+    pokaz_podpis(core::Opis_przekroju(qv_));
     Pokaz_Ms();
     const WynikKontroli wynik = Kontrola_przekroju();
     if (wynik.stan == WynikKontroli::Stan::Blad) akceptacja_blad(komunikat_bledu(wynik, qv_));
@@ -71,7 +72,10 @@ void QV1::akceptacja_blad(const std::string& tekst) {
 void QV1::pokaz_QV4() {
     // Loaded on first use; an acceptance while it is open loads it again for the new section.
     if (!qv4_) qv4_ = new QV4(qv_, ctx_);
-    if (const core::StepResult blad = qv4_->Form_Load()) {
+    const core::StepResult blad = qv4_->Form_Load();
+    // The properties read describe the section again: its caption now names the chosen profile.
+    pokaz_podpis(core::section_caption(qv_));
+    if (blad) {
         delete qv4_;
         return akceptacja_blad(blad->text);
     }

@@ -62,7 +62,9 @@ void QV1::Stezenia() {
 }
 
 // A thickness beyond the grade's table: the user gives the strengths (or cancels the run).
-void QV1::Pytaj_o_stal(core::Single& tmax) { core::Pytaj_o_stal(qv_, ctx_, tmax); }
+void QV1::Pytaj_o_stal(core::Single& tmax) {
+    if (core::Pytaj_o_stal(qv_, ctx_, tmax) == core::PrzyciskiQV1::Odblokuj) odblokuj();
+}
 
 void QV1::Spawalnicze() {
     ChkSpawal->show();

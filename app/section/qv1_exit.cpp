@@ -5,6 +5,7 @@
 
 #include "app/core/configuration.h"
 #include "app/core/handover_files.h"
+#include "app/core/section_types.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 
@@ -16,10 +17,16 @@ void QV1::connect_exit() {
 }
 
 bool QV1::mnuKoniec_Click() {
-    if (qv_.Typ_przekroju.empty()) {
-        ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
-                              "UWAGA!");
-        return false;
+    const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
+    if (!typ || !core::section_complete(*typ, qv_.Przekroj)) {
+        // An unfinished choice is not kept for the next start, whose restore would refuse it.
+        if (!ostatni_przekroj_) {
+            ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
+                                  "UWAGA!");
+            return false;
+        }
+        qv_.Typ_przekroju = ostatni_przekroj_->kod;
+        qv_.Przekroj = ostatni_przekroj_->sloty;
     }
     if (const core::StepResult blad = core::Zapisz_cfg(qv_, ctx_); blad && !zakonczyc_mimo_bledu(blad->text))
         return false;
@@ -28,6 +35,10 @@ bool QV1::mnuKoniec_Click() {
     core::Zamknij_MS2(qv_);
     emit koniec_programu();
     return true;
+}
+
+void QV1::zapamietaj_przekroj() {
+    if (!qv_.Typ_przekroju.empty()) ostatni_przekroj_ = Przekroj{qv_.Typ_przekroju, qv_.Przekroj};
 }
 
 // A file that could not be written: the user decides whether to end without it or to stay (and,

@@ -31,7 +31,7 @@ constexpr int kGatunkiListy = 11;
 
 }  // namespace
 
-void QV1::Form_Load() {
+std::optional<std::string> QV1::Form_Load() {
     qv_.Profil_wybrany = core::kTak;
     qv_.Anulowano = 0;
     adjustSize();
@@ -48,13 +48,15 @@ void QV1::Form_Load() {
     } catch (const std::exception&) {
         plan = BladOdtworzenia{"Inny błąd"};
     }
+    std::optional<std::string> ostrzezenie;
     if (!plan) {
         // The window starts without a section, as after opening "&Przekrój"; the user chooses one.
         qv_.Typ_przekroju.clear();
         for (int k = 1; k <= 16; ++k) qv_.Przekroj[static_cast<std::size_t>(k)] = core::Slot::integer(0);
         qv_.Nazwa_profilu.clear();
-        ctx_.services.msg_box(plan.failure().text + "\r\nOstatni przekrój nie zostanie odtworzony.",
-                              ui::vbExclamation, "UWAGA");
+        ostrzezenie = plan.failure().text + "\r\nOstatni przekrój nie zostanie odtworzony.";
+    } else {
+        zapamietaj_przekroj();
     }
 
     wybierz_gatunek_stali();
@@ -68,6 +70,7 @@ void QV1::Form_Load() {
     // Drawn last, so that a section that could not be restored is not drawn either.
     Picture3->canvas().cls();
     Rysuj_przekroj_z_wymiarami(ui::pixels_to_twips(Picture3->width()), ui::pixels_to_twips(Picture3->height()));
+    return ostrzezenie;
 }
 
 // The section controls as a window without a section shows them, and the steel list's grades.
@@ -183,6 +186,11 @@ void QV1::pokaz_konfiguracje() {
     if (chkObcpx->isEnabled()) chkObcpx->setChecked(qv_.Sila_na_srodnik == core::kTak);
     wybierz_rodzaj_sprawdzenia(qv_.Rodzaj_sprawdzenia);
     Text2->setText(qs(tekst_Ms(qv_.Ms, ctx_.locale)));
+}
+
+void QV1::pokaz_podpis(const std::string& podpis) {
+    Label4->setText(qs(podpis));
+    Label4->adjustSize();
 }
 
 void QV1::odblokuj() {

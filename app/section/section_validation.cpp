@@ -92,19 +92,12 @@ std::optional<WynikKontroli> czytaj_pola(const PolaPrzekroju& pola, int ile, con
 
 // ---- Catalogue profiles from the list ----
 
-// Whether the section parameters name the family of a rolled code: kind 1, the shape and the
-// family number its menu item sets. The "&Przekrój" menu clears them but keeps the code, so a
-// code left from an earlier choice can meet the slots of another menu; the engines pick the
-// catalogue file by these slots.
-bool sloty_rodziny_zgodne(const core::QV11& qv, const core::TypPrzekroju& typ) {
-    return qv.Przekroj[1].value() == 1 && qv.Przekroj[2].value() == typ.katalog.ksztalt &&
-           qv.Przekroj[3].value() == typ.katalog.rodzina;
-}
-
 WynikKontroli profil_z_listy(core::QV11& qv, const PolaPrzekroju& pola, const core::TypPrzekroju& typ,
                              Przebieg przebieg) {
-    // A code whose family the slots do not name has no profile chosen in this choice.
-    if (!sloty_rodziny_zgodne(qv, typ)) return odrzucony(std::string(kMusiszWybracProfil));
+    // A code whose family the slots do not name has no profile chosen in this choice: the
+    // "&Przekrój" menu clears the slots but keeps the code, so a code left from an earlier choice
+    // can meet the slots of another menu, and the engines pick the catalogue file by the slots.
+    if (!core::rolled_slots_name_family(typ, qv.Przekroj)) return odrzucony(std::string(kMusiszWybracProfil));
     // Rows before the family in its catalogue file.
     const Integer slot = typ.katalog.slot_poczatku;
     const int start = slot > 0 ? qv.Poczatki_rodzin[static_cast<std::size_t>(slot)] : 0;

@@ -1,15 +1,15 @@
 #pragma once
 // The design application started as the program starts it, over a temporary program folder laid
-// out from the build's program folder (its data files; no executables), with scripted services.
+// out from the build's program folder (its data files, and the programs a test names), with
+// scripted services.
 // A test rewrites lines of the configuration, the kept section and the hand-over files first,
 // then starts one or more sessions on the same folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +17,8 @@
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
-#include "app/core/start.h"
-#include "app/program_windows.h"
-#include "support/tests/temp_folder.h"
-#include "support/text_lines.h"
+#include "app/application.h"
+#include "support/testing/program_folder.h"
 #include "ui/scripted_services.h"
 #include "ui/tests/qt_app.h"
 
@@ -30,9 +28,12 @@ namespace fs = std::filesystem;
 
 // One run of the design application: its shared state, services and windows.
 struct Sesja {
-    Sesja(const fs::path& folder, support::Locale locale) : ctx{folder, services, locale} {
-        app::podlacz_okna(ctx, okna);
-        uruchomiony = core::Start(qv, ctx);
+    // `przed_startem` prepares the session (its services) before the start.
+    Sesja(const fs::path& folder, support::Locale locale, const std::function<void(Sesja&)>& przed_startem = {})
+        : ctx{folder, services, locale} {
+        app::register_windows(qv, ctx, okna);
+        if (przed_startem) przed_startem(*this);
+        uruchomiony = app::start(qv, ctx, okna);
     }
     ui::ScriptedServices services;
     core::Context ctx;
@@ -45,38 +46,21 @@ class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::testing::application();
-        for (const auto& e : fs::directory_iterator(fs::path(PROGRAM_DIR))) {
-            if (!e.is_regular_file()) continue;
-            if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;  // a program
-            fs::copy_file(e.path(), folder_.path() / e.path().filename());
-        }
+        folder_.lay_out_from_build(programy_);
         ASSERT_TRUE(fs::exists(folder_.path() / "qvsys.cfg")) << "the program folder is not laid out";
     }
 
-    std::unique_ptr<Sesja> uruchom(support::Locale locale = support::Locale::point()) {
-        return std::make_unique<Sesja>(folder_.path(), locale);
+    std::unique_ptr<Sesja> uruchom(support::Locale locale = support::Locale::point(),
+                                   const std::function<void(Sesja&)>& przed_startem = {}) {
+        return std::make_unique<Sesja>(folder_.path(), locale, przed_startem);
     }
 
-    std::string bajty(const std::string& nazwa) const {
-        std::ifstream in(folder_.path() / nazwa, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void zapisz(const std::string& nazwa, const std::string& tresc) const {
-        std::ofstream(folder_.path() / nazwa, std::ios::binary) << tresc;
-    }
-    std::vector<std::string> wiersze(const std::string& nazwa) const {
-        std::istringstream in(bajty(nazwa));
-        return support::read_lines(in);
-    }
+    std::string bajty(const std::string& nazwa) const { return folder_.bytes(nazwa); }
+    void zapisz(const std::string& nazwa, const std::string& tresc) const { folder_.write(nazwa, tresc); }
+    std::vector<std::string> wiersze(const std::string& nazwa) const { return folder_.lines(nazwa); }
     // Replaces line `nr` (from 1) of a file of the folder.
     void wiersz(const std::string& nazwa, int nr, const std::string& tekst) const {
-        std::vector<std::string> w = wiersze(nazwa);
-        w.at(static_cast<std::size_t>(nr - 1)) = tekst;
-        std::string out;
-        for (const std::string& l : w) out += l + "\r\n";
-        zapisz(nazwa, out);
+        folder_.replace_line(nazwa, static_cast<std::size_t>(nr), tekst);
     }
     void cfg(int nr, const std::string& tekst) const { wiersz("qvsys.cfg", nr, tekst); }
     // The kept section: the code in the configuration and slots 1, 2, ... in qvsys.we2.
@@ -94,7 +78,9 @@ protected:
             okno.grab().toImage().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
     }
 
-    support::TempFolder folder_;
+    support::testing::ProgramFolder folder_;
+    // The programs a test needs in the folder (the section-properties engine for an acceptance).
+    std::vector<std::string> programy_;
 };
 
 // A member record of a hand-over file: name, section values, title, buckling data, one force set

@@ -97,8 +97,8 @@ TEST_F(Start, AFailedEngineGivesBothButtonsBack) {
     section::QV1& okno = *s->okna.QV1;
     okno.cmdDalej->setEnabled(false);
     okno.setCursor(Qt::WaitCursor);
-    ASSERT_TRUE(s->ctx.hooks.QV1_odblokuj);
-    s->ctx.hooks.QV1_odblokuj();
+    // What a core step's PrzyciskiQV1::Odblokuj has the window do.
+    okno.odblokuj();
     EXPECT_TRUE(okno.cmdDalej->isEnabled());
     EXPECT_TRUE(okno.cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno.cursor().shape(), Qt::ArrowCursor);

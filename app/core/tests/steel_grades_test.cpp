@@ -160,9 +160,12 @@ TEST(SteelGrades, SelectionFromTheSteelList) {
 class DesignStrengths : public ::testing::Test, protected core_test::ProgramFolder {
 protected:
     void SetUp() override {
-        services.register_window("GM8", [this] { on_GM8(); });
-        ctx.hooks.GM8_pola = [this](const std::string& n, const std::string& fd, const std::string& Re,
-                                    const std::string& Rm) { boxes = {n, fd, Re, Rm}; };
+        services.register_window("GM8", [this] {
+            // What the dialog's load shows in its boxes.
+            const core::PolaGM8& p = qv.GM8_pola;
+            boxes = {p.nazwa, p.fd, p.Re, p.Rm};
+            on_GM8();
+        });
         // An earlier run left its strengths.
         qv.Stal_fd = 175;
         qv.Stal_Re = 185;
@@ -210,8 +213,6 @@ TEST_F(DesignStrengths, UsersSteelDialogShowsTheLastValues) {
 TEST_F(DesignStrengths, WallBeyondTheLastBandAsksForTheSteelAndNeverKeepsAnEarlierRun) {
     qv.Gatunek_stali = 0;  // St0S: bands up to 40 mm
     par("4.500");
-    int unlocked = 0;
-    ctx.hooks.QV1_odblokuj = [&] { ++unlocked; };
     on_GM8 = [this] { qv.Anulowano = core::kTak; };  // Cancel
     ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
     EXPECT_EQ(services.modal_windows, (std::vector<std::string>{"GM8"}));
@@ -227,12 +228,16 @@ TEST_F(DesignStrengths, WallBeyondTheLastBandAsksForTheSteelAndNeverKeepsAnEarli
     EXPECT_EQ(qv.Anulowano, 0);
     EXPECT_EQ(qv.Stal_fd, 155.0f);
 
-    // A dialog that closes without confirming a steel ends the run as Cancel does.
+    // A dialog that closes without confirming a steel ends the run as Cancel does, and the main
+    // window gets its buttons back.
     on_GM8 = [] {};
     qv.Anulowano = 0;
     ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
     EXPECT_EQ(qv.Anulowano, core::kTak);
-    EXPECT_EQ(unlocked, 1);
+    qv.Anulowano = 0;
+    EXPECT_EQ(core::Pytaj_o_stal(qv, ctx, 45.0f), core::PrzyciskiQV1::Odblokuj);
+    on_GM8 = ok(155, 175, 310);
+    EXPECT_EQ(core::Pytaj_o_stal(qv, ctx, 45.0f), core::PrzyciskiQV1::Bez_zmian);
 }
 
 TEST_F(DesignStrengths, GradeOutsideTheTableStopsTheRun) {

@@ -34,8 +34,8 @@ bool narysowano(const QImage& obraz, bool tlo_z_osiami = false) {
 class QV1Akceptacja : public qv1_testing::QV1Okno {
 protected:
     static void SetUpTestSuite() {
-        program_ = new support::TempFolder;
-        acceptance_testing::lay_out_program_folder(program_->path());
+        program_ = new support::testing::ProgramFolder;
+        program_->lay_out_from_build({"Ferrad"});
     }
     static void TearDownTestSuite() {
         delete program_;
@@ -76,11 +76,11 @@ protected:
     bool zapisano_web() const { return holds(folder_.path(), "qvsys.web"); }
     bool ferrad_pracowal() const { return holds(folder_.path(), "qvsys.kom") || holds(folder_.path(), "qvsys.par"); }
 
-    static support::TempFolder* program_;
+    static support::testing::ProgramFolder* program_;
     acceptance_testing::KeepWorkingDirectory cwd_;
 };
 
-support::TempFolder* QV1Akceptacja::program_ = nullptr;
+support::testing::ProgramFolder* QV1Akceptacja::program_ = nullptr;
 
 TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
     ipe300();

@@ -6,10 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <QAction>
@@ -19,7 +17,7 @@
 
 #include "app/core/katalog.h"
 #include "app/section/qv1.h"
-#include "support/tests/temp_folder.h"
+#include "support/testing/program_folder.h"
 #include "ui/scripted_services.h"
 #include "ui/tests/qt_app.h"
 
@@ -29,19 +27,6 @@ namespace fs = std::filesystem;
 
 // The shipped data of the source tree.
 inline fs::path dane_zrodlowe() { return fs::path(SOURCE_ROOT) / "data"; }
-
-inline void kopiuj_pliki(const fs::path& z, const fs::path& do_) {
-    if (!fs::is_directory(z)) return;
-    for (const auto& e : fs::directory_iterator(z))
-        if (e.is_regular_file()) fs::copy_file(e.path(), do_ / e.path().filename(), fs::copy_options::overwrite_existing);
-}
-
-inline std::string tresc(const fs::path& plik) {
-    std::ifstream in(plik, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class QV1Okno : public ::testing::Test {
 protected:
@@ -53,7 +38,7 @@ protected:
     void otworz(std::initializer_list<fs::path> foldery) {
         okno_.reset();
         for (const auto& e : fs::directory_iterator(folder_.path())) fs::remove_all(e.path());
-        for (const fs::path& f : foldery) kopiuj_pliki(f, folder_.path());
+        for (const fs::path& f : foldery) folder_.copy_from(f);
         ctx_.program_dir = folder_.path();
         qv_.Ile_typow_spawanych = 15;
         qv_.Tytul_programu = "Kastrel 2007";
@@ -88,7 +73,7 @@ protected:
         }
     }
 
-    support::TempFolder folder_;
+    support::testing::ProgramFolder folder_;
     core::QV11 qv_;
     ui::ScriptedServices services_;
     core::Context ctx_{".", services_, support::Locale::point()};

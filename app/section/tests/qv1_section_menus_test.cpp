@@ -58,7 +58,7 @@ TEST_F(QV1Menu, OpeningPrzekrojClearsTheChoiceAndKeepsTheTypeCode) {
     // Both rib spacings are zeroed and written for the engines.
     EXPECT_EQ(qv_.Sily[10], 0);
     EXPECT_EQ(qv_.Sily[11], 0);
-    EXPECT_EQ(qv1_testing::tresc(folder_.path() / "qvsys.zeb"), "ROZSTAW ZEBER POPRZECZNYCH W mm\r\n0.\r\n0.\r\n");
+    EXPECT_EQ(folder_.bytes("qvsys.zeb"), "ROZSTAW ZEBER POPRZECZNYCH W mm\r\n0.\r\n0.\r\n");
     // The pipe steels leave the steel list.
     EXPECT_EQ(okno_->CmbStal->count(), 11);
     EXPECT_EQ(okno_->CmbStal->currentText(), kStalDomyslna);

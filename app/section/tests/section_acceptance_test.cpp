@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 class Akceptacja : public ::testing::Test {
 protected:
     void SetUp() override {
-        acceptance_testing::lay_out_program_folder(folder_.path());
+        folder_.lay_out_from_build({"Ferrad"});
         qv_.Tytul_programu = "Kastrel 2007";
         acceptance_testing::wide_limits(qv_);
     }
@@ -45,7 +45,7 @@ protected:
     }
 
     acceptance_testing::KeepWorkingDirectory cwd_;
-    support::TempFolder folder_;
+    support::testing::ProgramFolder folder_;
     ui::ScriptedServices services_;
     core::Context ctx_{folder_.path(), services_, support::Locale::point()};
     core::QV11 qv_;
