@@ -18,12 +18,12 @@ GZ3::GZ3(core::QV11& qv, core::Context& ctx, QWidget* parent)
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(ui::twips_rect(240, 360, 6720, 375));
+    ui::place(Check1, 240, 360, 6720, 375);
     ustaw_podpis(*Check1, QStringLiteral("Nie wyświetlaj tego okna przy nastepnym uruchomieniu"));
 
     cmdOK = new QPushButton(QStringLiteral("O&K"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(ui::twips_rect(5640, 1080, 1320, 495));
+    ui::place(cmdOK, 5640, 1080, 1320, 495);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }

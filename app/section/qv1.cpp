@@ -12,6 +12,9 @@
 #include <QRadioButton>
 
 #include "app/drawing/view_background.h"
+#include "app/section/qv1_check_options.h"
+#include "app/section/qv1_forces.h"
+#include "app/section/qv1_section_choice.h"
 #include "app/section/window_font.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -19,13 +22,6 @@
 namespace section {
 
 namespace {
-
-// Places a control by its left, top, width and height in twips.
-template <class W>
-W* place(W* widget, int left, int top, int width, int height) {
-    widget->setGeometry(ui::twips_rect(left, top, width, height));
-    return widget;
-}
 
 template <class W>
 W* named(W* widget, const QString& name) {
@@ -44,7 +40,7 @@ void set_text_colour(QWidget* widget, QRgb colour) {
 // A label; `auto_size` lets it take the size of its caption from its left and top.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect twips, bool auto_size = false) {
     auto* l = named(new QLabel(caption, parent), name);
-    place(l, twips.x(), twips.y(), twips.width(), twips.height());
+    ui::place(l, twips);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(!auto_size);
     if (auto_size) l->adjustSize();
@@ -54,7 +50,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRec
 QLineEdit* text_box(QWidget* parent, const QString& name, const QString& text, QRect twips, const QFont& font,
                     Qt::Alignment alignment) {
     auto* box = named(new QLineEdit(text, parent), name);
-    place(box, twips.x(), twips.y(), twips.width(), twips.height());
+    ui::place(box, twips);
     box->setFont(font);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
@@ -63,7 +59,7 @@ QLineEdit* text_box(QWidget* parent, const QString& name, const QString& text, Q
 template <class Button>
 Button* caption_button(QWidget* parent, const QString& name, const QString& caption, QRect twips) {
     auto* b = named(new Button(parent), name);
-    place(b, twips.x(), twips.y(), twips.width(), twips.height());
+    ui::place(b, twips);
     ustaw_podpis(*b, caption);
     return b;
 }
@@ -113,7 +109,7 @@ void QV1::build_controls(QWidget* area) {
     Label1[0] = label(area, indexed("Label1", 0), QStringLiteral("Stal"), {120, 720, 615, 375});
 
     CmbStal = named(new QComboBox(area), QStringLiteral("CmbStal"));
-    place(CmbStal, 120, 1080, 3135, 315);
+    ui::place(CmbStal, 120, 1080, 3135, 315);
     CmbStal->setEditable(true);
     CmbStal->setFont(okno_font(8.25, true));
     CmbStal->setToolTip(QStringLiteral("Wybór gatunku stali"));
@@ -129,7 +125,7 @@ void QV1::build_controls(QWidget* area) {
                                                  QStringLiteral("Akceptacja przekroju"), {7320, 6480, 1695, 615});
     cmdWlasciwosci->setToolTip(QStringLiteral("Cechy geometryczne przekroju"));
     cmdDalej = named(new QPushButton(QStringLiteral("&Dalej..."), area), QStringLiteral("cmdDalej"));
-    place(cmdDalej, 9480, 6480, 1695, 615);
+    ui::place(cmdDalej, 9480, 6480, 1695, 615);
     cmdDalej->setFont(okno_font(12, true));
     cmdDalej->setProperty("caption", cmdDalej->text());
     cmdDalej->setToolTip(QStringLiteral("Kontynuacja..."));
@@ -140,7 +136,7 @@ void QV1::build_section_controls(QWidget* area) {
     Label4->hide();
 
     cmbProfil = named(new QComboBox(area), QStringLiteral("cmbProfil"));
-    place(cmbProfil, 120, 2160, 1815, 360);
+    ui::place(cmbProfil, 120, 2160, 1815, 360);
     cmbProfil->setEditable(true);
     cmbProfil->setEditText(QStringLiteral("cmbProfil"));
     cmbProfil->hide();
@@ -158,7 +154,7 @@ void QV1::build_section_controls(QWidget* area) {
     ChkZebrak->setToolTip(QStringLiteral("Żebra na części wysokości środnika"));
 
     frmStezenia = named(new QGroupBox(QStringLiteral("Stężenia"), area), QStringLiteral("frmStezenia"));
-    place(frmStezenia, 120, 6360, 3495, 735);
+    ui::place(frmStezenia, 120, 6360, 3495, 735);
     optPrzewi = caption_button<QRadioButton>(frmStezenia, QStringLiteral("optPrzewi"), QStringLiteral("Przewiązki"),
                                              {120, 360, 1455, 255});
     optPrzewi->setChecked(true);
@@ -264,11 +260,11 @@ void QV1::build_force_controls(QWidget* area) {
     chkObcpx->setToolTip(QStringLiteral("por. p. 4.2.4 PN"));
 
     Frame3 = named(new QGroupBox(QStringLiteral("Sprawdzenie"), area), QStringLiteral("Frame3"));
-    place(Frame3, 5520, 4800, 5655, 1095);
+    ui::place(Frame3, 5520, 4800, 5655, 1095);
     const QFont options = okno_font(8.25, false);
     const auto option = [&](const char* name, const char* caption, QRect twips) {
         auto* b = named(new QRadioButton(Frame3), QString::fromLatin1(name));
-        place(b, twips.x(), twips.y(), twips.width(), twips.height());
+        ui::place(b, twips);
         b->setFont(options);
         ustaw_podpis(*b, QString::fromUtf8(caption));
         return b;

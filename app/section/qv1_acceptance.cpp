@@ -1,5 +1,4 @@
-// QV1: "Akceptacja przekroju", the force boxes it brings into line with the section, and the
-// drawing of the accepted section. What the acceptance writes, runs and reads is
+// QV1: "Akceptacja przekroju" and the drawing of the accepted section. What the acceptance writes, runs and reads is
 // section_acceptance.h; the window it opens is QV4.
 #include <exception>
 
@@ -14,6 +13,9 @@
 #include "app/drawing/state_adapter.h"
 #include "app/drawing/view_drawing.h"
 #include "app/section/qv1.h"
+#include "app/section/qv1_check_options.h"
+#include "app/section/qv1_forces.h"
+#include "app/section/qv1_section_choice.h"
 #include "app/section/qv4.h"
 #include "app/section/section_acceptance.h"
 #include "ui/picture_box.h"
@@ -82,29 +84,6 @@ void QV1::pokaz_QV4() {
     qv4_->show();
     qv4_->raise();
     qv4_->activateWindow();
-}
-
-void QV1::Pokaz_sily() {
-    for (int k = 1; k <= 5; ++k) {
-        Text1[static_cast<std::size_t>(k + 5)]->show();
-        lblSila[static_cast<std::size_t>(k)]->show();
-    }
-    Picture3->show();
-    chkObcpx->setEnabled(false);
-    qv_.Grupa_przekroju = core::section_group(qv_.Typ_przekroju);
-    const core::SilyGrupy sily = core::group_forces(qv_.Grupa_przekroju).value();
-    const bool bierze[] = {sily.N, sily.Mx, sily.My, sily.Vx, sily.Vy};
-    for (int k = 1; k <= 5; ++k) {
-        if (bierze[k - 1]) continue;
-        Text1[static_cast<std::size_t>(k + 5)]->hide();
-        lblSila[static_cast<std::size_t>(k)]->hide();
-    }
-    if (sily.sila_na_srodnik) chkObcpx->setEnabled(true);
-}
-
-void QV1::Pokaz_Ms() {
-    Text2->show();
-    lblSila[0]->show();
 }
 
 void QV1::Rysuj_przekroj_z_wymiarami(int W, int H) {

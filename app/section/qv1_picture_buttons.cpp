@@ -1,4 +1,4 @@
-// QV1: the section-type picture buttons. A section menu has set the section kind and shown the
+// The section choice of QV1: the section-type picture buttons. A section menu has set the section kind and shown the
 // buttons of that kind; a click turns the kind and the button into one section type, shows its
 // dimension boxes and type picture, and opens the profile picker where the type is built of
 // rolled profiles. The key filter of the Text1 boxes is installed with the other handlers.
@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/section/qv1.h"
+#include "app/section/qv1_section_choice.h"
 #include "ui/picture_box.h"
 
 namespace section {
@@ -25,43 +26,43 @@ ZadanieWybieraka zadanie(std::string_view okno, core::Wybierak w, QImage obrazek
 
 }  // namespace
 
-void QV1::Picture1_Click(int index) {
+void WyborPrzekroju::Picture1_Click(int index) {
     const double rodzaj = qv_.Przekroj[1].value();
     int pozostaje = -1;  // the button that stays in view, -1 none
     if (rodzaj == 2) pozostaje = przycisk_spawany(index);
     else if (rodzaj == 3) pozostaje = przycisk_wielogaleziowy(index);
     else if (rodzaj == 3.4) pozostaje = przycisk_z_katownikow(index);
 
-    Picture3->show();
-    const int ile = std::min<int>(qv_.Ile_typow_spawanych, static_cast<int>(Picture1.size()));
+    o_.Picture3->show();
+    const int ile = std::min<int>(qv_.Ile_typow_spawanych, static_cast<int>(o_.Picture1.size()));
     for (int i = 0; i < ile; ++i)
-        if (i != pozostaje) Picture1[static_cast<std::size_t>(i)]->hide();
-    cmdDalej->show();
-    cmdWlasciwosci->show();
+        if (i != pozostaje) o_.Picture1[static_cast<std::size_t>(i)]->hide();
+    o_.cmdDalej->show();
+    o_.cmdWlasciwosci->show();
 }
 
 // Welded single-branch sections (kind 2), buttons 0 to 14.
-int QV1::przycisk_spawany(int index) {
+int WyborPrzekroju::przycisk_spawany(int index) {
     const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::Spawany, index);
     if (!typ) return -1;
     const core::Integer numer = typ_spawanego(index);
     qv_.Typ_spawanego = numer;
-    if (typ->sloty.napr_spawalnicze) Spawalnicze();
-    chkZebra->setVisible(typ->okno.zebra);
-    ChkZebrak->setVisible(typ->okno.zebra);
+    if (typ->sloty.napr_spawalnicze) o_.Spawalnicze();
+    o_.chkZebra->setVisible(typ->okno.zebra);
+    o_.ChkZebrak->setVisible(typ->okno.zebra);
 
     qv_.Typ_przekroju = std::string(typ->kod);
     if (numer >= 13 && numer <= 15) qv_.Przekroj[2] = core::Slot::integer(numer);  // for the picker's menus
-    if (!typ->okno.bez_obrazka) Picture2->show();
+    if (!typ->okno.bez_obrazka) o_.Picture2->show();
     pokaz_pola(typ->pola);
-    if (!typ->pola.empty()) Text1[0]->setFocus();
-    ustaw_pomoc(typ->okno.pomoc_wyboru);
-    if (typ->okno.zebra) Odslon_zebra(0);
+    if (!typ->pola.empty()) o_.Text1[0]->setFocus();
+    o_.ustaw_pomoc(typ->okno.pomoc_wyboru);
+    if (typ->okno.zebra) o_.Odslon_zebra(0);
     if (!typ->profil.okno.empty())
-        otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obraz_listy(imlSzare, numer - 1)));
+        otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obraz_listy(o_.imlSzare, numer - 1)));
 
-    if (typ->okno.obraz_wym > 0) pokaz_obrazek(Picture2, obraz_listy(imlWym, typ->okno.obraz_wym));
-    else if (!typ->okno.bez_obrazka) zaladuj_obrazek(Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
+    if (typ->okno.obraz_wym > 0) pokaz_obrazek(o_.Picture2, obraz_listy(o_.imlWym, typ->okno.obraz_wym));
+    else if (!typ->okno.bez_obrazka) zaladuj_obrazek(o_.Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
     // Read after the picker has closed: its family menus rewrite the type code. A type without a
     // picture of its own keeps its button in view.
     const core::TypPrzekroju* wybrany = core::find_section_type(qv_.Typ_przekroju);
@@ -69,46 +70,46 @@ int QV1::przycisk_spawany(int index) {
 }
 
 // Multi-branch members of I-sections or channels (kind 3), buttons 1, 2 and 5 to 8.
-int QV1::przycisk_wielogaleziowy(int index) {
+int WyborPrzekroju::przycisk_wielogaleziowy(int index) {
     const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::Wielogaleziowy, index);
     if (!typ) return -1;
     qv_.Typ_przekroju = std::string(typ->kod);
-    zaladuj_obrazek(Picture2, std::string(typ->rysunek));
-    Picture2->show();
+    zaladuj_obrazek(o_.Picture2, std::string(typ->rysunek));
+    o_.Picture2->show();
     pokaz_pola(typ->pola);
-    Text1[0]->setFocus();
-    ustaw_pomoc(typ->okno.pomoc_wyboru);
+    o_.Text1[0]->setFocus();
+    o_.ustaw_pomoc(typ->okno.pomoc_wyboru);
     if (typ->profil.okno.empty()) return -1;
     otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obrazek(multi_branch_button_picture(index))));
     return index;
 }
 
 // Multi-branch members of angles (kind 3.4), buttons 0 to 7.
-int QV1::przycisk_z_katownikow(int index) {
+int WyborPrzekroju::przycisk_z_katownikow(int index) {
     const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::ZKatownikow, index);
     if (!typ) return -1;
-    ustaw_pomoc(typ->okno.pomoc_wyboru);
+    o_.ustaw_pomoc(typ->okno.pomoc_wyboru);
     qv_.Typ_przekroju = std::string(typ->kod);  // before the picker loads: it describes the section
     ZadanieWybieraka z = zadanie(typ->profil.okno, typ->profil.wybierak, obrazek(angle_member_button_picture(index)));
     if (!typ->pola.empty()) {
-        zaladuj_obrazek(Picture2, std::string(typ->rysunek));
-        Picture2->show();
+        zaladuj_obrazek(o_.Picture2, std::string(typ->rysunek));
+        o_.Picture2->show();
         pokaz_pola(typ->pola);
         // The last spacing box takes the focus (w4k1 asks for two).
-        Text1[static_cast<std::size_t>(core::text_box_index(typ->pola.back().miejsce))]->setFocus();
+        o_.Text1[static_cast<std::size_t>(core::text_box_index(typ->pola.back().miejsce))]->setFocus();
     }
     z.rodziny_katownikow = true;
     const bool r = typ->profil.rownoramienne, n = typ->profil.nierownoramienne;
     z.katowniki = {r, r, r, n, n};
     if (typ->sloty.skratowanie == 0) {  // battens only
-        optPrzewi->setChecked(true);
-        optSkratow->setEnabled(false);
+        o_.optPrzewi->setChecked(true);
+        o_.optSkratow->setEnabled(false);
     }
     otworz_wybierak(std::move(z));
     return index;
 }
 
-void QV1::otworz_wybierak(ZadanieWybieraka z) {
+void WyborPrzekroju::otworz_wybierak(ZadanieWybieraka z) {
     zadanie_wybieraka_ = std::move(z);
     ctx_.services.show_modal(zadanie_wybieraka_.okno);
 }

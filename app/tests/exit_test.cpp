@@ -22,20 +22,6 @@ protected:
         ProgramFolder::SetUp();
         cfg(3, "1");
     }
-    // Opens the menus of a path as a user does and chooses the last item when it is no menu.
-    static void wybierz(section::QV1& okno, std::initializer_list<const char*> sciezka) {
-        for (const char* nazwa : sciezka) {
-            const QString n = QString::fromUtf8(nazwa);
-            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
-            else okno.menu_item(n)->trigger();
-        }
-    }
-    // "Konie&c" from the menu bar; whether the program ended.
-    static bool koniec(Sesja& s) {
-        QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
-        s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
-        return koniec_programu.count() == 1;
-    }
 };
 
 TEST_F(Koniec, WritesTheConfigurationTheKeptSectionAndRunMode0) {

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
@@ -71,6 +74,21 @@ protected:
         zapisz("qvsys.we2", out);
     }
     void tryb(int tryb) const { zapisz("Kastrel.MS0", std::to_string(tryb) + "\r\n"); }
+
+    // Opens the menus of a path as a user does and chooses the last item when it is no menu.
+    static void wybierz(section::QV1& okno, std::initializer_list<const char*> sciezka) {
+        for (const char* nazwa : sciezka) {
+            const QString n = QString::fromUtf8(nazwa);
+            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
+            else okno.menu_item(n)->trigger();
+        }
+    }
+    // "Konie&c" from the menu bar; whether the program ended.
+    static bool koniec(Sesja& s) {
+        QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
+        s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
+        return koniec_programu.count() == 1;
+    }
 
     // Saves a picture of a window when KASTREL_SCREENSHOT_DIR names a folder.
     static void zrzut(QWidget& okno, const char* nazwa) {

@@ -104,23 +104,12 @@ protected:
         ProgramFolder::SetUp();
         cfg(3, "1");
     }
-    static void wybierz(section::QV1& okno, std::initializer_list<const char*> sciezka) {
-        for (const char* nazwa : sciezka) {
-            const QString n = QString::fromUtf8(nazwa);
-            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
-            else okno.menu_item(n)->trigger();
-        }
-    }
+    using ProgramFolder::wybierz;
     static void wybierz(section::QV1& okno, const Wybor& w) {
         wybierz(okno, w.menu);
         okno.Picture1_Click(w.przycisk);
         int k = 0;
         for (const char* v : w.wymiary) okno.Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(v);
-    }
-    static bool koniec(Sesja& s) {
-        QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
-        s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
-        return koniec_programu.count() == 1;
     }
 };
 
