@@ -42,15 +42,15 @@ bool start(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
     };
     core::prepare_start_state(qv);
     if (auto f = core::read_run_mode(qv, ctx.program_dir)) return stop(*f);
-    if (auto f = core::read_catalogue_index(qv, ctx.program_dir)) return stop(*f);
+    if (auto f = core::Czytaj_katalog(qv, ctx.program_dir)) return stop(*f);
     core::Czytaj_cfg(qv, ctx);
     const std::optional<std::string> ostrzezenie = load_main_window(qv, ctx, okna, na_oknie_glownym);
-    okna.QV1->pokaz_konfiguracje();
+    okna.QV1->show_configuration();
     // A kept section that could not be restored is said once the form shows what it will work with.
     if (ostrzezenie) ctx.services.msg_box(*ostrzezenie, ui::vbExclamation, "UWAGA");
     if (qv.Tryb_pracy == 1)
         if (auto f = core::Zapisz_MS3(qv, ctx)) return stop(*f);
-    if (auto f = core::wczytaj_teksty(qv, ctx.program_dir)) return stop(*f);
+    if (auto f = core::load_report_texts(qv, ctx.program_dir)) return stop(*f);
     switch (core::first_window(qv)) {
         case core::OknoStartowe::GZ3: ctx.services.show_modeless("GZ3"); break;
         case core::OknoStartowe::QV1: show_main_window(okna); break;

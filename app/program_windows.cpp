@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 // The configuration window, modeless above the main window, loaded afresh at each opening.
-void pokaz_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+void show_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     if (okna.GZ3) okna.GZ3->deleteLater();
     okna.GZ3 = new section::GZ3(qv, ctx, okna.QV1.get());
     okna.GZ3->Form_Load();
@@ -21,7 +21,7 @@ void pokaz_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
-    ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { pokaz_GZ3(qv, ctx, okna); });
+    ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

@@ -33,7 +33,7 @@ struct DateTimeSeparators {
 
 // What the main window QV1 does once a core step has returned: leave its controls as they are,
 // or give back its two buttons ("Akceptacja przekroju", "&Dalej...") and its default mouse pointer
-// (QV1::odblokuj), as after a failed engine or a dialog that ended the run.
+// (QV1::unlock_buttons), as after a failed engine or a dialog that ended the run.
 enum class PrzyciskiQV1 { Bez_zmian, Odblokuj };
 
 struct Context {

@@ -1,10 +1,10 @@
 #pragma once
 // The shared state of the design application: everything its windows and procedures work on.
 //
-// One object of `QV11` is made by the program's start, filled by `Start` and passed by reference
+// One object of `QV11` is made by the program's start, filled by the start procedure (`app::start`) and passed by reference
 // to every window and procedure; no window hands data to another by any other means. Tests make
 // a fresh one. At construction every number is 0, every text empty and every slot of `Przekroj`
-// empty; `Start` then sets the values the program begins with.
+// empty; the start then sets the values the program begins with.
 //
 // Arrays keep the indexes the procedures use: where items count from 1, element 0 exists and is
 // not used (`Przekroj[1]` is slot 1). Flags hold -1 (kTak) for yes and 0 (kNie) for no.

@@ -44,7 +44,7 @@ const TypPrzekroju* type_by_number(RodzajPrzekroju rodzaj, double numer, double 
 
 }  // namespace
 
-WynikTypu wyprowadz_typ(const QV11& qv) {
+WynikTypu derive_type(const QV11& qv) {
     const double kind = slot(qv, 1);
     const double second = slot(qv, 2);
     WynikTypu wynik;
@@ -74,7 +74,7 @@ WynikTypu wyprowadz_typ(const QV11& qv) {
     return wynik;
 }
 
-void przeskaluj_wymiary(QV11& qv) {
+void rescale_dimensions(QV11& qv) {
     const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju);
     if (!typ) return;
     // A type that may come as a member of angles is in mm only when it came as its own kind.
@@ -86,13 +86,13 @@ void przeskaluj_wymiary(QV11& qv) {
     }
 }
 
-double zaokraglij_do_parzystej(double x) {
+double round_half_even(double x) {
     const double r = std::round(x);  // halves away from zero
     if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
     return r;
 }
 
-void ustaw_stezenia_galezi(QV11& qv) {
+void set_branch_bracing_defaults(QV11& qv) {
     const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju);
     if (!typ) return;
     StezeniaGaleziOstatnie& m = qv.Stezenia_galezi_ost;
@@ -100,10 +100,10 @@ void ustaw_stezenia_galezi(QV11& qv) {
     const auto take_spacing_and_lower_code = [&] {
         m.m1 = to_integer(std::floor(slot(qv, 12)));
         p[11] = Slot::real(static_cast<float>(slot(qv, 11)) - 1.0f);
-        m.m5 = to_integer(zaokraglij_do_parzystej(slot(qv, 11)));
+        m.m5 = to_integer(round_half_even(slot(qv, 11)));
     };
     const auto battens_from_slot13 = [&] {
-        m.m2 = to_integer(zaokraglij_do_parzystej(slot(qv, 13)));
+        m.m2 = to_integer(round_half_even(slot(qv, 13)));
         p[13] = Slot::integer(0);
     };
     const double arrangement = slot(qv, 2);
@@ -122,7 +122,7 @@ void ustaw_stezenia_galezi(QV11& qv) {
             m.m1 = to_integer(std::floor(slot(qv, 12)));
             m.m3 = static_cast<Single>(slot(qv, 13));
             p[11] = Slot::real(static_cast<float>(slot(qv, 11)) - 1.0f);
-            m.m5 = to_integer(zaokraglij_do_parzystej(slot(qv, 11)));
+            m.m5 = to_integer(round_half_even(slot(qv, 11)));
             break;
         case DomyslneStezenia::KrzyzKatownikow:
             take_spacing_and_lower_code();
@@ -138,7 +138,7 @@ void ustaw_stezenia_galezi(QV11& qv) {
 }
 
 bool Ustal_typ_przekroju(QV11& qv, Context& ctx) {
-    const WynikTypu wynik = wyprowadz_typ(qv);
+    const WynikTypu wynik = derive_type(qv);
     if (wynik.grupa) qv.Grupa_przekroju = *wynik.grupa;
     if (wynik.kod.empty()) {
         // Keeping the former code would rescale and rewrite the bracing slots of a section this
@@ -151,8 +151,8 @@ bool Ustal_typ_przekroju(QV11& qv, Context& ctx) {
         return false;
     }
     qv.Typ_przekroju = std::string(wynik.kod);
-    przeskaluj_wymiary(qv);
-    ustaw_stezenia_galezi(qv);
+    rescale_dimensions(qv);
+    set_branch_bracing_defaults(qv);
     return true;
 }
 

@@ -27,7 +27,7 @@ struct Rodzina {
 };
 
 // A member's profile list: the loader, the prefix and n.
-constexpr ListaRodziny czlon(Ladowacz l, std::string_view prefix, int n) { return {{}, l, prefix, n, 0}; }
+constexpr ListaRodziny member_list(Ladowacz l, std::string_view prefix, int n) { return {{}, l, prefix, n, 0}; }
 
 // What every rolled type of one shape shares.
 struct Ksztalt {
@@ -42,7 +42,7 @@ constexpr Ksztalt kKatownik{4, 2, false, true};
 
 // A rolled type: no prefix, no labels, label count 1, no picture; both weakened-section checks;
 // the report prints its profile's name.
-constexpr TypPrzekroju walcowany(const Ksztalt& k, const Rodzina& r, KatalogTypu katalog = {}) {
+constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu katalog = {}) {
     katalog.ksztalt = k.ksztalt;
     katalog.rodzina = r.rodzina;
     katalog.lista_menu = r.lista_menu;
@@ -75,7 +75,7 @@ constexpr TypPrzekroju walcowany(const Ksztalt& k, const Rodzina& r, KatalogTypu
 }
 
 // A family of a combined catalogue file.
-constexpr KatalogTypu w_pliku(std::string_view plik, Integer slot_poczatku, int ile_wierszy, Integer slot_konca = 0,
+constexpr KatalogTypu in_file(std::string_view plik, Integer slot_poczatku, int ile_wierszy, Integer slot_konca = 0,
                               int staly_poczatek = -1) {
     KatalogTypu k;
     k.plik = plik;
@@ -196,7 +196,7 @@ struct Spawany {
     Obrys obrys;
 };
 
-constexpr TypPrzekroju spawany(const Spawany& s) {
+constexpr TypPrzekroju welded(const Spawany& s) {
     return {.kod = s.kod,
             .rodzaj = R::Spawany,
             .grupa = s.grupa,
@@ -216,7 +216,7 @@ constexpr TypPrzekroju spawany(const Spawany& s) {
 }
 
 // A welded section of a rolled channel or I-section chosen in the profile picker GZ5A.
-constexpr ProfilCzlonu z_gz5a(Wybierak w) {
+constexpr ProfilCzlonu from_gz5a(Wybierak w) {
     return {.okno = "GZ5A",
             .wybierak = w,
             .slot_rodziny = 3,
@@ -224,8 +224,8 @@ constexpr ProfilCzlonu z_gz5a(Wybierak w) {
             .lista = w == Wybierak::Ceowniki ? ListaProfilu::Ceowniki : ListaProfilu::Dwuteowniki};
 }
 
-constexpr TypPrzekroju z_profilem(TypPrzekroju t, Wybierak w, int obraz_wym) {
-    t.profil = z_gz5a(w);
+constexpr TypPrzekroju with_profile(TypPrzekroju t, Wybierak w, int obraz_wym) {
+    t.profil = from_gz5a(w);
     t.okno.obraz_wym = obraz_wym;
     t.raport.opis = OpisRaportu::NazwaResztkowe;
     t.raport.wymiary = t.pola.empty() ? WymiaryRaportu::Brak : WymiaryRaportu::ZProfilu;
@@ -252,7 +252,7 @@ struct Wielogaleziowy {
 
 // Multi-branch members: no hole check, no eccentric connection, no stability state of the walls in
 // compression; the report's sketch by the bracing and the batten spacing line.
-constexpr TypPrzekroju wielogaleziowy(const Wielogaleziowy& w) {
+constexpr TypPrzekroju multi_branch(const Wielogaleziowy& w) {
     return {.kod = w.kod,
             .rodzaj = w.rodzaj,
             .grupa = w.grupa,
@@ -273,14 +273,14 @@ constexpr TypPrzekroju wielogaleziowy(const Wielogaleziowy& w) {
 }
 
 // A member of rolled I-sections or channels chosen in the branch picker GZ5B.
-constexpr ProfilCzlonu z_gz5b(Wybierak w, Integer slot_rodziny, Integer slot_rekordu, ListaProfilu lista) {
+constexpr ProfilCzlonu from_gz5b(Wybierak w, Integer slot_rodziny, Integer slot_rekordu, ListaProfilu lista) {
     return {.okno = "GZ5B", .wybierak = w, .slot_rodziny = slot_rodziny, .slot_rekordu = slot_rekordu, .lista = lista};
 }
 
 // Two angles of one arrangement, 1 to 6 (w2k1..w2k6): the angle record in slot 3.
-constexpr TypPrzekroju dwa_katowniki(std::string_view kod, std::string_view rysunek, Integer przewiazki,
+constexpr TypPrzekroju two_angles(std::string_view kod, std::string_view rysunek, Integer przewiazki,
                                      int przycisk, bool rownoramienne, UkladKatownikow uklad) {
-    TypPrzekroju t = wielogaleziowy({kod, R::ZKatownikow, 2, kDwuGal, 2, {"ax = ", "l1 = "}, rysunek, przewiazki,
+    TypPrzekroju t = multi_branch({kod, R::ZKatownikow, 2, kDwuGal, 2, {"ax = ", "l1 = "}, rysunek, przewiazki,
                                      static_cast<Integer>(przewiazki + 1), kAx, przycisk, 3300, Kontrola::Rozstaw,
                                      Obrys::DwaKatowniki, 2});
     t.profil = {.okno = "GZ5B",
@@ -298,7 +298,7 @@ constexpr TypPrzekroju dwa_katowniki(std::string_view kod, std::string_view rysu
     return t;
 }
 
-constexpr TypPrzekroju z(TypPrzekroju t, auto zmiana) {
+constexpr TypPrzekroju with(TypPrzekroju t, auto zmiana) {
     zmiana(t);
     return t;
 }
@@ -308,146 +308,146 @@ using W = Wybierak;
 
 constexpr TypPrzekroju kTypy[] = {
     // Rolled I-sections, group 7.
-    walcowany(kDwuteownik, {"dnor", 1, "mnuDwutnorm", {"Dwuteownik normalny", L::Wal, "", 4, 1100},
+    rolled(kDwuteownik, {"dnor", 1, "mnuDwutnorm", {"Dwuteownik normalny", L::Wal, "", 4, 1100},
                             {"Dwuteownik normalny", L::Wal, "", 4, 1100}, 2100, 2100, Obrys::Dwuteownik,
-                            czlon(L::Wal, "", 4)}),
-    walcowany(kDwuteownik, {"dnop", 2, "mnuDwutpoc", {"Dwuteownik pocieniony", L::Wal, "", 5, 1100},
+                            member_list(L::Wal, "", 4)}),
+    rolled(kDwuteownik, {"dnop", 2, "mnuDwutpoc", {"Dwuteownik pocieniony", L::Wal, "", 5, 1100},
                             {"Dwuteownik pocieniony", L::Wal, "", 5, 1100}, 2100, 2100, Obrys::Dwuteownik,
-                            czlon(L::Wal, "", 4)}),
-    walcowany(kDwuteownik, {"dipe", 3, "mnuDwutipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1300},
+                            member_list(L::Wal, "", 4)}),
+    rolled(kDwuteownik, {"dipe", 3, "mnuDwutipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1300},
                             {"Dwuteownik IPE", L::Wal, "IPE", 3, 1300}, 2300, 2300, Obrys::Dwuteownik,
-                            czlon(L::Wal, "IPE", 3)}),
-    walcowany(kDwuteownik, {"dheb", 4, "mnuHEB", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1550},
+                            member_list(L::Wal, "IPE", 3)}),
+    rolled(kDwuteownik, {"dheb", 4, "mnuHEB", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1550},
                             {"Dwuteownik HEB", L::Wal, "HEB", 4, 1550}, 2000, 2000, Obrys::Dwuteownik,
-                            czlon(L::Wal, " HEB", 4)}),
-    walcowany(kDwuteownik, {"dhea", 5, "mnuHEA", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1550},
+                            member_list(L::Wal, " HEB", 4)}),
+    rolled(kDwuteownik, {"dhea", 5, "mnuHEA", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1550},
                             {"Dwuteownik HEA", L::Wal, "HEA", 4, 1550}, 2200, 2200, Obrys::Dwuteownik,
-                            czlon(L::Wal, " HEA", 4)}),
-    walcowany(kDwuteownik, {"dhaa", 6, "mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550},
+                            member_list(L::Wal, " HEA", 4)}),
+    rolled(kDwuteownik, {"dhaa", 6, "mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550},
                             {"Dwuteownik HEAA", L::Wal, "HEAA", 4, 1550}, 2450, 2450, Obrys::Dwuteownik,
-                            czlon(L::Wal, " HEAA", 4)}),
-    walcowany(kDwuteownik, {"dhem", 7, "mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1550},
+                            member_list(L::Wal, " HEAA", 4)}),
+    rolled(kDwuteownik, {"dhem", 7, "mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1550},
                             {"Dwuteownik HEM", L::Wal, "HEM", 4, 1550}, 2475, 2475, Obrys::Dwuteownik,
-                            czlon(L::Wal, " HEM", 4), czlon(L::Wal, " HEM", 5)}),
-    walcowany(kDwuteownik, {"dhlx", 8, "mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750},
+                            member_list(L::Wal, " HEM", 4), member_list(L::Wal, " HEM", 5)}),
+    rolled(kDwuteownik, {"dhlx", 8, "mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750},
                             {"Dwuteownik HL", L::Wal, "HL", 4, 1550}, 2200, 2450, Obrys::Dwuteownik,
-                            czlon(L::Wal, " HL", 4), czlon(L::Wal, " HL", 8)}),
+                            member_list(L::Wal, " HL", 4), member_list(L::Wal, " HL", 8)}),
     // The families of DHin.WAL: the hand-over derivation parts them by fixed record limits.
-    walcowany(kDwuteownik, {"dhin", 9, "mnuHEin", {"Dwuteownik HE", L::Dhin, " HE", 8, 1750},
+    rolled(kDwuteownik, {"dhin", 9, "mnuHEin", {"Dwuteownik HE", L::Dhin, " HE", 8, 1750},
                             {"Dwuteownik HE", L::Dhin, " HE", 8, 1750}, 2450, 2450, Obrys::Dwuteownik,
-                            czlon(L::Dhin, "HE ", 8)},
-              w_pliku(kDhin, 0, 12, 0, 0)),
-    walcowany(kDwuteownik, {"dhec", 9, "mnuHEC", {"Dwuteownik HEC", L::Dhin, " HEC", 4, 1550},
+                            member_list(L::Dhin, "HE ", 8)},
+              in_file(kDhin, 0, 12, 0, 0)),
+    rolled(kDwuteownik, {"dhec", 9, "mnuHEC", {"Dwuteownik HEC", L::Dhin, " HEC", 4, 1550},
                             {"Dwuteownik HEC", L::Dhin, "HEC", 4, 1550}, 0, 2450, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "HEC ", 3)},
-              w_pliku(kDhin, 1, 0, 2, 12)),
-    walcowany(kDwuteownik, {"dwuw", 9, "mnudwuw", {"Dwuteownik W (ASTM)", L::Dhin, "", 16, 2250},
+                            member_list(L::Dhin, "HEC ", 3)},
+              in_file(kDhin, 1, 0, 2, 12)),
+    rolled(kDwuteownik, {"dwuw", 9, "mnudwuw", {"Dwuteownik W (ASTM)", L::Dhin, "", 16, 2250},
                             {"Dwuteownik W (ASTM)", L::Dhin, "W", 16, 2250}, 2490, 2490, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "ASTM", 16)},
-              w_pliku(kDhin, 2, 25, 0, 24)),
-    walcowany(kDwuteownik, {"dwbs", 9, "mnuBS", {"Dwut. BS-UB", L::Dhin, "BS", 10, 2000},
+                            member_list(L::Dhin, "ASTM", 16)},
+              in_file(kDhin, 2, 25, 0, 24)),
+    rolled(kDwuteownik, {"dwbs", 9, "mnuBS", {"Dwut. BS-UB", L::Dhin, "BS", 10, 2000},
                             {"Dwut. BS(UB)", L::Dhin, "BS", 10, 2000}, 2490, 2490, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "BS", 10), czlon(L::Dhin, "BS(r)", 10)},
-              w_pliku(kDhin, 3, 10, 0, 49)),
-    walcowany(kDwuteownik, {"djis", 9, "mnuJIS", {"Dwuteownik JIS", L::Dhin, "JIS", 12, 2000},
+                            member_list(L::Dhin, "BS", 10), member_list(L::Dhin, "BS(r)", 10)},
+              in_file(kDhin, 3, 10, 0, 49)),
+    rolled(kDwuteownik, {"djis", 9, "mnuJIS", {"Dwuteownik JIS", L::Dhin, "JIS", 12, 2000},
                             {"Dwuteownik JIS", L::Dhin, "JIS", 12, 2000}, 2490, 2490, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "JIS ", 12)},
-              w_pliku(kDhin, 4, 28, 0, 59)),
-    walcowany(kDwuteownik, {"dbs2", 9, "mnuBS2", {"Dwut. BS-UC", L::Dhin, "BS", 10, 2000},
+                            member_list(L::Dhin, "JIS ", 12)},
+              in_file(kDhin, 4, 28, 0, 59)),
+    rolled(kDwuteownik, {"dbs2", 9, "mnuBS2", {"Dwut. BS-UC", L::Dhin, "BS", 10, 2000},
                             {"Dwut. BS(UC)", L::Dhin, "BS", 10, 2000}, 2490, 2490, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "BS", 10), czlon(L::Dhin, "BS(s)", 10)},
-              w_pliku(kDhin, 5, 7, 0, 87)),
-    walcowany(kDwuteownik, {"dipa", 9, "mnuIPEAA", {"Dwuteownik IPE AA", L::Dhin, "IPE", 10, 2300},
+                            member_list(L::Dhin, "BS", 10), member_list(L::Dhin, "BS(s)", 10)},
+              in_file(kDhin, 5, 7, 0, 87)),
+    rolled(kDwuteownik, {"dipa", 9, "mnuIPEAA", {"Dwuteownik IPE AA", L::Dhin, "IPE", 10, 2300},
                             {"Dwuteownik IPE AA", L::Dhin, "IPE", 10, 2300}, 2300, 2300, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "IPE", 10)},
-              w_pliku(kDhin, 6, 26, 0, 94)),
-    walcowany(kDwuteownik, {"dthp", 9, "mnuHP", {"Dwuteownik HP", L::Dhin, "HP", 8, 1900},
+                            member_list(L::Dhin, "IPE", 10)},
+              in_file(kDhin, 6, 26, 0, 94)),
+    rolled(kDwuteownik, {"dthp", 9, "mnuHP", {"Dwuteownik HP", L::Dhin, "HP", 8, 1900},
                             {"Dwuteownik HP", L::Dhin, "HP", 8, 1900}, 2460, 2460, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "HP", 7)},
-              w_pliku(kDhin, 7, 29, 0, 120)),
-    walcowany(kDwuteownik, {"dthd", 9, "mnuHD", {"Dwuteownik HD", L::Dhin, "HD", 8, 1850},
+                            member_list(L::Dhin, "HP", 7)},
+              in_file(kDhin, 7, 29, 0, 120)),
+    rolled(kDwuteownik, {"dthd", 9, "mnuHD", {"Dwuteownik HD", L::Dhin, "HD", 8, 1850},
                             {"Dwuteownik HD", L::Dhin, "HD", 8, 1850}, 2460, 2460, Obrys::DwuteownikDhin,
-                            czlon(L::Dhin, "HD", 8)},
-              w_pliku(kDhin, 8, 41, 0, 149)),
+                            member_list(L::Dhin, "HD", 8)},
+              in_file(kDhin, 8, 41, 0, 149)),
 
     // Rolled channels, group 3. cnor and krow are restored from the file the code names (the
     // whole file); their own rows come first, so the kept row is found all the same.
-    walcowany(kCeownik, {"cnor", 1, "mnuCeoNorm", {"Ceownik normalny", L::Cnor, "", 4, 1100},
+    rolled(kCeownik, {"cnor", 1, "mnuCeoNorm", {"Ceownik normalny", L::Cnor, "", 4, 1100},
                          {"Ceownik normalny", L::Wal, "", 4, 1100}, 2600, 2600, Obrys::Ceownik,
-                            czlon(L::Cnor, "[", 4)},
-              w_pliku(kCnor, 0, 0, 9)),
-    walcowany(kCeownik, {"cAST", 1, "mnuC_ASTM", {"Ceownik ASTM/JIS", L::Cnor, "C", 17, 2600},
+                            member_list(L::Cnor, "[", 4)},
+              in_file(kCnor, 0, 0, 9)),
+    rolled(kCeownik, {"cAST", 1, "mnuC_ASTM", {"Ceownik ASTM/JIS", L::Cnor, "C", 17, 2600},
                          {"Ceownik ASTM lub JIS", L::Cnor, "", 19, 2600}, 2600, 0, Obrys::Ceownik,
-                            czlon(L::Cnor, "C", 17), czlon(L::Cnor, "", 16)},
-              w_pliku(kCnor, 9, 7)),
-    walcowany(kCeownik, {"cnop", 2, "mnuCeoPoc", {"Ceownik pocieniony", L::Wal, "", 5, 1100},
+                            member_list(L::Cnor, "C", 17), member_list(L::Cnor, "", 16)},
+              in_file(kCnor, 9, 7)),
+    rolled(kCeownik, {"cnop", 2, "mnuCeoPoc", {"Ceownik pocieniony", L::Wal, "", 5, 1100},
                          {"Ceownik pocieniony", L::Wal, "", 5, 1100}, 2600, 2600, Obrys::Ceownik,
-                            czlon(L::Wal, "", 5)}),
-    walcowany(kCeownik, {"ceko", 3, "mnuCeoEkon", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100},
+                            member_list(L::Wal, "", 5)}),
+    rolled(kCeownik, {"ceko", 3, "mnuCeoEkon", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100},
                          {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}, 2700, 2700, Obrys::Ceownik,
-                            czlon(L::Wal, "[", 4)}),
-    walcowany(kCeownik, {"crow", 4, "mnuCrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1400},
+                            member_list(L::Wal, "[", 4)}),
+    rolled(kCeownik, {"crow", 4, "mnuCrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1400},
                          {"Ceownik równoległościenny", L::Wal, "[", 7, 1500}, 2750, 2750, Obrys::CeownikRownolegly,
-                            czlon(L::Wal, "", 7)}),
+                            member_list(L::Wal, "", 7)}),
 
     // Rolled tees, group 1.
-    walcowany(kTeownik, {"tnor", 1, "mnuTeoInor", {"1/2 Dwuteownika normalnego", L::Wal, "1/2 ", 4, 1300},
+    rolled(kTeownik, {"tnor", 1, "mnuTeoInor", {"1/2 Dwuteownika normalnego", L::Wal, "1/2 ", 4, 1300},
                          {"1/2 Dwuteownika normalnego", L::Wal, "1/2", 4, 1300}, 2100, 2100, Obrys::TeownikPochyly14}),
-    walcowany(kTeownik, {"tnop", 2, "mnuTeoIP", {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2 ", 5, 1350},
+    rolled(kTeownik, {"tnop", 2, "mnuTeoIP", {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2 ", 5, 1350},
                          {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2", 5, 1350}, 2100, 2100,
                          Obrys::TeownikPochyly14}),
-    walcowany(kTeownik, {"tipe", 3, "mnuTeoIPE", {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2 IPE", 3, 1500},
+    rolled(kTeownik, {"tipe", 3, "mnuTeoIPE", {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2 IPE", 3, 1500},
                          {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2", 3, 1500}, 2300, 2300,
                          Obrys::TeownikRownolegly}),
-    walcowany(kTeownik, {"theb", 4, "mnuTeoHEB", {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB ", 4, 1700},
+    rolled(kTeownik, {"theb", 4, "mnuTeoHEB", {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB ", 4, 1700},
                          {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB", 4, 1700}, 2000, 2000, Obrys::TeownikRownolegly}),
-    walcowany(kTeownik, {"twys", 6, "mnuTeowys", {"Walcowany teownik wysoki", L::Wal, "T ", 10, 1700},
+    rolled(kTeownik, {"twys", 6, "mnuTeowys", {"Walcowany teownik wysoki", L::Wal, "T ", 10, 1700},
                          {"Walcowany teownik wysoki", L::Wal, "T", 10, 1700}, 2800, 2800, Obrys::TeownikPochyly2}),
 
     // Rolled angles, group 2. The label of the first equal-angle family ends in a lone closing
     // parenthesis, as the program shows it.
-    walcowany(kKatownik, {"krow", 1, "mnuKrowPN", {"Kątownik równoram. PN/DIN/EN)", L::Krow, "L", 10, 1700},
+    rolled(kKatownik, {"krow", 1, "mnuKrowPN", {"Kątownik równoram. PN/DIN/EN)", L::Krow, "L", 10, 1700},
                           {"Kątownik równor. PN/DIN/EN", L::Wal, "L", 10, 1700}, 2400, 2400,
                           Obrys::KatownikRownoramienny,
-                            czlon(L::Krow, "L", 10)},
-              w_pliku(kKrow, 0, 0, 10)),
-    walcowany(kKatownik, {"kroA", 1, "mnuKrowASTM", {"Kątownik równoram. ASTM", L::Krow, "L", 12, 1800},
+                            member_list(L::Krow, "L", 10)},
+              in_file(kKrow, 0, 0, 10)),
+    rolled(kKatownik, {"kroA", 1, "mnuKrowASTM", {"Kątownik równoram. ASTM", L::Krow, "L", 12, 1800},
                           {"Kątownik równor. ASTM", L::Krow, "L", 12, 1800}, 2400, 0, Obrys::KatownikRownoramienny,
-                            czlon(L::Krow, "L", 12)},
-              w_pliku(kKrow, 10, 13)),
-    walcowany(kKatownik, {"kroB", 1, "mnuKrowDINEU", {"Kątownik równoram. DIN/EN", L::Krow, "L", 10, 1700},
+                            member_list(L::Krow, "L", 12)},
+              in_file(kKrow, 10, 13)),
+    rolled(kKatownik, {"kroB", 1, "mnuKrowDINEU", {"Kątownik równoram. DIN/EN", L::Krow, "L", 10, 1700},
                           {"Kątownik równor. DIN/EN", L::Krow, "L", 10, 1800}, 2400, 0, Obrys::KatownikRownoramienny,
-                            czlon(L::Krow, "L", 10)},
-              w_pliku(kKrow, 11, kDoKonca)),
-    walcowany(kKatownik, {"knro", 2, "mnuKnroPN", {"Kątownik nierównoram. PN(EN)", L::Wal, "L", 10, 1700},
+                            member_list(L::Krow, "L", 10)},
+              in_file(kKrow, 11, kDoKonca)),
+    rolled(kKatownik, {"knro", 2, "mnuKnroPN", {"Kątownik nierównoram. PN(EN)", L::Wal, "L", 10, 1700},
                           {"Kątownik nierównoramienny", L::Wal, "L", 10, 1700}, 2500, 2500,
                           Obrys::KatownikNierownoramienny,
-                            czlon(L::Wal, "L", 10)}),
+                            member_list(L::Wal, "L", 10)}),
 
     // Tubes and welded single-branch sections, in the order of their n.
-    z(spawany({"dtss", 7, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVdtss.bmp", 1, true, 3, 6, kDtss, 0, 1200, 1200,
+    with(welded({"dtss", 7, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVdtss.bmp", 1, true, 3, 6, kDtss, 0, 1200, 1200,
                1200, Kontrola::Blachownica, Obrys::DwuteownikSpawany}),
       [](T& t) { t.okno.zebra = true, t.mimosrod = true; }),
-    z(spawany({"dtsn", 7, {}, 6, {"h =", "bf =", "tf =", "tw =", "bf2 =", "tf2 ="}, "QVdtsn.bmp", 2, false, 3, 8,
+    with(welded({"dtsn", 7, {}, 6, {"h =", "bf =", "tf =", "tw =", "bf2 =", "tf2 ="}, "QVdtsn.bmp", 2, false, 3, 8,
                kDtsn, 1, 1000, 1000, 1000, Kontrola::Dtsn, Obrys::DwuteownikNiesymetryczny}),
       [](T& t) { t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true; }),
-    z(spawany({"rura", 3, {}, 2, {"D = ", "t = "}, "QVrura.bmp", 3, true, 3, 4, kRura, -1, 1100, 1100, 1100,
+    with(welded({"rura", 3, {}, 2, {"D = ", "t = "}, "QVrura.bmp", 3, true, 3, 4, kRura, -1, 1100, 1100, 1100,
                Kontrola::Rura, Obrys::Rura}),
       [](T& t) {
           t.okno.menu = "mnuRura", t.okno.stale_rurowe = true;
           t.wzor_wt = WzorWT::RuraOkragla, t.otwory = false;
       }),
-    z(spawany({"krz1", 3, {}, 2, {"h =", "t ="}, "QVkrz1.bmp", 4, false, 3, 4, kKrz1, 2, 1300, 1300, 1300,
+    with(welded({"krz1", 3, {}, 2, {"h =", "t ="}, "QVkrz1.bmp", 4, false, 3, 4, kKrz1, 2, 1300, 1300, 1300,
                Kontrola::Krz1, Obrys::KrzyzBlachRowny}),
       [](T& t) {
           t.sloty.n_przekazany = false;
           t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
           t.raport.wyboczenie_skretne = true;
       }),
-    z(spawany({"rurp", 3, {}, 4, {"h =", "bf =", "tf =", "r ="}, "QVrurp.bmp", 5, true, 3, 6, kRurp, 3, 1500, 1500,
+    with(welded({"rurp", 3, {}, 4, {"h =", "bf =", "tf =", "r ="}, "QVrurp.bmp", 5, true, 3, 6, kRurp, 3, 1500, 1500,
                1500, Kontrola::Rurp, Obrys::RuraProstokatna}),
       [](T& t) { t.wzor_wt = WzorWT::RuraProstokatna; }),
-    z(spawany({"teos", 1, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVteos.bmp", 6, false, 3, 6, kTeos, 4, 1600, 0,
+    with(welded({"teos", 1, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVteos.bmp", 6, false, 3, 6, kTeos, 4, 1600, 0,
                1600, Kontrola::Teos, Obrys::TeownikSpawany}),
       [](T& t) {
           t.sloty.n_przekazany = false;
@@ -455,60 +455,60 @@ constexpr TypPrzekroju kTypy[] = {
           t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
           t.raport.wyboczenie_skretne = true;
       }),
-    z(spawany({"skrz", 7, {}, 5, {"h =", "bf =", "tf =", "b =", "tw ="}, "QVskrz.bmp", 7, true, 3, 7, kSkrz, 5,
+    with(welded({"skrz", 7, {}, 5, {"h =", "bf =", "tf =", "b =", "tw ="}, "QVskrz.bmp", 7, true, 3, 7, kSkrz, 5,
                1700, 1600, 1700, Kontrola::Skrz, Obrys::Skrzynka}),
       [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka; }),
-    z(z_profilem(spawany({"sksc", 7, "Skrzynka z ", 2, kBezEtykiet, {}, 8, true, 0, 0, {}, 6, 2900, 2900, 2900,
+    with(with_profile(welded({"sksc", 7, "Skrzynka z ", 2, kBezEtykiet, {}, 8, true, 0, 0, {}, 6, 2900, 2900, 2900,
                           Kontrola::ZProfilu, Obrys::DwaCeownikiPalcami}),
                  W::Ceowniki, 0),
       [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc; }),
-    z(z_profilem(spawany({"krtw", 3, {}, 2, kBezEtykiet, {}, 9, true, 0, 0, {}, 7, 3100, 3100, 3100,
+    with(with_profile(welded({"krtw", 3, {}, 2, kBezEtykiet, {}, 9, true, 0, 0, {}, 7, 3100, 3100, 3100,
                           Kontrola::ZProfilu, Obrys::KrzyzDwuteownikow}),
                  W::Dwuteowniki, 0),
       [](T& t) { t.okno.bez_obrazka = true, t.galezie = 2, t.raport.wyboczenie_skretne = true; }),
-    z(spawany({"krts", 3, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVkrts.bmp", 10, true, 3, 6, kKrts, 8, 1300,
+    with(welded({"krts", 3, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVkrts.bmp", 10, true, 3, 6, kKrts, 8, 1300,
                1400, 1400, Kontrola::Krts, Obrys::KrzyzTeownikowRowny}),
       [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
-    z(spawany({"krt2", 3, {}, 8, {"h =", "bf =", "tf1 =", "tw1 =", "b =", "hf =", "tw2 =", "tf2 ="}, "QVkrt2.bmp",
+    with(welded({"krt2", 3, {}, 8, {"h =", "bf =", "tf1 =", "tw1 =", "b =", "hf =", "tw2 =", "tf2 ="}, "QVkrt2.bmp",
                11, true, 3, 8, kKrt2, 10, 1400, 3100, 1400, Kontrola::Krt2, Obrys::KrzyzTeownikow}),
       [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
-    z(spawany({"krz2", 3, {}, 4, {"h =", "tw =", "b =", "tf ="}, "QVkrz2.bmp", 12, true, 3, 6, kKrz2, 9, 1300, 1300,
+    with(welded({"krz2", 3, {}, 4, {"h =", "tw =", "b =", "tf ="}, "QVkrz2.bmp", 12, true, 3, 6, kKrz2, 9, 1300, 1300,
                1300, Kontrola::Krz2, Obrys::KrzyzBlach}),
       [](T& t) { t.stan_scianek_sciskanie = false, t.raport.wyboczenie_skretne = true; }),
-    z(z_profilem(spawany({"skcw", 7, "Rura z ceowników ", 3, {"b =", "bo =", "t ="}, "999", 13, true, 5, 7, kSkcw, 11,
+    with(with_profile(welded({"skcw", 7, "Rura z ceowników ", 3, {"b =", "bo =", "t ="}, "999", 13, true, 5, 7, kSkcw, 11,
                           2900, 2900, 2900, Kontrola::Skcw, Obrys::DwaCeownikiPolkamiDoSrodka}),
                  W::Ceowniki, 4),
       [](T& t) { t.wzor_wt = WzorWT::Skcw, t.otwory = false; }),
-    z(z_profilem(spawany({"skcz", 7, "Rura z ceowników ", 3, {"b =", "bo =", "t ="}, "999", 14, true, 5, 7, kSkcw, 12,
+    with(with_profile(welded({"skcz", 7, "Rura z ceowników ", 3, {"b =", "bo =", "t ="}, "999", 14, true, 5, 7, kSkcw, 12,
                           2900, 2900, 2900, Kontrola::Skcz, Obrys::DwaCeownikiPolkamiNaZewnatrz}),
                  W::Ceowniki, 5),
       [](T& t) { t.wzor_wt = WzorWT::Skcz, t.otwory = false; }),
-    z(z_profilem(spawany({"skdw", 7, "Rura z dwuteowników ", 3, {"b =", "bo =", "t ="}, "999", 15, true, 5, 7, kSkdw,
+    with(with_profile(welded({"skdw", 7, "Rura z dwuteowników ", 3, {"b =", "bo =", "t ="}, "999", 15, true, 5, 7, kSkdw,
                           13, 2900, 2900, 2900, Kontrola::Skdw, Obrys::DwaDwuteownikiZBlachami}),
                  W::Dwuteowniki, 6),
       [](T& t) { t.wzor_wt = WzorWT::Skdw, t.otwory = false; }),
-    z(spawany({"cspw", 3, "Ceownik spawany", 4, {"h =", "bf =", "tf =", "tw ="}, "999", 16, true, 3, 6, kCspw, 14,
+    with(welded({"cspw", 3, "Ceownik spawany", 4, {"h =", "bf =", "tf =", "tw ="}, "999", 16, true, 3, 6, kCspw, 14,
                2760, 2760, 2760, Kontrola::Blachownica, Obrys::CeownikSpawany}),
       [](T& t) { t.okno.obraz_wym = 7, t.osie_zamienione = true, t.raport.wyboczenie_skretne = true; }),
 
     // Multi-branch members of I-sections and channels; 1 in slot 3 marks rolled branches.
-    z(wielogaleziowy({"w3dt", R::Wielogaleziowy, 4, "3-gałęziowy z ", 2, {"ax = ", "l1 = "}, "Gw0606.bmp", 1, 2, kAx,
+    with(multi_branch({"w3dt", R::Wielogaleziowy, 4, "3-gałęziowy z ", 2, {"ax = ", "l1 = "}, "Gw0606.bmp", 1, 2, kAx,
                       6, 3200, Kontrola::Rozstaw, Obrys::DwuteownikiWalcowane, 3}),
       [](T& t) {
           t.sloty.slot3 = 1;
-          t.profil = z_gz5b(W::Dwuteowniki, 4, 5, ListaProfilu::DwuteownikiW3dt);
+          t.profil = from_gz5b(W::Dwuteowniki, 4, 5, ListaProfilu::DwuteownikiW3dt);
           t.rezerwa = RezerwaPlastyczna::OsX, t.stezenia = DomyslneStezenia::Galezie;
           t.raport.opis = OpisRaportu::Galezie, t.raport.wymiary = WymiaryRaportu::RozstawAx;
       }),
-    z(wielogaleziowy({"w2dt", R::Wielogaleziowy, 4, kDwuGal, 2, {"ax = ", "l1 = "}, "Gw0707.bmp", 3, 4, kAx, 7, 3200,
+    with(multi_branch({"w2dt", R::Wielogaleziowy, 4, kDwuGal, 2, {"ax = ", "l1 = "}, "Gw0707.bmp", 3, 4, kAx, 7, 3200,
                       Kontrola::Rozstaw, Obrys::DwuteownikiWalcowane, 2}),
       [](T& t) {
           t.sloty.slot3 = 1;
-          t.profil = z_gz5b(W::Dwuteowniki, 4, 5, ListaProfilu::Dwuteowniki);
+          t.profil = from_gz5b(W::Dwuteowniki, 4, 5, ListaProfilu::Dwuteowniki);
           t.rezerwa = RezerwaPlastyczna::OsX, t.stezenia = DomyslneStezenia::Galezie;
           t.raport.opis = OpisRaportu::Galezie, t.raport.wymiary = WymiaryRaportu::RozstawAx;
       }),
-    z(wielogaleziowy({"w3ds", R::Wielogaleziowy, 4, "3-gałęziowy z dwuteown. spaw.", 6,
+    with(multi_branch({"w3ds", R::Wielogaleziowy, 4, "3-gałęziowy z dwuteown. spaw.", 6,
                       {"h = ", "bf = ", "tf = ", "tw = ", "ax = ", "l1 = "}, "Gws33.bmp", 1, 2, kW3ds, 2, 1900,
                       Kontrola::DwuteownikiSpawane, Obrys::DwuteownikiSpawane, 3}),
       [](T& t) {
@@ -516,7 +516,7 @@ constexpr TypPrzekroju kTypy[] = {
           t.rezerwa = RezerwaPlastyczna::OsX, t.stezenia = DomyslneStezenia::Galezie;
           t.raport.opis = OpisRaportu::DwuteownikiSpawane, t.raport.wymiary = WymiaryRaportu::DwuteownikiSpawane;
       }),
-    z(wielogaleziowy({"w2ds", R::Wielogaleziowy, 4, "2-gałęziowy z dwuteown. spaw.", 6,
+    with(multi_branch({"w2ds", R::Wielogaleziowy, 4, "2-gałęziowy z dwuteown. spaw.", 6,
                       {"h = ", "bf = ", "tf = ", "tw = ", "ax = ", "l1 = "}, "Gws22.bmp", 3, 4, kW2ds, 1, 1900,
                       Kontrola::DwuteownikiSpawane, Obrys::DwuteownikiSpawane, 2}),
       [](T& t) {
@@ -524,23 +524,23 @@ constexpr TypPrzekroju kTypy[] = {
           t.rezerwa = RezerwaPlastyczna::OsX, t.stezenia = DomyslneStezenia::Galezie;
           t.raport.opis = OpisRaportu::DwuteownikiSpawane, t.raport.wymiary = WymiaryRaportu::DwuteownikiSpawane;
       }),
-    z(wielogaleziowy({"w2c1", R::Wielogaleziowy, 5, kDwuGal, 2, {"ay = ", "l1 = "}, "Gw0808.bmp", 5, 6, kAy, 8, 3000,
+    with(multi_branch({"w2c1", R::Wielogaleziowy, 5, kDwuGal, 2, {"ay = ", "l1 = "}, "Gw0808.bmp", 5, 6, kAy, 8, 3000,
                       Kontrola::Rozstaw, Obrys::DwaCeowniki, 2}),
       [](T& t) {
-          t.profil = z_gz5b(W::Ceowniki, 3, 4, ListaProfilu::CeownikiW2c1);
+          t.profil = from_gz5b(W::Ceowniki, 3, 4, ListaProfilu::CeownikiW2c1);
           t.rezerwa = RezerwaPlastyczna::OsY, t.stezenia = DomyslneStezenia::DwaCeowniki;
           t.raport.opis = OpisRaportu::Galezie, t.raport.wymiary = WymiaryRaportu::RozstawAy;
       }),
-    z(wielogaleziowy({"w2c2", R::Wielogaleziowy, 5, kDwuGal, 2, {"ay = ", "l1 = "}, "Gw0505.bmp", 7, 8, kAy, 5, 3000,
+    with(multi_branch({"w2c2", R::Wielogaleziowy, 5, kDwuGal, 2, {"ay = ", "l1 = "}, "Gw0505.bmp", 7, 8, kAy, 5, 3000,
                       Kontrola::Rozstaw, Obrys::DwaCeownikiPolkamiDoSiebie, 2}),
       [](T& t) {
-          t.profil = z_gz5b(W::Ceowniki, 3, 4, ListaProfilu::Ceowniki);
+          t.profil = from_gz5b(W::Ceowniki, 3, 4, ListaProfilu::Ceowniki);
           t.rezerwa = RezerwaPlastyczna::OsY, t.stezenia = DomyslneStezenia::DwaCeowniki;
           t.raport.opis = OpisRaportu::Galezie, t.raport.wymiary = WymiaryRaportu::RozstawAy;
       }),
 
     // Multi-branch members of angles (kind 3.4) and of tubes.
-    z(wielogaleziowy({"w4k1", R::ZKatownikow, 6, "4-gałęziowy z ", 3, {"ax = ", "ay = ", "l1 = "}, "Gwk006.bmp", 9,
+    with(multi_branch({"w4k1", R::ZKatownikow, 6, "4-gałęziowy z ", 3, {"ax = ", "ay = ", "l1 = "}, "Gwk006.bmp", 9,
                       10, kAxAy, 6, 3300, Kontrola::CzteryKatowniki, Obrys::CzteryKatowniki, 4}),
       [](T& t) {
           t.profil = {.okno = "GZ5B",
@@ -553,7 +553,7 @@ constexpr TypPrzekroju kTypy[] = {
           t.stan_scianek_zginanie = false;
           t.raport.opis = OpisRaportu::CzteryKatowniki, t.raport.wymiary = WymiaryRaportu::CzteryKatowniki;
       }),
-    z(wielogaleziowy({"wrur", R::Wielogaleziowy, 6, "3-gałęziowy z rur ", 4, {"D = ", "t = ", "a = ", "l1 = "}, "999",
+    with(multi_branch({"wrur", R::Wielogaleziowy, 6, "3-gałęziowy z rur ", 4, {"D = ", "t = ", "a = ", "l1 = "}, "999",
                       0, 11, kWrur, -1, 1800, Kontrola::Rury, Obrys::RuryOkragle, 3}),
       [](T& t) {
           t.sloty.galaz = {3, 3}, t.sloty.wymiary_od = 4, t.sloty.wymiary_do = 5;
@@ -563,7 +563,7 @@ constexpr TypPrzekroju kTypy[] = {
           t.raport.opis = OpisRaportu::RuryZeSkratowaniem, t.raport.wymiary = WymiaryRaportu::TrzyRury;
           t.raport.rozstaw_przewiazek = false;
       }),
-    z(wielogaleziowy({"w2k7", R::ZKatownikow, 2, kDwuGal, 1, {"l1 = "}, {}, 12, 0, {}, 7, 3300,
+    with(multi_branch({"w2k7", R::ZKatownikow, 2, kDwuGal, 1, {"l1 = "}, {}, 12, 0, {}, 7, 3300,
                       Kontrola::KrzyzKatownikow, Obrys::KrzyzKatownikow, 2}),
       [](T& t) {
           t.profil = {.okno = "GZ5B",
@@ -579,14 +579,14 @@ constexpr TypPrzekroju kTypy[] = {
           t.raport.opis = OpisRaportu::KrzyzKatownikow, t.raport.wymiary = WymiaryRaportu::KrzyzKatownikow;
           t.raport.szkic = SzkicRaportu::KrzyzKatownikow;
       }),
-    dwa_katowniki("w2k1", "Gwk000.bmp", 13, 0, true, {true, false}),
-    dwa_katowniki("w2k2", "Gwk001.bmp", 15, 1, false, {true, false}),
-    dwa_katowniki("w2k3", "Gwk002.bmp", 17, 2, false, {false, false}),
-    dwa_katowniki("w2k4", "Gwk003.bmp", 19, 3, true, {true, true}),
-    dwa_katowniki("w2k5", "Gwk004.bmp", 21, 4, false, {true, true}),
-    dwa_katowniki("w2k6", "Gwk005.bmp", 23, 5, false, {false, true}),
+    two_angles("w2k1", "Gwk000.bmp", 13, 0, true, {true, false}),
+    two_angles("w2k2", "Gwk001.bmp", 15, 1, false, {true, false}),
+    two_angles("w2k3", "Gwk002.bmp", 17, 2, false, {false, false}),
+    two_angles("w2k4", "Gwk003.bmp", 19, 3, true, {true, true}),
+    two_angles("w2k5", "Gwk004.bmp", 21, 4, false, {true, true}),
+    two_angles("w2k6", "Gwk005.bmp", 23, 5, false, {false, true}),
     // A four-tube member handed over as a member of angles keeps its code.
-    z(wielogaleziowy({"w4ru", R::Wielogaleziowy, 6, "4-gałęziowy z rur", 5, {"D = ", "t = ", "ax = ", "ay = ", "l1 = "},
+    with(multi_branch({"w4ru", R::Wielogaleziowy, 6, "4-gałęziowy z rur", 5, {"D = ", "t = ", "ax = ", "ay = ", "l1 = "},
                       "999", 25, 26, kW4ru, -1, 1800, Kontrola::Rury, Obrys::RuryOkragle, 4}),
       [](T& t) {
           t.sloty.uklad_katownikow_od = 25, t.sloty.uklad_katownikow_do = 28;
@@ -597,7 +597,7 @@ constexpr TypPrzekroju kTypy[] = {
           t.stan_scianek_zginanie = false;
           t.raport.opis = OpisRaportu::CzteryRury, t.raport.wymiary = WymiaryRaportu::CzteryRury;
       }),
-    z(wielogaleziowy({"w4kw", R::Wielogaleziowy, 6, "4-gałęz. z rur kwadratowych", 6,
+    with(multi_branch({"w4kw", R::Wielogaleziowy, 6, "4-gałęz. z rur kwadratowych", 6,
                       {"b(h) = ", "t = ", "r = ", "ax = ", "ay = ", "l1 = "}, "999", 27, 28, kW4kw, -1, 1850,
                       Kontrola::RuryKwadratowe, Obrys::RuryKwadratowe, 4}),
       [](T& t) {

@@ -35,7 +35,7 @@ void Zeruj_przekroj(QV11& qv) {
     qv.Wybor_rygla = 0;
 }
 
-std::string_view plik_tekstow(int jezyk) {
+std::string_view text_table_file(int jezyk) {
     switch (jezyk) {
         case 0: return "QVPL.txt";
         case 1: return "QVGB.txt";
@@ -44,7 +44,7 @@ std::string_view plik_tekstow(int jezyk) {
     return {};
 }
 
-StepResult czytaj_tryb_pracy(std::istream& in, Integer& tryb) {
+StepResult parse_run_mode(std::istream& in, Integer& tryb) {
     support::ItemReader reader(in);
     const auto mode = reader.read_integer();
     if (!mode) return Failure{mode.failure().text + " Kastrel.MS0."};
@@ -54,8 +54,8 @@ StepResult czytaj_tryb_pracy(std::istream& in, Integer& tryb) {
     return std::nullopt;
 }
 
-StepResult wczytaj_teksty(QV11& qv, const std::filesystem::path& program_dir) {
-    const std::string_view name = plik_tekstow(qv.Jezyk_wynikow[1]);
+StepResult load_report_texts(QV11& qv, const std::filesystem::path& program_dir) {
+    const std::string_view name = text_table_file(qv.Jezyk_wynikow[1]);
     if (name.empty())
         return Failure{"Nieznany język wyników (" + std::to_string(qv.Jezyk_wynikow[1]) +
                        ") w pliku qvsys.cfg: brak tablicy tekstów."};
@@ -86,11 +86,11 @@ void prepare_start_state(QV11& qv) {
 StepResult read_run_mode(QV11& qv, const std::filesystem::path& program_dir) {
     std::ifstream file(support::resolve(program_dir, "Kastrel.MS0"), std::ios::binary);
     if (!file) return missing_file("Kastrel.MS0", program_dir);
-    return czytaj_tryb_pracy(file, qv.Tryb_pracy);
+    return parse_run_mode(file, qv.Tryb_pracy);
 }
 
-StepResult read_catalogue_index(QV11& qv, const std::filesystem::path& program_dir) {
-    auto starts = czytaj_katalog(program_dir);
+StepResult Czytaj_katalog(QV11& qv, const std::filesystem::path& program_dir) {
+    auto starts = read_catalogue_index(program_dir);
     if (!starts) return Failure{starts.failure().text};
     qv.Poczatki_rodzin = *starts;
     return std::nullopt;

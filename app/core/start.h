@@ -20,14 +20,14 @@ inline constexpr int kLiczbaTekstow = 130;
 void Zeruj_przekroj(QV11& qv);
 
 // The text table of a results language: 0 QVPL.txt, 1 QVGB.txt, 2 QVP2.txt; empty for any other.
-std::string_view plik_tekstow(int jezyk);
+std::string_view text_table_file(int jezyk);
 
 // Reads the run mode (one integer) of Kastrel.MS0.
-StepResult czytaj_tryb_pracy(std::istream& in, Integer& tryb);
+StepResult parse_run_mode(std::istream& in, Integer& tryb);
 
 // Loads report texts 1 to 130 of the language in Jezyk_wynikow slot 1 from the program folder
 // into Teksty and sets Jezyk_tekstow. Lines are taken whole; text in Windows-1250 becomes UTF-8.
-StepResult wczytaj_teksty(QV11& qv, const std::filesystem::path& program_dir);
+StepResult load_report_texts(QV11& qv, const std::filesystem::path& program_dir);
 
 // Steps 1 to 5: the values the program begins with (the number-error text, the names and title,
 // the number of welded types, the cleared section, the buckling-length factors of the dialog's
@@ -37,8 +37,8 @@ void prepare_start_state(QV11& qv);
 // Reads the run mode Tryb_pracy from Kastrel.MS0 of the program folder.
 StepResult read_run_mode(QV11& qv, const std::filesystem::path& program_dir);
 
-// Reads the catalogue index Katalog.WAL into Poczatki_rodzin.
-StepResult read_catalogue_index(QV11& qv, const std::filesystem::path& program_dir);
+// `QV11.Czytaj_katalog`: reads the catalogue index Katalog.WAL into Poczatki_rodzin.
+StepResult Czytaj_katalog(QV11& qv, const std::filesystem::path& program_dir);
 
 // The window the start opens last: the configuration window in run modes 0 and 1 unless the
 // configuration says not to, the main window otherwise; none for a run mode outside 0 to 2,

@@ -60,7 +60,7 @@ template <class Button>
 Button* caption_button(QWidget* parent, const QString& name, const QString& caption, QRect twips) {
     auto* b = named(new Button(parent), name);
     ui::place(b, twips);
-    ustaw_podpis(*b, caption);
+    set_caption(*b, caption);
     return b;
 }
 
@@ -88,7 +88,7 @@ QV1::QV1(core::QV11& qv, core::Context& ctx, QWidget* parent)
     palette.setColor(QPalette::Window, QColor::fromRgb(kTloQV1));
     palette.setColor(QPalette::WindowText, Qt::black);
     area->setPalette(palette);
-    area->setFont(okno_font(9.75, true));
+    area->setFont(window_font(9.75, true));
     setCentralWidget(area);
 
     build_controls(area);
@@ -111,7 +111,7 @@ void QV1::build_controls(QWidget* area) {
     CmbStal = named(new QComboBox(area), QStringLiteral("CmbStal"));
     ui::place(CmbStal, 120, 1080, 3135, 315);
     CmbStal->setEditable(true);
-    CmbStal->setFont(okno_font(8.25, true));
+    CmbStal->setFont(window_font(8.25, true));
     CmbStal->setToolTip(QStringLiteral("Wybór gatunku stali"));
 
     build_section_controls(area);
@@ -126,7 +126,7 @@ void QV1::build_controls(QWidget* area) {
     cmdWlasciwosci->setToolTip(QStringLiteral("Cechy geometryczne przekroju"));
     cmdDalej = named(new QPushButton(QStringLiteral("&Dalej..."), area), QStringLiteral("cmdDalej"));
     ui::place(cmdDalej, 9480, 6480, 1695, 615);
-    cmdDalej->setFont(okno_font(12, true));
+    cmdDalej->setFont(window_font(12, true));
     cmdDalej->setProperty("caption", cmdDalej->text());
     cmdDalej->setToolTip(QStringLiteral("Kontynuacja..."));
 }
@@ -167,7 +167,7 @@ void QV1::build_section_controls(QWidget* area) {
         const QString caption = i == 7 ? QStringLiteral("Wymiar 8") : QStringLiteral("Wymiar%1").arg(i + 1);
         const int height = (i == 0 || i == 3) ? 615 : 495;
         Label2[i] = label(area, indexed("Label2", i), caption, {2040, kLabelTops[i], 2000, height});
-        Label2[i]->setFont(okno_font(9.75, false));
+        Label2[i]->setFont(window_font(9.75, false));
         Label2[i]->hide();
     }
 
@@ -177,7 +177,7 @@ void QV1::build_section_controls(QWidget* area) {
     for (const auto& b : kBoxes) {
         Text1[b.index] = text_box(area, indexed("Text1", b.index),
                                   b.index == 1 ? QStringLiteral("10") : QStringLiteral("100"),
-                                  {4200, b.top, 855, 420}, okno_font(12, true), Qt::AlignHCenter);
+                                  {4200, b.top, 855, 420}, window_font(12, true), Qt::AlignHCenter);
         Text1[b.index]->hide();
     }
 
@@ -201,10 +201,10 @@ void QV1::build_section_controls(QWidget* area) {
     Picture3->setToolTip(QStringLiteral("Czerwone strzałki pokazują dodatni kierunek sił"));
     // The axis crosses of the three views are the box's background picture: every clearing
     // before a drawing brings them back.
-    drawing::Ustaw_tlo_rysunku_z_widokami(Picture3->canvas());
+    drawing::set_views_background(Picture3->canvas());
 
     Label3 = label(area, QStringLiteral("Label3"), QStringLiteral("Rozciąganie"), {5160, 4200, 1560, 300}, true);
-    Label3->setFont(okno_font(12, true));
+    Label3->setFont(window_font(12, true));
     Label3->adjustSize();
     set_text_colour(Label3, kKolorLabel3);
     Label3->hide();
@@ -228,7 +228,7 @@ void QV1::build_force_controls(QWidget* area) {
     };
     for (const ForceLabel& f : kLabels) {
         QLabel* l = label(area, indexed("lblSila", f.index), QString::fromUtf8(f.caption), f.place, f.auto_size);
-        l->setFont(okno_font(9.75, false));
+        l->setFont(window_font(9.75, false));
         if (f.auto_size) l->adjustSize();
         l->setToolTip(QString::fromUtf8(f.tip));
         lblSila[f.index] = l;
@@ -244,13 +244,13 @@ void QV1::build_force_controls(QWidget* area) {
                   {10, 3000, "Siła poprzeczna równoległa do osi y"}};
     for (const auto& b : kBoxes) {
         QLineEdit* box = text_box(area, indexed("Text1", b.index), QStringLiteral("0"), {10200, b.top, 1095, 420},
-                                  okno_font(12, false), Qt::AlignRight);
+                                  window_font(12, false), Qt::AlignRight);
         box->setToolTip(QString::fromUtf8(b.tip));
         Text1[b.index] = box;
     }
     Text1[10]->hide();
 
-    Text2 = text_box(area, QStringLiteral("Text2"), QString(), {10200, 3480, 1095, 420}, okno_font(12, false),
+    Text2 = text_box(area, QStringLiteral("Text2"), QString(), {10200, 3480, 1095, 420}, window_font(12, false),
                      Qt::AlignRight);
     Text2->setToolTip(QStringLiteral("Moment skręcający"));
 
@@ -261,12 +261,12 @@ void QV1::build_force_controls(QWidget* area) {
 
     Frame3 = named(new QGroupBox(QStringLiteral("Sprawdzenie"), area), QStringLiteral("Frame3"));
     ui::place(Frame3, 5520, 4800, 5655, 1095);
-    const QFont options = okno_font(8.25, false);
+    const QFont options = window_font(8.25, false);
     const auto option = [&](const char* name, const char* caption, QRect twips) {
         auto* b = named(new QRadioButton(Frame3), QString::fromLatin1(name));
         ui::place(b, twips);
         b->setFont(options);
-        ustaw_podpis(*b, QString::fromUtf8(caption));
+        set_caption(*b, QString::fromUtf8(caption));
         return b;
     };
     optEle = option("optEle", "Elementu", {120, 480, 1095, 255});

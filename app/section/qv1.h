@@ -105,12 +105,12 @@ public:
     // The two steps of Kontrola_przekroju over this window's controls. Each shows its refusal
     // (warning, caption the program title) and beeps; an accepted per-code step takes its rib
     // step. A Blad result is left to the caller's error trap.
-    WynikKontroli Kontrola_przekroju_wejscie();
+    WynikKontroli check_section_entry();
     WynikKontroli Kontrola_przekroju(Przebieg przebieg = Przebieg::Akceptacja);
     // Inserts the pipe steels "R", "R35", "R45", "12X" at positions 11 to 14 of the steel list.
-    void dodaj_stale_rurowe();
+    void add_pipe_steels();
     // What the last picture button asked of the profile picker it opened (GZ5A or GZ5B).
-    const ZadanieWybieraka& zadanie_wybieraka() const;
+    const ZadanieWybieraka& picker_request() const;
 
     // Check options (qv1_check_options.h): check kind, ribs, welding stresses, bracing.
     // Enables the two weakened-section check kinds the section allows; falls back to "Elementu".
@@ -120,7 +120,7 @@ public:
     // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked.
     void Pokaz_zebra();
     // Writes the rib spacings to qvsys.zeb.
-    void zapisz_zeb();
+    void write_rib_spacings();
     // The branch-bracing dialog GW0 (nothing in the program calls it).
     void Stezenia();
     // Shows "Naprężenia spawalnicze" with its kept tick.
@@ -141,7 +141,7 @@ public:
     void Pytaj_o_stal(core::Single& tmax);
     // Help context of the window (and of Picture2) as the section choice last set it; 0 none.
     int HelpContextID() const;
-    void ustaw_pomoc(int kontekst);
+    void set_help_context(int kontekst);
 
     // ---- Section acceptance (qv1_acceptance.cpp) ----
     // "Akceptacja przekroju": validates the section, writes qvsys.web, has Ferrad compute its
@@ -151,7 +151,7 @@ public:
     // the caller), W and H being the box's size in twips.
     void Rysuj_przekroj_z_wymiarami(int W, int H);
     // The section properties window while it is loaded; nullptr once its OK has unloaded it.
-    QV4* okno_QV4() const;
+    QV4* qv4_window() const;
 
     // ---- Start-up and exit (qv1_startup.cpp, qv1_exit.cpp) ----
     // The load handler: caption, steel list, the restore of the kept section (a section that
@@ -161,16 +161,16 @@ public:
     std::optional<std::string> Form_Load();
     // After the configuration read: the forces, the point force on the web, the check kind and
     // the torsional moment of the shared state in their controls.
-    void pokaz_konfiguracje();
+    void show_configuration();
     // After a failed engine status: both buttons enabled, the default mouse pointer back.
-    void odblokuj();
+    void unlock_buttons();
     // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
     // program (koniec_programu). A section whose choice is not complete (its profile not chosen,
     // as the acceptance refuses it) is not kept: the last section restored or accepted is kept
     // instead, and while there is none the program refuses to end. True when the program ends.
     bool mnuKoniec_Click();
     // Shows a section's caption (Opis_przekroju) in Label4.
-    void pokaz_podpis(const std::string& podpis);
+    void show_caption(const std::string& podpis);
 
 signals:
     // The program ends now; the program's composition leaves its event loop.
@@ -193,15 +193,15 @@ private:
     void connect_handlers();
 
     // Steps of the acceptance.
-    bool akceptacja_sprawdz();
-    void akceptacja_blad(const std::string& tekst);
-    void pokaz_QV4();
+    bool acceptance_check();
+    void acceptance_error(const std::string& tekst);
+    void show_QV4();
 
     // Steps of the start-up and the exit.
     void connect_exit();
-    void stan_poczatkowy();
-    void wybierz_gatunek_stali();
-    bool zakonczyc_mimo_bledu(const std::string& tekst);
+    void initial_state();
+    void choose_kept_steel_grade();
+    bool end_despite_error(const std::string& tekst);
 
     // The last section the window restored or accepted whole: what the exit keeps when the
     // current choice is not complete.
@@ -209,7 +209,7 @@ private:
         std::string kod;
         std::array<core::Slot, 17> sloty{};
     };
-    void zapamietaj_przekroj();
+    void remember_section();
     std::optional<Przekroj> ostatni_przekroj_;
 
     std::unique_ptr<WyborPrzekroju> wybor_;

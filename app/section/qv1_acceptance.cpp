@@ -25,13 +25,13 @@ namespace section {
 
 QV1::~QV1() { delete qv4_; }
 
-QV4* QV1::okno_QV4() const { return qv4_; }
+QV4* QV1::qv4_window() const { return qv4_; }
 
 void QV1::cmdWlasciwosci_Click() {
     qv_.Blad_liczby = std::string(kNieLiczba);
     try {
-        if (!akceptacja_sprawdz()) return;
-        if (const core::StepResult blad = core::Zapisz_web(qv_, ctx_)) return akceptacja_blad(blad->text);
+        if (!acceptance_check()) return;
+        if (const core::StepResult blad = core::Zapisz_web(qv_, ctx_)) return acceptance_error(blad->text);
         setCursor(Qt::WaitCursor);
         Pokaz_sily();
         Opcje_oslabienia();
@@ -39,47 +39,47 @@ void QV1::cmdWlasciwosci_Click() {
         const int H = ui::pixels_to_twips(Picture3->height());
         Picture3->canvas().cls();
 
-        const WynikWlasciwosci wynik = Oblicz_wlasciwosci(ctx_);
+        const WynikWlasciwosci wynik = compute_properties(ctx_);
         unsetCursor();
         cmdWlasciwosci->setEnabled(true);
         // Only a section whose properties were computed goes on to the check.
         cmdDalej->setEnabled(wynik == WynikWlasciwosci::Obliczone);
         if (wynik != WynikWlasciwosci::Obliczone) return;
 
-        zapamietaj_przekroj();
+        remember_section();
         Rysuj_przekroj_z_wymiarami(W, H);
-        pokaz_QV4();
+        show_QV4();
     } catch (const std::exception& e) {
-        akceptacja_blad(komunikat_nieprzewidziany(e.what()));
+        acceptance_error(unforeseen_error_message(e.what()));
     }
 }
 
 // The entry check, the section's description and torsional-moment box, the per-code check. A
 // refusal has shown its message; a section whose boxes cannot be read ends in the trap's message.
-bool QV1::akceptacja_sprawdz() {
-    if (!Kontrola_przekroju_wejscie().przyjety()) return false;
-    pokaz_podpis(core::Opis_przekroju(qv_));
+bool QV1::acceptance_check() {
+    if (!check_section_entry().accepted()) return false;
+    show_caption(core::Opis_przekroju(qv_));
     Pokaz_Ms();
     const WynikKontroli wynik = Kontrola_przekroju();
-    if (wynik.stan == WynikKontroli::Stan::Blad) akceptacja_blad(komunikat_bledu(wynik, qv_));
-    return wynik.przyjety();
+    if (wynik.stan == WynikKontroli::Stan::Blad) acceptance_error(error_message(wynik, qv_));
+    return wynik.accepted();
 }
 
-void QV1::akceptacja_blad(const std::string& tekst) {
+void QV1::acceptance_error(const std::string& tekst) {
     ctx_.services.msg_box(tekst, ui::vbExclamation);
     cmdWlasciwosci->setEnabled(true);
     unsetCursor();
 }
 
-void QV1::pokaz_QV4() {
+void QV1::show_QV4() {
     // Loaded on first use; an acceptance while it is open loads it again for the new section.
     if (!qv4_) qv4_ = new QV4(qv_, ctx_);
     const core::StepResult blad = qv4_->Form_Load();
     // The properties read describe the section again: its caption now names the chosen profile.
-    pokaz_podpis(core::section_caption(qv_));
+    show_caption(core::section_caption(qv_));
     if (blad) {
         delete qv4_;
-        return akceptacja_blad(blad->text);
+        return acceptance_error(blad->text);
     }
     qv4_->show();
     qv4_->raise();
@@ -89,8 +89,8 @@ void QV1::pokaz_QV4() {
 void QV1::Rysuj_przekroj_z_wymiarami(int W, int H) {
     // The picture alone tells the user: a drawing that stops leaves what it drew.
     const drawing::WynikRysunku wynik = drawing::Rysuj_przekroj_z_widokami(
-        Picture3->canvas(), W, H, drawing::dane_rysunku(qv_, ctx_.program_dir));
-    drawing::przyjmij_wynik(qv_, wynik);
+        Picture3->canvas(), W, H, drawing::drawing_input(qv_, ctx_.program_dir));
+    drawing::take_drawing_result(qv_, wynik);
 }
 
 }  // namespace section

@@ -11,7 +11,7 @@
 
 namespace section {
 
-void OpcjeSprawdzenia::polacz() {
+void OpcjeSprawdzenia::connect_controls() {
     // Setting an option or a check box from code runs its Click, as the user's choice would.
     const auto gdy_wybrana = [this](QRadioButton* option, std::function<void()> click) {
         QObject::connect(option, &QRadioButton::toggled, &o_, [click = std::move(click)](bool on) {
@@ -44,7 +44,7 @@ void OpcjeSprawdzenia::Opcje_oslabienia() {
     if (!mimosrod && o_.optZammim->isChecked()) o_.optEle->setChecked(true);
 }
 
-void OpcjeSprawdzenia::wybierz_rodzaj_sprawdzenia(int rodzaj) {
+void OpcjeSprawdzenia::choose_check_kind(int rodzaj) {
     QRadioButton* const opcje[] = {o_.optEle, o_.optPrz, o_.optOslot, o_.optZammim};
     if (rodzaj >= 0 && rodzaj <= 3) {
         QRadioButton* opcja = opcje[rodzaj];
@@ -76,7 +76,7 @@ void OpcjeSprawdzenia::Pokaz_zebra() {
         ctx_.services.show_modal("GW1");
 }
 
-void OpcjeSprawdzenia::zapisz_zeb() {
+void OpcjeSprawdzenia::write_rib_spacings() {
     if (const core::StepResult blad = core::Zapisz_zeb(qv_, ctx_))
         ctx_.services.msg_box(blad->text, ui::vbExclamation, qv_.Tytul_programu);
 }

@@ -15,19 +15,19 @@ class OpcjeSprawdzenia {
 public:
     OpcjeSprawdzenia(QV1& okno, core::QV11& qv, core::Context& ctx) : o_(okno), qv_(qv), ctx_(ctx) {}
 
-    void polacz();
+    void connect_controls();
 
     // Enables the two weakened-section check kinds the section allows; falls back to "Elementu".
     void Opcje_oslabienia();
     // Chooses the check kind's option (running its Click); any other value chooses none. An
     // option the section does not allow is not chosen again over the "Elementu" it fell back to.
-    void wybierz_rodzaj_sprawdzenia(int rodzaj);
+    void choose_check_kind(int rodzaj);
     // Shows and enables the rib boxes; with A = -1 also ticks them from the rib spacings.
     void Odslon_zebra(core::Integer A);
     // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked.
     void Pokaz_zebra();
     // Writes the rib spacings to qvsys.zeb; a failure is shown.
-    void zapisz_zeb();
+    void write_rib_spacings();
     // The branch-bracing dialog GW0.
     void Stezenia();
     // Shows "Naprężenia spawalnicze" with its kept tick.

@@ -13,7 +13,7 @@ namespace section {
 
 namespace {
 
-void ustaw_kolor(QLabel* label, QColor kolor) {
+void set_text_colour(QLabel* label, QColor kolor) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kolor);
     label->setPalette(palette);
@@ -21,7 +21,7 @@ void ustaw_kolor(QLabel* label, QColor kolor) {
 
 }  // namespace
 
-void SilyQV1::polacz() {
+void SilyQV1::connect_controls() {
     QObject::connect(o_.chkObcpx, &QCheckBox::stateChanged, &o_, [this] { chkObcpx_Click(); });
 }
 
@@ -50,7 +50,7 @@ void SilyQV1::Pokaz_Ms() {
 
 void SilyQV1::Form_Paint() {
     for (int i = 0; i <= 4; ++i) {
-        const std::string tekst = tekst_sily(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale);
+        const std::string tekst = force_text(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale);
         o_.Text1[static_cast<std::size_t>(6 + i)]->setText(QString::fromStdString(tekst));
     }
     o_.Label3->show();
@@ -58,24 +58,24 @@ void SilyQV1::Form_Paint() {
     const core::Single N = qv_.Sily[0];
     if (N > 0.001f) {
         o_.Label3->setText(QStringLiteral("Rozciąganie"));
-        ustaw_kolor(o_.Label3, QColor(255, 0, 0));
+        set_text_colour(o_.Label3, QColor(255, 0, 0));
     } else if (N < -0.001f) {
         o_.Label3->setText(QStringLiteral("Ściskanie"));
-        ustaw_kolor(o_.Label3, QColor(0, 0, 192));
+        set_text_colour(o_.Label3, QColor(0, 0, 192));
     } else {
         o_.Label3->setText(QStringLiteral("Zginanie"));
     }
     o_.Label3->adjustSize();
 }
 
-void SilyQV1::pokaz_sily_konfiguracji() {
+void SilyQV1::show_configured_forces() {
     for (int i = 0; i <= 4; ++i) {
         o_.Text1[static_cast<std::size_t>(6 + i)]->setText(
-            QString::fromStdString(tekst_sily(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale)));
+            QString::fromStdString(force_text(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale)));
     }
     Pokaz_sily();  // the boxes of the section's shape group; the web's point force only for group 7
     if (o_.chkObcpx->isEnabled()) o_.chkObcpx->setChecked(qv_.Sila_na_srodnik == core::kTak);
-    o_.Text2->setText(QString::fromStdString(tekst_Ms(qv_.Ms, ctx_.locale)));
+    o_.Text2->setText(QString::fromStdString(moment_text(qv_.Ms, ctx_.locale)));
 }
 
 void SilyQV1::chkObcpx_Click() {

@@ -14,7 +14,7 @@ class SilyQV1 {
 public:
     SilyQV1(QV1& okno, core::QV11& qv, core::Context& ctx) : o_(okno), qv_(qv), ctx_(ctx) {}
 
-    void polacz();
+    void connect_controls();
 
     // Shows the force boxes the section's shape group takes and sets Grupa_przekroju.
     void Pokaz_sily();
@@ -23,7 +23,7 @@ public:
     void Form_Paint();
     // After the configuration read: the forces, the point force on the web and the torsional
     // moment of the shared state in their controls.
-    void pokaz_sily_konfiguracji();
+    void show_configured_forces();
     void chkObcpx_Click();
 
 private:

@@ -14,7 +14,7 @@
 
 namespace section {
 
-void wykonaj_chronione(ui::Services& services, const std::function<void()>& handler) {
+void run_guarded(ui::Services& services, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception&) {
@@ -26,23 +26,23 @@ void QV1::connect_handlers() {
     wybor_ = std::make_unique<WyborPrzekroju>(*this, qv_, ctx_);
     opcje_ = std::make_unique<OpcjeSprawdzenia>(*this, qv_, ctx_);
     sily_ = std::make_unique<SilyQV1>(*this, qv_, ctx_);
-    wybor_->polacz();
-    opcje_->polacz();
-    sily_->polacz();
+    wybor_->connect_controls();
+    opcje_->connect_controls();
+    sily_->connect_controls();
     // The acceptance has its own error trap.
     connect(cmdWlasciwosci, &QPushButton::clicked, this, [this] { cmdWlasciwosci_Click(); });
 }
 
 void QV1::Picture1_Click(int index) { wybor_->Picture1_Click(index); }
-WynikKontroli QV1::Kontrola_przekroju_wejscie() { return wybor_->Kontrola_przekroju_wejscie(); }
+WynikKontroli QV1::check_section_entry() { return wybor_->check_section_entry(); }
 WynikKontroli QV1::Kontrola_przekroju(Przebieg przebieg) { return wybor_->Kontrola_przekroju(przebieg); }
-void QV1::dodaj_stale_rurowe() { wybor_->dodaj_stale_rurowe(); }
-const ZadanieWybieraka& QV1::zadanie_wybieraka() const { return wybor_->zadanie_wybieraka(); }
+void QV1::add_pipe_steels() { wybor_->add_pipe_steels(); }
+const ZadanieWybieraka& QV1::picker_request() const { return wybor_->picker_request(); }
 
 void QV1::Opcje_oslabienia() { opcje_->Opcje_oslabienia(); }
 void QV1::Odslon_zebra(core::Integer A) { opcje_->Odslon_zebra(A); }
 void QV1::Pokaz_zebra() { opcje_->Pokaz_zebra(); }
-void QV1::zapisz_zeb() { opcje_->zapisz_zeb(); }
+void QV1::write_rib_spacings() { opcje_->write_rib_spacings(); }
 void QV1::Stezenia() { opcje_->Stezenia(); }
 void QV1::Spawalnicze() { opcje_->Spawalnicze(); }
 
@@ -52,10 +52,10 @@ void QV1::Pokaz_Ms() { sily_->Pokaz_Ms(); }
 
 // A thickness beyond the grade's table: the user gives the strengths (or cancels the run).
 void QV1::Pytaj_o_stal(core::Single& tmax) {
-    if (core::Pytaj_o_stal(qv_, ctx_, tmax) == core::PrzyciskiQV1::Odblokuj) odblokuj();
+    if (core::Pytaj_o_stal(qv_, ctx_, tmax) == core::PrzyciskiQV1::Odblokuj) unlock_buttons();
 }
 
-void QV1::ustaw_pomoc(int kontekst) {
+void QV1::set_help_context(int kontekst) {
     setProperty("HelpContextID", kontekst);
     Picture2->setProperty("HelpContextID", kontekst);
 }

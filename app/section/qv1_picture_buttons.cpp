@@ -15,7 +15,7 @@ namespace section {
 
 namespace {
 
-ZadanieWybieraka zadanie(std::string_view okno, core::Wybierak w, QImage obrazek) {
+ZadanieWybieraka picker_request_for(std::string_view okno, core::Wybierak w, QImage obrazek) {
     ZadanieWybieraka z;
     z.okno = std::string(okno);
     z.label1 = std::string(picker_prompt(w));
@@ -29,9 +29,9 @@ ZadanieWybieraka zadanie(std::string_view okno, core::Wybierak w, QImage obrazek
 void WyborPrzekroju::Picture1_Click(int index) {
     const double rodzaj = qv_.Przekroj[1].value();
     int pozostaje = -1;  // the button that stays in view, -1 none
-    if (rodzaj == 2) pozostaje = przycisk_spawany(index);
-    else if (rodzaj == 3) pozostaje = przycisk_wielogaleziowy(index);
-    else if (rodzaj == 3.4) pozostaje = przycisk_z_katownikow(index);
+    if (rodzaj == 2) pozostaje = welded_button(index);
+    else if (rodzaj == 3) pozostaje = multi_branch_button(index);
+    else if (rodzaj == 3.4) pozostaje = angle_member_button(index);
 
     o_.Picture3->show();
     const int ile = std::min<int>(qv_.Ile_typow_spawanych, static_cast<int>(o_.Picture1.size()));
@@ -42,10 +42,10 @@ void WyborPrzekroju::Picture1_Click(int index) {
 }
 
 // Welded single-branch sections (kind 2), buttons 0 to 14.
-int WyborPrzekroju::przycisk_spawany(int index) {
+int WyborPrzekroju::welded_button(int index) {
     const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::Spawany, index);
     if (!typ) return -1;
-    const core::Integer numer = typ_spawanego(index);
+    const core::Integer numer = welded_type_of_button(index);
     qv_.Typ_spawanego = numer;
     if (typ->sloty.napr_spawalnicze) o_.Spawalnicze();
     o_.chkZebra->setVisible(typ->okno.zebra);
@@ -54,15 +54,15 @@ int WyborPrzekroju::przycisk_spawany(int index) {
     qv_.Typ_przekroju = std::string(typ->kod);
     if (numer >= 13 && numer <= 15) qv_.Przekroj[2] = core::Slot::integer(numer);  // for the picker's menus
     if (!typ->okno.bez_obrazka) o_.Picture2->show();
-    pokaz_pola(typ->pola);
+    show_boxes(typ->pola);
     if (!typ->pola.empty()) o_.Text1[0]->setFocus();
-    o_.ustaw_pomoc(typ->okno.pomoc_wyboru);
+    o_.set_help_context(typ->okno.pomoc_wyboru);
     if (typ->okno.zebra) o_.Odslon_zebra(0);
     if (!typ->profil.okno.empty())
-        otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obraz_listy(o_.imlSzare, numer - 1)));
+        open_picker(picker_request_for(typ->profil.okno, typ->profil.wybierak, list_picture(o_.imlSzare, numer - 1)));
 
-    if (typ->okno.obraz_wym > 0) pokaz_obrazek(o_.Picture2, obraz_listy(o_.imlWym, typ->okno.obraz_wym));
-    else if (!typ->okno.bez_obrazka) zaladuj_obrazek(o_.Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
+    if (typ->okno.obraz_wym > 0) show_picture(o_.Picture2, list_picture(o_.imlWym, typ->okno.obraz_wym));
+    else if (!typ->okno.bez_obrazka) load_picture(o_.Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
     // Read after the picker has closed: its family menus rewrite the type code. A type without a
     // picture of its own keeps its button in view.
     const core::TypPrzekroju* wybrany = core::find_section_type(qv_.Typ_przekroju);
@@ -70,31 +70,31 @@ int WyborPrzekroju::przycisk_spawany(int index) {
 }
 
 // Multi-branch members of I-sections or channels (kind 3), buttons 1, 2 and 5 to 8.
-int WyborPrzekroju::przycisk_wielogaleziowy(int index) {
+int WyborPrzekroju::multi_branch_button(int index) {
     const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::Wielogaleziowy, index);
     if (!typ) return -1;
     qv_.Typ_przekroju = std::string(typ->kod);
-    zaladuj_obrazek(o_.Picture2, std::string(typ->rysunek));
+    load_picture(o_.Picture2, std::string(typ->rysunek));
     o_.Picture2->show();
-    pokaz_pola(typ->pola);
+    show_boxes(typ->pola);
     o_.Text1[0]->setFocus();
-    o_.ustaw_pomoc(typ->okno.pomoc_wyboru);
+    o_.set_help_context(typ->okno.pomoc_wyboru);
     if (typ->profil.okno.empty()) return -1;
-    otworz_wybierak(zadanie(typ->profil.okno, typ->profil.wybierak, obrazek(multi_branch_button_picture(index))));
+    open_picker(picker_request_for(typ->profil.okno, typ->profil.wybierak, picture(multi_branch_button_picture(index))));
     return index;
 }
 
 // Multi-branch members of angles (kind 3.4), buttons 0 to 7.
-int WyborPrzekroju::przycisk_z_katownikow(int index) {
+int WyborPrzekroju::angle_member_button(int index) {
     const core::TypPrzekroju* typ = core::type_of_button(core::RodzajPrzekroju::ZKatownikow, index);
     if (!typ) return -1;
-    o_.ustaw_pomoc(typ->okno.pomoc_wyboru);
+    o_.set_help_context(typ->okno.pomoc_wyboru);
     qv_.Typ_przekroju = std::string(typ->kod);  // before the picker loads: it describes the section
-    ZadanieWybieraka z = zadanie(typ->profil.okno, typ->profil.wybierak, obrazek(angle_member_button_picture(index)));
+    ZadanieWybieraka z = picker_request_for(typ->profil.okno, typ->profil.wybierak, picture(angle_member_button_picture(index)));
     if (!typ->pola.empty()) {
-        zaladuj_obrazek(o_.Picture2, std::string(typ->rysunek));
+        load_picture(o_.Picture2, std::string(typ->rysunek));
         o_.Picture2->show();
-        pokaz_pola(typ->pola);
+        show_boxes(typ->pola);
         // The last spacing box takes the focus (w4k1 asks for two).
         o_.Text1[static_cast<std::size_t>(core::text_box_index(typ->pola.back().miejsce))]->setFocus();
     }
@@ -105,11 +105,11 @@ int WyborPrzekroju::przycisk_z_katownikow(int index) {
         o_.optPrzewi->setChecked(true);
         o_.optSkratow->setEnabled(false);
     }
-    otworz_wybierak(std::move(z));
+    open_picker(std::move(z));
     return index;
 }
 
-void WyborPrzekroju::otworz_wybierak(ZadanieWybieraka z) {
+void WyborPrzekroju::open_picker(ZadanieWybieraka z) {
     zadanie_wybieraka_ = std::move(z);
     ctx_.services.show_modal(zadanie_wybieraka_.okno);
 }

@@ -11,7 +11,7 @@
 
 namespace section {
 
-PolaPrzekroju WyborPrzekroju::pola_przekroju() const {
+PolaPrzekroju WyborPrzekroju::section_boxes() const {
     PolaPrzekroju p;
     for (int k = 1; k <= 8; ++k)
         p.wymiar[static_cast<std::size_t>(k)] = o_.Text1[static_cast<std::size_t>(core::text_box_index(k - 1))]->text().toStdString();
@@ -26,21 +26,21 @@ PolaPrzekroju WyborPrzekroju::pola_przekroju() const {
     return p;
 }
 
-void WyborPrzekroju::pokaz_odmowe(const WynikKontroli& wynik) {
+void WyborPrzekroju::show_refusal(const WynikKontroli& wynik) {
     ctx_.services.msg_box(wynik.komunikat, ui::vbExclamation, qv_.Tytul_programu);
     for (int i = 0; i < wynik.sygnaly; ++i) ctx_.services.beep();
 }
 
-WynikKontroli WyborPrzekroju::Kontrola_przekroju_wejscie() {
-    WynikKontroli wynik = kontrola_wejscia(qv_, o_.cmbProfil->currentText().toStdString());
-    if (wynik.stan == WynikKontroli::Stan::Odrzucony) pokaz_odmowe(wynik);
+WynikKontroli WyborPrzekroju::check_section_entry() {
+    WynikKontroli wynik = validate_entry(qv_, o_.cmbProfil->currentText().toStdString());
+    if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
     return wynik;
 }
 
 WynikKontroli WyborPrzekroju::Kontrola_przekroju(Przebieg przebieg) {
-    WynikKontroli wynik = kontrola_przekroju(qv_, pola_przekroju(), ctx_.locale, ctx_.program_dir, przebieg);
-    if (wynik.stan == WynikKontroli::Stan::Odrzucony) pokaz_odmowe(wynik);
-    if (!wynik.przyjety()) return wynik;
+    WynikKontroli wynik = validate_section(qv_, section_boxes(), ctx_.locale, ctx_.program_dir, przebieg);
+    if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
+    if (!wynik.accepted()) return wynik;
     if (wynik.zebra == KrokZeber::Odslon) o_.Odslon_zebra(0);
     else if (wynik.zebra == KrokZeber::Pokaz) o_.Pokaz_zebra();
     return wynik;

@@ -49,15 +49,15 @@ private:
 
 }  // namespace
 
-void WyborPrzekroju::polacz() {
-    for (int k = 1; k <= kIleObrazkowSzarych; ++k) o_.imlSzare.push_back(obrazek(grey_list_picture(k)));
-    for (int k = 1; k <= kIleObrazkowWym; ++k) o_.imlWym.push_back(obrazek(dimension_list_picture(k)));
+void WyborPrzekroju::connect_controls() {
+    for (int k = 1; k <= kIleObrazkowSzarych; ++k) o_.imlSzare.push_back(picture(grey_list_picture(k)));
+    for (int k = 1; k <= kIleObrazkowWym; ++k) o_.imlWym.push_back(picture(dimension_list_picture(k)));
 
-    polacz_menu();
+    connect_menus();
     ui::Services& services = ctx_.services;
     for (int i = 0; i < static_cast<int>(o_.Picture1.size()); ++i) {
         QObject::connect(o_.Picture1[i], &ui::PictureBox::clicked, &o_,
-                         [this, i, &services] { wykonaj_chronione(services, [&] { o_.Picture1_Click(i); }); });
+                         [this, i, &services] { run_guarded(services, [&] { o_.Picture1_Click(i); }); });
     }
     // The key filter serves every box of o_.Text1, dimensions and forces; Text2 takes any key.
     for (QLineEdit* box : o_.Text1) ui::NumericKeyFilter::install(box, services);
@@ -71,7 +71,7 @@ void WyborPrzekroju::cmbProfil_LostFocus() {
     qv_.Profil_wybrany = core::kTak;  // also with nothing selected: the kept record number stays
 }
 
-void WyborPrzekroju::pokaz_pola(std::span<const core::PoleWymiaru> pola) {
+void WyborPrzekroju::show_boxes(std::span<const core::PoleWymiaru> pola) {
     for (const core::PoleWymiaru& p : pola) {
         QLabel* etykieta = o_.Label2[static_cast<std::size_t>(p.miejsce)];
         QLineEdit* pole = o_.Text1[static_cast<std::size_t>(core::text_box_index(p.miejsce))];
@@ -86,17 +86,17 @@ void WyborPrzekroju::pokaz_pola(std::span<const core::PoleWymiaru> pola) {
     }
 }
 
-QImage WyborPrzekroju::obrazek(const std::string& plik) const {
+QImage WyborPrzekroju::picture(const std::string& plik) const {
     // A picture of the installation that is missing or unreadable shows nothing.
     return QImage(QString::fromStdString(support::resolve(ctx_.program_dir, plik).string()));
 }
 
-QImage WyborPrzekroju::obraz_listy(const std::vector<QImage>& lista, int k) const {
+QImage WyborPrzekroju::list_picture(const std::vector<QImage>& lista, int k) const {
     if (k < 1 || k > static_cast<int>(lista.size())) return {};
     return lista[static_cast<std::size_t>(k - 1)];
 }
 
-void WyborPrzekroju::pokaz_obrazek(ui::PictureBox* box, const QImage& picture) {
+void WyborPrzekroju::show_picture(ui::PictureBox* box, const QImage& picture) {
     if (picture.isNull()) {
         box->set_picture(QImage());
         box->canvas().cls();
@@ -105,21 +105,21 @@ void WyborPrzekroju::pokaz_obrazek(ui::PictureBox* box, const QImage& picture) {
     box->set_picture(picture, true);  // the box sizes itself to its picture
 }
 
-void WyborPrzekroju::zaladuj_obrazek(ui::PictureBox* box, const std::string& plik) { pokaz_obrazek(box, obrazek(plik)); }
+void WyborPrzekroju::load_picture(ui::PictureBox* box, const std::string& plik) { show_picture(box, picture(plik)); }
 
-void WyborPrzekroju::wybierz_tekst(QComboBox* lista, const QString& tekst) {
+void WyborPrzekroju::choose_text(QComboBox* lista, const QString& tekst) {
     // Setting the text of the list to one of its entries selects that entry.
     const int i = lista->findText(tekst);
     if (i >= 0) lista->setCurrentIndex(i);
     else lista->setEditText(tekst);
 }
 
-void WyborPrzekroju::zastosuj_odtworzenie(const PlanOdtworzenia& plan) {
+void WyborPrzekroju::apply_restore(const PlanOdtworzenia& plan) {
     const auto obraz = [this](const ObrazekOdtworzenia& o) {
         switch (o.zrodlo) {
-            case ObrazekOdtworzenia::Zrodlo::Plik: return obrazek(o.plik);
-            case ObrazekOdtworzenia::Zrodlo::imlWym: return obraz_listy(o_.imlWym, o.indeks);
-            case ObrazekOdtworzenia::Zrodlo::imlSzare: return obraz_listy(o_.imlSzare, o.indeks);
+            case ObrazekOdtworzenia::Zrodlo::Plik: return picture(o.plik);
+            case ObrazekOdtworzenia::Zrodlo::imlWym: return list_picture(o_.imlWym, o.indeks);
+            case ObrazekOdtworzenia::Zrodlo::imlSzare: return list_picture(o_.imlSzare, o.indeks);
             case ObrazekOdtworzenia::Zrodlo::Brak: break;
         }
         return QImage();
@@ -134,13 +134,13 @@ void WyborPrzekroju::zastosuj_odtworzenie(const PlanOdtworzenia& plan) {
         o_.cmbProfil->setCurrentIndex(plan.pozycja_profilu);
     }
     if (plan.obrazek_typu.zrodlo != ObrazekOdtworzenia::Zrodlo::Brak) {
-        pokaz_obrazek(o_.Picture2, obraz(plan.obrazek_typu));
+        show_picture(o_.Picture2, obraz(plan.obrazek_typu));
         o_.Picture2->show();
     }
     if (plan.przycisk >= 0 && plan.przycisk < static_cast<int>(o_.Picture1.size())) {
         ui::PictureBox* przycisk = o_.Picture1[static_cast<std::size_t>(plan.przycisk)];
         przycisk->show();
-        pokaz_obrazek(przycisk, obraz(plan.obrazek_przycisku));
+        show_picture(przycisk, obraz(plan.obrazek_przycisku));
     }
     for (const PoleOdtworzone& p : plan.pola) {
         o_.Label2[static_cast<std::size_t>(p.miejsce)]->setText(qs(p.podpis));
@@ -169,8 +169,8 @@ void WyborPrzekroju::zastosuj_odtworzenie(const PlanOdtworzenia& plan) {
         o_.Label4->show();
         o_.cmbProfil->hide();
     }
-    if (plan.stale_rurowe) dodaj_stale_rurowe();
-    if (plan.pomoc) o_.ustaw_pomoc(*plan.pomoc);
+    if (plan.stale_rurowe) add_pipe_steels();
+    if (plan.pomoc) o_.set_help_context(*plan.pomoc);
 }
 
 }  // namespace section

@@ -35,27 +35,27 @@ public:
 
     // Loads the image lists and connects the menus, the picture buttons, the key filter of the
     // boxes and the profile list.
-    void polacz();
+    void connect_controls();
 
     // The Click of a section-type button (0..15).
     void Picture1_Click(int index);
     // The two steps of Kontrola_przekroju over the window's controls (section_validation.h).
-    WynikKontroli Kontrola_przekroju_wejscie();
+    WynikKontroli check_section_entry();
     WynikKontroli Kontrola_przekroju(Przebieg przebieg);
     // What the restore of the last section shows (section_restore.h), applied to the controls.
-    void zastosuj_odtworzenie(const PlanOdtworzenia& plan);
+    void apply_restore(const PlanOdtworzenia& plan);
     // Inserts the pipe steels "R", "R35", "R45", "12X" at positions 11 to 14 of the steel list.
-    void dodaj_stale_rurowe();
+    void add_pipe_steels();
     // Chooses `tekst` in a list that holds it, else writes it into the list's box.
-    static void wybierz_tekst(QComboBox* lista, const QString& tekst);
-    const ZadanieWybieraka& zadanie_wybieraka() const { return zadanie_wybieraka_; }
+    static void choose_text(QComboBox* lista, const QString& tekst);
+    const ZadanieWybieraka& picker_request() const { return zadanie_wybieraka_; }
 
 private:
-    void polacz_menu();
+    void connect_menus();
     void mnuPrzekroj_Click();
     void mnuWalcowany_Click();
-    void ksztalt_Click(core::Integer ksztalt);
-    void katalog_Click(const core::TypPrzekroju& typ);
+    void shape_menu_opened(core::Integer ksztalt);
+    void family_item_chosen(const core::TypPrzekroju& typ);
     void mnuKnroASTM_Click();
     void mnuRura_Click();
     void mnuSpawany_Click();
@@ -67,22 +67,22 @@ private:
     void mnuwrur_Click();
     void mnuw4ru_Click();
     void mnuw4kw_Click();
-    void rury_wielogaleziowe(const core::TypPrzekroju& typ);
+    void tube_member_menu(const core::TypPrzekroju& typ);
     void cmbProfil_LostFocus();
 
-    int przycisk_spawany(int index);
-    int przycisk_wielogaleziowy(int index);
-    int przycisk_z_katownikow(int index);
-    void otworz_wybierak(ZadanieWybieraka zadanie);
+    int welded_button(int index);
+    int multi_branch_button(int index);
+    int angle_member_button(int index);
+    void open_picker(ZadanieWybieraka zadanie);
 
-    void pokaz_pola(std::span<const core::PoleWymiaru> pola);
-    void zaladuj_obrazek(ui::PictureBox* box, const std::string& plik);
-    void pokaz_obrazek(ui::PictureBox* box, const QImage& obrazek);
-    QImage obrazek(const std::string& plik) const;
-    QImage obraz_listy(const std::vector<QImage>& lista, int k) const;
-    void stal_rurowa_R35();
-    PolaPrzekroju pola_przekroju() const;
-    void pokaz_odmowe(const WynikKontroli& wynik);
+    void show_boxes(std::span<const core::PoleWymiaru> pola);
+    void load_picture(ui::PictureBox* box, const std::string& plik);
+    void show_picture(ui::PictureBox* box, const QImage& obrazek);
+    QImage picture(const std::string& plik) const;
+    QImage list_picture(const std::vector<QImage>& lista, int k) const;
+    void choose_pipe_steel_R35();
+    PolaPrzekroju section_boxes() const;
+    void show_refusal(const WynikKontroli& wynik);
 
     QV1& o_;
     core::QV11& qv_;

@@ -27,24 +27,24 @@ const QString kStalDomyslna = QStringLiteral("St3SX,St3SY,St3S,St3V,St3W");
 
 }  // namespace
 
-void WyborPrzekroju::polacz_menu() {
+void WyborPrzekroju::connect_menus() {
     ui::Services& services = ctx_.services;
     const auto przy_otwarciu = [&](const char* name, std::function<void()> click) {
         QObject::connect(o_.menu(QString::fromLatin1(name)), &QMenu::aboutToShow, &o_,
-                [&services, click = std::move(click)] { wykonaj_chronione(services, click); });
+                [&services, click = std::move(click)] { run_guarded(services, click); });
     };
     const auto przy_wyborze = [&](std::string_view name, std::function<void()> click) {
         QObject::connect(o_.menu_item(qs(name)), &QAction::triggered, &o_,
-                [&services, click = std::move(click)] { wykonaj_chronione(services, click); });
+                [&services, click = std::move(click)] { run_guarded(services, click); });
     };
     przy_otwarciu("mnuPrzekroj", [this] { mnuPrzekroj_Click(); });
     przy_otwarciu("mnuWalcowany", [this] { mnuWalcowany_Click(); });
-    przy_otwarciu("mnuDwuteo", [this] { ksztalt_Click(1); });
-    przy_otwarciu("mnuCeown", [this] { ksztalt_Click(2); });
-    przy_otwarciu("mnuTeowy", [this] { ksztalt_Click(3); });
-    przy_otwarciu("mnuKatown", [this] { ksztalt_Click(4); });
+    przy_otwarciu("mnuDwuteo", [this] { shape_menu_opened(1); });
+    przy_otwarciu("mnuCeown", [this] { shape_menu_opened(2); });
+    przy_otwarciu("mnuTeowy", [this] { shape_menu_opened(3); });
+    przy_otwarciu("mnuKatown", [this] { shape_menu_opened(4); });
     for (const core::TypPrzekroju& t : core::section_types())
-        if (t.rodzaj == core::RodzajPrzekroju::Walcowany) przy_wyborze(t.okno.menu, [this, &t] { katalog_Click(t); });
+        if (t.rodzaj == core::RodzajPrzekroju::Walcowany) przy_wyborze(t.okno.menu, [this, &t] { family_item_chosen(t); });
     przy_wyborze("mnuKnroASTM", [this] { mnuKnroASTM_Click(); });
     przy_wyborze("mnuRura", [this] { mnuRura_Click(); });
     przy_wyborze("mnuSpawany", [this] { mnuSpawany_Click(); });
@@ -69,7 +69,7 @@ void WyborPrzekroju::mnuPrzekroj_Click() {
     o_.cmdDalej->setEnabled(false);
     qv_.Sily[10] = 0;
     qv_.Sily[11] = 0;
-    o_.zapisz_zeb();
+    o_.write_rib_spacings();
     o_.Picture2->hide();
     o_.Picture3->hide();
     for (QLineEdit* box : o_.Text1) box->hide();
@@ -81,7 +81,7 @@ void WyborPrzekroju::mnuPrzekroj_Click() {
     qv_.Wybor_rygla = 0;
     if (o_.CmbStal->count() == 15) {  // the pipe steels of a tube go
         for (int i = 14; i >= 11; --i) o_.CmbStal->removeItem(i);
-        wybierz_tekst(o_.CmbStal, kStalDomyslna);
+        choose_text(o_.CmbStal, kStalDomyslna);
     }
     o_.ChkSpawal->hide();
     o_.cmdWlasciwosci->show();
@@ -101,7 +101,7 @@ void WyborPrzekroju::mnuWalcowany_Click() {
 }
 
 // The shape menus of the rolled sections: kind 1 and the shape (1 I, 2 channel, 3 tee, 4 angle).
-void WyborPrzekroju::ksztalt_Click(core::Integer ksztalt) {
+void WyborPrzekroju::shape_menu_opened(core::Integer ksztalt) {
     qv_.Przekroj[1] = core::Slot::integer(1);
     qv_.Przekroj[2] = core::Slot::integer(ksztalt);
     if (ksztalt != 2) qv_.Mimosrod_Vy = 0;  // a channel keeps the eccentricity of Vy
@@ -114,14 +114,14 @@ void WyborPrzekroju::ksztalt_Click(core::Integer ksztalt) {
 }
 
 // A catalogue family item: the family's designations fill the profile list.
-void WyborPrzekroju::katalog_Click(const core::TypPrzekroju& typ) {
+void WyborPrzekroju::family_item_chosen(const core::TypPrzekroju& typ) {
     const core::KatalogTypu& k = typ.katalog;
     o_.cmbProfil->clear();
     if (k.slot3_najpierw) qv_.Przekroj[3] = core::Slot::integer(k.rodzina);
     o_.Label2[0]->setText(qs(k.lista_menu.etykieta));
     o_.Label2[0]->show();
 
-    const core::SkutekListy skutek = core::skutek_listy(qv_.Wybor_rygla, qv_.Przekroj[1].value());
+    const core::SkutekListy skutek = core::list_side_effects(qv_.Wybor_rygla, qv_.Przekroj[1].value());
     if (skutek.ustaw_typ_przekroju) qv_.Typ_przekroju = std::string(typ.kod);
     if (skutek.ustaw_kod_rygla) qv_.Kod_rygla = std::string(typ.kod);
     const auto lista = family_list(ctx_.program_dir, qv_.Poczatki_rodzin, typ.kod, k.lista_menu);
@@ -163,13 +163,13 @@ void WyborPrzekroju::mnuRura_Click() {
     qv_.Typ_przekroju = std::string(typ.kod);
     qv_.Przekroj[1] = core::Slot::integer(2);
     o_.Spawalnicze();
-    zaladuj_obrazek(o_.Picture2, std::string(typ.rysunek));
+    load_picture(o_.Picture2, std::string(typ.rysunek));
     o_.Picture2->show();
     o_.cmdDalej->show();
-    pokaz_pola(typ.pola);
+    show_boxes(typ.pola);
     o_.Text1[0]->setFocus();
-    stal_rurowa_R35();
-    o_.ustaw_pomoc(typ.okno.pomoc_wyboru);
+    choose_pipe_steel_R35();
+    o_.set_help_context(typ.okno.pomoc_wyboru);
 }
 
 void WyborPrzekroju::mnuSpawany_Click() {
@@ -181,7 +181,7 @@ void WyborPrzekroju::mnuSpawany_Click() {
     const int ile = std::min<int>(qv_.Ile_typow_spawanych, kIleObrazkowSzarych);
     for (int i = 0; i < ile; ++i) {
         o_.Picture1[static_cast<std::size_t>(i)]->show();
-        pokaz_obrazek(o_.Picture1[static_cast<std::size_t>(i)], obraz_listy(o_.imlSzare, i + 1));
+        show_picture(o_.Picture1[static_cast<std::size_t>(i)], list_picture(o_.imlSzare, i + 1));
     }
     o_.cmdDalej->setEnabled(false);
     qv_.Typ_spawanego = 0;
@@ -196,22 +196,22 @@ void WyborPrzekroju::mnuWielog_Click() {
 }
 
 void WyborPrzekroju::mnuwxdt_Click() {
-    zaladuj_obrazek(o_.Picture1[6], "GW06.bmp");
-    zaladuj_obrazek(o_.Picture1[7], "GW07.bmp");
+    load_picture(o_.Picture1[6], "GW06.bmp");
+    load_picture(o_.Picture1[7], "GW07.bmp");
     o_.Picture1[6]->show();
     o_.Picture1[7]->show();
 }
 
 void WyborPrzekroju::mnuw2cx_Click() {
-    zaladuj_obrazek(o_.Picture1[5], "GW05.bmp");
-    zaladuj_obrazek(o_.Picture1[8], "GW08.bmp");
+    load_picture(o_.Picture1[5], "GW05.bmp");
+    load_picture(o_.Picture1[8], "GW08.bmp");
     o_.Picture1[5]->show();
     o_.Picture1[8]->show();
 }
 
 void WyborPrzekroju::mnuwxds_Click() {
-    zaladuj_obrazek(o_.Picture1[1], "Gws2.bmp");
-    zaladuj_obrazek(o_.Picture1[2], "Gws3.bmp");
+    load_picture(o_.Picture1[1], "Gws2.bmp");
+    load_picture(o_.Picture1[2], "Gws3.bmp");
     o_.Picture1[1]->show();
     o_.Picture1[2]->show();
     qv_.Przekroj[1] = core::Slot::integer(3);
@@ -222,19 +222,19 @@ void WyborPrzekroju::mnuwxds_Click() {
 void WyborPrzekroju::mnukato_Click() {
     qv_.Przekroj[1] = core::Slot::real(3.4);  // multi-branch member of angles
     for (int i = 0; i <= 7; ++i) {
-        zaladuj_obrazek(o_.Picture1[static_cast<std::size_t>(i)], angle_member_button_picture(i));
+        load_picture(o_.Picture1[static_cast<std::size_t>(i)], angle_member_button_picture(i));
         o_.Picture1[static_cast<std::size_t>(i)]->show();
     }
 }
 
-void WyborPrzekroju::mnuwrur_Click() { rury_wielogaleziowe(*core::type_of_menu("mnuwrur")); }
-void WyborPrzekroju::mnuw4ru_Click() { rury_wielogaleziowe(*core::type_of_menu("mnuw4ru")); }
-void WyborPrzekroju::mnuw4kw_Click() { rury_wielogaleziowe(*core::type_of_menu("mnuw4kw")); }
+void WyborPrzekroju::mnuwrur_Click() { tube_member_menu(*core::type_of_menu("mnuwrur")); }
+void WyborPrzekroju::mnuw4ru_Click() { tube_member_menu(*core::type_of_menu("mnuw4ru")); }
+void WyborPrzekroju::mnuw4kw_Click() { tube_member_menu(*core::type_of_menu("mnuw4kw")); }
 
 // A member of tubes: the bracing it takes (the three-tube member lacing only, and its
 // arrangement then), its type code, its picture of o_.imlWym, its dimension boxes, the
 // welding-stress box, and for round tubes the pipe steels with "R35" chosen.
-void WyborPrzekroju::rury_wielogaleziowe(const core::TypPrzekroju& typ) {
+void WyborPrzekroju::tube_member_menu(const core::TypPrzekroju& typ) {
     if (typ.sloty.przewiazki == 0) {
         qv_.Przekroj[2] = core::Slot::integer(typ.sloty.skratowanie);
         o_.optPrzewi->setEnabled(false);
@@ -246,15 +246,15 @@ void WyborPrzekroju::rury_wielogaleziowe(const core::TypPrzekroju& typ) {
     }
     qv_.Typ_przekroju = std::string(typ.kod);
     qv_.Przekroj[1] = core::Slot::integer(3);
-    pokaz_obrazek(o_.Picture2, obraz_listy(o_.imlWym, typ.okno.obraz_wym));
+    show_picture(o_.Picture2, list_picture(o_.imlWym, typ.okno.obraz_wym));
     o_.Picture2->show();
-    pokaz_pola(typ.pola);
+    show_boxes(typ.pola);
     o_.Spawalnicze();
     o_.Text1[0]->setFocus();
-    if (typ.okno.stale_rurowe) stal_rurowa_R35();
+    if (typ.okno.stale_rurowe) choose_pipe_steel_R35();
 }
 
-void WyborPrzekroju::dodaj_stale_rurowe() {
+void WyborPrzekroju::add_pipe_steels() {
     if (o_.CmbStal->count() >= 15) return;  // already there
     const QString stale[] = {QStringLiteral("R"), QStringLiteral("R35"), QStringLiteral("R45"),
                              QStringLiteral("12X")};
@@ -262,9 +262,9 @@ void WyborPrzekroju::dodaj_stale_rurowe() {
 }
 
 // The pipe steels, with "R35" chosen.
-void WyborPrzekroju::stal_rurowa_R35() {
-    dodaj_stale_rurowe();
-    wybierz_tekst(o_.CmbStal, QStringLiteral("R35"));
+void WyborPrzekroju::choose_pipe_steel_R35() {
+    add_pipe_steels();
+    choose_text(o_.CmbStal, QStringLiteral("R35"));
     qv_.Gatunek_stali = 12;
     qv_.Nazwa_stali = "R35";
 }

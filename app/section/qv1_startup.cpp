@@ -40,14 +40,14 @@ std::optional<std::string> QV1::Form_Load() {
     adjustSize();
     ui::Centruj_forme(*this);
     setWindowTitle(qs(qv_.Tytul_programu + " - Dane podstawowe"));
-    stan_poczatkowy();
+    initial_state();
     show();
     cmdWlasciwosci->setFocus();
 
     WynikOdtworzenia plan = BladOdtworzenia{"Inny błąd"};
     try {
-        plan = plan_odtworzenia(qv_, ctx_.program_dir, ctx_.locale);
-        if (plan) wybor_->zastosuj_odtworzenie(*plan);
+        plan = restore_plan(qv_, ctx_.program_dir, ctx_.locale);
+        if (plan) wybor_->apply_restore(*plan);
     } catch (const std::exception&) {
         plan = BladOdtworzenia{"Inny błąd"};
     }
@@ -59,12 +59,12 @@ std::optional<std::string> QV1::Form_Load() {
         qv_.Nazwa_profilu.clear();
         ostrzezenie = plan.failure().text + "\r\nOstatni przekrój nie zostanie odtworzony.";
     } else {
-        zapamietaj_przekroj();
+        remember_section();
     }
 
-    wybierz_gatunek_stali();
+    choose_kept_steel_grade();
     Pokaz_sily();
-    opcje_->wybierz_rodzaj_sprawdzenia(qv_.Rodzaj_sprawdzenia);
+    opcje_->choose_check_kind(qv_.Rodzaj_sprawdzenia);
     Opcje_oslabienia();
     if (qv_.Tryb_pracy == 2) {  // a batch starts from "&Dalej..."
         cmdWlasciwosci->setEnabled(false);
@@ -77,14 +77,14 @@ std::optional<std::string> QV1::Form_Load() {
 }
 
 // The section controls as a window without a section shows them, and the steel list's grades.
-void QV1::stan_poczatkowy() {
+void QV1::initial_state() {
     for (QWidget* w : std::initializer_list<QWidget*>{Picture2, ChkSpawal, Label3, frmStezenia, Label4}) w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{chkZebra, ChkZebrak, optPrzewi, optSkratow, cmbProfil, cmdDalej})
         w->setEnabled(false);
     qv_.Wybor_rygla = 0;
     CmbStal->clear();
     qv_.Nazwa_profilu.clear();
-    const auto gatunki = core::gatunki_stali();
+    const auto gatunki = core::Gatunki_stali();
     for (int i = 0; i < kGatunkiListy; ++i) {
         const std::string_view nazwa = gatunki[static_cast<std::size_t>(i)].nazwa;
         CmbStal->addItem(QString::fromUtf8(nazwa.data(), static_cast<int>(nazwa.size())));
@@ -94,8 +94,8 @@ void QV1::stan_poczatkowy() {
 
 // The kept grade, or grade 1 where the list does not hold it (a pipe steel kept with a section
 // that lists none, or a damaged configuration).
-void QV1::wybierz_gatunek_stali() {
-    const int pozycja = pozycja_gatunku(qv_.Gatunek_stali, CmbStal->count());
+void QV1::choose_kept_steel_grade() {
+    const int pozycja = steel_list_position(qv_.Gatunek_stali, CmbStal->count());
     if (pozycja != qv_.Gatunek_stali) {
         qv_.Gatunek_stali = static_cast<core::Integer>(pozycja);
         qv_.Nazwa_stali = CmbStal->itemText(pozycja).toStdString();
@@ -104,17 +104,17 @@ void QV1::wybierz_gatunek_stali() {
     if (qv_.Gatunek_stali == core::kStalUzytkownika) qv_.Nazwa_stali_uzytk = qv_.Nazwa_stali;
 }
 
-void QV1::pokaz_konfiguracje() {
-    sily_->pokaz_sily_konfiguracji();
-    opcje_->wybierz_rodzaj_sprawdzenia(qv_.Rodzaj_sprawdzenia);
+void QV1::show_configuration() {
+    sily_->show_configured_forces();
+    opcje_->choose_check_kind(qv_.Rodzaj_sprawdzenia);
 }
 
-void QV1::pokaz_podpis(const std::string& podpis) {
+void QV1::show_caption(const std::string& podpis) {
     Label4->setText(qs(podpis));
     Label4->adjustSize();
 }
 
-void QV1::odblokuj() {
+void QV1::unlock_buttons() {
     cmdDalej->setEnabled(true);
     cmdWlasciwosci->setEnabled(true);
     unsetCursor();

@@ -11,13 +11,13 @@ namespace section {
 
 namespace {
 
-double rodzaj(const core::QV11& qv) { return qv.Przekroj[1].value(); }
+double kind_slot(const core::QV11& qv) { return qv.Przekroj[1].value(); }
 
 }  // namespace
 
-bool wt_do_edycji(const core::QV11& qv) { return rodzaj(qv) > 2; }
+bool torsion_modulus_editable(const core::QV11& qv) { return kind_slot(qv) > 2; }
 
-std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::Locale& locale) {
+std::vector<WierszQV4> property_lines(const core::QV11& qv, const support::Locale& locale) {
     const auto liczba = [&](core::Single v) { return core::Format_liczby(v, locale); };
     std::vector<WierszQV4> w;
     w.push_back({2700, qv.Nazwa_profilu});
@@ -41,20 +41,20 @@ std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::
     }
 
     w.push_back({2700, "Wskaźnik wytrzymałości na skręcanie:"});
-    if (!wt_do_edycji(qv)) w.push_back({4850, "WT = " + liczba(qv.WT_przekroju) + " cm3"});
+    if (!torsion_modulus_editable(qv)) w.push_back({4850, "WT = " + liczba(qv.WT_przekroju) + " cm3"});
     return w;
 }
 
-std::string podpis_ciezaru(const core::QV11& qv, const support::Locale& locale) {
+std::string weight_caption(const core::QV11& qv, const support::Locale& locale) {
     // Single precision, as the area is held.
     const core::Single ciezar = qv.A_przekroju * 0.785f;
     std::string podpis = "Ciężar " + support::format_mask(ciezar, "####0.0", locale) + " kG/m";
-    if (rodzaj(qv) == 2) podpis += " (bez uwzgl. spoin)";
-    else if (rodzaj(qv) >= 3) podpis += " (bez uwzgl. spoin i przewiązek)";
+    if (kind_slot(qv) == 2) podpis += " (bez uwzgl. spoin)";
+    else if (kind_slot(qv) >= 3) podpis += " (bez uwzgl. spoin i przewiązek)";
     return podpis;
 }
 
-OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale) {
+OdczytWT read_torsion_modulus(std::string_view tekst, const support::Locale& locale) {
     // The group blanks the number formatter puts between digits ("1 234.5") are no part of the
     // number; any other blank stays and makes the text no number.
     const auto cyfra = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
@@ -64,13 +64,13 @@ OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale) {
                                     i + 1 < tekst.size() && cyfra(tekst[i + 1]);
         if (!miedzy_cyframi) bez_grup += tekst[i];
     }
-    const core::OdczytLiczby odczyt = core::czytaj_liczbe(bez_grup, locale);
+    const core::OdczytLiczby odczyt = core::parse_number(bez_grup, locale);
     if (odczyt.stan != core::Odczyt::Liczba) return {false, 0, std::string(kNieLiczba)};
     if (!(odczyt.wartosc > 0)) return {false, 0, std::string(kWTNieDodatni)};
     return {true, odczyt.wartosc, {}};
 }
 
-bool polki_za_dlugie(const core::QV11& qv) {
+bool flanges_too_long(const core::QV11& qv) {
     // The welded channel: a welded section whose axes the engines exchange.
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     const bool ceownik_spawany = typ && typ->rodzaj == core::RodzajPrzekroju::Spawany && typ->osie_zamienione;

@@ -18,12 +18,12 @@ core::WynikKatalogu<std::vector<std::string>> family_list(const std::filesystem:
                                                           const core::PoczatkiRodzin& poczatki,
                                                           std::string_view kod, const core::ListaRodziny& l) {
     switch (l.ladowacz) {
-        case core::Ladowacz::Dhin: return core::lista_dhin(program_dir, poczatki, kod, l.prefix, l.n);
-        case core::Ladowacz::Cnor: return core::lista_cnor(program_dir, poczatki, kod, l.prefix, l.n);
-        case core::Ladowacz::Krow: return core::lista_krow(program_dir, poczatki, kod, l.prefix, l.n);
+        case core::Ladowacz::Dhin: return core::Lista_dhin(program_dir, poczatki, kod, l.prefix, l.n);
+        case core::Ladowacz::Cnor: return core::Lista_cnor(program_dir, poczatki, kod, l.prefix, l.n);
+        case core::Ladowacz::Krow: return core::Lista_krow(program_dir, poczatki, kod, l.prefix, l.n);
         case core::Ladowacz::Wal: break;
     }
-    return core::lista_wal(program_dir, kod, l.prefix, l.n);
+    return core::Lista_wal(program_dir, kod, l.prefix, l.n);
 }
 
 std::string_view picker_prompt(core::Wybierak w) {

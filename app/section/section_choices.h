@@ -29,7 +29,7 @@ std::string_view picker_menu(core::Wybierak w);
 
 // Welded type number of a button: i + 1 for buttons 0 and 1, i + 2 from button 2 on, so that
 // number 3 (the round tube of its own menu) has no button.
-constexpr core::Integer typ_spawanego(int przycisk) {
+constexpr core::Integer welded_type_of_button(int przycisk) {
     return static_cast<core::Integer>(przycisk < 2 ? przycisk + 1 : przycisk + 2);
 }
 

@@ -17,9 +17,9 @@ namespace {
 using std::string_view;
 using Zrodlo = ObrazekOdtworzenia::Zrodlo;
 
-BladOdtworzenia blad(std::string text) { return BladOdtworzenia{std::move(text)}; }
+BladOdtworzenia refusal(std::string text) { return BladOdtworzenia{std::move(text)}; }
 
-std::string liczba_w_tekscie(double v) {
+std::string plain_number(double v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.15g", v);
     return buffer;
@@ -36,18 +36,18 @@ struct ListaZProfilem {
     int pozycja = -1;
 };
 
-support::Result<ListaZProfilem, BladOdtworzenia> lista_z_profilem(const std::filesystem::path& program_dir,
+support::Result<ListaZProfilem, BladOdtworzenia> list_with_profile(const std::filesystem::path& program_dir,
                                                                   const core::PoczatkiRodzin& poczatki,
                                                                   const core::TypPrzekroju& rodzina,
                                                                   const core::ListaRodziny& parametry,
                                                                   double rekord, string_view kod) {
     auto lista = family_list(program_dir, poczatki, rodzina.kod, parametry);
-    if (!lista) return blad(lista.failure().text);
+    if (!lista) return refusal(lista.failure().text);
     const int slot = rodzina.katalog.slot_poczatku;
     const int start = slot > 0 ? poczatki[static_cast<std::size_t>(slot)] : 0;
-    const auto pozycja = pozycja_na_liscie(rekord, start, static_cast<int>(lista->size()));
+    const auto pozycja = list_position(rekord, start, static_cast<int>(lista->size()));
     if (!pozycja) {
-        return blad("Profil nr " + liczba_w_tekscie(rekord) + " zapisanego przekroju " + std::string(kod) +
+        return refusal("Profil nr " + plain_number(rekord) + " zapisanego przekroju " + std::string(kod) +
                     " nie występuje w katalogu (lista rodziny " + std::string(rodzina.kod) + " ma " +
                     std::to_string(lista->size()) + " pozycji).");
     }
@@ -61,7 +61,7 @@ using P = core::ListaProfilu;
 // The family of the member's profile: by the family number in its slot and the record (the
 // families sharing a combined file by their starts), or for members of angles by the angles'
 // legs; nullptr when none matches.
-const core::TypPrzekroju* rodzina_czlonu(const core::TypPrzekroju& typ, const core::QV11& qv) {
+const core::TypPrzekroju* member_family(const core::TypPrzekroju& typ, const core::QV11& qv) {
     const core::ProfilCzlonu& p = typ.profil;
     const double rekord = slot(qv, p.slot_rekordu);
     const auto z_numeru = [&](core::Integer ksztalt, double numer) -> const core::TypPrzekroju* {
@@ -90,13 +90,13 @@ const core::TypPrzekroju* rodzina_czlonu(const core::TypPrzekroju& typ, const co
     return nullptr;
 }
 
-support::Result<std::string, BladOdtworzenia> nazwa_profilu(const core::TypPrzekroju& typ, const core::QV11& qv,
+support::Result<std::string, BladOdtworzenia> profile_name(const core::TypPrzekroju& typ, const core::QV11& qv,
                                                             const std::filesystem::path& program_dir) {
     const core::ProfilCzlonu& p = typ.profil;
-    const core::TypPrzekroju* rodzina = rodzina_czlonu(typ, qv);
+    const core::TypPrzekroju* rodzina = member_family(typ, qv);
     if (!rodzina) {
-        return blad("Zapisany przekrój " + std::string(typ.kod) + " nie wskazuje znanej rodziny profili (" +
-                    liczba_w_tekscie(slot(qv, p.lista == P::KatownikiSlot2 ? 2 : p.slot_rodziny)) + ").");
+        return refusal("Zapisany przekrój " + std::string(typ.kod) + " nie wskazuje znanej rodziny profili (" +
+                    plain_number(slot(qv, p.lista == P::KatownikiSlot2 ? 2 : p.slot_rodziny)) + ").");
     }
     // The members of three I-sections and of two channels of the first arrangement list some
     // families their own way.
@@ -104,7 +104,7 @@ support::Result<std::string, BladOdtworzenia> nazwa_profilu(const core::TypPrzek
     const core::KatalogTypu& k = rodzina->katalog;
     const core::ListaRodziny& parametry =
         wariant && k.lista_czlonu_wariant.n > 0 ? k.lista_czlonu_wariant : k.lista_czlonu;
-    auto lista = lista_z_profilem(program_dir, qv.Poczatki_rodzin, *rodzina, parametry, slot(qv, p.slot_rekordu),
+    auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, *rodzina, parametry, slot(qv, p.slot_rekordu),
                                   typ.kod);
     if (!lista) return lista.failure();
     return lista->wpisy[static_cast<std::size_t>(lista->pozycja)];
@@ -114,7 +114,7 @@ support::Result<std::string, BladOdtworzenia> nazwa_profilu(const core::TypPrzek
 
 // The type picture (Picture2): a picture of imlWym, or the type's picture file; none for a type
 // without one.
-ObrazekOdtworzenia obrazek_typu(const core::TypPrzekroju& typ) {
+ObrazekOdtworzenia type_picture(const core::TypPrzekroju& typ) {
     ObrazekOdtworzenia o;
     if (typ.okno.obraz_wym > 0) {
         o.zrodlo = Zrodlo::imlWym;
@@ -127,7 +127,7 @@ ObrazekOdtworzenia obrazek_typu(const core::TypPrzekroju& typ) {
 }
 
 // A type without a type picture shows its own picture button instead, with that button's picture.
-ObrazekOdtworzenia obrazek_przycisku(const core::TypPrzekroju& typ) {
+ObrazekOdtworzenia button_picture(const core::TypPrzekroju& typ) {
     ObrazekOdtworzenia o;
     if (typ.rodzaj == core::RodzajPrzekroju::ZKatownikow) {
         o.zrodlo = Zrodlo::Plik;
@@ -141,7 +141,7 @@ ObrazekOdtworzenia obrazek_przycisku(const core::TypPrzekroju& typ) {
 
 // The bracing frame of a multi-branch member: a member with one kind of bracing has the other
 // disabled; otherwise slot 2 tells battens from lacing.
-std::optional<StezeniaOdtworzone> stezenia(const core::TypPrzekroju& typ, const core::QV11& qv) {
+std::optional<StezeniaOdtworzone> bracing(const core::TypPrzekroju& typ, const core::QV11& qv) {
     if (typ.rodzaj != core::RodzajPrzekroju::Wielogaleziowy && typ.rodzaj != core::RodzajPrzekroju::ZKatownikow)
         return std::nullopt;
     StezeniaOdtworzone s;
@@ -158,15 +158,15 @@ std::optional<StezeniaOdtworzone> stezenia(const core::TypPrzekroju& typ, const 
 
 // The slot whose value ticks "Naprężenia spawalnicze" (20 or less): slot 2 of a welded section
 // with the option, the welded branches' slot of a member; 0: the box stays hidden.
-int slot_naprezen(const core::TypPrzekroju& typ) {
+int welding_stress_slot(const core::TypPrzekroju& typ) {
     if (typ.rodzaj == core::RodzajPrzekroju::Spawany) return typ.sloty.napr_spawalnicze ? 2 : 0;
     return typ.sloty.galaz.slot;
 }
 
-WynikOdtworzenia plan_walcowanego(const core::TypPrzekroju& typ, const core::QV11& qv,
+WynikOdtworzenia rolled_plan(const core::TypPrzekroju& typ, const core::QV11& qv,
                                   const std::filesystem::path& program_dir) {
     const core::ListaRodziny& l = typ.katalog.lista_odtworzenia;
-    auto lista = lista_z_profilem(program_dir, qv.Poczatki_rodzin, typ, l, slot(qv, 4), typ.kod);
+    auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, typ, l, slot(qv, 4), typ.kod);
     if (!lista) return lista.failure();
     PlanOdtworzenia plan;
     plan.etykieta_rodziny = std::string(l.etykieta);
@@ -178,25 +178,25 @@ WynikOdtworzenia plan_walcowanego(const core::TypPrzekroju& typ, const core::QV1
     return plan;
 }
 
-WynikOdtworzenia plan_wymiarowego(const core::TypPrzekroju& typ, const core::QV11& qv,
+WynikOdtworzenia dimensioned_plan(const core::TypPrzekroju& typ, const core::QV11& qv,
                                   const std::filesystem::path& program_dir, const support::Locale& locale) {
     PlanOdtworzenia plan;
-    plan.obrazek_typu = obrazek_typu(typ);
+    plan.obrazek_typu = type_picture(typ);
     if (plan.obrazek_typu.zrodlo == Zrodlo::Brak && typ.okno.przycisk >= 0) {
         plan.przycisk = typ.okno.przycisk;
-        plan.obrazek_przycisku = obrazek_przycisku(typ);
+        plan.obrazek_przycisku = button_picture(typ);
     }
     for (const core::PoleWymiaru& p : typ.pola) {
         const double v = p.w_mm ? slot(qv, p.slot_przekroju) : slot(qv, p.slot_przekroju) * 10.0;
         const string_view podpis = p.podpis_odtworzenia.empty() ? p.podpis : p.podpis_odtworzenia;
-        plan.pola.push_back({p.miejsce, std::string(podpis), tekst_liczby(v, locale)});
+        plan.pola.push_back({p.miejsce, std::string(podpis), number_text(v, locale)});
     }
     plan.fokus_pola = typ.okno.fokus_odtworzenia;
-    if (const int s = slot_naprezen(typ); s > 0) plan.napr_spawalnicze = slot(qv, s) <= 20;
+    if (const int s = welding_stress_slot(typ); s > 0) plan.napr_spawalnicze = slot(qv, s) <= 20;
     plan.zebra = typ.okno.zebra;
-    plan.stezenia = stezenia(typ, qv);
+    plan.stezenia = bracing(typ, qv);
     if (typ.profil.lista != P::Brak) {
-        auto nazwa = nazwa_profilu(typ, qv, program_dir);
+        auto nazwa = profile_name(typ, qv, program_dir);
         if (!nazwa) return nazwa.failure();
         plan.nazwa_profilu = nazwa.value();
     }
@@ -208,7 +208,7 @@ WynikOdtworzenia plan_wymiarowego(const core::TypPrzekroju& typ, const core::QV1
 // The section kind Przekroj slot 1 must hold for the code: 1 rolled, 2 welded or tube, 3 or
 // above for multi-branch members (3.4 those of angles; a handed-over four-tube member may come
 // as either).
-bool rodzaj_pasuje(core::RodzajPrzekroju rodzaj, double przekroj_1) {
+bool kind_matches(core::RodzajPrzekroju rodzaj, double przekroj_1) {
     switch (rodzaj) {
         case core::RodzajPrzekroju::Walcowany: return przekroj_1 == 1;
         case core::RodzajPrzekroju::Spawany: return przekroj_1 == 2;
@@ -220,13 +220,13 @@ bool rodzaj_pasuje(core::RodzajPrzekroju rodzaj, double przekroj_1) {
 
 }  // namespace
 
-std::string tekst_liczby(double value, const support::Locale& locale) {
+std::string number_text(double value, const support::Locale& locale) {
     // Fifteen significant digits, so that 0.07 cm shows 0.7 mm and not 0.7000000000000001.
-    const double rounded = std::strtod(liczba_w_tekscie(value).c_str(), nullptr);
+    const double rounded = std::strtod(plain_number(value).c_str(), nullptr);
     return support::format_mask(rounded == 0 ? 0.0 : rounded, "", locale);
 }
 
-std::optional<int> pozycja_na_liscie(double rekord, int start, int ile) {
+std::optional<int> list_position(double rekord, int start, int ile) {
     const double x = rekord - 1 - start;
     if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<core::Integer>::max()) return std::nullopt;
     const int pozycja = static_cast<int>(std::nearbyint(x));  // the default rounding: halves to even
@@ -234,22 +234,22 @@ std::optional<int> pozycja_na_liscie(double rekord, int start, int ile) {
     return pozycja;
 }
 
-int pozycja_gatunku(int gatunek, int ile_pozycji) {
+int steel_list_position(int gatunek, int ile_pozycji) {
     if (gatunek >= 0 && gatunek < ile_pozycji) return gatunek;
     return 1;
 }
 
-WynikOdtworzenia plan_odtworzenia(const core::QV11& qv, const std::filesystem::path& program_dir,
+WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path& program_dir,
                                   const support::Locale& locale) {
     const std::string& kod = qv.Typ_przekroju;
     const core::TypPrzekroju* typ = core::find_section_type(kod);
     if (!typ) return PlanOdtworzenia{};
-    if (!rodzaj_pasuje(typ->rodzaj, slot(qv, 1))) {
-        return blad("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
-                    " zapisanego w pliku qvsys.cfg (rodzaj przekroju " + liczba_w_tekscie(slot(qv, 1)) + ").");
+    if (!kind_matches(typ->rodzaj, slot(qv, 1))) {
+        return refusal("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
+                    " zapisanego w pliku qvsys.cfg (rodzaj przekroju " + plain_number(slot(qv, 1)) + ").");
     }
-    if (typ->rodzaj == core::RodzajPrzekroju::Walcowany) return plan_walcowanego(*typ, qv, program_dir);
-    return plan_wymiarowego(*typ, qv, program_dir, locale);
+    if (typ->rodzaj == core::RodzajPrzekroju::Walcowany) return rolled_plan(*typ, qv, program_dir);
+    return dimensioned_plan(*typ, qv, program_dir, locale);
 }
 
 }  // namespace section

@@ -89,7 +89,7 @@ TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
     wybierz(okno, {"mnuPrzekroj", "mnuRura"});
     okno.Text1[0]->setText("200");
     okno.Text1[1]->setText("8.5");
-    ASSERT_TRUE(okno.Kontrola_przekroju().przyjety());
+    ASSERT_TRUE(okno.Kontrola_przekroju().accepted());
     // The forces as a check run takes them from the boxes.
     s->qv.Sily[0] = -125.5f;
     s->qv.Sily[1] = 0.04f;
@@ -129,7 +129,7 @@ TEST_F(Koniec, PipeSteelLeftWithAnIPEStartsAsGrade1) {
     ASSERT_EQ(s->qv.Gatunek_stali, 12);
     wybierz(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
     okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("IPE300"));
-    ASSERT_TRUE(okno.Kontrola_przekroju().przyjety());
+    ASSERT_TRUE(okno.Kontrola_przekroju().accepted());
     ASSERT_TRUE(koniec(*s));
     s.reset();
 

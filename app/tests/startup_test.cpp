@@ -98,7 +98,7 @@ TEST_F(Start, AFailedEngineGivesBothButtonsBack) {
     okno.cmdDalej->setEnabled(false);
     okno.setCursor(Qt::WaitCursor);
     // What a core step's PrzyciskiQV1::Odblokuj has the window do.
-    okno.odblokuj();
+    okno.unlock_buttons();
     EXPECT_TRUE(okno.cmdDalej->isEnabled());
     EXPECT_TRUE(okno.cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno.cursor().shape(), Qt::ArrowCursor);

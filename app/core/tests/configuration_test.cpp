@@ -126,7 +126,7 @@ TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     write("qvsys.cfg", text);
-    core::Czytaj_ustawienia_cfg(qv, ctx);
+    core::read_settings_cfg(qv, ctx);
     EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
     EXPECT_EQ(qv.Margines, 35);
     EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);
@@ -153,7 +153,7 @@ TEST_F(Configuration, HandedOverMemberOverKeptSectionAndNotReadAgainByTheSetting
 
     std::filesystem::remove(folder.path() / "Kastrel.MS1");  // a second reading must not need it
     qv.Sily[0] = -150.0f;
-    core::Czytaj_ustawienia_cfg(qv, ctx);
+    core::read_settings_cfg(qv, ctx);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(qv.Tytul_projektu, "Hala magazynowa");
     EXPECT_EQ(qv.Sztywnosc_krzyz, 2);

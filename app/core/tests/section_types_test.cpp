@@ -146,7 +146,7 @@ TEST(TabelaTypow, EveryCodeGoesToItsSlotsAndBack) {
         for (const bool napr : {true, false}) {
             for (const bool przewiazki : {true, false}) {
                 SCOPED_TRACE(std::string(t.kod) + (napr ? " stresses" : "") + (przewiazki ? " battens" : " lacing"));
-                const core::WynikTypu w = core::wyprowadz_typ(stored(t, napr, przewiazki));
+                const core::WynikTypu w = core::derive_type(stored(t, napr, przewiazki));
                 EXPECT_EQ(w.kod, t.kod);
                 ASSERT_TRUE(w.grupa);
                 EXPECT_EQ(*w.grupa, t.grupa);

@@ -57,13 +57,13 @@ TEST_F(StartSteps, MissingOrEmptyRunModeFileStops) {
 }
 
 TEST_F(StartSteps, MissingCatalogueIndexStops) {
-    const auto failure = core::read_catalogue_index(qv_, folder_.path());
+    const auto failure = core::Czytaj_katalog(qv_, folder_.path());
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->text.find("Katalog.WAL"), std::string::npos);
 }
 
 TEST_F(StartSteps, TextsOfTheResultsLanguage) {
-    ASSERT_FALSE(core::wczytaj_teksty(qv_, folder_.path()));
+    ASSERT_FALSE(core::load_report_texts(qv_, folder_.path()));
     // The table is Windows-1250 on disk; exactly 130 lines.
     EXPECT_EQ(qv_.Teksty[1], "Zestawienie wyników sprawdzenia nośności");
     EXPECT_EQ(qv_.Teksty[54], "Strona ");
@@ -77,7 +77,7 @@ TEST_F(StartSteps, TextTableFailuresStopStartUp) {
     for (const Case& c : cases) {
         core::QV11 qv;
         qv.Jezyk_wynikow[1] = c.language;
-        const auto failure = core::wczytaj_teksty(qv, folder_.path());
+        const auto failure = core::load_report_texts(qv, folder_.path());
         ASSERT_TRUE(failure) << c.named;
         EXPECT_NE(failure->text.find(c.named), std::string::npos) << failure->text;
     }
@@ -88,7 +88,7 @@ TEST_F(StartSteps, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
     for (int i = 1; i <= 129; ++i) lines += "tekst " + std::to_string(i) + "\r\n";
     // 129 lines: text 130 is read past the end of the file, start-up stops naming the table.
     write("QVPL.txt", lines);
-    const auto failure = core::wczytaj_teksty(qv_, folder_.path());
+    const auto failure = core::load_report_texts(qv_, folder_.path());
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->text.find("QVPL.txt"), std::string::npos) << failure->text;
     EXPECT_NE(failure->text.find("poza końcem"), std::string::npos) << failure->text;
@@ -96,7 +96,7 @@ TEST_F(StartSteps, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
     // A 130th line without its line end is a whole line.
     core::QV11 qv;
     write("QVPL.txt", lines + "tekst 130");
-    ASSERT_FALSE(core::wczytaj_teksty(qv, folder_.path()));
+    ASSERT_FALSE(core::load_report_texts(qv, folder_.path()));
     EXPECT_EQ(qv.Teksty[129], "tekst 129");
     EXPECT_EQ(qv.Teksty[130], "tekst 130");
 }

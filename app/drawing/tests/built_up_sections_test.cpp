@@ -139,10 +139,10 @@ TEST_F(BuiltUp, CrossOutlinesAreClosed) {
     // Each half and the upright I close on themselves. Sloped flanges leave their inner faces
     // 0.14 x 0.86 r1 (about half a millimetre here) short of the root fillets, as the I does.
     for (const auto& [family, tol] : {std::pair{3.0, 1e-3}, std::pair{1.0, 0.6}}) {
-        const auto p = przygotuj_zlozony(dane("krtw", {{3, family}, {4, 1}}));
+        const auto p = prepare_built_up(dane("krtw", {{3, family}, {4, 1}}));
         ASSERT_TRUE(p && *p);
         ui::RecordingCanvas outline;
-        rysuj_zlozony(outline, p->value());
+        draw_built_up(outline, p->value());
         EXPECT_EQ(testing::open_ends(outline, tol), "") << family;
     }
 }

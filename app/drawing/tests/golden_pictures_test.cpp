@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenPlain,
 TEST_P(GoldenViews, Render) {
     const Case& k = GetParam();
     ui::PainterCanvas canvas(265, 185);
-    canvas.set_picture(Tlo_rysunku_z_widokami(265, 185));
+    canvas.set_picture(views_background(265, 185));
     const auto w = Rysuj_przekroj_z_widokami(canvas, 3975, 2775, dane(k));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_GT(dark_pixels(canvas.image()), 300);
@@ -124,7 +124,7 @@ TEST(GoldenMain, FrameWithForceSymbols) {
     d.program_dir = TEST_DATA_DIR;
     d.Przekroj[3] = 3;
     d.Przekroj[4] = 3;
-    const auto p = przygotuj_pojedynczy(d);
+    const auto p = prepare_single(d);
     ASSERT_TRUE(p && *p);
     const WymiaryRysunku& w = (*p)->wymiary;
     ui::PainterCanvas canvas(530, 370);  // the box's 265 x 185 pixels, twice

@@ -110,7 +110,7 @@ TEST(Tubes, SquareTubeCornersAndSides) {
 TEST(Tubes, RectangularTube) {
     // b 200, h 100, t 8, r 12: corner centres at (+-80, +-30).
     ui::RecordingCanvas c;
-    Rysuj_rure_prostokatna(c, 0, 0, 200, 100, 8, 12);
+    draw_rectangular_tube(c, 0, 0, 200, 100, 8, 12);
     EXPECT_TRUE(has_arc(c, {-80, 30}, 12, 1.57, 3.14));
     EXPECT_TRUE(has_arc(c, {-80, 30}, 20, 1.57, 3.14));
     EXPECT_TRUE(has_line(c, {-80, 50}, {80, 50}));

@@ -34,7 +34,7 @@ protected:
         return w;
     }
     // A long edge of a view at height y from xa to 1.8 xa, drawn solid or dashed.
-    bool krawedz(double y, Styl styl) const {
+    bool edge(double y, Styl styl) const {
         const auto oczekiwany = styl == Styl::ciagla ? ui::DrawStyle::solid : ui::DrawStyle::dash;
         for (const auto& l : c.all<ui::RecordedLine>()) {
             if (ui::near(l.from, {xa, y}) && ui::near(l.to, {1.8 * xa, y}) && l.pen.draw_style == oczekiwany)
@@ -44,7 +44,7 @@ protected:
     }
     // A view strip r wide at q (solid), or the hidden pair (dashed).
     bool pas(double q, double r, Styl styl = Styl::ciagla) const {
-        return krawedz(q + r / 2, styl) && krawedz(q - r / 2, styl);
+        return edge(q + r / 2, styl) && edge(q - r / 2, styl);
     }
     ui::RecordingCanvas c{265, 185};
     double xa = 0, ya = 0;
@@ -69,9 +69,9 @@ TEST_F(ViewDrawing, UnknownCodeDrawsNothingAndTheNextDrawingStartsFromAPlainPen)
 TEST_F(ViewDrawing, AfterAChannelTheNextDrawingStartsSolid) {
     // UPN 200, e 20.1: the web's inner face in the plan view is dashed, the last thing drawn.
     rysuj(dane("cnor", {{3, 1}, {4, 1}}, 5));
-    EXPECT_TRUE(krawedz(ya + 20.1 - 8.5, Styl::kreskowa));
-    EXPECT_TRUE(krawedz(ya + 20.1, Styl::ciagla));         // back of the web
-    EXPECT_TRUE(krawedz(ya - 75 + 20.1, Styl::ciagla));    // flange tips
+    EXPECT_TRUE(edge(ya + 20.1 - 8.5, Styl::kreskowa));
+    EXPECT_TRUE(edge(ya + 20.1, Styl::ciagla));         // back of the web
+    EXPECT_TRUE(edge(ya - 75 + 20.1, Styl::ciagla));    // flange tips
     EXPECT_EQ(c.draw_style(), ui::DrawStyle::solid);
     c.set_draw_style(ui::DrawStyle::dash);  // whatever a drawing might leave
     c.forget();
@@ -118,9 +118,9 @@ TEST_F(ViewDrawing, AngleViews) {
     // L 100x100x10 with its heel at (-28.2, -28.2): the leg along x faces the side view's viewer.
     const double e = 28.2;
     rysuj(dane("krow", {{3, 1}, {4, 1}}, 2));
-    for (const double y : {100 - e, 10 - e, -e}) EXPECT_TRUE(krawedz(y, Styl::ciagla)) << y;
+    for (const double y : {100 - e, 10 - e, -e}) EXPECT_TRUE(edge(y, Styl::ciagla)) << y;
     EXPECT_TRUE(has_line(c, {xa, -e}, {xa, 100 - e}));
-    for (const double y : {ya + e - 10, ya + e, ya - 100 + e}) EXPECT_TRUE(krawedz(y, Styl::ciagla)) << y;
+    for (const double y : {ya + e - 10, ya + e, ya - 100 + e}) EXPECT_TRUE(edge(y, Styl::ciagla)) << y;
     bool daleki = false;
     for (const auto& l : c.all<ui::RecordedLine>())
         daleki = daleki || (ui::near(l.from, {1.8 * xa, ya + e}) && ui::near(l.to, {1.8 * xa, ya + e - 100}) &&
@@ -135,9 +135,9 @@ TEST_F(ViewDrawing, WeldedChannelPlanStripSpansBackToToes) {
     const auto w = rysuj(dane("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
     ASSERT_TRUE(w.Jy_przekroju);
     EXPECT_FLOAT_EQ(*w.Jy_przekroju, 2000);
-    EXPECT_TRUE(krawedz(ya + 50, Styl::ciagla));
-    EXPECT_TRUE(krawedz(ya - 30, Styl::ciagla));
-    EXPECT_TRUE(krawedz(ya + 44, Styl::kreskowa));
+    EXPECT_TRUE(edge(ya + 50, Styl::ciagla));
+    EXPECT_TRUE(edge(ya - 30, Styl::ciagla));
+    EXPECT_TRUE(edge(ya + 44, Styl::kreskowa));
 }
 
 TEST_F(ViewDrawing, RectangularTubeKeepsItsWall) {
@@ -162,7 +162,7 @@ TEST_F(ViewDrawing, ChannelsWithPlatesShowTheWebsBacksOnlyWhereThePlatesAreNarro
     rysuj(dane("skcw", {{3, 1}, {4, 1}, {5, 20}, {6, 25}, {7, 1}}));
     EXPECT_TRUE(pas(ya, 250));
     EXPECT_TRUE(pas(ya, 200, Styl::kreskowa));
-    EXPECT_FALSE(krawedz(ya + 100, Styl::ciagla));
+    EXPECT_FALSE(edge(ya + 100, Styl::ciagla));
     EXPECT_TRUE(pas(ya, 200 - 17, Styl::kreskowa));   // the webs' inner faces
     EXPECT_TRUE(pas(ya, 200 - 150, Styl::kreskowa));  // the toes
     EXPECT_EQ(c.draw_style(), ui::DrawStyle::solid);
@@ -180,7 +180,7 @@ TEST_F(ViewDrawing, ChannelsFlangesOutwardTipsSeenWhereThePlatesAreNarrower) {
     EXPECT_TRUE(pas(0, 200 - 23));  // the flanges' inner faces, seen from the side
     EXPECT_TRUE(pas(ya, 150));      // the plates
     EXPECT_TRUE(pas(ya, 250.1));    // the flange tips
-    EXPECT_FALSE(krawedz(ya + 125.05, Styl::kreskowa));
+    EXPECT_FALSE(edge(ya + 125.05, Styl::kreskowa));
     EXPECT_TRUE(pas(ya, 100.1 + 17, Styl::kreskowa));  // the webs' inner faces, bo + 2 tw
     EXPECT_TRUE(pas(ya, 100.1, Styl::kreskowa));       // the webs' backs
     EXPECT_EQ(c.draw_style(), ui::DrawStyle::solid);
@@ -212,8 +212,8 @@ TEST_F(ViewDrawing, TwoIWithPlatesDrawTheirOwnPlanView) {
     EXPECT_TRUE(pas(ya, 50, Styl::kreskowa));
     EXPECT_TRUE(pas(ya - 75, 5.6, Styl::kreskowa));
     EXPECT_TRUE(pas(ya + 75, 5.6, Styl::kreskowa));
-    EXPECT_FALSE(krawedz(ya - 125, Styl::ciagla));
-    EXPECT_FALSE(krawedz(ya - 25, Styl::ciagla));
+    EXPECT_FALSE(edge(ya - 125, Styl::ciagla));
+    EXPECT_FALSE(edge(ya - 25, Styl::ciagla));
 }
 
 TEST_F(ViewDrawing, CrossOfIAndHalvesSideViewAsHighAsTheSectionIsWide) {
@@ -250,9 +250,9 @@ TEST_F(ViewDrawing, TwoAnglesSideViewMeetsTheSection) {
     // -11.3, the leg tips and its top edge at 38.7; the horizontal legs (inward) hidden.
     rysuj(dane("w2k3", {{3, 1}, {9, 250}}, 2));
     EXPECT_TRUE(has_line(c, {125, -11.3}, {125, 38.7}));
-    EXPECT_TRUE(krawedz(38.7, Styl::ciagla));
-    EXPECT_TRUE(krawedz(-11.3, Styl::ciagla));
-    EXPECT_TRUE(krawedz(8 - 11.3, Styl::kreskowa));
+    EXPECT_TRUE(edge(38.7, Styl::ciagla));
+    EXPECT_TRUE(edge(-11.3, Styl::ciagla));
+    EXPECT_TRUE(edge(8 - 11.3, Styl::kreskowa));
     EXPECT_TRUE(pas(ya, 250));
     EXPECT_TRUE(pas(ya, 250 - 16));
     EXPECT_TRUE(pas(ya, 250 - 200));
@@ -264,11 +264,11 @@ TEST_F(ViewDrawing, AnglesInACrossViewsMeetTheLegs) {
     rysuj(dane("w2k7", {{3, 1}, {4, 1}}, 2));
     EXPECT_TRUE(pas(55, 100));
     EXPECT_TRUE(pas(-55, 100));
-    EXPECT_TRUE(krawedz(-15, Styl::ciagla));
-    EXPECT_TRUE(krawedz(15, Styl::kreskowa));
+    EXPECT_TRUE(edge(-15, Styl::ciagla));
+    EXPECT_TRUE(edge(15, Styl::kreskowa));
     EXPECT_TRUE(pas(ya + 55, 100));
-    EXPECT_TRUE(krawedz(ya + 15, Styl::ciagla));
-    EXPECT_TRUE(krawedz(ya - 15, Styl::kreskowa));
+    EXPECT_TRUE(edge(ya + 15, Styl::ciagla));
+    EXPECT_TRUE(edge(ya - 15, Styl::kreskowa));
 }
 
 TEST_F(ViewDrawing, FourAngles) {
@@ -338,13 +338,13 @@ TEST_F(ViewDrawing, FrameMeetsTheBackgroundCrosses) {
             return ui::Point{(x - s[0].x1) / (s[0].x2 - s[0].x1) * k.px_w, (y - s[0].y1) / (s[0].y2 - s[0].y1) * k.px_h};
         };
         const double xa = -1.6 * s[0].x1, ya = -2.02 * s[0].y1;
-        const OsieWidokow o = osie_widokow(k.px_w, k.px_h);
+        const OsieWidokow o = view_axes(k.px_w, k.px_h);
         EXPECT_TRUE(ui::near(piksel(0, 0), o.przekroj, 1e-9)) << k.kod;
         EXPECT_TRUE(ui::near(piksel(xa, 0), o.bok, 1e-9)) << k.kod;
         EXPECT_TRUE(ui::near(piksel(xa, ya), o.z_gory, 1e-9)) << k.kod;
     }
     // In the designed 265 x 185 box the origins fall on the pixels (66, 46), (172, 46), (172, 139).
-    const OsieWidokow o = osie_widokow(265, 185);
+    const OsieWidokow o = view_axes(265, 185);
     EXPECT_TRUE(ui::near(o.przekroj, {66.25, 46.25}));
     EXPECT_TRUE(ui::near(o.bok, {172.25, 46.25}));
     EXPECT_TRUE(ui::near(o.z_gory, {172.25, 139.675}));
@@ -352,8 +352,8 @@ TEST_F(ViewDrawing, FrameMeetsTheBackgroundCrosses) {
 
 TEST(ViewBackground, ThreeCrossesWithRingsAndLetters) {
     ui::RecordingCanvas c(265, 185);
-    Rysuj_osie_widokow(c, 265, 185);
-    const OsieWidokow o = osie_widokow(265, 185);
+    draw_view_axes(c, 265, 185);
+    const OsieWidokow o = view_axes(265, 185);
     const auto k = c.all<ui::RecordedCircle>();
     ASSERT_EQ(k.size(), 3u);
     EXPECT_TRUE(ui::near(k[0].centre, o.przekroj));
@@ -379,10 +379,10 @@ TEST(ViewBackground, ThreeCrossesWithRingsAndLetters) {
 TEST(ViewBackground, SetOnTheBoxAndKeptThroughClearing) {
     ui::testing::application();
     ui::PainterCanvas box(261, 181);  // the box's drawing area inside its border
-    Ustaw_tlo_rysunku_z_widokami(box);
+    set_views_background(box);
     box.line(0, 0, 5000, 5000);
     box.cls();
-    const OsieWidokow o = osie_widokow(261, 181);
+    const OsieWidokow o = view_axes(261, 181);
     const auto kolor = [&](double x, double y, int dx, int dy) {
         return box.image().pixelColor(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
     };

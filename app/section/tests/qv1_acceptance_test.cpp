@@ -22,7 +22,7 @@ using acceptance_testing::holds;
 // True when something was drawn over the box's background: white, or for the main window's
 // box the axis crosses of the three views.
 bool narysowano(const QImage& obraz, bool tlo_z_osiami = false) {
-    const QImage tlo = tlo_z_osiami ? drawing::Tlo_rysunku_z_widokami(obraz.width(), obraz.height()) : QImage();
+    const QImage tlo = tlo_z_osiami ? drawing::views_background(obraz.width(), obraz.height()) : QImage();
     for (int y = 0; y < obraz.height(); ++y)
         for (int x = 0; x < obraz.width(); ++x) {
             const QRgb puste = tlo_z_osiami ? tlo.pixel(x, y) : qRgb(255, 255, 255);
@@ -58,11 +58,11 @@ protected:
         for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     }
     void akceptuj() { okno_->cmdWlasciwosci->click(); }
-    section::QV4* qv4() { return okno_->okno_QV4(); }
+    section::QV4* qv4() { return okno_->qv4_window(); }
     // The lines QV4 printed, each with its x.
     std::vector<std::string> teksty() {
         std::vector<std::string> t;
-        for (const section::WierszQV4& w : qv4()->wiersze()) t.push_back(w.tekst);
+        for (const section::WierszQV4& w : qv4()->lines()) t.push_back(w.tekst);
         return t;
     }
     void zamknij_QV4() {

@@ -240,7 +240,7 @@ TEST_F(QV1Opcje, RefusalShowsTheMessageWithTheProgramTitle) {
 
 TEST_F(QV1Opcje, EntryCheckBeepsTwice) {
     wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-    const section::WynikKontroli w = okno_->Kontrola_przekroju_wejscie();
+    const section::WynikKontroli w = okno_->check_section_entry();
     EXPECT_EQ(w.stan, section::WynikKontroli::Stan::Odrzucony);
     EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Musisz wybrać profil!"});
     EXPECT_EQ(services_.beeps, 2);
@@ -250,8 +250,8 @@ TEST_F(QV1Opcje, AcceptedRolledProfileShowsTheRibBoxes) {
     wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     okno_->chkZebra->hide();
     okno_->cmbProfil->setCurrentIndex(1);
-    ASSERT_TRUE(okno_->Kontrola_przekroju_wejscie().przyjety());
-    ASSERT_TRUE(okno_->Kontrola_przekroju().przyjety());
+    ASSERT_TRUE(okno_->check_section_entry().accepted());
+    ASSERT_TRUE(okno_->Kontrola_przekroju().accepted());
     EXPECT_EQ(qv_.Przekroj[4], Slot::integer(2));
     EXPECT_EQ(qv_.Nazwa_profilu, " HEB 120");
     EXPECT_FALSE(okno_->chkZebra->isHidden());
@@ -273,7 +273,7 @@ TEST_F(QV1Opcje, TubeOfISectionsAsksForItsRibs) {
     qv_.Wymiar_min[12] = 4;
     qv_.Wymiar_max[12] = 50;
     const section::WynikKontroli w = okno_->Kontrola_przekroju();
-    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(services_.modal_windows, (std::vector<std::string>{"GZ5A", "GW1"}));
 }
 

@@ -42,7 +42,7 @@ protected:
         ctx_.program_dir = folder_.path();
         qv_.Ile_typow_spawanych = 15;
         qv_.Tytul_programu = "Kastrel 2007";
-        if (auto p = core::czytaj_katalog(folder_.path())) qv_.Poczatki_rodzin = *p;
+        if (auto p = core::read_catalogue_index(folder_.path())) qv_.Poczatki_rodzin = *p;
         okno_ = std::make_unique<section::QV1>(qv_, ctx_);
         // The steel grades the start-up puts into the list, positions 0 to 10.
         for (const char* g : {"St0S", "St3SX,St3SY,St3S,St3V,St3W", "St4VX,St4VY,St4V,St4W", "18G2,18G2A", "18G2AV",

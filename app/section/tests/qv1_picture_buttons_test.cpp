@@ -32,7 +32,7 @@ protected:
     // The picker, scripted: it chooses a profile and leaves the code its family menu sets.
     void wybierak(const char* okno, std::string kod) {
         services_.register_window(okno, [this, kod] {
-            zadanie_ = okno_->zadanie_wybieraka();
+            zadanie_ = okno_->picker_request();
             if (!kod.empty()) qv_.Typ_przekroju = kod;
             qv_.Przekroj[4] = Slot::integer(3);
         });

@@ -30,7 +30,7 @@ TEST_F(QV1Menu, OpeningPrzekrojClearsTheChoiceAndKeepsTheTypeCode) {
     qv_.Alfa_px = 1.07f;
     qv_.Dane_zwichrzenia[5] = 3;
     qv_.Dane_zwichrzenia[6] = 4;
-    okno_->dodaj_stale_rurowe();
+    okno_->add_pipe_steels();
     okno_->cmdDalej->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{okno_->Picture1[3], okno_->cmbProfil, okno_->Label2[2],
                                                       okno_->Text1[4], okno_->frmStezenia, okno_->Picture2})

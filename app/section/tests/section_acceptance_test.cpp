@@ -35,13 +35,13 @@ protected:
         qv_.Przekroj[1] = Slot::integer(2);
         section::PolaPrzekroju pola;
         for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
-        const section::WynikKontroli w = section::kontrola_przekroju(qv_, pola, ctx_.locale, folder_.path());
-        ASSERT_TRUE(w.przyjety()) << w.komunikat;
+        const section::WynikKontroli w = section::validate_section(qv_, pola, ctx_.locale, folder_.path());
+        ASSERT_TRUE(w.accepted()) << w.komunikat;
     }
 
     section::WynikWlasciwosci oblicz() {
         EXPECT_EQ(core::Zapisz_web(qv_, ctx_), std::nullopt);
-        return section::Oblicz_wlasciwosci(ctx_);
+        return section::compute_properties(ctx_);
     }
 
     acceptance_testing::KeepWorkingDirectory cwd_;
@@ -71,7 +71,7 @@ TEST_P(AkceptacjaPrzekroju, FerradComputesWhatQV4Shows) {
     ASSERT_EQ(core::Czytaj_par(qv_, ctx_), std::nullopt);
     EXPECT_NEAR(qv_.A_przekroju, p.A_cm2, 0.01);
     EXPECT_NEAR(qv_.Jx_przekroju, p.Jx_cm4, p.tol_Jx_cm4);
-    EXPECT_EQ(section::podpis_ciezaru(qv_, ctx_.locale), p.ciezar);
+    EXPECT_EQ(section::weight_caption(qv_, ctx_.locale), p.ciezar);
     EXPECT_TRUE(services_.messages.empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(Akceptacja, RoundTubeTorsionModulusIsTwiceITOverD) {
     // Thin-walled tube: IT = π Dm³ t / 4 = π · 20.91³ · 1.0 / 4 = 7180.5 cm⁴ (Dm = 21.91 − 1.0 cm);
     // WT = 2 IT / D = 2 · 7180.5 / 21.91 = 655.5 cm³.
     EXPECT_NEAR(qv_.WT_przekroju, 655.5, 0.3);
-    const auto w = section::wiersze_wlasciwosci(qv_, ctx_.locale);
+    const auto w = section::property_lines(qv_, ctx_.locale);
     EXPECT_EQ(w.back().tekst, "WT = 655 cm3");
 }
 
@@ -152,10 +152,10 @@ TEST(KomunikatBledu, BoxThatIsNoNumberGivesBladLiczby) {
     w.stan = section::WynikKontroli::Stan::Blad;
     w.numer_bledu = section::kBladKonwersji;
     w.komunikat = "whatever";
-    EXPECT_EQ(section::komunikat_bledu(w, qv), "Podany ciąg znaków nie tworzy liczby");
+    EXPECT_EQ(section::error_message(w, qv), "Podany ciąg znaków nie tworzy liczby");
     w.numer_bledu = section::kBladPliku;
     w.komunikat = "Nie można otworzyć pliku katalogu SKCW.WAL.";
-    EXPECT_EQ(section::komunikat_bledu(w, qv), "Nie można otworzyć pliku katalogu SKCW.WAL.");
+    EXPECT_EQ(section::error_message(w, qv), "Nie można otworzyć pliku katalogu SKCW.WAL.");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using Zrodlo = section::ObrazekOdtworzenia::Zrodlo;
 class Odtworzenie : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto p = core::czytaj_katalog(fs::path(PROGRAM_DIR));
+        auto p = core::read_catalogue_index(fs::path(PROGRAM_DIR));
         ASSERT_TRUE(p) << "the program folder lacks Katalog.WAL";
         qv_.Poczatki_rodzin = *p;
     }
@@ -38,12 +38,12 @@ protected:
     }
     void slot(int i, double v) { qv_.Przekroj[static_cast<std::size_t>(i)] = core::Slot::real(v); }
     PlanOdtworzenia plan(support::Locale locale = support::Locale::point()) {
-        auto w = section::plan_odtworzenia(qv_, PROGRAM_DIR, locale);
+        auto w = section::restore_plan(qv_, PROGRAM_DIR, locale);
         EXPECT_TRUE(w) << (w ? "" : w.failure().text);
         return w ? w.value() : PlanOdtworzenia{};
     }
     std::string blad(const fs::path& folder = PROGRAM_DIR) {
-        auto w = section::plan_odtworzenia(qv_, folder, support::Locale::point());
+        auto w = section::restore_plan(qv_, folder, support::Locale::point());
         EXPECT_FALSE(w);
         return w ? std::string() : w.failure().text;
     }
@@ -293,7 +293,7 @@ TEST_F(Odtworzenie, KeptSectionOfAnotherKindFails) {
     przekroj("rura", {1, 1, 3, 7});
     EXPECT_NE(blad().find("qvsys.we2"), std::string::npos);
     przekroj("dipe", {2, 3, 20, 0.8});
-    EXPECT_FALSE(section::plan_odtworzenia(qv_, PROGRAM_DIR, support::Locale::point()));
+    EXPECT_FALSE(section::restore_plan(qv_, PROGRAM_DIR, support::Locale::point()));
 }
 
 TEST_F(Odtworzenie, UnknownFamilyFails) {
@@ -306,36 +306,36 @@ TEST_F(Odtworzenie, UnknownFamilyFails) {
 // ---- Positions and texts ----
 
 TEST(PozycjaNaLiscie, RecordLessOneLessTheStartRoundedHalvesToEven) {
-    EXPECT_EQ(section::pozycja_na_liscie(1, 0, 5), 0);
-    EXPECT_EQ(section::pozycja_na_liscie(15, 12, 5), 2);
-    EXPECT_EQ(section::pozycja_na_liscie(2.5, 0, 5), 2);  // 1.5 rounds to 2
-    EXPECT_EQ(section::pozycja_na_liscie(3.5, 0, 5), 2);  // 2.5 rounds to 2
-    EXPECT_EQ(section::pozycja_na_liscie(5, 0, 5), 4);
-    EXPECT_FALSE(section::pozycja_na_liscie(6, 0, 5));
-    EXPECT_FALSE(section::pozycja_na_liscie(0, 0, 5));
-    EXPECT_FALSE(section::pozycja_na_liscie(NAN, 0, 5));
-    EXPECT_FALSE(section::pozycja_na_liscie(1e12, 0, 5));
+    EXPECT_EQ(section::list_position(1, 0, 5), 0);
+    EXPECT_EQ(section::list_position(15, 12, 5), 2);
+    EXPECT_EQ(section::list_position(2.5, 0, 5), 2);  // 1.5 rounds to 2
+    EXPECT_EQ(section::list_position(3.5, 0, 5), 2);  // 2.5 rounds to 2
+    EXPECT_EQ(section::list_position(5, 0, 5), 4);
+    EXPECT_FALSE(section::list_position(6, 0, 5));
+    EXPECT_FALSE(section::list_position(0, 0, 5));
+    EXPECT_FALSE(section::list_position(NAN, 0, 5));
+    EXPECT_FALSE(section::list_position(1e12, 0, 5));
 }
 
 TEST(PozycjaGatunku, AGradeTheListLacksFallsBackToGrade1) {
-    EXPECT_EQ(section::pozycja_gatunku(12, 15), 12);  // R35 with a tube
-    EXPECT_EQ(section::pozycja_gatunku(12, 11), 1);   // R35 kept with an I-section
-    EXPECT_EQ(section::pozycja_gatunku(10, 11), 10);  // the user's own steel
-    EXPECT_EQ(section::pozycja_gatunku(0, 11), 0);
-    EXPECT_EQ(section::pozycja_gatunku(15, 15), 1);
-    EXPECT_EQ(section::pozycja_gatunku(-1, 11), 1);
+    EXPECT_EQ(section::steel_list_position(12, 15), 12);  // R35 with a tube
+    EXPECT_EQ(section::steel_list_position(12, 11), 1);   // R35 kept with an I-section
+    EXPECT_EQ(section::steel_list_position(10, 11), 10);  // the user's own steel
+    EXPECT_EQ(section::steel_list_position(0, 11), 0);
+    EXPECT_EQ(section::steel_list_position(15, 15), 1);
+    EXPECT_EQ(section::steel_list_position(-1, 11), 1);
 }
 
 TEST(TekstSily, KeepsHundredthsAndThousandths) {
     const support::Locale kropka = support::Locale::point();
-    EXPECT_EQ(section::tekst_sily(0.04f, kropka), "0.04");
-    EXPECT_EQ(section::tekst_sily(0.0f, kropka), "0.0");
-    EXPECT_EQ(section::tekst_sily(-125.5f, kropka), "-125.5");
-    EXPECT_EQ(section::tekst_sily(12.345f, kropka), "12.345");
-    EXPECT_EQ(section::tekst_sily(0.0444f, kropka), "0.044");
-    EXPECT_EQ(section::tekst_sily(-0.04f, support::Locale::comma()), "-0,04");
-    EXPECT_EQ(section::tekst_Ms(2.35f, kropka), "2.35");
-    EXPECT_EQ(section::tekst_Ms(0.0f, kropka), "0.0");
+    EXPECT_EQ(section::force_text(0.04f, kropka), "0.04");
+    EXPECT_EQ(section::force_text(0.0f, kropka), "0.0");
+    EXPECT_EQ(section::force_text(-125.5f, kropka), "-125.5");
+    EXPECT_EQ(section::force_text(12.345f, kropka), "12.345");
+    EXPECT_EQ(section::force_text(0.0444f, kropka), "0.044");
+    EXPECT_EQ(section::force_text(-0.04f, support::Locale::comma()), "-0,04");
+    EXPECT_EQ(section::moment_text(2.35f, kropka), "2.35");
+    EXPECT_EQ(section::moment_text(0.0f, kropka), "0.0");
 }
 
 }  // namespace

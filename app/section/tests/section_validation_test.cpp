@@ -60,7 +60,7 @@ TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     for (std::size_t i = 0; i < p.pola.size(); ++i) pola.wymiar[i + 1] = p.pola[i];
     pola.napr_spawalnicze = true;
     pola.przewiazki = p.przewiazki;
-    const WynikKontroli w = section::kontrola_przekroju(qv, pola, support::Locale::point(), kKatalogi);
+    const WynikKontroli w = section::validate_section(qv, pola, support::Locale::point(), kKatalogi);
     EXPECT_EQ(w.stan, p.stan) << w.komunikat;
     EXPECT_EQ(w.pole, p.pole);
     if (p.stan == Stan::Odrzucony) {
@@ -117,7 +117,7 @@ protected:
         qv.Typ_przekroju = kod;
         for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
         pola.napr_spawalnicze = spawalnicze;
-        return section::kontrola_przekroju(qv, pola, locale, kKatalogi, przebieg);
+        return section::validate_section(qv, pola, locale, kKatalogi, przebieg);
     }
     core::QV11 qv;
     PolaPrzekroju pola;
@@ -127,7 +127,7 @@ protected:
 TEST_F(KontrolaPrzekroju, AcceptedTubeStoresCentimetresAndItsKind) {
     qv.Nazwa_profilu = "IPE 200";
     const WynikKontroli w = sprawdz("rura", {"219.1", "6.3"}, false);
-    ASSERT_TRUE(w.przyjety());
+    ASSERT_TRUE(w.accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(23));  // 23 − W, W = 0 without welding stresses
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[3].value()), 21.91f);  // 219.1 mm
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[4].value()), 0.63f);
@@ -150,20 +150,20 @@ TEST_F(KontrolaPrzekroju, RefusedSectionWritesNoSlotButTheEarlyKindNumber) {
 
 TEST_F(KontrolaPrzekroju, WeldedGirderAndItsRibStep) {
     WynikKontroli w = sprawdz("dtss", {"300", "200", "12", "8"});
-    ASSERT_TRUE(w.przyjety());
+    ASSERT_TRUE(w.accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(1));  // 21 − 20 with welding stresses
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 1.2f);
     EXPECT_EQ(w.zebra, KrokZeber::Odslon);
     w = sprawdz("dtss", {"300", "200", "12", "8"}, true, Przebieg::Sprawdzenie);
     EXPECT_EQ(w.zebra, KrokZeber::Pokaz);
     // dtsn and teos always carry their numbers 22 and 26.
-    EXPECT_TRUE(sprawdz("dtsn", {"300", "200", "12", "8", "150", "12"}).przyjety());
+    EXPECT_TRUE(sprawdz("dtsn", {"300", "200", "12", "8", "150", "12"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(22));
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[8].value()), 1.2f);
 }
 
 TEST_F(KontrolaPrzekroju, CrossOfTwoTeesKeepsItsLastTwoDimensionsInSlots15And16) {
-    ASSERT_TRUE(sprawdz("krt2", {"600", "400", "12", "14", "200", "16", "300", "18"}).przyjety());
+    ASSERT_TRUE(sprawdz("krt2", {"600", "400", "12", "14", "200", "16", "300", "18"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(11));
     const float cm[] = {0, 0, 0, 60, 30, 1.6f, 1.2f, 40, 20};  // h, bf, tf1, tw1, b, hf in slots 3..8
     for (int k = 3; k <= 8; ++k) EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[k].value()), cm[k]) << k;
@@ -182,7 +182,7 @@ TEST_F(KontrolaPrzekroju, TextThatIsNoNumberIsAnErrorForTheCallersTrap) {
 
 TEST_F(KontrolaPrzekroju, DecimalCommaAndPointBothRead) {
     locale = support::Locale::comma();
-    ASSERT_TRUE(sprawdz("rura", {"219,1", "6.3"}).przyjety());
+    ASSERT_TRUE(sprawdz("rura", {"219,1", "6.3"}).accepted());
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[3].value()), 21.91f);
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[4].value()), 0.63f);
 }
@@ -191,20 +191,20 @@ TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
     pola.przewiazki = false;  // lacing
     qv.Przekroj[3] = Slot::integer(1);  // the picker's angle (w2k3) and channel family (w2c1)
     qv.Przekroj[4] = Slot::integer(1);  // the channel (w2c1)
-    ASSERT_TRUE(sprawdz("w2k3", {"150"}).przyjety());
+    ASSERT_TRUE(sprawdz("w2k3", {"150"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(18));
     EXPECT_EQ(qv.Rodzaj_stezen, 1);
     EXPECT_EQ(qv.Przekroj[9], Slot::real(150));  // spacings stay in mm
     EXPECT_EQ(qv.Przekroj[10], Slot::integer(0));
 
     pola.przewiazki = true;
-    ASSERT_TRUE(sprawdz("w2c1", {"80"}).przyjety());
+    ASSERT_TRUE(sprawdz("w2c1", {"80"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(5));
     EXPECT_EQ(qv.Rodzaj_stezen, 0);
     EXPECT_EQ(qv.Przekroj[9], Slot::integer(0));
     EXPECT_EQ(qv.Przekroj[10], Slot::real(80));
 
-    ASSERT_TRUE(sprawdz("w2ds", {"300", "200", "12", "8", "400"}, false).przyjety());
+    ASSERT_TRUE(sprawdz("w2ds", {"300", "200", "12", "8", "400"}, false).accepted());
     EXPECT_EQ(qv.Przekroj[3], Slot::real(0.1));   // welded branches
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(21));  // 21 − W, W = 0
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 30.0f);
@@ -214,7 +214,7 @@ TEST_F(KontrolaPrzekroju, ThreeTubeMemberKeepsTheLacingItsMenuSet) {
     qv.Przekroj[2] = Slot::integer(11);
     qv.Rodzaj_stezen = 1;
     pola.przewiazki = true;
-    ASSERT_TRUE(sprawdz("wrur", {"100", "5", "200"}).przyjety());
+    ASSERT_TRUE(sprawdz("wrur", {"100", "5", "200"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(11));
     EXPECT_EQ(qv.Rodzaj_stezen, 1);
     EXPECT_EQ(qv.Przekroj[3], Slot::integer(3));  // 23 − W
@@ -226,13 +226,13 @@ TEST_F(KontrolaPrzekroju, ThreeTubeMemberKeepsTheLacingItsMenuSet) {
 TEST(KontrolaWejscia, EmptyListTextOfARolledSectionIsRefusedWithTwoBeeps) {
     core::QV11 qv;
     qv.Przekroj[1] = Slot::integer(1);
-    WynikKontroli w = section::kontrola_wejscia(qv, "");
+    WynikKontroli w = section::validate_entry(qv, "");
     EXPECT_EQ(w.stan, Stan::Odrzucony);
     EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
     EXPECT_EQ(w.sygnaly, 2);
-    EXPECT_TRUE(section::kontrola_wejscia(qv, " HEB 100").przyjety());
+    EXPECT_TRUE(section::validate_entry(qv, " HEB 100").accepted());
     qv.Przekroj[1] = Slot::integer(2);
-    EXPECT_TRUE(section::kontrola_wejscia(qv, "").przyjety());
+    EXPECT_TRUE(section::validate_entry(qv, "").accepted());
 }
 
 // The slots a family item of the menus leaves for HP: kind 1, I-section, family 9 (DHin.WAL).
@@ -249,7 +249,7 @@ TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
     pola.tekst_listy = pola.lista[1];
     pola.wybrana = 1;
     const WynikKontroli w = sprawdz("dthp", {});
-    ASSERT_TRUE(w.przyjety());
+    ASSERT_TRUE(w.accepted());
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(22));  // position 1 + 1 + start 20
     EXPECT_EQ(qv.Nazwa_profilu, "HP 200x53");
     EXPECT_EQ(qv.Profil_wybrany, core::kTak);
@@ -263,7 +263,7 @@ TEST_F(KontrolaPrzekroju, RestoredProfileKeepsItsRecordNumber) {
     qv.Przekroj[4] = Slot::integer(23);
     pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
     pola.tekst_listy = "HP 220x57";
-    ASSERT_TRUE(sprawdz("dthp", {}).przyjety());
+    ASSERT_TRUE(sprawdz("dthp", {}).accepted());
     EXPECT_EQ(qv.Nazwa_profilu, "HP 220x57");  // item 23 − 1 − 20 = 2
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(23));
 
@@ -300,11 +300,11 @@ TEST_F(KontrolaPrzekroju, RolledCodeWhoseFamilyTheSlotsDoNotNameIsRefused) {
     qv.Przekroj[1] = Slot::integer(1);
     qv.Przekroj[2] = Slot::integer(1);
     qv.Przekroj[3] = Slot::integer(4);
-    EXPECT_TRUE(sprawdz("dheb", {}).przyjety());
-    EXPECT_FALSE(sprawdz("dhea", {}).przyjety());
+    EXPECT_TRUE(sprawdz("dheb", {}).accepted());
+    EXPECT_FALSE(sprawdz("dhea", {}).accepted());
     qv.Przekroj[2] = Slot::integer(2);
     qv.Przekroj[3] = Slot::integer(1);
-    EXPECT_TRUE(sprawdz("cAST", {}).przyjety());
+    EXPECT_TRUE(sprawdz("cAST", {}).accepted());
 }
 
 TEST_F(KontrolaPrzekroju, NoProfileChosenIsRefusedWithoutABeep) {
@@ -324,7 +324,7 @@ TEST_F(KontrolaPrzekroju, ChannelTubeReadsTheChannelRow) {
     qv.Nazwa_profilu = "C100";
     // bo 200, b 250, t 10: b ≤ bo + 10t = 300; bo − 2bf = 100 ≤ b; 2bf = 100 < bo.
     const WynikKontroli w = sprawdz("skcw", {"200", "250", "10"});
-    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(13));  // 33 − 20
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 20.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[7].value()), 1.0f);
@@ -347,7 +347,7 @@ TEST_F(KontrolaPrzekroju, SecondChannelTubeNamesBox2ForEveryFinding) {
     qv.Przekroj[4] = Slot::integer(4);
     EXPECT_EQ(sprawdz("skcz", {"200", "250", "60"}).pole, 2);  // plate thickness 60 > 50
     // b 400 > bo 200 + 2·50 + 10·10 = 400? no; 401 is.
-    EXPECT_TRUE(sprawdz("skcz", {"200", "400", "10"}).przyjety());
+    EXPECT_TRUE(sprawdz("skcz", {"200", "400", "10"}).accepted());
     EXPECT_EQ(sprawdz("skcz", {"200", "401", "10"}).pole, 2);
 }
 
@@ -357,7 +357,7 @@ TEST_F(KontrolaPrzekroju, TubeOfTwoISectionsKeepsItsDimensionsAndAsksForRibs) {
     qv.Nazwa_profilu = " HEB 120";
     // bo 300, b 400, t 10: b ≤ bo + bf + 10t = 520 and bo − bf = 180 ≤ b.
     const WynikKontroli w = sprawdz("skdw", {"300", "400", "10"});
-    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(15));
     EXPECT_EQ(qv.Nazwa_profilu, "");
     EXPECT_FLOAT_EQ(qv.Wymiary[8], 300);
