@@ -53,30 +53,30 @@ protected:
         ASSERT_TRUE(fs::exists(folder_.path() / "qvsys.cfg")) << "the program folder is not laid out";
     }
 
-    std::unique_ptr<Sesja> uruchom(support::Locale locale = support::Locale::point(),
+    std::unique_ptr<Sesja> start_session(support::Locale locale = support::Locale::point(),
                                    const std::function<void(Sesja&)>& przed_startem = {}) {
         return std::make_unique<Sesja>(folder_.path(), locale, przed_startem);
     }
 
-    std::string bajty(const std::string& nazwa) const { return folder_.bytes(nazwa); }
-    void zapisz(const std::string& nazwa, const std::string& tresc) const { folder_.write(nazwa, tresc); }
-    std::vector<std::string> wiersze(const std::string& nazwa) const { return folder_.lines(nazwa); }
+    std::string file_bytes(const std::string& nazwa) const { return folder_.bytes(nazwa); }
+    void write_file(const std::string& nazwa, const std::string& tresc) const { folder_.write(nazwa, tresc); }
+    std::vector<std::string> file_lines(const std::string& nazwa) const { return folder_.lines(nazwa); }
     // Replaces line `nr` (from 1) of a file of the folder.
-    void wiersz(const std::string& nazwa, int nr, const std::string& tekst) const {
+    void replace_line(const std::string& nazwa, int nr, const std::string& tekst) const {
         folder_.replace_line(nazwa, static_cast<std::size_t>(nr), tekst);
     }
-    void cfg(int nr, const std::string& tekst) const { wiersz("qvsys.cfg", nr, tekst); }
+    void config_line(int nr, const std::string& tekst) const { replace_line("qvsys.cfg", nr, tekst); }
     // The kept section: the code in the configuration and slots 1, 2, ... in qvsys.we2.
-    void przekroj(const std::string& kod, const std::vector<std::string>& sloty) const {
-        cfg(45, kod);
+    void kept_section(const std::string& kod, const std::vector<std::string>& sloty) const {
+        config_line(45, kod);
         std::string out;
         for (int i = 0; i < 16; ++i) out += (i < static_cast<int>(sloty.size()) ? sloty[static_cast<std::size_t>(i)] : "0") + "\r\n";
-        zapisz("qvsys.we2", out);
+        write_file("qvsys.we2", out);
     }
-    void tryb(int tryb) const { zapisz("Kastrel.MS0", std::to_string(tryb) + "\r\n"); }
+    void run_mode(int tryb) const { write_file("Kastrel.MS0", std::to_string(tryb) + "\r\n"); }
 
     // Opens the menus of a path as a user does and chooses the last item when it is no menu.
-    static void wybierz(section::QV1& okno, std::initializer_list<const char*> sciezka) {
+    static void choose(section::QV1& okno, std::initializer_list<const char*> sciezka) {
         for (const char* nazwa : sciezka) {
             const QString n = QString::fromUtf8(nazwa);
             if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
@@ -84,14 +84,14 @@ protected:
         }
     }
     // "Konie&c" from the menu bar; whether the program ended.
-    static bool koniec(Sesja& s) {
+    static bool end_program(Sesja& s) {
         QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
         s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
         return koniec_programu.count() == 1;
     }
 
     // Saves a picture of a window when KASTREL_SCREENSHOT_DIR names a folder.
-    static void zrzut(QWidget& okno, const char* nazwa) {
+    static void screenshot(QWidget& okno, const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
             okno.grab().toImage().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
     }
@@ -103,7 +103,7 @@ protected:
 
 // A member record of a hand-over file: name, section values, title, buckling data, one force set
 // (N, Mx, My, Vx, Vy, Ms, P).
-inline std::string czlon(const std::string& sekcja, const std::string& sily) {
+inline std::string member_record(const std::string& sekcja, const std::string& sily) {
     return "S-1\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n1\r\n" + sily + "\r\n-111\r\n";
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_testing::czlon;
+using app_testing::member_record;
 using app_testing::Sesja;
 
 class Kolejnosc : public app_testing::ProgramFolder {
@@ -23,16 +23,16 @@ protected:
         // Text tables whose lines the tests know.
         folder_.copy_from(fs::path(SOURCE_ROOT) / "app" / "core" / "tests" / "data" / "start");
     }
-    std::string jedyny_komunikat(const Sesja& s) const {
+    std::string only_message(const Sesja& s) const {
         EXPECT_EQ(s.services.messages.size(), 1u);
         return s.services.messages.empty() ? std::string() : s.services.messages[0].text;
     }
 };
 
 TEST_F(Kolejnosc, StateCatalogueConfigurationMainWindowTextsThenTheConfigurationWindow) {
-    tryb(0);
-    cfg(3, "0");
-    auto s = uruchom();
+    run_mode(0);
+    config_line(3, "0");
+    auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     EXPECT_TRUE(s->services.messages.empty());
     EXPECT_EQ(s->qv.Tytul_programu, "Kastrel 2007");
@@ -53,12 +53,12 @@ TEST_F(Kolejnosc, StateCatalogueConfigurationMainWindowTextsThenTheConfiguration
 }
 
 TEST_F(Kolejnosc, HandedOverMemberIsWrittenToMS3BeforeTheTextsAreRead) {
-    tryb(1);
-    zapisz("Kastrel.MS1", czlon("1,1,5,1", "-10,0,0,0,0,0,0"));
+    run_mode(1);
+    write_file("Kastrel.MS1", member_record("1,1,5,1", "-10,0,0,0,0,0,0"));
     folder_.remove("QVPL.txt");
-    auto s = uruchom();
+    auto s = start_session();
     EXPECT_FALSE(s->uruchomiony);
-    EXPECT_NE(jedyny_komunikat(*s).find("QVPL.txt"), std::string::npos);
+    EXPECT_NE(only_message(*s).find("QVPL.txt"), std::string::npos);
     EXPECT_TRUE(folder_.exists("Kastrel.MS3"));
 }
 
@@ -66,20 +66,20 @@ TEST_F(Kolejnosc, AStepThatFailsStopsBeforeTheMainWindow) {
     struct Przypadek { const char* usun; const char* w_komunikacie; };
     for (const Przypadek& p : {Przypadek{"Katalog.WAL", "Katalog.WAL"}, Przypadek{"Kastrel.MS0", "Kastrel.MS0"}}) {
         SCOPED_TRACE(p.usun);
-        const std::string kopia = bajty(p.usun);
+        const std::string kopia = file_bytes(p.usun);
         folder_.remove(p.usun);
-        auto s = uruchom();
+        auto s = start_session();
         EXPECT_FALSE(s->uruchomiony);
-        EXPECT_NE(jedyny_komunikat(*s).find(p.w_komunikacie), std::string::npos);
+        EXPECT_NE(only_message(*s).find(p.w_komunikacie), std::string::npos);
         EXPECT_EQ(s->services.messages[0].style, ui::vbCritical);
         EXPECT_FALSE(s->okna.QV1);
-        zapisz(p.usun, kopia);
+        write_file(p.usun, kopia);
     }
 }
 
 TEST_F(Kolejnosc, RunModeOutsideTheThreeEndsWithTheMainWindowLoaded) {
-    tryb(3);
-    auto s = uruchom();
+    run_mode(3);
+    auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     ASSERT_TRUE(s->okna.QV1);
     EXPECT_TRUE(s->services.modeless_windows.empty());
@@ -102,11 +102,11 @@ protected:
     BezProfilu() { programy_ = {"Ferrad"}; }
     void SetUp() override {
         ProgramFolder::SetUp();
-        cfg(3, "1");
+        config_line(3, "1");
     }
-    using ProgramFolder::wybierz;
-    static void wybierz(section::QV1& okno, const Wybor& w) {
-        wybierz(okno, w.menu);
+    using ProgramFolder::choose;
+    static void choose(section::QV1& okno, const Wybor& w) {
+        choose(okno, w.menu);
         okno.Picture1_Click(w.przycisk);
         int k = 0;
         for (const char* v : w.wymiary) okno.Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(v);
@@ -123,10 +123,10 @@ const Wybor kWybory[] = {
 TEST_F(BezProfilu, AcceptanceRefusesBeforeAnyFileIsWritten) {
     for (const Wybor& w : kWybory) {
         SCOPED_TRACE(w.kod);
-        auto s = uruchom();
+        auto s = start_session();
         section::QV1& okno = *s->okna.QV1;
         s->services.messages.clear();
-        wybierz(okno, w);
+        choose(okno, w);
         ASSERT_EQ(s->qv.Typ_przekroju, w.kod);
         okno.cmdWlasciwosci->click();
         ASSERT_EQ(s->services.messages.size(), 1u);
@@ -143,17 +143,17 @@ TEST_F(BezProfilu, AcceptanceRefusesBeforeAnyFileIsWritten) {
 // The last section restored or accepted is kept, the unfinished choice is not: the next start
 // restores the kept section without a word.
 TEST_F(BezProfilu, ExitKeepsTheLastSectionAndTheNextStartRestoresIt) {
-    przekroj("dhea", {"1", "1", "5", "1"});
+    kept_section("dhea", {"1", "1", "5", "1"});
     for (const Wybor& w : kWybory) {
         SCOPED_TRACE(w.kod);
-        auto s = uruchom();
+        auto s = start_session();
         ASSERT_TRUE(s->services.messages.empty());
-        wybierz(*s->okna.QV1, w);
-        ASSERT_TRUE(koniec(*s));
-        EXPECT_EQ(wiersze("qvsys.cfg")[44], "dhea");
+        choose(*s->okna.QV1, w);
+        ASSERT_TRUE(end_program(*s));
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "dhea");
         s.reset();
 
-        auto n = uruchom();
+        auto n = start_session();
         EXPECT_TRUE(n->services.messages.empty()) << n->services.messages.front().text;
         EXPECT_EQ(n->qv.Typ_przekroju, "dhea");
         EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "HEA 100");
@@ -163,35 +163,35 @@ TEST_F(BezProfilu, ExitKeepsTheLastSectionAndTheNextStartRestoresIt) {
 // With no section kept the program refuses to end, and after a restart it says why again: the
 // same both times.
 TEST_F(BezProfilu, ExitWithoutAnySectionRefusesTheSameWayEachTime) {
-    przekroj("w2dt", {"3", "3", "0", "0", "0"});  // the unfinished w2dt the issue met
+    kept_section("w2dt", {"3", "3", "0", "0", "0"});  // the unfinished w2dt the issue met
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        auto s = uruchom();
+        auto s = start_session();
         ASSERT_EQ(s->services.messages.size(), 1u);
         EXPECT_NE(s->services.messages[0].text.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos);
-        wybierz(*s->okna.QV1, kWybory[0]);
-        const std::string cfg = bajty("qvsys.cfg"), we2 = bajty("qvsys.we2");
-        EXPECT_FALSE(koniec(*s));
+        choose(*s->okna.QV1, kWybory[0]);
+        const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2");
+        EXPECT_FALSE(end_program(*s));
         ASSERT_EQ(s->services.messages.size(), 2u);
         EXPECT_EQ(s->services.messages[1].text, "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
         EXPECT_TRUE(s->okna.QV1->isVisible());
-        EXPECT_EQ(bajty("qvsys.cfg"), cfg);
-        EXPECT_EQ(bajty("qvsys.we2"), we2);
+        EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);
+        EXPECT_EQ(file_bytes("qvsys.we2"), we2);
     }
 }
 
 // The restore's warning comes when the main window shows the steel, forces and check kind it
 // will work with, not over a half-filled form.
 TEST_F(BezProfilu, RestoreWarningOnceTheFormIsComplete) {
-    przekroj("w2dt", {"3", "3", "0", "0", "0"});
-    cfg(46, "-12550         4             325           0            -1235");  // N, Mx, My, Vx, Vy × 100
-    cfg(49, " 1");
+    kept_section("w2dt", {"3", "3", "0", "0", "0"});
+    config_line(46, "-12550         4             325           0            -1235");  // N, Mx, My, Vx, Vy × 100
+    config_line(49, " 1");
     struct Formularz {
         std::string N, Vy, stal;
         bool Vy_widoczne = false, przekroju = false;
     };
     std::vector<Formularz> przy_komunikacie;
-    auto s = uruchom(support::Locale::point(), [&przy_komunikacie](Sesja& sesja) {
+    auto s = start_session(support::Locale::point(), [&przy_komunikacie](Sesja& sesja) {
         sesja.services.on_message = [&przy_komunikacie, &sesja](const ui::ShownMessage&) {
             section::QV1& o = *sesja.okna.QV1;
             przy_komunikacie.push_back({o.Text1[6]->text().toStdString(), o.Text1[10]->text().toStdString(),

@@ -118,7 +118,7 @@ using core::TypPrzekroju;
 
 // Family starts of the catalogue index, equal to the fixed record limits the hand-over uses for
 // DHin.WAL, so that both ways of finding a family agree.
-core::PoczatkiRodzin poczatki() {
+core::PoczatkiRodzin family_starts() {
     core::PoczatkiRodzin p{};
     const core::Integer starts[] = {0, 12, 24, 49, 59, 87, 94, 120, 149, 10, 20, 33};
     for (std::size_t k = 1; k < p.size(); ++k) p[k] = starts[k];
@@ -129,7 +129,7 @@ core::PoczatkiRodzin poczatki() {
 // with the first record of a rolled family and a chosen branch profile.
 core::QV11 stored(const TypPrzekroju& t, bool napr, bool przewiazki) {
     core::QV11 qv;
-    qv.Poczatki_rodzin = poczatki();
+    qv.Poczatki_rodzin = family_starts();
     const core::SlotyZapisu s = core::slots_of(t, napr, przewiazki);
     qv.Przekroj[1] = core::Slot::real(s.rodzaj);
     qv.Przekroj[2] = core::Slot::integer(s.numer);

@@ -14,9 +14,9 @@ TEST_F(EveryType, HasAnOutline) {
     for (const core::TypPrzekroju& t : core::section_types()) {
         // Without catalogues or dimensions a drawing may stop with a reason, but never for a
         // code it does not know.
-        EXPECT_TRUE(prepare_section(dane(std::string(t.kod), {})).has_value()) << t.kod;
+        EXPECT_TRUE(prepare_section(section_input(std::string(t.kod), {})).has_value()) << t.kod;
     }
-    EXPECT_FALSE(prepare_section(dane("xyzw", {})).has_value());
+    EXPECT_FALSE(prepare_section(section_input("xyzw", {})).has_value());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ struct Case {
 class Golden : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override { ui::testing::application(); }
-    static DaneRysunku dane(const Case& k) {
+    static DaneRysunku section_input(const Case& k) {
         DaneRysunku d;
         d.Typ_przekroju = k.kod;
         d.Grupa_przekroju = k.grupa;
@@ -68,7 +68,7 @@ TEST_P(GoldenPlain, Render) {
     const Case& k = GetParam();
     ui::PainterCanvas canvas(334, 334);
     canvas.set_scale_mode(ui::ScaleMode::pixels);
-    const auto w = Rysuj_przekroj(canvas, 334, 334, dane(k));
+    const auto w = Rysuj_przekroj(canvas, 334, 334, section_input(k));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_GT(dark_pixels(canvas.image()), 300);
     EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));
@@ -93,7 +93,7 @@ TEST_P(GoldenViews, Render) {
     const Case& k = GetParam();
     ui::PainterCanvas canvas(265, 185);
     canvas.set_picture(views_background(265, 185));
-    const auto w = Rysuj_przekroj_z_widokami(canvas, 3975, 2775, dane(k));
+    const auto w = Rysuj_przekroj_z_widokami(canvas, 3975, 2775, section_input(k));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_GT(dark_pixels(canvas.image()), 300);
     EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));

@@ -152,12 +152,12 @@ TEST_F(QV1Opcje, ProfileListLosingTheFocusMarksTheProfileChosen) {
 }
 
 TEST_F(QV1Opcje, HidingTheFocusedListIsNoChoiceOfAProfile) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     okno_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
     okno_->cmbProfil->setFocus();
     ASSERT_TRUE(okno_->cmbProfil->hasFocus());
-    wybierz({"mnuPrzekroj"});
+    choose({"mnuPrzekroj"});
     EXPECT_FALSE(okno_->cmbProfil->hasFocus());
     EXPECT_EQ(qv_.Profil_wybrany, 0);
 }
@@ -226,7 +226,7 @@ TEST_F(QV1Opcje, RefusalShowsTheMessageWithTheProgramTitle) {
     qv_.Wymiar_min[17] = 1.4f, qv_.Wymiar_max[17] = 30;
     qv_.Wymiar_min[18] = 20, qv_.Wymiar_max[18] = 5000;
     qv_.Wymiar_min[20] = 5, qv_.Wymiar_max[20] = 200;
-    wybierz({"mnuPrzekroj", "mnuRura"});
+    choose({"mnuPrzekroj", "mnuRura"});
     okno_->Text1[0]->setText("6000");
     okno_->Text1[1]->setText("40");
     const section::WynikKontroli w = okno_->Kontrola_przekroju();
@@ -239,7 +239,7 @@ TEST_F(QV1Opcje, RefusalShowsTheMessageWithTheProgramTitle) {
 }
 
 TEST_F(QV1Opcje, EntryCheckBeepsTwice) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     const section::WynikKontroli w = okno_->check_section_entry();
     EXPECT_EQ(w.stan, section::WynikKontroli::Stan::Odrzucony);
     EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Musisz wybrać profil!"});
@@ -247,7 +247,7 @@ TEST_F(QV1Opcje, EntryCheckBeepsTwice) {
 }
 
 TEST_F(QV1Opcje, AcceptedRolledProfileShowsTheRibBoxes) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     okno_->chkZebra->hide();
     okno_->cmbProfil->setCurrentIndex(1);
     ASSERT_TRUE(okno_->check_section_entry().accepted());
@@ -262,7 +262,7 @@ TEST_F(QV1Opcje, TubeOfISectionsAsksForItsRibs) {
         qv_.Przekroj[3] = Slot::integer(4);  // HEB
         qv_.Przekroj[4] = Slot::integer(2);  // HEB 120
     });
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(13);
     okno_->Text1[0]->setText("300");
     okno_->Text1[1]->setText("400");

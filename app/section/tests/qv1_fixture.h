@@ -26,16 +26,16 @@ namespace qv1_testing {
 namespace fs = std::filesystem;
 
 // The shipped data of the source tree.
-inline fs::path dane_zrodlowe() { return fs::path(SOURCE_ROOT) / "data"; }
+inline fs::path source_data() { return fs::path(SOURCE_ROOT) / "data"; }
 
 class QV1Okno : public ::testing::Test {
 protected:
     QV1Okno() { ui::testing::application(); }
 
     // The program folder holds the shipped catalogues and pictures unless a test names others.
-    void SetUp() override { otworz({dane_zrodlowe() / "catalogues", dane_zrodlowe() / "pictures"}); }
+    void SetUp() override { open_window({source_data() / "catalogues", source_data() / "pictures"}); }
 
-    void otworz(std::initializer_list<fs::path> foldery) {
+    void open_window(std::initializer_list<fs::path> foldery) {
         okno_.reset();
         for (const auto& e : fs::directory_iterator(folder_.path())) fs::remove_all(e.path());
         for (const fs::path& f : foldery) folder_.copy_from(f);
@@ -53,7 +53,7 @@ protected:
     }
 
     // Opens the menus of a path, as a user does, and chooses the last item when it is no menu.
-    void wybierz(std::initializer_list<const char*> sciezka) {
+    void choose(std::initializer_list<const char*> sciezka) {
         for (const char* nazwa : sciezka) {
             const QString n = QString::fromUtf8(nazwa);
             if (QMenu* m = okno_->menu(n)) {
@@ -66,7 +66,7 @@ protected:
     }
 
     // Saves what the window shows when KASTREL_SCREENSHOT_DIR names a folder.
-    void zrzut(const char* nazwa) {
+    void screenshot(const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
             const QImage shot = okno_->grab().toImage();
             shot.save(QString::fromStdString((fs::path(dir) / nazwa).string()));

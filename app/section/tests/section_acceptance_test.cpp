@@ -30,7 +30,7 @@ protected:
     }
 
     // Validates typed dimensions as the acceptance does; the section is left in Przekroj.
-    void spawany(const char* kod, std::vector<std::string> wymiary) {
+    void welded(const char* kod, std::vector<std::string> wymiary) {
         qv_.Typ_przekroju = kod;
         qv_.Przekroj[1] = Slot::integer(2);
         section::PolaPrzekroju pola;
@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(w.accepted()) << w.komunikat;
     }
 
-    section::WynikWlasciwosci oblicz() {
+    section::WynikWlasciwosci compute() {
         EXPECT_EQ(core::Zapisz_web(qv_, ctx_), std::nullopt);
         return section::compute_properties(ctx_);
     }
@@ -65,9 +65,9 @@ class AkceptacjaPrzekroju : public Akceptacja, public ::testing::WithParamInterf
 TEST_P(AkceptacjaPrzekroju, FerradComputesWhatQV4Shows) {
     const Przypadek& p = GetParam();
     if (p.rolled) p.rolled(qv_);
-    else spawany(p.kod, p.wymiary);
+    else welded(p.kod, p.wymiary);
 
-    ASSERT_EQ(oblicz(), section::WynikWlasciwosci::Obliczone) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_EQ(compute(), section::WynikWlasciwosci::Obliczone) << ::testing::PrintToString(services_.message_texts());
     ASSERT_EQ(core::Czytaj_par(qv_, ctx_), std::nullopt);
     EXPECT_NEAR(qv_.A_przekroju, p.A_cm2, 0.01);
     EXPECT_NEAR(qv_.Jx_przekroju, p.Jx_cm4, p.tol_Jx_cm4);
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Akceptacja, RoundTubeTorsionModulusIsTwiceITOverD) {
-    spawany("rura", {"219.1", "10"});
-    ASSERT_EQ(oblicz(), section::WynikWlasciwosci::Obliczone);
+    welded("rura", {"219.1", "10"});
+    ASSERT_EQ(compute(), section::WynikWlasciwosci::Obliczone);
     ASSERT_EQ(core::Czytaj_par(qv_, ctx_), std::nullopt);
     // Thin-walled tube: IT = π Dm³ t / 4 = π · 20.91³ · 1.0 / 4 = 7180.5 cm⁴ (Dm = 21.91 − 1.0 cm);
     // WT = 2 IT / D = 2 · 7180.5 / 21.91 = 655.5 cm³.
@@ -121,7 +121,7 @@ TEST_F(Akceptacja, FerradFailureIsShownWithCaptionQvsys) {
     qv_.Przekroj[4] = Slot::integer(11);
     fs::remove(support::resolve(folder_.path(), "DIPE.WAL"));
 
-    EXPECT_EQ(oblicz(), section::WynikWlasciwosci::BladSilnika);
+    EXPECT_EQ(compute(), section::WynikWlasciwosci::BladSilnika);
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].caption, "qvsys");
     EXPECT_NE(services_.messages[0].text.find("DIPE.WAL"), std::string::npos);  // the engine's own words
@@ -129,8 +129,8 @@ TEST_F(Akceptacja, FerradFailureIsShownWithCaptionQvsys) {
 
 TEST_F(Akceptacja, MissingFerradIsNamed) {
     fs::remove(folder_.path() / "Ferrad");
-    spawany("dtss", {"500", "250", "16", "10"});
-    EXPECT_EQ(oblicz(), section::WynikWlasciwosci::BrakSilnika);
+    welded("dtss", {"500", "250", "16", "10"});
+    EXPECT_EQ(compute(), section::WynikWlasciwosci::BrakSilnika);
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_NE(services_.messages[0].text.find("Ferrad"), std::string::npos);
     EXPECT_FALSE(acceptance_testing::holds(folder_.path(), "qvsys.par"));
