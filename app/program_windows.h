@@ -9,6 +9,8 @@
 // programu." from the services.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QPointer>
 

@@ -31,12 +31,6 @@ W* named(W* widget, const QString& name) {
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-void set_text_colour(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-}
-
 // A label; `auto_size` lets it take the size of its caption from its left and top.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect twips, bool auto_size = false) {
     auto* l = named(new QLabel(caption, parent), name);
@@ -206,7 +200,7 @@ void QV1::build_section_controls(QWidget* area) {
     Label3 = label(area, QStringLiteral("Label3"), QStringLiteral("Rozciąganie"), {5160, 4200, 1560, 300}, true);
     Label3->setFont(window_font(12, true));
     Label3->adjustSize();
-    set_text_colour(Label3, kKolorLabel3);
+    set_text_colour(Label3, QColor::fromRgb(kKolorLabel3));
     Label3->hide();
 }
 

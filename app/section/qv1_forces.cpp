@@ -7,19 +7,11 @@
 #include "app/core/section_types.h"
 #include "app/section/force_text.h"
 #include "app/section/qv1.h"
+#include "app/section/window_font.h"
 #include "ui/picture_box.h"
 
 namespace section {
 
-namespace {
-
-void set_text_colour(QLabel* label, QColor kolor) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kolor);
-    label->setPalette(palette);
-}
-
-}  // namespace
 
 void SilyQV1::connect_controls() {
     QObject::connect(o_.chkObcpx, &QCheckBox::stateChanged, &o_, [this] { chkObcpx_Click(); });

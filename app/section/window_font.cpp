@@ -47,4 +47,10 @@ void set_caption(QAbstractButton& button, const QString& caption) {
     button.setProperty("caption", caption);
 }
 
+void set_text_colour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 }  // namespace section

@@ -1,5 +1,6 @@
 #pragma once
 // Fonts and captions of the design application's windows.
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -19,5 +20,8 @@ QString wrap_caption(const QString& caption, const QFont& font, int width_px);
 // Sets the caption of an option button, check box or command button, wrapped to the width the
 // control leaves for text; the caption as given is kept in the property "caption".
 void set_caption(QAbstractButton& button, const QString& caption);
+
+// The colour of a control's text (a label's caption).
+void set_text_colour(QWidget* widget, const QColor& colour);
 
 }  // namespace section
