@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QLocale>
 
-#include "app/core/qv11_state.h"
+#include "app/core/configuration.h"
+#include "app/core/handover_files.h"
 #include "app/core/start.h"
-#include "app/program_windows.h"
 #include "ui/qt_services.h"
 
 namespace app {
@@ -34,6 +34,31 @@ core::DateTimeSeparators separators_of(const QLocale& locale) {
             separator_in(locale.timeFormat(QLocale::ShortFormat), ":")};
 }
 
+bool start(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
+           const std::function<void(QWidget*)>& na_oknie_glownym) {
+    const auto stop = [&](const core::Failure& failure) {
+        ctx.services.msg_box(failure.text, ui::vbCritical, qv.Tytul_programu);
+        return false;
+    };
+    core::prepare_start_state(qv);
+    if (auto f = core::read_run_mode(qv, ctx.program_dir)) return stop(*f);
+    if (auto f = core::Czytaj_katalog(qv, ctx.program_dir)) return stop(*f);
+    core::Czytaj_cfg(qv, ctx);
+    const std::optional<std::string> ostrzezenie = load_main_window(qv, ctx, okna, na_oknie_glownym);
+    okna.QV1->show_configuration();
+    // A kept section that could not be restored is said once the form shows what it will work with.
+    if (ostrzezenie) ctx.services.msg_box(*ostrzezenie, ui::vbExclamation, "UWAGA");
+    if (qv.Tryb_pracy == 1)
+        if (auto f = core::Zapisz_MS3(qv, ctx)) return stop(*f);
+    if (auto f = core::load_report_texts(qv, ctx.program_dir)) return stop(*f);
+    switch (core::first_window(qv)) {
+        case core::OknoStartowe::GZ3: ctx.services.show_modeless("GZ3"); break;
+        case core::OknoStartowe::QV1: show_main_window(okna); break;
+        case core::OknoStartowe::Brak: break;
+    }
+    return true;
+}
+
 int run(int argc, char** argv) {
     QApplication application(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
@@ -45,9 +70,8 @@ int run(int argc, char** argv) {
     core::Context ctx{program_dir, services, locale_of(QLocale::system()), separators_of(QLocale::system())};
     core::QV11 qv;
     OknaProgramu windows;
-    podlacz_okna(ctx, windows, [&services](QWidget* main_window) { services.set_parent(main_window); });
-
-    if (!core::Start(qv, ctx)) return 1;
+    register_windows(qv, ctx, windows);
+    if (!start(qv, ctx, windows, [&services](QWidget* main_window) { services.set_parent(main_window); })) return 1;
     return application.exec();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-// The windows the start procedure opens and the hooks through which the core procedures reach
-// them: the catalogue index and the configuration readers, the main window's load (its load
-// handler restores the last section), the configuration window at start, and the main window's
-// parts the core procedures write (Label4, the restored forces, the unlocking after a failed
-// engine). The main window's "Konie&c" ends the event loop.
+// The windows of the program and how they are reached: the main window QV1, which the start
+// procedure loads and shows, and the windows opened by name through ui::Services (the
+// configuration window GZ3, modeless above the main window). The main window's "Konie&c" ends
+// the event loop.
+//
+// A window is added by registering its name in `register_windows`; until then a core procedure
+// or a window that opens it by name gets "Okno … nie jest jeszcze dostępne w tej wersji
+// programu." from the services.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QPointer>
 
@@ -22,8 +27,17 @@ struct OknaProgramu {
     QPointer<section::GZ3> GZ3;  // owned by the main window; null once its OK has unloaded it
 };
 
-// Fills the hooks of `ctx` over `okna`. `na_oknie_glownym` runs once the main window exists
-// (the program makes it the parent of its dialogs).
-void podlacz_okna(core::Context& ctx, OknaProgramu& okna, std::function<void(QWidget*)> na_oknie_glownym = {});
+// Registers the windows opened by name with the services of `ctx`.
+void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna);
+
+// Creates the main window and runs its load handler, which shows it and restores the last
+// section; returns the restore's warning, which the start shows once the form is complete.
+// `na_oknie_glownym` runs once the main window exists (the program makes it the parent of its
+// dialogs).
+std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
+                                            const std::function<void(QWidget*)>& na_oknie_glownym = {});
+
+// Brings the main window to the front.
+void show_main_window(OknaProgramu& okna);
 
 }  // namespace app

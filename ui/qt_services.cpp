@@ -147,6 +147,10 @@ void QtServices::show_modal(const std::string& window_name) {
             kDefaultCaption);
 }
 
+// A modeless window's registered function shows it and returns; the message for a missing one is
+// the same.
+void QtServices::show_modeless(const std::string& window_name) { show_modal(window_name); }
+
 void QtServices::register_window(const std::string& window_name, WindowFactory show) {
     windows_[window_name] = std::move(show);
 }

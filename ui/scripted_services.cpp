@@ -26,6 +26,7 @@ std::optional<std::string> take(std::deque<T>& queue, std::optional<std::string>
 
 MsgAnswer ScriptedServices::show_message(const std::string& text, int style, const std::string& caption) {
     messages.push_back({text, style, caption});
+    if (on_message) on_message(messages.back());
     if (msg_answers.empty()) return default_answer(style);
     const auto answer = msg_answers.front();
     msg_answers.pop_front();
@@ -54,6 +55,12 @@ std::optional<std::string> ScriptedServices::choose_printer() {
 
 void ScriptedServices::show_modal(const std::string& window_name) {
     modal_windows.push_back(window_name);
+    const auto it = windows_.find(window_name);
+    if (it != windows_.end() && it->second) it->second();
+}
+
+void ScriptedServices::show_modeless(const std::string& window_name) {
+    modeless_windows.push_back(window_name);
     const auto it = windows_.find(window_name);
     if (it != windows_.end() && it->second) it->second();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Services for tests: every answer comes from a queue the test fills, every text shown is
-// recorded, and a window shown modal runs the handler the test registered for its name.
+// recorded, and a window shown modal or modeless runs the handler registered for its name.
 // An empty queue answers as a user pressing Enter would (OK / the default button, the default
 // text of an input box, Cancel for file and printer dialogs).
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ public:
     std::vector<FileDialogRequest> file_requests;
     std::vector<int> help_contexts;
     std::vector<std::string> modal_windows;
+    std::vector<std::string> modeless_windows;
     int beeps = 0;
     std::string clipboard_text;
     bool clipboard_has_image = false;
@@ -44,7 +46,11 @@ public:
     void set_clipboard_text(const std::string& text) override { clipboard_text = text; }
     void set_clipboard_image(const QImage&) override { clipboard_has_image = true; }
     void show_modal(const std::string& window_name) override;
+    void show_modeless(const std::string& window_name) override;
     void register_window(const std::string& window_name, WindowFactory show) override;
+
+    // Runs as each message is shown, while the window is as the message finds it.
+    std::function<void(const ShownMessage&)> on_message;
 
     // The texts of all messages shown, in order.
     std::vector<std::string> message_texts() const;

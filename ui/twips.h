@@ -21,4 +21,17 @@ inline QRect twips_rect(int left, int top, int width, int height) {
 }
 inline QSize twips_size(int width, int height) { return {twips_to_pixels(width), twips_to_pixels(height)}; }
 
+// Lays a control out where the form gives it (left, top, width, height in twips); the one
+// placement helper of every window. Returns the control for chained set-up.
+template <class Widget>
+Widget* place(Widget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twips_rect(left, top, width, height));
+    return widget;
+}
+// The same with the place as a twips rectangle.
+template <class Widget>
+Widget* place(Widget* widget, const QRect& twips) {
+    return place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 }  // namespace ui

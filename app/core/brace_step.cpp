@@ -4,7 +4,7 @@ namespace core {
 
 void Pokaz_stezenie(QV11& qv, Context& ctx) {
     if (qv.Ile_stezen == 0) return;
-    if (ctx.hooks.GL2A_etykiety) ctx.hooks.GL2A_etykiety("Koniec 1", "Pierwsze stężenie");
+    qv.GL2A_etykiety = {"Koniec 1", "Pierwsze stężenie"};
     qv.Ile_stezen = static_cast<Integer>(qv.Ile_stezen - 1);
     ctx.services.show_modal("GL2A");
 }

@@ -4,7 +4,7 @@ namespace core {
 
 // The configuration as the installation ships it (data/program/qvsys.cfg): the values a missing or
 // unreadable line of qvsys.cfg takes.
-const std::array<std::string_view, kWierszeKonfiguracji>& wiersze_fabryczne() {
+const std::array<std::string_view, kWierszeKonfiguracji>& factory_lines() {
     static constexpr std::array<std::string_view, kWierszeKonfiguracji> kWiersze = {
         " 0",
         " 0",

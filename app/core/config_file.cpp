@@ -40,7 +40,7 @@ class PolaWiersza {
 public:
     explicit PolaWiersza(std::string_view line) : rest_(line) {}
 
-    std::optional<double> liczba() {
+    std::optional<double> number_item() {
         skip_blanks();
         std::size_t end = 0;
         while (end < rest_.size() && !is_blank(rest_[end]) && rest_[end] != ',') ++end;
@@ -53,21 +53,21 @@ public:
         if (!value || !std::isfinite(*value)) return std::nullopt;
         return value;
     }
-    std::optional<Single> pojedyncza() {
-        const auto v = liczba();
+    std::optional<Single> single_value() {
+        const auto v = number_item();
         if (!v || std::fabs(*v) > std::numeric_limits<Single>::max()) return std::nullopt;
         return static_cast<Single>(*v);
     }
     // A whole number, rounded half to even as the platform's Integer conversion does.
-    std::optional<Integer> calkowita() {
-        const auto v = liczba();
+    std::optional<Integer> whole_number() {
+        const auto v = number_item();
         if (!v) return std::nullopt;
         const double r = std::nearbyint(*v);
         if (r < std::numeric_limits<Integer>::min() || r > std::numeric_limits<Integer>::max()) return std::nullopt;
         return static_cast<Integer>(r);
     }
     // "True" -1, "False" 0, a number: nonzero -1; the field runs to a comma or the line end.
-    std::optional<Integer> flaga() {
+    std::optional<Integer> flag() {
         const std::size_t comma = rest_.find(',');
         const std::string_view token = trimmed(rest_.substr(0, comma));
         rest_.remove_prefix(comma == std::string_view::npos ? rest_.size() : comma + 1);
@@ -77,7 +77,7 @@ public:
         if (!v) return std::nullopt;
         return *v != 0 ? kTak : kNie;
     }
-    std::string komentarz() {
+    std::string comment() {
         skip_blanks();
         return std::string(rest_);
     }
@@ -91,24 +91,24 @@ private:
 
 // Forces are kept × 100 as whole numbers, rounded to the nearest so that a value read back and
 // written again keeps its digits (-0.3 kN stays -30, never drifting to -31, -32 ...).
-double setki(Single value) { return std::round(static_cast<double>(value) * 100.0); }
+double hundredths(Single value) { return std::round(static_cast<double>(value) * 100.0); }
 // Int of the platform: the largest whole number not above the value.
-double calosc(Single value) { return std::floor(static_cast<double>(value)); }
+double whole_line(Single value) { return std::floor(static_cast<double>(value)); }
 
-std::string flaga_tekst(Integer flag) { return flag != 0 ? "True" : "False"; }
+std::string flag_text(Integer flag) { return flag != 0 ? "True" : "False"; }
 
 // Line 58: the masks of the two-segment column window. A group blank inside a number ("12 345")
 // would read back as two fields, so the blanks of the formatted value are left out.
 constexpr std::array<std::string_view, 5> kMaskiSlupa = {"###0.0", "## ### ##0", "## ### ##0", "######0.",
                                                          "######0."};
 
-std::string bez_odstepow(std::string text) {
+std::string without_blanks(std::string text) {
     std::erase(text, ' ');
     return text;
 }
 
 // Comment slot of a line in Opisy_cfg (0: the line keeps none there).
-int slot_opisu(int nr) {
+int comment_slot(int nr) {
     if (nr >= 10 && nr <= 30) return nr - 9;
     if (nr >= 42 && nr <= 44) return nr - 20;
     if (nr >= 53 && nr <= 57) return nr - 28;
@@ -117,12 +117,12 @@ int slot_opisu(int nr) {
 
 // The comment of line nr (K is Konfiguracja or const Konfiguracja).
 template <class K>
-auto& opis(int nr, K& k) {
+auto& comment_of(int nr, K& k) {
     if (nr >= 31 && nr <= 41) return k.Opisy_wymiarow[static_cast<std::size_t>(nr - 30)];
-    return k.Opisy_cfg[static_cast<std::size_t>(slot_opisu(nr))];
+    return k.Opisy_cfg[static_cast<std::size_t>(comment_slot(nr))];
 }
 
-bool ma_opis(int nr) { return (nr >= 10 && nr <= 44) || (nr >= 53 && nr <= 57); }
+bool has_comment(int nr) { return (nr >= 10 && nr <= 44) || (nr >= 53 && nr <= 57); }
 
 template <class T>
 bool take(std::optional<T> v, T& target) {
@@ -132,13 +132,13 @@ bool take(std::optional<T> v, T& target) {
 }
 
 // Fields of line nr into k (no comment).
-bool czytaj_pola(int nr, std::string_view line, Konfiguracja& k) {
+bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
     PolaWiersza p(line);
     const auto sz = [](int i) { return static_cast<std::size_t>(i); };
     if (nr >= 10 && nr <= 29) {
         const int n = nr - 9;
-        const auto min = p.liczba();
-        const auto max = p.pojedyncza();
+        const auto min = p.number_item();
+        const auto max = p.single_value();
         if (!min || !max) return false;
         // Minima of limits 1 to 19 are kept in tenths of a mm.
         const double min_mm = n == 20 ? *min : *min / 10.0;
@@ -147,12 +147,12 @@ bool czytaj_pola(int nr, std::string_view line, Konfiguracja& k) {
         k.Wymiar_max[sz(n)] = *max;
         return true;
     }
-    if (nr >= 31 && nr <= 41) return take(p.pojedyncza(), k.Wymiary[sz(nr - 30)]);
+    if (nr >= 31 && nr <= 41) return take(p.single_value(), k.Wymiary[sz(nr - 30)]);
     if (nr >= 46 && nr <= 48) {
         const int first = nr == 46 ? 0 : nr == 47 ? 5 : 10;
         const int count = nr == 48 ? 2 : 5;
         for (int i = 0; i < count; ++i) {
-            const auto v = p.liczba();
+            const auto v = p.number_item();
             if (!v) return false;
             k.Sily[sz(first + i)] = static_cast<Single>(*v / 100.0);
         }
@@ -161,61 +161,61 @@ bool czytaj_pola(int nr, std::string_view line, Konfiguracja& k) {
     switch (nr) {
         case 1: {
             // A language without a text table would stop every start: such a line is unreadable.
-            const auto jezyk = p.calkowita();
+            const auto jezyk = p.whole_number();
             return jezyk && *jezyk >= 0 && *jezyk <= 2 && take(jezyk, k.Jezyk_wynikow);
         }
-        case 2: return take(p.calkowita(), k.Jezyk_tekstow);
-        case 3: return take(p.calkowita(), k.Bez_konfiguracji);
-        case 4: return take(p.flaga(), k.Druk_kolorowy);
-        case 5: return take(p.calkowita(), k.Margines);
-        case 6: return take(p.calkowita(), k.Numer_strony);
+        case 2: return take(p.whole_number(), k.Jezyk_tekstow);
+        case 3: return take(p.whole_number(), k.Bez_konfiguracji);
+        case 4: return take(p.flag(), k.Druk_kolorowy);
+        case 5: return take(p.whole_number(), k.Margines);
+        case 6: return take(p.whole_number(), k.Numer_strony);
         case 7: k.Tytul_projektu = std::string(line); return true;
-        case 8: return take(p.calkowita(), k.Sztywnosc_wielog);
-        case 9: return take(p.calkowita(), k.Sztywnosc_krzyz);
-        case 30: return take(p.calkowita(), k.Napr_spawalnicze);
+        case 8: return take(p.whole_number(), k.Sztywnosc_wielog);
+        case 9: return take(p.whole_number(), k.Sztywnosc_krzyz);
+        case 30: return take(p.whole_number(), k.Napr_spawalnicze);
         case 42: {
             WyboczenieOstatnie& w = k.Wyboczenie_ost;
-            return take(p.pojedyncza(), w.Lx_mm) && take(p.calkowita(), w.przycisk_x) &&
-                   take(p.pojedyncza(), w.Ly_mm) && take(p.calkowita(), w.przycisk_y) &&
-                   take(p.pojedyncza(), w.Lw_mm) && take(p.calkowita(), w.mi_w_x1000);
+            return take(p.single_value(), w.Lx_mm) && take(p.whole_number(), w.przycisk_x) &&
+                   take(p.single_value(), w.Ly_mm) && take(p.whole_number(), w.przycisk_y) &&
+                   take(p.single_value(), w.Lw_mm) && take(p.whole_number(), w.mi_w_x1000);
         }
         case 43: {
             StezenieOstatnie& s = k.Stezenie_ost;
-            return take(p.pojedyncza(), s.dlugosc_mm) && take(p.pojedyncza(), s.J_cm4) &&
-                   take(p.calkowita(), s.podparcie);
+            return take(p.single_value(), s.dlugosc_mm) && take(p.single_value(), s.J_cm4) &&
+                   take(p.whole_number(), s.podparcie);
         }
         case 44: {
             StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
-            return take(p.calkowita(), g.m1) && take(p.calkowita(), g.m2) && take(p.pojedyncza(), g.m3) &&
-                   take(p.pojedyncza(), g.m4) && take(p.calkowita(), g.m5);
+            return take(p.whole_number(), g.m1) && take(p.whole_number(), g.m2) && take(p.single_value(), g.m3) &&
+                   take(p.single_value(), g.m4) && take(p.whole_number(), g.m5);
         }
         case 45: {
             // A code the table does not hold means no section; nothing else may name a file.
             const std::size_t comma = line.find(',');
-            k.Typ_przekroju = kod_z_pliku(trimmed(line.substr(0, comma)));
+            k.Typ_przekroju = code_from_file(trimmed(line.substr(0, comma)));
             return true;
         }
-        case 49: return take(p.calkowita(), k.Rodzaj_sprawdzenia);
-        case 50: return take(p.flaga(), k.Sila_na_srodnik);
+        case 49: return take(p.whole_number(), k.Rodzaj_sprawdzenia);
+        case 50: return take(p.flag(), k.Sila_na_srodnik);
         case 51:
-            return take(p.calkowita(), k.Gatunek_stali) && take(p.pojedyncza(), k.Stal_fd) &&
-                   take(p.pojedyncza(), k.Stal_Re) && take(p.pojedyncza(), k.Stal_Rm);
+            return take(p.whole_number(), k.Gatunek_stali) && take(p.single_value(), k.Stal_fd) &&
+                   take(p.single_value(), k.Stal_Re) && take(p.single_value(), k.Stal_Rm);
         case 52: k.Nazwa_stali = std::string(line); return true;
-        case 53: return take(p.calkowita(), k.Przypadek_stezenia);
-        case 54: return take(p.calkowita(), k.Rodzaj_obciazenia);
-        case 55: return take(p.calkowita(), k.Warunki_brzegowe);
-        case 56: return take(p.calkowita(), k.Rodzaj_spawania);
+        case 53: return take(p.whole_number(), k.Przypadek_stezenia);
+        case 54: return take(p.whole_number(), k.Rodzaj_obciazenia);
+        case 55: return take(p.whole_number(), k.Warunki_brzegowe);
+        case 56: return take(p.whole_number(), k.Rodzaj_spawania);
         case 57: {
             SchematWybrany& s = k.Schemat_wybrany;
-            return take(p.calkowita(), s.schemat) && take(p.calkowita(), s.stezenia_k1) &&
-                   take(p.calkowita(), s.stezenia_k2);
+            return take(p.whole_number(), s.schemat) && take(p.whole_number(), s.stezenia_k1) &&
+                   take(p.whole_number(), s.stezenia_k2);
         }
         case 58:
             for (Single& v : k.Dane_sl_2odc)
-                if (!take(p.pojedyncza(), v)) return false;
+                if (!take(p.single_value(), v)) return false;
             return true;
         case 59: {
-            const auto v = p.liczba();
+            const auto v = p.number_item();
             if (!v) return false;
             k.Ms = static_cast<Single>(*v / 100.0);
             return true;
@@ -225,7 +225,7 @@ bool czytaj_pola(int nr, std::string_view line, Konfiguracja& k) {
 }
 
 // The position after the fields of a line, where its comment starts.
-std::string komentarz_wiersza(int nr, std::string_view line) {
+std::string line_comment(int nr, std::string_view line) {
     PolaWiersza p(line);
     int fields = 0;
     if (nr >= 10 && nr <= 41) fields = nr <= 29 ? 2 : 1;
@@ -233,24 +233,24 @@ std::string komentarz_wiersza(int nr, std::string_view line) {
     else if (nr == 43 || nr == 57) fields = 3;
     else if (nr == 44) fields = 5;
     else if (nr >= 53 && nr <= 56) fields = 1;
-    for (int i = 0; i < fields; ++i) p.liczba();
-    return p.komentarz();
+    for (int i = 0; i < fields; ++i) p.number_item();
+    return p.comment();
 }
 
 }  // namespace
 
-bool czytaj_wiersz_konfiguracji(int nr, std::string_view line, Konfiguracja& k) {
+bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k) {
     Konfiguracja proba = k;
-    if (!czytaj_pola(nr, line, proba)) return false;
-    if (ma_opis(nr)) opis(nr, proba) = komentarz_wiersza(nr, line);
+    if (!read_fields(nr, line, proba)) return false;
+    if (has_comment(nr)) comment_of(nr, proba) = line_comment(nr, line);
     k = std::move(proba);
     return true;
 }
 
-std::string wiersz_konfiguracji(int nr, const Konfiguracja& k) {
+std::string configuration_line(int nr, const Konfiguracja& k) {
     std::string line;
-    const auto num = [&line](auto value) { dopisz_w_strefie(line, liczba_drukowana(value)); };
-    const auto whole = [&line](auto value) { dopisz_w_strefie(line, liczba_drukowana(static_cast<double>(value))); };
+    const auto num = [&line](auto value) { append_in_print_zone(line, liczba_drukowana(value)); };
+    const auto whole = [&line](auto value) { append_in_print_zone(line, liczba_drukowana(static_cast<double>(value))); };
     const auto sz = [](int i) { return static_cast<std::size_t>(i); };
     if (nr >= 10 && nr <= 29) {
         const int n = nr - 9;
@@ -262,18 +262,18 @@ std::string wiersz_konfiguracji(int nr, const Konfiguracja& k) {
     } else if (nr >= 46 && nr <= 48) {
         const int first = nr == 46 ? 0 : nr == 47 ? 5 : 10;
         const int count = nr == 48 ? 2 : 5;
-        for (int i = 0; i < count; ++i) num(setki(k.Sily[sz(first + i)]));
+        for (int i = 0; i < count; ++i) num(hundredths(k.Sily[sz(first + i)]));
     } else {
         switch (nr) {
             case 1: whole(k.Jezyk_wynikow); break;
             case 2: whole(k.Jezyk_tekstow); break;
             case 3: whole(k.Bez_konfiguracji); break;
-            case 4: line = flaga_tekst(k.Druk_kolorowy); break;
+            case 4: line = flag_text(k.Druk_kolorowy); break;
             case 5: whole(k.Margines); break;
-            case 6: whole(k.Numer_strony); dopisz_w_strefie(line, "  Numer strony do druku"); break;
+            case 6: whole(k.Numer_strony); append_in_print_zone(line, "  Numer strony do druku"); break;
             case 7: line = k.Tytul_projektu; break;
             case 8: whole(k.Sztywnosc_wielog); break;
-            case 9: whole(k.Sztywnosc_krzyz); dopisz_w_strefie(line, " Sztywnosc krzyzakow"); break;
+            case 9: whole(k.Sztywnosc_krzyz); append_in_print_zone(line, " Sztywnosc krzyzakow"); break;
             case 30: whole(k.Napr_spawalnicze); break;
             case 42: {
                 const WyboczenieOstatnie& w = k.Wyboczenie_ost;
@@ -282,16 +282,16 @@ std::string wiersz_konfiguracji(int nr, const Konfiguracja& k) {
                 break;
             }
             case 43:
-                num(k.Stezenie_ost.dlugosc_mm), num(calosc(k.Stezenie_ost.J_cm4)), whole(k.Stezenie_ost.podparcie);
+                num(k.Stezenie_ost.dlugosc_mm), num(whole_line(k.Stezenie_ost.J_cm4)), whole(k.Stezenie_ost.podparcie);
                 break;
             case 44: {
                 const StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
-                whole(g.m1), whole(g.m2), num(calosc(g.m3)), num(calosc(g.m4)), whole(g.m5);
+                whole(g.m1), whole(g.m2), num(whole_line(g.m3)), num(whole_line(g.m4)), whole(g.m5);
                 break;
             }
             case 45: line = k.Typ_przekroju; break;
             case 49: whole(k.Rodzaj_sprawdzenia); break;
-            case 50: line = flaga_tekst(k.Sila_na_srodnik); break;
+            case 50: line = flag_text(k.Sila_na_srodnik); break;
             case 51: whole(k.Gatunek_stali), num(k.Stal_fd), num(k.Stal_Re), num(k.Stal_Rm); break;
             case 52: line = k.Nazwa_stali; break;
             case 53: whole(k.Przypadek_stezenia); break;
@@ -304,46 +304,46 @@ std::string wiersz_konfiguracji(int nr, const Konfiguracja& k) {
                 break;
             case 58:
                 for (std::size_t i = 0; i < kMaskiSlupa.size(); ++i)
-                    dopisz_w_strefie(line, bez_odstepow(Format_kropka(k.Dane_sl_2odc[i], kMaskiSlupa[i],
+                    append_in_print_zone(line, without_blanks(Format_kropka(k.Dane_sl_2odc[i], kMaskiSlupa[i],
                                                                       support::Locale::point())));
-                dopisz_w_strefie(line, "  Dla_sl_2odc");
+                append_in_print_zone(line, "  Dla_sl_2odc");
                 break;
             case 59:
                 // The torsional moment keeps the rounding Int(Ms × 100 + 0.5) of the file's readers.
                 num(std::floor(static_cast<double>(k.Ms) * 100.0 + 0.5));
-                dopisz_w_strefie(line, "Msx100");
+                append_in_print_zone(line, "Msx100");
                 break;
         }
     }
-    if (ma_opis(nr) && !opis(nr, k).empty()) dopisz_w_strefie(line, opis(nr, k));
+    if (has_comment(nr) && !comment_of(nr, k).empty()) append_in_print_zone(line, comment_of(nr, k));
     return line;
 }
 
-const Konfiguracja& konfiguracja_fabryczna() {
+const Konfiguracja& factory_configuration() {
     static const Konfiguracja k = [] {
         Konfiguracja f;
         for (int nr = 1; nr <= kWierszeKonfiguracji; ++nr)
-            czytaj_wiersz_konfiguracji(nr, wiersze_fabryczne()[static_cast<std::size_t>(nr - 1)], f);
+            read_configuration_line(nr, factory_lines()[static_cast<std::size_t>(nr - 1)], f);
         return f;
     }();
     return k;
 }
 
-OdczytKonfiguracji czytaj_konfiguracje(std::istream& in) {
-    OdczytKonfiguracji odczyt{konfiguracja_fabryczna(), {}};
+OdczytKonfiguracji read_configuration(std::istream& in) {
+    OdczytKonfiguracji odczyt{factory_configuration(), {}};
     std::string line;
     int nr = 1;
     for (; nr <= kWierszeKonfiguracji && support::read_line(in, line); ++nr) {
-        if (!czytaj_wiersz_konfiguracji(nr, support::external_text_to_utf8(line), odczyt.k))
+        if (!read_configuration_line(nr, support::external_text_to_utf8(line), odczyt.k))
             odczyt.wiersze_fabryczne.push_back(nr);
     }
     for (; nr <= kWierszeKonfiguracji; ++nr) odczyt.wiersze_fabryczne.push_back(nr);
     return odczyt;
 }
 
-void zapisz_konfiguracje(std::ostream& out, const Konfiguracja& k) {
+void write_configuration(std::ostream& out, const Konfiguracja& k) {
     for (int nr = 1; nr <= kWierszeKonfiguracji; ++nr)
-        support::write_line(out, support::encode_codepage(wiersz_konfiguracji(nr, k), support::Codepage::cp1250));
+        support::write_line(out, support::encode_codepage(configuration_line(nr, k), support::Codepage::cp1250));
 }
 
 }  // namespace core

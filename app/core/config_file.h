@@ -68,14 +68,14 @@ struct Konfiguracja {
 };
 
 // Reads line `nr` (1..59) into `k`; false, with `k` unchanged, when its fields do not read.
-bool czytaj_wiersz_konfiguracji(int nr, std::string_view line, Konfiguracja& k);
+bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k);
 
 // Line `nr` (1..59) as written, in UTF-8, without its line end.
-std::string wiersz_konfiguracji(int nr, const Konfiguracja& k);
+std::string configuration_line(int nr, const Konfiguracja& k);
 
 // The factory configuration of the installation, line by line and as read.
-const std::array<std::string_view, kWierszeKonfiguracji>& wiersze_fabryczne();
-const Konfiguracja& konfiguracja_fabryczna();
+const std::array<std::string_view, kWierszeKonfiguracji>& factory_lines();
+const Konfiguracja& factory_configuration();
 
 struct OdczytKonfiguracji {
     Konfiguracja k;
@@ -83,9 +83,9 @@ struct OdczytKonfiguracji {
 };
 
 // Reads a whole configuration; never fails (see above).
-OdczytKonfiguracji czytaj_konfiguracje(std::istream& in);
+OdczytKonfiguracji read_configuration(std::istream& in);
 
 // Writes the 59 lines, CR LF, in Windows-1250.
-void zapisz_konfiguracje(std::ostream& out, const Konfiguracja& k);
+void write_configuration(std::ostream& out, const Konfiguracja& k);
 
 }  // namespace core

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kPlik = "qvsys.cfg";
 
-void przyjmij_ustawienia(const Konfiguracja& k, QV11& qv) {
+void take_settings(const Konfiguracja& k, QV11& qv) {
     qv.Jezyk_wynikow[1] = k.Jezyk_wynikow;
     qv.Bez_konfiguracji = k.Bez_konfiguracji;
     qv.Druk_kolorowy = k.Druk_kolorowy;
@@ -33,7 +33,7 @@ void przyjmij_ustawienia(const Konfiguracja& k, QV11& qv) {
     qv.Opisy_wymiarow = k.Opisy_wymiarow;
 }
 
-std::string lista_wierszy(const std::vector<int>& lines) {
+std::string line_list(const std::vector<int>& lines) {
     std::string text;
     for (int nr : lines) text += (text.empty() ? "" : ", ") + std::to_string(nr);
     return text;
@@ -41,7 +41,7 @@ std::string lista_wierszy(const std::vector<int>& lines) {
 
 // Lines 10 to 29 of the file as it now stands, over `k`; the lines that read replace the limits
 // and their comments.
-void limity_z_pliku(Konfiguracja& k, Context& ctx) {
+void limits_from_file(Konfiguracja& k, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
     if (!bytes) return;
     std::istringstream in(*bytes);
@@ -49,7 +49,7 @@ void limity_z_pliku(Konfiguracja& k, Context& ctx) {
     for (int nr = 1; nr <= kOstatniWierszLimitow && support::read_line(in, line); ++nr) {
         if (nr < kPierwszyWierszLimitow) continue;
         Konfiguracja limit = k;
-        if (!czytaj_wiersz_konfiguracji(nr, support::external_text_to_utf8(line), limit)) continue;
+        if (!read_configuration_line(nr, support::external_text_to_utf8(line), limit)) continue;
         const auto n = static_cast<std::size_t>(nr - kPierwszyWierszLimitow + 1);
         k.Wymiar_min[n] = limit.Wymiar_min[n];
         k.Wymiar_max[n] = limit.Wymiar_max[n];
@@ -59,7 +59,7 @@ void limity_z_pliku(Konfiguracja& k, Context& ctx) {
 
 }  // namespace
 
-Konfiguracja konfiguracja_ze_stanu(const QV11& qv) {
+Konfiguracja configuration_from_state(const QV11& qv) {
     Konfiguracja k;
     k.Jezyk_wynikow = qv.Jezyk_wynikow[1];
     k.Jezyk_tekstow = qv.Jezyk_tekstow;
@@ -98,8 +98,8 @@ Konfiguracja konfiguracja_ze_stanu(const QV11& qv) {
     return k;
 }
 
-void przyjmij_konfiguracje(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
-    przyjmij_ustawienia(k, qv);
+void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
+    take_settings(k, qv);
     if (zakres == ZakresOdczytu::Ustawienia) return;
     qv.Jezyk_tekstow = k.Jezyk_tekstow;
     qv.Tytul_projektu = k.Tytul_projektu;
@@ -127,24 +127,19 @@ void przyjmij_konfiguracje(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres
     qv.Ms = k.Ms;
 }
 
-Integer grupa_przekroju(std::string_view kod) {
-    const TypPrzekroju* typ = znajdz_typ(kod);
-    return typ ? typ->grupa : Integer{3};
-}
-
-Konfiguracja wczytaj_konfiguracje(Context& ctx) {
+Konfiguracja load_configuration(Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
     if (!bytes) {
         ctx.services.msg_box(brak_pliku(kPlik, ctx.program_dir).text +
                                  "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
                              ui::vbExclamation, "UWAGA");
-        return konfiguracja_fabryczna();
+        return factory_configuration();
     }
     std::istringstream in(*bytes);
-    OdczytKonfiguracji odczyt = czytaj_konfiguracje(in);
+    OdczytKonfiguracji odczyt = read_configuration(in);
     if (!odczyt.wiersze_fabryczne.empty()) {
         ctx.services.msg_box("Plik " + std::string(kPlik) + " jest niepełny lub uszkodzony (wiersze: " +
-                                 lista_wierszy(odczyt.wiersze_fabryczne) +
+                                 line_list(odczyt.wiersze_fabryczne) +
                                  ").\r\nDla tych wierszy przyjęto wartości fabryczne.",
                              ui::vbExclamation, "UWAGA");
     }
@@ -152,38 +147,31 @@ Konfiguracja wczytaj_konfiguracje(Context& ctx) {
 }
 
 StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
-    przyjmij_konfiguracje(wczytaj_konfiguracje(ctx), qv, ZakresOdczytu::Calosc);
+    take_configuration(load_configuration(ctx), qv, ZakresOdczytu::Calosc);
     Czytaj_we2(qv, ctx);
     qv.Pierwszy_zestaw = 1;
     if (qv.Tryb_pracy == 1) Czytaj_MS1(qv, ctx);
     else if (qv.Tryb_pracy == 2) Czytaj_MS2(qv, ctx);
-    if (ctx.hooks.zaladuj_QV1) ctx.hooks.zaladuj_QV1(qv, ctx);
-    qv.Grupa_przekroju = grupa_przekroju(qv.Typ_przekroju);
-    if (ctx.hooks.QV1_pokaz_konfiguracje) ctx.hooks.QV1_pokaz_konfiguracje(qv, ctx);
+    qv.Grupa_przekroju = section_group(qv.Typ_przekroju);
     return std::nullopt;
 }
 
-void Czytaj_ustawienia_cfg(QV11& qv, Context& ctx) {
-    przyjmij_konfiguracje(wczytaj_konfiguracje(ctx), qv, ZakresOdczytu::Ustawienia);
+void read_settings_cfg(QV11& qv, Context& ctx) {
+    take_configuration(load_configuration(ctx), qv, ZakresOdczytu::Ustawienia);
 }
 
 StepResult Zapisz_cfg(QV11& qv, Context& ctx) {
-    Konfiguracja k = konfiguracja_ze_stanu(qv);
-    limity_z_pliku(k, ctx);
+    Konfiguracja k = configuration_from_state(qv);
+    limits_from_file(k, ctx);
     qv.Wymiar_min = k.Wymiar_min;
     qv.Wymiar_max = k.Wymiar_max;
     for (std::size_t n = 1; n <= 20; ++n) qv.Opisy_cfg[n] = k.Opisy_cfg[n];
     std::ostringstream out;
-    zapisz_konfiguracje(out, k);
+    write_configuration(out, k);
     // The file is written under the name the configuration window has always used; an existing
     // file of any case is the same file.
     if (auto failure = zapisz_plik(ctx.program_dir, "QVsys.cfg", out.str())) return failure;
     return Zapisz_we2(qv, ctx);
-}
-
-void podlacz_pliki_startu(Hooks& hooks) {
-    hooks.czytaj_cfg = [](QV11& qv, Context& ctx) { return Czytaj_cfg(qv, ctx); };
-    hooks.zapisz_MS3 = [](QV11& qv, Context& ctx) { return Zapisz_MS3(qv, ctx); };
 }
 
 }  // namespace core

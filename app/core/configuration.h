@@ -12,7 +12,7 @@ namespace core {
 
 // The record of the shared state as the configuration writes it (line 52 carries the user's
 // steel name when the grade is 10).
-Konfiguracja konfiguracja_ze_stanu(const QV11& qv);
+Konfiguracja configuration_from_state(const QV11& qv);
 
 // What a reading of the configuration restores.
 enum class ZakresOdczytu {
@@ -24,33 +24,26 @@ enum class ZakresOdczytu {
     // set them. What the user chose or typed since start is kept.
     Ustawienia,
 };
-void przyjmij_konfiguracje(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres);
-
-// The shape group the main window starts with for a section type code: the group of the code
-// table, 3 for a code it does not hold (the empty one included).
-Integer grupa_przekroju(std::string_view kod);
+void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres);
 
 // Reads qvsys.cfg of the program folder. A missing file, or missing or unreadable lines, give a
 // message (caption "UWAGA") and the factory values for what is missing; nothing stops start-up.
-Konfiguracja wczytaj_konfiguracje(Context& ctx);
+Konfiguracja load_configuration(Context& ctx);
 
 // `QV11.Czytaj_cfg` at start: the whole configuration, the kept section qvsys.we2, Pierwszy_zestaw
 // 1, in run mode 1 the member of Kastrel.MS1 and in run mode 2 the first member of Kastrel.MS2,
-// then loads the main window (hook zaladuj_QV1), sets Grupa_przekroju from the type code and lets
-// the main window show the restored forces (hook QV1_pokaz_konfiguracje). Never fails.
+// and Grupa_przekroju from the type code. The start procedure then loads the main window, which
+// restores the section and shows the forces. Never fails.
 StepResult Czytaj_cfg(QV11& qv, Context& ctx);
 
 // The configuration window's reading: the settings alone (ZakresOdczytu::Ustawienia); neither the
 // kept section nor the hand-over files are read again.
-void Czytaj_ustawienia_cfg(QV11& qv, Context& ctx);
+void read_settings_cfg(QV11& qv, Context& ctx);
 
 // `QV11.Zapisz_cfg`: writes qvsys.cfg, then qvsys.we2, each through a temporary file. Lines 10
 // to 29 (the dimension limits, which the limits editor may have saved meanwhile) are taken from
 // the file as it now stands, and the shared state's limits follow them; a limit line the file does
 // not hold readably is written from the shared state.
 StepResult Zapisz_cfg(QV11& qv, Context& ctx);
-
-// Fills the start procedure's hooks czytaj_cfg and zapisz_MS3 with the readers and writers here.
-void podlacz_pliki_startu(Hooks& hooks);
 
 }  // namespace core

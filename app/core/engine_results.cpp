@@ -6,6 +6,7 @@
 
 #include "app/core/program_files.h"
 #include "app/core/section_description.h"
+#include "app/core/section_types.h"
 #include "support/codepage.h"
 #include "support/item_reader.h"
 #include "support/number_format.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr double kPi = 3.1415927;
 
-bool is_one_of(std::string_view kod, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (kod == c) return true;
-    return false;
-}
-
 Failure blad_pliku(std::string_view name, const support::ItemFailure& f) {
     return {"Błąd czytania pliku " + std::string(name) + ": " + f.text};
 }
@@ -32,10 +27,6 @@ Failure blad_pliku(std::string_view name, const support::ItemFailure& f) {
 double pole_srodkowe(double s, double dh, double db) { return kPi * s * s + (2 * s + db) * dh + 2 * s * db; }
 
 }  // namespace
-
-bool ceownik_osie_zamienione(std::string_view kod) {
-    return is_one_of(kod, {"cnor", "ceko", "cnop", "crow", "cAST", "cspw"});
-}
 
 support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::istream& in, bool wielogaleziowy) {
     support::ItemReader reader(in);
@@ -60,41 +51,33 @@ std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& p
         if (denominator == 0) return std::nullopt;
         return numerator / denominator;
     };
+    const TypPrzekroju* typ = find_section_type(kod);
+    const double n = typ ? typ->galezie : 1;
     std::optional<double> wt;
-    if (kod == "rura") {
-        wt = per(2 * IT, P(3));
-    } else if (kod == "skrz") {
-        wt = 2 * (P(3) - P(5)) * (P(6) - P(7)) * std::min(P(5), P(7));
-    } else if (kod == "rurp") {
-        // Bredt: 2·Am·t; s the mid-line radius of the corners (inner radius P6 + half the wall P5).
-        const double s = P(6) + P(5) / 2;
-        wt = 2 * tmax * pole_srodkowe(s, P(3) - 2 * s - P(5), P(4) - 2 * s - P(5));
-    } else if (kod == "sksc") {
-        wt = 2 * (h - tf) * (2 * bf - tw) * tw;
-    } else if (kod == "skcw") {
-        wt = 2 * h * (P(5) - tw) * t;
-    } else if (kod == "skcz") {
-        wt = 2 * h * (P(5) + tw) * t;
-    } else if (kod == "skdw") {
-        wt = 2 * h * P(5) * t;
-    } else if (is_one_of(kod, {"w2dt", "w2ds", "w2c1", "w2c2", "w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6",
-                               "w2k7", "krtw"})) {
-        wt = per(2 * IT, tmax);
-    } else if (kod == "w3dt" || kod == "w3ds") {
-        wt = per(3 * IT, tmax);
-    } else if (kod == "wrur") {
-        wt = per(6 * IT, P(4));
-    } else if (kod == "w4ru") {
-        wt = per(8 * IT, P(4));
-    } else if (kod == "w4k1") {
-        wt = per(4 * IT, tmax);
-    } else if (kod == "w4kw") {
-        // Four square tubes of outer size P4, wall P6, inner corner radius P7.
-        const double s = P(7) + P(6) / 2;
-        const double d = P(4) - 2 * s - P(6);
-        wt = 4 * 2 * tmax * pole_srodkowe(s, d, d);
-    } else {
-        wt = per(IT, tmax);
+    switch (typ ? typ->wzor_wt : WzorWT::ITPrzezTmax) {
+        case WzorWT::RuraOkragla:
+            // n tubes of outer diameter D in the first dimension slot.
+            wt = per(n * 2 * IT, P(typ->sloty.wymiary_od));
+            break;
+        case WzorWT::Skrzynka: wt = 2 * (P(3) - P(5)) * (P(6) - P(7)) * std::min(P(5), P(7)); break;
+        case WzorWT::RuraProstokatna: {
+            // Bredt: 2·Am·t; s the mid-line radius of the corners (inner radius P6 + half the wall P5).
+            const double s = P(6) + P(5) / 2;
+            wt = 2 * tmax * pole_srodkowe(s, P(3) - 2 * s - P(5), P(4) - 2 * s - P(5));
+            break;
+        }
+        case WzorWT::Sksc: wt = 2 * (h - tf) * (2 * bf - tw) * tw; break;
+        case WzorWT::Skcw: wt = 2 * h * (P(5) - tw) * t; break;
+        case WzorWT::Skcz: wt = 2 * h * (P(5) + tw) * t; break;
+        case WzorWT::Skdw: wt = 2 * h * P(5) * t; break;
+        case WzorWT::RuryKwadratowe: {
+            // n square tubes of outer size P4, wall P6, inner corner radius P7.
+            const double s = P(7) + P(6) / 2;
+            const double d = P(4) - 2 * s - P(6);
+            wt = n * 2 * tmax * pole_srodkowe(s, d, d);
+            break;
+        }
+        case WzorWT::ITPrzezTmax: wt = per(n * IT, tmax); break;
     }
     if (!wt || !std::isfinite(*wt) || !std::isfinite(static_cast<float>(*wt))) return std::nullopt;
     return wt;
@@ -152,7 +135,6 @@ Integer Czytaj_kom(Context& ctx) {
     }
     if (status.ok) return 0;
     ctx.services.msg_box(status.komunikat, ui::vbOKOnly, "qvsys");
-    if (ctx.hooks.QV1_odblokuj) ctx.hooks.QV1_odblokuj();
     return 1;
 }
 
@@ -182,18 +164,19 @@ void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp) {
     const auto test_y = [&] {
         if (qv.Alfa_py > 1 && qv.Rezerwa_plast >= 2 && my) qv.Rezerwa_osi[2] = 1;
     };
-    const std::string& kod = qv.Typ_przekroju;
-    if (ceownik_osie_zamienione(kod)) {
+    const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju);
+    const RezerwaPlastyczna rezerwa = typ ? typ->rezerwa : RezerwaPlastyczna::WgKlasy;
+    if (ceownik_osie_zamienione(qv.Typ_przekroju)) {
         qv.Alfa_py = wrp.pierwszy;
         qv.Alfa_px = wrp.drugi;
         test_x();
         test_y();
-    } else if (is_one_of(kod, {"w2dt", "w3dt", "w2ds", "w3ds"})) {
+    } else if (rezerwa == RezerwaPlastyczna::OsX) {
         qv.Alfa_px = wrp.pierwszy;
         qv.Alfa_py = wrp.drugi;
         if (qv.Alfa_px > 1 && mx) qv.Rezerwa_osi[1] = 1;
         qv.Alfa_py = 1;
-    } else if (kod == "w2c1" || kod == "w2c2") {
+    } else if (rezerwa == RezerwaPlastyczna::OsY) {
         qv.Alfa_px = 1;
         qv.Alfa_py = wrp.drugi;
         if (qv.Alfa_py > 1 && my) qv.Rezerwa_osi[2] = 1;

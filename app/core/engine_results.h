@@ -16,13 +16,11 @@
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/core/section_types.h"  // ceownik_osie_zamienione
 #include "support/locale.h"
 #include "support/result.h"
 
 namespace core {
-
-// True for the six channel codes whose axes the engines swap.
-bool ceownik_osie_zamienione(std::string_view kod);
 
 // The value lines of qvsys.par as read: wartosci[k] is value line k (1 to 21, and 22 to 34 for a
 // multi-branch member; the rest stay 0).
@@ -54,8 +52,8 @@ struct StatusObliczen {
 StatusObliczen czytaj_status(std::istream& in);
 
 // `QV11.Czytaj_kom`: 0 when the last engine succeeded. 1 when it failed: its message is shown
-// (OK only, caption "qvsys") and the main window gets its buttons and pointer back (hook
-// QV1_odblokuj); a status file that is missing counts as a failure and says so.
+// (OK only, caption "qvsys") and the caller gives the main window its buttons and pointer back
+// (PrzyciskiQV1::Odblokuj); a status file that is missing counts as a failure and says so.
 Integer Czytaj_kom(Context& ctx);
 
 // The two factors of qvsys.wrp as read, in the engines' axes, with their labels.

@@ -6,6 +6,7 @@
 #include "app/core/numbers.h"
 #include "app/core/program_files.h"
 #include "app/core/section_derivation.h"
+#include "app/core/section_types.h"
 #include "support/codepage.h"
 #include "support/text_lines.h"
 
@@ -61,23 +62,26 @@ support::Result<Single, Failure> force(support::ItemReader& in) {
         target = *taken_;                       \
     } while (false)
 
-void pokaz_blad(Context& ctx, const std::string& plik, const std::string& why) {
+void show_read_error(Context& ctx, const std::string& plik, const std::string& why) {
     ctx.services.msg_box("Błąd czytania pliku .MS" + plik + "\r\n" + why + "\r\nElement nie został wczytany.",
                          ui::vbExclamation, "UWAGA:");
 }
 
-void sprawdz_koniec(Single koniec, Context& ctx, const std::string& plik) {
+void check_end_marker(Single koniec, Context& ctx, const std::string& plik) {
     if (koniec != kKoniecRekordu)
         ctx.services.msg_box("Błąd czytania pliku .MS" + plik + " (-111)", ui::vbOKOnly, "UWAGA:");
 }
 
-// The type code the record would get; the hand-over cannot carry krt2 in cm.
-std::optional<Failure> sprawdz_typ(const ElementMS& e, const QV11& qv) {
+// The type code the record would get. The hand-over gives dimensions in mm and the derivation
+// brings into cm only the slots of the type's range; a type that keeps a dimension outside it
+// (krt2 in slots 15 and 16) cannot be carried.
+std::optional<Failure> check_handed_over_type(const ElementMS& e, const QV11& qv) {
     QV11 probe;
     probe.Przekroj = qv.Przekroj;
     for (std::size_t i = 0; i < e.przekroj.size(); ++i) probe.Przekroj[i + 1] = Slot::real(e.przekroj[i]);
     probe.Poczatki_rodzin = qv.Poczatki_rodzin;
-    if (wyprowadz_typ(probe).kod == "krt2")
+    const TypPrzekroju* typ = find_section_type(derive_type(probe).kod);
+    if (typ && !handed_over_in_cm(*typ))
         return Failure{"Krzyżak z dwóch teowników (krt2) nie może być przekazany: wymiary 15 i 16 "
                        "przekroju nie zostałyby przeliczone na cm."};
     return std::nullopt;
@@ -85,7 +89,7 @@ std::optional<Failure> sprawdz_typ(const ElementMS& e, const QV11& qv) {
 
 }  // namespace
 
-support::Result<ElementMS, Failure> czytaj_rekord_MS(support::ItemReader& in) {
+support::Result<ElementMS, Failure> read_member_record(support::ItemReader& in) {
     ElementMS e;
     KASTREL_TAKE(e.nazwa, in.read_text());
     for (;;) {
@@ -107,7 +111,7 @@ support::Result<ElementMS, Failure> czytaj_rekord_MS(support::ItemReader& in) {
     KASTREL_TAKE(w.Lw_mm, single(in));
     Single mi_w = 0;
     KASTREL_TAKE(mi_w, single(in));
-    const double x1000 = zaokraglij_do_parzystej(static_cast<double>(mi_w) * 1000.0);
+    const double x1000 = round_half_even(static_cast<double>(mi_w) * 1000.0);
     if (!fits<Integer>(x1000)) return Failure{"Współczynnik długości wyboczeniowej skrętnej jest poza zakresem."};
     w.mi_w_x1000 = static_cast<Integer>(x1000);
     KASTREL_TAKE(e.kontrola, single(in));
@@ -128,14 +132,14 @@ support::Result<ElementMS, Failure> czytaj_rekord_MS(support::ItemReader& in) {
 #undef KASTREL_TAKE
 
 std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx, const std::string& plik) {
-    auto rekord = czytaj_rekord_MS(in);
+    auto rekord = read_member_record(in);
     if (!rekord) {
-        pokaz_blad(ctx, plik, rekord.failure().text);
+        show_read_error(ctx, plik, rekord.failure().text);
         return std::nullopt;
     }
     const ElementMS& e = *rekord;
-    if (auto refused = sprawdz_typ(e, qv)) {
-        pokaz_blad(ctx, plik, refused->text);
+    if (auto refused = check_handed_over_type(e, qv)) {
+        show_read_error(ctx, plik, refused->text);
         return std::nullopt;
     }
     qv.Nazwa_elementu = support::external_text_to_utf8(e.nazwa);
@@ -164,7 +168,7 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
 void Czytaj_MS1(QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS1");
     if (!bytes) {
-        pokaz_blad(ctx, "1", brak_pliku("Kastrel.MS1", ctx.program_dir).text);
+        show_read_error(ctx, "1", brak_pliku("Kastrel.MS1", ctx.program_dir).text);
         qv.Tryb_pracy = 0;
         return;
     }
@@ -175,50 +179,50 @@ void Czytaj_MS1(QV11& qv, Context& ctx) {
         qv.Tryb_pracy = 0;
         return;
     }
-    sprawdz_koniec(*koniec, ctx, "1");
+    check_end_marker(*koniec, ctx, "1");
     Ustal_typ_przekroju(qv, ctx);
 }
 
 void Czytaj_MS2(QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS2");
     const auto give_up = [&](const std::string& why) {
-        pokaz_blad(ctx, "2", why);
+        show_read_error(ctx, "2", why);
         qv.Tryb_pracy = 0;
     };
     if (!bytes) return give_up(brak_pliku("Kastrel.MS2", ctx.program_dir).text);
     auto partia = std::make_shared<PartiaMS2>(*bytes);
-    const auto count = partia->czytnik().read_integer();
+    const auto count = partia->reader().read_integer();
     if (!count) return give_up(count.failure().text);
     if (*count < 1 || *count > std::numeric_limits<Integer>::max())
         return give_up("Liczba elementów " + std::to_string(*count) + " jest niepoprawna.");
     qv.Liczba_elementow = static_cast<Integer>(*count);
-    const auto koniec = Czytaj_element_MS(partia->czytnik(), qv, ctx, "2");
+    const auto koniec = Czytaj_element_MS(partia->reader(), qv, ctx, "2");
     if (!koniec) {
         qv.Tryb_pracy = 0;
         return;
     }
     qv.Znacznik_konca = *koniec;
-    sprawdz_koniec(*koniec, ctx, "2");
+    check_end_marker(*koniec, ctx, "2");
     qv.Rodzaj_sprawdzenia = 1;
     Ustal_typ_przekroju(qv, ctx);
     qv.Partia_MS2 = qv.Liczba_elementow > 1 ? std::move(partia) : nullptr;
 }
 
-bool Czytaj_nastepny_element_MS2(QV11& qv, Context& ctx) {
+bool read_next_MS2_member(QV11& qv, Context& ctx) {
     if (!qv.Partia_MS2) return false;
-    const auto koniec = Czytaj_element_MS(qv.Partia_MS2->czytnik(), qv, ctx, "2");
+    const auto koniec = Czytaj_element_MS(qv.Partia_MS2->reader(), qv, ctx, "2");
     if (!koniec) return false;
     qv.Znacznik_konca = *koniec;
-    sprawdz_koniec(*koniec, ctx, "2");
+    check_end_marker(*koniec, ctx, "2");
     Ustal_typ_przekroju(qv, ctx);
     return true;
 }
 
-void Zamknij_MS2(QV11& qv) { qv.Partia_MS2.reset(); }
+void close_MS2(QV11& qv) { qv.Partia_MS2.reset(); }
 
 namespace {
 
-void zapisz_sloty(std::ostream& out, const SlotyPrzekroju& slots, std::string_view mask) {
+void write_slots(std::ostream& out, const SlotyPrzekroju& slots, std::string_view mask) {
     for (int i = 1; i <= kSlotyPrzekroju; ++i)
         support::write_line(out, Format_kropka(static_cast<Single>(slots[static_cast<std::size_t>(i)].value()), mask,
                                                support::Locale::point()));
@@ -226,16 +230,16 @@ void zapisz_sloty(std::ostream& out, const SlotyPrzekroju& slots, std::string_vi
 
 }  // namespace
 
-void zapisz_MS3(std::ostream& out, const SlotyPrzekroju& slots) { zapisz_sloty(out, slots, "#####0.00"); }
-void zapisz_MS4(std::ostream& out, const SlotyPrzekroju& slots) { zapisz_sloty(out, slots, "#####0.000"); }
+void write_MS3(std::ostream& out, const SlotyPrzekroju& slots) { write_slots(out, slots, "#####0.00"); }
+void write_MS4(std::ostream& out, const SlotyPrzekroju& slots) { write_slots(out, slots, "#####0.000"); }
 
 StepResult Zapisz_MS3(const QV11& qv, Context& ctx) {
     std::ostringstream out;
-    zapisz_MS3(out, qv.Przekroj);
+    write_MS3(out, qv.Przekroj);
     return zapisz_plik(ctx.program_dir, "Kastrel.MS3", out.str());
 }
 
-support::Result<std::array<Single, 16>, Failure> czytaj_MS3(std::istream& in) {
+support::Result<std::array<Single, 16>, Failure> read_MS3(std::istream& in) {
     support::ItemReader reader(in);
     std::array<Single, 16> values{};
     for (Single& v : values) {
@@ -246,7 +250,7 @@ support::Result<std::array<Single, 16>, Failure> czytaj_MS3(std::istream& in) {
     return values;
 }
 
-bool przekroj_zmieniony(const SlotyPrzekroju& slots, const std::array<Single, 16>& received) {
+bool section_changed(const SlotyPrzekroju& slots, const std::array<Single, 16>& received) {
     for (std::size_t i = 1; i <= 16; ++i) {
         const double a = slots[i].value();
         const double b = received[i - 1];
@@ -261,11 +265,11 @@ StepResult Zapisz_MS4(const QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS3");
     if (!bytes) return brak_pliku("Kastrel.MS3", ctx.program_dir);
     std::istringstream in(*bytes);
-    const auto received = czytaj_MS3(in);
+    const auto received = read_MS3(in);
     if (!received) return received.failure();
-    if (!przekroj_zmieniony(qv.Przekroj, *received)) return std::nullopt;
+    if (!section_changed(qv.Przekroj, *received)) return std::nullopt;
     std::ostringstream out;
-    zapisz_MS4(out, qv.Przekroj);
+    write_MS4(out, qv.Przekroj);
     return zapisz_plik(ctx.program_dir, "Kastrel.MS4", out.str());
 }
 

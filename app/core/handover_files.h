@@ -53,13 +53,13 @@ struct ElementMS {
 
 // Reads one member record from the reader's position (leaving it after the record); the failure
 // is the reason for the refusal.
-support::Result<ElementMS, Failure> czytaj_rekord_MS(support::ItemReader& in);
+support::Result<ElementMS, Failure> read_member_record(support::ItemReader& in);
 
 // The batch of Kastrel.MS2 left open after its first member, for the automatic mode.
 class PartiaMS2 {
 public:
     explicit PartiaMS2(std::string bytes) : text_(std::move(bytes)), reader_(text_) {}
-    support::ItemReader& czytnik() { return reader_; }
+    support::ItemReader& reader() { return reader_; }
 
 private:
     std::istringstream text_;
@@ -84,22 +84,22 @@ void Czytaj_MS2(QV11& qv, Context& ctx);
 
 // The automatic mode's next member of the open batch: the record, the end check ("Błąd czytania
 // pliku .MS2 (-111)"), the type code. False when there is no open batch or the record was refused.
-bool Czytaj_nastepny_element_MS2(QV11& qv, Context& ctx);
+bool read_next_MS2_member(QV11& qv, Context& ctx);
 
 // Closes the open batch.
-void Zamknij_MS2(QV11& qv);
+void close_MS2(QV11& qv);
 
 // Kastrel.MS3: the 16 slots with the mask "#####0.00" and a point.
-void zapisz_MS3(std::ostream& out, const SlotyPrzekroju& slots);
+void write_MS3(std::ostream& out, const SlotyPrzekroju& slots);
 StepResult Zapisz_MS3(const QV11& qv, Context& ctx);
 
 // The 16 numbers of Kastrel.MS3.
-support::Result<std::array<Single, 16>, Failure> czytaj_MS3(std::istream& in);
+support::Result<std::array<Single, 16>, Failure> read_MS3(std::istream& in);
 // Whether any slot differs from the section as received by more than 0.01 (an empty slot
 // counts as 0).
-bool przekroj_zmieniony(const SlotyPrzekroju& slots, const std::array<Single, 16>& received);
+bool section_changed(const SlotyPrzekroju& slots, const std::array<Single, 16>& received);
 // Kastrel.MS4: the 16 slots with the mask "#####0.000" and a point.
-void zapisz_MS4(std::ostream& out, const SlotyPrzekroju& slots);
+void write_MS4(std::ostream& out, const SlotyPrzekroju& slots);
 // Writes Kastrel.MS4 only when the section changed since Kastrel.MS3; fails when Kastrel.MS3
 // is missing or unreadable (nothing written).
 StepResult Zapisz_MS4(const QV11& qv, Context& ctx);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/core/section_types.h"
 #include "support/file_names.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
@@ -21,16 +22,16 @@ constexpr std::string_view kKrow = "Krow.WAL";
 constexpr std::string_view kCnor = "Cnor.WAL";
 constexpr std::string_view kKnro = "knro.wal";
 
-BladKatalogu brak_pliku(std::string_view nazwa) {
+BladKatalogu file_missing(std::string_view nazwa) {
     return {"Nie można otworzyć pliku katalogu " + std::string(nazwa) + "."};
 }
 
-BladKatalogu plik_niepelny(std::string_view nazwa) {
+BladKatalogu file_incomplete(std::string_view nazwa) {
     return {"Plik katalogu " + std::string(nazwa) +
             " jest niekompletny: brak wierszy, które wskazuje jego nagłówek lub Katalog.WAL."};
 }
 
-BladKatalogu zly_wiersz(std::string_view nazwa, int rekord) {
+BladKatalogu bad_row(std::string_view nazwa, int rekord) {
     return {"Plik katalogu " + std::string(nazwa) + " nie zawiera profilu nr " +
             std::to_string(rekord) + "."};
 }
@@ -41,86 +42,68 @@ struct Zakres {
     int ile = 0;
 };
 
-// The combined I-section file: dhin first, then the families whose starts slots 1..8 give.
-// djis has 28 rows, so that the record limits of the type codes (up to 87 JIS) and the
-// combined file of 190 rows agree.
-std::optional<Zakres> zakres_dhin(std::string_view kod, const PoczatkiRodzin& p) {
-    struct R {
-        std::string_view kod;
-        int slot;  // start slot, 0: the file's start
-        int ile;   // -1: Poczatki_rodzin(2) - Poczatki_rodzin(1)
-    };
-    static constexpr R rodziny[] = {{"dhin", 0, 12}, {"dhec", 1, -1}, {"dwuw", 2, 25},
-                                    {"dwbs", 3, 10}, {"djis", 4, 28}, {"dbs2", 5, 7},
-                                    {"dipa", 6, 26}, {"dthp", 7, 29}, {"dthd", 8, 41}};
-    for (const R& r : rodziny) {
-        if (r.kod != kod) continue;
-        const int ile = r.ile >= 0 ? r.ile : p[2] - p[1];
-        return Zakres{r.slot == 0 ? 0 : p[r.slot], ile};
-    }
-    return std::nullopt;
-}
-
-std::optional<Zakres> zakres_cnor(std::string_view kod, const PoczatkiRodzin& p) {
-    if (kod == "cnor") return Zakres{0, p[9]};
-    if (kod == "cAST") return Zakres{p[9], 7};
-    return std::nullopt;
-}
-
-std::optional<Zakres> zakres_krow(std::string_view kod, const PoczatkiRodzin& p, int razem) {
-    if (kod == "krow") return Zakres{0, p[10]};
-    if (kod == "kroA") return Zakres{p[10], 13};
-    if (kod == "kroB") return Zakres{p[11], razem - p[11]};
-    return std::nullopt;
+// The rows of one family in a combined file (DHin.WAL, Cnor.WAL, Krow.WAL), as the type table
+// gives them; `razem` is the file's total where a family runs to its end. nullopt for a code
+// that is no family of `plik`.
+std::optional<Zakres> rows_in_file(std::string_view kod, std::string_view plik, const PoczatkiRodzin& p,
+                                     int razem = 0) {
+    const TypPrzekroju* t = find_section_type(kod);
+    if (!t || t->katalog.plik != plik) return std::nullopt;
+    const KatalogTypu& k = t->katalog;
+    const int pierwszy = k.slot_poczatku > 0 ? p[static_cast<std::size_t>(k.slot_poczatku)] : 0;
+    int ile = k.ile_wierszy;
+    if (k.slot_konca > 0) ile = p[static_cast<std::size_t>(k.slot_konca)] - pierwszy;
+    else if (ile == kDoKonca) ile = razem - pierwszy;
+    return Zakres{pierwszy, ile};
 }
 
 // The designation a list shows: the prefix and the last n characters of the row's text.
-std::string wpis(std::string_view prefix, std::string_view wiersz, int n) {
+std::string list_entry(std::string_view prefix, std::string_view wiersz, int n) {
     if (n >= 0 && wiersz.size() > static_cast<std::size_t>(n)) wiersz.remove_prefix(wiersz.size() - n);
     return std::string(prefix) + std::string(wiersz);
 }
 
 // Reads line 2 and the family's rows, after the caller has read line 1.
-WynikKatalogu<std::vector<std::string>> czytaj_rodzine(std::istream& in, std::string_view nazwa,
+WynikKatalogu<std::vector<std::string>> read_family(std::istream& in, std::string_view nazwa,
                                                        std::optional<Zakres> zakres,
                                                        std::string_view prefix, int n) {
     std::string wiersz;
-    if (!support::read_line(in, wiersz)) return plik_niepelny(nazwa);
+    if (!support::read_line(in, wiersz)) return file_incomplete(nazwa);
     std::vector<std::string> lista;
     if (!zakres || zakres->ile <= 0) return lista;
     for (int i = 0; i < zakres->pierwszy; ++i) {
-        if (!support::read_line(in, wiersz)) return plik_niepelny(nazwa);
+        if (!support::read_line(in, wiersz)) return file_incomplete(nazwa);
     }
     for (int i = 0; i < zakres->ile; ++i) {
-        if (!support::read_line(in, wiersz)) return plik_niepelny(nazwa);
+        if (!support::read_line(in, wiersz)) return file_incomplete(nazwa);
         const auto start = wiersz.find_first_not_of(' ');
         const std::string_view tekst =
             start == std::string::npos ? std::string_view{} : std::string_view(wiersz).substr(start);
-        lista.push_back(wpis(prefix, tekst, n));
+        lista.push_back(list_entry(prefix, tekst, n));
     }
     return lista;
 }
 
-std::optional<std::ifstream> otworz(const fs::path& program_dir, std::string_view nazwa) {
+std::optional<std::ifstream> open_file(const fs::path& program_dir, std::string_view nazwa) {
     std::ifstream in(support::resolve(program_dir, nazwa), std::ios::binary);
     if (!in) return std::nullopt;
     return in;
 }
 
 // Line 1 of a single-family file: a text item whose first three characters spell the count.
-int liczba_z_naglowka(const std::string& linia) {
+int count_from_header(const std::string& linia) {
     const auto start = linia.find_first_not_of(' ');
     if (start == std::string::npos) return 0;
     return static_cast<int>(support::leading_number(std::string_view(linia).substr(start, 3)));
 }
 
 template <std::size_t N>
-WynikKatalogu<std::array<Single, N>> wymiary(const fs::path& program_dir, std::string_view nazwa,
+WynikKatalogu<std::array<Single, N>> row_dimensions(const fs::path& program_dir, std::string_view nazwa,
                                             int rekord, std::size_t skalowane) {
-    auto in = otworz(program_dir, nazwa);
-    if (!in) return brak_pliku(nazwa);
+    auto in = open_file(program_dir, nazwa);
+    if (!in) return file_missing(nazwa);
     const std::string znaleziony = support::resolve(program_dir, nazwa).filename().string();
-    auto wiersz = czytaj_wiersz_katalogu(*in, znaleziony, rekord, static_cast<int>(N));
+    auto wiersz = read_catalogue_row(*in, znaleziony, rekord, static_cast<int>(N));
     if (!wiersz) return wiersz.failure();
     std::array<Single, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -131,7 +114,7 @@ WynikKatalogu<std::array<Single, N>> wymiary(const fs::path& program_dir, std::s
 
 }  // namespace
 
-WynikKatalogu<PoczatkiRodzin> czytaj_katalog(std::istream& in) {
+WynikKatalogu<PoczatkiRodzin> read_catalogue_index(std::istream& in) {
     support::ItemReader r(in);
     PoczatkiRodzin p{};
     bool ok = true;
@@ -169,63 +152,63 @@ WynikKatalogu<PoczatkiRodzin> czytaj_katalog(std::istream& in) {
     return p;
 }
 
-WynikKatalogu<PoczatkiRodzin> czytaj_katalog(const fs::path& program_dir) {
-    auto in = otworz(program_dir, kIndeks);
+WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const fs::path& program_dir) {
+    auto in = open_file(program_dir, kIndeks);
     if (!in) return BladKatalogu{"Nie można otworzyć pliku " + std::string(kIndeks) + "."};
-    return czytaj_katalog(*in);
+    return read_catalogue_index(*in);
 }
 
-WynikKatalogu<std::vector<std::string>> lista_wal(const fs::path& program_dir, std::string_view kod,
+WynikKatalogu<std::vector<std::string>> Lista_wal(const fs::path& program_dir, std::string_view kod,
                                                   std::string_view prefix, int n) {
     const std::string nazwa =
         support::resolve(program_dir, std::string(kod) + ".WAL").filename().string();
-    auto in = otworz(program_dir, nazwa);
-    if (!in) return brak_pliku(nazwa);
+    auto in = open_file(program_dir, nazwa);
+    if (!in) return file_missing(nazwa);
     std::string linia;
-    if (!support::read_line(*in, linia)) return plik_niepelny(nazwa);
-    return czytaj_rodzine(*in, nazwa, Zakres{0, liczba_z_naglowka(linia)}, prefix, n);
+    if (!support::read_line(*in, linia)) return file_incomplete(nazwa);
+    return read_family(*in, nazwa, Zakres{0, count_from_header(linia)}, prefix, n);
 }
 
-WynikKatalogu<std::vector<std::string>> lista_dhin(const fs::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_dhin(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki,
                                                    std::string_view kod, std::string_view prefix,
                                                    int n) {
-    auto in = otworz(program_dir, kDhin);
-    if (!in) return brak_pliku(kDhin);
+    auto in = open_file(program_dir, kDhin);
+    if (!in) return file_missing(kDhin);
     std::string linia;
-    if (!support::read_line(*in, linia)) return plik_niepelny(kDhin);
-    return czytaj_rodzine(*in, kDhin, zakres_dhin(kod, poczatki), prefix, n);
+    if (!support::read_line(*in, linia)) return file_incomplete(kDhin);
+    return read_family(*in, kDhin, rows_in_file(kod, kDhin, poczatki), prefix, n);
 }
 
-WynikKatalogu<std::vector<std::string>> lista_cnor(const fs::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_cnor(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki,
                                                    std::string_view kod, std::string_view prefix,
                                                    int n) {
-    auto in = otworz(program_dir, kCnor);
-    if (!in) return brak_pliku(kCnor);
+    auto in = open_file(program_dir, kCnor);
+    if (!in) return file_missing(kCnor);
     std::string linia;
-    if (!support::read_line(*in, linia)) return plik_niepelny(kCnor);
-    return czytaj_rodzine(*in, kCnor, zakres_cnor(kod, poczatki), prefix, n);
+    if (!support::read_line(*in, linia)) return file_incomplete(kCnor);
+    return read_family(*in, kCnor, rows_in_file(kod, kCnor, poczatki), prefix, n);
 }
 
-WynikKatalogu<std::vector<std::string>> lista_krow(const fs::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_krow(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki,
                                                    std::string_view kod, std::string_view prefix,
                                                    int n) {
-    auto in = otworz(program_dir, kKrow);
-    if (!in) return brak_pliku(kKrow);
+    auto in = open_file(program_dir, kKrow);
+    if (!in) return file_missing(kKrow);
     std::string linia;
-    if (!support::read_line(*in, linia)) return plik_niepelny(kKrow);
+    if (!support::read_line(*in, linia)) return file_incomplete(kKrow);
     // Line 1: the total number of rows of the three families, then a text.
     const auto start = linia.find_first_not_of(' ');
     const int razem = start == std::string::npos
                           ? 0
                           : static_cast<int>(support::leading_number(
                                 std::string_view(linia).substr(start, linia.find(' ', start) - start)));
-    return czytaj_rodzine(*in, kKrow, zakres_krow(kod, poczatki, razem), prefix, n);
+    return read_family(*in, kKrow, rows_in_file(kod, kKrow, poczatki, razem), prefix, n);
 }
 
-SkutekListy skutek_listy(Integer wybor_rygla, double przekroj_1) {
+SkutekListy list_side_effects(Integer wybor_rygla, double przekroj_1) {
     SkutekListy s;
     if (wybor_rygla == 1) {
         s.ustaw_kod_rygla = true;
@@ -236,15 +219,15 @@ SkutekListy skutek_listy(Integer wybor_rygla, double przekroj_1) {
     return s;
 }
 
-WynikKatalogu<std::vector<Single>> czytaj_wiersz_katalogu(std::istream& in, std::string_view nazwa,
+WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::string_view nazwa,
                                                          int rekord, int ile_liczb) {
-    if (rekord < 1) return zly_wiersz(nazwa, rekord);
+    if (rekord < 1) return bad_row(nazwa, rekord);
     std::string linia;
     for (int i = 0; i < rekord + 1; ++i) {  // two header lines, then rekord - 1 rows
-        if (!support::read_line(in, linia)) return zly_wiersz(nazwa, rekord);
+        if (!support::read_line(in, linia)) return bad_row(nazwa, rekord);
     }
     std::string wiersz;
-    if (!support::read_line(in, wiersz)) return zly_wiersz(nazwa, rekord);
+    if (!support::read_line(in, wiersz)) return bad_row(nazwa, rekord);
     std::istringstream w(wiersz);
     support::ItemReader r(w);
     std::vector<Single> out;
@@ -260,21 +243,21 @@ WynikKatalogu<std::vector<Single>> czytaj_wiersz_katalogu(std::istream& in, std:
     return out;
 }
 
-WynikKatalogu<Wymiary6> wymiary_wal(const fs::path& program_dir, std::string_view typ_przekroju,
+WynikKatalogu<Wymiary6> Wymiary_wal(const fs::path& program_dir, std::string_view typ_przekroju,
                                     int rekord) {
-    return wymiary<6>(program_dir, std::string(typ_przekroju) + ".WAL", rekord, 6);
+    return row_dimensions<6>(program_dir, std::string(typ_przekroju) + ".WAL", rekord, 6);
 }
 
-WynikKatalogu<Wymiary6> wymiary_dhin(const fs::path& program_dir, int rekord) {
-    return wymiary<6>(program_dir, kDhin, rekord, 6);
+WynikKatalogu<Wymiary6> Wymiary_dhin(const fs::path& program_dir, int rekord) {
+    return row_dimensions<6>(program_dir, kDhin, rekord, 6);
 }
 
-WynikKatalogu<Wymiary6> wymiary_krow(const fs::path& program_dir, int rekord) {
-    return wymiary<6>(program_dir, kKrow, rekord, 6);
+WynikKatalogu<Wymiary6> Wymiary_krow(const fs::path& program_dir, int rekord) {
+    return row_dimensions<6>(program_dir, kKrow, rekord, 6);
 }
 
-WynikKatalogu<Wymiary7> wymiary_knro(const fs::path& program_dir, int rekord) {
-    return wymiary<7>(program_dir, kKnro, rekord, 6);
+WynikKatalogu<Wymiary7> Wymiary_knro(const fs::path& program_dir, int rekord) {
+    return row_dimensions<7>(program_dir, kKnro, rekord, 6);
 }
 
 }  // namespace core

@@ -8,7 +8,7 @@
 // closes it; nothing of a catalogue stays in memory. A missing file, a file shorter than its
 // counts, or a record number that names no row gives an error value whose text names the
 // catalogue file; the callers show it and stay usable. Which list a window fills and which
-// type code it stores are the window's (see `skutek_listy`).
+// type code it stores are the window's (see `list_side_effects`).
 #include <array>
 #include <filesystem>
 #include <istream>
@@ -36,28 +36,28 @@ using WynikKatalogu = support::Result<T, BladKatalogu>;
 
 // Reads the catalogue index (seven groups: number; number and text; eight starts; number and
 // text; one start; number and text; two starts).
-WynikKatalogu<PoczatkiRodzin> czytaj_katalog(std::istream& in);
+WynikKatalogu<PoczatkiRodzin> read_catalogue_index(std::istream& in);
 // The same from Katalog.WAL in the program folder.
-WynikKatalogu<PoczatkiRodzin> czytaj_katalog(const std::filesystem::path& program_dir);
+WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const std::filesystem::path& program_dir);
 
 // The designations of one family, each the prefix followed by the last n characters of its
 // row (the whole row when it is shorter). A code the loader does not serve gives an empty list.
 // Lista_wal: the family's own file, code + ".WAL", as many rows as line 1 announces.
-WynikKatalogu<std::vector<std::string>> lista_wal(const std::filesystem::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_wal(const std::filesystem::path& program_dir,
                                                   std::string_view kod, std::string_view prefix,
                                                   int n);
 // Lista_dhin: one family of DHin.WAL.
-WynikKatalogu<std::vector<std::string>> lista_dhin(const std::filesystem::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_dhin(const std::filesystem::path& program_dir,
                                                    const PoczatkiRodzin& poczatki,
                                                    std::string_view kod, std::string_view prefix,
                                                    int n);
 // Lista_krow: one family of Krow.WAL.
-WynikKatalogu<std::vector<std::string>> lista_krow(const std::filesystem::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_krow(const std::filesystem::path& program_dir,
                                                    const PoczatkiRodzin& poczatki,
                                                    std::string_view kod, std::string_view prefix,
                                                    int n);
 // Lista_cnor: one family of Cnor.WAL.
-WynikKatalogu<std::vector<std::string>> lista_cnor(const std::filesystem::path& program_dir,
+WynikKatalogu<std::vector<std::string>> Lista_cnor(const std::filesystem::path& program_dir,
                                                    const PoczatkiRodzin& poczatki,
                                                    std::string_view kod, std::string_view prefix,
                                                    int n);
@@ -71,25 +71,25 @@ struct SkutekListy {
     bool ustaw_kod_rygla = false;
     bool oproznij_listy_QV1_GZ5A = false;
 };
-SkutekListy skutek_listy(Integer wybor_rygla, double przekroj_1);
+SkutekListy list_side_effects(Integer wybor_rygla, double przekroj_1);
 
 // The first six numbers of catalogue row `rekord` (counted from 1) in mm (the file's cm times
 // 10): h, bf, tw, tf, r and the sixth column times 10, as the drawing takes them.
 using Wymiary6 = std::array<Single, 6>;
 // Wymiary_wal: from the family's own file, typ_przekroju + ".WAL".
-WynikKatalogu<Wymiary6> wymiary_wal(const std::filesystem::path& program_dir,
+WynikKatalogu<Wymiary6> Wymiary_wal(const std::filesystem::path& program_dir,
                                     std::string_view typ_przekroju, int rekord);
 // Wymiary_dhin: from DHin.WAL.
-WynikKatalogu<Wymiary6> wymiary_dhin(const std::filesystem::path& program_dir, int rekord);
+WynikKatalogu<Wymiary6> Wymiary_dhin(const std::filesystem::path& program_dir, int rekord);
 // Wymiary_krow: from Krow.WAL.
-WynikKatalogu<Wymiary6> wymiary_krow(const std::filesystem::path& program_dir, int rekord);
+WynikKatalogu<Wymiary6> Wymiary_krow(const std::filesystem::path& program_dir, int rekord);
 // Wymiary_knro: from knro.wal, the first six in mm and the seventh (tangent of the principal
 // axis angle) as it stands in the file.
 using Wymiary7 = std::array<Single, 7>;
-WynikKatalogu<Wymiary7> wymiary_knro(const std::filesystem::path& program_dir, int rekord);
+WynikKatalogu<Wymiary7> Wymiary_knro(const std::filesystem::path& program_dir, int rekord);
 
 // The same readers over a stream; `nazwa` names the catalogue in error texts.
-WynikKatalogu<std::vector<Single>> czytaj_wiersz_katalogu(std::istream& in, std::string_view nazwa,
+WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::string_view nazwa,
                                                          int rekord, int ile_liczb);
 
 }  // namespace core

@@ -18,7 +18,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // A slot as written: a real slot that holds a single-precision value is written in the fewest
 // digits of a Single (0.8, not 0.800000011920929), any other value in the fewest of a double.
-std::string slot_tekst(const Slot& slot) {
+std::string slot_text(const Slot& slot) {
     if (slot.empty()) return {};
     const double v = slot.value();
     const auto single = static_cast<float>(v);
@@ -28,7 +28,7 @@ std::string slot_tekst(const Slot& slot) {
 
 }  // namespace
 
-support::Result<SlotyPrzekroju, Failure> czytaj_we2(std::istream& in) {
+support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in) {
     SlotyPrzekroju slots{};
     std::string line;
     for (int i = 1; i <= kSlotyPrzekroju; ++i) {
@@ -47,8 +47,8 @@ support::Result<SlotyPrzekroju, Failure> czytaj_we2(std::istream& in) {
     return slots;
 }
 
-void zapisz_we2(std::ostream& out, const SlotyPrzekroju& slots) {
-    for (int i = 1; i <= kSlotyPrzekroju; ++i) support::write_line(out, slot_tekst(slots[static_cast<std::size_t>(i)]));
+void write_we2(std::ostream& out, const SlotyPrzekroju& slots) {
+    for (int i = 1; i <= kSlotyPrzekroju; ++i) support::write_line(out, slot_text(slots[static_cast<std::size_t>(i)]));
 }
 
 void Czytaj_we2(QV11& qv, Context& ctx) {
@@ -58,7 +58,7 @@ void Czytaj_we2(QV11& qv, Context& ctx) {
         why = brak_pliku(kPlik, ctx.program_dir).text;
     } else {
         std::istringstream in(*bytes);
-        auto slots = czytaj_we2(in);
+        auto slots = read_we2(in);
         if (slots) {
             for (int i = 1; i <= kSlotyPrzekroju; ++i)
                 qv.Przekroj[static_cast<std::size_t>(i)] = (*slots)[static_cast<std::size_t>(i)];
@@ -72,7 +72,7 @@ void Czytaj_we2(QV11& qv, Context& ctx) {
 
 StepResult Zapisz_we2(const QV11& qv, Context& ctx) {
     std::ostringstream out;
-    zapisz_we2(out, qv.Przekroj);
+    write_we2(out, qv.Przekroj);
     return zapisz_plik(ctx.program_dir, kPlik, out.str());
 }
 

@@ -20,10 +20,10 @@ inline constexpr int kSlotyPrzekroju = 16;
 using SlotyPrzekroju = std::array<Slot, 17>;  // slots 1..16; 0 unused
 
 // The 16 slots of a kept section; a failure names the line that is missing or no number.
-support::Result<SlotyPrzekroju, Failure> czytaj_we2(std::istream& in);
+support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in);
 
 // The 16 lines, CR LF.
-void zapisz_we2(std::ostream& out, const SlotyPrzekroju& slots);
+void write_we2(std::ostream& out, const SlotyPrzekroju& slots);
 
 // Reads qvsys.we2 of the program folder into Przekroj slots 1 to 16. A kept section that is
 // missing, short or damaged is not restored: the user is told, the slots stay as they are and the

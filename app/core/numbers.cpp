@@ -8,7 +8,7 @@
 
 namespace core {
 
-std::string_view maska_liczby(Single value) {
+std::string_view number_mask(Single value) {
     if (value < 50.0f) return "###.00";
     if (value <= 500.0f) return "####.0";
     if (value <= 1000000.0f) return "#### ##0";
@@ -16,7 +16,7 @@ std::string_view maska_liczby(Single value) {
 }
 
 std::string Format_liczby(Single value, const support::Locale& locale) {
-    return support::format_mask(value, maska_liczby(value), locale);
+    return support::format_mask(value, number_mask(value), locale);
 }
 
 std::string Format_kropka(Single value, std::string_view mask, const support::Locale& locale) {
@@ -33,7 +33,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-OdczytLiczby czytaj_liczbe(std::string_view text, const support::Locale& locale) {
+OdczytLiczby parse_number(std::string_view text, const support::Locale& locale) {
     const char separator = locale.decimal_separator();
     const char other = separator == ',' ? '.' : ',';
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
@@ -81,7 +81,7 @@ OdczytLiczby czytaj_liczbe(std::string_view text, const support::Locale& locale)
 
 Single Liczba_z_tekstu(std::string_view text, Context& ctx) {
     if (text.empty() || text == " ") return 0;
-    const OdczytLiczby odczyt = czytaj_liczbe(text, ctx.locale);
+    const OdczytLiczby odczyt = parse_number(text, ctx.locale);
     switch (odczyt.stan) {
         case Odczyt::Liczba:
             return odczyt.wartosc;

@@ -12,7 +12,7 @@ namespace core {
 
 // The mask `Format_liczby` chooses for a value: "###.00" below 50 (negative values included),
 // "####.0" from 50 up to 500, "#### ##0" above 500 up to 1 000 000, "## ### ##0" above that.
-std::string_view maska_liczby(Single value);
+std::string_view number_mask(Single value);
 
 // The value formatted with the mask its size calls for, in the locale's decimal separator.
 std::string Format_liczby(Single value, const support::Locale& locale);
@@ -32,7 +32,7 @@ struct OdczytLiczby {
 // an optional exponent. The locale's separator is the decimal separator; the other of "." and ","
 // is taken as one too (never as a thousands separator, which would turn "1.5" into 15).
 // A value beyond the range of a Single is PozaZakresem.
-OdczytLiczby czytaj_liczbe(std::string_view text, const support::Locale& locale);
+OdczytLiczby parse_number(std::string_view text, const support::Locale& locale);
 
 // The number the text holds. An empty text or exactly one blank gives 0 silently; a text that is
 // no number gives 0 and the warning "Podany ciąg znaków nie stanowi liczby" CR "Przyjeto wartość

@@ -7,13 +7,13 @@
 
 namespace core {
 
-std::string linia_przerywana() {
+std::string dashed_line() {
     std::string half;
     for (int i = 0; i < 44; ++i) half += i == 0 ? "-" : " -";
     return half + half;
 }
 
-std::string pierwsze_znaki(std::string_view text, std::size_t n) {
+std::string first_characters(std::string_view text, std::size_t n) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // A character starts at every byte that is not a UTF-8 continuation byte.
@@ -27,7 +27,7 @@ std::string pierwsze_znaki(std::string_view text, std::size_t n) {
 
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
     const auto answer = ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", 220, 300);
-    qv.Nazwa_zadania = answer ? pierwsze_znaki(*answer, 22) : std::string();
+    qv.Nazwa_zadania = answer ? first_characters(*answer, 22) : std::string();
     qv.Naglowek[7] = qv.Nazwa_zadania;
 }
 
@@ -51,7 +51,7 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
     qv.Naglowek[1] = qv.Teksty[68] + qv.Teksty[69];
     qv.Naglowek[2] = std::string(kNaglowekLinia2);
     qv.Naglowek[3] = std::string(kNaglowekLinia3);
-    qv.Naglowek[4] = linia_przerywana();
+    qv.Naglowek[4] = dashed_line();
     qv.Naglowek[5] = qv.Tytul_projektu;
     qv.Naglowek[6] = data_i_godzina(ctx, now) + std::string(120, ' ') + qv.Teksty[54] +
                      support::format_mask(qv.Numer_strony, "####", ctx.locale);

@@ -17,10 +17,10 @@ inline constexpr std::string_view kNaglowekLinia3 = "wg PN-90/B-03200";
 
 // The dashed rule of lines 4 and 8: 44 hyphens with a blank between neighbours (87 characters),
 // written twice in a row.
-std::string linia_przerywana();
+std::string dashed_line();
 
 // The first `n` characters (not bytes) of a UTF-8 text.
-std::string pierwsze_znaki(std::string_view text, std::size_t n);
+std::string first_characters(std::string_view text, std::size_t n);
 
 // Asks for the task name (input box "Podaj nazwę zadania", title Tytul_programu, 220 and 300
 // twips from the screen's left and top). The answer, cut to 22 characters, becomes Nazwa_zadania

@@ -42,7 +42,7 @@ std::string liczba_drukowana_7(float value, const support::Locale& locale) {
     return printed(liczba_zwykla(rounded, locale.decimal_separator()));
 }
 
-void dopisz_w_strefie(std::string& line, std::string_view field) {
+void append_in_print_zone(std::string& line, std::string_view field) {
     if (!line.empty()) line.resize((line.size() + kSzerokoscStrefy - 1) / kSzerokoscStrefy * kSzerokoscStrefy, ' ');
     line += field;
 }

@@ -27,6 +27,6 @@ std::string liczba_drukowana_7(float value, const support::Locale& locale);
 
 // Appends a field to a line in print zones: a further field starts at the first zone (columns 1,
 // 15, 29 ...) that begins after the end of the line so far.
-void dopisz_w_strefie(std::string& line, std::string_view field);
+void append_in_print_zone(std::string& line, std::string_view field);
 
 }  // namespace core

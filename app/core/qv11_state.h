@@ -1,10 +1,10 @@
 #pragma once
 // The shared state of the design application: everything its windows and procedures work on.
 //
-// One object of `QV11` is made by the program's start, filled by `Start` and passed by reference
+// One object of `QV11` is made by the program's start, filled by the start procedure (`app::start`) and passed by reference
 // to every window and procedure; no window hands data to another by any other means. Tests make
 // a fresh one. At construction every number is 0, every text empty and every slot of `Przekroj`
-// empty; `Start` then sets the values the program begins with.
+// empty; the start then sets the values the program begins with.
 //
 // Arrays keep the indexes the procedures use: where items count from 1, element 0 exists and is
 // not used (`Przekroj[1]` is slot 1). Flags hold -1 (kTak) for yes and 0 (kNie) for no.
@@ -58,6 +58,12 @@ struct SchematWybrany {
 struct KoniecRamy {
     Integer kod = 0;
     std::array<Single, 2> wartosci{};
+};
+
+// The texts the user-steel dialog GM8 shows: the name, then fd, Re and Rm.
+struct PolaGM8 {
+    std::string nazwa, fd, Re, Rm;
+    friend bool operator==(const PolaGM8&, const PolaGM8&) = default;
 };
 
 struct QV11 {
@@ -134,6 +140,12 @@ struct QV11 {
     Integer Os_ramy = 0;                  // axis of the frame dialogs: 0 x, 1 y
     std::array<Single, 13> Dane_zwichrzenia{};  // lateral-torsional buckling record (qvsys.bel)
     Integer Ile_stezen = 0;               // braces still to be entered in the brace dialog
+
+    // What a core procedure gives the dialog it opens by name, for the dialog's load to show: the
+    // captions of Label1 and Label2 of the brace dialog GL2A, and the texts of the user-steel
+    // dialog GM8 (in place of the unformatted values its load puts in its boxes).
+    std::array<std::string, 2> GL2A_etykiety{};
+    PolaGM8 GM8_pola;
 
     // record `Dane_slu` (frame and buckling-length data), per axis 0 x, 1 y; brace slot s of
     // axis a is entry a + 2·s of the brace tables

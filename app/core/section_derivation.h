@@ -16,15 +16,15 @@ struct WynikTypu {
     std::string_view kod;            // empty when no row matches
     std::optional<Integer> grupa;    // the group of the code, or of a known rolled family
 };
-WynikTypu wyprowadz_typ(const QV11& qv);
+WynikTypu derive_type(const QV11& qv);
 
 // Divides the dimension slots that the outside program hands over in mm by 10 (cm), by the code
 // in Typ_przekroju.
-void przeskaluj_wymiary(QV11& qv);
+void rescale_dimensions(QV11& qv);
 
 // Turns the bracing data of a multi-branch record (slots 11 to 14) into the defaults
 // Stezenia_galezi_ost of the branch-bracing dialog, by the code in Typ_przekroju.
-void ustaw_stezenia_galezi(QV11& qv);
+void set_branch_bracing_defaults(QV11& qv);
 
 // Sets Typ_przekroju and Grupa_przekroju of a handed-over member, rescales its dimensions and
 // prepares the bracing defaults. A member whose numbers match no row loses its code (no section),
@@ -33,6 +33,6 @@ void ustaw_stezenia_galezi(QV11& qv);
 bool Ustal_typ_przekroju(QV11& qv, Context& ctx);
 
 // Rounding of the toolkit's integer conversion: to the nearest whole number, halves to the even.
-double zaokraglij_do_parzystej(double x);
+double round_half_even(double x);
 
 }  // namespace core

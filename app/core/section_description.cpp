@@ -4,10 +4,10 @@
 
 namespace core {
 
-std::string opisz_typ(QV11& qv) {
+std::string Opis_przekroju(QV11& qv) {
     qv.Przedrostek_nazwy.clear();
     qv.Rysunek_typu.clear();
-    if (const TypPrzekroju* t = znajdz_typ(qv.Typ_przekroju)) {
+    if (const TypPrzekroju* t = find_section_type(qv.Typ_przekroju)) {
         qv.Przedrostek_nazwy = std::string(t->przedrostek);
         qv.Rysunek_typu = std::string(t->rysunek);
         qv.Ile_wymiarow = t->ile_wymiarow;
@@ -15,12 +15,9 @@ std::string opisz_typ(QV11& qv) {
             for (int i = 0; i < t->ile_wymiarow; ++i)
                 qv.Etykiety_wymiarow[static_cast<std::size_t>(i + 1)] = std::string(t->etykiety[static_cast<std::size_t>(i)]);
     }
-    return qv.Przedrostek_nazwy + qv.Nazwa_profilu;
+    return section_caption(qv);
 }
 
-void Opis_przekroju(QV11& qv, Context& ctx) {
-    const std::string caption = opisz_typ(qv);
-    if (ctx.hooks.QV1_Label4) ctx.hooks.QV1_Label4(caption);
-}
+std::string section_caption(const QV11& qv) { return qv.Przedrostek_nazwy + qv.Nazwa_profilu; }
 
 }  // namespace core

@@ -1,99 +1,45 @@
 #include "app/core/section_types.h"
 
+#include "app/core/section_type_table.h"
+
 namespace core {
 
-namespace {
-
-using R = RodzajPrzekroju;
-constexpr std::array<std::string_view, 8> kBez{};
-
-// A rolled code: no prefix, no labels, label count 1, no picture.
-constexpr TypPrzekroju walc(std::string_view kod, Integer grupa, std::string_view plik = {}) {
-    return {kod, R::Walcowany, grupa, plik, {}, 1, kBez, {}};
+double kind_slot_value(RodzajPrzekroju rodzaj) {
+    switch (rodzaj) {
+        case RodzajPrzekroju::Walcowany: return 1;
+        case RodzajPrzekroju::Spawany: return 2;
+        case RodzajPrzekroju::Wielogaleziowy: return 3;
+        case RodzajPrzekroju::ZKatownikow: return 3.4;
+    }
+    return 0;
 }
 
-constexpr std::string_view kDwuGal = "2-gałęziowy z ";
+std::span<const TypPrzekroju> section_types() { return section_type_rows(); }
 
-constexpr std::array<TypPrzekroju, 64> kTypy{{
-    // Rolled I-sections, group 7.
-    walc("dnor", 7), walc("dnop", 7), walc("dipe", 7), walc("dheb", 7), walc("dhea", 7),
-    walc("dhaa", 7), walc("dhem", 7), walc("dhlx", 7),
-    walc("dhin", 7, "DHin.WAL"), walc("dhec", 7, "DHin.WAL"), walc("dwuw", 7, "DHin.WAL"),
-    walc("dwbs", 7, "DHin.WAL"), walc("djis", 7, "DHin.WAL"), walc("dbs2", 7, "DHin.WAL"),
-    walc("dipa", 7, "DHin.WAL"), walc("dthp", 7, "DHin.WAL"), walc("dthd", 7, "DHin.WAL"),
-    // Rolled channels, group 3.
-    walc("cnor", 3, "Cnor.WAL"), walc("cAST", 3, "Cnor.WAL"), walc("cnop", 3), walc("ceko", 3),
-    walc("crow", 3),
-    // Rolled tees, group 1.
-    walc("tnor", 1), walc("tnop", 1), walc("tipe", 1), walc("theb", 1), walc("twys", 1),
-    // Rolled angles, group 2.
-    walc("krow", 2, "Krow.WAL"), walc("kroA", 2, "Krow.WAL"), walc("kroB", 2, "Krow.WAL"),
-    walc("knro", 2),
-    // Tubes and welded single-branch sections.
-    {"dtss", R::Spawany, 7, {}, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVdtss.bmp"},
-    {"dtsn", R::Spawany, 7, {}, {}, 6, {"h =", "bf =", "tf =", "tw =", "bf2 =", "tf2 ="}, "QVdtsn.bmp"},
-    {"rura", R::Spawany, 3, {}, {}, 2, {"D = ", "t = "}, "QVrura.bmp"},
-    {"krz1", R::Spawany, 3, {}, {}, 2, {"h =", "t ="}, "QVkrz1.bmp"},
-    {"rurp", R::Spawany, 3, {}, {}, 4, {"h =", "bf =", "tf =", "r ="}, "QVrurp.bmp"},
-    {"teos", R::Spawany, 1, {}, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVteos.bmp"},
-    {"skrz", R::Spawany, 7, {}, {}, 5, {"h =", "bf =", "tf =", "b =", "tw ="}, "QVskrz.bmp"},
-    {"sksc", R::Spawany, 7, {}, "Skrzynka z ", 2, kBez, {}},
-    {"krtw", R::Spawany, 3, {}, {}, 2, kBez, {}},
-    {"krts", R::Spawany, 3, {}, {}, 4, {"h =", "bf =", "tf =", "tw ="}, "QVkrts.bmp"},
-    {"krt2", R::Spawany, 3, {}, {}, 8,
-     {"h =", "bf =", "tf1 =", "tw1 =", "b =", "hf =", "tw2 =", "tf2 ="}, "QVkrt2.bmp"},
-    {"krz2", R::Spawany, 3, {}, {}, 4, {"h =", "tw =", "b =", "tf ="}, "QVkrz2.bmp"},
-    {"skcw", R::Spawany, 7, {}, "Rura z ceowników ", 3, {"b =", "bo =", "t ="}, "999"},
-    {"skcz", R::Spawany, 7, {}, "Rura z ceowników ", 3, {"b =", "bo =", "t ="}, "999"},
-    {"skdw", R::Spawany, 7, {}, "Rura z dwuteowników ", 3, {"b =", "bo =", "t ="}, "999"},
-    {"cspw", R::Spawany, 3, {}, "Ceownik spawany", 4, {"h =", "bf =", "tf =", "tw ="}, "999"},
-    // Multi-branch members.
-    {"w3dt", R::Wielogaleziowy, 4, {}, "3-gałęziowy z ", 2, {"ax = ", "l1 = "}, "Gw0606.bmp"},
-    {"w2dt", R::Wielogaleziowy, 4, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gw0707.bmp"},
-    {"w3ds", R::Wielogaleziowy, 4, {}, "3-gałęziowy z dwuteown. spaw.", 6,
-     {"h = ", "bf = ", "tf = ", "tw = ", "ax = ", "l1 = "}, "Gws33.bmp"},
-    {"w2ds", R::Wielogaleziowy, 4, {}, "2-gałęziowy z dwuteown. spaw.", 6,
-     {"h = ", "bf = ", "tf = ", "tw = ", "ax = ", "l1 = "}, "Gws22.bmp"},
-    {"w2c1", R::Wielogaleziowy, 5, {}, kDwuGal, 2, {"ay = ", "l1 = "}, "Gw0808.bmp"},
-    {"w2c2", R::Wielogaleziowy, 5, {}, kDwuGal, 2, {"ay = ", "l1 = "}, "Gw0505.bmp"},
-    {"w4k1", R::ZKatownikow, 6, {}, "4-gałęziowy z ", 3, {"ax = ", "ay = ", "l1 = "}, "Gwk006.bmp"},
-    {"wrur", R::Wielogaleziowy, 6, {}, "3-gałęziowy z rur ", 4, {"D = ", "t = ", "a = ", "l1 = "}, "999"},
-    {"w2k7", R::ZKatownikow, 2, {}, kDwuGal, 1, {"l1 = "}, {}},
-    {"w2k1", R::ZKatownikow, 2, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gwk000.bmp"},
-    {"w2k2", R::ZKatownikow, 2, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gwk001.bmp"},
-    {"w2k3", R::ZKatownikow, 2, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gwk002.bmp"},
-    {"w2k4", R::ZKatownikow, 2, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gwk003.bmp"},
-    {"w2k5", R::ZKatownikow, 2, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gwk004.bmp"},
-    {"w2k6", R::ZKatownikow, 2, {}, kDwuGal, 2, {"ax = ", "l1 = "}, "Gwk005.bmp"},
-    {"w4ru", R::Wielogaleziowy, 6, {}, "4-gałęziowy z rur", 5,
-     {"D = ", "t = ", "ax = ", "ay = ", "l1 = "}, "999"},
-    {"w4kw", R::Wielogaleziowy, 6, {}, "4-gałęz. z rur kwadratowych", 6,
-     {"b(h) = ", "t = ", "r = ", "ax = ", "ay = ", "l1 = "}, "999"},
-}};
-
-}  // namespace
-
-std::span<const TypPrzekroju> typy_przekrojow() { return kTypy; }
-
-const TypPrzekroju* znajdz_typ(std::string_view kod) {
-    for (const TypPrzekroju& t : kTypy)
+const TypPrzekroju* find_section_type(std::string_view kod) {
+    for (const TypPrzekroju& t : section_types())
         if (t.kod == kod) return &t;
     return nullptr;
 }
 
-std::string kod_z_pliku(std::string_view kod) {
-    return znajdz_typ(kod) ? std::string(kod) : std::string();
+std::string code_from_file(std::string_view kod) {
+    return find_section_type(kod) ? std::string(kod) : std::string();
 }
 
-std::optional<std::string> plik_katalogu(std::string_view kod) {
-    const TypPrzekroju* t = znajdz_typ(kod);
+Integer section_group(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
+    return t ? t->grupa : Integer{3};
+}
+
+std::optional<std::string> catalogue_file(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
     if (!t || t->rodzaj != RodzajPrzekroju::Walcowany) return std::nullopt;
-    if (!t->plik.empty()) return std::string(t->plik);
+    if (!t->katalog.plik.empty()) return std::string(t->katalog.plik);
     return std::string(kod) + ".WAL";
 }
 
-std::optional<std::string> plik_obrazka_typu(std::string_view kod) {
-    const TypPrzekroju* t = znajdz_typ(kod);
+std::optional<std::string> type_picture_file(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
     // Only the plate sections and the round tube have a picture file of their own; the other
     // welded codes show an image of the window ("999") or none.
     const std::string plik = "QV" + std::string(kod) + ".bmp";
@@ -101,7 +47,118 @@ std::optional<std::string> plik_obrazka_typu(std::string_view kod) {
     return plik;
 }
 
-std::optional<SilyGrupy> sily_grupy(int grupa) {
+bool ceownik_osie_zamienione(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
+    return t && t->osie_zamienione;
+}
+
+int properties_help(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
+    return t && t->pomoc > 0 ? t->pomoc : 600;
+}
+
+Integer welded_number(Integer n, bool napr_spawalnicze, bool ma_opcje) {
+    return static_cast<Integer>(ma_opcje && napr_spawalnicze ? n : n + 20);
+}
+
+SlotyZapisu slots_of(const TypPrzekroju& typ, bool napr_spawalnicze, bool przewiazki) {
+    SlotyZapisu s;
+    s.rodzaj = kind_slot_value(typ.rodzaj);
+    switch (typ.rodzaj) {
+        case RodzajPrzekroju::Walcowany:
+            s.numer = typ.katalog.ksztalt;
+            s.slot3 = typ.katalog.rodzina;
+            break;
+        case RodzajPrzekroju::Spawany:
+            s.numer = welded_number(typ.sloty.numer, napr_spawalnicze, typ.sloty.napr_spawalnicze);
+            break;
+        case RodzajPrzekroju::Wielogaleziowy:
+        case RodzajPrzekroju::ZKatownikow: {
+            // A member with one kind of bracing has it whatever is asked.
+            const bool z_przewiazkami = typ.sloty.skratowanie == 0 || (przewiazki && typ.sloty.przewiazki != 0);
+            s.numer = z_przewiazkami ? typ.sloty.przewiazki : typ.sloty.skratowanie;
+            s.slot3 = typ.sloty.slot3;
+            break;
+        }
+    }
+    return s;
+}
+
+const TypPrzekroju* rolled_family(Integer ksztalt, Integer rodzina) {
+    for (const TypPrzekroju& t : section_types())
+        if (t.rodzaj == RodzajPrzekroju::Walcowany && t.katalog.ksztalt == ksztalt && t.katalog.rodzina == rodzina)
+            return &t;
+    return nullptr;
+}
+
+const TypPrzekroju* rolled_type_of_record(Integer ksztalt, Integer rodzina, double rekord,
+                                          const std::array<Integer, 12>& poczatki, bool stale) {
+    const TypPrzekroju* wynik = nullptr;
+    for (const TypPrzekroju& t : section_types()) {
+        if (t.rodzaj != RodzajPrzekroju::Walcowany || t.katalog.ksztalt != ksztalt || t.katalog.rodzina != rodzina)
+            continue;
+        const double start = stale && t.katalog.staly_poczatek >= 0
+                                 ? t.katalog.staly_poczatek
+                                 : poczatki[static_cast<std::size_t>(t.katalog.slot_poczatku)];
+        // The first family of a file starts it; a later one takes the records past its start.
+        if (!wynik || (t.katalog.slot_poczatku > 0 && rekord > start)) wynik = &t;
+    }
+    return wynik;
+}
+
+const TypPrzekroju* type_of_menu(std::string_view menu) {
+    for (const TypPrzekroju& t : section_types())
+        if (!t.okno.menu.empty() && t.okno.menu == menu) return &t;
+    return nullptr;
+}
+
+const TypPrzekroju* type_of_button(RodzajPrzekroju rodzaj, int przycisk) {
+    if (przycisk < 0) return nullptr;
+    for (const TypPrzekroju& t : section_types())
+        if (t.rodzaj == rodzaj && t.okno.przycisk == przycisk) return &t;
+    return nullptr;
+}
+
+const TypPrzekroju* angle_member_of_arrangement(double uklad) {
+    for (const TypPrzekroju& t : section_types()) {
+        if (t.profil.lista != ListaProfilu::KatownikiSlot2) continue;
+        if (uklad == t.sloty.przewiazki || uklad == t.sloty.skratowanie) return &t;
+    }
+    return nullptr;
+}
+
+bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj) {
+    const auto slot = [&](Integer k) { return przekroj[static_cast<std::size_t>(k)].value(); };
+    if (typ.profil.slot_rekordu > 0 && !(slot(typ.profil.slot_rekordu) >= 1)) return false;
+    if (typ.profil.slot_rodziny > 0 && !(slot(typ.profil.slot_rodziny) >= 1)) return false;
+    return true;
+}
+
+bool handed_over_in_cm(const TypPrzekroju& typ) {
+    for (const PoleWymiaru& p : typ.pola) {
+        if (p.w_mm) continue;
+        if (p.slot_przekroju < typ.sloty.wymiary_od || p.slot_przekroju > typ.sloty.wymiary_do) return false;
+    }
+    return true;
+}
+
+bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
+    return typ.rodzaj == RodzajPrzekroju::Walcowany && p[1].value() == 1 && p[2].value() == typ.katalog.ksztalt &&
+           p[3].value() == typ.katalog.rodzina;
+}
+
+bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
+    const double rodzaj = p[1].value();
+    switch (typ.rodzaj) {
+        case RodzajPrzekroju::Walcowany: return rolled_slots_name_family(typ, p) && p[4].value() >= 1;
+        case RodzajPrzekroju::Spawany: return rodzaj == 2 && profile_chosen(typ, p);
+        case RodzajPrzekroju::Wielogaleziowy:
+        case RodzajPrzekroju::ZKatownikow: return rodzaj >= 3 && rodzaj < 4 && profile_chosen(typ, p);
+    }
+    return false;
+}
+
+std::optional<SilyGrupy> group_forces(int grupa) {
     //                                        N     Mx     My     Vx     Vy     P on the web
     static constexpr std::array<SilyGrupy, 7> kGrupy{{
         {true, true, false, false, true, false},   // 1 tees

@@ -1,10 +1,19 @@
 #pragma once
-// The section type codes (table `Typy_przekrojow`) and the shape groups (`Grupy_przekrojow`).
+// The section types: the 64 type codes (table `Typy_przekrojow`) with every fact the program
+// keeps per type, and the shape groups (`Grupy_przekrojow`).
 //
 // Every section the design application handles is named by one of 64 four-letter codes, compared
-// exactly and with regard to case. A code that comes from a file (configuration, kept section,
-// hand-over) is checked here before it names a catalogue file or a picture: `kod_z_pliku` gives
-// the empty code (no section) for anything the table does not hold.
+// exactly and with regard to case. This table is the one place that says, per code, what the
+// type is: its kind, group and description; where its parameters stand in the section parameters
+// `Przekroj` (the slot map both ways: `sloty_typu` writes them, `derive_type` reads them back);
+// its catalogue family; the dimension boxes of the main window with their limits and slots; what
+// the picture buttons, the menus and the restore of the last section show for it; which
+// validation, drawing, torsion-modulus and plastic-reserve rules apply; and what the report and
+// the profile pickers branch on. Code elsewhere asks the table instead of listing codes.
+//
+// A code that comes from a file (configuration, kept section, hand-over) is checked here before
+// it names a catalogue file or a picture: `code_from_file` gives the empty code (no section) for
+// anything the table does not hold.
 #include <array>
 #include <optional>
 #include <span>
@@ -23,35 +32,374 @@ enum class RodzajPrzekroju {
     ZKatownikow,     // 3.4, multi-branch member of angles
 };
 
+// The value `Przekroj` slot 1 holds for a kind.
+double kind_slot_value(RodzajPrzekroju rodzaj);
+
+// ---- Catalogues ----
+
+// The list loaders of the catalogue files (katalog.h): the family's own file, or one family of
+// the combined files DHin.WAL, Cnor.WAL and Krow.WAL.
+enum class Ladowacz { Wal, Dhin, Cnor, Krow };
+
+// A family list as a window fills it: label, loader, the prefix put before the last n
+// characters of each catalogue row, and the list's width.
+struct ListaRodziny {
+    std::string_view etykieta{};  // family label shown in Label2(0)
+    Ladowacz ladowacz{};
+    std::string_view prefix{};
+    int n{};
+    int szerokosc_twips{};
+};
+
+// A rolled profile family: where it stands in the slots and in its catalogue file.
+struct KatalogTypu {
+    Integer ksztalt = 0;          // Przekroj slot 2: 1 I-section, 2 channel, 3 tee, 4 angle
+    Integer rodzina = 0;          // Przekroj slot 3: the family number the engines pick the file by
+    std::string_view plik;        // combined catalogue file; empty: the family's own (code + ".WAL")
+    Integer slot_poczatku = 0;    // Poczatki_rodzin slot of the rows before it in a combined file
+    // Rows of the family in a combined file: up to the start of the family in Poczatki_rodzin
+    // slot `slot_konca` where that is set, else a number, or kDoKonca (to the end of the file).
+    int ile_wierszy = 0;
+    Integer slot_konca = 0;
+    // The hand-over derivation tells the families of DHin.WAL apart by fixed record limits: the
+    // rows before the family there; -1 where Poczatki_rodzin decides.
+    int staly_poczatek = -1;
+    // The list QV1's menu item fills, and the list the restore of the last section builds
+    // (several of its parameters differ from the menu item's).
+    ListaRodziny lista_menu{};
+    bool slot3_najpierw = false;  // tees and angles set slot 3 before the list is filled
+    ListaRodziny lista_odtworzenia{};
+    // The list the restore reads a member's profile from (a built-up section or a multi-branch
+    // member of this family), and its variant for the members whose list differs (w3dt, w2c1);
+    // n 0: none, or no variant.
+    ListaRodziny lista_czlonu{};
+    ListaRodziny lista_czlonu_wariant{};
+};
+inline constexpr int kDoKonca = -1;
+
+// ---- Slots ----
+
+// Where the welded branches of a multi-branch member keep their own welded type number (stored
+// like a welded section's: n with welding residual stresses, n + 20 without).
+struct GalazSpawana {
+    Integer slot = 0;   // 0: rolled branches
+    Integer numer = 0;
+};
+
+// The slot map of a type: what `Przekroj` slots 1 to 3 hold for it.
+struct SlotyTypu {
+    // Welded sections and tubes: type number n of slot 2 (n with welding residual stresses,
+    // n + 20 without). A type without the welding-stress option is always stored as n + 20; a
+    // handed-over n names it too unless `n_przekazany` is false.
+    Integer numer = 0;
+    bool napr_spawalnicze = false;
+    bool n_przekazany = true;
+    // Multi-branch members: the arrangement number of slot 2 with battens and with lacing; 0
+    // where the member has no such bracing.
+    Integer przewiazki = 0;
+    Integer skratowanie = 0;
+    // A member handed over as a member of angles (kind 3.4) whose arrangement lies in this range
+    // is this type too (the four-tube member).
+    Integer uklad_katownikow_od = 0, uklad_katownikow_do = 0;
+    GalazSpawana galaz{};
+    // Slot 3 of the two- and three-branch I members: 1 rolled branches, 0.1 welded ones.
+    double slot3 = 0;
+    // Dimension slots the outside program hands over in mm (divided by 10 into cm), first to last;
+    // 0 none.
+    Integer wymiary_od = 0, wymiary_do = 0;
+};
+
+// ---- Main window ----
+
+// One dimension box of a type in the main window: its place on screen (0 to 7: label
+// Label2(place) and box Text1(place) for places 0..5, Text1(11) and Text1(12) for places 6 and
+// 7), its caption when the type is chosen and when the last section is restored, the slot of
+// `Wymiary` (remembered dimensions in mm) it starts from when chosen (0 keeps its text), the slot
+// of `Przekroj` its accepted value is kept in (mm for branch spacings, else cm), and the dimension
+// limit k of the configuration that bounds it (0: a proportion rule alone).
+struct PoleWymiaru {
+    int miejsce{};
+    std::string_view podpis{};
+    std::string_view podpis_odtworzenia{};
+    int slot_wymiary{};
+    int slot_przekroju{};
+    bool w_mm{};
+    int limit{};
+};
+
+// The Text1 index of a dimension place 0..7.
+constexpr int text_box_index(int miejsce) { return miejsce < 6 ? miejsce : miejsce + 5; }
+
+// Which catalogue family menu a profile picker offers.
+enum class Wybierak { Brak, Ceowniki, Dwuteowniki, Katowniki };
+
+// The restore's list of the member's profile family.
+enum class ListaProfilu {
+    Brak,
+    Ceowniki,          // sksc, skcw, skcz, w2c2
+    CeownikiW2c1,      // ASTM/JIS channels with an empty prefix and n = 16
+    Dwuteowniki,       // skdw, krtw, w2dt
+    DwuteownikiW3dt,   // four rows of their own
+    KatownikiSlot2,    // w2k1..w2k6: equal or unequal legs by the arrangement in slot 2
+    KatownikiRowne,    // w4k1
+    KatownikiSlot3,    // w2k7: 1 equal, 2 unequal legs
+};
+
+// The rolled profile of a built-up section or multi-branch member: the picker that chooses it
+// (GZ5A for built-up sections, GZ5B for branches) with its family menu, where the family number
+// and the record number stand in `Przekroj` (0: the family is fixed by the code), which angle
+// families the picker enables, and the list the restore reads its designation from.
+struct ProfilCzlonu {
+    std::string_view okno{};      // "GZ5A" or "GZ5B"; empty: the type has no such profile
+    Wybierak wybierak = Wybierak::Brak;
+    Integer slot_rodziny = 0;
+    Integer slot_rekordu = 0;
+    bool rownoramienne = false;    // the three equal-leg angle families
+    bool nierownoramienne = false; // the two unequal-leg angle families
+    ListaProfilu lista = ListaProfilu::Brak;
+};
+
+// What the main window shows when the type is chosen and when it is restored at start.
+struct OknoTypu {
+    // The menu item of QV1 that chooses the type (the catalogue families and the tubes); empty
+    // for the types of the picture buttons.
+    std::string_view menu{};
+    // Picture button of the kind's buttons (Picture1), -1 none; the help context the button or
+    // the menu item that chooses the type sets (0 none); whether the type shows no type picture.
+    int przycisk = -1;
+    int pomoc_wyboru = 0;
+    bool bez_obrazka = false;
+    int obraz_wym = 0;          // picture k of imlWym for the type picture; 0: the picture file
+    bool zebra = false;         // the two rib boxes
+    bool stale_rurowe = false;  // the pipe steels join the steel list
+    // The restore: help context (0 none) and whether the first box takes the focus.
+    int pomoc_odtworzenia = 0;
+    bool fokus_odtworzenia = false;
+};
+
+// ---- Rules the type follows ----
+
+// The validation of the typed dimensions (section_validation.h): one rule set per value.
+enum class Kontrola {
+    Profil,              // rolled: a profile of the list
+    Rura, Blachownica, Dtsn, Krz1, Krz2, Rurp, Teos, Skrz, Krts, Krt2,
+    ZProfilu,            // sksc, krtw: the profile alone
+    Skcw, Skcz, Skdw,    // tubes of two rolled profiles and two plates
+    Rozstaw,             // one branch spacing (ax or ay)
+    KrzyzKatownikow,     // w2k7: battens only, no box
+    CzteryKatowniki,     // w4k1: ax and ay
+    DwuteownikiSpawane,  // w2ds, w3ds
+    Rury,                // wrur, w4ru
+    RuryKwadratowe,      // w4kw
+};
+
+// The outline the drawings draw (app/drawing).
+enum class Obrys {
+    Rura, DwuteownikSpawany, CeownikSpawany, DwuteownikNiesymetryczny, KrzyzBlachRowny, KrzyzBlach,
+    Skrzynka, RuraProstokatna, KrzyzTeownikowRowny, KrzyzTeownikow, TeownikSpawany,
+    Dwuteownik,              // rolled I of its own file (and the first family of DHin.WAL)
+    DwuteownikDhin,          // rolled I of a later family of DHin.WAL
+    KatownikRownoramienny, KatownikNierownoramienny, Ceownik, CeownikRownolegly,
+    TeownikPochyly14, TeownikRownolegly, TeownikPochyly2,
+    DwaCeownikiPalcami, DwaCeownikiPolkamiDoSrodka, DwaCeownikiPolkamiNaZewnatrz, DwaDwuteownikiZBlachami,
+    KrzyzDwuteownikow,
+    DwuteownikiWalcowane, DwuteownikiSpawane, DwaCeowniki, DwaCeownikiPolkamiDoSiebie,
+    DwaKatowniki, KrzyzKatownikow, CzteryKatowniki, RuryOkragle, RuryKwadratowe,
+};
+
+// Two angles of w2k1..w2k6: whether leg c1 (the first of the catalogue row) stands along y, and
+// whether the legs point outward.
+struct UkladKatownikow {
+    bool c1_pionowo = true;
+    bool na_zewnatrz = false;
+};
+
+// The torsion modulus WT from the properties the engine computed (engine_results.h).
+enum class WzorWT {
+    ITPrzezTmax,     // open sections and members: galezie · IT / tmax
+    RuraOkragla,     // galezie · 2 · IT / D
+    Skrzynka, RuraProstokatna, Sksc, Skcw, Skcz, Skdw,
+    RuryKwadratowe,  // four closed square tubes
+};
+
+// The plastic reserve factors: which axes may take them (engine_results.h, the check run).
+enum class RezerwaPlastyczna {
+    WgKlasy,  // by the classes in bending, as the engines give them
+    ObieOsie, // wrur: both axes
+    OsX,      // two- and three-branch I members: about x only
+    OsY,      // two-channel members: about y only
+    Brak,     // angle members and four-branch members: none
+};
+
+// The axes the properties and the report name: x and y, the principal axes x' and y' of an
+// angle, or the axis x' of the cross of two angles alone.
+enum class Osie { Zwykle, Katownika, KrzyzaKatownikow };
+
+// The defaults of the branch-bracing dialog from a handed-over record (section_derivation.h).
+enum class DomyslneStezenia {
+    Brak,
+    Galezie,          // w3dt, w2dt, w3ds, w2ds, w2k1..w2k6: lacing from slot 13
+    DwaCeowniki,      // w2c1, w2c2: lacing from slot 14
+    TrzyRury,         // wrur: lacing only
+    KrzyzKatownikow,  // w2k7: battens only
+    CzteryGalezie,    // w4k1, w4kw, w4ru
+};
+
+// What the report's section block prints for the type.
+enum class OpisRaportu {
+    Brak,                // dtsn and codes outside the table: no head line
+    Nazwa,               // rolled: the profile's name
+    Resztkowe,           // welded and tubes: the residual-stress line of slot 2
+    NazwaResztkowe,      // built of rolled profiles: the name, then the residual-stress line
+    DwuteownikiSpawane,  // w2ds, w3ds: name, residual line of slot 3, lacing line
+    RuryZeSkratowaniem,  // wrur, w4kw: name, residual line of slot 3, lacing lines
+    CzteryRury,          // w4ru: a blank, then the lacing lines
+    CzteryKatowniki,     // w4k1: name, then its own lacing lines
+    Galezie,             // w2dt, w3dt, w2c1, w2c2, w2k1..w2k6: name, lacing line or a blank
+    KrzyzKatownikow,     // w2k7: name and a blank
+};
+enum class WymiaryRaportu {
+    Brak,               // rolled, sksc, krtw
+    Blachy,             // labels 1..n with slots 3.. in mm
+    ZProfilu,           // skcw, skcz, skdw: labels 1..n with slots 5.. in mm
+    DwuteownikiSpawane, // w2ds, w3ds
+    RozstawAx,          // w2dt, w3dt, w2k1..w2k6: slots 9 and 12
+    RozstawAy,          // w2c1, w2c2: slots 10 and 12
+    KrzyzKatownikow,    // w2k7: slot 12
+    CzteryKatowniki,    // w4k1: slots 9, 10 and 12
+    TrzyRury, RuryKwadratowe, CzteryRury,
+};
+enum class SzkicRaportu { Brak, WgStezen, KrzyzKatownikow };  // Gsk picture: none, by bracing, n = 5
+
+struct RaportTypu {
+    OpisRaportu opis = OpisRaportu::Brak;
+    WymiaryRaportu wymiary = WymiaryRaportu::Brak;
+    SzkicRaportu szkic = SzkicRaportu::Brak;
+    bool rozstaw_przewiazek = false;   // the batten spacing line l1"/l1' with bracing 4
+    bool wyboczenie_skretne = false;   // torsional buckling lines of the member check
+};
+
+// ---- The table ----
+
 struct TypPrzekroju {
-    std::string_view kod;
-    RodzajPrzekroju rodzaj;
-    Integer grupa;                  // shape group 1..7
-    std::string_view plik;          // rolled: combined catalogue file, empty for the family's own
-    std::string_view przedrostek;   // caption prefix
-    Integer ile_wymiarow;           // label count
-    std::array<std::string_view, 8> etykiety;  // dimension labels; all empty: the type sets none
-    std::string_view rysunek;       // picture marker: file name, "999" or empty
+    std::string_view kod{};
+    RodzajPrzekroju rodzaj{};
+    Integer grupa{};                               // shape group 1..7
+
+    // The description `Opis_typu` (Opis_przekroju).
+    std::string_view przedrostek{};                // caption prefix
+    Integer ile_wymiarow{};                        // label count
+    std::array<std::string_view, 8> etykiety{};  // dimension labels; all empty: the type sets none
+    std::string_view rysunek{};                    // picture marker: file name, "999" or empty
+
+    SlotyTypu sloty{};
+    KatalogTypu katalog{};                         // rolled types
+    ProfilCzlonu profil{};                         // built of rolled profiles
+    std::span<const PoleWymiaru> pola{};         // dimension boxes in box order (box k is pola[k - 1])
+    OknoTypu okno{};
+    int pomoc = 0;                               // help topic of the properties window; 0: the general one
+
+    Kontrola kontrola{};
+    Obrys obrys{};
+    UkladKatownikow katowniki{};
+    bool osie_zamienione = false;  // a channel: the engines' x axis is the section's y axis
+    WzorWT wzor_wt = WzorWT::ITPrzezTmax;
+    Integer galezie = 1;           // branches (profiles) of the member
+    RezerwaPlastyczna rezerwa = RezerwaPlastyczna::WgKlasy;
+    Osie osie = Osie::Zwykle;
+    DomyslneStezenia stezenia = DomyslneStezenia::Brak;
+    bool otwory = true;                     // the check of a section weakened by holes is offered
+    bool mimosrod = false;                  // the check of an eccentric connection is offered
+    // The check run asks the stability state of the walls in compression / in bending.
+    bool stan_scianek_sciskanie = true;
+    bool stan_scianek_zginanie = true;
+    RaportTypu raport{};
 };
 
 // All 64 codes: rolled I-sections, channels, tees, angles, then tubes and welded sections, then
 // multi-branch members.
-std::span<const TypPrzekroju> typy_przekrojow();
+std::span<const TypPrzekroju> section_types();
 
 // The row of a code; nullptr for a code the table does not hold (the empty code included).
-const TypPrzekroju* znajdz_typ(std::string_view kod);
+const TypPrzekroju* find_section_type(std::string_view kod);
+
+// The old name of find_section_type, kept for the chain tests (app/core/tests_chain), which
+// another change reworks; new code calls find_section_type.
+inline const TypPrzekroju* znajdz_typ(std::string_view kod) { return find_section_type(kod); }
 
 // A code read from a file, as the program may use it: the code itself when the table holds it,
 // otherwise the empty code, which means no section.
-std::string kod_z_pliku(std::string_view kod);
+std::string code_from_file(std::string_view kod);
+
+// The shape group of a code; 3 for a code the table does not hold (the empty one included),
+// the group the main window starts with.
+Integer section_group(std::string_view kod);
 
 // Catalogue file of a rolled code: the family's own file (the code and ".WAL") or its combined
 // file; nullopt for codes that are not rolled or not in the table.
-std::optional<std::string> plik_katalogu(std::string_view kod);
+std::optional<std::string> catalogue_file(std::string_view kod);
 
 // Type picture "QV" & code & ".bmp" of the round tube and the plate sections (dtss, dtsn, rura,
 // krz1, rurp, teos, skrz, krts, krt2, krz2); nullopt for any other code.
-std::optional<std::string> plik_obrazka_typu(std::string_view kod);
+std::optional<std::string> type_picture_file(std::string_view kod);
+
+// True for the six channel codes whose axes the engines exchange (cnor, ceko, cnop, crow, cAST,
+// cspw): their x and y values change places between the engines' files and the section's axes.
+bool ceownik_osie_zamienione(std::string_view kod);
+
+// The type's help topic of the properties window: its own, or 600, the general one.
+int properties_help(std::string_view kod);
+
+// Przekroj slots 1 to 3 a type is stored with (slot 3 only where it tells the type apart):
+// `napr_spawalnicze` ticked, battens or lacing. The slot map from code to slots; derive_type
+// (section_derivation.h) is the map back.
+struct SlotyZapisu {
+    double rodzaj = 0;
+    Integer numer = 0;
+    double slot3 = 0;
+};
+SlotyZapisu slots_of(const TypPrzekroju& typ, bool napr_spawalnicze, bool przewiazki);
+
+// The slot-2 value of a welded type number n: n with welding residual stresses, n + 20 without
+// or when the type has no welding-stress option.
+Integer welded_number(Integer n, bool napr_spawalnicze, bool ma_opcje);
+
+// The rolled families of one shape: the type whose family number is `rodzina`, the first of its
+// file where several share it (cnor of Cnor.WAL, krow of Krow.WAL, dhin of DHin.WAL).
+const TypPrzekroju* rolled_family(Integer ksztalt, Integer rodzina);
+
+// The rolled type of a kept record: among the families of one shape and family number, the last
+// whose start lies before the record (`staly_poczatek` where `stale` is set, else the
+// Poczatki_rodzin slot in `poczatki`).
+const TypPrzekroju* rolled_type_of_record(Integer ksztalt, Integer rodzina, double rekord,
+                                          const std::array<Integer, 12>& poczatki, bool stale);
+
+// The type QV1's menu item `menu` chooses; nullptr when none.
+const TypPrzekroju* type_of_menu(std::string_view menu);
+
+// The types of one kind whose picture button is `przycisk`; nullptr when none.
+const TypPrzekroju* type_of_button(RodzajPrzekroju rodzaj, int przycisk);
+
+// The member of angles whose arrangement (battens or lacing) is `uklad` and whose restore reads
+// its angle family from slot 2 (w2k1..w2k6); nullptr when none.
+const TypPrzekroju* angle_member_of_arrangement(double uklad);
+
+// Whether the profile of a built-up section or multi-branch member is chosen: its record slot,
+// and its family slot where it has one, hold a number of 1 or more. True for types without such
+// a profile.
+bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
+// Whether a member of the type can be handed over by the outside program: every dimension it keeps
+// in cm lies in the slots the derivation brings from mm into cm.
+bool handed_over_in_cm(const TypPrzekroju& typ);
+
+// Whether slots 1 to 3 name the family of a rolled type: kind 1, its shape and its family number.
+bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
+// Whether the section parameters hold a whole section of the type, as the acceptance takes it:
+// slot 1 is the type's kind (3 or 3.4 for a multi-branch member), a rolled type's slots name its
+// family and a record, and a profile a picker chooses is chosen.
+bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
 
 // Forces a shape group offers (the torsional moment belongs to no group).
 struct SilyGrupy {
@@ -59,6 +407,6 @@ struct SilyGrupy {
     bool sila_na_srodnik;  // the point load on the web ("Środnik obciążony siłą  skupioną")
 };
 // Groups 1..7; nullopt for any other number.
-std::optional<SilyGrupy> sily_grupy(int grupa);
+std::optional<SilyGrupy> group_forces(int grupa);
 
 }  // namespace core

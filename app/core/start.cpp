@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/core/katalog.h"
 #include "support/codepage.h"
 #include "support/file_names.h"
 #include "support/item_reader.h"
@@ -34,7 +35,7 @@ void Zeruj_przekroj(QV11& qv) {
     qv.Wybor_rygla = 0;
 }
 
-std::string_view plik_tekstow(int jezyk) {
+std::string_view text_table_file(int jezyk) {
     switch (jezyk) {
         case 0: return "QVPL.txt";
         case 1: return "QVGB.txt";
@@ -43,7 +44,7 @@ std::string_view plik_tekstow(int jezyk) {
     return {};
 }
 
-StepResult czytaj_tryb_pracy(std::istream& in, Integer& tryb) {
+StepResult parse_run_mode(std::istream& in, Integer& tryb) {
     support::ItemReader reader(in);
     const auto mode = reader.read_integer();
     if (!mode) return Failure{mode.failure().text + " Kastrel.MS0."};
@@ -53,8 +54,8 @@ StepResult czytaj_tryb_pracy(std::istream& in, Integer& tryb) {
     return std::nullopt;
 }
 
-StepResult wczytaj_teksty(QV11& qv, const std::filesystem::path& program_dir) {
-    const std::string_view name = plik_tekstow(qv.Jezyk_wynikow[1]);
+StepResult load_report_texts(QV11& qv, const std::filesystem::path& program_dir) {
+    const std::string_view name = text_table_file(qv.Jezyk_wynikow[1]);
     if (name.empty())
         return Failure{"Nieznany język wyników (" + std::to_string(qv.Jezyk_wynikow[1]) +
                        ") w pliku qvsys.cfg: brak tablicy tekstów."};
@@ -71,10 +72,7 @@ StepResult wczytaj_teksty(QV11& qv, const std::filesystem::path& program_dir) {
     return std::nullopt;
 }
 
-namespace {
-
-// Steps 1 to 5: the values the program begins with.
-void przygotuj_stan(QV11& qv) {
+void prepare_start_state(QV11& qv) {
     qv.Blad_liczby = "Podany ciąg znaków nie tworzy liczby";
     qv.Nazwa_programu = "Kastrel 2007";
     qv.Ile_typow_spawanych = 15;
@@ -85,45 +83,23 @@ void przygotuj_stan(QV11& qv) {
     qv.Tytul_programu = qv.Nazwa_programu;
 }
 
-StepResult czytaj_MS0(QV11& qv, const std::filesystem::path& program_dir) {
+StepResult read_run_mode(QV11& qv, const std::filesystem::path& program_dir) {
     std::ifstream file(support::resolve(program_dir, "Kastrel.MS0"), std::ios::binary);
     if (!file) return missing_file("Kastrel.MS0", program_dir);
-    return czytaj_tryb_pracy(file, qv.Tryb_pracy);
+    return parse_run_mode(file, qv.Tryb_pracy);
 }
 
-StepResult run_hook(const std::function<StepResult(QV11&, Context&)>& hook, QV11& qv, Context& ctx) {
-    return hook ? hook(qv, ctx) : std::nullopt;
+StepResult Czytaj_katalog(QV11& qv, const std::filesystem::path& program_dir) {
+    auto starts = read_catalogue_index(program_dir);
+    if (!starts) return Failure{starts.failure().text};
+    qv.Poczatki_rodzin = *starts;
+    return std::nullopt;
 }
 
-}  // namespace
-
-bool Start(QV11& qv, Context& ctx) {
-    const auto stop = [&](const Failure& failure) {
-        ctx.services.msg_box(failure.text, ui::vbCritical, qv.Tytul_programu);
-        return false;
-    };
-    przygotuj_stan(qv);
-    if (auto f = czytaj_MS0(qv, ctx.program_dir)) return stop(*f);
-    if (auto f = run_hook(ctx.hooks.czytaj_katalog, qv, ctx)) return stop(*f);
-    if (ctx.hooks.czytaj_cfg) {
-        if (auto f = ctx.hooks.czytaj_cfg(qv, ctx)) return stop(*f);
-    } else if (ctx.hooks.zaladuj_QV1) {
-        ctx.hooks.zaladuj_QV1(qv, ctx);
-    }
-    if (qv.Tryb_pracy == 1)
-        if (auto f = run_hook(ctx.hooks.zapisz_MS3, qv, ctx)) return stop(*f);
-    if (auto f = wczytaj_teksty(qv, ctx.program_dir)) return stop(*f);
-
-    if (qv.Tryb_pracy == 0 || qv.Tryb_pracy == 1) {
-        if (qv.Bez_konfiguracji == 0 && ctx.hooks.pokaz_GZ3) {
-            ctx.hooks.pokaz_GZ3(qv, ctx);
-        } else if (ctx.hooks.pokaz_QV1) {
-            ctx.hooks.pokaz_QV1(qv, ctx);
-        }
-    } else if (qv.Tryb_pracy == 2) {
-        if (ctx.hooks.pokaz_QV1) ctx.hooks.pokaz_QV1(qv, ctx);
-    }
-    return true;
+OknoStartowe first_window(const QV11& qv) {
+    if (qv.Tryb_pracy == 0 || qv.Tryb_pracy == 1) return qv.Bez_konfiguracji == 0 ? OknoStartowe::GZ3 : OknoStartowe::QV1;
+    if (qv.Tryb_pracy == 2) return OknoStartowe::QV1;  // a batch never shows the configuration window
+    return OknoStartowe::Brak;
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 
 #include "app/core/print_form.h"
 #include "app/core/program_files.h"
+#include "app/core/section_types.h"
 #include "support/item_reader.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
@@ -51,13 +52,13 @@ constexpr GatunekStali kGatunki[] = {
     {"12X", k12X, 330},
 };
 
-bool stal_potwierdzona(const QV11& qv) { return 0 < qv.Stal_fd && qv.Stal_fd < qv.Stal_Re && qv.Stal_Re < qv.Stal_Rm; }
+bool steel_confirmed(const QV11& qv) { return 0 < qv.Stal_fd && qv.Stal_fd < qv.Stal_Re && qv.Stal_Re < qv.Stal_Rm; }
 
 }  // namespace
 
-std::span<const GatunekStali> gatunki_stali() { return kGatunki; }
+std::span<const GatunekStali> Gatunki_stali() { return kGatunki; }
 
-WynikTablicy wytrzymalosc_stali(int gatunek, Single t_mm) {
+WynikTablicy strength_of_grade(int gatunek, Single t_mm) {
     if (gatunek < 0 || gatunek >= static_cast<int>(std::size(kGatunki))) return {};
     const GatunekStali& g = kGatunki[gatunek];
     if (g.pasma.empty()) return {ZrodloWytrzymalosci::StalUzytkownika, {}};
@@ -66,7 +67,7 @@ WynikTablicy wytrzymalosc_stali(int gatunek, Single t_mm) {
     return {ZrodloWytrzymalosci::PozaPasmami, {}};
 }
 
-Single grubosc_z_par(std::istream& in) {
+Single thickness_from_par(std::istream& in) {
     support::ItemReader reader(in);
     if (!reader.read_text()) return 0;
     const auto line = reader.read_text();
@@ -74,7 +75,7 @@ Single grubosc_z_par(std::istream& in) {
     return static_cast<Single>(support::leading_number(line->substr(0, 5)) * 10.0);
 }
 
-void Wybor_gatunku(QV11& qv, int indeks_listy, std::span<const std::string> teksty_listy) {
+void choose_steel_grade(QV11& qv, int indeks_listy, std::span<const std::string> teksty_listy) {
     const auto tekst = [&](int i) {
         return i >= 0 && i < static_cast<int>(teksty_listy.size()) ? teksty_listy[static_cast<std::size_t>(i)]
                                                                     : std::string();
@@ -86,33 +87,28 @@ void Wybor_gatunku(QV11& qv, int indeks_listy, std::span<const std::string> teks
     }
     if (qv.Gatunek_stali <= kStalUzytkownika) {
         qv.Nazwa_stali = tekst(qv.Gatunek_stali);
-    } else if (qv.Typ_przekroju != "rura" && qv.Typ_przekroju != "wrur" && qv.Typ_przekroju != "w4ru") {
+    } else if (const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju); !typ || !typ->okno.stale_rurowe) {
         qv.Gatunek_stali = 1;
         qv.Nazwa_stali = tekst(1);
     }
 }
 
-PolaGM8 pola_GM8(const std::string& nazwa, const QV11& qv, const support::Locale& locale) {
+PolaGM8 GM8_texts(const std::string& nazwa, const QV11& qv, const support::Locale& locale) {
     const auto f = [&](Single v) { return support::format_mask(v, "###", locale); };
     return {nazwa, f(qv.Stal_fd), f(qv.Stal_Re), f(qv.Stal_Rm)};
 }
 
-void Pokaz_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
-    if (ctx.hooks.GM8_pola) {
-        const PolaGM8 p = pola_GM8(nazwa, qv, ctx.locale);
-        ctx.hooks.GM8_pola(p.nazwa, p.fd, p.Re, p.Rm);
-    }
+PrzyciskiQV1 show_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
+    qv.GM8_pola = GM8_texts(nazwa, qv, ctx.locale);
     // Opening the dialog marks the strengths of this run as the user's own (read by the report).
     qv.Stal_wlasna = kTak;
     ctx.services.show_modal("GM8");
-    if (qv.Anulowano != kTak && !stal_potwierdzona(qv)) {
-        // No steel was confirmed: the run must not go on with strengths nobody gave.
-        qv.Anulowano = kTak;
-        if (ctx.hooks.QV1_odblokuj) ctx.hooks.QV1_odblokuj();
-    }
+    // No steel was confirmed: the run must not go on with strengths nobody gave.
+    if (qv.Anulowano != kTak && !steel_confirmed(qv)) qv.Anulowano = kTak;
+    return qv.Anulowano == kTak ? PrzyciskiQV1::Odblokuj : PrzyciskiQV1::Bez_zmian;
 }
 
-void Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
+PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
     const auto nr = static_cast<std::size_t>(qv.Gatunek_stali);
     const std::string nazwa = nr < std::size(kGatunki) ? std::string(kGatunki[nr].nazwa) : qv.Nazwa_stali;
     qv.Stal_fd = 0;
@@ -122,16 +118,16 @@ void Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
                              " mm przekracza zakres tablicy wytrzymałości stali " + nazwa +
                              ".\r\nPodaj wytrzymałość stali dla tej grubości.",
                          ui::vbInformation, qv.Tytul_programu);
-    Pokaz_GM8(qv, ctx, nazwa);
+    return show_GM8(qv, ctx, nazwa);
 }
 
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.par");
     if (!bytes) return brak_pliku("qvsys.par", ctx.program_dir);
     std::istringstream in(*bytes);
-    qv.Grubosc_max = grubosc_z_par(in);
+    qv.Grubosc_max = thickness_from_par(in);
     qv.Stal_wlasna = 0;
-    const WynikTablicy wynik = wytrzymalosc_stali(qv.Gatunek_stali, qv.Grubosc_max);
+    const WynikTablicy wynik = strength_of_grade(qv.Gatunek_stali, qv.Grubosc_max);
     switch (wynik.zrodlo) {
         case ZrodloWytrzymalosci::Tabela:
             qv.Stal_fd = wynik.w.fd_MPa;
@@ -142,7 +138,7 @@ StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
             Pytaj_o_stal(qv, ctx, qv.Grubosc_max);
             break;
         case ZrodloWytrzymalosci::StalUzytkownika:
-            Pokaz_GM8(qv, ctx, qv.Nazwa_stali_uzytk);
+            show_GM8(qv, ctx, qv.Nazwa_stali_uzytk);
             break;
         case ZrodloWytrzymalosci::Brak:
             // A grade the table does not hold (a damaged qvsys.cfg): the strengths left by an
@@ -153,13 +149,13 @@ StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
     return std::nullopt;
 }
 
-void zapisz_sta(std::ostream& out, const QV11& qv, const support::Locale& locale) {
+void write_sta(std::ostream& out, const QV11& qv, const support::Locale& locale) {
     for (Single v : {qv.Stal_fd, qv.Stal_Re, qv.Stal_Rm}) support::write_line(out, liczba_drukowana_7(v, locale));
 }
 
 StepResult Zapisz_sta(const QV11& qv, Context& ctx) {
     std::ostringstream out;
-    zapisz_sta(out, qv, ctx.locale);
+    write_sta(out, qv, ctx.locale);
     return zapisz_plik(ctx.program_dir, "qvsys.sta", out.str());
 }
 

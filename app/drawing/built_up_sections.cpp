@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/core/section_types.h"
 #include "app/drawing/channel_outlines.h"
 #include "app/drawing/family_profiles.h"
 #include "app/drawing/i_outlines.h"
@@ -13,13 +14,13 @@ namespace {
 
 using Galaz = Wynik<PrzekrojZlozony>;
 
-Single mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
+Single mm_of(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
 
 // The family (slot 3) and the record (slot 4), each as a 16-bit number takes it.
-int rodzina(const DaneRysunku& d) { return numer_rekordu(d.Przekroj[3]); }
-int rekord(const DaneRysunku& d) { return numer_rekordu(d.Przekroj[4]); }
+int family_of(const DaneRysunku& d) { return record_number(d.Przekroj[3]); }
+int record_of(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
 
-PrzekrojZlozony z_zasiegiem(const WymiaryRysunku& w, KsztaltZlozony k, double Zasieg_x, double Zasieg_y) {
+PrzekrojZlozony with_extents(const WymiaryRysunku& w, KsztaltZlozony k, double Zasieg_x, double Zasieg_y) {
     PrzekrojZlozony p{w, k};
     p.wymiary.Zasieg_x = static_cast<Single>(Zasieg_x);
     p.wymiary.Zasieg_y = static_cast<Single>(Zasieg_y);
@@ -27,37 +28,37 @@ PrzekrojZlozony z_zasiegiem(const WymiaryRysunku& w, KsztaltZlozony k, double Za
 }
 
 // The plates are as wide as the section only where they stand out beyond the profiles.
-double z_blachami(double szerokosc, double bp) { return bp > szerokosc ? bp : szerokosc; }
+double with_plates(double szerokosc, double bp) { return bp > szerokosc ? bp : szerokosc; }
 
-Galaz dwa_ceowniki(const DaneRysunku& d, UkladCeownikow uklad) {
-    const auto w = profil_ceownika(d.program_dir, rodzina(d), rekord(d), d.wymiary);
+Galaz two_channels(const DaneRysunku& d, UkladCeownikow uklad) {
+    const auto w = channel_profile(d.program_dir, family_of(d), record_of(d), d.wymiary);
     if (!w) return w.failure();
     const double h = w.value().Wym_h, b = w.value().Wym_b;
-    DwaCeownikiZlozone k{uklad, rodzina(d) == 4, 0, 0, 0};
-    if (uklad == UkladCeownikow::palcami) return z_zasiegiem(w.value(), k, 2 * b, h);
-    k.s = mm(d, 5);
-    k.bp = mm(d, 6);
-    k.tp = mm(d, 7);
+    DwaCeownikiZlozone k{uklad, family_of(d) == 4, 0, 0, 0};
+    if (uklad == UkladCeownikow::palcami) return with_extents(w.value(), k, 2 * b, h);
+    k.s = mm_of(d, 5);
+    k.bp = mm_of(d, 6);
+    k.tp = mm_of(d, 7);
     const double profile = uklad == UkladCeownikow::polkami_do_srodka ? k.s : k.s + 2 * b;
-    return z_zasiegiem(w.value(), k, z_blachami(profile, k.bp), h + 2 * k.tp);
+    return with_extents(w.value(), k, with_plates(profile, k.bp), h + 2 * k.tp);
 }
 
-Galaz dwa_dwuteowniki(const DaneRysunku& d) {
-    const auto w = profil_dwuteownika(d.program_dir, rodzina(d), rekord(d), d.wymiary);
+Galaz two_i_sections(const DaneRysunku& d) {
+    const auto w = i_section_profile(d.program_dir, family_of(d), record_of(d), d.wymiary);
     if (!w) return w.failure();
-    const DwaDwuteownikiZlozone k{rodzina(d), mm(d, 5), mm(d, 6), mm(d, 7)};
-    return z_zasiegiem(w.value(), k, z_blachami(k.s + w.value().Wym_b, k.bp), w.value().Wym_h + 2 * k.tp);
+    const DwaDwuteownikiZlozone k{family_of(d), mm_of(d, 5), mm_of(d, 6), mm_of(d, 7)};
+    return with_extents(w.value(), k, with_plates(k.s + w.value().Wym_b, k.bp), w.value().Wym_h + 2 * k.tp);
 }
 
-Galaz krzyz(const DaneRysunku& d) {
-    const auto w = profil_dwuteownika(d.program_dir, rodzina(d), rekord(d), d.wymiary);
+Galaz i_section_cross(const DaneRysunku& d) {
+    const auto w = i_section_profile(d.program_dir, family_of(d), record_of(d), d.wymiary);
     if (!w) return w.failure();
     const double h = w.value().Wym_h;
     // The halves reach h/2 beyond the upright web's faces, 1 mm clear of each.
-    return z_zasiegiem(w.value(), KrzyzDwuteownika{rodzina(d)}, w.value().Wym_tw + h + 2, h);
+    return with_extents(w.value(), KrzyzDwuteownika{family_of(d)}, w.value().Wym_tw + h + 2, h);
 }
 
-void blachy(ui::Canvas& c, double h, double bp, double tp) {
+void plates(ui::Canvas& c, double h, double bp, double tp) {
     c.line(-bp / 2, h / 2, bp / 2, h / 2 + tp, ui::LineShape::box);
     c.line(-bp / 2, -h / 2, bp / 2, -h / 2 - tp, ui::LineShape::box);
 }
@@ -67,7 +68,7 @@ struct Obrys {
     const WymiaryRysunku& w;
 
     // The channel with the middle of its web's back at (x, 0), flanges right (2) or left (4).
-    void ceownik(bool rownolegle, double x, int ipoloz) {
+    void channel(bool rownolegle, double x, int ipoloz) {
         if (rownolegle)
             Rysuj_ceownik_rown(c, w, x, 0, ipoloz);
         else
@@ -77,24 +78,24 @@ struct Obrys {
     void operator()(const DwaCeownikiZlozone& s) {
         switch (s.uklad) {
             case UkladCeownikow::palcami:
-                ceownik(s.rownolegle, -w.Wym_b, 2);
-                ceownik(s.rownolegle, w.Wym_b, 4);
+                channel(s.rownolegle, -w.Wym_b, 2);
+                channel(s.rownolegle, w.Wym_b, 4);
                 return;
             case UkladCeownikow::polkami_do_srodka:
-                ceownik(s.rownolegle, -s.s / 2, 2);
-                ceownik(s.rownolegle, s.s / 2, 4);
+                channel(s.rownolegle, -s.s / 2, 2);
+                channel(s.rownolegle, s.s / 2, 4);
                 break;
             case UkladCeownikow::polkami_na_zewnatrz:
-                ceownik(s.rownolegle, -s.s / 2, 4);
-                ceownik(s.rownolegle, s.s / 2, 2);
+                channel(s.rownolegle, -s.s / 2, 4);
+                channel(s.rownolegle, s.s / 2, 2);
                 break;
         }
-        blachy(c, w.Wym_h, s.bp, s.tp);
+        plates(c, w.Wym_h, s.bp, s.tp);
     }
     void operator()(const DwaDwuteownikiZlozone& s) {
         Rysuj_dwuteownik(c, w, -s.s / 2, 0, s.forma);
         Rysuj_dwuteownik(c, w, s.s / 2, 0, s.forma);
-        blachy(c, w.Wym_h, s.bp, s.tp);
+        plates(c, w.Wym_h, s.bp, s.tp);
     }
     // The upright I, then the two halves of an identical I lying on their sides, flanges outward
     // at x = +-Zasieg_x / 2 and stems towards the upright web.
@@ -103,24 +104,28 @@ struct Obrys {
         WymiaryRysunku polowa = w;
         polowa.Wym_h = w.Wym_h / 2;
         const FormaTeownika forma = s.forma == 1 || s.forma == 2 ? FormaTeownika::pochyle14 : FormaTeownika::rownolegle;
-        Rysuj_teownik(c, polowa, w.Zasieg_x / 2, 0, forma, ObrotTeownika::w_prawo);
-        Rysuj_teownik(c, polowa, -w.Zasieg_x / 2, 0, forma, ObrotTeownika::w_lewo);
+        draw_tee(c, polowa, w.Zasieg_x / 2, 0, forma, ObrotTeownika::w_prawo);
+        draw_tee(c, polowa, -w.Zasieg_x / 2, 0, forma, ObrotTeownika::w_lewo);
     }
 };
 
 }  // namespace
 
-std::optional<Wynik<PrzekrojZlozony>> przygotuj_zlozony(const DaneRysunku& dane) {
-    const std::string_view kod = dane.Typ_przekroju;
-    if (kod == "sksc") return dwa_ceowniki(dane, UkladCeownikow::palcami);
-    if (kod == "skcw") return dwa_ceowniki(dane, UkladCeownikow::polkami_do_srodka);
-    if (kod == "skcz") return dwa_ceowniki(dane, UkladCeownikow::polkami_na_zewnatrz);
-    if (kod == "skdw") return dwa_dwuteowniki(dane);
-    if (kod == "krtw") return krzyz(dane);
-    return std::nullopt;
+std::optional<Wynik<PrzekrojZlozony>> prepare_built_up(const DaneRysunku& dane) {
+    const core::TypPrzekroju* typ = core::find_section_type(dane.Typ_przekroju);
+    if (!typ) return std::nullopt;
+    switch (typ->obrys) {
+        case core::Obrys::DwaCeownikiPalcami: return two_channels(dane, UkladCeownikow::palcami);
+        case core::Obrys::DwaCeownikiPolkamiDoSrodka: return two_channels(dane, UkladCeownikow::polkami_do_srodka);
+        case core::Obrys::DwaCeownikiPolkamiNaZewnatrz:
+            return two_channels(dane, UkladCeownikow::polkami_na_zewnatrz);
+        case core::Obrys::DwaDwuteownikiZBlachami: return two_i_sections(dane);
+        case core::Obrys::KrzyzDwuteownikow: return i_section_cross(dane);
+        default: return std::nullopt;
+    }
 }
 
-void rysuj_zlozony(ui::Canvas& canvas, const PrzekrojZlozony& przekroj) {
+void draw_built_up(ui::Canvas& canvas, const PrzekrojZlozony& przekroj) {
     std::visit(Obrys{canvas, przekroj.wymiary}, przekroj.ksztalt);
 }
 

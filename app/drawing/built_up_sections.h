@@ -4,9 +4,9 @@
 // turned inward (skcw) or outward (skcz), two rolled I sections side by side with such plates
 // (skdw), and a rolled I crossed by the two halves of an identical I welded to its web (krtw).
 //
-// `przygotuj_zlozony` reads the profile of the family and record the section names (the family
+// `prepare_built_up` reads the profile of the family and record the section names (the family
 // number chooses the catalogue file), leaves it in the drawing dimensions and gives the overall
-// extents; `rysuj_zlozony` draws the profiles and plates around the origin of a frame already
+// extents; `draw_built_up` draws the profiles and plates around the origin of a frame already
 // set, with the caller's pen. Both profiles of a section are the same catalogue profile.
 #include <optional>
 #include <variant>
@@ -44,8 +44,8 @@ struct PrzekrojZlozony {
 };
 
 // nullopt when the code is no section of this kind; otherwise the section or why it cannot be read.
-std::optional<Wynik<PrzekrojZlozony>> przygotuj_zlozony(const DaneRysunku& dane);
+std::optional<Wynik<PrzekrojZlozony>> prepare_built_up(const DaneRysunku& dane);
 
-void rysuj_zlozony(ui::Canvas& canvas, const PrzekrojZlozony& przekroj);
+void draw_built_up(ui::Canvas& canvas, const PrzekrojZlozony& przekroj);
 
 }  // namespace drawing

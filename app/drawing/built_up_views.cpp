@@ -12,74 +12,74 @@ struct WidokiZlozonego {
     // A width seen from above: a strip where it is the outermost one (the plates are no wider),
     // else edges hidden under the plates. Compared as the single-precision value the extent was
     // stored from, so a width equal to the extent is not taken for a narrower one by rounding.
-    void z_gory(double szerokosc) const {
+    void from_above(double szerokosc) const {
         if (static_cast<Single>(szerokosc) >= w.Zasieg_x)
-            v.pas(v.ya, szerokosc);
+            v.strip(v.ya, szerokosc);
         else
-            v.ukryte(v.ya, szerokosc);
+            v.hidden(v.ya, szerokosc);
     }
     // The side of a section with plates: plates, their inner faces, the flanges' inner faces.
-    void bok_z_blachami(double tp, bool polki_widoczne) const {
-        v.pas(0, w.Wym_h + 2 * tp);
-        v.pas(0, w.Wym_h);
+    void side_with_plates(double tp, bool polki_widoczne) const {
+        v.strip(0, w.Wym_h + 2 * tp);
+        v.strip(0, w.Wym_h);
         if (polki_widoczne)
-            v.pas(0, w.Wym_h - 2 * w.Wym_tf);
+            v.strip(0, w.Wym_h - 2 * w.Wym_tf);
         else
-            v.ukryte(0, w.Wym_h - 2 * w.Wym_tf);
+            v.hidden(0, w.Wym_h - 2 * w.Wym_tf);
     }
 
     void operator()(const DwaCeownikiZlozone& s) const {
         const double b = w.Wym_b, tw = w.Wym_tw;
         switch (s.uklad) {
             case UkladCeownikow::palcami:  // a closed box: the flanges' inner faces hidden
-                v.pas(0, w.Wym_h);
-                v.ukryte(0, w.Wym_h - 2 * w.Wym_tf);
-                v.pas(v.ya, 2 * b);
-                v.ukryte(v.ya, 2 * b - 2 * tw);
-                v.krawedz(v.ya);  // the seam where the toes meet
+                v.strip(0, w.Wym_h);
+                v.hidden(0, w.Wym_h - 2 * w.Wym_tf);
+                v.strip(v.ya, 2 * b);
+                v.hidden(v.ya, 2 * b - 2 * tw);
+                v.edge(v.ya);  // the seam where the toes meet
                 break;
             case UkladCeownikow::polkami_do_srodka:
-                bok_z_blachami(s.tp, false);
-                v.pas(v.ya, s.bp);
-                z_gory(s.s);                    // the webs' backs
-                v.ukryte(v.ya, s.s - 2 * tw);   // their inner faces
-                v.ukryte(v.ya, s.s - 2 * b);    // the toes
+                side_with_plates(s.tp, false);
+                v.strip(v.ya, s.bp);
+                from_above(s.s);                    // the webs' backs
+                v.hidden(v.ya, s.s - 2 * tw);   // their inner faces
+                v.hidden(v.ya, s.s - 2 * b);    // the toes
                 break;
             case UkladCeownikow::polkami_na_zewnatrz:
-                bok_z_blachami(s.tp, true);
-                v.pas(v.ya, s.bp);
-                z_gory(s.s + 2 * b);            // the toes
-                v.ukryte(v.ya, s.s + 2 * tw);   // the webs' inner faces
-                v.ukryte(v.ya, s.s);            // their backs
+                side_with_plates(s.tp, true);
+                v.strip(v.ya, s.bp);
+                from_above(s.s + 2 * b);            // the toes
+                v.hidden(v.ya, s.s + 2 * tw);   // the webs' inner faces
+                v.hidden(v.ya, s.s);            // their backs
                 break;
         }
     }
     void operator()(const DwaDwuteownikiZlozone& s) const {
         const double b = w.Wym_b;
-        bok_z_blachami(s.tp, true);
-        v.pas(v.ya, s.bp);
-        z_gory(s.s + b);              // the outer flange edges
-        v.ukryte(v.ya, s.s - b);      // the inner ones
-        v.ukryte(v.ya - s.s / 2, w.Wym_tw);  // the two webs
-        v.ukryte(v.ya + s.s / 2, w.Wym_tw);
+        side_with_plates(s.tp, true);
+        v.strip(v.ya, s.bp);
+        from_above(s.s + b);              // the outer flange edges
+        v.hidden(v.ya, s.s - b);      // the inner ones
+        v.hidden(v.ya - s.s / 2, w.Wym_tw);  // the two webs
+        v.hidden(v.ya + s.s / 2, w.Wym_tw);
     }
     // The upright I's own plan view, then the halves: their flanges' outer and inner faces
     // across the whole width tw + h + 2, and their webs hidden between the flanges.
     void operator()(const KrzyzDwuteownika&) const {
         const double Zx = w.Zasieg_x;
-        v.plan_dwuteownika(w, 0, true);
-        v.pas(0, Zx);
-        v.pas(0, w.Wym_b);
-        v.pas(0, Zx - 2 * w.Wym_tf);
-        v.ukryte(0, w.Wym_tw);
-        v.pas(v.ya, Zx);
-        v.pas(v.ya, Zx - 2 * w.Wym_tf);
+        v.i_section_plan_view(w, 0, true);
+        v.strip(0, Zx);
+        v.strip(0, w.Wym_b);
+        v.strip(0, Zx - 2 * w.Wym_tf);
+        v.hidden(0, w.Wym_tw);
+        v.strip(v.ya, Zx);
+        v.strip(v.ya, Zx - 2 * w.Wym_tf);
     }
 };
 
 }  // namespace
 
-void widoki_zlozonego(const Widoki& v, const PrzekrojZlozony& p) {
+void built_up_views(const Widoki& v, const PrzekrojZlozony& p) {
     std::visit(WidokiZlozonego{v, p.wymiary}, p.ksztalt);
 }
 

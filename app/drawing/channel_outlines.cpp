@@ -29,7 +29,7 @@ constexpr double k3PiPolPlusTheta = 4.836831;
 struct Uklad {
     int ipoloz;
     double xoo, yoo;
-    ui::Point p(double u, double s) const {
+    ui::Point point(double u, double s) const {
         switch (ipoloz) {
             case 1: return {xoo + s, yoo + u};
             case 2: return {xoo + u, yoo + s};
@@ -38,11 +38,11 @@ struct Uklad {
         }
     }
     void line(ui::Canvas& c, double u1, double s1, double u2, double s2) const {
-        const ui::Point a = p(u1, s1), b = p(u2, s2);
+        const ui::Point a = point(u1, s1), b = point(u2, s2);
         c.line(a.x, a.y, b.x, b.y);
     }
     void arc(ui::Canvas& c, double u, double s, double r, double a1, double a2) const {
-        const ui::Point m = p(u, s);
+        const ui::Point m = point(u, s);
         c.circle(m.x, m.y, r, std::nullopt, ui::Arc{a1, a2});
     }
 };
@@ -54,7 +54,7 @@ struct ParaLukow {
 };
 
 // Draws the pair centred at (u, -s) and (u, +s).
-void para(ui::Canvas& c, const Uklad& k, const ParaLukow& p, double u, double s, double r) {
+void pair(ui::Canvas& c, const Uklad& k, const ParaLukow& p, double u, double s, double r) {
     if (p.dodatni_pierwszy) k.arc(c, u, s, r, p.dodatni1, p.dodatni2);
     k.arc(c, u, -s, r, p.ujemny1, p.ujemny2);
     if (!p.dodatni_pierwszy) k.arc(c, u, s, r, p.dodatni1, p.dodatni2);
@@ -85,7 +85,7 @@ constexpr ParaLukow kKorzenPochyle[4] = {
 bool facing_ok(int ipoloz) { return ipoloz >= 1 && ipoloz <= 4; }
 
 // The back of the web and the outer faces of both flanges, common to both outlines.
-void grzbiet_i_polki(ui::Canvas& c, const Uklad& k, double h, double b) {
+void web_and_flanges(ui::Canvas& c, const Uklad& k, double h, double b) {
     k.line(c, 0, -h / 2, 0, h / 2);
     k.line(c, 0, -h / 2, b, -h / 2);
     k.line(c, 0, h / 2, b, h / 2);
@@ -98,13 +98,13 @@ void Rysuj_ceownik_rown(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo,
     const Uklad k{ipoloz, xoo, yoo};
     const double h = w.Wym_h, b = w.Wym_b, tf = w.Wym_tf, tw = w.Wym_tw, r = w.Wym_r;
     const double c = h / 2 - tf - r;  // distance of the root arcs' centres from the axis
-    grzbiet_i_polki(canvas, k, h, b);
+    web_and_flanges(canvas, k, h, b);
     for (const double s : {-1.0, 1.0}) {  // toe end, then the flange's inner face
         k.line(canvas, b, s * h / 2, b, s * (h / 2 - tf));
         k.line(canvas, b, s * (h / 2 - tf), tw + r, s * (h / 2 - tf));
     }
     k.line(canvas, tw, -c, tw, c);
-    para(canvas, k, kKorzenRown[ipoloz - 1], tw + r, c, r);
+    pair(canvas, k, kKorzenRown[ipoloz - 1], tw + r, c, r);
 }
 
 void Rysuj_ceownik(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo, double yoo, int ipoloz) {
@@ -116,11 +116,11 @@ void Rysuj_ceownik(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo, doub
     // inner face of a flange is |s| = (h/2 - tf) + k (u - b/2).
     const double A = (b / 2 - r1) * kNachylenie + (h / 2 - tf) + r1 * kCosTheta;
     const double B = (h / 2 - tf) - (b / 2 - (tw + r) + r * kSinTheta) * kNachylenie - r * kCosTheta;
-    grzbiet_i_polki(canvas, k, h, b);
+    web_and_flanges(canvas, k, h, b);
     for (const double s : {-1.0, 1.0}) k.line(canvas, b, s * h / 2, b, s * A);
     k.line(canvas, tw, -B, tw, B);
-    para(canvas, k, kPalcePochyle[ipoloz - 1], b - r1, A, r1);
-    para(canvas, k, kKorzenPochyle[ipoloz - 1], tw + r, B, r);
+    pair(canvas, k, kPalcePochyle[ipoloz - 1], b - r1, A, r1);
+    pair(canvas, k, kKorzenPochyle[ipoloz - 1], tw + r, B, r);
     for (const double s : {-1.0, 1.0}) {
         k.line(canvas, tw + r - r * kSinTheta, s * (B + r * kCosTheta), b - r1 + r1 * kSinTheta,
                s * (A - r1 * kCosTheta));

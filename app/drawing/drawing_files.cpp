@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::string_view kPar = "qvsys.par";
 
-bool w_zakresie_16_bitow(double v) { return std::isfinite(v) && v >= -32768.5 && v < 32767.5; }
+bool within_16_bits(double v) { return std::isfinite(v) && v >= -32768.5 && v < 32767.5; }
 
 // The number a line begins with: the first blank-separated item, with a point or a comma.
-std::optional<double> liczba_na_poczatku(std::string_view linia) {
+std::optional<double> leading_value(std::string_view linia) {
     const auto start = linia.find_first_not_of(" \t");
     if (start == std::string_view::npos) return std::nullopt;
     const auto koniec = linia.find_first_of(" \t", start);
@@ -32,28 +32,28 @@ std::optional<double> liczba_na_poczatku(std::string_view linia) {
 
 }  // namespace
 
-int numer_rekordu(double slot) {
-    if (!w_zakresie_16_bitow(slot)) return 0;
+int record_number(double slot) {
+    if (!within_16_bits(slot)) return 0;
     return static_cast<int>(std::nearbyint(slot));
 }
 
-int czesc_calkowita(double slot) {
-    if (!w_zakresie_16_bitow(slot)) return 0;
+int whole_part(double slot) {
+    if (!within_16_bits(slot)) return 0;
     return static_cast<int>(std::floor(slot));
 }
 
-Wynik<std::vector<Single>> wiersz_ceownika(const std::filesystem::path& program_dir,
+Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
                                            std::string_view plik, int rekord) {
     const std::filesystem::path sciezka = support::resolve(program_dir, plik);
     const std::string nazwa = sciezka.filename().string();
     std::ifstream in(sciezka, std::ios::binary);
     if (!in) return BladRysunku{"Nie można otworzyć pliku katalogu " + nazwa + "."};
-    auto wiersz = core::czytaj_wiersz_katalogu(in, nazwa, rekord, 13);
+    auto wiersz = core::read_catalogue_row(in, nazwa, rekord, 13);
     if (!wiersz) return BladRysunku{wiersz.failure().text};
     return wiersz.value();
 }
 
-Wynik<std::vector<double>> liczby_z_par(std::istream& in, const std::vector<int>& linie) {
+Wynik<std::vector<double>> numbers_from_par(std::istream& in, const std::vector<int>& linie) {
     std::vector<double> out;
     std::string linia;
     int nr = 0;
@@ -65,7 +65,7 @@ Wynik<std::vector<double>> liczby_z_par(std::istream& in, const std::vector<int>
             }
             ++nr;
         }
-        const auto v = liczba_na_poczatku(linia);
+        const auto v = leading_value(linia);
         if (!v) {
             return BladRysunku{"Plik " + std::string(kPar) + ": wiersz " + std::to_string(chciana) +
                                " nie zaczyna się liczbą."};
@@ -75,11 +75,11 @@ Wynik<std::vector<double>> liczby_z_par(std::istream& in, const std::vector<int>
     return out;
 }
 
-Wynik<std::vector<double>> liczby_z_par(const std::filesystem::path& program_dir,
+Wynik<std::vector<double>> numbers_from_par(const std::filesystem::path& program_dir,
                                         const std::vector<int>& linie) {
     std::ifstream in(support::resolve(program_dir, kPar), std::ios::binary);
     if (!in) return BladRysunku{"Nie można otworzyć pliku " + std::string(kPar) + "."};
-    return liczby_z_par(in, linie);
+    return numbers_from_par(in, linie);
 }
 
 }  // namespace drawing

@@ -20,19 +20,19 @@ using Wynik = support::Result<T, BladRysunku>;
 
 // The record number a slot holds, rounded to the nearest whole number (a half to the even one)
 // as a 16-bit number takes it; 0 (no record) for a value that is no such number.
-int numer_rekordu(double slot);
+int record_number(double slot);
 
 // The whole part of a slot (rounded down), 0 for a value beyond 16 bits.
-int czesc_calkowita(double slot);
+int whole_part(double slot);
 
 // The 13 numbers [cm] of row `rekord` of a channel catalogue file.
-Wynik<std::vector<Single>> wiersz_ceownika(const std::filesystem::path& program_dir,
+Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
                                            std::string_view plik, int rekord);
 
 // The numbers at the start of the given lines (counted from 1, ascending) of qvsys.par, with a
 // point or a comma as the decimal separator.
-Wynik<std::vector<double>> liczby_z_par(std::istream& in, const std::vector<int>& linie);
-Wynik<std::vector<double>> liczby_z_par(const std::filesystem::path& program_dir,
+Wynik<std::vector<double>> numbers_from_par(std::istream& in, const std::vector<int>& linie);
+Wynik<std::vector<double>> numbers_from_par(const std::filesystem::path& program_dir,
                                         const std::vector<int>& linie);
 
 }  // namespace drawing

@@ -1,41 +1,39 @@
 #include "app/drawing/family_profiles.h"
 
-#include <array>
-
 #include "app/core/katalog.h"
+#include "app/core/section_types.h"
 
 namespace drawing {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kDwuteowniki = {"dnor", "dnop", "dipe", "dheb", "dhea",
-                                                          "dhaa", "dhem", "dhlx", "dhin"};
-constexpr std::array<std::string_view, 4> kCeowniki = {"cnor", "cnop", "ceko", "crow"};
-
-template <std::size_t N>
-std::optional<std::string_view> kod(const std::array<std::string_view, N>& kody, int rodzina) {
-    if (rodzina < 1 || rodzina > static_cast<int>(N)) return std::nullopt;
-    return kody[static_cast<std::size_t>(rodzina - 1)];
+// The first family of the shape with that family number (its own file, or the first family of
+// a combined file, whose record is counted from the file's top).
+std::optional<std::string_view> family_code(core::Integer ksztalt, int rodzina) {
+    if (rodzina < 1 || rodzina > 99) return std::nullopt;
+    const core::TypPrzekroju* t = core::rolled_family(ksztalt, static_cast<core::Integer>(rodzina));
+    if (!t) return std::nullopt;
+    return t->kod;
 }
 
-BladRysunku blad_katalogu(const core::BladKatalogu& b) { return {b.text}; }
+BladRysunku catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
 
 }  // namespace
 
-BladRysunku nieznana_rodzina(int rodzina) {
+BladRysunku unknown_family(int rodzina) {
     return {"Przekrój wskazuje nieznaną rodzinę profili nr " + std::to_string(rodzina) +
             ", więc nie wiadomo, z którego katalogu czytać profil."};
 }
 
-std::optional<std::string_view> kod_rodziny_dwuteownikow(int rodzina) { return kod(kDwuteowniki, rodzina); }
-std::optional<std::string_view> kod_rodziny_ceownikow(int rodzina) { return kod(kCeowniki, rodzina); }
+std::optional<std::string_view> i_section_family_code(int rodzina) { return family_code(1, rodzina); }
+std::optional<std::string_view> channel_family_code(int rodzina) { return family_code(2, rodzina); }
 
-Wynik<WymiaryRysunku> profil_dwuteownika(const std::filesystem::path& program_dir, int rodzina, int rekord,
+Wynik<WymiaryRysunku> i_section_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                          WymiaryRysunku w) {
-    const auto k = kod_rodziny_dwuteownikow(rodzina);
-    if (!k) return nieznana_rodzina(rodzina);
-    const auto n = core::wymiary_wal(program_dir, *k, rekord);
-    if (!n) return blad_katalogu(n.failure());
+    const auto k = i_section_family_code(rodzina);
+    if (!k) return unknown_family(rodzina);
+    const auto n = core::Wymiary_wal(program_dir, *k, rekord);
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
     w.Wym_h = v[0];
     w.Wym_b = v[1];
@@ -45,9 +43,9 @@ Wynik<WymiaryRysunku> profil_dwuteownika(const std::filesystem::path& program_di
     return w;
 }
 
-Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, std::string_view plik, int rekord,
+Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, std::string_view plik, int rekord,
                                       WymiaryRysunku w) {
-    const auto n = wiersz_ceownika(program_dir, plik, rekord);
+    const auto n = channel_row(program_dir, plik, rekord);
     if (!n) return n.failure();
     const auto& v = n.value();
     w.Wym_h = 10 * v[0];
@@ -59,24 +57,24 @@ Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, 
     return w;
 }
 
-Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, int rodzina, int rekord,
+Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                       WymiaryRysunku w) {
-    const auto k = kod_rodziny_ceownikow(rodzina);
-    if (!k) return nieznana_rodzina(rodzina);
-    return profil_ceownika(program_dir, std::string(*k) + ".WAL", rekord, w);
+    const auto k = channel_family_code(rodzina);
+    if (!k) return unknown_family(rodzina);
+    return channel_profile(program_dir, std::string(*k) + ".WAL", rekord, w);
 }
 
-Wynik<Katownik> katownik_rownoramienny(const std::filesystem::path& program_dir, int rekord) {
-    const auto n = core::wymiary_krow(program_dir, rekord);
-    if (!n) return blad_katalogu(n.failure());
+Wynik<Katownik> equal_angle(const std::filesystem::path& program_dir, int rekord) {
+    const auto n = core::Wymiary_krow(program_dir, rekord);
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
     const double e = static_cast<Single>(v[3] / 1.414213);
     return Katownik{v[0], v[0], v[1], v[2], e, e, 1};
 }
 
-Wynik<Katownik> katownik_nierownoramienny(const std::filesystem::path& program_dir, int rekord) {
-    const auto n = core::wymiary_knro(program_dir, rekord);
-    if (!n) return blad_katalogu(n.failure());
+Wynik<Katownik> unequal_angle(const std::filesystem::path& program_dir, int rekord) {
+    const auto n = core::Wymiary_knro(program_dir, rekord);
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
     return Katownik{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }

@@ -19,20 +19,20 @@ namespace drawing {
 
 // Families of the rolled I sections: 1 dnor, 2 dnop, 3 dipe, 4 dheb, 5 dhea, 6 dhaa, 7 dhem,
 // 8 dhlx, 9 dhin (the combined file DHin.WAL, record counted from its top).
-std::optional<std::string_view> kod_rodziny_dwuteownikow(int rodzina);
+std::optional<std::string_view> i_section_family_code(int rodzina);
 // Families of the channels: 1 cnor (with the ASTM rows after it), 2 cnop, 3 ceko, 4 crow.
-std::optional<std::string_view> kod_rodziny_ceownikow(int rodzina);
+std::optional<std::string_view> channel_family_code(int rodzina);
 
 // `w` with h, b, tw, tf, r of the rolled I in Wym_h, Wym_b, Wym_tw, Wym_tf, Wym_r.
-Wynik<WymiaryRysunku> profil_dwuteownika(const std::filesystem::path& program_dir, int rodzina, int rekord,
+Wynik<WymiaryRysunku> i_section_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                          WymiaryRysunku w);
 
 // `w` with h, b, tw, tf, r of the channel row (13 numbers) of the catalogue file `plik`, and its
 // 13th number (the centroid's distance from the back of the web) in Wym_r1.
-Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, std::string_view plik, int rekord,
+Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, std::string_view plik, int rekord,
                                       WymiaryRysunku w);
 // The same by family number.
-Wynik<WymiaryRysunku> profil_ceownika(const std::filesystem::path& program_dir, int rodzina, int rekord,
+Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                       WymiaryRysunku w);
 
 // A rolled angle [mm]: legs c1 and c2, thickness, root radius, and the centroid's distances from
@@ -43,11 +43,11 @@ struct Katownik {
 };
 // Krow.WAL: the catalogue's centroid value lies on the axis of symmetry, so its distance from
 // each leg's back is that value / 1.414213.
-Wynik<Katownik> katownik_rownoramienny(const std::filesystem::path& program_dir, int rekord);
+Wynik<Katownik> equal_angle(const std::filesystem::path& program_dir, int rekord);
 // knro.wal: columns 5 and 6 are e1 and e2, column 7 the slope.
-Wynik<Katownik> katownik_nierownoramienny(const std::filesystem::path& program_dir, int rekord);
+Wynik<Katownik> unequal_angle(const std::filesystem::path& program_dir, int rekord);
 
 // The reason for a family number that names no catalogue.
-BladRysunku nieznana_rodzina(int rodzina);
+BladRysunku unknown_family(int rodzina);
 
 }  // namespace drawing

@@ -12,7 +12,7 @@ namespace drawing {
 struct SymboleSil {
     bool Mx = false, N = true, My = false, Vy = false, Vx = false;
 };
-SymboleSil symbole_sil(int Grupa_przekroju);
+SymboleSil force_symbols(int Grupa_przekroju);
 
 // Draws the symbols in the main window's frame of quarter extents rx, ry (draw width 3, light
 // red, 10-point letters); returns with draw width 1 and black, the font size left at 10.

@@ -9,15 +9,15 @@ namespace drawing {
 
 namespace {
 
-bool dodatnie(double v) { return std::isfinite(v) && v > 0; }
+bool positive(double v) { return std::isfinite(v) && v > 0; }
 
-bool ramka_mozliwa(int W, int H, double Zasieg_x, double Zasieg_y) {
-    return W > 0 && H > 0 && dodatnie(Zasieg_x) && dodatnie(Zasieg_y);
+bool frame_possible(int W, int H, double Zasieg_x, double Zasieg_y) {
+    return W > 0 && H > 0 && positive(Zasieg_x) && positive(Zasieg_y);
 }
 
 // The bar: a dot at each end filled in the fill colour, the line between, and its label
 // ("100 mm") with its top-left corner at `tekst`.
-void pasek_skali(ui::Canvas& canvas, ui::Point B, double L, double promien, ui::Point tekst) {
+void scale_bar(ui::Canvas& canvas, ui::Point B, double L, double promien, ui::Point tekst) {
     canvas.set_fill_style(ui::FillStyle::solid);
     canvas.circle(B.x, B.y, promien);
     canvas.circle(B.x + L, B.y, promien);
@@ -31,7 +31,7 @@ void pasek_skali(ui::Canvas& canvas, ui::Point B, double L, double promien, ui::
 
 std::optional<RamkaZwykla> Skala_rysunku(ui::Canvas& canvas, int W, int H, core::Single Zasieg_x,
                                          core::Single Zasieg_y) {
-    if (!ramka_mozliwa(W, H, Zasieg_x, Zasieg_y)) return std::nullopt;
+    if (!frame_possible(W, H, Zasieg_x, Zasieg_y)) return std::nullopt;
     const double kw = W / (1.3 * Zasieg_x);
     const double kh = H / (1.3 * Zasieg_y);
     RamkaZwykla f;
@@ -43,7 +43,7 @@ std::optional<RamkaZwykla> Skala_rysunku(ui::Canvas& canvas, int W, int H, core:
     // The bar is chosen by the half extent alone (strictly above 100 mm: 100; from 60: 50).
     const double L = f.l > 100 ? 100 : (f.l >= 60 ? 50 : 20);
     const ui::Point B{-0.94 * f.l, -0.92 * f.o};
-    pasek_skali(canvas, B, L, 0.02 * f.l, {B.x, 0.8 * B.y});
+    scale_bar(canvas, B, L, 0.02 * f.l, {B.x, 0.8 * B.y});
     canvas.set_draw_width(2);
     return f;
 }
@@ -51,7 +51,7 @@ std::optional<RamkaZwykla> Skala_rysunku(ui::Canvas& canvas, int W, int H, core:
 std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int H,
                                                   core::Single Zasieg_x, core::Single Zasieg_y,
                                                   int Grupa_przekroju) {
-    if (!ramka_mozliwa(W, H, Zasieg_x, Zasieg_y)) return std::nullopt;
+    if (!frame_possible(W, H, Zasieg_x, Zasieg_y)) return std::nullopt;
     const double kw = 0.5 * W / Zasieg_x;
     const double kh = 0.5 * H / Zasieg_y;
     RamkaGlowna f;
@@ -64,7 +64,7 @@ std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int
 
     const double L = f.rx > 200 ? 200 : (f.rx > 100 ? 100 : (f.rx >= 60 ? 50 : 20));
     const ui::Point B{-0.75 * f.rx, -2 * f.ry};
-    pasek_skali(canvas, B, L, 0.02 * f.rx, B);  // the label hangs below the bar
+    scale_bar(canvas, B, L, 0.02 * f.rx, B);  // the label hangs below the bar
     Rys_sil(canvas, f.rx, f.ry, Grupa_przekroju);
     return f;
 }

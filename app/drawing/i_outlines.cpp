@@ -9,7 +9,7 @@ namespace {
 
 using namespace stale;
 
-void luk(ui::Canvas& canvas, double x, double y, double r, double a1, double a2) {
+void arc_at(ui::Canvas& canvas, double x, double y, double r, double a1, double a2) {
     canvas.circle(x, y, r, std::nullopt, ui::Arc{a1, a2});
 }
 
@@ -28,10 +28,10 @@ constexpr Naroze kNaroza[4] = {
 };
 
 // Corner centres at (X ± cx, Y ± cy).
-void naroze_luk(ui::Canvas& canvas, const Naroze& n, double X, double Y, double cx, double cy, double R) {
-    luk(canvas, X + n.sx * cx, Y + n.sy * cy, R, n.a1, n.a2);
+void corner_arc(ui::Canvas& canvas, const Naroze& n, double X, double Y, double cx, double cy, double R) {
+    arc_at(canvas, X + n.sx * cx, Y + n.sy * cy, R, n.a1, n.a2);
 }
-void naroze_bok(ui::Canvas& canvas, const Naroze& n, double X, double Y, double cx, double cy, double R) {
+void corner_side(ui::Canvas& canvas, const Naroze& n, double X, double Y, double cx, double cy, double R) {
     const double x = X + n.sx * cx + n.ox * R;
     const double y = Y + n.sy * cy + n.oy * R;
     canvas.line(x, y, x + n.dx * 2 * cx, y + n.dy * 2 * cy);
@@ -52,10 +52,10 @@ void Rysuj_dwuteownik(ui::Canvas& canvas, const WymiaryRysunku& w, double X, dou
         te = tf - kSpadekI * b / 4 - kCos8 * r1;
         u = (b - tw) / 2 - (r + r1) * kJedenMinusSin8;
         yr = h / 2 - tf - kSpadekI * (b / 4 - (tw / 2 + kJedenMinusSin8 * r)) - kCos8 * r;
-        luk(canvas, X + b / 2 - r1, Y + h / 2 - te, r1, k278, 0);
-        luk(canvas, X - b / 2 + r1, Y + h / 2 - te, r1, kPi, k262);
-        luk(canvas, X + b / 2 - r1, Y - h / 2 + te, r1, 0, k82);
-        luk(canvas, X - b / 2 + r1, Y - h / 2 + te, r1, k98, kPi);
+        arc_at(canvas, X + b / 2 - r1, Y + h / 2 - te, r1, k278, 0);
+        arc_at(canvas, X - b / 2 + r1, Y + h / 2 - te, r1, kPi, k262);
+        arc_at(canvas, X + b / 2 - r1, Y - h / 2 + te, r1, 0, k82);
+        arc_at(canvas, X - b / 2 + r1, Y - h / 2 + te, r1, k98, kPi);
     }
 
     for (const double sx : {-1.0, 1.0}) {  // flange tips, down from the top, up from the bottom
@@ -83,15 +83,15 @@ void Rysuj_dwuteownik(ui::Canvas& canvas, const WymiaryRysunku& w, double X, dou
     // Root fillets: top right, top left, bottom right, bottom left.
     const double xp = X + tw / 2 + r, xl = X - tw / 2 - r;
     if (pochyle) {
-        luk(canvas, xp, Y + yr, r, k98, kPi);
-        luk(canvas, xl, Y + yr, r, 0, k82);
-        luk(canvas, xp, Y - yr, r, kPi, k262);
-        luk(canvas, xl, Y - yr, r, k278, 0);
+        arc_at(canvas, xp, Y + yr, r, k98, kPi);
+        arc_at(canvas, xl, Y + yr, r, 0, k82);
+        arc_at(canvas, xp, Y - yr, r, kPi, k262);
+        arc_at(canvas, xl, Y - yr, r, k278, 0);
     } else {
-        luk(canvas, xp, Y + yr, r, kPiPol, kPi);
-        luk(canvas, xl, Y + yr, r, 0, kPiPol);
-        luk(canvas, xp, Y - yr, r, kPi, k3PiPol);
-        luk(canvas, xl, Y - yr, r, k3PiPol, 0);
+        arc_at(canvas, xp, Y + yr, r, kPiPol, kPi);
+        arc_at(canvas, xl, Y + yr, r, 0, kPiPol);
+        arc_at(canvas, xp, Y - yr, r, kPi, k3PiPol);
+        arc_at(canvas, xl, Y - yr, r, k3PiPol, 0);
     }
 
     canvas.line(X + tw / 2, Y + yr, X + tw / 2, Y - yr);
@@ -106,42 +106,42 @@ void Rysuj_dwuteownik_spawany(ui::Canvas& canvas, const WymiaryRysunku& w, doubl
     canvas.line(X - b / 2, Y - h / 2, X + b / 2, Y - h / 2 + tf, ui::LineShape::box);
 }
 
-void Widok_dwuteownika_z_gory(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg, double yrg) {
+void draw_i_section_plan(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg, double yrg) {
     Pas_widoku(canvas, xrg, yrg, w.Wym_b);
     Linie_pomocnicze(canvas, xrg, yrg, w.Wym_tw);
 }
 
-bool Widok_z_gory_dwuteownika(double przekroj_2) { return przekroj_2 != 15 && przekroj_2 != 35; }
+bool i_section_plan_shown(double przekroj_2) { return przekroj_2 != 15 && przekroj_2 != 35; }
 
 void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo,
                 double xrg, double yrg, double przekroj_2) {
     Rysuj_dwuteownik(canvas, w, xoo, yoo, ityp);
-    if (Widok_z_gory_dwuteownika(przekroj_2)) Widok_dwuteownika_z_gory(canvas, w, xrg, yrg);
+    if (i_section_plan_shown(przekroj_2)) draw_i_section_plan(canvas, w, xrg, yrg);
 }
 
 void Dwuteo_spaM(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo, double yoo, double xrg,
                  double yrg) {
     Rysuj_dwuteownik_spawany(canvas, w, xoo, yoo);
-    Widok_dwuteownika_z_gory(canvas, w, xrg, yrg);
+    draw_i_section_plan(canvas, w, xrg, yrg);
 }
 
 void Rysuj_rure_kwadratowa(ui::Canvas& canvas, double X, double Y, double ra, double rb, double S) {
     for (const Naroze& n : kNaroza) {
         for (const double R : {ra, rb}) {
-            naroze_luk(canvas, n, X, Y, S / 2, S / 2, R);
-            naroze_bok(canvas, n, X, Y, S / 2, S / 2, R);
+            corner_arc(canvas, n, X, Y, S / 2, S / 2, R);
+            corner_side(canvas, n, X, Y, S / 2, S / 2, R);
         }
     }
 }
 
-void Rysuj_rure_prostokatna(ui::Canvas& canvas, double X, double Y, double b, double h, double t,
+void draw_rectangular_tube(ui::Canvas& canvas, double X, double Y, double b, double h, double t,
                             double r) {
     const double cx = b / 2 - r - t, cy = h / 2 - r - t;
     for (const Naroze& n : kNaroza) {
-        naroze_luk(canvas, n, X, Y, cx, cy, r);
-        naroze_luk(canvas, n, X, Y, cx, cy, t + r);
-        naroze_bok(canvas, n, X, Y, cx, cy, r);
-        naroze_bok(canvas, n, X, Y, cx, cy, t + r);
+        corner_arc(canvas, n, X, Y, cx, cy, r);
+        corner_arc(canvas, n, X, Y, cx, cy, t + r);
+        corner_side(canvas, n, X, Y, cx, cy, r);
+        corner_side(canvas, n, X, Y, cx, cy, t + r);
     }
 }
 

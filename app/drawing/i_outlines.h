@@ -21,13 +21,13 @@ void Rysuj_dwuteownik_spawany(ui::Canvas& canvas, const WymiaryRysunku& w, doubl
 
 // Plan view of an I in the main window: the flange as a view strip at (xrg, yrg), the web as
 // the hidden pair under it.
-void Widok_dwuteownika_z_gory(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg, double yrg);
+void draw_i_section_plan(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg, double yrg);
 
 // Whether the main window's rolled I draws its own plan view: not for the box of two rolled I
 // sections (Przekroj slot 2 = 15 or 35), whose plan view its own branch draws.
-bool Widok_z_gory_dwuteownika(double przekroj_2);
+bool i_section_plan_shown(double przekroj_2);
 
-// The main window's rolled I: the outline, then its plan view where Widok_z_gory_dwuteownika.
+// The main window's rolled I: the outline, then its plan view where i_section_plan_shown.
 void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo,
                 double xrg, double yrg, double przekroj_2);
 
@@ -41,7 +41,7 @@ void Rysuj_rure_kwadratowa(ui::Canvas& canvas, double X, double Y, double ra, do
 
 // Rectangular tube b wide and h high centred at (X, Y), wall t, inner corner radius r: per
 // corner both arcs (r, then t + r), then both sides.
-void Rysuj_rure_prostokatna(ui::Canvas& canvas, double X, double Y, double b, double h, double t,
+void draw_rectangular_tube(ui::Canvas& canvas, double X, double Y, double b, double h, double t,
                             double r);
 
 }  // namespace drawing

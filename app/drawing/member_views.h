@@ -19,22 +19,22 @@ struct Widoki {
     double przekroj_2;   // section parameter slot 2 (15 or 35: the box of two rolled I sections)
 
     // A band r wide centred on q: long edges and near end solid, broken-off far end dashed.
-    void pas(double q, double r) const;
+    void strip(double q, double r) const;
     // The two long edges of such a band, dashed.
-    void ukryte(double q, double r) const;
+    void hidden(double q, double r) const;
     // A single long edge at height y, solid or dashed.
-    void krawedz(double y) const;
-    void krawedz_ukryta(double y) const;
+    void edge(double y) const;
+    void hidden_edge(double y) const;
     // The near end (solid, at xa) and the far end (dashed, at 1.8 xa) from y over L.
-    void bliski_koniec(double y, double L) const;
-    void daleki_koniec(double y, double L) const;
+    void near_end(double y, double L) const;
+    void far_end(double y, double L) const;
     // The plan view of an I branch at abscissa x: flange strip b and the hidden web tw. A rolled
     // I of the box of two I sections has none (its own branch draws that plan view).
-    void plan_dwuteownika(const WymiaryRysunku& w, double x, bool walcowany) const;
+    void i_section_plan_view(const WymiaryRysunku& w, double x, bool walcowany) const;
 };
 
-void widoki_pojedynczego(const Widoki& v, const PrzekrojPojedynczy& p);
-void widoki_zlozonego(const Widoki& v, const PrzekrojZlozony& p);
-void widoki_wielogaleziowego(const Widoki& v, const PrzekrojWielogaleziowy& p);
+void single_views(const Widoki& v, const PrzekrojPojedynczy& p);
+void built_up_views(const Widoki& v, const PrzekrojZlozony& p);
+void multi_branch_views(const Widoki& v, const PrzekrojWielogaleziowy& p);
 
 }  // namespace drawing

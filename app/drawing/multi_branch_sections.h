@@ -4,10 +4,10 @@
 // six arrangements (w2k1 to w2k6) and in a cross (w2k7), four angles (w4k1), three or four round
 // tubes (wrur, w4ru) and four square tubes (w4kw). Battens and lacing are not drawn.
 //
-// `przygotuj_wielogaleziowy` takes the branch profile from the section parameters or from a
+// `prepare_multi_branch` takes the branch profile from the section parameters or from a
 // catalogue (the family number chooses the file; spacings in slots 9 and 10 are mm as typed),
 // leaves it in the drawing dimensions and gives the member's overall extents;
-// `rysuj_wielogaleziowy` draws every branch about the origin of a frame already set.
+// `draw_multi_branch` draws every branch about the origin of a frame already set.
 //
 // Two angles side by side stand with their heels at the depth of the member's x axis below the
 // backs of the horizontal legs: the centroid's distance from those backs measured along the
@@ -66,8 +66,8 @@ struct PrzekrojWielogaleziowy {
 // nullopt when the code is no multi-branch member; otherwise the member or why it cannot be read
 // (a catalogue, a family number outside its list, a record below 1, an angle kind of w2k7 other
 // than 1 or 2).
-std::optional<Wynik<PrzekrojWielogaleziowy>> przygotuj_wielogaleziowy(const DaneRysunku& dane);
+std::optional<Wynik<PrzekrojWielogaleziowy>> prepare_multi_branch(const DaneRysunku& dane);
 
-void rysuj_wielogaleziowy(ui::Canvas& canvas, const PrzekrojWielogaleziowy& przekroj);
+void draw_multi_branch(ui::Canvas& canvas, const PrzekrojWielogaleziowy& przekroj);
 
 }  // namespace drawing

@@ -10,41 +10,41 @@ namespace drawing {
 namespace {
 
 // Rounds down as a 16-bit picture coordinate takes it.
-int w_dol(double v) { return static_cast<int>(std::floor(v)); }
+int downward(double v) { return static_cast<int>(std::floor(v)); }
 
-void tekst(ui::Canvas& canvas, double x, double y, const char* t) {
+void label_text(ui::Canvas& canvas, double x, double y, const char* t) {
     canvas.move_to(x, y);
     canvas.print_line(t);
 }
 
 // Axes and their letters in the picture's own coordinates (y down); the negative halves are a
 // unit longer than the positive ones where the product is not whole.
-void osie(ui::Canvas& canvas, int W, int H) {
-    const int xc = w_dol(W / 2.0), yc = w_dol(H / 2.0);
+void axes(ui::Canvas& canvas, int W, int H) {
+    const int xc = downward(W / 2.0), yc = downward(H / 2.0);
     canvas.set_draw_width(1);
     canvas.set_draw_style(ui::DrawStyle::dash_dot);
     canvas.set_fore_color(ui::qb_color(3));
-    canvas.line(xc, yc, xc + w_dol(0.45 * W), yc);
-    canvas.line(xc, yc, xc + w_dol(-0.45 * W), yc);
-    canvas.line(xc, yc, xc, yc + w_dol(0.45 * H));
-    canvas.line(xc, yc, xc, yc + w_dol(-0.45 * H));
+    canvas.line(xc, yc, xc + downward(0.45 * W), yc);
+    canvas.line(xc, yc, xc + downward(-0.45 * W), yc);
+    canvas.line(xc, yc, xc, yc + downward(0.45 * H));
+    canvas.line(xc, yc, xc, yc + downward(-0.45 * H));
     canvas.set_draw_style(ui::DrawStyle::solid);
-    tekst(canvas, xc - w_dol(0.46 * W), 0.85 * yc, "x");
-    tekst(canvas, xc + w_dol(0.46 * W), 0.85 * yc, "x");
-    tekst(canvas, 1.05 * xc, yc - w_dol(0.48 * H), "y");
-    tekst(canvas, 1.05 * xc, yc + w_dol(0.42 * H), "y");
+    label_text(canvas, xc - downward(0.46 * W), 0.85 * yc, "x");
+    label_text(canvas, xc + downward(0.46 * W), 0.85 * yc, "x");
+    label_text(canvas, 1.05 * xc, yc - downward(0.48 * H), "y");
+    label_text(canvas, 1.05 * xc, yc + downward(0.42 * H), "y");
     canvas.set_fore_color(ui::qb_color(0));
 }
 
 // Principal axes through the origin, dash-dot in dark cyan: x' from (-d, yh) to (d, -yh) with its
 // letter near the lower end, then (unless only x' is wanted) y' from (-yh, -d) to (yh, d).
 // yh = Int(Zasieg_y / 2), d = Int(yh m). Leaves solid, width 2, black.
-void osie_glowne(ui::Canvas& canvas, Single Zasieg_y, double m, bool z_osia_y) {
+void principal_axes(ui::Canvas& canvas, Single Zasieg_y, double m, bool z_osia_y) {
     canvas.set_draw_width(1);
     canvas.set_draw_style(ui::DrawStyle::dash_dot);
     canvas.set_fore_color(ui::qb_color(3));
-    const int yh = w_dol(0.5 * Zasieg_y);
-    const int d = w_dol(yh * m);
+    const int yh = downward(0.5 * Zasieg_y);
+    const int d = downward(yh * m);
     canvas.line(-d, yh, d, -yh);
     canvas.move_to(canvas.current_x() * 1.1, canvas.current_y() * 0.95);
     canvas.print_line("x'");
@@ -60,24 +60,24 @@ void osie_glowne(ui::Canvas& canvas, Single Zasieg_y, double m, bool z_osia_y) {
 
 // What the plain drawing adds to an outline: the principal axes of a single angle, the axis x'
 // of two angles in a cross.
-void osie_katownikow(ui::Canvas& canvas, const Przekroj& przekroj) {
-    const Single Zasieg_y = wymiary(przekroj).Zasieg_y;
+void angle_axes(ui::Canvas& canvas, const Przekroj& przekroj) {
+    const Single Zasieg_y = dimensions_of(przekroj).Zasieg_y;
     if (const auto* p = std::get_if<PrzekrojPojedynczy>(&przekroj)) {
-        if (const auto* k = std::get_if<KatownikWalcowany>(&p->ksztalt)) osie_glowne(canvas, Zasieg_y, k->m, true);
+        if (const auto* k = std::get_if<KatownikWalcowany>(&p->ksztalt)) principal_axes(canvas, Zasieg_y, k->m, true);
     } else if (const auto* w = std::get_if<PrzekrojWielogaleziowy>(&przekroj)) {
-        if (const auto* k = std::get_if<KrzyzKatownikow>(&w->ksztalt)) osie_glowne(canvas, Zasieg_y, k->m, false);
+        if (const auto* k = std::get_if<KrzyzKatownikow>(&w->ksztalt)) principal_axes(canvas, Zasieg_y, k->m, false);
     }
 }
 
 }  // namespace
 
-void Osie_glowne_katownika(ui::Canvas& canvas, Single Zasieg_y, double m) { osie_glowne(canvas, Zasieg_y, m, true); }
+void draw_angle_principal_axes(ui::Canvas& canvas, Single Zasieg_y, double m) { principal_axes(canvas, Zasieg_y, m, true); }
 
 WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane) {
     WynikRysunku wynik{dane.wymiary, std::nullopt, std::nullopt, std::nullopt};
-    osie(canvas, W, H);
+    axes(canvas, W, H);
 
-    const auto przekroj = przygotuj_przekroj(dane);
+    const auto przekroj = prepare_section(dane);
     if (!przekroj) {
         // A code with no drawing: the text below the lower "y", no scale.
         canvas.print_line(kBrakRysunku);
@@ -85,25 +85,25 @@ WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku&
         wynik.blad = przekroj->failure();
     } else {
         const Przekroj& p = przekroj->value();
-        wynik = wynik_z(p);
-        const WymiaryRysunku& w = wymiary(p);
+        wynik = result_of(p);
+        const WymiaryRysunku& w = dimensions_of(p);
         if (!Skala_rysunku(canvas, W, H, w.Zasieg_x, w.Zasieg_y)) {
             canvas.print_line(kBrakRysunku);
-            wynik.blad = blad_skali();
+            wynik.blad = scale_error();
         } else {
-            rysuj_obrys(canvas, p);
-            osie_katownikow(canvas, p);
+            draw_outline(canvas, p);
+            angle_axes(canvas, p);
         }
     }
 
     canvas.set_draw_width(1);
-    if (wynik.blad) wynik.blad = z_przyczyna(*wynik.blad);
+    if (wynik.blad) wynik.blad = with_reason(*wynik.blad);
     return wynik;
 }
 
 WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane,
                             ui::Services& services, const std::string& caption) {
-    return z_komunikatem(Rysuj_przekroj(canvas, W, H, dane), services, caption);
+    return with_message(Rysuj_przekroj(canvas, W, H, dane), services, caption);
 }
 
 }  // namespace drawing

@@ -26,6 +26,6 @@ WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku&
 
 // The two principal axes of an angle through the origin, dash-dot in dark cyan, with "x'" and
 // "y'"; m is the slope of the principal axes (1 for equal legs). Leaves solid, width 2, black.
-void Osie_glowne_katownika(ui::Canvas& canvas, Single Zasieg_y, double m);
+void draw_angle_principal_axes(ui::Canvas& canvas, Single Zasieg_y, double m);
 
 }  // namespace drawing

@@ -17,25 +17,25 @@ namespace drawing {
 using Przekroj = std::variant<PrzekrojPojedynczy, PrzekrojZlozony, PrzekrojWielogaleziowy>;
 
 // nullopt for a code no drawing knows; otherwise the section or why it cannot be read.
-std::optional<Wynik<Przekroj>> przygotuj_przekroj(const DaneRysunku& dane);
+std::optional<Wynik<Przekroj>> prepare_section(const DaneRysunku& dane);
 
-const WymiaryRysunku& wymiary(const Przekroj& przekroj);
+const WymiaryRysunku& dimensions_of(const Przekroj& przekroj);
 
 // The drawing's result for a prepared section: its drawing dimensions and the shared values its
 // type sets (the wall thickness of a rectangular tube or a four-square-tube member, Jy of the
 // welded channel).
-WynikRysunku wynik_z(const Przekroj& przekroj);
+WynikRysunku result_of(const Przekroj& przekroj);
 
 // The outline around the origin of a frame already set.
-void rysuj_obrys(ui::Canvas& canvas, const Przekroj& przekroj);
+void draw_outline(ui::Canvas& canvas, const Przekroj& przekroj);
 
 // Why no frame can be set: an extent or the picture is not positive.
-BladRysunku blad_skali();
+BladRysunku scale_error();
 
 // The reason as the user reads it, after the drawing stopped.
-BladRysunku z_przyczyna(const BladRysunku& przyczyna);
+BladRysunku with_reason(const BladRysunku& przyczyna);
 
 // Shows the reason a drawing stopped, if it did, once in a message box; returns the result.
-WynikRysunku z_komunikatem(WynikRysunku wynik, ui::Services& services, const std::string& caption);
+WynikRysunku with_message(WynikRysunku wynik, ui::Services& services, const std::string& caption);
 
 }  // namespace drawing

@@ -1,12 +1,11 @@
 #include "app/drawing/single_sections.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/core/katalog.h"
+#include "app/core/section_types.h"
 #include "app/drawing/angle_outlines.h"
 #include "app/drawing/channel_outlines.h"
 #include "app/drawing/family_profiles.h"
@@ -19,19 +18,19 @@ namespace {
 using Galaz = Wynik<PrzekrojPojedynczy>;
 
 // Slot k of the section parameters in mm, as a single-precision number.
-Single mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
+Single mm_of(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
 
-PrzekrojPojedynczy z_wymiarami(const DaneRysunku& d, Ksztalt k, double Zasieg_x, double Zasieg_y) {
+PrzekrojPojedynczy with_extents(const DaneRysunku& d, Ksztalt k, double Zasieg_x, double Zasieg_y) {
     PrzekrojPojedynczy p{d.wymiary, std::move(k), std::nullopt, std::nullopt};
     p.wymiary.Zasieg_x = static_cast<Single>(Zasieg_x);
     p.wymiary.Zasieg_y = static_cast<Single>(Zasieg_y);
     return p;
 }
 
-BladRysunku blad_katalogu(const core::BladKatalogu& b) { return {b.text}; }
+BladRysunku catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
 
 // The five profile values of a rolled I, channel or tee.
-void profil(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Single r) {
+void set_profile(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Single r) {
     w.Wym_h = h;
     w.Wym_b = b;
     w.Wym_tw = tw;
@@ -41,24 +40,24 @@ void profil(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Single 
 
 // ---- Tubes and welded plate sections ----
 
-Galaz rura(const DaneRysunku& d) {
-    const Single D = mm(d, 3), t = mm(d, 4);
-    return z_wymiarami(d, Rura{D, t}, D, D);
+Galaz round_tube(const DaneRysunku& d) {
+    const Single D = mm_of(d, 3), t = mm_of(d, 4);
+    return with_extents(d, Rura{D, t}, D, D);
 }
 
-Galaz dtss(const DaneRysunku& d) {
-    const Single h = mm(d, 3), bf = mm(d, 4);
-    auto p = z_wymiarami(d, DwuteownikSpawany{}, bf, h);
+Galaz welded_i(const DaneRysunku& d) {
+    const Single h = mm_of(d, 3), bf = mm_of(d, 4);
+    auto p = with_extents(d, DwuteownikSpawany{}, bf, h);
     p.wymiary.Wym_h = h;
     p.wymiary.Wym_b = bf;
-    p.wymiary.Wym_tf = mm(d, 5);
-    p.wymiary.Wym_tw = mm(d, 6);
+    p.wymiary.Wym_tf = mm_of(d, 5);
+    p.wymiary.Wym_tw = mm_of(d, 6);
     return p;
 }
 
-Galaz cspw(const DaneRysunku& d) {
-    const Single h = mm(d, 3), bf = mm(d, 4), tf = mm(d, 5), tw = mm(d, 6);
-    auto par = liczby_z_par(d.program_dir, {6, 7});  // Ix, Ixw
+Galaz welded_channel(const DaneRysunku& d) {
+    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6);
+    auto par = numbers_from_par(d.program_dir, {6, 7});  // Ix, Ixw
     if (!par) return par.failure();
     const double Ix = par.value()[0], Ixw = par.value()[1];
     if (Ixw == 0) {
@@ -66,7 +65,7 @@ Galaz cspw(const DaneRysunku& d) {
                            "położenia środka ciężkości ceownika."};
     }
     const Single e = static_cast<Single>(10 * Ix / Ixw);
-    auto p = z_wymiarami(d, CeownikSpawany{h, bf, tf, tw, e}, bf, h);
+    auto p = with_extents(d, CeownikSpawany{h, bf, tf, tw, e}, bf, h);
     p.wymiary.Wym_h = h;
     p.wymiary.Wym_b = bf;
     p.wymiary.Wym_tf = tf;
@@ -76,64 +75,64 @@ Galaz cspw(const DaneRysunku& d) {
 }
 
 // ys [mm] of a monosymmetric welded section: line 25 of qvsys.par.
-Wynik<Single> ys_z_par(const DaneRysunku& d) {
-    auto par = liczby_z_par(d.program_dir, {25});
+Wynik<Single> ys_from_par(const DaneRysunku& d) {
+    auto par = numbers_from_par(d.program_dir, {25});
     if (!par) return par.failure();
     return static_cast<Single>(10 * par.value()[0]);
 }
 
-Galaz dtsn(const DaneRysunku& d) {
-    const Single h = mm(d, 3), bf = mm(d, 4), tf = mm(d, 5), tw = mm(d, 6), bf2 = mm(d, 7), tf2 = mm(d, 8);
-    auto ys = ys_z_par(d);
+Galaz unequal_welded_i(const DaneRysunku& d) {
+    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6), bf2 = mm_of(d, 7), tf2 = mm_of(d, 8);
+    auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
-    auto p = z_wymiarami(d, DwuteownikNiesymetryczny{h, bf, tf, tw, bf2, tf2, ys.value()}, bf,
+    auto p = with_extents(d, DwuteownikNiesymetryczny{h, bf, tf, tw, bf2, tf2, ys.value()}, bf,
                          std::fabs(ys.value()) + h);
     p.wymiary.Wym_tf = tf;
     p.wymiary.Wym_tw = tw;
     return p;
 }
 
-Galaz krzyz_blach(const DaneRysunku& d, bool rowne) {
-    const Single h = mm(d, 3), t = mm(d, 4);
-    const Single L = rowne ? h : mm(d, 5), t2 = rowne ? t : mm(d, 6);
-    auto p = z_wymiarami(d, KrzyzBlach{h, t, L, t2}, L, h);
+Galaz plate_cross(const DaneRysunku& d, bool rowne) {
+    const Single h = mm_of(d, 3), t = mm_of(d, 4);
+    const Single L = rowne ? h : mm_of(d, 5), t2 = rowne ? t : mm_of(d, 6);
+    auto p = with_extents(d, KrzyzBlach{h, t, L, t2}, L, h);
     p.wymiary.Wym_tw = t;
     p.wymiary.Wym_tf = t2;
     return p;
 }
 
-Galaz skrz(const DaneRysunku& d) {
-    const Single h = mm(d, 3), b = mm(d, 4), tf = mm(d, 5), s = mm(d, 6), tw = mm(d, 7);
-    auto p = z_wymiarami(d, Skrzynka{h, b, tf, s, tw}, b, h);
+Galaz box_girder(const DaneRysunku& d) {
+    const Single h = mm_of(d, 3), b = mm_of(d, 4), tf = mm_of(d, 5), s = mm_of(d, 6), tw = mm_of(d, 7);
+    auto p = with_extents(d, Skrzynka{h, b, tf, s, tw}, b, h);
     p.wymiary.Wym_tf = tf;
     p.wymiary.Wym_tw = tw;
     return p;
 }
 
-Galaz rurp(const DaneRysunku& d) {
-    const Single h = mm(d, 3), b = mm(d, 4), t = mm(d, 5), r = mm(d, 6);
-    auto p = z_wymiarami(d, RuraProstokatna{b, h, t, r}, b, h);
+Galaz rectangular_tube(const DaneRysunku& d) {
+    const Single h = mm_of(d, 3), b = mm_of(d, 4), t = mm_of(d, 5), r = mm_of(d, 6);
+    auto p = with_extents(d, RuraProstokatna{b, h, t, r}, b, h);
     p.wymiary.Wym_r = r;
     p.Tmax_przekroju = t;
     return p;
 }
 
-Galaz krzyz_teownikow(const DaneRysunku& d, bool rowne) {
-    const Single H = mm(d, 3), bv = mm(d, 4), tfh = mm(d, 5), tv = mm(d, 6);
+Galaz tee_cross(const DaneRysunku& d, bool rowne) {
+    const Single H = mm_of(d, 3), bv = mm_of(d, 4), tfh = mm_of(d, 5), tv = mm_of(d, 6);
     const KrzyzTeownikow k = rowne ? KrzyzTeownikow{H, bv, tfh, tv, H, bv, tv, tfh}
-                                   : KrzyzTeownikow{H, bv, tfh, tv, mm(d, 7), mm(d, 8), mm(d, 15), mm(d, 16)};
-    auto p = z_wymiarami(d, k, k.B, H);
+                                   : KrzyzTeownikow{H, bv, tfh, tv, mm_of(d, 7), mm_of(d, 8), mm_of(d, 15), mm_of(d, 16)};
+    auto p = with_extents(d, k, k.B, H);
     p.wymiary.Wym_b = bv;
     p.wymiary.Wym_tf = tfh;
     p.wymiary.Wym_tw = tv;
     return p;
 }
 
-Galaz teos(const DaneRysunku& d) {
-    const Single h = mm(d, 3), bf = mm(d, 4), tf = mm(d, 5), tw = mm(d, 6);
-    auto ys = ys_z_par(d);
+Galaz welded_tee(const DaneRysunku& d) {
+    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6);
+    auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
-    auto p = z_wymiarami(d, TeownikSpawany{h, bf, tf, tw, ys.value()}, bf, 2 * (h - ys.value()));
+    auto p = with_extents(d, TeownikSpawany{h, bf, tf, tw, ys.value()}, bf, 2 * (h - ys.value()));
     p.wymiary.Wym_tf = tf;
     p.wymiary.Wym_tw = tw;
     return p;
@@ -141,26 +140,26 @@ Galaz teos(const DaneRysunku& d) {
 
 // ---- Rolled sections of the catalogues ----
 
-int rekord(const DaneRysunku& d) { return numer_rekordu(d.Przekroj[4]); }
+int record_of(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
 
-Galaz dwuteownik(const DaneRysunku& d, bool z_dhin) {
-    const auto n = z_dhin ? core::wymiary_dhin(d.program_dir, rekord(d))
-                          : core::wymiary_wal(d.program_dir, d.Typ_przekroju, rekord(d));
-    if (!n) return blad_katalogu(n.failure());
+Galaz rolled_i(const DaneRysunku& d, bool z_dhin) {
+    const auto n = z_dhin ? core::Wymiary_dhin(d.program_dir, record_of(d))
+                          : core::Wymiary_wal(d.program_dir, d.Typ_przekroju, record_of(d));
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
-    auto p = z_wymiarami(d, DwuteownikWalcowany{czesc_calkowita(d.Przekroj[3])}, v[1], v[0]);
-    profil(p.wymiary, v[0], v[1], v[2], v[3], v[4]);
+    auto p = with_extents(d, DwuteownikWalcowany{whole_part(d.Przekroj[3])}, v[1], v[0]);
+    set_profile(p.wymiary, v[0], v[1], v[2], v[3], v[4]);
     return p;
 }
 
 // An angle with leg c1 along y and leg c2 along x, its heel placed so that the centroid (e2 from
 // the back of the leg along y, e1 from the back of the leg along x) lies at the origin.
-Galaz katownik(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
+Galaz rolled_angle(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
     if (!odczyt) return odczyt.failure();
     const Katownik& k = odczyt.value();
     const Single a = static_cast<Single>(k.c1), b = static_cast<Single>(k.c2);
     const Single ex = static_cast<Single>(k.e2), ey = static_cast<Single>(k.e1);
-    auto p = z_wymiarami(d, KatownikWalcowany{ex, ey, k.m}, 2 * (b - ex), 2 * (a - ey));
+    auto p = with_extents(d, KatownikWalcowany{ex, ey, k.m}, 2 * (b - ex), 2 * (a - ey));
     p.wymiary.Wym_h = a;
     p.wymiary.Wym_b = b;
     p.wymiary.Wym_tw = static_cast<Single>(k.t);
@@ -171,67 +170,29 @@ Galaz katownik(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
 }
 
 // Channels: 13 numbers a row; 1 to 5 the profile, 13 the centroid's distance from the back of
-// the web. The second family of the cnor file (cAST) lies in it after the cnor rows.
-Galaz ceownik(const DaneRysunku& d) {
-    const std::string plik = (d.Typ_przekroju == "cAST" ? std::string("cnor") : d.Typ_przekroju) + ".WAL";
-    const auto w = profil_ceownika(d.program_dir, plik, rekord(d), d.wymiary);
+// the web. A family of a combined file (cAST after the cnor rows) reads the file of its first
+// family, by the first family's code.
+Galaz rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& typ, bool rownolegle) {
+    const core::TypPrzekroju* pierwsza = core::rolled_family(typ.katalog.ksztalt, typ.katalog.rodzina);
+    const std::string plik = std::string(pierwsza ? pierwsza->kod : typ.kod) + ".WAL";
+    const auto w = channel_profile(d.program_dir, plik, record_of(d), d.wymiary);
     if (!w) return w.failure();
     const Single b = w.value().Wym_b, e = w.value().Wym_r1;
-    PrzekrojPojedynczy p{w.value(), CeownikWalcowany{d.Typ_przekroju == "crow", e}, std::nullopt, std::nullopt};
+    PrzekrojPojedynczy p{w.value(), CeownikWalcowany{rownolegle, e}, std::nullopt, std::nullopt};
     p.wymiary.Zasieg_x = 2 * (b - e);
     p.wymiary.Zasieg_y = p.wymiary.Wym_h;
     return p;
 }
 
-Galaz teownik(const DaneRysunku& d, FormaTeownika forma) {
-    const auto n = core::wymiary_wal(d.program_dir, d.Typ_przekroju, rekord(d));
-    if (!n) return blad_katalogu(n.failure());
+Galaz rolled_tee(const DaneRysunku& d, FormaTeownika forma) {
+    const auto n = core::Wymiary_wal(d.program_dir, d.Typ_przekroju, record_of(d));
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
     const Single h = v[0], b = v[1], e = v[5];
-    auto p = z_wymiarami(d, TeownikWalcowany{forma, e}, b, 2 * (h - e));
-    profil(p.wymiary, h, b, v[2], v[3], v[4]);
+    auto p = with_extents(d, TeownikWalcowany{forma, e}, b, 2 * (h - e));
+    set_profile(p.wymiary, h, b, v[2], v[3], v[4]);
     p.wymiary.Wym_r1 = e;
     return p;
-}
-
-struct Typ {
-    std::string_view kod;
-    std::function<Galaz(const DaneRysunku&)> przygotuj;
-};
-
-// Codes compared exactly, letter case included.
-const std::vector<Typ>& typy() {
-    static const std::vector<Typ> t = [] {
-        std::vector<Typ> v = {
-            {"rura", rura},
-            {"dtss", dtss},
-            {"cspw", cspw},
-            {"dtsn", dtsn},
-            {"krz1", [](const DaneRysunku& d) { return krzyz_blach(d, true); }},
-            {"krz2", [](const DaneRysunku& d) { return krzyz_blach(d, false); }},
-            {"skrz", skrz},
-            {"rurp", rurp},
-            {"krts", [](const DaneRysunku& d) { return krzyz_teownikow(d, true); }},
-            {"krt2", [](const DaneRysunku& d) { return krzyz_teownikow(d, false); }},
-        };
-        for (const char* k : {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin"})
-            v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, false); }});
-        for (const char* k : {"dhec", "dwuw", "dwbs", "dbs2", "dipa", "djis", "dthp", "dthd"})
-            v.push_back({k, [](const DaneRysunku& d) { return dwuteownik(d, true); }});
-        // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
-        for (const char* k : {"krow", "kroA", "kroB"})
-            v.push_back({k, [](const DaneRysunku& d) { return katownik(d, katownik_rownoramienny(d.program_dir, rekord(d))); }});
-        v.push_back({"knro", [](const DaneRysunku& d) { return katownik(d, katownik_nierownoramienny(d.program_dir, rekord(d))); }});
-        for (const char* k : {"cnor", "cnop", "ceko", "crow", "cAST"}) v.push_back({k, ceownik});
-        for (const char* k : {"tnor", "tnop"})
-            v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle14); }});
-        for (const char* k : {"tipe", "theb"})
-            v.push_back({k, [](const DaneRysunku& d) { return teownik(d, FormaTeownika::rownolegle); }});
-        v.push_back({"twys", [](const DaneRysunku& d) { return teownik(d, FormaTeownika::pochyle2); }});
-        v.push_back({"teos", teos});
-        return v;
-    }();
-    return t;
 }
 
 void box(ui::Canvas& c, double x, double y, double dx, double dy) {
@@ -271,7 +232,7 @@ struct Obrys {
         box(c, -s.s / 2, -hw / 2, s.tw, hw);
         box(c, s.s / 2, -hw / 2, -s.tw, hw);
     }
-    void operator()(const RuraProstokatna& s) { Rysuj_rure_prostokatna(c, 0, 0, s.b, s.h, s.t, s.r); }
+    void operator()(const RuraProstokatna& s) { draw_rectangular_tube(c, 0, 0, s.b, s.h, s.t, s.r); }
     void operator()(const KrzyzTeownikow& s) {
         const double lh = s.B - 2 * s.tfh - 2;
         const double lv = (s.H - 2 * s.tfv - 2) / 2 - s.tv / 2;
@@ -295,18 +256,43 @@ struct Obrys {
         else
             Rysuj_ceownik(c, w, -s.e, 0, 2);
     }
-    void operator()(const TeownikWalcowany& s) { Rysuj_teownik(c, w, 0, s.e, s.forma); }
+    void operator()(const TeownikWalcowany& s) { draw_tee(c, w, 0, s.e, s.forma); }
 };
 
 }  // namespace
 
-std::optional<Wynik<PrzekrojPojedynczy>> przygotuj_pojedynczy(const DaneRysunku& dane) {
-    for (const Typ& t : typy())
-        if (t.kod == dane.Typ_przekroju) return t.przygotuj(dane);
-    return std::nullopt;
+std::optional<Wynik<PrzekrojPojedynczy>> prepare_single(const DaneRysunku& d) {
+    using core::Obrys;
+    const core::TypPrzekroju* typ = core::find_section_type(d.Typ_przekroju);
+    if (!typ) return std::nullopt;
+    switch (typ->obrys) {
+        case Obrys::Rura: return round_tube(d);
+        case Obrys::DwuteownikSpawany: return welded_i(d);
+        case Obrys::CeownikSpawany: return welded_channel(d);
+        case Obrys::DwuteownikNiesymetryczny: return unequal_welded_i(d);
+        case Obrys::KrzyzBlachRowny: return plate_cross(d, true);
+        case Obrys::KrzyzBlach: return plate_cross(d, false);
+        case Obrys::Skrzynka: return box_girder(d);
+        case Obrys::RuraProstokatna: return rectangular_tube(d);
+        case Obrys::KrzyzTeownikowRowny: return tee_cross(d, true);
+        case Obrys::KrzyzTeownikow: return tee_cross(d, false);
+        case Obrys::TeownikSpawany: return welded_tee(d);
+        case Obrys::Dwuteownik: return rolled_i(d, false);
+        case Obrys::DwuteownikDhin: return rolled_i(d, true);
+        // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
+        case Obrys::KatownikRownoramienny: return rolled_angle(d, equal_angle(d.program_dir, record_of(d)));
+        case Obrys::KatownikNierownoramienny:
+            return rolled_angle(d, unequal_angle(d.program_dir, record_of(d)));
+        case Obrys::Ceownik: return rolled_channel(d, *typ, false);
+        case Obrys::CeownikRownolegly: return rolled_channel(d, *typ, true);
+        case Obrys::TeownikPochyly14: return rolled_tee(d, FormaTeownika::pochyle14);
+        case Obrys::TeownikRownolegly: return rolled_tee(d, FormaTeownika::rownolegle);
+        case Obrys::TeownikPochyly2: return rolled_tee(d, FormaTeownika::pochyle2);
+        default: return std::nullopt;
+    }
 }
 
-void rysuj_pojedynczy(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj) {
+void draw_single(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj) {
     std::visit(Obrys{canvas, przekroj.wymiary}, przekroj.ksztalt);
 }
 

@@ -2,9 +2,9 @@
 // The single sections as both drawings draw them: round and rectangular tubes, the welded
 // plate sections and the rolled I, angle, channel and tee sections of the catalogues.
 //
-// `przygotuj_pojedynczy` gathers a section's dimensions in mm (from the section parameters, the
+// `prepare_single` gathers a section's dimensions in mm (from the section parameters, the
 // catalogues and qvsys.par), rewrites the drawing dimensions the way the section type owns them
-// and gives the overall extents; `rysuj_pojedynczy` then draws the outline with the section's
+// and gives the overall extents; `draw_single` then draws the outline with the section's
 // reference point (its centroid where the type knows it, else the middle of its extents) at the
 // origin of a frame already set. The shape values are kept so that a drawing can add what it
 // needs around the outline (the main window's member views, the angle's principal axes).
@@ -45,9 +45,9 @@ struct PrzekrojPojedynczy {
 };
 
 // nullopt when the code is no single section; otherwise the section or why it cannot be read.
-std::optional<Wynik<PrzekrojPojedynczy>> przygotuj_pojedynczy(const DaneRysunku& dane);
+std::optional<Wynik<PrzekrojPojedynczy>> prepare_single(const DaneRysunku& dane);
 
 // The outline of the section around the origin, with the caller's pen.
-void rysuj_pojedynczy(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj);
+void draw_single(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj);
 
 }  // namespace drawing

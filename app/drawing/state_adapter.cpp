@@ -2,7 +2,7 @@
 
 namespace drawing {
 
-DaneRysunku dane_rysunku(const core::QV11& qv, const std::filesystem::path& program_dir) {
+DaneRysunku drawing_input(const core::QV11& qv, const std::filesystem::path& program_dir) {
     DaneRysunku d;
     d.Typ_przekroju = qv.Typ_przekroju;
     for (size_t k = 0; k < d.Przekroj.size() && k < qv.Przekroj.size(); ++k) d.Przekroj[k] = qv.Przekroj[k].value();
@@ -17,7 +17,7 @@ DaneRysunku dane_rysunku(const core::QV11& qv, const std::filesystem::path& prog
     return d;
 }
 
-void przyjmij_wynik(core::QV11& qv, const WynikRysunku& wynik) {
+void take_drawing_result(core::QV11& qv, const WynikRysunku& wynik) {
     qv.Wym_h = wynik.wymiary.Wym_h;
     qv.Wym_b = wynik.wymiary.Wym_b;
     qv.Wym_tf = wynik.wymiary.Wym_tf;

@@ -10,8 +10,8 @@
 
 namespace drawing {
 
-DaneRysunku dane_rysunku(const core::QV11& qv, const std::filesystem::path& program_dir);
+DaneRysunku drawing_input(const core::QV11& qv, const std::filesystem::path& program_dir);
 
-void przyjmij_wynik(core::QV11& qv, const WynikRysunku& wynik);
+void take_drawing_result(core::QV11& qv, const WynikRysunku& wynik);
 
 }  // namespace drawing

@@ -36,7 +36,7 @@ struct Rysik {
     double X, Y;
     ObrotTeownika obrot = ObrotTeownika::w_gore;
 
-    ui::Point p(double x, double y) const {
+    ui::Point point(double x, double y) const {
         switch (obrot) {
             case ObrotTeownika::w_prawo: return {X + y, Y - x};
             case ObrotTeownika::w_lewo: return {X - y, Y + x};
@@ -44,7 +44,7 @@ struct Rysik {
         }
     }
     // An angle turned with the outline, kept within [0, 2 pi) (an end of 0 still ends the turn).
-    double kat(double a) const {
+    double angle_at(double a) const {
         if (obrot == ObrotTeownika::w_gore) return a;
         const double pelny = 2 * kPi;
         double k = a + (obrot == ObrotTeownika::w_lewo ? kPiPol : -kPiPol);
@@ -54,12 +54,12 @@ struct Rysik {
     }
     // A line between points given from the anchor.
     void line(double x1, double y1, double x2, double y2) {
-        const ui::Point a = p(x1, y1), b = p(x2, y2);
+        const ui::Point a = point(x1, y1), b = point(x2, y2);
         c.line(a.x, a.y, b.x, b.y);
     }
     void arc(double x, double y, double r, double a1, double a2) {
-        const ui::Point m = p(x, y);
-        c.circle(m.x, m.y, r, std::nullopt, ui::Arc{kat(a1), kat(a2)});
+        const ui::Point m = point(x, y);
+        c.circle(m.x, m.y, r, std::nullopt, ui::Arc{angle_at(a1), angle_at(a2)});
     }
 };
 
@@ -123,7 +123,7 @@ void pochyle2(Rysik& d, double h, double b, double tf, double tw, double r) {
 
 }  // namespace
 
-void Rysuj_teownik(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
+void draw_tee(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
                    ObrotTeownika obrot) {
     Rysik d{canvas, X, Y, obrot};
     const double h = w.Wym_h, b = w.Wym_b, tf = w.Wym_tf, tw = w.Wym_tw, r = w.Wym_r;

@@ -18,7 +18,7 @@ enum class FormaTeownika { rownolegle, pochyle14, pochyle2 };
 // Where the flange's outer face looks.
 enum class ObrotTeownika { w_gore, w_prawo, w_lewo };
 
-void Rysuj_teownik(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
+void draw_tee(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
                    ObrotTeownika obrot = ObrotTeownika::w_gore);
 
 }  // namespace drawing

@@ -38,7 +38,7 @@ struct Rysik {
         c.move_to(t.x + litera_przy.x, t.y + litera_przy.y);
         c.print(litera);
     }
-    void pierscien(ui::Point o) const {
+    void ring(ui::Point o) const {
         c.set_draw_style(ui::DrawStyle::solid);
         c.circle(o.x, o.y, kPierscien, ui::qb_color(12));
     }
@@ -46,7 +46,7 @@ struct Rysik {
 
 }  // namespace
 
-OsieWidokow osie_widokow(int szerokosc_px, int wysokosc_px) {
+OsieWidokow view_axes(int szerokosc_px, int wysokosc_px) {
     // The frame spans -rx .. 3 rx across and ry .. -3 ry down the whole area.
     const double w = szerokosc_px, h = wysokosc_px;
     const double x_widokow = (1 + kPoczatekWidokow) / 4 * w;
@@ -54,14 +54,14 @@ OsieWidokow osie_widokow(int szerokosc_px, int wysokosc_px) {
     return {{w / 4, h / 4}, {x_widokow, h / 4}, {x_widokow, y_z_gory}};
 }
 
-void Rysuj_osie_widokow(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px) {
+void draw_view_axes(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px) {
     canvas.scale(0, 0, szerokosc_px, wysokosc_px);
     canvas.set_draw_width(1);
     canvas.set_fill_style(ui::FillStyle::transparent);
     canvas.set_fore_color(ui::qb_color(3));
     canvas.set_font_size(8);
     const Rysik r{canvas, szerokosc_px / kSzerokoscWzoru, wysokosc_px / kWysokoscWzoru};
-    const OsieWidokow o = osie_widokow(szerokosc_px, wysokosc_px);
+    const OsieWidokow o = view_axes(szerokosc_px, wysokosc_px);
 
     // The section: x to the right, y up.
     r.os(o.przekroj, {-55, 0}, {55, 0}, "x", {-6, 2});
@@ -73,20 +73,20 @@ void Rysuj_osie_widokow(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px) {
     r.os(o.z_gory, {81, 0}, {-27, 0}, "z", {0, 2});
     r.os(o.z_gory, {0, -30}, {0, 37}, "x", {4, -12});
 
-    for (const ui::Point p : {o.przekroj, o.bok, o.z_gory}) r.pierscien(p);
+    for (const ui::Point p : {o.przekroj, o.bok, o.z_gory}) r.ring(p);
     canvas.set_draw_style(ui::DrawStyle::solid);
     canvas.set_fore_color(ui::kBlack);
 }
 
-QImage Tlo_rysunku_z_widokami(int szerokosc_px, int wysokosc_px) {
+QImage views_background(int szerokosc_px, int wysokosc_px) {
     if (szerokosc_px <= 0 || wysokosc_px <= 0) return {};
     ui::PainterCanvas canvas(szerokosc_px, wysokosc_px, ui::kWhite);
-    Rysuj_osie_widokow(canvas, szerokosc_px, wysokosc_px);
+    draw_view_axes(canvas, szerokosc_px, wysokosc_px);
     return canvas.image();
 }
 
-void Ustaw_tlo_rysunku_z_widokami(ui::PainterCanvas& canvas) {
-    canvas.set_picture(Tlo_rysunku_z_widokami(canvas.image().width(), canvas.image().height()));
+void set_views_background(ui::PainterCanvas& canvas) {
+    canvas.set_picture(views_background(canvas.image().width(), canvas.image().height()));
 }
 
 }  // namespace drawing

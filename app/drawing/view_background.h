@@ -20,18 +20,18 @@ namespace drawing {
 struct OsieWidokow {
     ui::Point przekroj, bok, z_gory;
 };
-OsieWidokow osie_widokow(int szerokosc_px, int wysokosc_px);
+OsieWidokow view_axes(int szerokosc_px, int wysokosc_px);
 
 // Draws the crosses on a canvas whose drawing area is w x h pixels; leaves a user scale of
 // pixels (y down) and the pen black, solid, one pixel wide.
-void Rysuj_osie_widokow(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px);
+void draw_view_axes(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px);
 
 // The background picture of the box: white, w x h pixels, with the crosses. The main window sets
 // it as the box's picture at start-up, so clearing the box before each drawing brings it back.
-QImage Tlo_rysunku_z_widokami(int szerokosc_px, int wysokosc_px);
+QImage views_background(int szerokosc_px, int wysokosc_px);
 
 // The start-up step of the main window's box: that background, at the size of the box's
 // drawing area, set as the canvas's picture (drawn now and again by every clearing).
-void Ustaw_tlo_rysunku_z_widokami(ui::PainterCanvas& canvas);
+void set_views_background(ui::PainterCanvas& canvas);
 
 }  // namespace drawing

@@ -16,11 +16,11 @@ namespace section {
 inline constexpr std::string_view kMaskaSily = "#####0.0##";
 inline constexpr std::string_view kMaskaMs = "####0.0##";
 
-inline std::string tekst_sily(core::Single value, const support::Locale& locale) {
+inline std::string force_text(core::Single value, const support::Locale& locale) {
     return support::format_mask(value, kMaskaSily, locale);
 }
 
-inline std::string tekst_Ms(core::Single value, const support::Locale& locale) {
+inline std::string moment_text(core::Single value, const support::Locale& locale) {
     return support::format_mask(value, kMaskaMs, locale);
 }
 

@@ -14,16 +14,16 @@ GZ3::GZ3(core::QV11& qv, core::Context& ctx, QWidget* parent)
     setObjectName(QStringLiteral("GZ3"));
     setModal(false);
     setFixedSize(ui::twips_size(7200, 1800));
-    setFont(okno_font(8.25, false));
+    setFont(window_font(8.25, false));
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(ui::twips_rect(240, 360, 6720, 375));
-    ustaw_podpis(*Check1, QStringLiteral("Nie wyświetlaj tego okna przy nastepnym uruchomieniu"));
+    ui::place(Check1, 240, 360, 6720, 375);
+    set_caption(*Check1, QStringLiteral("Nie wyświetlaj tego okna przy nastepnym uruchomieniu"));
 
     cmdOK = new QPushButton(QStringLiteral("O&K"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(ui::twips_rect(5640, 1080, 1320, 495));
+    ui::place(cmdOK, 5640, 1080, 1320, 495);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }

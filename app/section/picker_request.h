@@ -5,7 +5,7 @@
 // picture it shows, and for the angle members which of the five angle families it offers.
 //
 // The main window fills this request, then shows the picker modal by name through
-// ui::Services; the picker reads it from QV1::zadanie_wybieraka() while it loads, and leaves its
+// ui::Services; the picker reads it from QV1::picker_request() while it loads, and leaves its
 // answer in the shared state (type code, Przekroj slots, Nazwa_profilu) before it hides.
 #include <array>
 #include <string>

@@ -12,6 +12,9 @@
 #include <QRadioButton>
 
 #include "app/drawing/view_background.h"
+#include "app/section/qv1_check_options.h"
+#include "app/section/qv1_forces.h"
+#include "app/section/qv1_section_choice.h"
 #include "app/section/window_font.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -19,13 +22,6 @@
 namespace section {
 
 namespace {
-
-// Places a control by its left, top, width and height in twips.
-template <class W>
-W* place(W* widget, int left, int top, int width, int height) {
-    widget->setGeometry(ui::twips_rect(left, top, width, height));
-    return widget;
-}
 
 template <class W>
 W* named(W* widget, const QString& name) {
@@ -35,16 +31,10 @@ W* named(W* widget, const QString& name) {
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-void set_text_colour(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-}
-
 // A label; `auto_size` lets it take the size of its caption from its left and top.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect twips, bool auto_size = false) {
     auto* l = named(new QLabel(caption, parent), name);
-    place(l, twips.x(), twips.y(), twips.width(), twips.height());
+    ui::place(l, twips);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(!auto_size);
     if (auto_size) l->adjustSize();
@@ -54,7 +44,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRec
 QLineEdit* text_box(QWidget* parent, const QString& name, const QString& text, QRect twips, const QFont& font,
                     Qt::Alignment alignment) {
     auto* box = named(new QLineEdit(text, parent), name);
-    place(box, twips.x(), twips.y(), twips.width(), twips.height());
+    ui::place(box, twips);
     box->setFont(font);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
@@ -63,8 +53,8 @@ QLineEdit* text_box(QWidget* parent, const QString& name, const QString& text, Q
 template <class Button>
 Button* caption_button(QWidget* parent, const QString& name, const QString& caption, QRect twips) {
     auto* b = named(new Button(parent), name);
-    place(b, twips.x(), twips.y(), twips.width(), twips.height());
-    ustaw_podpis(*b, caption);
+    ui::place(b, twips);
+    set_caption(*b, caption);
     return b;
 }
 
@@ -92,7 +82,7 @@ QV1::QV1(core::QV11& qv, core::Context& ctx, QWidget* parent)
     palette.setColor(QPalette::Window, QColor::fromRgb(kTloQV1));
     palette.setColor(QPalette::WindowText, Qt::black);
     area->setPalette(palette);
-    area->setFont(okno_font(9.75, true));
+    area->setFont(window_font(9.75, true));
     setCentralWidget(area);
 
     build_controls(area);
@@ -113,9 +103,9 @@ void QV1::build_controls(QWidget* area) {
     Label1[0] = label(area, indexed("Label1", 0), QStringLiteral("Stal"), {120, 720, 615, 375});
 
     CmbStal = named(new QComboBox(area), QStringLiteral("CmbStal"));
-    place(CmbStal, 120, 1080, 3135, 315);
+    ui::place(CmbStal, 120, 1080, 3135, 315);
     CmbStal->setEditable(true);
-    CmbStal->setFont(okno_font(8.25, true));
+    CmbStal->setFont(window_font(8.25, true));
     CmbStal->setToolTip(QStringLiteral("Wybór gatunku stali"));
 
     build_section_controls(area);
@@ -129,8 +119,8 @@ void QV1::build_controls(QWidget* area) {
                                                  QStringLiteral("Akceptacja przekroju"), {7320, 6480, 1695, 615});
     cmdWlasciwosci->setToolTip(QStringLiteral("Cechy geometryczne przekroju"));
     cmdDalej = named(new QPushButton(QStringLiteral("&Dalej..."), area), QStringLiteral("cmdDalej"));
-    place(cmdDalej, 9480, 6480, 1695, 615);
-    cmdDalej->setFont(okno_font(12, true));
+    ui::place(cmdDalej, 9480, 6480, 1695, 615);
+    cmdDalej->setFont(window_font(12, true));
     cmdDalej->setProperty("caption", cmdDalej->text());
     cmdDalej->setToolTip(QStringLiteral("Kontynuacja..."));
 }
@@ -140,7 +130,7 @@ void QV1::build_section_controls(QWidget* area) {
     Label4->hide();
 
     cmbProfil = named(new QComboBox(area), QStringLiteral("cmbProfil"));
-    place(cmbProfil, 120, 2160, 1815, 360);
+    ui::place(cmbProfil, 120, 2160, 1815, 360);
     cmbProfil->setEditable(true);
     cmbProfil->setEditText(QStringLiteral("cmbProfil"));
     cmbProfil->hide();
@@ -158,7 +148,7 @@ void QV1::build_section_controls(QWidget* area) {
     ChkZebrak->setToolTip(QStringLiteral("Żebra na części wysokości środnika"));
 
     frmStezenia = named(new QGroupBox(QStringLiteral("Stężenia"), area), QStringLiteral("frmStezenia"));
-    place(frmStezenia, 120, 6360, 3495, 735);
+    ui::place(frmStezenia, 120, 6360, 3495, 735);
     optPrzewi = caption_button<QRadioButton>(frmStezenia, QStringLiteral("optPrzewi"), QStringLiteral("Przewiązki"),
                                              {120, 360, 1455, 255});
     optPrzewi->setChecked(true);
@@ -171,7 +161,7 @@ void QV1::build_section_controls(QWidget* area) {
         const QString caption = i == 7 ? QStringLiteral("Wymiar 8") : QStringLiteral("Wymiar%1").arg(i + 1);
         const int height = (i == 0 || i == 3) ? 615 : 495;
         Label2[i] = label(area, indexed("Label2", i), caption, {2040, kLabelTops[i], 2000, height});
-        Label2[i]->setFont(okno_font(9.75, false));
+        Label2[i]->setFont(window_font(9.75, false));
         Label2[i]->hide();
     }
 
@@ -181,7 +171,7 @@ void QV1::build_section_controls(QWidget* area) {
     for (const auto& b : kBoxes) {
         Text1[b.index] = text_box(area, indexed("Text1", b.index),
                                   b.index == 1 ? QStringLiteral("10") : QStringLiteral("100"),
-                                  {4200, b.top, 855, 420}, okno_font(12, true), Qt::AlignHCenter);
+                                  {4200, b.top, 855, 420}, window_font(12, true), Qt::AlignHCenter);
         Text1[b.index]->hide();
     }
 
@@ -205,12 +195,12 @@ void QV1::build_section_controls(QWidget* area) {
     Picture3->setToolTip(QStringLiteral("Czerwone strzałki pokazują dodatni kierunek sił"));
     // The axis crosses of the three views are the box's background picture: every clearing
     // before a drawing brings them back.
-    drawing::Ustaw_tlo_rysunku_z_widokami(Picture3->canvas());
+    drawing::set_views_background(Picture3->canvas());
 
     Label3 = label(area, QStringLiteral("Label3"), QStringLiteral("Rozciąganie"), {5160, 4200, 1560, 300}, true);
-    Label3->setFont(okno_font(12, true));
+    Label3->setFont(window_font(12, true));
     Label3->adjustSize();
-    set_text_colour(Label3, kKolorLabel3);
+    set_text_colour(Label3, QColor::fromRgb(kKolorLabel3));
     Label3->hide();
 }
 
@@ -232,7 +222,7 @@ void QV1::build_force_controls(QWidget* area) {
     };
     for (const ForceLabel& f : kLabels) {
         QLabel* l = label(area, indexed("lblSila", f.index), QString::fromUtf8(f.caption), f.place, f.auto_size);
-        l->setFont(okno_font(9.75, false));
+        l->setFont(window_font(9.75, false));
         if (f.auto_size) l->adjustSize();
         l->setToolTip(QString::fromUtf8(f.tip));
         lblSila[f.index] = l;
@@ -248,13 +238,13 @@ void QV1::build_force_controls(QWidget* area) {
                   {10, 3000, "Siła poprzeczna równoległa do osi y"}};
     for (const auto& b : kBoxes) {
         QLineEdit* box = text_box(area, indexed("Text1", b.index), QStringLiteral("0"), {10200, b.top, 1095, 420},
-                                  okno_font(12, false), Qt::AlignRight);
+                                  window_font(12, false), Qt::AlignRight);
         box->setToolTip(QString::fromUtf8(b.tip));
         Text1[b.index] = box;
     }
     Text1[10]->hide();
 
-    Text2 = text_box(area, QStringLiteral("Text2"), QString(), {10200, 3480, 1095, 420}, okno_font(12, false),
+    Text2 = text_box(area, QStringLiteral("Text2"), QString(), {10200, 3480, 1095, 420}, window_font(12, false),
                      Qt::AlignRight);
     Text2->setToolTip(QStringLiteral("Moment skręcający"));
 
@@ -264,13 +254,13 @@ void QV1::build_force_controls(QWidget* area) {
     chkObcpx->setToolTip(QStringLiteral("por. p. 4.2.4 PN"));
 
     Frame3 = named(new QGroupBox(QStringLiteral("Sprawdzenie"), area), QStringLiteral("Frame3"));
-    place(Frame3, 5520, 4800, 5655, 1095);
-    const QFont options = okno_font(8.25, false);
+    ui::place(Frame3, 5520, 4800, 5655, 1095);
+    const QFont options = window_font(8.25, false);
     const auto option = [&](const char* name, const char* caption, QRect twips) {
         auto* b = named(new QRadioButton(Frame3), QString::fromLatin1(name));
-        place(b, twips.x(), twips.y(), twips.width(), twips.height());
+        ui::place(b, twips);
         b->setFont(options);
-        ustaw_podpis(*b, QString::fromUtf8(caption));
+        set_caption(*b, QString::fromUtf8(caption));
         return b;
     };
     optEle = option("optEle", "Elementu", {120, 480, 1095, 255});

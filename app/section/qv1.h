@@ -3,11 +3,13 @@
 // two action buttons "Akceptacja przekroju" and "&Dalej...". It stays open for the whole run.
 //
 // This class holds the window's controls and menus as the rest of the program names them, at
-// their places and in their initial states. What each control and menu item does is added by
-// the section choice, acceptance, force input, check run and exit code, which connect to the
-// controls and menu items named here. The section choice connects its handlers (menus, picture
-// buttons, key filter, check options, rib boxes, profile list) in the qv1_*.cpp files.
+// their places and in their initial states, and routes each handler to the part of the form's
+// logic that owns it: the section choice (qv1_section_choice.h), the check options
+// (qv1_check_options.h) and the forces (qv1_forces.h); the acceptance (qv1_acceptance.cpp), the
+// start-up and the exit (qv1_startup.cpp, qv1_exit.cpp) are the window's own.
 #include <array>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,7 +43,9 @@ class PictureBox;
 namespace section {
 
 class QV4;
-struct PlanOdtworzenia;
+class WyborPrzekroju;
+class OpcjeSprawdzenia;
+class SilyQV1;
 
 // Window colours.
 inline constexpr QRgb kTloQV1 = 0xFF80FF80;           // light green, RGB 128, 255, 128
@@ -94,65 +98,79 @@ public:
     std::vector<QImage> imlSzare;
     std::vector<QImage> imlWym;
 
-    // ---- Section choice: picture buttons, validation, check options and rib boxes ----
+    // ---- The form's logic, by concern: each handler routes to the part that owns it ----
+    // Section choice (qv1_section_choice.h): the menus, the picture buttons, the dimension boxes.
     // The Click of a section-type button (0..15).
     void Picture1_Click(int index);
     // The two steps of Kontrola_przekroju over this window's controls. Each shows its refusal
     // (warning, caption the program title) and beeps; an accepted per-code step takes its rib
     // step. A Blad result is left to the caller's error trap.
-    WynikKontroli Kontrola_przekroju_wejscie();
+    WynikKontroli check_section_entry();
     WynikKontroli Kontrola_przekroju(Przebieg przebieg = Przebieg::Akceptacja);
+    // Inserts the pipe steels "R", "R35", "R45", "12X" at positions 11 to 14 of the steel list.
+    void add_pipe_steels();
+    // What the last picture button asked of the profile picker it opened (GZ5A or GZ5B).
+    const ZadanieWybieraka& picker_request() const;
+
+    // Check options (qv1_check_options.h): check kind, ribs, welding stresses, bracing.
     // Enables the two weakened-section check kinds the section allows; falls back to "Elementu".
     void Opcje_oslabienia();
     // Shows and enables the rib boxes; with A = -1 also ticks them from the rib spacings.
     void Odslon_zebra(core::Integer A);
     // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked.
     void Pokaz_zebra();
+    // Writes the rib spacings to qvsys.zeb.
+    void write_rib_spacings();
     // The branch-bracing dialog GW0 (nothing in the program calls it).
     void Stezenia();
-    // Asks for the strengths of a thickness beyond the grade's table (the steel step of the run).
-    void Pytaj_o_stal(core::Single& tmax);
     // Shows "Naprężenia spawalnicze" with its kept tick.
     void Spawalnicze();
+    // Set by Stezenia before the branch-bracing dialog.
+    core::Integer Stezenia_podane = 0;
+
+    // Forces (qv1_forces.h).
     // The repaint handler: the force boxes N..Vy from Sily and the force kind in Label3. Not tied
     // to Qt's paint events; callers run it where the window is to show the forces again.
     void Form_Paint();
-    // Inserts the pipe steels "R", "R35", "R45", "12X" at positions 11 to 14 of the steel list.
-    void dodaj_stale_rurowe();
-    // What the last picture button asked of the profile picker it opened (GZ5A or GZ5B).
-    const ZadanieWybieraka& zadanie_wybieraka() const { return zadanie_wybieraka_; }
+    // Shows the force boxes the section's shape group takes and sets Grupa_przekroju.
+    void Pokaz_sily();
+    // Shows the torsional-moment box and its label.
+    void Pokaz_Ms();
+
+    // Asks for the strengths of a thickness beyond the grade's table (the steel step of the run).
+    void Pytaj_o_stal(core::Single& tmax);
     // Help context of the window (and of Picture2) as the section choice last set it; 0 none.
     int HelpContextID() const;
-    // Set by Stezenia before the branch-bracing dialog.
-    core::Integer Stezenia_podane = 0;
+    void set_help_context(int kontekst);
 
     // ---- Section acceptance (qv1_acceptance.cpp) ----
     // "Akceptacja przekroju": validates the section, writes qvsys.web, has Ferrad compute its
     // properties and, when Ferrad succeeds, draws the section, enables "&Dalej..." and shows QV4.
     void cmdWlasciwosci_Click();
-    // Shows the force boxes the section's shape group takes and sets Grupa_przekroju.
-    void Pokaz_sily();
-    // Shows the torsional-moment box and its label.
-    void Pokaz_Ms();
     // Draws the section with its side and plan views and force arrows into Picture3 (cleared by
     // the caller), W and H being the box's size in twips.
     void Rysuj_przekroj_z_wymiarami(int W, int H);
     // The section properties window while it is loaded; nullptr once its OK has unloaded it.
-    QV4* okno_QV4() const;
+    QV4* qv4_window() const;
 
     // ---- Start-up and exit (qv1_startup.cpp, qv1_exit.cpp) ----
     // The load handler: caption, steel list, the restore of the kept section (a section that
-    // cannot be restored is cleared, with one message), steel grade, force boxes, check kind and
-    // the two buttons of the run mode; shows the window and draws the section.
-    void Form_Load();
+    // cannot be restored is cleared), steel grade, force boxes, check kind and the two buttons of
+    // the run mode; shows the window and draws the section. Returns the warning about a kept
+    // section that could not be restored, which the start shows once the form is complete.
+    std::optional<std::string> Form_Load();
     // After the configuration read: the forces, the point force on the web, the check kind and
     // the torsional moment of the shared state in their controls.
-    void pokaz_konfiguracje();
+    void show_configuration();
     // After a failed engine status: both buttons enabled, the default mouse pointer back.
-    void odblokuj();
+    void unlock_buttons();
     // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
-    // program (koniec_programu); refuses while no section is chosen. True when the program ends.
+    // program (koniec_programu). A section whose choice is not complete (its profile not chosen,
+    // as the acceptance refuses it) is not kept: the last section restored or accepted is kept
+    // instead, and while there is none the program refuses to end. True when the program ends.
     bool mnuKoniec_Click();
+    // Shows a section's caption (Opis_przekroju) in Label4.
+    void show_caption(const std::string& podpis);
 
 signals:
     // The program ends now; the program's composition leaves its event loop.
@@ -171,61 +189,32 @@ private:
     void build_force_controls(QWidget* area);
     void build_menus();
 
-    // Handlers of the section choice (qv1_*.cpp); connected once by the constructor.
+    // The handlers, connected once by the constructor (each part connects its own controls).
     void connect_handlers();
-    void connect_menus();
-    void mnuPrzekroj_Click();
-    void mnuWalcowany_Click();
-    void ksztalt_Click(core::Integer ksztalt);
-    void katalog_Click(const PozycjaKatalogu& pozycja);
-    void mnuKnroASTM_Click();
-    void mnuRura_Click();
-    void mnuSpawany_Click();
-    void mnuWielog_Click();
-    void mnuwxdt_Click();
-    void mnuw2cx_Click();
-    void mnuwxds_Click();
-    void mnukato_Click();
-    void mnuwrur_Click();
-    void mnuw4ru_Click();
-    void mnuw4kw_Click();
-    void optEle_Click();
-    void optZammim_Click();
-    void chkObcpx_Click();
-    void cmbProfil_LostFocus();
-
-    // Steps the handlers share.
-    int przycisk_spawany(int index);
-    int przycisk_wielogaleziowy(int index);
-    int przycisk_z_katownikow(int index);
-    void otworz_wybierak(ZadanieWybieraka zadanie);
-    void pokaz_pola(std::span<const PoleWymiaru> pola);
-    void ustaw_pomoc(int kontekst);
-    void zaladuj_obrazek(ui::PictureBox* box, const std::string& plik);
-    void pokaz_obrazek(ui::PictureBox* box, const QImage& obrazek);
-    QImage obrazek(const std::string& plik) const;
-    QImage obraz_listy(const std::vector<QImage>& lista, int k) const;
-    void zapisz_zeb();
-    void wybierz_tekst(QComboBox* lista, const QString& tekst);
-    void stal_rurowa_R35();
-    void rury_wielogaleziowe(const char* kod, int obraz_wym, bool stal_rurowa);
-    PolaPrzekroju pola_przekroju() const;
-    void pokaz_odmowe(const WynikKontroli& wynik);
 
     // Steps of the acceptance.
-    bool akceptacja_sprawdz();
-    void akceptacja_blad(const std::string& tekst);
-    void pokaz_QV4();
+    bool acceptance_check();
+    void acceptance_error(const std::string& tekst);
+    void show_QV4();
 
     // Steps of the start-up and the exit.
     void connect_exit();
-    void stan_poczatkowy();
-    void zastosuj_odtworzenie(const PlanOdtworzenia& plan);
-    void wybierz_gatunek_stali();
-    void wybierz_rodzaj_sprawdzenia(int rodzaj);
-    bool zakonczyc_mimo_bledu(const std::string& tekst);
+    void initial_state();
+    void choose_kept_steel_grade();
+    bool end_despite_error(const std::string& tekst);
 
-    ZadanieWybieraka zadanie_wybieraka_;
+    // The last section the window restored or accepted whole: what the exit keeps when the
+    // current choice is not complete.
+    struct Przekroj {
+        std::string kod;
+        std::array<core::Slot, 17> sloty{};
+    };
+    void remember_section();
+    std::optional<Przekroj> ostatni_przekroj_;
+
+    std::unique_ptr<WyborPrzekroju> wybor_;
+    std::unique_ptr<OpcjeSprawdzenia> opcje_;
+    std::unique_ptr<SilyQV1> sily_;
     QPointer<QV4> qv4_;  // no owner window; deleted with the main window if still loaded
 };
 

@@ -1,5 +1,4 @@
-// QV1: "Akceptacja przekroju", the force boxes it brings into line with the section, and the
-// drawing of the accepted section. What the acceptance writes, runs and reads is
+// QV1: "Akceptacja przekroju" and the drawing of the accepted section. What the acceptance writes, runs and reads is
 // section_acceptance.h; the window it opens is QV4.
 #include <exception>
 
@@ -14,6 +13,9 @@
 #include "app/drawing/state_adapter.h"
 #include "app/drawing/view_drawing.h"
 #include "app/section/qv1.h"
+#include "app/section/qv1_check_options.h"
+#include "app/section/qv1_forces.h"
+#include "app/section/qv1_section_choice.h"
 #include "app/section/qv4.h"
 #include "app/section/section_acceptance.h"
 #include "ui/picture_box.h"
@@ -23,13 +25,13 @@ namespace section {
 
 QV1::~QV1() { delete qv4_; }
 
-QV4* QV1::okno_QV4() const { return qv4_; }
+QV4* QV1::qv4_window() const { return qv4_; }
 
 void QV1::cmdWlasciwosci_Click() {
     qv_.Blad_liczby = std::string(kNieLiczba);
     try {
-        if (!akceptacja_sprawdz()) return;
-        if (const core::StepResult blad = core::Zapisz_web(qv_, ctx_)) return akceptacja_blad(blad->text);
+        if (!acceptance_check()) return;
+        if (const core::StepResult blad = core::Zapisz_web(qv_, ctx_)) return acceptance_error(blad->text);
         setCursor(Qt::WaitCursor);
         Pokaz_sily();
         Opcje_oslabienia();
@@ -37,77 +39,58 @@ void QV1::cmdWlasciwosci_Click() {
         const int H = ui::pixels_to_twips(Picture3->height());
         Picture3->canvas().cls();
 
-        const WynikWlasciwosci wynik = Oblicz_wlasciwosci(ctx_);
+        const WynikWlasciwosci wynik = compute_properties(ctx_);
         unsetCursor();
         cmdWlasciwosci->setEnabled(true);
         // Only a section whose properties were computed goes on to the check.
         cmdDalej->setEnabled(wynik == WynikWlasciwosci::Obliczone);
         if (wynik != WynikWlasciwosci::Obliczone) return;
 
+        remember_section();
         Rysuj_przekroj_z_wymiarami(W, H);
-        pokaz_QV4();
+        show_QV4();
     } catch (const std::exception& e) {
-        akceptacja_blad(komunikat_nieprzewidziany(e.what()));
+        acceptance_error(unforeseen_error_message(e.what()));
     }
 }
 
 // The entry check, the section's description and torsional-moment box, the per-code check. A
 // refusal has shown its message; a section whose boxes cannot be read ends in the trap's message.
-bool QV1::akceptacja_sprawdz() {
-    if (!Kontrola_przekroju_wejscie().przyjety()) return false;
-    core::Opis_przekroju(qv_, ctx_);
+bool QV1::acceptance_check() {
+    if (!check_section_entry().accepted()) return false;
+    show_caption(core::Opis_przekroju(qv_));
     Pokaz_Ms();
     const WynikKontroli wynik = Kontrola_przekroju();
-    if (wynik.stan == WynikKontroli::Stan::Blad) akceptacja_blad(komunikat_bledu(wynik, qv_));
-    return wynik.przyjety();
+    if (wynik.stan == WynikKontroli::Stan::Blad) acceptance_error(error_message(wynik, qv_));
+    return wynik.accepted();
 }
 
-void QV1::akceptacja_blad(const std::string& tekst) {
+void QV1::acceptance_error(const std::string& tekst) {
     ctx_.services.msg_box(tekst, ui::vbExclamation);
     cmdWlasciwosci->setEnabled(true);
     unsetCursor();
 }
 
-void QV1::pokaz_QV4() {
+void QV1::show_QV4() {
     // Loaded on first use; an acceptance while it is open loads it again for the new section.
     if (!qv4_) qv4_ = new QV4(qv_, ctx_);
-    if (const core::StepResult blad = qv4_->Form_Load()) {
+    const core::StepResult blad = qv4_->Form_Load();
+    // The properties read describe the section again: its caption now names the chosen profile.
+    show_caption(core::section_caption(qv_));
+    if (blad) {
         delete qv4_;
-        return akceptacja_blad(blad->text);
+        return acceptance_error(blad->text);
     }
     qv4_->show();
     qv4_->raise();
     qv4_->activateWindow();
 }
 
-void QV1::Pokaz_sily() {
-    for (int k = 1; k <= 5; ++k) {
-        Text1[static_cast<std::size_t>(k + 5)]->show();
-        lblSila[static_cast<std::size_t>(k)]->show();
-    }
-    Picture3->show();
-    chkObcpx->setEnabled(false);
-    qv_.Grupa_przekroju = grupa_przekroju(qv_.Typ_przekroju);
-    const core::SilyGrupy sily = core::sily_grupy(qv_.Grupa_przekroju).value();
-    const bool bierze[] = {sily.N, sily.Mx, sily.My, sily.Vx, sily.Vy};
-    for (int k = 1; k <= 5; ++k) {
-        if (bierze[k - 1]) continue;
-        Text1[static_cast<std::size_t>(k + 5)]->hide();
-        lblSila[static_cast<std::size_t>(k)]->hide();
-    }
-    if (sily.sila_na_srodnik) chkObcpx->setEnabled(true);
-}
-
-void QV1::Pokaz_Ms() {
-    Text2->show();
-    lblSila[0]->show();
-}
-
 void QV1::Rysuj_przekroj_z_wymiarami(int W, int H) {
     // The picture alone tells the user: a drawing that stops leaves what it drew.
     const drawing::WynikRysunku wynik = drawing::Rysuj_przekroj_z_widokami(
-        Picture3->canvas(), W, H, drawing::dane_rysunku(qv_, ctx_.program_dir));
-    drawing::przyjmij_wynik(qv_, wynik);
+        Picture3->canvas(), W, H, drawing::drawing_input(qv_, ctx_.program_dir));
+    drawing::take_drawing_result(qv_, wynik);
 }
 
 }  // namespace section

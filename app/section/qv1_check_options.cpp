@@ -1,108 +1,100 @@
-// QV1: the check-kind options, the rib boxes, the welding-stress and web point-load boxes, the
-// profile list's loss of focus, the bracing dialog, the steel question and the repaint handler.
-#include <QAction>
+#include "app/section/qv1_check_options.h"
+
+#include <functional>
+
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/core/steel_grades.h"
-#include "app/section/force_text.h"
+#include "app/core/exchange_files.h"
 #include "app/section/qv1.h"
+#include "app/section/section_choices.h"
 
 namespace section {
 
-namespace {
-
-void ustaw_kolor(QLabel* label, QColor kolor) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kolor);
-    label->setPalette(palette);
+void OpcjeSprawdzenia::connect_controls() {
+    // Setting an option or a check box from code runs its Click, as the user's choice would.
+    const auto gdy_wybrana = [this](QRadioButton* option, std::function<void()> click) {
+        QObject::connect(option, &QRadioButton::toggled, &o_, [click = std::move(click)](bool on) {
+            if (on) click();
+        });
+    };
+    gdy_wybrana(o_.optEle, [this] { optEle_Click(); });
+    gdy_wybrana(o_.optPrz, [this] { optEle_Click(); });  // "Przekroju" acts as "Elementu" does
+    gdy_wybrana(o_.optZammim, [this] { optZammim_Click(); });
+    gdy_wybrana(o_.optPrzewi, [this] { qv_.Rodzaj_stezen = 0; });
+    gdy_wybrana(o_.optSkratow, [this] { qv_.Rodzaj_stezen = 1; });
+    // A user's click never greys "Żebra krótkie" again once it has left its greyed start.
+    QObject::connect(o_.ChkZebrak, &QCheckBox::clicked, &o_, [this] {
+        if (o_.ChkZebrak->checkState() != Qt::PartiallyChecked) o_.ChkZebrak->setTristate(false);
+    });
 }
 
-}  // namespace
-
-void QV1::Opcje_oslabienia() {
+void OpcjeSprawdzenia::Opcje_oslabienia() {
     const std::string& kod = qv_.Typ_przekroju;
-    const bool otwory = otwory_dozwolone(kod);
-    optOslot->setEnabled(otwory);
-    if (!otwory && optOslot->isChecked()) {
-        optEle->setChecked(true);
+    const bool otwory = holes_allowed(kod);
+    o_.optOslot->setEnabled(otwory);
+    if (!otwory && o_.optOslot->isChecked()) {
+        o_.optEle->setChecked(true);
         ctx_.services.msg_box(
             "PN nie przewiduje obliczenia osłabienia otworami dla takiego przekroju\r\nobliczam nośność elementu",
             ui::vbInformation, "UWAGA");
     }
-    const bool mimosrod = mimosrod_dozwolony(kod);
-    optZammim->setEnabled(mimosrod);
-    if (!mimosrod && optZammim->isChecked()) optEle->setChecked(true);
+    const bool mimosrod = eccentric_connection_allowed(kod);
+    o_.optZammim->setEnabled(mimosrod);
+    if (!mimosrod && o_.optZammim->isChecked()) o_.optEle->setChecked(true);
 }
 
-void QV1::Odslon_zebra(core::Integer A) {
-    for (QCheckBox* box : {chkZebra, ChkZebrak}) {
+void OpcjeSprawdzenia::choose_check_kind(int rodzaj) {
+    QRadioButton* const opcje[] = {o_.optEle, o_.optPrz, o_.optOslot, o_.optZammim};
+    if (rodzaj >= 0 && rodzaj <= 3) {
+        QRadioButton* opcja = opcje[rodzaj];
+        if (opcja->isEnabled()) opcja->setChecked(true);
+        return;
+    }
+    for (QRadioButton* o : opcje) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void OpcjeSprawdzenia::Odslon_zebra(core::Integer A) {
+    for (QCheckBox* box : {o_.chkZebra, o_.ChkZebrak}) {
         box->setEnabled(true);
         box->show();
     }
     if (A != -1) return;
-    chkZebra->setCheckState(qv_.Sily[10] > 0 ? Qt::Checked : Qt::Unchecked);
-    ChkZebrak->setCheckState(qv_.Sily[11] > 0 ? Qt::Checked : Qt::Unchecked);
+    o_.chkZebra->setCheckState(qv_.Sily[10] > 0 ? Qt::Checked : Qt::Unchecked);
+    o_.ChkZebrak->setCheckState(qv_.Sily[11] > 0 ? Qt::Checked : Qt::Unchecked);
 }
 
-void QV1::Pokaz_zebra() {
+void OpcjeSprawdzenia::Pokaz_zebra() {
     // A greyed box neither clears its spacing nor opens the dialog.
-    if (chkZebra->checkState() == Qt::Unchecked) qv_.Sily[10] = 0;
-    if (ChkZebrak->checkState() == Qt::Unchecked) qv_.Sily[11] = 0;
-    if (chkZebra->checkState() == Qt::Checked || ChkZebrak->checkState() == Qt::Checked)
+    if (o_.chkZebra->checkState() == Qt::Unchecked) qv_.Sily[10] = 0;
+    if (o_.ChkZebrak->checkState() == Qt::Unchecked) qv_.Sily[11] = 0;
+    if (o_.chkZebra->checkState() == Qt::Checked || o_.ChkZebrak->checkState() == Qt::Checked)
         ctx_.services.show_modal("GW1");
 }
 
-void QV1::Stezenia() {
-    Stezenia_podane = 0;
+void OpcjeSprawdzenia::write_rib_spacings() {
+    if (const core::StepResult blad = core::Zapisz_zeb(qv_, ctx_))
+        ctx_.services.msg_box(blad->text, ui::vbExclamation, qv_.Tytul_programu);
+}
+
+void OpcjeSprawdzenia::Stezenia() {
+    o_.Stezenia_podane = 0;
     ctx_.services.show_modal("GW0");
 }
 
-// A thickness beyond the grade's table: the user gives the strengths (or cancels the run).
-void QV1::Pytaj_o_stal(core::Single& tmax) { core::Pytaj_o_stal(qv_, ctx_, tmax); }
-
-void QV1::Spawalnicze() {
-    ChkSpawal->show();
-    ChkSpawal->setChecked(qv_.Napr_spawalnicze == 1);
+void OpcjeSprawdzenia::Spawalnicze() {
+    o_.ChkSpawal->show();
+    o_.ChkSpawal->setChecked(qv_.Napr_spawalnicze == 1);
 }
 
-void QV1::chkObcpx_Click() { qv_.Sila_na_srodnik = chkObcpx->checkState() == Qt::Checked ? core::kTak : core::kNie; }
-
-void QV1::cmbProfil_LostFocus() {
-    for (const char* name : {"mnuDwuteo", "mnuTeowy", "mnuKatown", "mnuRura", "mnuSpawany", "mnuWielog"})
-        menu_item(QString::fromLatin1(name))->setEnabled(true);
-    Label4->hide();
-    qv_.Profil_wybrany = core::kTak;  // also with nothing selected: the kept record number stays
+void OpcjeSprawdzenia::optEle_Click() {
+    if (qv_.Grupa_przekroju == 7) o_.chkObcpx->setEnabled(true);
 }
 
-// "Elementu" and "Przekroju": an I-section (group 7) may carry a point load on its web.
-void QV1::optEle_Click() {
-    if (qv_.Grupa_przekroju == 7) chkObcpx->setEnabled(true);
-}
-
-void QV1::optZammim_Click() { chkObcpx->setEnabled(false); }
-
-void QV1::Form_Paint() {
-    for (int i = 0; i <= 4; ++i) {
-        const std::string tekst = tekst_sily(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale);
-        Text1[static_cast<std::size_t>(6 + i)]->setText(QString::fromStdString(tekst));
-    }
-    Label3->show();
-    // Compared in single precision, as N is kept: N = 0.001 is bending, not tension.
-    const core::Single N = qv_.Sily[0];
-    if (N > 0.001f) {
-        Label3->setText(QStringLiteral("Rozciąganie"));
-        ustaw_kolor(Label3, QColor(255, 0, 0));
-    } else if (N < -0.001f) {
-        Label3->setText(QStringLiteral("Ściskanie"));
-        ustaw_kolor(Label3, QColor(0, 0, 192));
-    } else {
-        Label3->setText(QStringLiteral("Zginanie"));
-    }
-    Label3->adjustSize();
-}
+void OpcjeSprawdzenia::optZammim_Click() { o_.chkObcpx->setEnabled(false); }
 
 }  // namespace section

@@ -5,6 +5,7 @@
 
 #include "app/core/configuration.h"
 #include "app/core/handover_files.h"
+#include "app/core/section_types.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 
@@ -12,27 +13,37 @@ namespace section {
 
 void QV1::connect_exit() {
     connect(menu_item(QStringLiteral("mnuKoniec")), &QAction::triggered, this,
-            [this] { wykonaj_chronione(ctx_.services, [this] { mnuKoniec_Click(); }); });
+            [this] { run_guarded(ctx_.services, [this] { mnuKoniec_Click(); }); });
 }
 
 bool QV1::mnuKoniec_Click() {
-    if (qv_.Typ_przekroju.empty()) {
-        ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
-                              "UWAGA!");
-        return false;
+    const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
+    if (!typ || !core::section_complete(*typ, qv_.Przekroj)) {
+        // An unfinished choice is not kept for the next start, whose restore would refuse it.
+        if (!ostatni_przekroj_) {
+            ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
+                                  "UWAGA!");
+            return false;
+        }
+        qv_.Typ_przekroju = ostatni_przekroj_->kod;
+        qv_.Przekroj = ostatni_przekroj_->sloty;
     }
-    if (const core::StepResult blad = core::Zapisz_cfg(qv_, ctx_); blad && !zakonczyc_mimo_bledu(blad->text))
+    if (const core::StepResult blad = core::Zapisz_cfg(qv_, ctx_); blad && !end_despite_error(blad->text))
         return false;
-    if (const core::StepResult blad = core::Zeruj_MS0(qv_, ctx_); blad && !zakonczyc_mimo_bledu(blad->text))
+    if (const core::StepResult blad = core::Zeruj_MS0(qv_, ctx_); blad && !end_despite_error(blad->text))
         return false;
-    core::Zamknij_MS2(qv_);
+    core::close_MS2(qv_);
     emit koniec_programu();
     return true;
 }
 
+void QV1::remember_section() {
+    if (!qv_.Typ_przekroju.empty()) ostatni_przekroj_ = Przekroj{qv_.Typ_przekroju, qv_.Przekroj};
+}
+
 // A file that could not be written: the user decides whether to end without it or to stay (and,
 // say, free the disk). The window has no close box, so staying must never be the only way.
-bool QV1::zakonczyc_mimo_bledu(const std::string& tekst) {
+bool QV1::end_despite_error(const std::string& tekst) {
     return ctx_.services.msg_box(tekst + "\r\n\r\nZakończyć program mimo to?",
                                  ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
                                  qv_.Tytul_programu) == ui::vbYes;
@@ -40,7 +51,7 @@ bool QV1::zakonczyc_mimo_bledu(const std::string& tekst) {
 
 void QV1::closeEvent(QCloseEvent* event) {
     bool koniec = false;
-    wykonaj_chronione(ctx_.services, [&] { koniec = mnuKoniec_Click(); });
+    run_guarded(ctx_.services, [&] { koniec = mnuKoniec_Click(); });
     if (koniec) event->accept();
     else event->ignore();
 }

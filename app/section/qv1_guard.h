@@ -7,6 +7,6 @@
 
 namespace section {
 
-void wykonaj_chronione(ui::Services& services, const std::function<void()>& handler);
+void run_guarded(ui::Services& services, const std::function<void()>& handler);
 
 }  // namespace section

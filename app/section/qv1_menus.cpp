@@ -87,7 +87,7 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 }  // namespace
 
-std::span<const PozycjaMenu> menu_QV1() { return kMenu; }
+std::span<const PozycjaMenu> qv1_menu_items() { return kMenu; }
 
 void QV1::build_menus() {
     QMenuBar* bar = menuBar();

@@ -14,6 +14,6 @@ struct PozycjaMenu {
 };
 
 // All items in menu order (parents before their items).
-std::span<const PozycjaMenu> menu_QV1();
+std::span<const PozycjaMenu> qv1_menu_items();
 
 }  // namespace section

@@ -1,4 +1,4 @@
-// QV1: Kontrola_przekroju over the window's controls. The validation itself is
+// The section choice of QV1: Kontrola_przekroju over the window's controls. The validation itself is
 // section_validation.h; here the window hands it what it shows, shows a refusal and takes the
 // rib step of an accepted section.
 #include <QCheckBox>
@@ -7,41 +7,42 @@
 #include <QRadioButton>
 
 #include "app/section/qv1.h"
+#include "app/section/qv1_section_choice.h"
 
 namespace section {
 
-PolaPrzekroju QV1::pola_przekroju() const {
+PolaPrzekroju WyborPrzekroju::section_boxes() const {
     PolaPrzekroju p;
     for (int k = 1; k <= 8; ++k)
-        p.wymiar[static_cast<std::size_t>(k)] = Text1[static_cast<std::size_t>(indeks_pola(k - 1))]->text().toStdString();
-    p.napr_spawalnicze = ChkSpawal->checkState() == Qt::Checked;
-    p.przewiazki = optPrzewi->isChecked();
-    const QString tekst = cmbProfil->currentText();
+        p.wymiar[static_cast<std::size_t>(k)] = o_.Text1[static_cast<std::size_t>(core::text_box_index(k - 1))]->text().toStdString();
+    p.napr_spawalnicze = o_.ChkSpawal->checkState() == Qt::Checked;
+    p.przewiazki = o_.optPrzewi->isChecked();
+    const QString tekst = o_.cmbProfil->currentText();
     p.tekst_listy = tekst.toStdString();
     // An item counts as selected while the list shows it; a text typed over it selects none.
-    const int i = cmbProfil->currentIndex();
-    p.wybrana = (i >= 0 && cmbProfil->itemText(i) == tekst) ? i : -1;
-    for (int k = 0; k < cmbProfil->count(); ++k) p.lista.push_back(cmbProfil->itemText(k).toStdString());
+    const int i = o_.cmbProfil->currentIndex();
+    p.wybrana = (i >= 0 && o_.cmbProfil->itemText(i) == tekst) ? i : -1;
+    for (int k = 0; k < o_.cmbProfil->count(); ++k) p.lista.push_back(o_.cmbProfil->itemText(k).toStdString());
     return p;
 }
 
-void QV1::pokaz_odmowe(const WynikKontroli& wynik) {
+void WyborPrzekroju::show_refusal(const WynikKontroli& wynik) {
     ctx_.services.msg_box(wynik.komunikat, ui::vbExclamation, qv_.Tytul_programu);
     for (int i = 0; i < wynik.sygnaly; ++i) ctx_.services.beep();
 }
 
-WynikKontroli QV1::Kontrola_przekroju_wejscie() {
-    WynikKontroli wynik = kontrola_wejscia(qv_, cmbProfil->currentText().toStdString());
-    if (wynik.stan == WynikKontroli::Stan::Odrzucony) pokaz_odmowe(wynik);
+WynikKontroli WyborPrzekroju::check_section_entry() {
+    WynikKontroli wynik = validate_entry(qv_, o_.cmbProfil->currentText().toStdString());
+    if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
     return wynik;
 }
 
-WynikKontroli QV1::Kontrola_przekroju(Przebieg przebieg) {
-    WynikKontroli wynik = kontrola_przekroju(qv_, pola_przekroju(), ctx_.locale, ctx_.program_dir, przebieg);
-    if (wynik.stan == WynikKontroli::Stan::Odrzucony) pokaz_odmowe(wynik);
-    if (!wynik.przyjety()) return wynik;
-    if (wynik.zebra == KrokZeber::Odslon) Odslon_zebra(0);
-    else if (wynik.zebra == KrokZeber::Pokaz) Pokaz_zebra();
+WynikKontroli WyborPrzekroju::Kontrola_przekroju(Przebieg przebieg) {
+    WynikKontroli wynik = validate_section(qv_, section_boxes(), ctx_.locale, ctx_.program_dir, przebieg);
+    if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
+    if (!wynik.accepted()) return wynik;
+    if (wynik.zebra == KrokZeber::Odslon) o_.Odslon_zebra(0);
+    else if (wynik.zebra == KrokZeber::Pokaz) o_.Pokaz_zebra();
     return wynik;
 }
 

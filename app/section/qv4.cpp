@@ -37,25 +37,25 @@ core::StepResult QV4::Form_Load() {
     // rectangular tube and Jy of a welded channel, which it sets itself.
     Picture3->canvas().reset_scale();
     const drawing::WynikRysunku rysunek = drawing::Rysuj_przekroj(
-        Picture3->canvas(), kRysunekQV4, kRysunekQV4, drawing::dane_rysunku(qv_, ctx_.program_dir), ctx_.services);
-    drawing::przyjmij_wynik(qv_, rysunek);
+        Picture3->canvas(), kRysunekQV4, kRysunekQV4, drawing::drawing_input(qv_, ctx_.program_dir), ctx_.services);
+    drawing::take_drawing_result(qv_, rysunek);
 
-    drukuj(wiersze_wlasciwosci(qv_, ctx_.locale));
+    print_lines(property_lines(qv_, ctx_.locale));
 
-    const bool edycja = wt_do_edycji(qv_);
+    const bool edycja = torsion_modulus_editable(qv_);
     WTText->setVisible(edycja);
     WTcm3[0]->setVisible(edycja);
     WTcm3[1]->setVisible(edycja);
     if (edycja) WTText->setText(QString::fromStdString(core::Format_liczby(qv_.WT_przekroju, ctx_.locale)));
 
-    lblCiezar->setText(QString::fromStdString(podpis_ciezaru(qv_, ctx_.locale)));
+    lblCiezar->setText(QString::fromStdString(weight_caption(qv_, ctx_.locale)));
     lblCiezar->adjustSize();
     lblCiezar->show();
-    setProperty("HelpContextID", pomoc_wlasciwosci(qv_.Typ_przekroju));
+    setProperty("HelpContextID", core::properties_help(qv_.Typ_przekroju));
     return std::nullopt;
 }
 
-void QV4::drukuj(const std::vector<WierszQV4>& wiersze) {
+void QV4::print_lines(const std::vector<WierszQV4>& wiersze) {
     ui::Canvas& c = tlo_->canvas();
     c.move_to(300, 100);
     for (const WierszQV4& w : wiersze) {
@@ -68,7 +68,7 @@ void QV4::drukuj(const std::vector<WierszQV4>& wiersze) {
 void QV4::cmdOK_Click() {
     ctx_.services.beep();
     if (!WTText->isHidden()) {
-        const OdczytWT wt = czytaj_wt(WTText->text().toStdString(), ctx_.locale);
+        const OdczytWT wt = read_torsion_modulus(WTText->text().toStdString(), ctx_.locale);
         if (!wt.ok) {
             // The window stays open with the box to be corrected.
             ctx_.services.msg_box(wt.komunikat, ui::vbExclamation);
@@ -78,7 +78,7 @@ void QV4::cmdOK_Click() {
         }
         qv_.WT_uzytk = wt.wartosc;
     }
-    if (polki_za_dlugie(qv_)) ctx_.services.msg_box(std::string(kPolkiZaDlugie), ui::vbCritical, "UWAGA:");
+    if (flanges_too_long(qv_)) ctx_.services.msg_box(std::string(kPolkiZaDlugie), ui::vbCritical, "UWAGA:");
     zamykany_ = true;
     hide();
     deleteLater();

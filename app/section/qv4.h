@@ -52,7 +52,7 @@ public:
     QLineEdit* WTText = nullptr;         // torsion modulus of a multi-branch member
 
     // The lines printed on the window by the last load, as printed.
-    const std::vector<WierszQV4>& wiersze() const { return wiersze_; }
+    const std::vector<WierszQV4>& lines() const { return wiersze_; }
     // Help topic set by the load.
     int HelpContextID() const;
 
@@ -63,7 +63,7 @@ protected:
 
 private:
     void build_controls();
-    void drukuj(const std::vector<WierszQV4>& wiersze);
+    void print_lines(const std::vector<WierszQV4>& wiersze);
 
     core::QV11& qv_;
     core::Context& ctx_;

@@ -1,9 +1,9 @@
 #include "app/section/qv4_content.h"
 
 #include <cctype>
-#include <initializer_list>
 
 #include "app/core/numbers.h"
+#include "app/core/section_types.h"
 #include "app/section/section_validation.h"
 #include "support/number_format.h"
 
@@ -11,19 +11,13 @@ namespace section {
 
 namespace {
 
-bool jeden_z(std::string_view kod, std::initializer_list<std::string_view> kody) {
-    for (std::string_view k : kody)
-        if (kod == k) return true;
-    return false;
-}
-
-double rodzaj(const core::QV11& qv) { return qv.Przekroj[1].value(); }
+double kind_slot(const core::QV11& qv) { return qv.Przekroj[1].value(); }
 
 }  // namespace
 
-bool wt_do_edycji(const core::QV11& qv) { return rodzaj(qv) > 2; }
+bool torsion_modulus_editable(const core::QV11& qv) { return kind_slot(qv) > 2; }
 
-std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::Locale& locale) {
+std::vector<WierszQV4> property_lines(const core::QV11& qv, const support::Locale& locale) {
     const auto liczba = [&](core::Single v) { return core::Format_liczby(v, locale); };
     std::vector<WierszQV4> w;
     w.push_back({2700, qv.Nazwa_profilu});
@@ -31,11 +25,12 @@ std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::
                            " mm"});
     w.push_back({2700, "Pole przekroju A = " + liczba(qv.A_przekroju) + " cm2"});
 
-    const std::string& kod = qv.Typ_przekroju;
-    if (kod == "w2k7") {
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
+    if (osie == core::Osie::KrzyzaKatownikow) {
         // Two angles in a cross: only the moment about the axis of the cross is of use.
         w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
-    } else if (jeden_z(kod, {"krow", "kroA", "kroB", "knro"})) {
+    } else if (osie == core::Osie::Katownika) {
         w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
         w.push_back({4600, "Jy' = " + support::format_mask(qv.Jy_przekroju, "", locale) + " cm4"});
     } else {
@@ -46,63 +41,20 @@ std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::
     }
 
     w.push_back({2700, "Wskaźnik wytrzymałości na skręcanie:"});
-    if (!wt_do_edycji(qv)) w.push_back({4850, "WT = " + liczba(qv.WT_przekroju) + " cm3"});
+    if (!torsion_modulus_editable(qv)) w.push_back({4850, "WT = " + liczba(qv.WT_przekroju) + " cm3"});
     return w;
 }
 
-std::string podpis_ciezaru(const core::QV11& qv, const support::Locale& locale) {
+std::string weight_caption(const core::QV11& qv, const support::Locale& locale) {
     // Single precision, as the area is held.
     const core::Single ciezar = qv.A_przekroju * 0.785f;
     std::string podpis = "Ciężar " + support::format_mask(ciezar, "####0.0", locale) + " kG/m";
-    if (rodzaj(qv) == 2) podpis += " (bez uwzgl. spoin)";
-    else if (rodzaj(qv) >= 3) podpis += " (bez uwzgl. spoin i przewiązek)";
+    if (kind_slot(qv) == 2) podpis += " (bez uwzgl. spoin)";
+    else if (kind_slot(qv) >= 3) podpis += " (bez uwzgl. spoin i przewiązek)";
     return podpis;
 }
 
-int pomoc_wlasciwosci(std::string_view kod) {
-    struct Temat {
-        std::initializer_list<std::string_view> kody;
-        int pomoc;
-    };
-    static const Temat kTematy[] = {
-        {{"dtsn"}, 1000},
-        {{"rura"}, 1100},
-        {{"dtss"}, 1200},
-        {{"krz1", "krz2"}, 1300},
-        {{"krts", "krt2"}, 1400},
-        {{"rurp"}, 1500},
-        {{"teos"}, 1600},
-        {{"skrz"}, 1700},
-        {{"wrur", "w4ru"}, 1800},
-        {{"w4kw"}, 1850},
-        {{"w2ds", "w3ds"}, 1900},
-        {{"dheb", "theb"}, 2000},
-        {{"dnor", "dnop", "tnor", "tnop"}, 2100},
-        {{"dhea"}, 2200},
-        {{"dipe", "dipa", "tipe"}, 2300},
-        {{"krow"}, 2400},
-        {{"dhaa", "dhec", "dhlx", "dhin"}, 2450},
-        {{"dthp", "dthd"}, 2460},
-        {{"dhem"}, 2475},
-        {{"dwuw", "dwbs", "dbs2", "djis"}, 2490},
-        {{"knro"}, 2500},
-        {{"cnor", "cnop"}, 2600},
-        {{"ceko"}, 2700},
-        {{"crow"}, 2750},
-        {{"cspw"}, 2760},
-        {{"twys"}, 2800},
-        {{"sksc", "skcw", "skcz", "skdw"}, 2900},
-        {{"w2c1", "w2c2"}, 3000},
-        {{"krtw"}, 3100},
-        {{"w2dt", "w3dt"}, 3200},
-        {{"w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6", "w2k7", "w4k1"}, 3300},
-    };
-    for (const Temat& t : kTematy)
-        if (jeden_z(kod, t.kody)) return t.pomoc;
-    return 600;
-}
-
-OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale) {
+OdczytWT read_torsion_modulus(std::string_view tekst, const support::Locale& locale) {
     // The group blanks the number formatter puts between digits ("1 234.5") are no part of the
     // number; any other blank stays and makes the text no number.
     const auto cyfra = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
@@ -112,14 +64,17 @@ OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale) {
                                     i + 1 < tekst.size() && cyfra(tekst[i + 1]);
         if (!miedzy_cyframi) bez_grup += tekst[i];
     }
-    const core::OdczytLiczby odczyt = core::czytaj_liczbe(bez_grup, locale);
+    const core::OdczytLiczby odczyt = core::parse_number(bez_grup, locale);
     if (odczyt.stan != core::Odczyt::Liczba) return {false, 0, std::string(kNieLiczba)};
     if (!(odczyt.wartosc > 0)) return {false, 0, std::string(kWTNieDodatni)};
     return {true, odczyt.wartosc, {}};
 }
 
-bool polki_za_dlugie(const core::QV11& qv) {
-    return qv.Typ_przekroju == "cspw" && qv.Jy_przekroju > qv.Jx_przekroju;
+bool flanges_too_long(const core::QV11& qv) {
+    // The welded channel: a welded section whose axes the engines exchange.
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    const bool ceownik_spawany = typ && typ->rodzaj == core::RodzajPrzekroju::Spawany && typ->osie_zamienione;
+    return ceownik_spawany && qv.Jy_przekroju > qv.Jx_przekroju;
 }
 
 }  // namespace section

@@ -27,20 +27,16 @@ struct WierszQV4 {
 // The property lines: designation, tmax, A, the moments of inertia and section moduli by the type
 // code (Jx' alone for w2k7; Jx' and Jy' for angles; Jx, Jy, Wx, Wy otherwise), the torsion
 // heading and, for sections of one branch (kind up to 2), "WT = " with its value.
-std::vector<WierszQV4> wiersze_wlasciwosci(const core::QV11& qv, const support::Locale& locale);
+std::vector<WierszQV4> property_lines(const core::QV11& qv, const support::Locale& locale);
 
 // True for multi-branch members (kind above 2): the torsion modulus is shown in an editable box
 // instead of a printed line.
-bool wt_do_edycji(const core::QV11& qv);
+bool torsion_modulus_editable(const core::QV11& qv);
 
 // "Ciężar " & A × 0.785 ("####0.0") & " kG/m" (steel 7850 kg/m3: 1 cm2 of area weighs 0.785
 // kG/m), with " (bez uwzgl. spoin)" for welded sections and tubes and " (bez uwzgl. spoin i
 // przewiązek)" for multi-branch members.
-std::string podpis_ciezaru(const core::QV11& qv, const support::Locale& locale);
-
-// Help topic (context number of the help file) of the window by the type code; 600 for codes of
-// no topic of their own.
-int pomoc_wlasciwosci(std::string_view kod);
+std::string weight_caption(const core::QV11& qv, const support::Locale& locale);
 
 // The torsion modulus typed by the user for a multi-branch member. The box shows the value as the
 // number formatter writes it (groups of digits parted by blanks above 500), so blanks between
@@ -52,12 +48,12 @@ struct OdczytWT {
     core::Single wartosc = 0;  // [cm3] when ok
     std::string komunikat;     // the refusal when not ok
 };
-OdczytWT czytaj_wt(std::string_view tekst, const support::Locale& locale);
+OdczytWT read_torsion_modulus(std::string_view tekst, const support::Locale& locale);
 
 inline constexpr std::string_view kWTNieDodatni = "Wskaźnik wytrzymałości na skręcanie WT musi być większy od zera.";
 
 // A welded channel (cspw) whose Jy exceeds its Jx: its flanges are too long for its depth.
-bool polki_za_dlugie(const core::QV11& qv);
+bool flanges_too_long(const core::QV11& qv);
 inline constexpr std::string_view kPolkiZaDlugie = "Pólki za długie w stosunku do wyskości przekroju!";
 
 }  // namespace section

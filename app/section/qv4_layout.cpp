@@ -14,21 +14,21 @@ namespace {
 
 constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow, RGB 255, 255, 192
 
+// A control with its name, laid out in twips.
 template <class W>
-W* umiesc(W* widget, const char* nazwa, int left, int top, int width, int height) {
+W* named(W* widget, const char* nazwa, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(nazwa));
-    widget->setGeometry(ui::twips_rect(left, top, width, height));
-    return widget;
+    return ui::place(widget, left, top, width, height);
 }
 
 // A label that takes the size of its caption from its left and top.
-QLabel* etykieta(QWidget* parent, const char* nazwa, const QString& podpis, int left, int top) {
-    auto* l = umiesc(new QLabel(podpis, parent), nazwa, left, top, 0, 0);
+QLabel* auto_label(QWidget* parent, const char* nazwa, const QString& podpis, int left, int top) {
+    auto* l = named(new QLabel(podpis, parent), nazwa, left, top, 0, 0);
     l->adjustSize();
     return l;
 }
 
-ui::Color kolor(const QColor& c) {
+ui::Color palette_colour(const QColor& c) {
     return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 
@@ -36,10 +36,10 @@ ui::Color kolor(const QColor& c) {
 
 void QV4::build_controls() {
     setFixedSize(ui::twips_size(kSzerokoscQV4, kWysokoscQV4));
-    setFont(okno_font(8.25, true));
+    setFont(window_font(8.25, true));
 
     // The window's surface first, so that every control lies above what is printed on it.
-    tlo_ = new ui::PictureBox(this, size(), kolor(palette().color(QPalette::Window)), false);
+    tlo_ = new ui::PictureBox(this, size(), palette_colour(palette().color(QPalette::Window)), false);
     tlo_->setObjectName(QStringLiteral("QV4_tlo"));
     tlo_->move(0, 0);
     tlo_->canvas().set_font({"MS Sans Serif", 8.25, true});
@@ -48,20 +48,20 @@ void QV4::build_controls() {
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->move(0, 0);
 
-    cmdOK = umiesc(new QPushButton(QStringLiteral("O&K"), this), "cmdOK", 5400, 2640, 1215, 495);
-    cmdOK->setFont(okno_font(12, true));
+    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), "cmdOK", 5400, 2640, 1215, 495);
+    cmdOK->setFont(window_font(12, true));
     cmdOK->setToolTip(QStringLiteral("Kontynuacja..."));
 
-    lblCiezar = etykieta(this, "lblCiezar", QString(), 2760, 2160);
-    WTcm3[1] = etykieta(this, "WTcm3(1)", QStringLiteral("(suma wskaźników gałęzi)   WT ="), 2760, 1680);
+    lblCiezar = auto_label(this, "lblCiezar", QString(), 2760, 2160);
+    WTcm3[1] = auto_label(this, "WTcm3(1)", QStringLiteral("(suma wskaźników gałęzi)   WT ="), 2760, 1680);
 
-    WTText = umiesc(new QLineEdit(this), "WTText", 5640, 1680, 1215, 285);
+    WTText = named(new QLineEdit(this), "WTText", 5640, 1680, 1215, 285);
     QPalette jasny = WTText->palette();
     jasny.setColor(QPalette::Base, QColor::fromRgb(kJasnozolty));
     WTText->setPalette(jasny);
     WTText->hide();
 
-    WTcm3[0] = umiesc(new QLabel(QStringLiteral("cm3"), this), "WTcm3(0)", 7080, 1680, 375, 255);
+    WTcm3[0] = named(new QLabel(QStringLiteral("cm3"), this), "WTcm3(0)", 7080, 1680, 375, 255);
 }
 
 }  // namespace section

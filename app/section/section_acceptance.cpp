@@ -6,22 +6,17 @@
 
 namespace section {
 
-core::Integer grupa_przekroju(std::string_view kod) {
-    if (const core::TypPrzekroju* typ = core::znajdz_typ(kod)) return typ->grupa;
-    return 3;
-}
-
-WynikWlasciwosci Oblicz_wlasciwosci(core::Context& ctx) {
+WynikWlasciwosci compute_properties(core::Context& ctx) {
     if (!core::Uruchom_silnik("Ferrad", ctx)) return WynikWlasciwosci::BrakSilnika;
     return core::Czytaj_kom(ctx) == 0 ? WynikWlasciwosci::Obliczone : WynikWlasciwosci::BladSilnika;
 }
 
-std::string komunikat_bledu(const WynikKontroli& wynik, const core::QV11& qv) {
+std::string error_message(const WynikKontroli& wynik, const core::QV11& qv) {
     if (wynik.numer_bledu == kBladKonwersji) return qv.Blad_liczby.empty() ? std::string(kNieLiczba) : qv.Blad_liczby;
     if (!wynik.komunikat.empty()) return wynik.komunikat;
-    return komunikat_nieprzewidziany("błąd " + std::to_string(wynik.numer_bledu));
+    return unforeseen_error_message("błąd " + std::to_string(wynik.numer_bledu));
 }
 
-std::string komunikat_nieprzewidziany(std::string_view opis) { return "!!!! " + std::string(opis); }
+std::string unforeseen_error_message(std::string_view opis) { return "!!!! " + std::string(opis); }
 
 }  // namespace section

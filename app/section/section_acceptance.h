@@ -18,10 +18,6 @@
 
 namespace section {
 
-// The shape group of a section type code (tees 1, angles 2, I branches 4, channel branches 5,
-// four branches 6, I-like sections 7); 3 for every other code, an unknown one included.
-core::Integer grupa_przekroju(std::string_view kod);
-
 // How the engine step of the acceptance ended.
 enum class WynikWlasciwosci {
     Obliczone,    // Ferrad ended with a status beginning with "0": qvsys.par is the section's
@@ -31,14 +27,14 @@ enum class WynikWlasciwosci {
 
 // Runs Ferrad of the program folder on the qvsys.web written before it and waits for its end,
 // then reads its status (core::Czytaj_kom).
-WynikWlasciwosci Oblicz_wlasciwosci(core::Context& ctx);
+WynikWlasciwosci compute_properties(core::Context& ctx);
 
 // The message of the acceptance's error trap for a validation that could not read the section:
 // Blad_liczby ("Podany ciąg znaków nie tworzy liczby") for a box that is no number, the error's
 // own text for any other (a catalogue that cannot be read).
-std::string komunikat_bledu(const WynikKontroli& wynik, const core::QV11& qv);
+std::string error_message(const WynikKontroli& wynik, const core::QV11& qv);
 
 // The message of an error nobody foresaw: "!!!!" and what is known of it.
-std::string komunikat_nieprzewidziany(std::string_view opis);
+std::string unforeseen_error_message(std::string_view opis);
 
 }  // namespace section

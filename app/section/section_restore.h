@@ -76,19 +76,19 @@ using WynikOdtworzenia = support::Result<PlanOdtworzenia, BladOdtworzenia>;
 
 // The restore of the section in qv.Typ_przekroju and qv.Przekroj, with the catalogues of
 // `program_dir`; numbers in boxes are written in the locale's separator.
-WynikOdtworzenia plan_odtworzenia(const core::QV11& qv, const std::filesystem::path& program_dir,
+WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path& program_dir,
                                   const support::Locale& locale);
 
 // A dimension as the plain text of the number (at most 15 significant digits, no mask).
-std::string tekst_liczby(double value, const support::Locale& locale);
+std::string number_text(double value, const support::Locale& locale);
 
 // The list position of a record number: record - 1 - start, rounded halves to even as the
 // toolkit's integer conversion does; nullopt when it lies outside a list of `ile` entries.
-std::optional<int> pozycja_na_liscie(double rekord, int start, int ile);
+std::optional<int> list_position(double rekord, int start, int ile);
 
 // The position the steel list shows for the kept grade: the grade itself when the list holds it,
 // else grade 1 ("St3SX,St3SY,St3S,St3V,St3W"), as the grade selection does for a pipe steel kept
 // with a section that lists none.
-int pozycja_gatunku(int gatunek, int ile_pozycji);
+int steel_list_position(int gatunek, int ile_pozycji);
 
 }  // namespace section

@@ -7,7 +7,6 @@
 #include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
-#include "app/section/section_choices.h"
 #include "support/file_names.h"
 
 namespace section {
@@ -19,13 +18,13 @@ using core::Single;
 using core::Slot;
 using Stan = WynikKontroli::Stan;
 
-Slot liczba_calkowita(int v) { return Slot::integer(v); }
+Slot integer_slot(int v) { return Slot::integer(v); }
 // A dimension typed in mm, kept in cm in single precision.
-Slot w_cm(Single mm) { return Slot::real(mm / 10.0f); }
+Slot cm_slot(Single mm) { return Slot::real(mm / 10.0f); }
 // A branch spacing, kept in mm.
-Slot w_mm(Single mm) { return Slot::real(mm); }
+Slot mm_slot(Single mm) { return Slot::real(mm); }
 
-WynikKontroli odrzucony(std::string komunikat, int pole = 0, int sygnaly = 0) {
+WynikKontroli refused(std::string komunikat, int pole = 0, int sygnaly = 0) {
     WynikKontroli w;
     w.stan = Stan::Odrzucony;
     w.komunikat = std::move(komunikat);
@@ -34,7 +33,7 @@ WynikKontroli odrzucony(std::string komunikat, int pole = 0, int sygnaly = 0) {
     return w;
 }
 
-WynikKontroli blad(int numer, std::string tekst) {
+WynikKontroli error_result(int numer, std::string tekst) {
     WynikKontroli w;
     w.stan = Stan::Blad;
     w.numer_bledu = numer;
@@ -43,41 +42,49 @@ WynikKontroli blad(int numer, std::string tekst) {
 }
 
 // Collects the findings of one code's checks: every check runs, and a later failing check
-// names its box in place of an earlier one.
+// names its box in place of an earlier one. A box's limit is the one the type table gives it.
 class Kontrole {
 public:
-    explicit Kontrole(const core::QV11& qv) : qv_(qv) {}
+    Kontrole(const core::QV11& qv, const core::TypPrzekroju& typ, const std::array<Single, 9>& v)
+        : qv_(qv), typ_(typ), v_(v) {}
 
     // The limit test [k]: min(k) <= v <= max(k), bounds included; a value that is no ordinary
     // number fails.
-    void zakres(Single v, int k, int pole) {
+    void in_limit(Single v, int k, int pole) {
         if (!(std::isfinite(v) && qv_.Wymiar_min[k] <= v && v <= qv_.Wymiar_max[k])) pole_ = pole;
     }
+    // Box `pole` against its own limit.
+    void check_box(int pole) { in_limit(v_[pole], limit(pole), pole); }
     // A proportion: when `zle` holds, the box is named.
-    void gdy(bool zle, int pole) {
+    void flag_if(bool zle, int pole) {
         if (zle) pole_ = pole;
     }
     // The diameter-to-wall ratio of a round tube, limit 20, products in single precision.
-    void smuklosc_rury(Single D, Single t, int pole) {
+    void tube_slenderness(Single D, Single t, int pole) {
         const Single dolna = t * qv_.Wymiar_min[20];
         const Single gorna = t * qv_.Wymiar_max[20];
-        gdy(D < dolna || D > gorna, pole);
+        flag_if(D < dolna || D > gorna, pole);
     }
-    Single min(int k) const { return qv_.Wymiar_min[k]; }
-    int pole() const { return pole_; }
+    // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
+    Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
+    int check_box() const { return pole_; }
 
 private:
+    int limit(int pole) const { return typ_.pola[static_cast<std::size_t>(pole - 1)].limit; }
+
     const core::QV11& qv_;
+    const core::TypPrzekroju& typ_;
+    const std::array<Single, 9>& v_;
     int pole_ = 0;
 };
 
 // Reads boxes 1..ile in order; the first text that is no number ends the validation.
-std::optional<WynikKontroli> czytaj_pola(const PolaPrzekroju& pola, int ile, const support::Locale& locale,
+std::optional<WynikKontroli> read_boxes(const PolaPrzekroju& pola, int ile, const support::Locale& locale,
                                          WynikKontroli& wynik) {
     for (int k = 1; k <= ile; ++k) {
-        const core::OdczytLiczby odczyt = core::czytaj_liczbe(pola.wymiar[k], locale);
+        const core::OdczytLiczby odczyt = core::parse_number(pola.wymiar[k], locale);
         // A number beyond single precision is no usable number either.
-        if (odczyt.stan != core::Odczyt::Liczba) return blad(kBladKonwersji, std::string(kNieLiczba));
+        if (odczyt.stan != core::Odczyt::Liczba) return error_result(kBladKonwersji, std::string(kNieLiczba));
         wynik.wymiary_mm[k] = odczyt.wartosc;
     }
     return std::nullopt;
@@ -85,61 +92,32 @@ std::optional<WynikKontroli> czytaj_pola(const PolaPrzekroju& pola, int ile, con
 
 // ---- Catalogue profiles from the list ----
 
-// Rows before the family of a rolled code in its catalogue file.
-int poczatek_rodziny(const core::QV11& qv, std::string_view kod) {
-    static constexpr std::string_view kRodziny[] = {"dhec", "dwuw", "dwbs", "djis", "dbs2", "dipa",
-                                                    "dthp", "dthd", "cAST", "kroA", "kroB"};
-    for (int slot = 1; slot <= 11; ++slot)
-        if (kRodziny[slot - 1] == kod) return qv.Poczatki_rodzin[slot];
-    return 0;
-}
-
-bool dwuteownik_walcowany(const core::TypPrzekroju* typ) {
-    return typ && typ->rodzaj == core::RodzajPrzekroju::Walcowany && typ->grupa == 7;
-}
-
-// Whether the section parameters name the family of a rolled code: kind 1, the shape of the
-// code's group (1 I-section, 2 channel, 3 tee, 4 angle) and the family number its menu item sets.
-// The "&Przekrój" menu clears them but keeps the code, so a code left from an earlier choice can
-// meet the slots of another menu; the engines pick the catalogue file by these slots.
-bool sloty_rodziny_zgodne(const core::QV11& qv, const core::TypPrzekroju& typ) {
-    int ksztalt = 0;
-    switch (typ.grupa) {
-        case 7: ksztalt = 1; break;
-        case 3: ksztalt = 2; break;
-        case 1: ksztalt = 3; break;
-        case 2: ksztalt = 4; break;
-    }
-    for (const PozycjaKatalogu& p : pozycje_katalogu()) {
-        if (p.kod != typ.kod) continue;
-        return qv.Przekroj[1].value() == 1 && qv.Przekroj[2].value() == ksztalt &&
-               qv.Przekroj[3].value() == p.slot3;
-    }
-    return false;
-}
-
-WynikKontroli profil_z_listy(core::QV11& qv, const PolaPrzekroju& pola, const core::TypPrzekroju& typ,
+WynikKontroli profile_from_list(core::QV11& qv, const PolaPrzekroju& pola, const core::TypPrzekroju& typ,
                              Przebieg przebieg) {
-    // A code whose family the slots do not name has no profile chosen in this choice.
-    if (!sloty_rodziny_zgodne(qv, typ)) return odrzucony(std::string(kMusiszWybracProfil));
-    const int start = poczatek_rodziny(qv, typ.kod);
+    // A code whose family the slots do not name has no profile chosen in this choice: the
+    // "&Przekrój" menu clears the slots but keeps the code, so a code left from an earlier choice
+    // can meet the slots of another menu, and the engines pick the catalogue file by the slots.
+    if (!core::rolled_slots_name_family(typ, qv.Przekroj)) return refused(std::string(kMusiszWybracProfil));
+    // Rows before the family in its catalogue file.
+    const Integer slot = typ.katalog.slot_poczatku;
+    const int start = slot > 0 ? qv.Poczatki_rodzin[static_cast<std::size_t>(slot)] : 0;
     if (pola.wybrana < 0) {
-        if (qv.Profil_wybrany == 0) return odrzucony(std::string(kMusiszWybracProfil));
+        if (qv.Profil_wybrany == 0) return refused(std::string(kMusiszWybracProfil));
         // A profile restored or chosen earlier: the kept record number names the list item. One
         // that lies outside the list names no profile of this family and is refused.
         const long pozycja = std::lround(qv.Przekroj[4].value()) - 1 - start;
         if (pozycja < 0 || pozycja >= static_cast<long>(pola.lista.size()))
-            return odrzucony(std::string(kMusiszWybracProfil));
+            return refused(std::string(kMusiszWybracProfil));
         qv.Nazwa_profilu = pola.lista[static_cast<std::size_t>(pozycja)];
     } else {
         qv.Profil_wybrany = core::kTak;
-        qv.Przekroj[4] = liczba_calkowita(pola.wybrana + 1 + start);
+        qv.Przekroj[4] = integer_slot(pola.wybrana + 1 + start);
         qv.Nazwa_profilu = pola.wybrana < static_cast<int>(pola.lista.size())
                                ? pola.lista[static_cast<std::size_t>(pola.wybrana)]
                                : pola.tekst_listy;
     }
     WynikKontroli w;
-    if (dwuteownik_walcowany(&typ)) w.zebra = przebieg == Przebieg::Akceptacja ? KrokZeber::Odslon : KrokZeber::Pokaz;
+    if (typ.okno.zebra) w.zebra = przebieg == Przebieg::Akceptacja ? KrokZeber::Odslon : KrokZeber::Pokaz;
     return w;
 }
 
@@ -147,18 +125,31 @@ WynikKontroli profil_z_listy(core::QV11& qv, const PolaPrzekroju& pola, const co
 
 struct Kontekst {
     core::QV11& qv;
+    const core::TypPrzekroju& typ;
     const PolaPrzekroju& pola;
     const support::Locale& locale;
     const std::filesystem::path& program_dir;
     Przebieg przebieg;
-    int W;  // 20 with welding residual stresses, 0 without
+
+    // Slot 2 of a welded section (n or n + 20), or the slot of a member's welded branches.
+    Slot welded_slot(core::Integer n) const {
+        return integer_slot(core::welded_number(n, pola.napr_spawalnicze, typ.sloty.napr_spawalnicze ||
+                                                                                  typ.sloty.galaz.slot > 0));
+    }
+    // Each box into its section parameter (cm, branch spacings mm).
+    void write_boxes(const std::array<Single, 9>& v) {
+        for (std::size_t k = 1; k <= typ.pola.size(); ++k) {
+            const core::PoleWymiaru& p = typ.pola[k - 1];
+            qv.Przekroj[static_cast<std::size_t>(p.slot_przekroju)] = p.w_mm ? mm_slot(v[k]) : cm_slot(v[k]);
+        }
+    }
 };
 
 // Refused naming its box, or accepted after `zapisz` has written the slots.
 template <class Zapis>
-WynikKontroli rozstrzygnij(const Kontrole& k, WynikKontroli& wynik, Zapis zapisz) {
-    if (k.pole() != 0) {
-        WynikKontroli w = odrzucony(komunikat_wymiaru(k.pole()), k.pole());
+WynikKontroli decide(const Kontrole& k, WynikKontroli& wynik, Zapis zapisz) {
+    if (k.check_box() != 0) {
+        WynikKontroli w = refused(dimension_message(k.check_box()), k.check_box());
         w.wymiary_mm = wynik.wymiary_mm;
         return w;
     }
@@ -166,177 +157,120 @@ WynikKontroli rozstrzygnij(const Kontrole& k, WynikKontroli& wynik, Zapis zapisz
     return wynik;
 }
 
-std::optional<WynikKontroli> spawany(Kontekst& c, std::string_view kod) {
+WynikKontroli welded(Kontekst& c) {
+    using core::Kontrola;
     auto& P = c.qv.Przekroj;
     WynikKontroli w;
-    Kontrole k(c.qv);
     const auto& v = w.wymiary_mm;
-    const auto czytaj = [&](int ile) { return czytaj_pola(c.pola, ile, c.locale, w); };
-    // The dimensions of an I-section plate girder: h [3], bf [2], tf [1], tw [19].
-    const auto blachownica = [&] {
-        k.zakres(v[1], 3, 1);
-        k.zakres(v[2], 2, 2);
-        k.zakres(v[3], 1, 3);
-        k.zakres(v[4], 19, 4);
-    };
-    // Slots 3.. from boxes 1..n, in cm.
-    const auto zapisz_od_3 = [&](int n) {
-        for (int i = 1; i <= n; ++i) P[2 + i] = w_cm(v[i]);
+    Kontrole k(c.qv, c.typ, v);
+    const int ile = static_cast<int>(c.typ.pola.size());
+    const auto czytaj = [&] { return read_boxes(c.pola, ile, c.locale, w); };
+    // Slot 2 and every box into its slot, in cm.
+    const auto zapisz = [&] {
+        P[2] = c.welded_slot(c.typ.sloty.numer);
+        c.write_boxes(v);
         c.qv.Nazwa_profilu.clear();
     };
 
-    if (kod == "rura") {
-        if (auto e = czytaj(2)) return e;
-        k.zakres(v[1], 18, 1);
-        k.zakres(v[2], 17, 2);
-        k.smuklosc_rury(v[1], v[2], 1);
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(23 - c.W);
-            zapisz_od_3(2);
-        });
+    switch (c.typ.kontrola) {
+        case Kontrola::Rura:
+            if (auto e = czytaj()) return *e;
+            k.check_box(1);
+            k.check_box(2);
+            k.tube_slenderness(v[1], v[2], 1);
+            break;
+        case Kontrola::Blachownica:  // dtss, cspw: h, bf, tf, tw of an I-section plate girder
+            if (auto e = czytaj()) return *e;
+            for (int i = 1; i <= 4; ++i) k.check_box(i);
+            break;
+        case Kontrola::Dtsn:
+            if (auto e = czytaj()) return *e;
+            for (int i = 1; i <= 4; ++i) k.check_box(i);
+            k.flag_if(v[5] < k.min(5) || v[5] >= v[2], 5);  // the bottom flange narrower than the top one
+            k.check_box(6);
+            break;
+        case Kontrola::Krz1:
+            if (auto e = czytaj()) return *e;
+            k.check_box(1);
+            k.check_box(2);
+            k.flag_if(v[2] > v[1] / 2.0f, 1);
+            break;
+        case Kontrola::Krz2: {
+            P[2] = c.welded_slot(c.typ.sloty.numer);  // written before the boxes are read
+            if (auto e = czytaj()) return *e;
+            const Single h = v[1], tw = v[2], b = v[3], tf = v[4];
+            k.check_box(1);
+            k.check_box(2);
+            k.flag_if(tf > h / 2.0f, 3);
+            k.flag_if(b < k.min(3) || b > h, 3);
+            k.check_box(4);
+            k.flag_if(tw > b / 2.0f, 1);
+            break;
+        }
+        case Kontrola::Rurp: {
+            if (auto e = czytaj()) return *e;
+            const Single h = v[1], bf = v[2], t = v[3], r = v[4];
+            k.check_box(1);
+            k.flag_if(bf < k.min(2) || bf > h, 2);
+            k.check_box(3);
+            k.flag_if(r < k.min(4) || r > bf / 2.0f, 4);
+            k.flag_if(t > bf / 2.0f, 3);
+            break;
+        }
+        case Kontrola::Teos:
+            if (auto e = czytaj()) return *e;
+            for (int i = 1; i <= 4; ++i) k.check_box(i);
+            k.flag_if(2.0f * v[3] > v[1], 2);
+            k.flag_if(2.0f * v[4] > v[2], 4);
+            break;
+        case Kontrola::Skrz:
+            if (auto e = czytaj()) return *e;
+            for (int i = 1; i <= 5; ++i) k.check_box(i);
+            k.flag_if(v[2] < v[4], 3);
+            k.flag_if((v[2] - v[4]) / 2.0f < v[3], 4);
+            break;
+        case Kontrola::Krts:
+            if (auto e = czytaj()) return *e;
+            for (int i = 1; i <= 4; ++i) k.check_box(i);
+            k.flag_if(v[2] > v[1] / 2.0f, 2);
+            break;
+        case Kontrola::Krt2: {
+            if (auto e = czytaj()) return *e;
+            // Boxes: h, b, tw1, tw2, hf, tf1, bf, tf2.
+            const Single h = v[1], b = v[2], hf = v[5], bf = v[7];
+            for (int i : {1, 7, 6, 3, 2, 5}) k.check_box(i);
+            k.flag_if(bf > b, 7);
+            k.flag_if(hf > h, 5);
+            k.check_box(4);
+            k.check_box(8);
+            break;
+        }
+        default: return w;
     }
-    if (kod == "dtss" || kod == "cspw") {
-        if (auto e = czytaj(4)) return e;
-        blachownica();
-        const int rodzaj = (kod == "dtss" ? 21 : 36) - c.W;
-        if (kod == "dtss") w.zebra = KrokZeber::Odslon;
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(rodzaj);
-            zapisz_od_3(4);
-        });
-    }
-    if (kod == "dtsn") {
-        if (auto e = czytaj(6)) return e;
-        blachownica();
-        k.gdy(v[5] < k.min(2) || v[5] >= v[2], 5);  // the bottom flange narrower than the top one
-        k.zakres(v[6], 1, 6);
-        w.zebra = KrokZeber::Odslon;
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(22);
-            zapisz_od_3(6);
-        });
-    }
-    if (kod == "krz1") {
-        if (auto e = czytaj(2)) return e;
-        k.zakres(v[1], 9, 1);
-        k.zakres(v[2], 8, 2);
-        k.gdy(v[2] > v[1] / 2.0f, 1);
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(24);
-            zapisz_od_3(2);
-        });
-    }
-    if (kod == "krz2") {
-        P[2] = liczba_calkowita(32 - c.W);  // written before the boxes are read
-        if (auto e = czytaj(4)) return e;
-        const Single h = v[1], tw = v[2], b = v[3], tf = v[4];
-        k.zakres(h, 9, 1);
-        k.zakres(tw, 8, 2);
-        k.gdy(tf > h / 2.0f, 3);
-        k.gdy(b < k.min(9) || b > h, 3);
-        k.zakres(tf, 8, 4);
-        k.gdy(tw > b / 2.0f, 1);
-        return rozstrzygnij(k, w, [&] { zapisz_od_3(4); });
-    }
-    if (kod == "rurp") {
-        if (auto e = czytaj(4)) return e;
-        const Single h = v[1], bf = v[2], t = v[3], r = v[4];
-        k.zakres(h, 11, 1);
-        k.gdy(bf < k.min(11) || bf > h, 2);
-        k.zakres(t, 10, 3);
-        k.gdy(r < k.min(10) || r > bf / 2.0f, 4);
-        k.gdy(t > bf / 2.0f, 3);
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(25 - c.W);
-            zapisz_od_3(4);
-        });
-    }
-    if (kod == "teos") {
-        if (auto e = czytaj(4)) return e;
-        const Single h = v[1], bf = v[2], tf = v[3], tw = v[4];
-        k.zakres(h, 7, 1);
-        k.zakres(bf, 6, 2);
-        k.zakres(tf, 4, 3);
-        k.zakres(tw, 5, 4);
-        k.gdy(2.0f * tf > h, 2);
-        k.gdy(2.0f * tw > bf, 4);
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(26);
-            zapisz_od_3(4);
-        });
-    }
-    if (kod == "skrz") {
-        if (auto e = czytaj(5)) return e;
-        const Single bf = v[2], tf = v[3], b = v[4];
-        k.zakres(v[1], 13, 1);
-        k.zakres(bf, 13, 2);
-        k.zakres(tf, 12, 3);
-        k.zakres(b, 13, 4);
-        k.zakres(v[5], 12, 5);
-        k.gdy(bf < b, 3);
-        k.gdy((bf - b) / 2.0f < tf, 4);
-        w.zebra = KrokZeber::Odslon;
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(27 - c.W);
-            zapisz_od_3(5);
-        });
-    }
-    if (kod == "krts") {
-        if (auto e = czytaj(4)) return e;
-        k.zakres(v[1], 16, 1);
-        k.zakres(v[2], 15, 2);
-        k.zakres(v[3], 14, 3);
-        k.zakres(v[4], 14, 4);
-        k.gdy(v[2] > v[1] / 2.0f, 2);
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(30 - c.W);
-            zapisz_od_3(4);
-        });
-    }
-    if (kod == "krt2") {
-        if (auto e = czytaj(8)) return e;
-        const Single h = v[1], b = v[2], tw1 = v[3], tw2 = v[4], hf = v[5], tf1 = v[6], bf = v[7], tf2 = v[8];
-        k.zakres(h, 16, 1);
-        k.zakres(bf, 15, 7);
-        k.zakres(tf1, 14, 6);
-        k.zakres(tw1, 14, 3);
-        k.zakres(b, 16, 2);
-        k.zakres(hf, 15, 5);
-        k.gdy(bf > b, 7);
-        k.gdy(hf > h, 5);
-        k.zakres(tw2, 14, 4);
-        k.zakres(tf2, 14, 8);
-        return rozstrzygnij(k, w, [&] {
-            P[2] = liczba_calkowita(31 - c.W);
-            P[3] = w_cm(h), P[4] = w_cm(bf), P[5] = w_cm(tf1), P[6] = w_cm(tw1);
-            P[7] = w_cm(b), P[8] = w_cm(hf), P[15] = w_cm(tw2), P[16] = w_cm(tf2);
-            c.qv.Nazwa_profilu.clear();
-        });
-    }
-    return std::nullopt;
+    // The I-section girders with ribs show the rib boxes.
+    if (c.typ.okno.zebra) w.zebra = KrokZeber::Odslon;
+    return decide(k, w, zapisz);
 }
 
 // ---- Sections built of a rolled profile and plates ----
 
 // The catalogue row of the profile chosen in the picker: h, b, tw, tf, r (and e of a channel)
 // into the drawing dimensions, the flange width in mm, the rest in cm as the row holds them.
-std::optional<WynikKontroli> czytaj_profil(core::QV11& qv, const std::filesystem::path& program_dir,
-                                           bool ceownik) {
-    static constexpr std::string_view kCeowniki[] = {"cnor", "cnop", "ceko", "crow"};
-    static constexpr std::string_view kDwuteowniki[] = {"dnor", "dnop", "dipe", "dheb", "dhea",
-                                                        "dhaa", "dhem", "dhlx", "dhin"};
-    const long rodzina = std::lround(qv.Przekroj[3].value());
-    const std::span<const std::string_view> kody = ceownik ? std::span<const std::string_view>(kCeowniki)
-                                                           : std::span<const std::string_view>(kDwuteowniki);
-    if (rodzina < 1 || rodzina > static_cast<long>(kody.size()))
-        return blad(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
-    const std::string nazwa = std::string(kody[static_cast<std::size_t>(rodzina - 1)]) + ".WAL";
+std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesystem::path& program_dir,
+                                           core::Wybierak rodziny) {
+    const bool ceownik = rodziny == core::Wybierak::Ceowniki;
+    const double slot3 = qv.Przekroj[3].value();
+    const long rodzina = std::fabs(slot3) < 1e6 ? std::lround(slot3) : 0;
+    const core::TypPrzekroju* typ =
+        rodzina >= 1 && rodzina <= 99 ? core::rolled_family(ceownik ? 2 : 1, static_cast<core::Integer>(rodzina)) : nullptr;
+    if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
+    const std::string nazwa = std::string(typ->kod) + ".WAL";
     const std::filesystem::path plik = support::resolve(program_dir, nazwa);
     std::ifstream in(plik, std::ios::binary);
-    if (!in) return blad(kBladPliku, "Nie można otworzyć pliku katalogu " + nazwa + ".");
+    if (!in) return error_result(kBladPliku, "Nie można otworzyć pliku katalogu " + nazwa + ".");
     const int rekord = static_cast<int>(std::lround(qv.Przekroj[4].value()));
-    auto wiersz = core::czytaj_wiersz_katalogu(in, plik.filename().string(), rekord, ceownik ? 13 : 5);
-    if (!wiersz) return blad(kBladPliku, wiersz.failure().text);
+    auto wiersz = core::read_catalogue_row(in, plik.filename().string(), rekord, ceownik ? 13 : 5);
+    if (!wiersz) return error_result(kBladPliku, wiersz.failure().text);
     const std::vector<Single>& r = wiersz.value();
     qv.Wym_h = r[0];
     qv.Wym_b = r[1] * 10.0f;
@@ -347,180 +281,175 @@ std::optional<WynikKontroli> czytaj_profil(core::QV11& qv, const std::filesystem
     return std::nullopt;
 }
 
-std::optional<WynikKontroli> z_profilu_walcowanego(Kontekst& c, std::string_view kod) {
+std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
+    using core::Kontrola;
     auto& P = c.qv.Przekroj;
-    if (kod == "sksc" || kod == "krtw") {
-        P[2] = liczba_calkowita((kod == "sksc" ? 28 : 29) - c.W);
+    const Kontrola rodzaj = c.typ.kontrola;
+    if (rodzaj == Kontrola::ZProfilu) {
+        P[2] = c.welded_slot(c.typ.sloty.numer);
         return WynikKontroli{};
     }
-    if (kod != "skcw" && kod != "skcz" && kod != "skdw") return std::nullopt;
+    if (rodzaj != Kontrola::Skcw && rodzaj != Kontrola::Skcz && rodzaj != Kontrola::Skdw) return std::nullopt;
 
-    const int rodzaj = kod == "skcw" ? 33 : kod == "skcz" ? 34 : 35;
-    P[2] = liczba_calkowita(rodzaj - c.W);  // written before the boxes are read
+    P[2] = c.welded_slot(c.typ.sloty.numer);  // written before the boxes are read
     WynikKontroli w;
-    if (auto e = czytaj_pola(c.pola, 3, c.locale, w)) return e;
+    if (auto e = read_boxes(c.pola, 3, c.locale, w)) return e;
     const Single bo = w.wymiary_mm[1], b = w.wymiary_mm[2], t = w.wymiary_mm[3];
-    Kontrole k(c.qv);
-    if (kod == "skcw") {
-        k.gdy(b > bo + 10.0f * t, 2);
-        k.zakres(b, 13, 2);
-        k.zakres(t, 12, 3);
+    Kontrole k(c.qv, c.typ, w.wymiary_mm);
+    if (rodzaj == Kontrola::Skcw) {
+        k.flag_if(b > bo + 10.0f * t, 2);
+        k.check_box(2);
+        k.check_box(3);
     } else {
+        k.check_box(2);
         // skcz names the plate width box for the plate thickness too.
-        k.zakres(b, 13, 2);
-        k.zakres(t, 12, kod == "skcz" ? 2 : 3);
-        if (kod == "skcz") k.gdy(b < bo, 2);
+        if (rodzaj == Kontrola::Skcz) k.in_limit(t, c.typ.pola[2].limit, 2);
+        else k.check_box(3);
+        if (rodzaj == Kontrola::Skcz) k.flag_if(b < bo, 2);
     }
     // The row is read whatever the checks so far found.
-    if (auto e = czytaj_profil(c.qv, c.program_dir, kod != "skdw")) return e;
+    if (auto e = read_profile_row(c.qv, c.program_dir, c.typ.profil.wybierak)) return e;
     const Single bfp = c.qv.Wym_b;  // flange width of the channel or I-section [mm]
-    if (kod == "skcw") {
-        k.gdy(bo - 2.0f * bfp > b, 2);
-        k.gdy(2.0f * bfp >= bo, 1);
-    } else if (kod == "skcz") {
-        k.gdy(b > bo + 2.0f * bfp + 10.0f * t, 2);
+    if (rodzaj == Kontrola::Skcw) {
+        k.flag_if(bo - 2.0f * bfp > b, 2);
+        k.flag_if(2.0f * bfp >= bo, 1);
+    } else if (rodzaj == Kontrola::Skcz) {
+        k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2);
     } else {
-        k.gdy(b > bo + bfp + 10.0f * t, 3);
-        k.gdy(bo - bfp > b, 2);
+        k.flag_if(b > bo + bfp + 10.0f * t, 3);
+        k.flag_if(bo - bfp > b, 2);
     }
-    if (kod == "skdw") w.zebra = KrokZeber::Pokaz;
-    else if (c.przebieg == Przebieg::Sprawdzenie) w.zebra = KrokZeber::Pokaz;
-    return rozstrzygnij(k, w, [&] {
-        P[5] = w_cm(bo);
-        P[6] = w_cm(b);
-        P[7] = w_cm(t);
-        if (kod == "skdw") {
-            c.qv.Wymiary[8] = bo;
-            c.qv.Wymiary[2] = b;
-            c.qv.Wymiary[3] = t;
+    const bool dwuteowniki = c.typ.profil.wybierak == core::Wybierak::Dwuteowniki;
+    if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) w.zebra = KrokZeber::Pokaz;
+    return decide(k, w, [&] {
+        c.write_boxes(w.wymiary_mm);
+        if (dwuteowniki) {
+            // The tube of I-sections remembers its dimensions for the next choice.
+            for (std::size_t i = 1; i <= c.typ.pola.size(); ++i)
+                c.qv.Wymiary[static_cast<std::size_t>(c.typ.pola[i - 1].slot_wymiary)] = w.wymiary_mm[i];
         }
-        if (kod == "skdw" || c.przebieg == Przebieg::Sprawdzenie) c.qv.Nazwa_profilu.clear();
+        if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) c.qv.Nazwa_profilu.clear();
     });
 }
 
 // ---- Multi-branch members ----
 
-struct Galezie {
-    std::string_view kod;
-    int przewiazki, skratowanie;  // Przekroj slot 2 with battens and with lacing
-    bool ay;                      // the one box is the spacing ay (slot 10), else ax (slot 9)
-};
-constexpr Galezie kRozstawy[] = {
-    {"w3dt", 1, 2, false},   {"w2dt", 3, 4, false},   {"w2c1", 5, 6, true},    {"w2c2", 7, 8, true},
-    {"w2k1", 13, 14, false}, {"w2k2", 15, 16, false}, {"w2k3", 17, 18, false}, {"w2k4", 19, 20, false},
-    {"w2k5", 21, 22, false}, {"w2k6", 23, 24, false},
-};
-
-std::optional<WynikKontroli> wielogaleziowy(Kontekst& c, std::string_view kod) {
+std::optional<WynikKontroli> multi_branch(Kontekst& c) {
+    using core::Kontrola;
     auto& P = c.qv.Przekroj;
-    const Integer stezenie = c.pola.przewiazki ? 0 : 1;
-    const auto uklad = [&](int przewiazki, int skratowanie) {
-        P[2] = liczba_calkowita(c.pola.przewiazki ? przewiazki : skratowanie);
-        c.qv.Rodzaj_stezen = stezenie;
+    const auto uklad = [&] {
+        P[2] = integer_slot(core::slots_of(c.typ, false, c.pola.przewiazki).numer);
+        c.qv.Rodzaj_stezen = c.pola.przewiazki ? 0 : 1;
     };
     WynikKontroli w;
-    Kontrole k(c.qv);
     const auto& v = w.wymiary_mm;
-    const auto czytaj = [&](int ile) { return czytaj_pola(c.pola, ile, c.locale, w); };
+    Kontrole k(c.qv, c.typ, v);
+    const auto czytaj = [&] { return read_boxes(c.pola, static_cast<int>(c.typ.pola.size()), c.locale, w); };
+    // The welded branches' own number, where the member has welded branches.
+    const auto galaz = [&] {
+        if (c.typ.sloty.galaz.slot > 0)
+            P[static_cast<std::size_t>(c.typ.sloty.galaz.slot)] = c.welded_slot(c.typ.sloty.galaz.numer);
+    };
 
-    for (const Galezie& g : kRozstawy) {
-        if (g.kod != kod) continue;
-        if (auto e = czytaj(1)) return e;
-        uklad(g.przewiazki, g.skratowanie);
-        P[9] = g.ay ? liczba_calkowita(0) : w_mm(v[1]);
-        P[10] = g.ay ? w_mm(v[1]) : liczba_calkowita(0);
-        return w;
-    }
-    if (kod == "w2k7") {
-        P[2] = liczba_calkowita(12);
-        c.qv.Rodzaj_stezen = 0;  // battens only
-        return w;
-    }
-    if (kod == "w4k1") {
-        if (auto e = czytaj(2)) return e;
-        uklad(9, 10);
-        P[9] = w_mm(v[1]), P[10] = w_mm(v[2]);
-        return w;
-    }
-    if (kod == "w3ds" || kod == "w2ds") {
-        if (auto e = czytaj(5)) return e;
-        k.zakres(v[1], 3, 1);
-        k.zakres(v[2], 2, 2);
-        k.zakres(v[3], 1, 3);
-        k.zakres(v[4], 19, 4);
-        k.gdy(1.1f * v[2] > v[5], 5);
-        return rozstrzygnij(k, w, [&] {
-            if (kod == "w3ds") uklad(1, 2);
-            else uklad(3, 4);
-            P[3] = Slot::real(0.1);  // welded branches
-            P[4] = liczba_calkowita(21 - c.W);
-            for (int i = 1; i <= 4; ++i) P[4 + i] = w_cm(v[i]);
-            P[9] = w_mm(v[5]), P[10] = liczba_calkowita(0);
-            c.qv.Nazwa_profilu.clear();
-        });
-    }
-    if (kod == "wrur" || kod == "w4ru") {
-        const bool trzy = kod == "wrur";
-        if (auto e = czytaj(trzy ? 3 : 4)) return e;
-        const Single D = v[1];
-        k.zakres(D, 18, 1);
-        k.zakres(v[2], 17, 2);
-        k.smuklosc_rury(D, v[2], 1);
-        if (trzy) {
-            k.gdy(1.1f * D > v[3], 3);
-        } else {
-            k.gdy(v[3] <= D, 3);
-            k.gdy(v[4] <= D, 4);
+    switch (c.typ.kontrola) {
+        case Kontrola::Rozstaw: {
+            if (auto e = czytaj()) return e;
+            uklad();
+            // The one box is the spacing ax (slot 9) or ay (slot 10); the other is cleared.
+            const bool ay = c.typ.pola[0].slot_przekroju == 10;
+            P[9] = ay ? integer_slot(0) : mm_slot(v[1]);
+            P[10] = ay ? mm_slot(v[1]) : integer_slot(0);
+            return w;
         }
-        return rozstrzygnij(k, w, [&] {
-            // The three-tube member keeps the lacing its menu set.
-            if (!trzy) uklad(25, 26);
-            P[3] = liczba_calkowita(23 - c.W);
-            P[4] = w_cm(D), P[5] = w_cm(v[2]), P[9] = w_mm(v[3]);
-            if (!trzy) P[10] = w_mm(v[4]);
-            c.qv.Nazwa_profilu.clear();
-        });
+        case Kontrola::KrzyzKatownikow:
+            P[2] = integer_slot(c.typ.sloty.przewiazki);
+            c.qv.Rodzaj_stezen = 0;  // battens only
+            return w;
+        case Kontrola::CzteryKatowniki:
+            if (auto e = czytaj()) return e;
+            uklad();
+            c.write_boxes(v);
+            return w;
+        case Kontrola::DwuteownikiSpawane:
+            if (auto e = czytaj()) return e;
+            for (int i = 1; i <= 4; ++i) k.check_box(i);
+            k.flag_if(1.1f * v[2] > v[5], 5);
+            return decide(k, w, [&] {
+                uklad();
+                P[3] = Slot::real(c.typ.sloty.slot3);  // welded branches
+                galaz();
+                c.write_boxes(v);
+                P[10] = integer_slot(0);
+                c.qv.Nazwa_profilu.clear();
+            });
+        case Kontrola::Rury: {
+            const bool trzy = c.typ.sloty.przewiazki == 0;  // the three-tube member, lacing only
+            if (auto e = czytaj()) return e;
+            const Single D = v[1];
+            k.check_box(1);
+            k.check_box(2);
+            k.tube_slenderness(D, v[2], 1);
+            if (trzy) {
+                k.flag_if(1.1f * D > v[3], 3);
+            } else {
+                k.flag_if(v[3] <= D, 3);
+                k.flag_if(v[4] <= D, 4);
+            }
+            return decide(k, w, [&] {
+                // The three-tube member keeps the lacing its menu set.
+                if (!trzy) uklad();
+                galaz();
+                c.write_boxes(v);
+                c.qv.Nazwa_profilu.clear();
+            });
+        }
+        case Kontrola::RuryKwadratowe: {
+            if (auto e = czytaj()) return e;
+            const Single b = v[1], t = v[2], r = v[3];
+            k.check_box(1);
+            k.check_box(2);
+            k.flag_if(r < k.min(3) || r > b / 2.0f, 3);
+            k.flag_if(t > b / 2.0f, 2);
+            k.flag_if(v[4] <= b, 4);
+            k.flag_if(v[5] <= b, 5);
+            return decide(k, w, [&] {
+                uklad();
+                galaz();
+                c.write_boxes(v);
+                P[5] = cm_slot(b);  // the tube's width: the same outer size
+                c.qv.Nazwa_profilu.clear();
+            });
+        }
+        default: return std::nullopt;
     }
-    if (kod == "w4kw") {
-        if (auto e = czytaj(5)) return e;
-        const Single b = v[1], t = v[2], r = v[3];
-        k.zakres(b, 11, 1);
-        k.zakres(t, 10, 2);
-        k.gdy(r < k.min(10) || r > b / 2.0f, 3);
-        k.gdy(t > b / 2.0f, 2);
-        k.gdy(v[4] <= b, 4);
-        k.gdy(v[5] <= b, 5);
-        return rozstrzygnij(k, w, [&] {
-            uklad(27, 28);
-            P[3] = liczba_calkowita(25 - c.W);
-            P[4] = w_cm(b), P[5] = w_cm(b), P[6] = w_cm(t), P[7] = w_cm(r);
-            P[9] = w_mm(v[4]), P[10] = w_mm(v[5]);
-            c.qv.Nazwa_profilu.clear();
-        });
-    }
-    return std::nullopt;
 }
 
 }  // namespace
 
-std::string komunikat_wymiaru(int pole) { return "Wymiar " + std::to_string(pole) + " przekracza dopuszczalny zakres"; }
+std::string dimension_message(int pole) { return "Wymiar " + std::to_string(pole) + " przekracza dopuszczalny zakres"; }
 
-WynikKontroli kontrola_wejscia(const core::QV11& qv, std::string_view tekst_listy) {
-    if (qv.Przekroj[1].value() == 1 && tekst_listy.empty()) return odrzucony(std::string(kMusiszWybracProfil), 0, 2);
+WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy) {
+    if (qv.Przekroj[1].value() == 1 && tekst_listy.empty()) return refused(std::string(kMusiszWybracProfil), 0, 2);
     return {};
 }
 
-WynikKontroli kontrola_przekroju(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,
+WynikKontroli validate_section(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,
                                  const std::filesystem::path& program_dir, Przebieg przebieg) {
-    const std::string kod = qv.Typ_przekroju;
-    const core::TypPrzekroju* typ = core::znajdz_typ(kod);
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     if (!typ) return {};
-    if (typ->rodzaj == core::RodzajPrzekroju::Walcowany) return profil_z_listy(qv, pola, *typ, przebieg);
+    if (typ->kontrola == core::Kontrola::Profil) return profile_from_list(qv, pola, *typ, przebieg);
+    // A built-up section or multi-branch member whose rolled profile the picker has not chosen
+    // would reach the engines with record 0: refused before anything is written.
+    if (!core::profile_chosen(*typ, qv.Przekroj)) return refused(std::string(kMusiszWybracProfil));
 
-    Kontekst c{qv, pola, locale, program_dir, przebieg, pola.napr_spawalnicze ? 20 : 0};
-    std::optional<WynikKontroli> wynik = spawany(c, kod);
-    if (!wynik) wynik = z_profilu_walcowanego(c, kod);
-    if (!wynik) wynik = wielogaleziowy(c, kod);
+    Kontekst c{qv, *typ, pola, locale, program_dir, przebieg};
+    std::optional<WynikKontroli> wynik;
+    if (typ->rodzaj == core::RodzajPrzekroju::Spawany) {
+        wynik = of_rolled_profile(c);
+        if (!wynik) wynik = welded(c);
+    } else {
+        wynik = multi_branch(c);
+    }
     if (!wynik) return {};
     // In the check run every section with ribs asks for their spacings.
     if (przebieg == Przebieg::Sprawdzenie && wynik->zebra == KrokZeber::Odslon) wynik->zebra = KrokZeber::Pokaz;

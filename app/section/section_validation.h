@@ -8,7 +8,7 @@
 // runs without widgets; the window shows the message, beeps and takes the rib step it returns.
 //
 // Two steps, which the acceptance runs with other work between them: the entry check
-// (`kontrola_wejscia`) and the per-code step (`kontrola_przekroju`). The check run takes only
+// (`validate_entry`) and the per-code step (`validate_section`). The check run takes only
 // the second, with its own rib step and profile name rule (`Przebieg::Sprawdzenie`).
 #include <array>
 #include <filesystem>
@@ -61,7 +61,7 @@ struct WynikKontroli {
     // The boxes as read, in mm (element k is box k); the check run keeps them in `Wymiary`.
     std::array<core::Single, 9> wymiary_mm{};
 
-    bool przyjety() const { return stan == Stan::Przyjety; }
+    bool accepted() const { return stan == Stan::Przyjety; }
 };
 
 inline constexpr std::string_view kMusiszWybracProfil = "Musisz wybrać profil!";
@@ -70,16 +70,16 @@ inline constexpr int kBladKonwersji = 13;
 inline constexpr int kBladPliku = 53;
 
 // "Wymiar " & n & " przekracza dopuszczalny zakres".
-std::string komunikat_wymiaru(int pole);
+std::string dimension_message(int pole);
 
 // Entry check: a rolled section (Przekroj slot 1 = 1) whose list text is empty is refused with
 // "Musisz wybrać profil!" and two beeps.
-WynikKontroli kontrola_wejscia(const core::QV11& qv, std::string_view tekst_listy);
+WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy);
 
 // Per-code step, by Typ_przekroju. Box texts are read by the rules of `locale`; the catalogue
 // rows of skcw, skcz and skdw come from `program_dir`. A code that no branch names passes
 // without a check and without a change.
-WynikKontroli kontrola_przekroju(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,
+WynikKontroli validate_section(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,
                                  const std::filesystem::path& program_dir,
                                  Przebieg przebieg = Przebieg::Akceptacja);
 

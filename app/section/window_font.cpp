@@ -7,7 +7,7 @@
 
 namespace section {
 
-QFont okno_font(double points, bool bold) {
+QFont window_font(double points, bool bold) {
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -22,7 +22,7 @@ QFont okno_font(double points, bool bold) {
     return font;
 }
 
-QString zawin_podpis(const QString& caption, const QFont& font, int width_px) {
+QString wrap_caption(const QString& caption, const QFont& font, int width_px) {
     const QFontMetrics metrics(font);
     QStringList lines;
     QString line;
@@ -39,12 +39,18 @@ QString zawin_podpis(const QString& caption, const QFont& font, int width_px) {
     return lines.join(QLatin1Char('\n'));
 }
 
-void ustaw_podpis(QAbstractButton& button, const QString& caption) {
+void set_caption(QAbstractButton& button, const QString& caption) {
     // An option's or check box's indicator and its gap take about 20 pixels of the control's
     // width, a command button's bevel and margins about 10.
     const int reserved = qobject_cast<QPushButton*>(&button) ? 10 : 20;
-    button.setText(zawin_podpis(caption, button.font(), button.width() - reserved));
+    button.setText(wrap_caption(caption, button.font(), button.width() - reserved));
     button.setProperty("caption", caption);
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
 }
 
 }  // namespace section

@@ -13,45 +13,31 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_testing::czlon;
+using app_testing::member_record;
 using app_testing::Sesja;
 
 class Koniec : public app_testing::ProgramFolder {
 protected:
     void SetUp() override {
         ProgramFolder::SetUp();
-        cfg(3, "1");
-    }
-    // Opens the menus of a path as a user does and chooses the last item when it is no menu.
-    static void wybierz(section::QV1& okno, std::initializer_list<const char*> sciezka) {
-        for (const char* nazwa : sciezka) {
-            const QString n = QString::fromUtf8(nazwa);
-            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
-            else okno.menu_item(n)->trigger();
-        }
-    }
-    // "Konie&c" from the menu bar; whether the program ended.
-    static bool koniec(Sesja& s) {
-        QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
-        s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
-        return koniec_programu.count() == 1;
+        config_line(3, "1");
     }
 };
 
 TEST_F(Koniec, WritesTheConfigurationTheKeptSectionAndRunMode0) {
-    tryb(1);
-    zapisz("Kastrel.MS1", czlon("1,1,5,1", "-10,0.04,0,0,0,0,0"));
-    auto s = uruchom();
+    run_mode(1);
+    write_file("Kastrel.MS1", member_record("1,1,5,1", "-10,0.04,0,0,0,0,0"));
+    auto s = start_session();
     ASSERT_TRUE(s->okna.QV1);
     s->qv.Sily[1] = 7.5f;  // as a check run takes a force from its box
-    ASSERT_TRUE(koniec(*s));
+    ASSERT_TRUE(end_program(*s));
     EXPECT_TRUE(s->services.messages.empty());
-    EXPECT_EQ(bajty("Kastrel.MS0"), "0\r\n");
-    const auto cfg = wiersze("qvsys.cfg");
+    EXPECT_EQ(file_bytes("Kastrel.MS0"), "0\r\n");
+    const auto cfg = file_lines("qvsys.cfg");
     ASSERT_EQ(cfg.size(), 59u);
     EXPECT_EQ(cfg[44], "dhea");
     EXPECT_EQ(cfg[45].substr(14, 4), " 750");  // Mx × 100 in the second print zone
-    const auto we2 = wiersze("qvsys.we2");
+    const auto we2 = file_lines("qvsys.we2");
     ASSERT_EQ(we2.size(), 16u);
     EXPECT_EQ(we2[0], "1");
     EXPECT_EQ(we2[2], "5");
@@ -59,12 +45,12 @@ TEST_F(Koniec, WritesTheConfigurationTheKeptSectionAndRunMode0) {
 }
 
 TEST_F(Koniec, RefusesWhileNoSectionIsChosen) {
-    przekroj("dhea", {"1", "1", "5", "99"});  // cannot be restored: start-up leaves no section
-    auto s = uruchom();
+    kept_section("dhea", {"1", "1", "5", "99"});  // cannot be restored: start-up leaves no section
+    auto s = start_session();
     ASSERT_EQ(s->services.messages.size(), 1u);
-    const std::string cfg = bajty("qvsys.cfg"), we2 = bajty("qvsys.we2"), ms0 = bajty("Kastrel.MS0");
+    const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2"), ms0 = file_bytes("Kastrel.MS0");
 
-    EXPECT_FALSE(koniec(*s));
+    EXPECT_FALSE(end_program(*s));
     ASSERT_EQ(s->services.messages.size(), 2u);
     EXPECT_EQ(s->services.messages[1].text, "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
     EXPECT_EQ(s->services.messages[1].caption, "UWAGA!");
@@ -73,37 +59,37 @@ TEST_F(Koniec, RefusesWhileNoSectionIsChosen) {
     s->okna.QV1->close();  // closing the window from outside is refused the same way
     EXPECT_TRUE(s->okna.QV1->isVisible());
     EXPECT_EQ(s->services.messages.size(), 3u);
-    EXPECT_EQ(bajty("qvsys.cfg"), cfg);
-    EXPECT_EQ(bajty("qvsys.we2"), we2);
-    EXPECT_EQ(bajty("Kastrel.MS0"), ms0);
+    EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);
+    EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+    EXPECT_EQ(file_bytes("Kastrel.MS0"), ms0);
 }
 
 TEST_F(Koniec, AFileThatCannotBeWrittenLetsTheUserStay) {
-    auto s = uruchom();
+    auto s = start_session();
     // A folder where the configuration's temporary file goes: the configuration cannot be written.
     fs::create_directories(folder_.path() / "qvsys.cfg.tmp" / "x");
-    const std::string cfg = bajty("qvsys.cfg");
+    const std::string cfg = file_bytes("qvsys.cfg");
     s->services.msg_answers.push_back(ui::vbNo);
-    EXPECT_FALSE(koniec(*s));
+    EXPECT_FALSE(end_program(*s));
     ASSERT_EQ(s->services.messages.size(), 1u) << s->services.messages[1].text;
     EXPECT_NE(s->services.messages[0].text.find("QVsys.cfg"), std::string::npos) << s->services.messages[0].text;
     EXPECT_NE(s->services.messages[0].text.find("Zakończyć program mimo to?"), std::string::npos);
     EXPECT_TRUE(s->okna.QV1->isVisible());
-    EXPECT_EQ(bajty("qvsys.cfg"), cfg);  // the old configuration stays whole
+    EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);  // the old configuration stays whole
 
     s->services.msg_answers.push_back(ui::vbYes);
-    EXPECT_TRUE(koniec(*s));  // the user ends without the configuration
-    EXPECT_EQ(bajty("Kastrel.MS0"), "0\r\n");
+    EXPECT_TRUE(end_program(*s));  // the user ends without the configuration
+    EXPECT_EQ(file_bytes("Kastrel.MS0"), "0\r\n");
 }
 
 // The user chooses a tube, its pipe steel R35 and forces; the next start shows them all again.
 TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
-    auto s = uruchom();
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
-    wybierz(okno, {"mnuPrzekroj", "mnuRura"});
+    choose(okno, {"mnuPrzekroj", "mnuRura"});
     okno.Text1[0]->setText("200");
     okno.Text1[1]->setText("8.5");
-    ASSERT_TRUE(okno.Kontrola_przekroju().przyjety());
+    ASSERT_TRUE(okno.Kontrola_przekroju().accepted());
     // The forces as a check run takes them from the boxes.
     s->qv.Sily[0] = -125.5f;
     s->qv.Sily[1] = 0.04f;
@@ -111,10 +97,10 @@ TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
     s->qv.Ms = 2.35f;
     s->qv.Rodzaj_sprawdzenia = 1;
     const auto przekroj = s->qv.Przekroj;
-    ASSERT_TRUE(koniec(*s));
+    ASSERT_TRUE(end_program(*s));
     s.reset();
 
-    auto n = uruchom();
+    auto n = start_session();
     EXPECT_TRUE(n->services.messages.empty());
     section::QV1& nowe = *n->okna.QV1;
     EXPECT_EQ(n->qv.Typ_przekroju, "rura");
@@ -137,17 +123,17 @@ TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
 // A tube's pipe steel stays the grade when an I-section is chosen after it; the next start
 // shows grade 1, as the check run's grade selection would.
 TEST_F(Koniec, PipeSteelLeftWithAnIPEStartsAsGrade1) {
-    auto s = uruchom();
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
-    wybierz(okno, {"mnuPrzekroj", "mnuRura"});
+    choose(okno, {"mnuPrzekroj", "mnuRura"});
     ASSERT_EQ(s->qv.Gatunek_stali, 12);
-    wybierz(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
+    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
     okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("IPE300"));
-    ASSERT_TRUE(okno.Kontrola_przekroju().przyjety());
-    ASSERT_TRUE(koniec(*s));
+    ASSERT_TRUE(okno.Kontrola_przekroju().accepted());
+    ASSERT_TRUE(end_program(*s));
     s.reset();
 
-    auto n = uruchom();
+    auto n = start_session();
     EXPECT_TRUE(n->services.messages.empty());
     EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "IPE300");
     EXPECT_EQ(n->okna.QV1->CmbStal->count(), 11);

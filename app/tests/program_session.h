@@ -1,26 +1,27 @@
 #pragma once
 // The design application started as the program starts it, over a temporary program folder laid
-// out from the build's program folder (its data files; no executables), with scripted services.
+// out from the build's program folder (its data files, and the programs a test names), with
+// scripted services.
 // A test rewrites lines of the configuration, the kept section and the hand-over files first,
 // then starts one or more sessions on the same folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
-#include "app/core/start.h"
-#include "app/program_windows.h"
-#include "support/tests/temp_folder.h"
-#include "support/text_lines.h"
+#include "app/application.h"
+#include "support/testing/program_folder.h"
 #include "ui/scripted_services.h"
 #include "ui/tests/qt_app.h"
 
@@ -30,9 +31,12 @@ namespace fs = std::filesystem;
 
 // One run of the design application: its shared state, services and windows.
 struct Sesja {
-    Sesja(const fs::path& folder, support::Locale locale) : ctx{folder, services, locale} {
-        app::podlacz_okna(ctx, okna);
-        uruchomiony = core::Start(qv, ctx);
+    // `przed_startem` prepares the session (its services) before the start.
+    Sesja(const fs::path& folder, support::Locale locale, const std::function<void(Sesja&)>& przed_startem = {})
+        : ctx{folder, services, locale} {
+        app::register_windows(qv, ctx, okna);
+        if (przed_startem) przed_startem(*this);
+        uruchomiony = app::start(qv, ctx, okna);
     }
     ui::ScriptedServices services;
     core::Context ctx;
@@ -45,61 +49,61 @@ class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::testing::application();
-        for (const auto& e : fs::directory_iterator(fs::path(PROGRAM_DIR))) {
-            if (!e.is_regular_file()) continue;
-            if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;  // a program
-            fs::copy_file(e.path(), folder_.path() / e.path().filename());
-        }
+        folder_.lay_out_from_build(programy_);
         ASSERT_TRUE(fs::exists(folder_.path() / "qvsys.cfg")) << "the program folder is not laid out";
     }
 
-    std::unique_ptr<Sesja> uruchom(support::Locale locale = support::Locale::point()) {
-        return std::make_unique<Sesja>(folder_.path(), locale);
+    std::unique_ptr<Sesja> start_session(support::Locale locale = support::Locale::point(),
+                                   const std::function<void(Sesja&)>& przed_startem = {}) {
+        return std::make_unique<Sesja>(folder_.path(), locale, przed_startem);
     }
 
-    std::string bajty(const std::string& nazwa) const {
-        std::ifstream in(folder_.path() / nazwa, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void zapisz(const std::string& nazwa, const std::string& tresc) const {
-        std::ofstream(folder_.path() / nazwa, std::ios::binary) << tresc;
-    }
-    std::vector<std::string> wiersze(const std::string& nazwa) const {
-        std::istringstream in(bajty(nazwa));
-        return support::read_lines(in);
-    }
+    std::string file_bytes(const std::string& nazwa) const { return folder_.bytes(nazwa); }
+    void write_file(const std::string& nazwa, const std::string& tresc) const { folder_.write(nazwa, tresc); }
+    std::vector<std::string> file_lines(const std::string& nazwa) const { return folder_.lines(nazwa); }
     // Replaces line `nr` (from 1) of a file of the folder.
-    void wiersz(const std::string& nazwa, int nr, const std::string& tekst) const {
-        std::vector<std::string> w = wiersze(nazwa);
-        w.at(static_cast<std::size_t>(nr - 1)) = tekst;
-        std::string out;
-        for (const std::string& l : w) out += l + "\r\n";
-        zapisz(nazwa, out);
+    void replace_line(const std::string& nazwa, int nr, const std::string& tekst) const {
+        folder_.replace_line(nazwa, static_cast<std::size_t>(nr), tekst);
     }
-    void cfg(int nr, const std::string& tekst) const { wiersz("qvsys.cfg", nr, tekst); }
+    void config_line(int nr, const std::string& tekst) const { replace_line("qvsys.cfg", nr, tekst); }
     // The kept section: the code in the configuration and slots 1, 2, ... in qvsys.we2.
-    void przekroj(const std::string& kod, const std::vector<std::string>& sloty) const {
-        cfg(45, kod);
+    void kept_section(const std::string& kod, const std::vector<std::string>& sloty) const {
+        config_line(45, kod);
         std::string out;
         for (int i = 0; i < 16; ++i) out += (i < static_cast<int>(sloty.size()) ? sloty[static_cast<std::size_t>(i)] : "0") + "\r\n";
-        zapisz("qvsys.we2", out);
+        write_file("qvsys.we2", out);
     }
-    void tryb(int tryb) const { zapisz("Kastrel.MS0", std::to_string(tryb) + "\r\n"); }
+    void run_mode(int tryb) const { write_file("Kastrel.MS0", std::to_string(tryb) + "\r\n"); }
+
+    // Opens the menus of a path as a user does and chooses the last item when it is no menu.
+    static void choose(section::QV1& okno, std::initializer_list<const char*> sciezka) {
+        for (const char* nazwa : sciezka) {
+            const QString n = QString::fromUtf8(nazwa);
+            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
+            else okno.menu_item(n)->trigger();
+        }
+    }
+    // "Konie&c" from the menu bar; whether the program ended.
+    static bool end_program(Sesja& s) {
+        QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);
+        s.okna.QV1->menu_item(QStringLiteral("mnuKoniec"))->trigger();
+        return koniec_programu.count() == 1;
+    }
 
     // Saves a picture of a window when KASTREL_SCREENSHOT_DIR names a folder.
-    static void zrzut(QWidget& okno, const char* nazwa) {
+    static void screenshot(QWidget& okno, const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
             okno.grab().toImage().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
     }
 
-    support::TempFolder folder_;
+    support::testing::ProgramFolder folder_;
+    // The programs a test needs in the folder (the section-properties engine for an acceptance).
+    std::vector<std::string> programy_;
 };
 
 // A member record of a hand-over file: name, section values, title, buckling data, one force set
 // (N, Mx, My, Vx, Vy, Ms, P).
-inline std::string czlon(const std::string& sekcja, const std::string& sily) {
+inline std::string member_record(const std::string& sekcja, const std::string& sily) {
     return "S-1\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n1\r\n" + sily + "\r\n-111\r\n";
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using app_testing::czlon;
+using app_testing::member_record;
 namespace fs = std::filesystem;
 
 class Start : public app_testing::ProgramFolder {};
@@ -38,14 +38,14 @@ const TrybStartu kTryby[] = {
 
 TEST_P(StartWTrybie, ReachesTheMainWindow) {
     const TrybStartu& c = GetParam();
-    tryb(c.tryb);
-    cfg(3, std::to_string(c.bez_konfiguracji));
+    run_mode(c.tryb);
+    config_line(3, std::to_string(c.bez_konfiguracji));
     // An HEA 100 handed over with N = -10 kN and Mx = 0.04 kNm.
-    const std::string element = czlon("1,1,5,1", "-10,0.04,0,0,0,0,0");
-    if (c.tryb == 1) zapisz("Kastrel.MS1", element);
-    if (c.tryb == 2) zapisz("Kastrel.MS2", "1\r\n" + element);
+    const std::string element = member_record("1,1,5,1", "-10,0.04,0,0,0,0,0");
+    if (c.tryb == 1) write_file("Kastrel.MS1", element);
+    if (c.tryb == 2) write_file("Kastrel.MS2", "1\r\n" + element);
 
-    auto s = uruchom();
+    auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     EXPECT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     ASSERT_TRUE(s->okna.QV1);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartWTrybie, ::testing::ValuesIn(kTryby),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Start, ConfigurationWindowTakesItsBoxAndCloses) {
-    auto s = uruchom();
+    auto s = start_session();
     ASSERT_TRUE(s->okna.GZ3);
     s->okna.GZ3->Check1->setChecked(true);
     static_cast<QDialog*>(s->okna.GZ3.data())->reject();  // Escape does not close it
@@ -91,14 +91,14 @@ TEST_F(Start, ConfigurationWindowTakesItsBoxAndCloses) {
 }
 
 TEST_F(Start, AFailedEngineGivesBothButtonsBack) {
-    tryb(2);
-    zapisz("Kastrel.MS2", "1\r\n" + czlon("1,1,5,1", "-10,0,0,0,0,0,0"));
-    auto s = uruchom();
+    run_mode(2);
+    write_file("Kastrel.MS2", "1\r\n" + member_record("1,1,5,1", "-10,0,0,0,0,0,0"));
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     okno.cmdDalej->setEnabled(false);
     okno.setCursor(Qt::WaitCursor);
-    ASSERT_TRUE(s->ctx.hooks.QV1_odblokuj);
-    s->ctx.hooks.QV1_odblokuj();
+    // What a core step's PrzyciskiQV1::Odblokuj has the window do.
+    okno.unlock_buttons();
     EXPECT_TRUE(okno.cmdDalej->isEnabled());
     EXPECT_TRUE(okno.cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno.cursor().shape(), Qt::ArrowCursor);
@@ -107,9 +107,9 @@ TEST_F(Start, AFailedEngineGivesBothButtonsBack) {
 // ---- The restore in the window ----
 
 TEST_F(Start, RolledSectionSelectsItsProfile) {
-    cfg(3, "1");
-    przekroj("dhea", {"1", "1", "5", "1"});
-    auto s = uruchom();
+    config_line(3, "1");
+    kept_section("dhea", {"1", "1", "5", "1"});
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     EXPECT_TRUE(s->services.messages.empty());
     EXPECT_EQ(okno.Label2[0]->text(), "Dwuteownik HEA");
@@ -142,9 +142,9 @@ const Rura kRury[] = {
 
 TEST_P(StartRury, TubeShowsItsDimensions) {
     const Rura& c = GetParam();
-    cfg(3, "1");
-    przekroj("rura", {"2", "3", "20", c.t_cm});
-    auto s = uruchom(c.locale);
+    config_line(3, "1");
+    kept_section("rura", {"2", "3", "20", c.t_cm});
+    auto s = start_session(c.locale);
     section::QV1& okno = *s->okna.QV1;
     EXPECT_TRUE(s->services.messages.empty());
     EXPECT_EQ(okno.Label2[0]->text(), "Średnica D[mm]");
@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartRury, ::testing::ValuesIn(kRury),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Start, TwoAngleMemberWithBattensNamesItsAngle) {
-    cfg(3, "1");
-    przekroj("w2k4", {"3.4", "19", "3", "0", "0", "0", "0", "0", "300"});
-    auto s = uruchom();
+    config_line(3, "1");
+    kept_section("w2k4", {"3.4", "19", "3", "0", "0", "0", "0", "0", "300"});
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     EXPECT_TRUE(s->services.messages.empty());
     EXPECT_TRUE(okno.frmStezenia->isVisible());
@@ -184,12 +184,12 @@ TEST_F(Start, TwoAngleMemberWithBattensNamesItsAngle) {
 }
 
 TEST_F(Start, WeldedSectionIsRestoredAndDrawn) {
-    cfg(3, "1");
+    config_line(3, "1");
     // A welded I 400 x 200, flanges 16, web 10 mm, ribs kept at 1200 mm.
-    przekroj("dtss", {"2", "1", "40", "20", "1.6", "1"});
-    cfg(46, " 0             12000         0             0             0");
-    cfg(48, " 120000        0");
-    auto s = uruchom();
+    kept_section("dtss", {"2", "1", "40", "20", "1.6", "1"});
+    config_line(46, " 0             12000         0             0             0");
+    config_line(48, " 120000        0");
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     EXPECT_TRUE(s->services.messages.empty());
     const char* const oczekiwane[][2] = {{"Wysokość profilu h[mm]", "400"},
@@ -211,7 +211,7 @@ TEST_F(Start, WeldedSectionIsRestoredAndDrawn) {
     for (int y = 0; y < rysunek.height() && !narysowany; ++y)
         for (int x = 0; x < rysunek.width() && !narysowany; ++x) narysowany = rysunek.pixel(x, y) != 0xFFFFFFFF;
     EXPECT_TRUE(narysowany);
-    zrzut(okno, "qv1_restored_dtss.png");
+    screenshot(okno, "qv1_restored_dtss.png");
 }
 
 // ---- What start-up cannot restore as kept ----
@@ -236,10 +236,10 @@ const Nieudany kNieudane[] = {
 
 TEST_P(StartNieudany, StartsWithoutASectionAndOneMessage) {
     const Nieudany& c = GetParam();
-    cfg(3, "1");
-    przekroj(c.kod, c.sloty);
+    config_line(3, "1");
+    kept_section(c.kod, c.sloty);
     if (c.usun) fs::remove(folder_.path() / c.usun);
-    auto s = uruchom();
+    auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     ASSERT_EQ(s->services.messages.size(), 1u);
     EXPECT_NE(s->services.messages[0].text.find(c.w_komunikacie), std::string::npos) << s->services.messages[0].text;
@@ -260,11 +260,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartNieudany, ::testing::ValuesIn(kNieudane),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Start, PipeSteelKeptWithAnISectionFallsBackToGrade1) {
-    cfg(3, "1");
-    przekroj("dipe", {"1", "1", "3", "7"});
-    cfg(51, " 12            210           235           345");
-    cfg(52, "R35");
-    auto s = uruchom();
+    config_line(3, "1");
+    kept_section("dipe", {"1", "1", "3", "7"});
+    config_line(51, " 12            210           235           345");
+    config_line(52, "R35");
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     EXPECT_EQ(okno.CmbStal->count(), 11);
     EXPECT_EQ(okno.CmbStal->currentIndex(), 1);
@@ -274,22 +274,22 @@ TEST_F(Start, PipeSteelKeptWithAnISectionFallsBackToGrade1) {
 }
 
 TEST_F(Start, UserSteelKeepsItsName) {
-    cfg(3, "1");
-    cfg(51, " 10            250           300           420");
-    cfg(52, "S275 wg projektu");
-    auto s = uruchom();
+    config_line(3, "1");
+    config_line(51, " 10            250           300           420");
+    config_line(52, "S275 wg projektu");
+    auto s = start_session();
     EXPECT_EQ(s->okna.QV1->CmbStal->currentText(), "inna stal");
     EXPECT_EQ(s->qv.Nazwa_stali_uzytk, "S275 wg projektu");
 }
 
 TEST_F(Start, ForcesAndCheckKindAreShownAsKept) {
-    cfg(3, "1");
-    przekroj("dipe", {"1", "1", "3", "7"});
+    config_line(3, "1");
+    kept_section("dipe", {"1", "1", "3", "7"});
     // N -125.5 kN, Mx 0.04 kNm, My 3.25 kNm, Vx 0, Vy -12.35 kN (hundredths in the file).
-    cfg(46, "-12550         4             325           0            -1235");
-    cfg(49, " 1");
-    cfg(59, " 235          Msx100");
-    auto s = uruchom();
+    config_line(46, "-12550         4             325           0            -1235");
+    config_line(49, " 1");
+    config_line(59, " 235          Msx100");
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     EXPECT_EQ(okno.Text1[6]->text(), "-125.5");
     EXPECT_EQ(okno.Text1[7]->text(), "0.04");
@@ -301,10 +301,10 @@ TEST_F(Start, ForcesAndCheckKindAreShownAsKept) {
 }
 
 TEST_F(Start, CheckKindTheSectionDoesNotAllowFallsBackToMember) {
-    cfg(3, "1");
-    przekroj("rura", {"2", "3", "20", "0.8"});
-    cfg(49, " 2");  // holes: not for a tube
-    auto s = uruchom();
+    config_line(3, "1");
+    kept_section("rura", {"2", "3", "20", "0.8"});
+    config_line(49, " 2");  // holes: not for a tube
+    auto s = start_session();
     section::QV1& okno = *s->okna.QV1;
     EXPECT_TRUE(okno.optEle->isChecked());
     EXPECT_FALSE(okno.optOslot->isChecked());

@@ -24,6 +24,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Twips,
                                            TwipsCase{"Zero", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Twips, PlaceLaysAControlOutInPixels) {
+    struct Control {
+        QRect geometry;
+        void setGeometry(const QRect& r) { geometry = r; }
+    } c;
+    EXPECT_EQ(ui::place(&c, 5160, 1200, 3975, 2775), &c);
+    EXPECT_EQ(c.geometry, QRect(344, 80, 265, 185));
+    ui::place(&c, QRect(120, 720, 615, 375));
+    EXPECT_EQ(c.geometry, QRect(8, 48, 41, 25));
+}
+
 TEST(Twips, BothWays) {
     EXPECT_EQ(ui::pixels_to_twips(265), 3975);
     EXPECT_DOUBLE_EQ(ui::twips_to_pixels(22.5), 1.5);

@@ -16,14 +16,14 @@ using core::Konfiguracja;
 
 Konfiguracja read_text(const std::string& text, std::vector<int>* factory_lines = nullptr) {
     std::istringstream in(text);
-    auto odczyt = core::czytaj_konfiguracje(in);
+    auto odczyt = core::read_configuration(in);
     if (factory_lines) *factory_lines = odczyt.wiersze_fabryczne;
     return odczyt.k;
 }
 
 std::string write_text(const Konfiguracja& k) {
     std::ostringstream out;
-    core::zapisz_konfiguracje(out, k);
+    core::write_configuration(out, k);
     return out.str();
 }
 
@@ -45,9 +45,9 @@ TEST(ConfigurationFile, FactoryLinesAreTheShippedFileAndReadWhole) {
     const auto shipped = lines_of(shipped_text());
     ASSERT_EQ(shipped.size(), 59u);
     for (int nr = 1; nr <= 59; ++nr) {
-        EXPECT_EQ(core::wiersze_fabryczne()[nr - 1], shipped[nr - 1]) << "line " << nr;
+        EXPECT_EQ(core::factory_lines()[nr - 1], shipped[nr - 1]) << "line " << nr;
         Konfiguracja k;
-        EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(nr, shipped[nr - 1], k)) << "line " << nr;
+        EXPECT_TRUE(core::read_configuration_line(nr, shipped[nr - 1], k)) << "line " << nr;
     }
     std::vector<int> factory;
     const Konfiguracja k = read_text(shipped_text(), &factory);
@@ -98,7 +98,7 @@ TEST(ConfigurationFile, RewriteKeepsCommentsAndWritesFixedTexts) {
 }
 
 TEST(ConfigurationFile, TitleWithCommaAndUserSteelNameSurviveWhole) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
+    Konfiguracja k = core::factory_configuration();
     k.Tytul_projektu = "Hala A, rama 3, słup";
     k.Nazwa_stali = "S355J2, wg EN";
     const Konfiguracja back = round_trip(k);
@@ -122,7 +122,7 @@ TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
         {"half_kN", 0.5f, " 50", 0.5f},
     };
     for (const Case& c : cases) {
-        Konfiguracja k = core::konfiguracja_fabryczna();
+        Konfiguracja k = core::factory_configuration();
         k.Sily[0] = c.value;  // N, line 46
         k.Sily[9] = c.value;  // eccentricity of Vy, line 47
         k.Sily[11] = c.value;  // short ribs, line 48
@@ -137,14 +137,14 @@ TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
 }
 
 TEST(ConfigurationFile, TorsionalMomentKeptInHundredths) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
+    Konfiguracja k = core::factory_configuration();
     k.Ms = 2.346f;  // Int(234.6 + 0.5) = 235
     EXPECT_EQ(lines_of(write_text(k))[58].substr(0, 5), " 235 ");
     EXPECT_FLOAT_EQ(round_trip(k).Ms, 2.35f);
 }
 
 TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
+    Konfiguracja k = core::factory_configuration();
     // Force, two second moments of area above a thousand cm4 (a grouped "12 345" would read back
     // as two values), two lengths.
     k.Dane_sl_2odc = {-150.25f, 12345.0f, 2500000.0f, 4500.0f, 3000.0f};
@@ -183,41 +183,41 @@ TEST(ConfigurationFile, MissingAndUnreadableLinesTakeTheFactoryLines) {
 }
 
 TEST(ConfigurationFile, ResultsLanguageWithoutTextTableIsUnreadable) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
-    EXPECT_FALSE(core::czytaj_wiersz_konfiguracji(1, " 3", k));
-    EXPECT_FALSE(core::czytaj_wiersz_konfiguracji(1, "-1", k));
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(1, " 2", k));
+    Konfiguracja k = core::factory_configuration();
+    EXPECT_FALSE(core::read_configuration_line(1, " 3", k));
+    EXPECT_FALSE(core::read_configuration_line(1, "-1", k));
+    EXPECT_TRUE(core::read_configuration_line(1, " 2", k));
     EXPECT_EQ(k.Jezyk_wynikow, 2);
 }
 
 TEST(ConfigurationFile, FieldsSeparatedByCommasAndFlagsAsNumbersRead) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(51, "3,305,355,490", k));
+    Konfiguracja k = core::factory_configuration();
+    EXPECT_TRUE(core::read_configuration_line(51, "3,305,355,490", k));
     EXPECT_EQ(k.Gatunek_stali, 3);
     EXPECT_EQ(k.Stal_Rm, 490.0f);
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(50, "True", k));
+    EXPECT_TRUE(core::read_configuration_line(50, "True", k));
     EXPECT_EQ(k.Sila_na_srodnik, core::kTak);
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(4, " 1 ", k));
+    EXPECT_TRUE(core::read_configuration_line(4, " 1 ", k));
     EXPECT_EQ(k.Druk_kolorowy, core::kTak);
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(4, "false", k));
+    EXPECT_TRUE(core::read_configuration_line(4, "false", k));
     EXPECT_EQ(k.Druk_kolorowy, core::kNie);
 }
 
 TEST(ConfigurationFile, SectionCodeOutsideTheTableMeansNoSection) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(45, "..\\x", k));
+    Konfiguracja k = core::factory_configuration();
+    EXPECT_TRUE(core::read_configuration_line(45, "..\\x", k));
     EXPECT_EQ(k.Typ_przekroju, "");
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(45, "cAST", k));
+    EXPECT_TRUE(core::read_configuration_line(45, "cAST", k));
     EXPECT_EQ(k.Typ_przekroju, "cAST");
-    EXPECT_TRUE(core::czytaj_wiersz_konfiguracji(45, "", k));
+    EXPECT_TRUE(core::read_configuration_line(45, "", k));
     EXPECT_EQ(k.Typ_przekroju, "");
 }
 
 TEST(ConfigurationFile, UnwrittenCommentLeavesTheValuesAlone) {
-    Konfiguracja k = core::konfiguracja_fabryczna();
+    Konfiguracja k = core::factory_configuration();
     k.Opisy_cfg[25] = "";
     k.Przypadek_stezenia = -2;
-    EXPECT_EQ(core::wiersz_konfiguracji(53, k), "-2 ");
+    EXPECT_EQ(core::configuration_line(53, k), "-2 ");
     EXPECT_EQ(round_trip(k).Przypadek_stezenia, -2);
 }
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/core/configuration.h"
+#include "app/core/section_types.h"
 #include "app/core/handover_files.h"
-#include "app/core/start.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -16,15 +16,10 @@ protected:
     void SetUp() override {
         copy_shipped("qvsys.cfg");
         copy_shipped("qvsys.we2");
-        ctx.hooks.zaladuj_QV1 = [this](core::QV11&, core::Context&) { steps.push_back("QV1 load"); };
-        ctx.hooks.QV1_pokaz_konfiguracje = [this](core::QV11& state, core::Context&) {
-            steps.push_back("QV1 forces, group " + std::to_string(state.Grupa_przekroju));
-        };
     }
-    std::vector<std::string> steps;
 };
 
-TEST_F(Configuration, StartReadsConfigurationKeptSectionAndShowsTheMainWindow) {
+TEST_F(Configuration, StartReadsConfigurationKeptSectionAndItsGroup) {
     ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(qv.Typ_przekroju, "dipe");
@@ -33,18 +28,7 @@ TEST_F(Configuration, StartReadsConfigurationKeptSectionAndShowsTheMainWindow) {
     EXPECT_EQ(qv.Pierwszy_zestaw, 1);
     EXPECT_EQ(qv.Gatunek_stali, 1);
     EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 1.4f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"QV1 load", "QV1 forces, group 7"}));
-}
-
-TEST_F(Configuration, StartProcedureReadsTheConfigurationThroughItsHook) {
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TEST_DATA_DIR) / "start"))
-        std::filesystem::copy_file(e.path(), folder.path() / e.path().filename());
-    copy_shipped("Kastrel.MS0");
-    core::podlacz_pliki_startu(ctx.hooks);
-    ASSERT_TRUE(core::Start(qv, ctx));
-    EXPECT_EQ(qv.Typ_przekroju, "dipe");
-    EXPECT_EQ(qv.Tytul_projektu, "Projekt konstrukcji stalowej");
-    EXPECT_EQ(qv.Teksty[1], "Zestawienie wyników sprawdzenia nośności");
+    EXPECT_EQ(qv.Grupa_przekroju, 7);  // the main window, loaded next, shows the forces of group 7
 }
 
 TEST_F(Configuration, MissingFileStartsWithFactorySettingsAndIsWrittenOnExit) {
@@ -142,8 +126,7 @@ TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     write("qvsys.cfg", text);
-    steps.clear();
-    core::Czytaj_ustawienia_cfg(qv, ctx);
+    core::read_settings_cfg(qv, ctx);
     EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
     EXPECT_EQ(qv.Margines, 35);
     EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);
@@ -152,7 +135,6 @@ TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
     EXPECT_EQ(qv.Sily[1], 12.5f);
     EXPECT_EQ(qv.Gatunek_stali, 3);
     EXPECT_EQ(qv.Wymiary[1], 219.1f);
-    EXPECT_TRUE(steps.empty());  // the main window is not reloaded
 }
 
 TEST_F(Configuration, HandedOverMemberOverKeptSectionAndNotReadAgainByTheSettings) {
@@ -171,7 +153,7 @@ TEST_F(Configuration, HandedOverMemberOverKeptSectionAndNotReadAgainByTheSetting
 
     std::filesystem::remove(folder.path() / "Kastrel.MS1");  // a second reading must not need it
     qv.Sily[0] = -150.0f;
-    core::Czytaj_ustawienia_cfg(qv, ctx);
+    core::read_settings_cfg(qv, ctx);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(qv.Tytul_projektu, "Hala magazynowa");
     EXPECT_EQ(qv.Sztywnosc_krzyz, 2);
@@ -186,18 +168,18 @@ TEST_F(Configuration, DamagedKeptSectionIsNotRestored) {
     EXPECT_NE(services.messages[0].text.find("qvsys.we2"), std::string::npos);
     EXPECT_EQ(qv.Typ_przekroju, "");  // no section
     EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(0));
-    EXPECT_EQ(steps.back(), "QV1 forces, group 3");
+    EXPECT_EQ(qv.Grupa_przekroju, 3);  // the forces of a window without a section
 }
 
 TEST(SectionGroup, ByTheCodeTable) {
-    EXPECT_EQ(core::grupa_przekroju("tnor"), 1);
-    EXPECT_EQ(core::grupa_przekroju("w2k7"), 2);
-    EXPECT_EQ(core::grupa_przekroju("cnor"), 3);
-    EXPECT_EQ(core::grupa_przekroju("w2ds"), 4);
-    EXPECT_EQ(core::grupa_przekroju("w2c1"), 5);
-    EXPECT_EQ(core::grupa_przekroju("w4kw"), 6);
-    EXPECT_EQ(core::grupa_przekroju("skdw"), 7);
-    EXPECT_EQ(core::grupa_przekroju(""), 3);
+    EXPECT_EQ(core::section_group("tnor"), 1);
+    EXPECT_EQ(core::section_group("w2k7"), 2);
+    EXPECT_EQ(core::section_group("cnor"), 3);
+    EXPECT_EQ(core::section_group("w2ds"), 4);
+    EXPECT_EQ(core::section_group("w2c1"), 5);
+    EXPECT_EQ(core::section_group("w4kw"), 6);
+    EXPECT_EQ(core::section_group("skdw"), 7);
+    EXPECT_EQ(core::section_group(""), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/core/engine_results.h"
+#include "app/core/section_description.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -50,11 +51,12 @@ protected:
 TEST_F(SectionProperties, RolledSectionFromItsValueLines) {
     section("dipe", {1, 1, 3, 7});
     write("qvsys.par", par_text(kIpe200));
-    std::string caption;
-    ctx.hooks.QV1_Label4 = [&](const std::string& c) { caption = c + "|" + std::to_string(qv.Tmax_przekroju); };
+    qv.Nazwa_profilu = "IPE 200";
+    qv.Ile_wymiarow = 0;
     ASSERT_FALSE(core::Czytaj_par(qv, ctx));
     EXPECT_FLOAT_EQ(qv.Tmax_przekroju, 8.5f);
-    EXPECT_EQ(caption.substr(caption.find('|')), "|8.500000");  // described once the thickness is known
+    EXPECT_EQ(qv.Ile_wymiarow, 1);  // the type described: its caption for the main window
+    EXPECT_EQ(core::section_caption(qv), "IPE 200");
     EXPECT_FLOAT_EQ(qv.A_przekroju, 28.5f);
     EXPECT_FLOAT_EQ(qv.Jx_przekroju, 1943.0f);
     EXPECT_FLOAT_EQ(qv.Jy_przekroju, 142.4f);
@@ -184,8 +186,6 @@ TEST(EngineStatus, SuccessAndFailure) {
     };
     for (const Case& c : cases) {
         core_test::ProgramFolder pf;
-        int unlocked = 0;
-        pf.ctx.hooks.QV1_odblokuj = [&] { ++unlocked; };
         pf.write("qvsys.kom", c.kom);
         EXPECT_EQ(core::Czytaj_kom(pf.ctx), c.flag) << c.name;
         if (c.shown) {
@@ -193,10 +193,8 @@ TEST(EngineStatus, SuccessAndFailure) {
             EXPECT_EQ(pf.services.messages[0].text, c.shown);
             EXPECT_EQ(pf.services.messages[0].caption, "qvsys");
             EXPECT_EQ(pf.services.messages[0].style, ui::vbOKOnly);
-            EXPECT_EQ(unlocked, 1) << c.name;
         } else {
             EXPECT_TRUE(pf.services.messages.empty()) << c.name;
-            EXPECT_EQ(unlocked, 0) << c.name;
         }
     }
     core_test::ProgramFolder missing;

@@ -136,13 +136,13 @@ TEST_F(Handover, BatchReadsTheFirstMemberAndKeepsTheRest) {
     EXPECT_EQ(qv.Rodzaj_sprawdzenia, 1);
     EXPECT_EQ(qv.Typ_przekroju, "dipe");
     ASSERT_TRUE(qv.Partia_MS2);
-    ASSERT_TRUE(core::Czytaj_nastepny_element_MS2(qv, ctx));
+    ASSERT_TRUE(core::read_next_MS2_member(qv, ctx));
     EXPECT_EQ(qv.Nazwa_elementu, "B");
     EXPECT_EQ(qv.Typ_przekroju, "dhea");
     EXPECT_EQ(qv.Liczba_zestawow, 2);
     EXPECT_EQ(qv.Zestawy_sil[1][0], -30.0f);
-    EXPECT_FALSE(core::Czytaj_nastepny_element_MS2(qv, ctx));  // nothing left: reported
-    core::Zamknij_MS2(qv);
+    EXPECT_FALSE(core::read_next_MS2_member(qv, ctx));  // nothing left: reported
+    core::close_MS2(qv);
     EXPECT_FALSE(qv.Partia_MS2);
 }
 

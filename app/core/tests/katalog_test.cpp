@@ -21,7 +21,7 @@ void write(const fs::path& file, const std::string& text) {
 }
 
 TEST(CzytajKatalog, ShippedIndexGivesTheRecordLimitsOfTheTypeCodes) {
-    auto p = czytaj_katalog(kShipped);
+    auto p = read_catalogue_index(kShipped);
     ASSERT_TRUE(p.ok()) << p.failure().text;
     // DHin.WAL: dhin 12, dhec 12, W 25, UB 10, JIS 28, UC 7, IPE AA 26, HP 29 rows before HD.
     const PoczatkiRodzin expected{0, 12, 24, 49, 59, 87, 94, 120, 149, 18, 42, 55};
@@ -30,7 +30,7 @@ TEST(CzytajKatalog, ShippedIndexGivesTheRecordLimitsOfTheTypeCodes) {
 
 TEST(CzytajKatalog, GroupsMayStandOnLinesAsTheWriterChooses) {
     std::istringstream in("3\r\n190 DHin.WAL\r\n1 2 3 4 5 6 7 8\r\n25,Cnor.WAL\r\n9\r\n0 x\r\n10 11\r\n");
-    auto p = czytaj_katalog(in);
+    auto p = read_catalogue_index(in);
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(p.value()[1], 1);
     EXPECT_EQ(p.value()[8], 8);
@@ -40,11 +40,11 @@ TEST(CzytajKatalog, GroupsMayStandOnLinesAsTheWriterChooses) {
 
 TEST(CzytajKatalog, ShortOrMissingIndexIsAnErrorNamingTheFile) {
     std::istringstream in("3\r\n190 DHin.WAL\r\n1 2 3\r\n");
-    auto p = czytaj_katalog(in);
+    auto p = read_catalogue_index(in);
     ASSERT_FALSE(p.ok());
     EXPECT_NE(p.failure().text.find("Katalog.WAL"), std::string::npos);
     support::TempFolder empty;
-    auto q = czytaj_katalog(empty.path());
+    auto q = read_catalogue_index(empty.path());
     ASSERT_FALSE(q.ok());
     EXPECT_NE(q.failure().text.find("Katalog.WAL"), std::string::npos);
 }
@@ -54,12 +54,12 @@ TEST(CzytajKatalog, ShortOrMissingIndexIsAnErrorNamingTheFile) {
 TEST(CzytajKatalog, StartOutsideTheIntegerRangeIsAnErrorNamingTheFile) {
     std::istringstream in("3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n40000\r\n"
                           "73 Krow.WAL\r\n42 55\r\n");
-    auto p = czytaj_katalog(in);
+    auto p = read_catalogue_index(in);
     ASSERT_FALSE(p.ok());
     EXPECT_NE(p.failure().text.find("Katalog.WAL"), std::string::npos);
     std::istringstream frac("3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n17.6\r\n"
                             "73 Krow.WAL\r\n42 55\r\n");
-    auto q = czytaj_katalog(frac);
+    auto q = read_catalogue_index(frac);
     ASSERT_TRUE(q.ok());
     EXPECT_EQ(q.value()[9], 18);  // 17.6 to the nearest whole number
 }
@@ -80,10 +80,10 @@ struct ListCase {
 WynikKatalogu<std::vector<std::string>> list(const fs::path& dir, const PoczatkiRodzin& p,
                                              const ListCase& c) {
     switch (c.loader) {
-        case Loader::wal: return lista_wal(dir, c.kod, c.prefix, c.n);
-        case Loader::dhin: return lista_dhin(dir, p, c.kod, c.prefix, c.n);
-        case Loader::cnor: return lista_cnor(dir, p, c.kod, c.prefix, c.n);
-        case Loader::krow: return lista_krow(dir, p, c.kod, c.prefix, c.n);
+        case Loader::wal: return Lista_wal(dir, c.kod, c.prefix, c.n);
+        case Loader::dhin: return Lista_dhin(dir, p, c.kod, c.prefix, c.n);
+        case Loader::cnor: return Lista_cnor(dir, p, c.kod, c.prefix, c.n);
+        case Loader::krow: return Lista_krow(dir, p, c.kod, c.prefix, c.n);
     }
     return std::vector<std::string>{};
 }
@@ -93,7 +93,7 @@ class ShippedLists : public testing::TestWithParam<ListCase> {};
 // The main window's menu items: prefix and n as the menus pass them.
 TEST_P(ShippedLists, FamilyListsItsOwnRowsOnly) {
     const ListCase& c = GetParam();
-    auto p = czytaj_katalog(kShipped);
+    auto p = read_catalogue_index(kShipped);
     ASSERT_TRUE(p.ok());
     auto l = list(kShipped, p.value(), c);
     ASSERT_TRUE(l.ok()) << l.failure().text;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ListCase>& i) { return std::string(i.param.name); });
 
 TEST(Lists, HeaDesignationReadsAsTheMenuShowsIt) {
-    auto l = lista_wal(kShipped, "dhea", " HEA", 4);
+    auto l = Lista_wal(kShipped, "dhea", " HEA", 4);
     ASSERT_TRUE(l.ok());
     EXPECT_EQ(l.value().at(5), " HEA 200");
 }
@@ -144,20 +144,20 @@ TEST(Lists, HeaDesignationReadsAsTheMenuShowsIt) {
 TEST(Lists, EntryIsThePrefixAndTheLastNCharacters) {
     support::TempFolder dir;
     write(dir.path() / "dhea.WAL", "1 test\r\nkolumny\r\n9.6 10 0.5 0.8 1.2 0 21.2 349 134 2580 5.2  100\r\n");
-    auto plain = lista_wal(dir.path(), "dhea", "", 4);
+    auto plain = Lista_wal(dir.path(), "dhea", "", 4);
     ASSERT_TRUE(plain.ok());
     EXPECT_EQ(plain.value().at(0), " 100");
-    auto hea = lista_wal(dir.path(), "DHEA", " HEA", 4);  // name resolved without regard to case
+    auto hea = Lista_wal(dir.path(), "DHEA", " HEA", 4);  // name resolved without regard to case
     ASSERT_TRUE(hea.ok());
     EXPECT_EQ(hea.value().at(0), " HEA 100");
 }
 
 TEST(Lists, MissingFileIsAnErrorNamingIt) {
     support::TempFolder dir;
-    auto l = lista_wal(dir.path(), "dipe", "IPE", 3);
+    auto l = Lista_wal(dir.path(), "dipe", "IPE", 3);
     ASSERT_FALSE(l.ok());
     EXPECT_NE(l.failure().text.find("dipe.WAL"), std::string::npos);
-    auto d = lista_dhin(dir.path(), PoczatkiRodzin{}, "dhin", " HE", 8);
+    auto d = Lista_dhin(dir.path(), PoczatkiRodzin{}, "dhin", " HE", 8);
     ASSERT_FALSE(d.ok());
     EXPECT_NE(d.failure().text.find("DHin.WAL"), std::string::npos);
 }
@@ -165,7 +165,7 @@ TEST(Lists, MissingFileIsAnErrorNamingIt) {
 TEST(Lists, FileShorterThanItsCountIsAnErrorNamingIt) {
     support::TempFolder dir;
     write(dir.path() / "DIPE.WAL", "3 IPE\r\nkolumny\r\n8 4.6 0.38 0.52 0.5 0 7.6 80 8.5 118 0.7  80\r\n");
-    auto l = lista_wal(dir.path(), "dipe", "IPE", 3);
+    auto l = Lista_wal(dir.path(), "dipe", "IPE", 3);
     ASSERT_FALSE(l.ok());
     EXPECT_NE(l.failure().text.find("DIPE.WAL"), std::string::npos);
 }
@@ -175,15 +175,15 @@ TEST(Lists, FamilyStartsBeyondTheCombinedFileAreAnError) {
     write(dir.path() / "Cnor.WAL", "1 C\r\nkolumny\r\n8 4.5 0.6 0.8 0.8 0.08 11 106 19 168 2.2 2.7 1.45  C 80\r\n");
     PoczatkiRodzin p{};
     p[9] = 1;
-    auto ast = lista_cnor(dir.path(), p, "cAST", "C", 17);  // 7 rows after the first: none there
+    auto ast = Lista_cnor(dir.path(), p, "cAST", "C", 17);  // 7 rows after the first: none there
     ASSERT_FALSE(ast.ok());
     EXPECT_NE(ast.failure().text.find("Cnor.WAL"), std::string::npos);
 }
 
 TEST(Lists, CodesTheLoaderDoesNotServeListNothing) {
-    auto p = czytaj_katalog(kShipped);
+    auto p = read_catalogue_index(kShipped);
     ASSERT_TRUE(p.ok());
-    auto l = lista_dhin(kShipped, p.value(), "dipe", "IPE", 3);
+    auto l = Lista_dhin(kShipped, p.value(), "dipe", "IPE", 3);
     ASSERT_TRUE(l.ok());
     EXPECT_TRUE(l.value().empty());
 }
@@ -196,12 +196,12 @@ TEST(Lists, KroBRunsToTheTotalOfLineOneAndNothingWhenTheTotalIsNotAboveItsStart)
     PoczatkiRodzin p{};
     p[10] = 1;
     p[11] = 1;
-    auto b = lista_krow(dir.path(), p, "kroB", "L", 10);
+    auto b = Lista_krow(dir.path(), p, "kroB", "L", 10);
     ASSERT_TRUE(b.ok());
     ASSERT_EQ(b.value().size(), 1u);
     EXPECT_EQ(b.value()[0], "L   40x40x5");
     p[11] = 2;
-    auto none = lista_krow(dir.path(), p, "kroB", "L", 10);
+    auto none = Lista_krow(dir.path(), p, "kroB", "L", 10);
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.value().empty());
 }
@@ -217,7 +217,7 @@ class Skutek : public testing::TestWithParam<SkutekCase> {};
 
 TEST_P(Skutek, CodeGoesWhereTheChoiceNeedsIt) {
     const SkutekCase& c = GetParam();
-    const SkutekListy s = skutek_listy(c.wybor_rygla, c.przekroj_1);
+    const SkutekListy s = list_side_effects(c.wybor_rygla, c.przekroj_1);
     EXPECT_EQ(s.ustaw_typ_przekroju, c.typ);
     EXPECT_EQ(s.ustaw_kod_rygla, c.rygiel);
     EXPECT_EQ(s.oproznij_listy_QV1_GZ5A, c.oproznij);
@@ -234,24 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Wymiary, RowValuesInCmComeBackInMm) {
     std::istringstream in("1 x\r\nkolumny\r\n20 10 0.56 0.85 0.85 0.34 28.5 1943 142 12990 6.98  200\r\n");
-    auto w = czytaj_wiersz_katalogu(in, "DIPE.WAL", 1, 6);
+    auto w = read_catalogue_row(in, "DIPE.WAL", 1, 6);
     ASSERT_TRUE(w.ok());
     EXPECT_FLOAT_EQ(w.value()[2], 0.56f);
     support::TempFolder dir;
     write(dir.path() / "DIPE.WAL", "1 x\r\nkolumny\r\n20 10 0.56 0.85 0.85 0.34 28.5 1943 142 12990 6.98  200\r\n");
-    auto mm = wymiary_wal(dir.path(), "dipe", 1);
+    auto mm = Wymiary_wal(dir.path(), "dipe", 1);
     ASSERT_TRUE(mm.ok());
     const Wymiary6 expected{200, 100, 5.6f, 8.5f, 8.5f, 3.4f};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(mm.value()[i], expected[i], 1e-4) << i;
 }
 
 TEST(Wymiary, ShippedIpe200AndTheSeventhValueOfAnUnequalAngleUnscaled) {
-    auto ipe = wymiary_wal(kShipped, "dipe", 7);
+    auto ipe = Wymiary_wal(kShipped, "dipe", 7);
     ASSERT_TRUE(ipe.ok()) << ipe.failure().text;
     EXPECT_NEAR(ipe.value()[0], 200, 1e-3);  // IPE 200: h 200, b 100, tw 5.6, tf 8.5, r 12
     EXPECT_NEAR(ipe.value()[2], 5.6, 1e-4);
     EXPECT_NEAR(ipe.value()[4], 12, 1e-4);
-    auto l = wymiary_knro(kShipped, 1);  // L 50x30x4
+    auto l = Wymiary_knro(kShipped, 1);  // L 50x30x4
     ASSERT_TRUE(l.ok()) << l.failure().text;
     EXPECT_NEAR(l.value()[0], 50, 1e-3);
     EXPECT_NEAR(l.value()[2], 4, 1e-4);
@@ -261,18 +261,18 @@ TEST(Wymiary, ShippedIpe200AndTheSeventhValueOfAnUnequalAngleUnscaled) {
 
 TEST(Wymiary, RecordThatNamesNoRowIsAnErrorNamingTheCatalogue) {
     for (int rekord : {0, -3, 19}) {  // DIPE.WAL has 18 rows
-        auto w = wymiary_wal(kShipped, "dipe", rekord);
+        auto w = Wymiary_wal(kShipped, "dipe", rekord);
         ASSERT_FALSE(w.ok()) << rekord;
         EXPECT_NE(w.failure().text.find("DIPE.WAL"), std::string::npos);
     }
-    auto k = wymiary_krow(kShipped, 74);  // Krow.WAL has 73 rows
+    auto k = Wymiary_krow(kShipped, 74);  // Krow.WAL has 73 rows
     ASSERT_FALSE(k.ok());
     EXPECT_NE(k.failure().text.find("Krow.WAL"), std::string::npos);
 }
 
 TEST(Wymiary, RowWithTooFewNumbersIsAnError) {
     std::istringstream in("1 x\r\nkolumny\r\n20 10 0.56\r\n");
-    auto w = czytaj_wiersz_katalogu(in, "DIPE.WAL", 1, 6);
+    auto w = read_catalogue_row(in, "DIPE.WAL", 1, 6);
     ASSERT_FALSE(w.ok());
     EXPECT_NE(w.failure().text.find("DIPE.WAL"), std::string::npos);
 }

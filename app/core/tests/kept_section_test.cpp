@@ -19,7 +19,7 @@ TEST(KeptSection, SlotsRoundTripWithTheirKind) {
     slots[5] = Slot::real(-1.25);
     slots[6] = Slot();  // empty
     for (int i = 7; i <= 16; ++i) slots[i] = Slot::integer(0);
-    const auto lines = core_test::written_lines([&](std::ostream& out) { core::zapisz_we2(out, slots); });
+    const auto lines = core_test::written_lines([&](std::ostream& out) { core::write_we2(out, slots); });
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0], "2");
     EXPECT_EQ(lines[2], "30.5");
@@ -27,9 +27,9 @@ TEST(KeptSection, SlotsRoundTripWithTheirKind) {
     EXPECT_EQ(lines[4], "-1.25");
     EXPECT_EQ(lines[5], "");
     std::ostringstream out;
-    core::zapisz_we2(out, slots);
+    core::write_we2(out, slots);
     std::istringstream in(out.str());
-    const auto back = core::czytaj_we2(in);
+    const auto back = core::read_we2(in);
     ASSERT_TRUE(back);
     auto expected = slots;
     expected[4] = Slot::real(0.8);  // the number as written, now held in double precision
@@ -48,7 +48,7 @@ TEST(KeptSection, ShortOrDamagedFileIsAFailure) {
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);
-        const auto read = core::czytaj_we2(in);
+        const auto read = core::read_we2(in);
         ASSERT_FALSE(read) << c.name;
         EXPECT_NE(read.failure().text.find(c.says), std::string::npos) << read.failure().text;
     }

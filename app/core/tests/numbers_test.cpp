@@ -22,7 +22,7 @@ class FormatLiczby : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(FormatLiczby, ChoosesMaskBySizeAndFormatsWithIt) {
     const MaskCase& c = GetParam();
-    EXPECT_EQ(core::maska_liczby(c.value), c.mask);
+    EXPECT_EQ(core::number_mask(c.value), c.mask);
     EXPECT_EQ(core::Format_liczby(c.value, support::Locale::point()), c.text);
 }
 

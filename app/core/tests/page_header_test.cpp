@@ -126,9 +126,12 @@ TEST(PokazStezenie, ShowsTheDialogOncePerBraceLeft) {
     ui::ScriptedServices services;
     core::Context ctx{".", services};
     std::string label1, label2;
-    ctx.hooks.GL2A_etykiety = [&](const std::string& a, const std::string& b) { label1 = a, label2 = b; };
     std::vector<int> left_when_shown;
-    services.register_window("GL2A", [&] { left_when_shown.push_back(qv.Ile_stezen); });
+    services.register_window("GL2A", [&] {
+        // What the dialog's load shows in its two labels.
+        label1 = qv.GL2A_etykiety[0], label2 = qv.GL2A_etykiety[1];
+        left_when_shown.push_back(qv.Ile_stezen);
+    });
     qv.Ile_stezen = 2;
 
     core::Pokaz_stezenie(qv, ctx);

@@ -19,10 +19,10 @@ TEST(PrintForm, PlainAndPrintedNumbers) {
 
 TEST(PrintForm, FieldsStartAtTheNextZone) {
     std::string line;
-    core::dopisz_w_strefie(line, " 40 ");
-    core::dopisz_w_strefie(line, "12345678901234");  // fills its zone to the end
-    core::dopisz_w_strefie(line, "x");
-    core::dopisz_w_strefie(line, "y");
+    core::append_in_print_zone(line, " 40 ");
+    core::append_in_print_zone(line, "12345678901234");  // fills its zone to the end
+    core::append_in_print_zone(line, "x");
+    core::append_in_print_zone(line, "y");
     EXPECT_EQ(line, " 40           12345678901234x             y");
 }
 

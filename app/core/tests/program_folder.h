@@ -1,15 +1,14 @@
 #pragma once
-// A program folder for one test: a temporary folder, scripted services and the context over them,
-// with helpers to lay files into it and read them back.
+// A program folder for one test (support/testing/program_folder.h) with scripted services and the
+// context over them.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
-#include "support/tests/temp_folder.h"
+#include "support/testing/program_folder.h"
 #include "support/text_lines.h"
 #include "ui/scripted_services.h"
 
@@ -21,34 +20,20 @@ inline std::filesystem::path shipped(const std::string& name) {
 }
 
 struct ProgramFolder {
-    support::TempFolder folder;
+    support::testing::ProgramFolder folder;
     ui::ScriptedServices services;
     core::Context ctx{folder.path(), services};
     core::QV11 qv;
 
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder.path() / name, std::ios::binary) << bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) const { folder.write(name, bytes); }
     void copy_shipped(const std::string& name) const {
         std::filesystem::copy_file(shipped(name), folder.path() / name);
     }
-    bool exists(const std::string& name) const { return std::filesystem::exists(folder.path() / name); }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(folder.path() / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> lines(const std::string& name) const {
-        std::istringstream in(bytes(name));
-        return support::read_lines(in);
-    }
+    bool exists(const std::string& name) const { return folder.exists(name); }
+    std::string bytes(const std::string& name) const { return folder.bytes(name); }
+    std::vector<std::string> lines(const std::string& name) const { return folder.lines(name); }
     // Names of the files in the folder (to see that no temporary file stayed behind).
-    std::vector<std::string> names() const {
-        std::vector<std::string> all;
-        for (const auto& e : std::filesystem::directory_iterator(folder.path())) all.push_back(e.path().filename().string());
-        return all;
-    }
+    std::vector<std::string> names() const { return folder.names(); }
 };
 
 // The lines a stream writer gives.

@@ -39,7 +39,7 @@ class UstalTyp : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(UstalTyp, CodeAndGroupFromNumbers) {
     const CodeCase& c = GetParam();
-    const core::WynikTypu w = core::wyprowadz_typ(member(c.kind, c.s2, c.s3, c.s4));
+    const core::WynikTypu w = core::derive_type(member(c.kind, c.s2, c.s3, c.s4));
     EXPECT_EQ(w.kod, c.code);
     EXPECT_EQ(w.grupa.value_or(0), c.group);
 }
@@ -197,11 +197,11 @@ TEST_F(Przekazany, UnknownTeeFamilyStillSetsTheTeeGroup) {
 }
 
 TEST(ZaokraglijDoParzystej, HalvesGoToTheEvenNumber) {
-    EXPECT_EQ(core::zaokraglij_do_parzystej(12.5), 12);
-    EXPECT_EQ(core::zaokraglij_do_parzystej(13.5), 14);
-    EXPECT_EQ(core::zaokraglij_do_parzystej(-2.5), -2);
-    EXPECT_EQ(core::zaokraglij_do_parzystej(2.6), 3);
-    EXPECT_EQ(core::zaokraglij_do_parzystej(2.4), 2);
+    EXPECT_EQ(core::round_half_even(12.5), 12);
+    EXPECT_EQ(core::round_half_even(13.5), 14);
+    EXPECT_EQ(core::round_half_even(-2.5), -2);
+    EXPECT_EQ(core::round_half_even(2.6), 3);
+    EXPECT_EQ(core::round_half_even(2.4), 2);
 }
 
 }  // namespace

@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "app/core/context.h"
 #include "app/core/section_description.h"
-#include "ui/scripted_services.h"
 
 namespace {
 
 class OpisPrzekroju : public ::testing::Test {
 protected:
     void SetUp() override {
-        ctx_.hooks.QV1_Label4 = [this](const std::string& c) { label4_ = c; };
         // Left from an earlier section, to see which labels a type rewrites.
         for (int i = 1; i <= 8; ++i) qv_.Etykiety_wymiarow[i] = "old" + std::to_string(i);
         qv_.Ile_wymiarow = 6;
@@ -19,15 +16,13 @@ protected:
         qv_.Rysunek_typu = "stary.bmp";
     }
     core::QV11 qv_;
-    ui::ScriptedServices services_;
-    core::Context ctx_{".", services_};
-    std::string label4_ = "unset";
+    std::string label4_ = "unset";  // the caption QV1 shows in its Label4
 };
 
 TEST_F(OpisPrzekroju, BoxOfChannelsHasPrefixAndTwoLabelsWithoutTexts) {
     qv_.Typ_przekroju = "sksc";
     qv_.Nazwa_profilu = "C 200";
-    core::Opis_przekroju(qv_, ctx_);
+    label4_ = core::Opis_przekroju(qv_);
     EXPECT_EQ(qv_.Przedrostek_nazwy, "Skrzynka z ");
     EXPECT_EQ(qv_.Ile_wymiarow, 2);
     EXPECT_EQ(qv_.Etykiety_wymiarow[1], "old1");
@@ -39,7 +34,7 @@ TEST_F(OpisPrzekroju, BoxOfChannelsHasPrefixAndTwoLabelsWithoutTexts) {
 TEST_F(OpisPrzekroju, RolledProfileShowsItsDesignationAlone) {
     qv_.Typ_przekroju = "cAST";
     qv_.Nazwa_profilu = "C15x50";
-    core::Opis_przekroju(qv_, ctx_);
+    label4_ = core::Opis_przekroju(qv_);
     EXPECT_EQ(qv_.Przedrostek_nazwy, "");
     EXPECT_EQ(qv_.Ile_wymiarow, 1);
     EXPECT_EQ(qv_.Etykiety_wymiarow[1], "old1");
@@ -49,7 +44,7 @@ TEST_F(OpisPrzekroju, RolledProfileShowsItsDesignationAlone) {
 
 TEST_F(OpisPrzekroju, WeldedTypeSetsItsLabelsAndPicture) {
     qv_.Typ_przekroju = "dtsn";
-    core::Opis_przekroju(qv_, ctx_);
+    label4_ = core::Opis_przekroju(qv_);
     EXPECT_EQ(qv_.Ile_wymiarow, 6);
     const char* labels[] = {"h =", "bf =", "tf =", "tw =", "bf2 =", "tf2 ="};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(qv_.Etykiety_wymiarow[i], labels[i - 1]);
@@ -60,7 +55,7 @@ TEST_F(OpisPrzekroju, WeldedTypeSetsItsLabelsAndPicture) {
 TEST_F(OpisPrzekroju, TwoAnglesWithBattensOnly) {
     qv_.Typ_przekroju = "w2k7";
     qv_.Nazwa_profilu = "L 50x5";
-    core::Opis_przekroju(qv_, ctx_);
+    label4_ = core::Opis_przekroju(qv_);
     EXPECT_EQ(qv_.Ile_wymiarow, 1);
     EXPECT_EQ(qv_.Etykiety_wymiarow[1], "l1 = ");
     EXPECT_EQ(qv_.Rysunek_typu, "");
@@ -70,7 +65,7 @@ TEST_F(OpisPrzekroju, TwoAnglesWithBattensOnly) {
 TEST_F(OpisPrzekroju, CodeOutsideTheTableClearsPrefixAndPictureOnly) {
     qv_.Typ_przekroju = "zzzz";
     qv_.Nazwa_profilu = "X";
-    core::Opis_przekroju(qv_, ctx_);
+    label4_ = core::Opis_przekroju(qv_);
     EXPECT_EQ(qv_.Przedrostek_nazwy, "");
     EXPECT_EQ(qv_.Rysunek_typu, "");
     EXPECT_EQ(qv_.Ile_wymiarow, 6);

@@ -25,7 +25,7 @@ class SteelBands : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(SteelBands, StrengthsOfTheThicknessBand) {
     const BandCase& c = GetParam();
-    const core::WynikTablicy w = core::wytrzymalosc_stali(c.grade, c.t_mm);
+    const core::WynikTablicy w = core::strength_of_grade(c.grade, c.t_mm);
     ASSERT_EQ(w.zrodlo, ZrodloWytrzymalosci::Tabela);
     EXPECT_EQ(w.w.fd_MPa, c.fd);
     EXPECT_EQ(w.w.Re_MPa, c.Re);
@@ -44,13 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteelGrades, BeyondTheLastBandAndTheUsersSteel) {
-    EXPECT_EQ(core::wytrzymalosc_stali(1, 100.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
-    EXPECT_EQ(core::wytrzymalosc_stali(0, 40.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
-    EXPECT_EQ(core::wytrzymalosc_stali(3, 50.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
-    EXPECT_EQ(core::wytrzymalosc_stali(10, 10).zrodlo, ZrodloWytrzymalosci::StalUzytkownika);
-    EXPECT_EQ(core::wytrzymalosc_stali(15, 10).zrodlo, ZrodloWytrzymalosci::Brak);
-    EXPECT_EQ(core::gatunki_stali()[1].nazwa, "St3SX,St3SY,St3S,St3V,St3W");
-    EXPECT_EQ(core::gatunki_stali().size(), 15u);
+    EXPECT_EQ(core::strength_of_grade(1, 100.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
+    EXPECT_EQ(core::strength_of_grade(0, 40.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
+    EXPECT_EQ(core::strength_of_grade(3, 50.5f).zrodlo, ZrodloWytrzymalosci::PozaPasmami);
+    EXPECT_EQ(core::strength_of_grade(10, 10).zrodlo, ZrodloWytrzymalosci::StalUzytkownika);
+    EXPECT_EQ(core::strength_of_grade(15, 10).zrodlo, ZrodloWytrzymalosci::Brak);
+    EXPECT_EQ(core::Gatunki_stali()[1].nazwa, "St3SX,St3SY,St3S,St3V,St3W");
+    EXPECT_EQ(core::Gatunki_stali().size(), 15u);
 }
 
 // The whole grade table of PN-90/B-03200, table 2 (fd / Re by thickness band, Rm), with the pipe
@@ -84,20 +84,20 @@ TEST(SteelGrades, EveryGradeBandEdgeAndListText) {
         {"R45", {{0, 225, 255}}, 440},
         {"12X", {{0, 180, 205}}, 330},
     };
-    const auto grades = core::gatunki_stali();
+    const auto grades = core::Gatunki_stali();
     ASSERT_EQ(grades.size(), std::size(rows));
     for (int g = 0; g < static_cast<int>(std::size(rows)); ++g) {
         const GradeRow& row = rows[g];
         EXPECT_EQ(grades[static_cast<std::size_t>(g)].nazwa, row.list_text) << "grade " << g;
         const auto expect = [&](float t, const GradeRow::Band& b) {
-            const core::WynikTablicy w = core::wytrzymalosc_stali(g, t);
+            const core::WynikTablicy w = core::strength_of_grade(g, t);
             ASSERT_EQ(w.zrodlo, ZrodloWytrzymalosci::Tabela) << row.list_text << " t " << t;
             EXPECT_EQ(w.w.fd_MPa, b.fd) << row.list_text << " t " << t;
             EXPECT_EQ(w.w.Re_MPa, b.Re) << row.list_text << " t " << t;
             EXPECT_EQ(w.w.Rm_MPa, row.Rm) << row.list_text << " t " << t;
         };
         if (row.bands.empty()) {
-            EXPECT_EQ(core::wytrzymalosc_stali(g, 8).zrodlo, ZrodloWytrzymalosci::StalUzytkownika);
+            EXPECT_EQ(core::strength_of_grade(g, 8).zrodlo, ZrodloWytrzymalosci::StalUzytkownika);
             continue;
         }
         if (row.bands[0].t_max == 0) {
@@ -111,7 +111,7 @@ TEST(SteelGrades, EveryGradeBandEdgeAndListText) {
             previous = b.t_max;
         }
         expect(0, row.bands[0]);
-        EXPECT_EQ(core::wytrzymalosc_stali(g, std::nextafter(previous, 1000.0f)).zrodlo,
+        EXPECT_EQ(core::strength_of_grade(g, std::nextafter(previous, 1000.0f)).zrodlo,
                   ZrodloWytrzymalosci::PozaPasmami)
             << row.list_text;
     }
@@ -131,28 +131,28 @@ TEST(SteelGrades, GoverningThicknessFromTheSectionProperties) {
     };
     for (const Case& c : cases) {
         std::istringstream in(c.par);
-        EXPECT_FLOAT_EQ(core::grubosc_z_par(in), c.t_mm) << c.par;
+        EXPECT_FLOAT_EQ(core::thickness_from_par(in), c.t_mm) << c.par;
     }
 }
 
 TEST(SteelGrades, SelectionFromTheSteelList) {
     std::vector<std::string> list;
-    for (const auto& g : core::gatunki_stali()) list.emplace_back(g.nazwa);
+    for (const auto& g : core::Gatunki_stali()) list.emplace_back(g.nazwa);
     core::QV11 qv;
-    core::Wybor_gatunku(qv, 3, list);
+    core::choose_steel_grade(qv, 3, list);
     EXPECT_EQ(qv.Gatunek_stali, 3);
     EXPECT_EQ(qv.Nazwa_stali, "18G2,18G2A");
     // No selection after a change from a tube to a rolled section with a pipe steel: grade 1.
     qv.Gatunek_stali = 12;
     qv.Typ_przekroju = "dipe";
-    core::Wybor_gatunku(qv, -1, std::span(list).first(11));
+    core::choose_steel_grade(qv, -1, std::span(list).first(11));
     EXPECT_EQ(qv.Gatunek_stali, 1);
     EXPECT_EQ(qv.Nazwa_stali, "St3SX,St3SY,St3S,St3V,St3W");
     // A four-tube member keeps its pipe steel.
     qv.Gatunek_stali = 12;
     qv.Nazwa_stali = "R35";
     qv.Typ_przekroju = "w4ru";
-    core::Wybor_gatunku(qv, -1, list);
+    core::choose_steel_grade(qv, -1, list);
     EXPECT_EQ(qv.Gatunek_stali, 12);
     EXPECT_EQ(qv.Nazwa_stali, "R35");
 }
@@ -160,9 +160,12 @@ TEST(SteelGrades, SelectionFromTheSteelList) {
 class DesignStrengths : public ::testing::Test, protected core_test::ProgramFolder {
 protected:
     void SetUp() override {
-        services.register_window("GM8", [this] { on_GM8(); });
-        ctx.hooks.GM8_pola = [this](const std::string& n, const std::string& fd, const std::string& Re,
-                                    const std::string& Rm) { boxes = {n, fd, Re, Rm}; };
+        services.register_window("GM8", [this] {
+            // What the dialog's load shows in its boxes.
+            const core::PolaGM8& p = qv.GM8_pola;
+            boxes = {p.nazwa, p.fd, p.Re, p.Rm};
+            on_GM8();
+        });
         // An earlier run left its strengths.
         qv.Stal_fd = 175;
         qv.Stal_Re = 185;
@@ -210,8 +213,6 @@ TEST_F(DesignStrengths, UsersSteelDialogShowsTheLastValues) {
 TEST_F(DesignStrengths, WallBeyondTheLastBandAsksForTheSteelAndNeverKeepsAnEarlierRun) {
     qv.Gatunek_stali = 0;  // St0S: bands up to 40 mm
     par("4.500");
-    int unlocked = 0;
-    ctx.hooks.QV1_odblokuj = [&] { ++unlocked; };
     on_GM8 = [this] { qv.Anulowano = core::kTak; };  // Cancel
     ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
     EXPECT_EQ(services.modal_windows, (std::vector<std::string>{"GM8"}));
@@ -227,12 +228,16 @@ TEST_F(DesignStrengths, WallBeyondTheLastBandAsksForTheSteelAndNeverKeepsAnEarli
     EXPECT_EQ(qv.Anulowano, 0);
     EXPECT_EQ(qv.Stal_fd, 155.0f);
 
-    // A dialog that closes without confirming a steel ends the run as Cancel does.
+    // A dialog that closes without confirming a steel ends the run as Cancel does, and the main
+    // window gets its buttons back.
     on_GM8 = [] {};
     qv.Anulowano = 0;
     ASSERT_FALSE(core::Ustal_wytrzymalosc_stali(qv, ctx));
     EXPECT_EQ(qv.Anulowano, core::kTak);
-    EXPECT_EQ(unlocked, 1);
+    qv.Anulowano = 0;
+    EXPECT_EQ(core::Pytaj_o_stal(qv, ctx, 45.0f), core::PrzyciskiQV1::Odblokuj);
+    on_GM8 = ok(155, 175, 310);
+    EXPECT_EQ(core::Pytaj_o_stal(qv, ctx, 45.0f), core::PrzyciskiQV1::Bez_zmian);
 }
 
 TEST_F(DesignStrengths, GradeOutsideTheTableStopsTheRun) {
@@ -272,7 +277,7 @@ TEST(SteelFile, PrintedNumbersInTheLocalesSeparator) {
     qv.Stal_Re = 235;
     qv.Stal_Rm = 1.0f / 3.0f;
     const auto lines = core_test::written_lines(
-        [&](std::ostream& out) { core::zapisz_sta(out, qv, support::Locale::comma()); });
+        [&](std::ostream& out) { core::write_sta(out, qv, support::Locale::comma()); });
     EXPECT_EQ(lines, (std::vector<std::string>{" 215,5 ", " 235 ", " 0,3333333 "}));
 }
 

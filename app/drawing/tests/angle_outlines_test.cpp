@@ -11,12 +11,12 @@ using testing::has_line;
 using testing::open_ends;
 
 // Legs b along x and h along y, thickness t, root radius r.
-WymiaryRysunku katownik(float b, float h, float t, float r) { return testing::profil(h, b, t, 0, r); }
+WymiaryRysunku angle(float b, float h, float t, float r) { return testing::profile(h, b, t, 0, r); }
 
 TEST(AngleOutline, EqualAnglePositionOne) {
     // L 100x100x10, r = 12: toe radius 6.
     ui::RecordingCanvas c;
-    Rysuj_katownik(c, katownik(100, 100, 10, 12), 0, 0, 1);
+    Rysuj_katownik(c, angle(100, 100, 10, 12), 0, 0, 1);
     EXPECT_TRUE(has_line(c, {100, 0}, {100, 4}));  // toe ends: t - r1 = 4
     EXPECT_TRUE(has_line(c, {0, 100}, {4, 100}));
     EXPECT_TRUE(has_arc(c, {94, 4}, 6, 0, 1.5707964));
@@ -39,7 +39,7 @@ class AnglePositions : public ::testing::TestWithParam<PositionCase> {};
 // through the heel (5, -3).
 TEST_P(AnglePositions, MirrorPositionOneAndKeepLegs) {
     const PositionCase& p = GetParam();
-    const WymiaryRysunku w = katownik(60, 100, 8, 10);
+    const WymiaryRysunku w = angle(60, 100, 8, 10);
     ui::RecordingCanvas one, c;
     Rysuj_katownik(one, w, 5, -3, 1);
     Rysuj_katownik(c, w, 5, -3, p.position);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnglePositions,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AngleOutline, ArcQuadrantsByPosition) {
-    const WymiaryRysunku w = katownik(100, 100, 10, 12);
+    const WymiaryRysunku w = angle(100, 100, 10, 12);
     ui::RecordingCanvas c3, c4;
     Rysuj_katownik(c3, w, 0, 0, 3);
     Rysuj_katownik(c4, w, 0, 0, 4);
@@ -67,7 +67,7 @@ TEST(AngleOutline, ArcQuadrantsByPosition) {
 }
 
 TEST(AngleOutline, PositionOutsideOneToFourAndUnreadFields) {
-    WymiaryRysunku w = katownik(100, 100, 10, 12);
+    WymiaryRysunku w = angle(100, 100, 10, 12);
     for (int position : {0, 5}) {
         ui::RecordingCanvas c;
         Rysuj_katownik(c, w, 0, 0, position);

@@ -22,9 +22,9 @@ using testing::has_line;
 // tw 7.5, tf 11.3, r 7.5).
 class BuiltUp : public testing::ProgramFolder {
 protected:
-    WynikRysunku rysuj(const DaneRysunku& d) { return Rysuj_przekroj(c, 2505, 2505, d); }
+    WynikRysunku draw(const DaneRysunku& d) { return Rysuj_przekroj(c, 2505, 2505, d); }
     // Arcs of one radius.
-    int luki(double r) const {
+    int arcs(double r) const {
         int n = 0;
         for (const auto& k : c.all<ui::RecordedCircle>())
             if (k.arc.start && testing::same(k.radius, r)) ++n;
@@ -46,7 +46,7 @@ class BuiltUpExtents : public BuiltUp, public ::testing::WithParamInterface<Exte
 // stand out beyond them (strictly wider).
 TEST_P(BuiltUpExtents, PlatesWidenOnlyWhenWider) {
     const Extents& k = GetParam();
-    const auto w = rysuj(dane(k.kod, {{3, k.family}, {4, 1}, {5, k.s_cm}, {6, k.bp_cm}, {7, 1}}));
+    const auto w = draw(section_input(k.kod, {{3, k.family}, {4, 1}, {5, k.s_cm}, {6, k.bp_cm}, {7, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, k.Zasieg_x);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 220);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BuiltUp, ChannelsFlangesInwardWithPlates) {
     // skcw: backs of the webs 200 apart, plates 250 x 10 on the outer faces of the flanges.
-    rysuj(dane("skcw", {{3, 1}, {4, 1}, {5, 20}, {6, 25}, {7, 1}}));
+    draw(section_input("skcw", {{3, 1}, {4, 1}, {5, 20}, {6, 25}, {7, 1}}));
     EXPECT_TRUE(has_line(c, {-100, -100}, {-100, 100}));  // left web's back
     EXPECT_TRUE(has_line(c, {-100, 100}, {-25, 100}));    // its flange towards +x
     EXPECT_TRUE(has_line(c, {100, 100}, {25, 100}));      // right channel's flange towards -x
@@ -76,7 +76,7 @@ TEST_F(BuiltUp, ChannelsFlangesInwardWithPlates) {
 
 TEST_F(BuiltUp, ChannelsBackToBackTouchWithZeroSpacing) {
     // skcz, s = 0: both webs' backs on x = 0, flanges outward to +-75.
-    rysuj(dane("skcz", {{3, 1}, {4, 1}, {5, 0}, {6, 20}, {7, 1}}));
+    draw(section_input("skcz", {{3, 1}, {4, 1}, {5, 0}, {6, 20}, {7, 1}}));
     int grzbiety = 0;
     for (const auto& l : c.all<ui::RecordedLine>())
         if (ui::near(l.from, {0, -100}) && ui::near(l.to, {0, 100})) ++grzbiety;
@@ -87,7 +87,7 @@ TEST_F(BuiltUp, ChannelsBackToBackTouchWithZeroSpacing) {
 
 TEST_F(BuiltUp, ClosedBoxOfChannelsToeToToe) {
     // sksc: backs at -+75, the toes (ends of the outer flange faces) meet on the y axis; no plates.
-    const auto w = rysuj(dane("sksc", {{3, 1}, {4, 1}}));
+    const auto w = draw(section_input("sksc", {{3, 1}, {4, 1}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 150);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 200);
     EXPECT_TRUE(has_line(c, {-75, 100}, {0, 100}));
@@ -97,17 +97,17 @@ TEST_F(BuiltUp, ClosedBoxOfChannelsToeToToe) {
 
 TEST_F(BuiltUp, ParallelFlangesOnlyForFamilyFour) {
     // Sloped channels have toe arcs of r / 2; PFC (family 4) has none, its inner faces run level.
-    rysuj(dane("sksc", {{3, 1}, {4, 1}}));
-    EXPECT_EQ(luki(11.5 / 2), 4);
+    draw(section_input("sksc", {{3, 1}, {4, 1}}));
+    EXPECT_EQ(arcs(11.5 / 2), 4);
     c.forget();
-    rysuj(dane("sksc", {{3, 4}, {4, 1}}));
-    EXPECT_EQ(luki(6), 0);
-    EXPECT_EQ(luki(12), 4);  // root fillets only
+    draw(section_input("sksc", {{3, 4}, {4, 1}}));
+    EXPECT_EQ(arcs(6), 0);
+    EXPECT_EQ(arcs(12), 4);  // root fillets only
     EXPECT_TRUE(has_line(c, {-90 + 90, 86}, {-90 + 19, 86}));  // left channel: back at -90, tf 14
 }
 
 TEST_F(BuiltUp, TwoIWithPlatesKeepTheirAxesApart) {
-    rysuj(dane("skdw", {{3, 3}, {4, 1}, {5, 15}, {6, 30}, {7, 1.2}}));
+    draw(section_input("skdw", {{3, 3}, {4, 1}, {5, 15}, {6, 30}, {7, 1.2}}));
     // IPE 200 at x = -+75: outer flange faces from 25 to 125; plates 12 thick.
     EXPECT_TRUE(has_line(c, {25, 100}, {125, 100}));
     EXPECT_TRUE(has_line(c, {-125, -100}, {-25, -100}));
@@ -118,7 +118,7 @@ TEST_F(BuiltUp, CrossOfIAndHalvesParallelFlanges) {
     // krtw of IPE 200: Zasieg_x = tw + h + 2 = 207.6, X = 103.8. The right half: flange face
     // x = 103.8 over the flange width 100, flange 8.5 thick, root fillets r 12 centred at
     // x = 103.8 - 8.5 - 12 = 83.3, y = +-(2.8 + 12); the stem closed 1 mm from the web, at 3.8.
-    const auto w = rysuj(dane("krtw", {{3, 3}, {4, 1}}));
+    const auto w = draw(section_input("krtw", {{3, 3}, {4, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_NEAR(w.wymiary.Zasieg_x, 207.6, 1e-4);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 200);
@@ -139,10 +139,10 @@ TEST_F(BuiltUp, CrossOutlinesAreClosed) {
     // Each half and the upright I close on themselves. Sloped flanges leave their inner faces
     // 0.14 x 0.86 r1 (about half a millimetre here) short of the root fillets, as the I does.
     for (const auto& [family, tol] : {std::pair{3.0, 1e-3}, std::pair{1.0, 0.6}}) {
-        const auto p = przygotuj_zlozony(dane("krtw", {{3, family}, {4, 1}}));
+        const auto p = prepare_built_up(section_input("krtw", {{3, family}, {4, 1}}));
         ASSERT_TRUE(p && *p);
         ui::RecordingCanvas outline;
-        rysuj_zlozony(outline, p->value());
+        draw_built_up(outline, p->value());
         EXPECT_EQ(testing::open_ends(outline, tol), "") << family;
     }
 }
@@ -150,7 +150,7 @@ TEST_F(BuiltUp, CrossOutlinesAreClosed) {
 TEST_F(BuiltUp, CrossOfIAndHalvesSlopedFlanges) {
     // I 200 (family 1): k = 0.59 r = 4.425, f = tf - 0.14 b / 4 - k cos 8° = 3.768,
     // X = (7.5 + 200 + 2) / 2 = 104.75. Toe arcs at (X - f, +-(b/2 - k)).
-    rysuj(dane("krtw", {{3, 1}, {4, 1}}));
+    draw(section_input("krtw", {{3, 1}, {4, 1}}));
     const double k = 4.425, f = 11.3 - 90 * 0.14 / 4 - k * 0.9902680687416, X = 104.75;
     EXPECT_TRUE(has_arc(c, {X - f, 45 - k}, k, 1.570796326795, 3.001966));     // pi - 8°
     EXPECT_TRUE(has_arc(c, {-X + f, 45 - k}, k, 0.1396263, 1.570796326795));   // 8°
@@ -174,9 +174,9 @@ class BuiltUpFails : public BuiltUp, public ::testing::WithParamInterface<Fails>
 // The drawing stops after the axes with one reason, whatever the drawing dimensions held.
 TEST_P(BuiltUpFails, StopsWithTheReason) {
     const Fails& k = GetParam();
-    DaneRysunku d = dane(k.kod, {{3, k.family}, {4, k.record}, {5, 20}, {6, 25}, {7, 1}});
+    DaneRysunku d = section_input(k.kod, {{3, k.family}, {4, k.record}, {5, 20}, {6, 25}, {7, 1}});
     d.wymiary.Wym_h = 123;
-    const auto w = rysuj(d);
+    const auto w = draw(d);
     ASSERT_TRUE(w.blad);
     EXPECT_NE(w.blad->text.find(k.expected), std::string::npos) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Wym_h, 123);

@@ -11,7 +11,7 @@ using testing::has_line;
 using testing::open_ends;
 
 // UPN 200 (EN 10365): h 200, b 75, tw 8.5, tf 11.5, r 11.5 mm.
-WymiaryRysunku upn200() { return testing::profil(200, 75, 8.5f, 11.5f, 11.5f); }
+WymiaryRysunku upn200() { return testing::profile(200, 75, 8.5f, 11.5f, 11.5f); }
 
 constexpr double kPi = 3.1415927, kPiPol = 1.5707964, k3PiPol = 4.712389;
 

@@ -18,7 +18,7 @@ struct Pasek {
     std::string label;
     ui::Point label_at;
 };
-Pasek pasek(const ui::RecordingCanvas& c) {
+Pasek bar(const ui::RecordingCanvas& c) {
     const auto lines = c.all<ui::RecordedLine>();
     const auto texts = c.all<ui::RecordedText>();
     Pasek p{};
@@ -44,7 +44,7 @@ TEST(PlainFrame, WideSectionInSquareBox) {
     EXPECT_NEAR(scale[0].x2, 260, 1e-9);
     EXPECT_NEAR(scale[0].y2, -260, 1e-9);
     // Bar from (-0.94 l, -0.92 o) = (-244.4, -239.2), 100 long; label at 0.8 of its height.
-    const Pasek p = pasek(c);
+    const Pasek p = bar(c);
     EXPECT_TRUE(ui::near(p.start, {-244.4, -239.2}));
     EXPECT_NEAR(p.length, 100, 1e-9);
     EXPECT_EQ(p.label, "100 mm");
@@ -75,7 +75,7 @@ TEST_P(PlainBar, LengthByHalfExtent) {
     const auto f = Skala_rysunku(c, k.W, k.H, k.zx, k.zy);
     ASSERT_TRUE(f);
     EXPECT_NEAR(f->l, k.l, 1e-9);
-    const Pasek p = pasek(c);
+    const Pasek p = bar(c);
     EXPECT_NEAR(p.length, k.bar, 1e-9);
     EXPECT_EQ(p.label, std::to_string(static_cast<int>(k.bar)) + " mm");
 }
@@ -129,7 +129,7 @@ TEST(MainFrame, MainWindowBoxHeightLimits) {
     EXPECT_NEAR(scale[0].x2, 3 * f->rx, 1e-9);
     EXPECT_NEAR(scale[0].y2, -3 * 168.0, 1e-9);
     // Bar from (-0.75 rx, -2 ry), 200 long; the label hangs below it from its left end.
-    const Pasek p = pasek(c);
+    const Pasek p = bar(c);
     EXPECT_TRUE(ui::near(p.start, {-0.75 * f->rx, -336}));
     EXPECT_NEAR(p.length, 200, 1e-9);
     EXPECT_EQ(p.label, "200 mm");
@@ -147,7 +147,7 @@ TEST_P(MainBar, LengthByQuarterExtent) {
     const auto f = Skala_rysunku_z_silami(c, k.W, k.H, k.zx, k.zy, 2);
     ASSERT_TRUE(f);
     EXPECT_NEAR(f->rx, k.l, 1e-9);
-    EXPECT_EQ(pasek(c).label, std::to_string(static_cast<int>(k.bar)) + " mm");
+    EXPECT_EQ(bar(c).label, std::to_string(static_cast<int>(k.bar)) + " mm");
 }
 
 // Height limiting, kh = 0.5 * 2100 / 100 = 10.5: rx = 0.42 W / 10.5 = 0.04 W.

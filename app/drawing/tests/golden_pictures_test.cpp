@@ -50,7 +50,7 @@ struct Case {
 class Golden : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override { ui::testing::application(); }
-    static DaneRysunku dane(const Case& k) {
+    static DaneRysunku section_input(const Case& k) {
         DaneRysunku d;
         d.Typ_przekroju = k.kod;
         d.Grupa_przekroju = k.grupa;
@@ -68,7 +68,7 @@ TEST_P(GoldenPlain, Render) {
     const Case& k = GetParam();
     ui::PainterCanvas canvas(334, 334);
     canvas.set_scale_mode(ui::ScaleMode::pixels);
-    const auto w = Rysuj_przekroj(canvas, 334, 334, dane(k));
+    const auto w = Rysuj_przekroj(canvas, 334, 334, section_input(k));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_GT(dark_pixels(canvas.image()), 300);
     EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenPlain,
 TEST_P(GoldenViews, Render) {
     const Case& k = GetParam();
     ui::PainterCanvas canvas(265, 185);
-    canvas.set_picture(Tlo_rysunku_z_widokami(265, 185));
-    const auto w = Rysuj_przekroj_z_widokami(canvas, 3975, 2775, dane(k));
+    canvas.set_picture(views_background(265, 185));
+    const auto w = Rysuj_przekroj_z_widokami(canvas, 3975, 2775, section_input(k));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_GT(dark_pixels(canvas.image()), 300);
     EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));
@@ -124,7 +124,7 @@ TEST(GoldenMain, FrameWithForceSymbols) {
     d.program_dir = TEST_DATA_DIR;
     d.Przekroj[3] = 3;
     d.Przekroj[4] = 3;
-    const auto p = przygotuj_pojedynczy(d);
+    const auto p = prepare_single(d);
     ASSERT_TRUE(p && *p);
     const WymiaryRysunku& w = (*p)->wymiary;
     ui::PainterCanvas canvas(530, 370);  // the box's 265 x 185 pixels, twice

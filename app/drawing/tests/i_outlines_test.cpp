@@ -12,12 +12,12 @@ using testing::has_arc;
 using testing::has_box;
 using testing::has_line;
 using testing::open_ends;
-using testing::profil;
+using testing::profile;
 
 // IPE 300 (EN 10365): h 300, b 150, tw 7.1, tf 10.7, r 15.
 TEST(RolledI, ParallelFlangesIpe300) {
     ui::RecordingCanvas c;
-    Rysuj_dwuteownik(c, profil(300, 150, 7.1f, 10.7f, 15), 0, 0, 3);
+    Rysuj_dwuteownik(c, profile(300, 150, 7.1f, 10.7f, 15), 0, 0, 3);
     EXPECT_TRUE(has_line(c, {-75, 150}, {75, 150}));
     EXPECT_TRUE(has_line(c, {75, 150}, {75, 139.3}));  // tips tf long
     // Inner faces: (b - tw)/2 - r = 56.45 long, ending where the fillets begin.
@@ -35,7 +35,7 @@ TEST(RolledI, SlopedFlangesNormalI200) {
     // I 200 (normal I): h 200, b 90, tw 7.5, tf 11.3, r 7.5.
     // r1 = 0.59 * 7.5 = 4.425; te = 11.3 - 0.14 * 22.5 - 0.9902680687 * 4.425 = 3.76794.
     ui::RecordingCanvas c;
-    Rysuj_dwuteownik(c, profil(200, 90, 7.5f, 11.3f, 7.5f), 0, 0, 1);
+    Rysuj_dwuteownik(c, profile(200, 90, 7.5f, 11.3f, 7.5f), 0, 0, 1);
     const double te = 3.767936;
     EXPECT_TRUE(has_line(c, {45, 100}, {45, 100 - te}));
     EXPECT_TRUE(has_line(c, {-45, -100}, {-45, -100 + te}));
@@ -56,7 +56,7 @@ TEST(RolledI, SlopedFlangesNormalI200) {
 }
 
 TEST(RolledI, FlangeFormsOneAndTwoAlike) {
-    const WymiaryRysunku w = profil(200, 90, 7.5f, 11.3f, 7.5f);
+    const WymiaryRysunku w = profile(200, 90, 7.5f, 11.3f, 7.5f);
     ui::RecordingCanvas one, two;
     Rysuj_dwuteownik(one, w, 4, 5, 1);
     Rysuj_dwuteownik(two, w, 4, 5, 2);
@@ -67,7 +67,7 @@ TEST(RolledI, FlangeFormsOneAndTwoAlike) {
 
 TEST(WeldedI, ThreeBoxesWebClearOfFlanges) {
     ui::RecordingCanvas c;
-    Rysuj_dwuteownik_spawany(c, profil(400, 200, 10, 20, 0), 10, 0);
+    Rysuj_dwuteownik_spawany(c, profile(400, 200, 10, 20, 0), 10, 0);
     // Web: h - 2 tf - 2 = 358 high, 1 mm below the top flange's inner face (180).
     EXPECT_TRUE(has_box(c, {5, -179}, {15, 179}));
     EXPECT_TRUE(has_box(c, {-90, 200}, {110, 180}));
@@ -79,7 +79,7 @@ TEST(WeldedI, ThreeBoxesWebClearOfFlanges) {
 }
 
 TEST(MainWindowI, PlanViewExceptForTheBoxOfTwoRolledIs) {
-    const WymiaryRysunku w = profil(300, 150, 7.1f, 10.7f, 15);
+    const WymiaryRysunku w = profile(300, 150, 7.1f, 10.7f, 15);
     for (double slot2 : {1.0, 15.0, 35.0}) {
         ui::RecordingCanvas c;
         DwuteowniM(c, w, 3, 0, 0, 400, -300, slot2);
@@ -110,7 +110,7 @@ TEST(Tubes, SquareTubeCornersAndSides) {
 TEST(Tubes, RectangularTube) {
     // b 200, h 100, t 8, r 12: corner centres at (+-80, +-30).
     ui::RecordingCanvas c;
-    Rysuj_rure_prostokatna(c, 0, 0, 200, 100, 8, 12);
+    draw_rectangular_tube(c, 0, 0, 200, 100, 8, 12);
     EXPECT_TRUE(has_arc(c, {-80, 30}, 12, 1.57, 3.14));
     EXPECT_TRUE(has_arc(c, {-80, 30}, 20, 1.57, 3.14));
     EXPECT_TRUE(has_line(c, {-80, 50}, {80, 50}));

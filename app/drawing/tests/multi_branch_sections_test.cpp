@@ -23,12 +23,12 @@ using testing::has_line;
 // slope 0.262).
 class MultiBranch : public testing::ProgramFolder {
 protected:
-    WynikRysunku rysuj(const DaneRysunku& d) {
+    WynikRysunku draw(const DaneRysunku& d) {
         const auto w = Rysuj_przekroj(c, 2505, 2505, d);
         EXPECT_FALSE(w.blad) << w.blad->text;
         return w;
     }
-    std::vector<ui::RecordedCircle> pelne_okregi() const {
+    std::vector<ui::RecordedCircle> full_circles() const {
         std::vector<ui::RecordedCircle> k;
         for (const auto& o : c.all<ui::RecordedCircle>())
             if (!o.arc.start && o.pen.fill_style == ui::FillStyle::transparent) k.push_back(o);
@@ -40,11 +40,11 @@ protected:
 TEST_F(MultiBranch, ThreeTubesInATriangle) {
     // a = 300, D = 100, t = 5: c = a / sqrt 3 = 173.205; extents 2 (150 + 50) = 400 by
     // 2 c + D/2 = 396.41.
-    const auto w = rysuj(dane("wrur", {{4, 10}, {5, 0.5}, {9, 300}}));
+    const auto w = draw(section_input("wrur", {{4, 10}, {5, 0.5}, {9, 300}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 400);
     EXPECT_NEAR(w.wymiary.Zasieg_y, 396.41, 1e-2);
     EXPECT_FLOAT_EQ(w.wymiary.Wym_r, 45);
-    const auto k = pelne_okregi();
+    const auto k = full_circles();
     ASSERT_EQ(k.size(), 6u);
     const ui::Point srodki[] = {{0, 173.205}, {150, -86.603}, {-150, -86.603}};
     for (int i = 0; i < 3; ++i) {
@@ -55,11 +55,11 @@ TEST_F(MultiBranch, ThreeTubesInATriangle) {
 }
 
 TEST_F(MultiBranch, FourTubes) {
-    const auto w = rysuj(dane("w4ru", {{4, 10}, {5, 0.5}, {9, 200}, {10, 150}}));
+    const auto w = draw(section_input("w4ru", {{4, 10}, {5, 0.5}, {9, 200}, {10, 150}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 300);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 250);
     EXPECT_FLOAT_EQ(w.wymiary.Wym_tf, 5);
-    const auto k = pelne_okregi();
+    const auto k = full_circles();
     ASSERT_EQ(k.size(), 8u);
     EXPECT_TRUE(ui::near(k[0].centre, {100, 75}));
     EXPECT_TRUE(ui::near(k[7].centre, {-100, -75}));
@@ -67,7 +67,7 @@ TEST_F(MultiBranch, FourTubes) {
 
 TEST_F(MultiBranch, FourSquareTubesKeepTheWallThickness) {
     // b 100, t 8, r 12: corner centres 30 from each tube's centre, straight sides 60 long.
-    const auto w = rysuj(dane("w4kw", {{4, 10}, {5, 10}, {6, 0.8}, {7, 1.2}, {9, 200}, {10, 250}}));
+    const auto w = draw(section_input("w4kw", {{4, 10}, {5, 10}, {6, 0.8}, {7, 1.2}, {9, 200}, {10, 250}}));
     ASSERT_TRUE(w.Tmax_przekroju);
     EXPECT_FLOAT_EQ(*w.Tmax_przekroju, 8);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 300);
@@ -78,13 +78,13 @@ TEST_F(MultiBranch, FourSquareTubesKeepTheWallThickness) {
 
 TEST_F(MultiBranch, RolledIBranches) {
     // Two IPE 200 with axes 200 apart, flanges from 50 to 150 each side.
-    auto w = rysuj(dane("w2dt", {{4, 3}, {5, 1}, {9, 200}}));
+    auto w = draw(section_input("w2dt", {{4, 3}, {5, 1}, {9, 200}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 300);
     EXPECT_TRUE(has_line(c, {50, 100}, {150, 100}));
     EXPECT_TRUE(has_line(c, {-150, -100}, {-50, -100}));
     // Three of the combined catalogue (family 9, record counted from its top): 0, +-ax.
     c.forget();
-    w = rysuj(dane("w3dt", {{4, 9.7}, {5, 1}, {9, 400}}));
+    w = draw(section_input("w3dt", {{4, 9.7}, {5, 1}, {9, 400}}));
     EXPECT_FLOAT_EQ(w.wymiary.Wym_h, 632);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 2 * 400 + 310);
     for (const double x : {0.0, 400.0, -400.0}) EXPECT_TRUE(has_line(c, {x - 155, 316}, {x + 155, 316})) << x;
@@ -92,19 +92,19 @@ TEST_F(MultiBranch, RolledIBranches) {
 
 TEST_F(MultiBranch, WeldedIBranches) {
     // h 300, b 150, tf 12, tw 8: webs 300 - 24 - 2 = 274 high.
-    auto w = rysuj(dane("w2ds", {{5, 30}, {6, 15}, {7, 1.2}, {8, 0.8}, {9, 250}}));
+    auto w = draw(section_input("w2ds", {{5, 30}, {6, 15}, {7, 1.2}, {8, 0.8}, {9, 250}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 400);
     EXPECT_TRUE(has_box(c, {-129, -137}, {-121, 137}));
     EXPECT_TRUE(has_box(c, {121, -137}, {129, 137}));
     c.forget();
-    w = rysuj(dane("w3ds", {{5, 30}, {6, 15}, {7, 1.2}, {8, 0.8}, {9, 250}}));
+    w = draw(section_input("w3ds", {{5, 30}, {6, 15}, {7, 1.2}, {8, 0.8}, {9, 250}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 650);
     EXPECT_TRUE(has_box(c, {-4, -137}, {4, 137}));
 }
 
 TEST_F(MultiBranch, TwoChannels) {
     // w2c1: webs' backs ay = 100 apart along x, flanges away from the axis: toes at +-(50 + 75).
-    auto w = rysuj(dane("w2c1", {{3, 1}, {4, 1}, {10, 100}}));
+    auto w = draw(section_input("w2c1", {{3, 1}, {4, 1}, {10, 100}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 200);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 250);
     EXPECT_TRUE(has_line(c, {-100, 50}, {100, 50}));
@@ -112,7 +112,7 @@ TEST_F(MultiBranch, TwoChannels) {
     EXPECT_TRUE(has_line(c, {100, -50}, {100, -125}));
     // w2c2: ay = 300 over the backs, flanges towards the axis: toes at +-(150 - 75).
     c.forget();
-    w = rysuj(dane("w2c2", {{3, 1}, {4, 1}, {10, 300}}));
+    w = draw(section_input("w2c2", {{3, 1}, {4, 1}, {10, 300}}));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 300);
     EXPECT_TRUE(has_line(c, {-100, 150}, {-100, 75}));
     EXPECT_TRUE(has_line(c, {100, -150}, {100, -75}));
@@ -134,7 +134,7 @@ class MultiBranchTwoAngles : public MultiBranch, public ::testing::WithParamInte
 // one), so the member's x axis passes through the centroid of the pair.
 TEST_P(MultiBranchTwoAngles, StandOnTheCentroidDepth) {
     const TwoAngles& k = GetParam();
-    const auto w = rysuj(dane(k.kod, {{3, 1}, {9, k.ax}}, 2));
+    const auto w = draw(section_input(k.kod, {{3, 1}, {9, k.ax}}, 2));
     EXPECT_FLOAT_EQ(w.wymiary.Wym_h, k.a);
     EXPECT_FLOAT_EQ(w.wymiary.Wym_b, k.b);
     EXPECT_NEAR(w.wymiary.Wym_r1, k.e, 1e-3);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultiBranchTwoAngles,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MultiBranch, FourAnglesAtTheCorners) {
-    const auto w = rysuj(dane("w4k1", {{3, 1}, {9, 300}, {10, 200}}, 6));
+    const auto w = draw(section_input("w4k1", {{3, 1}, {9, 300}, {10, 200}}, 6));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 300);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 200);
     EXPECT_TRUE(has_line(c, {-150, -100}, {-50, -100}));
@@ -167,7 +167,7 @@ TEST_F(MultiBranch, FourAnglesAtTheCorners) {
 
 TEST_F(MultiBranch, TwoAnglesInACrossWithTheirPrincipalAxis) {
     // L 100x100x10: heels at (-5, 5) and (5, -5); extents 2 b + t = 210. x': n = m = 105.
-    auto w = rysuj(dane("w2k7", {{3, 1}, {4, 1}}, 2));
+    auto w = draw(section_input("w2k7", {{3, 1}, {4, 1}}, 2));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 210);
     EXPECT_TRUE(has_line(c, {-5, 5}, {-105, 5}));
     EXPECT_TRUE(has_line(c, {5, -5}, {5, -105}));
@@ -179,7 +179,7 @@ TEST_F(MultiBranch, TwoAnglesInACrossWithTheirPrincipalAxis) {
     EXPECT_EQ(c.fore_color(), ui::kBlack);
     // L 100x50x8: extents 108 x 208; n = 104, m = Int(104 x 0.262) = 27.
     c.forget();
-    w = rysuj(dane("w2k7", {{3, 2}, {4, 1}}, 2));
+    w = draw(section_input("w2k7", {{3, 2}, {4, 1}}, 2));
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 108);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 208);
     EXPECT_TRUE(has_line(c, {-27, 104}, {27, -104}));
@@ -199,7 +199,7 @@ TEST_F(MultiBranch, UnreadSectionsDrawNothingStale) {
                  {"w2k2", {{3, 7}, {9, 100}}, "nie zawiera profilu nr 7"}};
     for (const auto& k : cases) {
         c.forget();
-        DaneRysunku d = dane(k.kod, k.sloty);
+        DaneRysunku d = section_input(k.kod, k.sloty);
         d.wymiary.Wym_b = 77;
         const auto w = Rysuj_przekroj(c, 2505, 2505, d);
         ASSERT_TRUE(w.blad) << k.kod;

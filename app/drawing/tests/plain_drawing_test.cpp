@@ -21,13 +21,13 @@ using testing::has_line;
 class PlainDrawing : public testing::ProgramFolder {
 protected:
     // The section properties window's box: 2505 x 2505 twips (167 pixels at 96 dpi).
-    WynikRysunku rysuj(const DaneRysunku& d) { return Rysuj_przekroj(c, 2505, 2505, d); }
+    WynikRysunku draw(const DaneRysunku& d) { return Rysuj_przekroj(c, 2505, 2505, d); }
 
     ui::RecordingCanvas c{167, 167};
 };
 
 TEST_F(PlainDrawing, AxesAndLettersInThePicturesOwnUnits) {
-    rysuj(dane("xxxx", {}));
+    draw(section_input("xxxx", {}));
     const auto l = c.all<ui::RecordedLine>();
     ASSERT_EQ(l.size(), 4u);
     // xc = 1252; Int(0.45 * 2505) = 1127 to the right, Int(-1127.25) = -1128 to the left.
@@ -54,7 +54,7 @@ TEST_F(PlainDrawing, AxesAndLettersInThePicturesOwnUnits) {
 TEST_F(PlainDrawing, UnknownOrEmptyCodeSetsNoScaleAndReportsNothing) {
     for (const char* kod : {"", "cast", "WRUR"}) {
         c.forget();
-        const auto w = rysuj(dane(kod, {{3, 10}, {4, 1}}));
+        const auto w = draw(section_input(kod, {{3, 10}, {4, 1}}));
         EXPECT_FALSE(w.blad) << kod;
         EXPECT_TRUE(c.all<ui::RecordedScale>().empty()) << kod;
         EXPECT_EQ(testing::texts(c).back(), kBrakRysunku) << kod;
@@ -64,7 +64,7 @@ TEST_F(PlainDrawing, UnknownOrEmptyCodeSetsNoScaleAndReportsNothing) {
 
 TEST_F(PlainDrawing, WideWeldedIInSquareBox) {
     // dtss 40 x 20 cm: bf 400, h 200; half extents 260, a 100 mm bar labelled "100 mm" above it.
-    const auto w = rysuj(dane("dtss", {{3, 20}, {4, 40}, {5, 2}, {6, 1}}));
+    const auto w = draw(section_input("dtss", {{3, 20}, {4, 40}, {5, 2}, {6, 1}}));
     EXPECT_FALSE(w.blad);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 400);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 200);
@@ -90,7 +90,7 @@ TEST_F(PlainDrawing, WideWeldedIInSquareBox) {
 
 TEST_F(PlainDrawing, RoundTube) {
     // D = 10 cm, t = 0.5 cm: circles of radius 50 and 45 about the origin.
-    rysuj(dane("rura", {{3, 10}, {4, 0.5}}));
+    draw(section_input("rura", {{3, 10}, {4, 0.5}}));
     const auto k = c.all<ui::RecordedCircle>();
     ASSERT_EQ(k.size(), 4u);  // two bar dots, then the tube
     EXPECT_TRUE(ui::near(k[2].centre, {0, 0}));
@@ -100,7 +100,7 @@ TEST_F(PlainDrawing, RoundTube) {
 }
 
 TEST_F(PlainDrawing, RectangularTubeLeavesWallThicknessAndRadius) {
-    const auto w = rysuj(dane("rurp", {{3, 20}, {4, 10}, {5, 0.8}, {6, 1.2}}));
+    const auto w = draw(section_input("rurp", {{3, 20}, {4, 10}, {5, 0.8}, {6, 1.2}}));
     ASSERT_TRUE(w.Tmax_przekroju);
     EXPECT_NEAR(*w.Tmax_przekroju, 8, 1e-5);
     EXPECT_NEAR(w.wymiary.Wym_r, 12, 1e-5);
@@ -111,7 +111,7 @@ TEST_F(PlainDrawing, RectangularTubeLeavesWallThicknessAndRadius) {
 
 TEST_F(PlainDrawing, CrossOfPlatesArmsStopShortOfThePlate) {
     // krz1 h = 200, t = 20: arms (200 - 20 - 2) / 2 = 89 long, 1 mm from the vertical plate.
-    const auto w = rysuj(dane("krz1", {{3, 20}, {4, 2}}));
+    const auto w = draw(section_input("krz1", {{3, 20}, {4, 2}}));
     EXPECT_TRUE(has_box(c, {-10, -100}, {10, 100}));
     EXPECT_TRUE(has_box(c, {-100, 10}, {-11, -10}));
     EXPECT_TRUE(has_box(c, {100, 10}, {11, -10}));
@@ -121,7 +121,7 @@ TEST_F(PlainDrawing, CrossOfPlatesArmsStopShortOfThePlate) {
 
 TEST_F(PlainDrawing, CrossOfTeesThickerHorizontalWeb) {
     // krt2: H 300, bv 200, tfh 12, tv 8, B 260, bh 150, th 14, tfv 16.
-    rysuj(dane("krt2", {{3, 30}, {4, 20}, {5, 1.2}, {6, 0.8}, {7, 26}, {8, 15}, {15, 1.4}, {16, 1.6}}));
+    draw(section_input("krt2", {{3, 30}, {4, 20}, {5, 1.2}, {6, 0.8}, {7, 26}, {8, 15}, {15, 1.4}, {16, 1.6}}));
     EXPECT_TRUE(has_box(c, {-117, -7}, {117, 7}));      // lh = 260 - 24 - 2 = 234
     EXPECT_TRUE(has_box(c, {-130, -75}, {-118, 75}));   // left end plate
     // The vertical web starts at +-(tv/2 + 1) = 5 and overlaps the 14 mm web; lv = (300-32-2)/2 - 4 = 129.
@@ -132,7 +132,7 @@ TEST_F(PlainDrawing, CrossOfTeesThickerHorizontalWeb) {
 
 TEST_F(PlainDrawing, UnequalWeldedIWithNegativeYs) {
     par({{25, "-2.5"}});  // ys = -2.5 cm
-    const auto w = rysuj(dane("dtsn", {{3, 30}, {4, 20}, {5, 1.5}, {6, 1}, {7, 30}, {8, 2}}));
+    const auto w = draw(section_input("dtsn", {{3, 30}, {4, 20}, {5, 1.5}, {6, 1}, {7, 30}, {8, 2}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 325);  // abs(ys10) + h
     // The top face lies at h/2 - ys10 = 175.
@@ -143,7 +143,7 @@ TEST_F(PlainDrawing, UnequalWeldedIWithNegativeYs) {
 
 TEST_F(PlainDrawing, WeldedTeeFlangeAtYs) {
     par({{25, "3,5"}});  // a comma separator reads as well: ys = 35 mm
-    const auto w = rysuj(dane("teos", {{3, 20}, {4, 15}, {5, 1.2}, {6, 1}}));
+    const auto w = draw(section_input("teos", {{3, 20}, {4, 15}, {5, 1.2}, {6, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 330);  // 2 (h - ys10)
     EXPECT_TRUE(has_box(c, {-75, 35}, {75, 23}));
@@ -152,7 +152,7 @@ TEST_F(PlainDrawing, WeldedTeeFlangeAtYs) {
 
 TEST_F(PlainDrawing, WeldedChannelCentroidFromPar) {
     par({{6, "2000.000"}, {7, "400.000"}});  // e = 10 * 2000 / 400 = 50 mm
-    const auto w = rysuj(dane("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
+    const auto w = draw(section_input("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     ASSERT_TRUE(w.Jy_przekroju);
     EXPECT_FLOAT_EQ(*w.Jy_przekroju, 2000);
@@ -161,7 +161,7 @@ TEST_F(PlainDrawing, WeldedChannelCentroidFromPar) {
 }
 
 TEST_F(PlainDrawing, RolledIpe300FromCatalogue) {
-    const auto w = rysuj(dane("dipe", {{3, 3}, {4, 3}}));
+    const auto w = draw(section_input("dipe", {{3, 3}, {4, 3}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Wym_h, 300);
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_x, 150);
@@ -169,13 +169,13 @@ TEST_F(PlainDrawing, RolledIpe300FromCatalogue) {
 }
 
 TEST_F(PlainDrawing, NormalIUsesSlopedFlanges) {
-    rysuj(dane("dnor", {{3, 1}, {4, 1}}));
+    draw(section_input("dnor", {{3, 1}, {4, 1}}));
     EXPECT_TRUE(has_arc(c, {45 - 4.425, 100 - 3.767936}, 4.425, 4.8520155, 0));
 }
 
 TEST_F(PlainDrawing, EqualAngleWithPrincipalAxes) {
     // L 100x100x10: c = 3.98808 cm, e = 39.8808 / 1.414213 = 28.2 mm; extents 2 (100 - 28.2).
-    const auto w = rysuj(dane("krow", {{3, 1}, {4, 1}}));
+    const auto w = draw(section_input("krow", {{3, 1}, {4, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_NEAR(w.wymiary.Wym_r1, 28.2, 1e-3);
     EXPECT_NEAR(w.wymiary.Zasieg_x, 143.6, 1e-3);
@@ -194,7 +194,7 @@ TEST_F(PlainDrawing, EqualAngleWithPrincipalAxes) {
 }
 
 TEST_F(PlainDrawing, EqualAngleOfSecondFamilyFromSharedFile) {
-    const auto w = rysuj(dane("kroA", {{3, 1}, {4, 2}}));  // row 2 of Krow.WAL: L 80x80x8
+    const auto w = draw(section_input("kroA", {{3, 1}, {4, 2}}));  // row 2 of Krow.WAL: L 80x80x8
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Wym_h, 80);
     EXPECT_NEAR(w.wymiary.Wym_r1, 22.212, 1e-3);  // 31.4127 / 1.414213
@@ -202,7 +202,7 @@ TEST_F(PlainDrawing, EqualAngleOfSecondFamilyFromSharedFile) {
 
 TEST_F(PlainDrawing, UnequalAngle) {
     // L 100x50x8: a 100 along y, b 50 along x, ey 35.9, ex 11.3; heel at (-ex, -ey).
-    const auto w = rysuj(dane("knro", {{3, 2}, {4, 1}}));
+    const auto w = draw(section_input("knro", {{3, 2}, {4, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_NEAR(w.wymiary.Zasieg_x, 2 * (50 - 11.3), 1e-3);
     EXPECT_NEAR(w.wymiary.Zasieg_y, 2 * (100 - 35.9), 1e-3);
@@ -215,7 +215,7 @@ TEST_F(PlainDrawing, UnequalAngle) {
 
 TEST_F(PlainDrawing, Channels) {
     // UPN 200, e = 20.1: back of the web at x = -20.1, sloped flanges; extents 2 (75 - 20.1).
-    auto w = rysuj(dane("cnor", {{3, 1}, {4, 1}}));
+    auto w = draw(section_input("cnor", {{3, 1}, {4, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_NEAR(w.wymiary.Zasieg_x, 109.8, 1e-3);
     EXPECT_NEAR(w.wymiary.Wym_r1, 20.1, 1e-4);
@@ -223,18 +223,18 @@ TEST_F(PlainDrawing, Channels) {
     EXPECT_TRUE(has_arc(c, {-20.1 + 69.25, -98.17429}, 5.75, 0, 1.4463544));
     // crow takes the parallel outline: PFC 200x90, e 31.2.
     c.forget();
-    w = rysuj(dane("crow", {{3, 4}, {4, 1}}));
+    w = draw(section_input("crow", {{3, 4}, {4, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_TRUE(has_line(c, {-31.2 + 90, 86}, {-31.2 + 19, 86}));
     // cAST reads the cnor file past the cnor rows, up to its own record.
     c.forget();
-    w = rysuj(dane("cAST", {{3, 1}, {4, 2}}));
+    w = draw(section_input("cAST", {{3, 1}, {4, 2}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_NEAR(w.wymiary.Wym_h, 254, 1e-4);
 }
 
 TEST_F(PlainDrawing, ParallelTeeFlangeFaceAtE) {
-    const auto w = rysuj(dane("tipe", {{3, 3}, {4, 1}}));
+    const auto w = draw(section_input("tipe", {{3, 3}, {4, 1}}));
     ASSERT_FALSE(w.blad) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Zasieg_y, 236);  // 2 (150 - 32)
     EXPECT_TRUE(has_line(c, {-75, 32}, {75, 32}));
@@ -255,9 +255,9 @@ class PlainDrawingFails : public PlainDrawing, public ::testing::WithParamInterf
 TEST_P(PlainDrawingFails, StopsAfterTheAxesWithOneReason) {
     const FailCase& k = GetParam();
     fs::remove(dir.path() / "CROW.WAL");
-    DaneRysunku d = dane(k.kod, {{3, 1}, {4, k.rekord}});
+    DaneRysunku d = section_input(k.kod, {{3, 1}, {4, k.rekord}});
     d.wymiary.Wym_h = 123;
-    const auto w = rysuj(d);
+    const auto w = draw(d);
     ASSERT_TRUE(w.blad);
     EXPECT_NE(w.blad->text.find(k.expected), std::string::npos) << w.blad->text;
     EXPECT_FLOAT_EQ(w.wymiary.Wym_h, 123);
@@ -280,15 +280,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlainDrawing, ShortOrBrokenParStopsTheDrawing) {
     par({}, 20);
-    auto w = rysuj(dane("dtsn", {{3, 30}, {4, 20}, {5, 1.5}, {6, 1}, {7, 30}, {8, 2}}));
+    auto w = draw(section_input("dtsn", {{3, 30}, {4, 20}, {5, 1.5}, {6, 1}, {7, 30}, {8, 2}}));
     ASSERT_TRUE(w.blad);
     EXPECT_NE(w.blad->text.find("brak wiersza 25"), std::string::npos) << w.blad->text;
     par({{25, "abc"}});
-    w = rysuj(dane("teos", {{3, 20}, {4, 15}, {5, 1.2}, {6, 1}}));
+    w = draw(section_input("teos", {{3, 20}, {4, 15}, {5, 1.2}, {6, 1}}));
     ASSERT_TRUE(w.blad);
     EXPECT_NE(w.blad->text.find("wiersz 25"), std::string::npos) << w.blad->text;
     par({{6, "100"}, {7, "0.000"}});  // Ixw = 0 would divide by zero
-    w = rysuj(dane("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
+    w = draw(section_input("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
     ASSERT_TRUE(w.blad);
     EXPECT_NE(w.blad->text.find("Ixw"), std::string::npos) << w.blad->text;
     EXPECT_TRUE(c.all<ui::RecordedBox>().empty());
@@ -297,25 +297,25 @@ TEST_F(PlainDrawing, ShortOrBrokenParStopsTheDrawing) {
 TEST_F(PlainDrawing, ZeroExtentDrawsTheTextInsteadOfDividing) {
     for (const double D : {0.0, -10.0}) {
         c.forget();
-        const auto w = rysuj(dane("rura", {{3, D}, {4, 0.5}}));
+        const auto w = draw(section_input("rura", {{3, D}, {4, 0.5}}));
         ASSERT_TRUE(w.blad);
         EXPECT_TRUE(c.all<ui::RecordedScale>().empty());
         EXPECT_TRUE(c.all<ui::RecordedCircle>().empty());
         EXPECT_EQ(testing::texts(c).back(), kBrakRysunku);
     }
     c.forget();
-    const auto w = Rysuj_przekroj(c, 0, 0, dane("rura", {{3, 10}, {4, 0.5}}));
+    const auto w = Rysuj_przekroj(c, 0, 0, section_input("rura", {{3, 10}, {4, 0.5}}));
     EXPECT_TRUE(w.blad);
     EXPECT_TRUE(c.all<ui::RecordedScale>().empty());
 }
 
 TEST_F(PlainDrawing, ReasonShownOnceWithServices) {
     ui::ScriptedServices services;
-    Rysuj_przekroj(c, 2505, 2505, dane("dipe", {{3, 3}, {4, 0}}), services);
+    Rysuj_przekroj(c, 2505, 2505, section_input("dipe", {{3, 3}, {4, 0}}), services);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_NE(services.messages[0].text.find("nie zawiera profilu nr 0"), std::string::npos);
-    Rysuj_przekroj(c, 2505, 2505, dane("dipe", {{3, 3}, {4, 3}}), services);
+    Rysuj_przekroj(c, 2505, 2505, section_input("dipe", {{3, 3}, {4, 3}}), services);
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
@@ -328,11 +328,11 @@ int open_files() {
 TEST_F(PlainDrawing, FilesAreClosedOnEveryPath) {
     par({{6, "100"}, {7, "0"}, {25, "x"}}, 26);
     const int before = open_files();
-    rysuj(dane("dipe", {{3, 3}, {4, 3}}));
-    rysuj(dane("dipe", {{3, 3}, {4, 9}}));
-    rysuj(dane("cnor", {{3, 1}, {4, 7}}));
-    rysuj(dane("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
-    rysuj(dane("teos", {{3, 20}, {4, 15}, {5, 1.2}, {6, 1}}));
+    draw(section_input("dipe", {{3, 3}, {4, 3}}));
+    draw(section_input("dipe", {{3, 3}, {4, 9}}));
+    draw(section_input("cnor", {{3, 1}, {4, 7}}));
+    draw(section_input("cspw", {{3, 20}, {4, 8}, {5, 1}, {6, 0.6}}));
+    draw(section_input("teos", {{3, 20}, {4, 15}, {5, 1.2}, {6, 1}}));
     EXPECT_EQ(open_files(), before);
 }
 

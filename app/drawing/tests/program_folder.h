@@ -11,16 +11,13 @@
 #include <vector>
 
 #include "app/drawing/drawing_input.h"
-#include "support/tests/temp_folder.h"
+#include "support/testing/program_folder.h"
 
 namespace drawing::testing {
 
 class ProgramFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const auto& f : std::filesystem::directory_iterator(TEST_DATA_DIR))
-            std::filesystem::copy_file(f.path(), dir.path() / f.path().filename());
-    }
+    void SetUp() override { dir.copy_from(TEST_DATA_DIR); }
 
     // qvsys.par with the title, then lines 2..30 each "0.000 label" except the given ones.
     void par(const std::vector<std::pair<int, std::string>>& values, int lines = 30) {
@@ -34,7 +31,7 @@ protected:
         }
     }
 
-    DaneRysunku dane(const std::string& kod, std::vector<std::pair<int, double>> sloty, int grupa = 3) const {
+    DaneRysunku section_input(const std::string& kod, std::vector<std::pair<int, double>> sloty, int grupa = 3) const {
         DaneRysunku d;
         d.Typ_przekroju = kod;
         d.program_dir = dir.path();
@@ -43,7 +40,7 @@ protected:
         return d;
     }
 
-    support::TempFolder dir;
+    support::testing::ProgramFolder dir;
 };
 
 }  // namespace drawing::testing

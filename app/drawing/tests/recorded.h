@@ -14,7 +14,7 @@ namespace drawing::testing {
 inline constexpr double kTol = 1e-3;
 
 // Drawing dimensions of a rolled profile [mm].
-inline WymiaryRysunku profil(float h, float b, float tw, float tf, float r) {
+inline WymiaryRysunku profile(float h, float b, float tw, float tf, float r) {
     WymiaryRysunku w;
     w.Wym_h = h;
     w.Wym_b = b;

@@ -19,11 +19,11 @@ TEST(StateAdapter, RoundTripThroughTheSharedState) {
     qv.Przekroj[6] = core::Slot::real(1.2);
     qv.Wym_h = 77;
     qv.Jy_przekroju = 5;
-    const DaneRysunku d = dane_rysunku(qv, TEST_DATA_DIR);
+    const DaneRysunku d = drawing_input(qv, TEST_DATA_DIR);
     EXPECT_EQ(d.Przekroj[5], 0.8);
     EXPECT_EQ(d.Grupa_przekroju, 3);
     ui::RecordingCanvas c(167, 167);
-    przyjmij_wynik(qv, Rysuj_przekroj(c, 2505, 2505, d));
+    take_drawing_result(qv, Rysuj_przekroj(c, 2505, 2505, d));
     EXPECT_FLOAT_EQ(qv.Tmax_przekroju, 8);
     EXPECT_FLOAT_EQ(qv.Wym_r, 12);
     EXPECT_FLOAT_EQ(qv.Wym_h, 77);

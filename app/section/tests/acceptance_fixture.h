@@ -1,39 +1,19 @@
 #pragma once
-// A program folder for the acceptance tests, laid out from the build's program folder: the
-// section-properties engine Ferrad and the shipped data (catalogues, pictures, text tables), but
-// none of the other programs and none of the exchange files a run there may have left.
+// What the acceptance tests share: a program folder laid out from the build's program folder with
+// the section-properties engine Ferrad (support::testing::ProgramFolder::lay_out_from_build), wide
+// dimension limits, and the working directory kept.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "app/core/qv11_state.h"
 #include "support/file_names.h"
-#include "support/tests/temp_folder.h"
+#include "support/testing/program_folder.h"
 
 namespace acceptance_testing {
 
 namespace fs = std::filesystem;
-
-inline std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-// Copies what an acceptance needs from the build's program folder into `folder`.
-inline void lay_out_program_folder(const fs::path& folder) {
-    for (const auto& e : fs::directory_iterator(PROGRAM_DIR)) {
-        if (!e.is_regular_file()) continue;
-        const std::string name = e.path().filename().string();
-        const std::string low = lower(name);
-        const bool program = (fs::status(e.path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
-        if (program && name != "Ferrad") continue;
-        if (low.rfind("qvsys.", 0) == 0 && low != "qvsys.cfg" && low != "qvsys.we2") continue;
-        fs::copy_file(e.path(), folder / name, fs::copy_options::overwrite_existing);
-    }
-}
 
 // Whether the folder holds a file of that name in any letter case.
 inline bool holds(const fs::path& folder, const std::string& name) {

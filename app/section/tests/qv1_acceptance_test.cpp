@@ -21,8 +21,8 @@ using acceptance_testing::holds;
 // Whether a picture holds anything but its white back colour.
 // True when something was drawn over the box's background: white, or for the main window's
 // box the axis crosses of the three views.
-bool narysowano(const QImage& obraz, bool tlo_z_osiami = false) {
-    const QImage tlo = tlo_z_osiami ? drawing::Tlo_rysunku_z_widokami(obraz.width(), obraz.height()) : QImage();
+bool drawn(const QImage& obraz, bool tlo_z_osiami = false) {
+    const QImage tlo = tlo_z_osiami ? drawing::views_background(obraz.width(), obraz.height()) : QImage();
     for (int y = 0; y < obraz.height(); ++y)
         for (int x = 0; x < obraz.width(); ++x) {
             const QRgb puste = tlo_z_osiami ? tlo.pixel(x, y) : qRgb(255, 255, 255);
@@ -34,8 +34,8 @@ bool narysowano(const QImage& obraz, bool tlo_z_osiami = false) {
 class QV1Akceptacja : public qv1_testing::QV1Okno {
 protected:
     static void SetUpTestSuite() {
-        program_ = new support::TempFolder;
-        acceptance_testing::lay_out_program_folder(program_->path());
+        program_ = new support::testing::ProgramFolder;
+        program_->lay_out_from_build({"Ferrad"});
     }
     static void TearDownTestSuite() {
         delete program_;
@@ -43,48 +43,48 @@ protected:
     }
 
     void SetUp() override {
-        otworz({program_->path()});
+        open_window({program_->path()});
         acceptance_testing::wide_limits(qv_);
     }
 
     void ipe300() {
-        wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
+        choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
         okno_->cmbProfil->setCurrentIndex(okno_->cmbProfil->findText("IPE300"));
         ASSERT_EQ(okno_->cmbProfil->currentText(), "IPE300");
     }
     // A welded section or tube of the picture buttons or the menus, its boxes typed in.
-    void wpisz(std::initializer_list<const char*> wymiary) {
+    void type_in(std::initializer_list<const char*> wymiary) {
         int k = 0;
-        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(section::indeks_pola(k++))]->setText(w);
+        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     }
-    void akceptuj() { okno_->cmdWlasciwosci->click(); }
-    section::QV4* qv4() { return okno_->okno_QV4(); }
+    void accept() { okno_->cmdWlasciwosci->click(); }
+    section::QV4* qv4() { return okno_->qv4_window(); }
     // The lines QV4 printed, each with its x.
-    std::vector<std::string> teksty() {
+    std::vector<std::string> printed_texts() {
         std::vector<std::string> t;
-        for (const section::WierszQV4& w : qv4()->wiersze()) t.push_back(w.tekst);
+        for (const section::WierszQV4& w : qv4()->lines()) t.push_back(w.tekst);
         return t;
     }
-    void zamknij_QV4() {
+    void close_QV4() {
         qv4()->cmdOK->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void zrzut_QV4(const char* nazwa) {
+    void screenshot_QV4(const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
             qv4()->grab().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
     }
-    bool zapisano_web() const { return holds(folder_.path(), "qvsys.web"); }
-    bool ferrad_pracowal() const { return holds(folder_.path(), "qvsys.kom") || holds(folder_.path(), "qvsys.par"); }
+    bool web_written() const { return holds(folder_.path(), "qvsys.web"); }
+    bool ferrad_ran() const { return holds(folder_.path(), "qvsys.kom") || holds(folder_.path(), "qvsys.par"); }
 
-    static support::TempFolder* program_;
+    static support::testing::ProgramFolder* program_;
     acceptance_testing::KeepWorkingDirectory cwd_;
 };
 
-support::TempFolder* QV1Akceptacja::program_ = nullptr;
+support::testing::ProgramFolder* QV1Akceptacja::program_ = nullptr;
 
 TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
     ipe300();
-    akceptuj();
+    accept();
 
     EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
     ASSERT_NE(qv4(), nullptr);
@@ -103,7 +103,7 @@ TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
         "Wskaźnik wytrzymałości na skręcanie:",
         "WT = 18.80 cm3",                         // IT / tmax = 20.12 / 1.07 (IT 20.12 cm⁴, table)
     };
-    EXPECT_EQ(teksty(), oczekiwane);
+    EXPECT_EQ(printed_texts(), oczekiwane);
     EXPECT_NEAR(qv_.A_przekroju, 53.81, 0.01);
     EXPECT_NEAR(qv_.Jx_przekroju, 8356, 4);
     EXPECT_EQ(qv4()->lblCiezar->text(), "Ciężar 42.2 kG/m");  // 53.81 × 0.785 = 42.24
@@ -111,22 +111,22 @@ TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
     EXPECT_TRUE(qv4()->WTcm3[0]->isHidden());
     EXPECT_TRUE(qv4()->WTcm3[1]->isHidden());
     EXPECT_EQ(qv4()->HelpContextID(), 2300);
-    EXPECT_TRUE(narysowano(qv4()->Picture3->image()));
-    zrzut_QV4("qv4_ipe300.png");
-    zrzut("qv1_akceptacja_ipe300.png");
+    EXPECT_TRUE(drawn(qv4()->Picture3->image()));
+    screenshot_QV4("qv4_ipe300.png");
+    screenshot("qv1_akceptacja_ipe300.png");
 
     EXPECT_TRUE(okno_->cmdDalej->isEnabled());
     EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(narysowano(okno_->Picture3->image(), true));
+    EXPECT_TRUE(drawn(okno_->Picture3->image(), true));
     EXPECT_EQ(qv_.Grupa_przekroju, 7);
     EXPECT_TRUE(okno_->chkObcpx->isEnabled());
     EXPECT_FALSE(okno_->Text2->isHidden());
     EXPECT_FALSE(okno_->lblSila[0]->isHidden());
-    EXPECT_TRUE(zapisano_web());
+    EXPECT_TRUE(web_written());
 
     const int sygnaly = services_.beeps;
-    zamknij_QV4();
+    close_QV4();
     EXPECT_EQ(qv4(), nullptr);
     EXPECT_EQ(services_.beeps, sygnaly + 1);
     EXPECT_TRUE(okno_->cmdDalej->isEnabled());
@@ -147,22 +147,22 @@ class QV1AkceptacjaSpawanych : public QV1Akceptacja, public ::testing::WithParam
 
 TEST_P(QV1AkceptacjaSpawanych, FerradRunsAndQV4ShowsTheProperties) {
     const Spawany& p = GetParam();
-    for (const char* m : p.menu) wybierz({m});
+    for (const char* m : p.menu) choose({m});
     if (p.przycisk >= 0) okno_->Picture1_Click(p.przycisk);
     int k = 0;
-    for (const char* w : p.wymiary) okno_->Text1[static_cast<std::size_t>(section::indeks_pola(k++))]->setText(w);
-    akceptuj();
+    for (const char* w : p.wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
+    accept();
 
     EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
     ASSERT_NE(qv4(), nullptr);
-    const std::vector<std::string> t = teksty();
+    const std::vector<std::string> t = printed_texts();
     ASSERT_GE(t.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.begin() + 4), p.wiersze);
     EXPECT_EQ(qv4()->lblCiezar->text().toStdString(), p.ciezar);
     EXPECT_EQ(qv_.Grupa_przekroju, p.grupa);
     EXPECT_EQ(qv4()->HelpContextID(), p.pomoc);
     EXPECT_TRUE(okno_->cmdDalej->isEnabled());
-    zrzut_QV4((std::string("qv4_") + p.nazwa + ".png").c_str());
+    screenshot_QV4((std::string("qv4_") + p.nazwa + ".png").c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Spawany>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(0);
-    wpisz({"6000", "250", "16", "10"});  // h beyond its limit of 5000 mm
-    akceptuj();
+    type_in({"6000", "250", "16", "10"});  // h beyond its limit of 5000 mm
+    accept();
 
     EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Wymiar 1 przekracza dopuszczalny zakres"});
-    EXPECT_FALSE(zapisano_web());
-    EXPECT_FALSE(ferrad_pracowal());
+    EXPECT_FALSE(web_written());
+    EXPECT_FALSE(ferrad_ran());
     EXPECT_EQ(qv4(), nullptr);
     EXPECT_FALSE(okno_->cmdDalej->isEnabled());
     // The torsional-moment box shows even though the section was refused.
@@ -196,10 +196,10 @@ TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
 }
 
 TEST_F(QV1Akceptacja, BoxThatIsNoNumberEndsInTheTrap) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(0);
-    wpisz({"500", "25o", "16", "10"});
-    akceptuj();
+    type_in({"500", "25o", "16", "10"});
+    accept();
 
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "Podany ciąg znaków nie tworzy liczby");
@@ -207,15 +207,15 @@ TEST_F(QV1Akceptacja, BoxThatIsNoNumberEndsInTheTrap) {
     EXPECT_EQ(services_.messages[0].style, ui::vbExclamation);
     EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_FALSE(zapisano_web());
-    EXPECT_FALSE(ferrad_pracowal());
+    EXPECT_FALSE(web_written());
+    EXPECT_FALSE(ferrad_ran());
 }
 
 TEST_F(QV1Akceptacja, FerradFailureLeavesDalejDisabled) {
     ipe300();
     okno_->cmdDalej->setEnabled(true);  // as a former acceptance left it
     fs::remove(support::resolve(folder_.path(), "DIPE.WAL"));
-    akceptuj();
+    accept();
 
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].caption, "qvsys");
@@ -224,14 +224,14 @@ TEST_F(QV1Akceptacja, FerradFailureLeavesDalejDisabled) {
     EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(qv4(), nullptr);
-    EXPECT_FALSE(narysowano(okno_->Picture3->image(), true));
-    EXPECT_TRUE(zapisano_web());
+    EXPECT_FALSE(drawn(okno_->Picture3->image(), true));
+    EXPECT_TRUE(web_written());
 }
 
 TEST_F(QV1Akceptacja, MissingFerradLeavesDalejDisabled) {
     fs::remove(folder_.path() / "Ferrad");
     ipe300();
-    akceptuj();
+    accept();
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].caption, "qvsys");
     EXPECT_FALSE(okno_->cmdDalej->isEnabled());
@@ -241,15 +241,15 @@ TEST_F(QV1Akceptacja, MissingFerradLeavesDalejDisabled) {
 
 TEST_F(QV1Akceptacja, AcceptingAgainWhileQV4IsOpenShowsTheNewSection) {
     ipe300();
-    akceptuj();
+    accept();
     ASSERT_NE(qv4(), nullptr);
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(0);
-    wpisz({"500", "250", "16", "10"});
-    akceptuj();
+    type_in({"500", "250", "16", "10"});
+    accept();
     ASSERT_NE(qv4(), nullptr);
-    EXPECT_EQ(teksty()[0], "");
-    EXPECT_EQ(teksty()[2], "Pole przekroju A = 126.8 cm2");
+    EXPECT_EQ(printed_texts()[0], "");
+    EXPECT_EQ(printed_texts()[2], "Pole przekroju A = 126.8 cm2");
     EXPECT_EQ(qv4()->lblCiezar->text(), "Ciężar 99.5 kG/m (bez uwzgl. spoin)");
 }
 
@@ -258,9 +258,9 @@ class QV1AkceptacjaWielogaleziowego : public QV1Akceptacja {
 protected:
     void SetUp() override {
         QV1Akceptacja::SetUp();
-        wybierz({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuwrur"});
-        wpisz({"114.3", "6.3", "400"});
-        akceptuj();
+        choose({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuwrur"});
+        type_in({"114.3", "6.3", "400"});
+        accept();
         ASSERT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
         ASSERT_NE(qv4(), nullptr);
     }
@@ -271,20 +271,20 @@ TEST_F(QV1AkceptacjaWielogaleziowego, TorsionModulusIsEditable) {
     EXPECT_FALSE(qv4()->WTcm3[0]->isHidden());
     EXPECT_FALSE(qv4()->WTcm3[1]->isHidden());
     EXPECT_EQ(qv4()->WTcm3[1]->text(), "(suma wskaźników gałęzi)   WT =");
-    EXPECT_EQ(teksty().back(), "Wskaźnik wytrzymałości na skręcanie:");
+    EXPECT_EQ(printed_texts().back(), "Wskaźnik wytrzymałości na skręcanie:");
     EXPECT_TRUE(qv4()->lblCiezar->text().endsWith(" kG/m (bez uwzgl. spoin i przewiązek)"));
-    zrzut_QV4("qv4_wrur.png");
+    screenshot_QV4("qv4_wrur.png");
 
     // An unedited box gives back the number shown.
     const float shown = qv_.WT_przekroju;
-    zamknij_QV4();
+    close_QV4();
     EXPECT_EQ(qv4(), nullptr);
     EXPECT_NEAR(qv_.WT_uzytk, shown, shown * 0.001);
 }
 
 TEST_F(QV1AkceptacjaWielogaleziowego, TypedTorsionModulusGoesToWTUzytk) {
     qv4()->WTText->setText("1 250,5");  // grouped as the number formatter writes it, comma separator
-    zamknij_QV4();
+    close_QV4();
     EXPECT_EQ(qv4(), nullptr);
     EXPECT_FLOAT_EQ(qv_.WT_uzytk, 1250.5f);
 }
@@ -301,13 +301,13 @@ TEST_F(QV1AkceptacjaWielogaleziowego, TorsionModulusThatIsNoNumberIsRefused) {
 }
 
 TEST_F(QV1Akceptacja, WeldedChannelStifferAboutYWarnsOnOK) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(14);
-    wpisz({"100", "300", "10", "8"});  // flanges three times the depth
-    akceptuj();
+    type_in({"100", "300", "10", "8"});  // flanges three times the depth
+    accept();
     ASSERT_NE(qv4(), nullptr) << ::testing::PrintToString(services_.message_texts());
     ASSERT_GT(qv_.Jy_przekroju, qv_.Jx_przekroju);
-    zamknij_QV4();
+    close_QV4();
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "Pólki za długie w stosunku do wyskości przekroju!");
     EXPECT_EQ(services_.messages[0].caption, "UWAGA:");
@@ -318,9 +318,9 @@ TEST_F(QV1Akceptacja, WeldedChannelStifferAboutYWarnsOnOK) {
 TEST_F(QV1Akceptacja, OKOnASingleBranchSectionKeepsWTUzytk) {
     qv_.WT_uzytk = 12.5f;
     ipe300();
-    akceptuj();
+    accept();
     ASSERT_NE(qv4(), nullptr);
-    zamknij_QV4();
+    close_QV4();
     EXPECT_EQ(qv_.WT_uzytk, 12.5f);
 }
 

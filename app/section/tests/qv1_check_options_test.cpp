@@ -37,8 +37,8 @@ TEST_F(QV1Opcje, WeakenedSectionKindsFollowTheSectionType) {
     };
     for (const Oslabienie& p : przypadki) {
         SCOPED_TRACE(p.kod);
-        EXPECT_EQ(section::otwory_dozwolone(p.kod), p.otwory);
-        EXPECT_EQ(section::mimosrod_dozwolony(p.kod), p.mimosrod);
+        EXPECT_EQ(section::holes_allowed(p.kod), p.otwory);
+        EXPECT_EQ(section::eccentric_connection_allowed(p.kod), p.mimosrod);
         qv_.Typ_przekroju = p.kod;
         okno_->Opcje_oslabienia();
         EXPECT_EQ(okno_->optOslot->isEnabled(), p.otwory);
@@ -152,12 +152,12 @@ TEST_F(QV1Opcje, ProfileListLosingTheFocusMarksTheProfileChosen) {
 }
 
 TEST_F(QV1Opcje, HidingTheFocusedListIsNoChoiceOfAProfile) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     okno_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
     okno_->cmbProfil->setFocus();
     ASSERT_TRUE(okno_->cmbProfil->hasFocus());
-    wybierz({"mnuPrzekroj"});
+    choose({"mnuPrzekroj"});
     EXPECT_FALSE(okno_->cmbProfil->hasFocus());
     EXPECT_EQ(qv_.Profil_wybrany, 0);
 }
@@ -226,7 +226,7 @@ TEST_F(QV1Opcje, RefusalShowsTheMessageWithTheProgramTitle) {
     qv_.Wymiar_min[17] = 1.4f, qv_.Wymiar_max[17] = 30;
     qv_.Wymiar_min[18] = 20, qv_.Wymiar_max[18] = 5000;
     qv_.Wymiar_min[20] = 5, qv_.Wymiar_max[20] = 200;
-    wybierz({"mnuPrzekroj", "mnuRura"});
+    choose({"mnuPrzekroj", "mnuRura"});
     okno_->Text1[0]->setText("6000");
     okno_->Text1[1]->setText("40");
     const section::WynikKontroli w = okno_->Kontrola_przekroju();
@@ -239,19 +239,19 @@ TEST_F(QV1Opcje, RefusalShowsTheMessageWithTheProgramTitle) {
 }
 
 TEST_F(QV1Opcje, EntryCheckBeepsTwice) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-    const section::WynikKontroli w = okno_->Kontrola_przekroju_wejscie();
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    const section::WynikKontroli w = okno_->check_section_entry();
     EXPECT_EQ(w.stan, section::WynikKontroli::Stan::Odrzucony);
     EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Musisz wybrać profil!"});
     EXPECT_EQ(services_.beeps, 2);
 }
 
 TEST_F(QV1Opcje, AcceptedRolledProfileShowsTheRibBoxes) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     okno_->chkZebra->hide();
     okno_->cmbProfil->setCurrentIndex(1);
-    ASSERT_TRUE(okno_->Kontrola_przekroju_wejscie().przyjety());
-    ASSERT_TRUE(okno_->Kontrola_przekroju().przyjety());
+    ASSERT_TRUE(okno_->check_section_entry().accepted());
+    ASSERT_TRUE(okno_->Kontrola_przekroju().accepted());
     EXPECT_EQ(qv_.Przekroj[4], Slot::integer(2));
     EXPECT_EQ(qv_.Nazwa_profilu, " HEB 120");
     EXPECT_FALSE(okno_->chkZebra->isHidden());
@@ -262,7 +262,7 @@ TEST_F(QV1Opcje, TubeOfISectionsAsksForItsRibs) {
         qv_.Przekroj[3] = Slot::integer(4);  // HEB
         qv_.Przekroj[4] = Slot::integer(2);  // HEB 120
     });
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(13);
     okno_->Text1[0]->setText("300");
     okno_->Text1[1]->setText("400");
@@ -273,7 +273,7 @@ TEST_F(QV1Opcje, TubeOfISectionsAsksForItsRibs) {
     qv_.Wymiar_min[12] = 4;
     qv_.Wymiar_max[12] = 50;
     const section::WynikKontroli w = okno_->Kontrola_przekroju();
-    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(services_.modal_windows, (std::vector<std::string>{"GZ5A", "GW1"}));
 }
 

@@ -6,10 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <QAction>
@@ -19,7 +17,7 @@
 
 #include "app/core/katalog.h"
 #include "app/section/qv1.h"
-#include "support/tests/temp_folder.h"
+#include "support/testing/program_folder.h"
 #include "ui/scripted_services.h"
 #include "ui/tests/qt_app.h"
 
@@ -28,36 +26,23 @@ namespace qv1_testing {
 namespace fs = std::filesystem;
 
 // The shipped data of the source tree.
-inline fs::path dane_zrodlowe() { return fs::path(SOURCE_ROOT) / "data"; }
-
-inline void kopiuj_pliki(const fs::path& z, const fs::path& do_) {
-    if (!fs::is_directory(z)) return;
-    for (const auto& e : fs::directory_iterator(z))
-        if (e.is_regular_file()) fs::copy_file(e.path(), do_ / e.path().filename(), fs::copy_options::overwrite_existing);
-}
-
-inline std::string tresc(const fs::path& plik) {
-    std::ifstream in(plik, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+inline fs::path source_data() { return fs::path(SOURCE_ROOT) / "data"; }
 
 class QV1Okno : public ::testing::Test {
 protected:
     QV1Okno() { ui::testing::application(); }
 
     // The program folder holds the shipped catalogues and pictures unless a test names others.
-    void SetUp() override { otworz({dane_zrodlowe() / "catalogues", dane_zrodlowe() / "pictures"}); }
+    void SetUp() override { open_window({source_data() / "catalogues", source_data() / "pictures"}); }
 
-    void otworz(std::initializer_list<fs::path> foldery) {
+    void open_window(std::initializer_list<fs::path> foldery) {
         okno_.reset();
         for (const auto& e : fs::directory_iterator(folder_.path())) fs::remove_all(e.path());
-        for (const fs::path& f : foldery) kopiuj_pliki(f, folder_.path());
+        for (const fs::path& f : foldery) folder_.copy_from(f);
         ctx_.program_dir = folder_.path();
         qv_.Ile_typow_spawanych = 15;
         qv_.Tytul_programu = "Kastrel 2007";
-        if (auto p = core::czytaj_katalog(folder_.path())) qv_.Poczatki_rodzin = *p;
+        if (auto p = core::read_catalogue_index(folder_.path())) qv_.Poczatki_rodzin = *p;
         okno_ = std::make_unique<section::QV1>(qv_, ctx_);
         // The steel grades the start-up puts into the list, positions 0 to 10.
         for (const char* g : {"St0S", "St3SX,St3SY,St3S,St3V,St3W", "St4VX,St4VY,St4V,St4W", "18G2,18G2A", "18G2AV",
@@ -68,7 +53,7 @@ protected:
     }
 
     // Opens the menus of a path, as a user does, and chooses the last item when it is no menu.
-    void wybierz(std::initializer_list<const char*> sciezka) {
+    void choose(std::initializer_list<const char*> sciezka) {
         for (const char* nazwa : sciezka) {
             const QString n = QString::fromUtf8(nazwa);
             if (QMenu* m = okno_->menu(n)) {
@@ -81,14 +66,14 @@ protected:
     }
 
     // Saves what the window shows when KASTREL_SCREENSHOT_DIR names a folder.
-    void zrzut(const char* nazwa) {
+    void screenshot(const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
             const QImage shot = okno_->grab().toImage();
             shot.save(QString::fromStdString((fs::path(dir) / nazwa).string()));
         }
     }
 
-    support::TempFolder folder_;
+    support::testing::ProgramFolder folder_;
     core::QV11 qv_;
     ui::ScriptedServices services_;
     core::Context ctx_{".", services_, support::Locale::point()};

@@ -23,16 +23,16 @@ protected:
         qv_.Napr_spawalnicze = 1;
     }
     // A user clicks the button.
-    void kliknij(int i) { QTest::mouseClick(okno_->Picture1[i], Qt::LeftButton, {}, QPoint(5, 5)); }
-    int widoczne_przyciski() {
+    void click(int i) { QTest::mouseClick(okno_->Picture1[i], Qt::LeftButton, {}, QPoint(5, 5)); }
+    int visible_buttons() {
         int n = 0;
         for (ui::PictureBox* b : okno_->Picture1) n += b->isHidden() ? 0 : 1;
         return n;
     }
     // The picker, scripted: it chooses a profile and leaves the code its family menu sets.
-    void wybierak(const char* okno, std::string kod) {
+    void picker(const char* okno, std::string kod) {
         services_.register_window(okno, [this, kod] {
-            zadanie_ = okno_->zadanie_wybieraka();
+            zadanie_ = okno_->picker_request();
             if (!kod.empty()) qv_.Typ_przekroju = kod;
             qv_.Przekroj[4] = Slot::integer(3);
         });
@@ -60,8 +60,8 @@ TEST_F(QV1Przyciski, WeldedButtonsGiveTheirTypes) {
     };
     for (const Spawany& p : przypadki) {
         SCOPED_TRACE(p.kod);
-        wybierz({"mnuPrzekroj", "mnuSpawany"});
-        kliknij(p.przycisk);
+        choose({"mnuPrzekroj", "mnuSpawany"});
+        click(p.przycisk);
         EXPECT_EQ(qv_.Typ_przekroju, p.kod);
         EXPECT_EQ(qv_.Typ_spawanego, p.typ_spawanego);
         EXPECT_EQ(!okno_->ChkSpawal->isHidden(), p.napr_spawalnicze);
@@ -73,7 +73,7 @@ TEST_F(QV1Przyciski, WeldedButtonsGiveTheirTypes) {
         EXPECT_EQ(pola, p.pola);
         EXPECT_FALSE(okno_->Picture2->isHidden());
         EXPECT_FALSE(okno_->Picture2->image().isNull());  // Qv<code>.bmp or the imlWym picture
-        EXPECT_EQ(widoczne_przyciski(), 0);
+        EXPECT_EQ(visible_buttons(), 0);
         EXPECT_FALSE(okno_->Picture3->isHidden());
         EXPECT_FALSE(okno_->cmdWlasciwosci->isHidden());
         EXPECT_FALSE(okno_->cmdDalej->isEnabled());  // until an acceptance enables it
@@ -82,27 +82,27 @@ TEST_F(QV1Przyciski, WeldedButtonsGiveTheirTypes) {
 }
 
 TEST_F(QV1Przyciski, WeldedGirderFillsItsBoxesFromTheRememberedDimensions) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
-    kliknij(0);
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    click(0);
     EXPECT_EQ(okno_->Label2[0]->text(), "Wysokość profilu h[mm]");
     EXPECT_EQ(okno_->Label2[3]->text(), "Grubość środnika tw[mm]");
     EXPECT_EQ(okno_->Text1[0]->text(), "10");
     EXPECT_EQ(okno_->Text1[3]->text(), "40");
     EXPECT_EQ(okno_->focusWidget(), okno_->Text1[0]);
     EXPECT_TRUE(okno_->ChkSpawal->isChecked());
-    zrzut("qv1_dtss.png");
+    screenshot("qv1_dtss.png");
 }
 
 TEST_F(QV1Przyciski, TeeSwapsHeightAndFlangeWidth) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
-    kliknij(4);
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    click(4);
     EXPECT_EQ(okno_->Text1[0]->text(), "20");  // h from slot 2
     EXPECT_EQ(okno_->Text1[1]->text(), "10");  // bf from slot 1
 }
 
 TEST_F(QV1Przyciski, CrossOfTwoTeesUsesBoxes11And12) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
-    kliknij(10);
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    click(10);
     EXPECT_EQ(okno_->Label2[6]->text(), "Szerokość półek poziomych bf [mm]");
     EXPECT_EQ(okno_->Label2[7]->text(), "Grubość półek poziomych tf2 [mm]");
     EXPECT_EQ(okno_->Text1[11]->text(), "20");
@@ -112,9 +112,9 @@ TEST_F(QV1Przyciski, CrossOfTwoTeesUsesBoxes11And12) {
 }
 
 TEST_F(QV1Przyciski, BoxOfChannelsOpensThePickerAndKeepsItsButton) {
-    wybierak("GZ5A", "sksc");
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
-    kliknij(6);
+    picker("GZ5A", "sksc");
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    click(6);
     ASSERT_EQ(services_.modal_windows, std::vector<std::string>{"GZ5A"});
     EXPECT_EQ(zadanie_.label1, "Wybierz typ ceowników");
     EXPECT_EQ(zadanie_.menu, "mnuCeow");
@@ -122,28 +122,28 @@ TEST_F(QV1Przyciski, BoxOfChannelsOpensThePickerAndKeepsItsButton) {
     EXPECT_EQ(zadanie_.obrazek, okno_->imlSzare[6]);  // the clicked button's picture
     EXPECT_EQ(qv_.Typ_spawanego, 8);
     EXPECT_TRUE(okno_->Picture2->isHidden());
-    EXPECT_EQ(widoczne_przyciski(), 1);
+    EXPECT_EQ(visible_buttons(), 1);
     EXPECT_FALSE(okno_->Picture1[6]->isHidden());
     for (QLineEdit* box : okno_->Text1) EXPECT_TRUE(box->isHidden());
 }
 
 TEST_F(QV1Przyciski, ChannelTubeTellsThePickerItsKindAndShowsItsPictureAfter) {
-    wybierak("GZ5A", "");  // the family menu keeps skcw for Przekroj(2) = 13
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
-    kliknij(11);
+    picker("GZ5A", "");  // the family menu keeps skcw for Przekroj(2) = 13
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    click(11);
     EXPECT_EQ(qv_.Typ_przekroju, "skcw");
     EXPECT_EQ(qv_.Przekroj[2], Slot::integer(13));
     EXPECT_EQ(zadanie_.okno, "GZ5A");
     EXPECT_EQ(okno_->Label2[0]->text(), "Rozstaw ceowników bo[mm]");
     EXPECT_EQ(okno_->Text1[0]->text(), "80");
     EXPECT_EQ(okno_->Picture2->image(), okno_->imlWym[3].convertToFormat(okno_->Picture2->image().format()));
-    EXPECT_EQ(widoczne_przyciski(), 0);
+    EXPECT_EQ(visible_buttons(), 0);
 }
 
 TEST_F(QV1Przyciski, BranchesOfRolledISectionsOpenTheMultiBranchPicker) {
-    wybierak("GZ5B", "");
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnuwxdt"});
-    kliknij(7);
+    picker("GZ5B", "");
+    choose({"mnuPrzekroj", "mnuWielog", "mnuwxdt"});
+    click(7);
     EXPECT_EQ(qv_.Typ_przekroju, "w2dt");
     EXPECT_EQ(zadanie_.okno, "GZ5B");
     EXPECT_EQ(zadanie_.label1, "Wybierz typ dwuteowników");
@@ -152,24 +152,24 @@ TEST_F(QV1Przyciski, BranchesOfRolledISectionsOpenTheMultiBranchPicker) {
     EXPECT_EQ(okno_->Label2[0]->text(), "Rozstaw gałęzi ax[mm]");
     EXPECT_EQ(okno_->Text1[0]->text(), "80");
     EXPECT_EQ(okno_->HelpContextID(), 3200);
-    EXPECT_EQ(widoczne_przyciski(), 1);
+    EXPECT_EQ(visible_buttons(), 1);
     EXPECT_FALSE(okno_->Picture1[7]->isHidden());
 }
 
 TEST_F(QV1Przyciski, WeldedBranchesOpenNoPicker) {
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnuwxds"});
-    kliknij(2);
+    choose({"mnuPrzekroj", "mnuWielog", "mnuwxds"});
+    click(2);
     EXPECT_EQ(qv_.Typ_przekroju, "w3ds");
     EXPECT_TRUE(services_.modal_windows.empty());
-    EXPECT_EQ(widoczne_przyciski(), 0);
+    EXPECT_EQ(visible_buttons(), 0);
     EXPECT_EQ(okno_->Label2[4]->text(), "Rozstaw gałęzi ax[mm]");
     EXPECT_FALSE(okno_->Picture2->image().isNull());  // Gws33.bmp
 }
 
 TEST_F(QV1Przyciski, FourAnglesEndWithTheFocusInTheSecondBox) {
-    wybierak("GZ5B", "");
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnukato"});
-    kliknij(6);
+    picker("GZ5B", "");
+    choose({"mnuPrzekroj", "mnuWielog", "mnukato"});
+    click(6);
     EXPECT_EQ(qv_.Typ_przekroju, "w4k1");
     EXPECT_EQ(okno_->Label2[1]->text(), "Rozstaw gałęzi ay[mm]");
     EXPECT_EQ(okno_->Text1[1]->text(), "90");
@@ -179,25 +179,25 @@ TEST_F(QV1Przyciski, FourAnglesEndWithTheFocusInTheSecondBox) {
     EXPECT_TRUE(zadanie_.rodziny_katownikow);
     EXPECT_EQ(zadanie_.katowniki, (std::array<bool, 5>{true, true, true, false, false}));
     EXPECT_EQ(okno_->HelpContextID(), 3300);
-    EXPECT_EQ(widoczne_przyciski(), 1);
-    zrzut("qv1_w4k1.png");
+    EXPECT_EQ(visible_buttons(), 1);
+    screenshot("qv1_w4k1.png");
 }
 
 TEST_F(QV1Przyciski, UnequalAnglesOfferTheUnequalFamilies) {
-    wybierak("GZ5B", "");
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnukato"});
-    kliknij(2);
+    picker("GZ5B", "");
+    choose({"mnuPrzekroj", "mnuWielog", "mnukato"});
+    click(2);
     EXPECT_EQ(qv_.Typ_przekroju, "w2k3");
     EXPECT_EQ(zadanie_.katowniki, (std::array<bool, 5>{false, false, false, true, true}));
     EXPECT_EQ(okno_->focusWidget(), okno_->Text1[0]);
 }
 
 TEST_F(QV1Przyciski, CrossedAnglesTakeBattensOnly) {
-    wybierak("GZ5B", "");
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnukato"});
+    picker("GZ5B", "");
+    choose({"mnuPrzekroj", "mnuWielog", "mnukato"});
     okno_->optSkratow->setChecked(true);
     ASSERT_EQ(qv_.Rodzaj_stezen, 1);
-    kliknij(7);
+    click(7);
     EXPECT_EQ(qv_.Typ_przekroju, "w2k7");
     EXPECT_TRUE(okno_->optPrzewi->isChecked());
     EXPECT_FALSE(okno_->optSkratow->isEnabled());
@@ -208,20 +208,20 @@ TEST_F(QV1Przyciski, CrossedAnglesTakeBattensOnly) {
 }
 
 TEST_F(QV1Przyciski, ClickWithAnyOtherKindOnlyHidesTheButtons) {
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     qv_.Przekroj[1] = Slot::integer(1);
     qv_.Typ_przekroju = "dipe";
-    kliknij(3);
+    click(3);
     EXPECT_EQ(qv_.Typ_przekroju, "dipe");
-    EXPECT_EQ(widoczne_przyciski(), 0);
+    EXPECT_EQ(visible_buttons(), 0);
     EXPECT_FALSE(okno_->Picture3->isHidden());
     EXPECT_TRUE(okno_->Picture2->isHidden());
 }
 
 TEST_F(QV1Przyciski, MissingPictureShowsNothing) {
     std::filesystem::remove(folder_.path() / "QVdtss.bmp");
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
-    kliknij(0);
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    click(0);
     EXPECT_EQ(qv_.Typ_przekroju, "dtss");
     EXPECT_TRUE(services_.messages.empty());
     const QImage obraz = okno_->Picture2->image();

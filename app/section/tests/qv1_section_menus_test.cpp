@@ -30,13 +30,13 @@ TEST_F(QV1Menu, OpeningPrzekrojClearsTheChoiceAndKeepsTheTypeCode) {
     qv_.Alfa_px = 1.07f;
     qv_.Dane_zwichrzenia[5] = 3;
     qv_.Dane_zwichrzenia[6] = 4;
-    okno_->dodaj_stale_rurowe();
+    okno_->add_pipe_steels();
     okno_->cmdDalej->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{okno_->Picture1[3], okno_->cmbProfil, okno_->Label2[2],
                                                       okno_->Text1[4], okno_->frmStezenia, okno_->Picture2})
         w->show();
 
-    wybierz({"mnuPrzekroj"});
+    choose({"mnuPrzekroj"});
 
     EXPECT_EQ(qv_.Typ_przekroju, "dipe");
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -58,7 +58,7 @@ TEST_F(QV1Menu, OpeningPrzekrojClearsTheChoiceAndKeepsTheTypeCode) {
     // Both rib spacings are zeroed and written for the engines.
     EXPECT_EQ(qv_.Sily[10], 0);
     EXPECT_EQ(qv_.Sily[11], 0);
-    EXPECT_EQ(qv1_testing::tresc(folder_.path() / "qvsys.zeb"), "ROZSTAW ZEBER POPRZECZNYCH W mm\r\n0.\r\n0.\r\n");
+    EXPECT_EQ(folder_.bytes("qvsys.zeb"), "ROZSTAW ZEBER POPRZECZNYCH W mm\r\n0.\r\n0.\r\n");
     // The pipe steels leave the steel list.
     EXPECT_EQ(okno_->CmbStal->count(), 11);
     EXPECT_EQ(okno_->CmbStal->currentText(), kStalDomyslna);
@@ -79,7 +79,7 @@ TEST_F(QV1Menu, RealOpeningRunsTheClick) {
 }
 
 TEST_F(QV1Menu, HEBListsItsFamilyAsFamilyFour) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     EXPECT_EQ(qv_.Przekroj[1], Slot::integer(1));
     EXPECT_EQ(qv_.Przekroj[2], Slot::integer(1));
     EXPECT_EQ(qv_.Przekroj[3], Slot::integer(4));
@@ -95,39 +95,44 @@ TEST_F(QV1Menu, HEBListsItsFamilyAsFamilyFour) {
     EXPECT_FALSE(okno_->Label4->isHidden());
     EXPECT_FALSE(okno_->chkZebra->isHidden());
 
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"});
     EXPECT_EQ(qv_.Przekroj[3], Slot::integer(5));
     EXPECT_EQ(okno_->cmbProfil->itemText(0), " HEA 100");
 }
 
 TEST_F(QV1Menu, IPEListed) {
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
     okno_->cmbProfil->setCurrentIndex(okno_->cmbProfil->findText("IPE200"));
-    zrzut("qv1_ipe.png");
+    screenshot("qv1_ipe.png");
     EXPECT_EQ(okno_->cmbProfil->currentText(), "IPE200");
     EXPECT_EQ(qv_.Typ_przekroju, "dipe");
 }
 
 // Every family item fills the list from its catalogue, whatever its loader.
 TEST_F(QV1Menu, EveryFamilyItemListsItsCatalogue) {
-    for (const section::PozycjaKatalogu& p : section::pozycje_katalogu()) {
-        SCOPED_TRACE(std::string(p.nazwa));
-        const char* ksztalt = p.kod[0] == 'd' ? "mnuDwuteo" : p.kod[0] == 'c' ? "mnuCeown"
-                              : p.kod[0] == 't'                             ? "mnuTeowy"
+    int items = 0;
+    for (const core::TypPrzekroju& t : core::section_types()) {
+        if (t.rodzaj != core::RodzajPrzekroju::Walcowany) continue;
+        ++items;
+        const core::ListaRodziny& p = t.katalog.lista_menu;
+        SCOPED_TRACE(std::string(t.okno.menu));
+        const char* ksztalt = t.kod[0] == 'd' ? "mnuDwuteo" : t.kod[0] == 'c' ? "mnuCeown"
+                              : t.kod[0] == 't'                             ? "mnuTeowy"
                                                                             : "mnuKatown";
-        wybierz({"mnuPrzekroj", "mnuWalcowany", ksztalt, std::string(p.nazwa).c_str()});
-        EXPECT_EQ(qv_.Typ_przekroju, std::string(p.kod));
-        EXPECT_EQ(qv_.Przekroj[3], Slot::integer(p.slot3));
+        choose({"mnuPrzekroj", "mnuWalcowany", ksztalt, std::string(t.okno.menu).c_str()});
+        EXPECT_EQ(qv_.Typ_przekroju, std::string(t.kod));
+        EXPECT_EQ(qv_.Przekroj[3], Slot::integer(t.katalog.rodzina));
         ASSERT_GT(okno_->cmbProfil->count(), 0);
         EXPECT_TRUE(okno_->cmbProfil->itemText(0).startsWith(QString::fromUtf8(p.prefix.data(), p.prefix.size())));
         EXPECT_EQ(okno_->Label2[0]->text().toStdString(), std::string(p.etykieta));
     }
+    EXPECT_EQ(items, 31);  // one menu item per rolled family
     EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
 }
 
 TEST_F(QV1Menu, UnequalAstmAngleShowsItsNoteAndListsNothing) {
     qv_.Typ_przekroju = "dipe";
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuKatown", "mnuKnroASTM"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuKatown", "mnuKnroASTM"});
     ASSERT_EQ(services_.messages.size(), 1u);
     const ui::ShownMessage& m = services_.messages[0];
     EXPECT_EQ(m.text,
@@ -144,23 +149,23 @@ TEST_F(QV1Menu, UnequalAstmAngleShowsItsNoteAndListsNothing) {
 }
 
 TEST_F(QV1Menu, MissingCatalogueNamesTheFileAndTheWindowStaysUsable) {
-    otworz({qv1_testing::dane_zrodlowe() / "catalogues"});
+    open_window({qv1_testing::source_data() / "catalogues"});
     std::filesystem::remove(folder_.path() / "DHEA.WAL");
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"});
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_NE(services_.messages[0].text.find("dhea.WAL"), std::string::npos) << services_.messages[0].text;
     EXPECT_EQ(okno_->cmbProfil->count(), 0);
     EXPECT_TRUE(okno_->cmbProfil->isHidden());
 
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     EXPECT_EQ(services_.messages.size(), 1u);
     EXPECT_GT(okno_->cmbProfil->count(), 0);
     EXPECT_FALSE(okno_->cmbProfil->isHidden());
 }
 
 TEST_F(QV1Menu, ShortCatalogueNamesTheFile) {
-    otworz({std::filesystem::path(TEST_DATA_DIR) / "krotki"});
-    wybierz({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    open_window({std::filesystem::path(TEST_DATA_DIR) / "krotki"});
+    choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_NE(services_.messages[0].text.find("DHEB.WAL"), std::string::npos) << services_.messages[0].text;
     EXPECT_EQ(services_.messages[0].caption, "Kastrel 2007");
@@ -172,7 +177,7 @@ TEST_F(QV1Menu, RoundTubeAddsThePipeSteelsAndChoosesR35) {
     qv_.Wymiary[4] = 6.3f;
     qv_.Napr_spawalnicze = 1;
     qv_.Mimosrod_Vy = 12;
-    wybierz({"mnuPrzekroj", "mnuRura"});
+    choose({"mnuPrzekroj", "mnuRura"});
     EXPECT_EQ(qv_.Typ_przekroju, "rura");
     EXPECT_EQ(qv_.Przekroj[1], Slot::integer(2));
     EXPECT_EQ(qv_.Mimosrod_Vy, 0);
@@ -195,7 +200,7 @@ TEST_F(QV1Menu, RoundTubeAddsThePipeSteelsAndChoosesR35) {
     EXPECT_FALSE(okno_->Picture2->image().isNull());
     EXPECT_EQ(okno_->HelpContextID(), 1100);
 
-    wybierz({"mnuPrzekroj"});
+    choose({"mnuPrzekroj"});
     EXPECT_EQ(okno_->CmbStal->count(), 11);
     EXPECT_EQ(okno_->CmbStal->currentText(), kStalDomyslna);
 }
@@ -209,7 +214,7 @@ TEST_F(QV1Menu, ShapeMenusSetKindAndShapeAndTheEccentricity) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.menu);
         qv_.Mimosrod_Vy = 25;
-        wybierz({"mnuPrzekroj", "mnuWalcowany", p.menu});
+        choose({"mnuPrzekroj", "mnuWalcowany", p.menu});
         EXPECT_EQ(qv_.Przekroj[1], Slot::integer(1));
         EXPECT_EQ(qv_.Przekroj[2], Slot::integer(p.ksztalt));
         EXPECT_EQ(qv_.Mimosrod_Vy, p.zeruje_mimosrod ? 0 : 25);
@@ -218,7 +223,7 @@ TEST_F(QV1Menu, ShapeMenusSetKindAndShapeAndTheEccentricity) {
 
 TEST_F(QV1Menu, WeldedMenuShowsFifteenButtons) {
     qv_.Mimosrod_Vy = 3;
-    wybierz({"mnuPrzekroj", "mnuSpawany"});
+    choose({"mnuPrzekroj", "mnuSpawany"});
     EXPECT_EQ(qv_.Przekroj[1], Slot::integer(2));
     EXPECT_EQ(qv_.Mimosrod_Vy, 0);
     for (int i = 0; i < 15; ++i) {
@@ -227,7 +232,7 @@ TEST_F(QV1Menu, WeldedMenuShowsFifteenButtons) {
     }
     EXPECT_TRUE(okno_->Picture1[15]->isHidden());
     EXPECT_TRUE(okno_->Picture3->isHidden());
-    zrzut("qv1_spawany.png");
+    screenshot("qv1_spawany.png");
     EXPECT_FALSE(okno_->cmdDalej->isEnabled());
 }
 
@@ -238,7 +243,7 @@ TEST_F(QV1Menu, MultiBranchMenusShowTheirButtons) {
     } przypadki[] = {{"mnuwxdt", {6, 7}}, {"mnuw2cx", {5, 8}}, {"mnuwxds", {1, 2}}, {"mnukato", {0, 1, 2, 3, 4, 5, 6, 7}}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.item);
-        wybierz({"mnuPrzekroj", "mnuWielog", p.item});
+        choose({"mnuPrzekroj", "mnuWielog", p.item});
         int widoczne = 0;
         for (ui::PictureBox* b : okno_->Picture1) widoczne += b->isHidden() ? 0 : 1;
         EXPECT_EQ(widoczne, static_cast<int>(p.przyciski.size()));
@@ -253,7 +258,7 @@ TEST_F(QV1Menu, MultiBranchMenusShowTheirButtons) {
 
 TEST_F(QV1Menu, ThreeTubesTakeLacingOnly) {
     qv_.Rodzaj_stezen = 0;
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuwrur"});
+    choose({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuwrur"});
     EXPECT_EQ(qv_.Typ_przekroju, "wrur");
     EXPECT_EQ(qv_.Przekroj[2], Slot::integer(11));
     EXPECT_FALSE(okno_->optPrzewi->isEnabled());
@@ -264,7 +269,7 @@ TEST_F(QV1Menu, ThreeTubesTakeLacingOnly) {
     EXPECT_FALSE(okno_->Picture2->image().isNull());
 
     // The next multi-branch menu gives battens back.
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuw4ru"});
+    choose({"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuw4ru"});
     EXPECT_TRUE(okno_->optPrzewi->isEnabled());
     EXPECT_EQ(okno_->CmbStal->count(), 15);
     EXPECT_EQ(okno_->Label2[3]->text(), "Rozstaw osiowy rur ay[mm]");
@@ -276,7 +281,7 @@ TEST_F(QV1Menu, SquareTubesRefillOnlyTheFirstThreeBoxes) {
     qv_.Wymiary[8] = 8;
     okno_->Text1[3]->setText("350");
     okno_->Text1[4]->setText("450");
-    wybierz({"mnuPrzekroj", "mnuWielog", "mnuw4kw"});
+    choose({"mnuPrzekroj", "mnuWielog", "mnuw4kw"});
     EXPECT_EQ(qv_.Typ_przekroju, "w4kw");
     EXPECT_EQ(okno_->Text1[0]->text(), "100");
     EXPECT_EQ(okno_->Text1[1]->text(), "5");

@@ -157,7 +157,7 @@ TEST_F(QV1Window, MenuTree) {
     for (QAction* a : window_->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&Konfiguracja", "&Przekrój", "&Mini Statyka", "Pomoc", "Konie&c"}));
     int items = 0;
-    for (const section::PozycjaMenu& p : section::menu_QV1()) {
+    for (const section::PozycjaMenu& p : section::qv1_menu_items()) {
         const QString name = QString::fromUtf8(p.nazwa.data(), static_cast<int>(p.nazwa.size()));
         QAction* a = window_->menu_item(name);
         ASSERT_NE(a, nullptr) << p.nazwa;

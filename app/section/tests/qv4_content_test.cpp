@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/section_types.h"
 #include "app/section/qv4_content.h"
 #include "app/section/section_validation.h"
 
@@ -43,12 +44,12 @@ TEST(WierszeWlasciwosci, RolledISectionShowsEverythingWithTheNumberFormatter) {
         {2700, "Wskaźnik wytrzymałości na skręcanie:"},
         {4850, "WT = 18.62 cm3"},                           // below 50: "###.00"
     };
-    EXPECT_EQ(section::wiersze_wlasciwosci(ipe300(), support::Locale::point()), oczekiwane);
-    EXPECT_FALSE(section::wt_do_edycji(ipe300()));
+    EXPECT_EQ(section::property_lines(ipe300(), support::Locale::point()), oczekiwane);
+    EXPECT_FALSE(section::torsion_modulus_editable(ipe300()));
 }
 
 TEST(WierszeWlasciwosci, CommaLocaleWritesCommas) {
-    const auto w = section::wiersze_wlasciwosci(ipe300(), support::Locale::comma());
+    const auto w = section::property_lines(ipe300(), support::Locale::comma());
     EXPECT_EQ(w[1].tekst, "Max. grubość ścianki tmax = 10,7 mm");
     EXPECT_EQ(w[2].tekst, "Pole przekroju A = 53,8 cm2");
 }
@@ -59,7 +60,7 @@ TEST(WierszeWlasciwosci, AngleShowsPrincipalMomentsWithoutModuli) {
     qv.Nazwa_profilu = "L 100x50x8";
     qv.Jx_przekroju = 154.6f;
     qv.Jy_przekroju = 11.125f;
-    const auto w = section::wiersze_wlasciwosci(qv, support::Locale::point());
+    const auto w = section::property_lines(qv, support::Locale::point());
     ASSERT_EQ(w.size(), 7u);
     EXPECT_EQ(w[3], (WierszQV4{2700, "Moment bezwladności Jx' = 154.6 cm4"}));
     EXPECT_EQ(w[4], (WierszQV4{4600, "Jy' = 11.125 cm4"}));  // no mask: the number as held
@@ -71,12 +72,12 @@ TEST(WierszeWlasciwosci, TwoAnglesInACrossShowOnlyJxAndTheEditableTorsionModulus
     qv.Przekroj[1] = Slot::real(3.4);
     qv.Typ_przekroju = "w2k7";
     qv.Nazwa_profilu.clear();
-    const auto w = section::wiersze_wlasciwosci(qv, support::Locale::point());
+    const auto w = section::property_lines(qv, support::Locale::point());
     ASSERT_EQ(w.size(), 5u);
     EXPECT_EQ(w[0].tekst, "");
     EXPECT_EQ(w[3].tekst, "Moment bezwladności Jx' = 8 356 cm4");
     EXPECT_EQ(w[4].tekst, "Wskaźnik wytrzymałości na skręcanie:");  // WT in the box, not printed
-    EXPECT_TRUE(section::wt_do_edycji(qv));
+    EXPECT_TRUE(section::torsion_modulus_editable(qv));
 }
 
 TEST(PodpisCiezaru, WeightAndWhatItLeavesOut) {
@@ -103,7 +104,7 @@ TEST(PodpisCiezaru, WeightAndWhatItLeavesOut) {
         core::QV11 qv;
         qv.Przekroj[1] = Slot::real(p.rodzaj);
         qv.A_przekroju = p.A;
-        EXPECT_EQ(section::podpis_ciezaru(qv, p.locale), p.podpis);
+        EXPECT_EQ(section::weight_caption(qv, p.locale), p.podpis);
     }
 }
 
@@ -116,7 +117,7 @@ TEST(PomocWlasciwosci, TopicsByTypeCode) {
         {"cspw", 2760}, {"twys", 2800}, {"skdw", 2900}, {"w2c2", 3000}, {"krtw", 3100}, {"w3dt", 3200},
         {"w2k7", 3300}, {"w4k1", 3300}, {"cAST", 600},  {"kroA", 600},  {"kroB", 600},  {"", 600},
     };
-    for (const auto& [kod, pomoc] : przypadki) EXPECT_EQ(section::pomoc_wlasciwosci(kod), pomoc) << kod;
+    for (const auto& [kod, pomoc] : przypadki) EXPECT_EQ(core::properties_help(kod), pomoc) << kod;
 }
 
 TEST(CzytajWT, WhatTheBoxMayHold) {
@@ -143,7 +144,7 @@ TEST(CzytajWT, WhatTheBoxMayHold) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        const section::OdczytWT wt = section::czytaj_wt(p.tekst, p.locale);
+        const section::OdczytWT wt = section::read_torsion_modulus(p.tekst, p.locale);
         EXPECT_EQ(wt.ok, p.ok);
         if (p.ok) {
             EXPECT_FLOAT_EQ(wt.wartosc, p.wartosc);
@@ -157,12 +158,12 @@ TEST(PolkiZaDlugie, OnlyAWeldedChannelStifferAboutY) {
     qv.Typ_przekroju = "cspw";
     qv.Jx_przekroju = 100;
     qv.Jy_przekroju = 100.5f;
-    EXPECT_TRUE(section::polki_za_dlugie(qv));
+    EXPECT_TRUE(section::flanges_too_long(qv));
     qv.Jy_przekroju = 100;
-    EXPECT_FALSE(section::polki_za_dlugie(qv));  // equal: no warning
+    EXPECT_FALSE(section::flanges_too_long(qv));  // equal: no warning
     qv.Jy_przekroju = 200;
     qv.Typ_przekroju = "dtss";
-    EXPECT_FALSE(section::polki_za_dlugie(qv));
+    EXPECT_FALSE(section::flanges_too_long(qv));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
 #include "app/section/qv4_content.h"
+#include "app/core/section_types.h"
 #include "app/section/section_acceptance.h"
 #include "app/section/section_validation.h"
 #include "app/section/tests/acceptance_fixture.h"
@@ -23,28 +24,28 @@ namespace fs = std::filesystem;
 class Akceptacja : public ::testing::Test {
 protected:
     void SetUp() override {
-        acceptance_testing::lay_out_program_folder(folder_.path());
+        folder_.lay_out_from_build({"Ferrad"});
         qv_.Tytul_programu = "Kastrel 2007";
         acceptance_testing::wide_limits(qv_);
     }
 
     // Validates typed dimensions as the acceptance does; the section is left in Przekroj.
-    void spawany(const char* kod, std::vector<std::string> wymiary) {
+    void welded(const char* kod, std::vector<std::string> wymiary) {
         qv_.Typ_przekroju = kod;
         qv_.Przekroj[1] = Slot::integer(2);
         section::PolaPrzekroju pola;
         for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
-        const section::WynikKontroli w = section::kontrola_przekroju(qv_, pola, ctx_.locale, folder_.path());
-        ASSERT_TRUE(w.przyjety()) << w.komunikat;
+        const section::WynikKontroli w = section::validate_section(qv_, pola, ctx_.locale, folder_.path());
+        ASSERT_TRUE(w.accepted()) << w.komunikat;
     }
 
-    section::WynikWlasciwosci oblicz() {
+    section::WynikWlasciwosci compute() {
         EXPECT_EQ(core::Zapisz_web(qv_, ctx_), std::nullopt);
-        return section::Oblicz_wlasciwosci(ctx_);
+        return section::compute_properties(ctx_);
     }
 
     acceptance_testing::KeepWorkingDirectory cwd_;
-    support::TempFolder folder_;
+    support::testing::ProgramFolder folder_;
     ui::ScriptedServices services_;
     core::Context ctx_{folder_.path(), services_, support::Locale::point()};
     core::QV11 qv_;
@@ -64,13 +65,13 @@ class AkceptacjaPrzekroju : public Akceptacja, public ::testing::WithParamInterf
 TEST_P(AkceptacjaPrzekroju, FerradComputesWhatQV4Shows) {
     const Przypadek& p = GetParam();
     if (p.rolled) p.rolled(qv_);
-    else spawany(p.kod, p.wymiary);
+    else welded(p.kod, p.wymiary);
 
-    ASSERT_EQ(oblicz(), section::WynikWlasciwosci::Obliczone) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_EQ(compute(), section::WynikWlasciwosci::Obliczone) << ::testing::PrintToString(services_.message_texts());
     ASSERT_EQ(core::Czytaj_par(qv_, ctx_), std::nullopt);
     EXPECT_NEAR(qv_.A_przekroju, p.A_cm2, 0.01);
     EXPECT_NEAR(qv_.Jx_przekroju, p.Jx_cm4, p.tol_Jx_cm4);
-    EXPECT_EQ(section::podpis_ciezaru(qv_, ctx_.locale), p.ciezar);
+    EXPECT_EQ(section::weight_caption(qv_, ctx_.locale), p.ciezar);
     EXPECT_TRUE(services_.messages.empty());
 }
 
@@ -102,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Akceptacja, RoundTubeTorsionModulusIsTwiceITOverD) {
-    spawany("rura", {"219.1", "10"});
-    ASSERT_EQ(oblicz(), section::WynikWlasciwosci::Obliczone);
+    welded("rura", {"219.1", "10"});
+    ASSERT_EQ(compute(), section::WynikWlasciwosci::Obliczone);
     ASSERT_EQ(core::Czytaj_par(qv_, ctx_), std::nullopt);
     // Thin-walled tube: IT = π Dm³ t / 4 = π · 20.91³ · 1.0 / 4 = 7180.5 cm⁴ (Dm = 21.91 − 1.0 cm);
     // WT = 2 IT / D = 2 · 7180.5 / 21.91 = 655.5 cm³.
     EXPECT_NEAR(qv_.WT_przekroju, 655.5, 0.3);
-    const auto w = section::wiersze_wlasciwosci(qv_, ctx_.locale);
+    const auto w = section::property_lines(qv_, ctx_.locale);
     EXPECT_EQ(w.back().tekst, "WT = 655 cm3");
 }
 
@@ -120,7 +121,7 @@ TEST_F(Akceptacja, FerradFailureIsShownWithCaptionQvsys) {
     qv_.Przekroj[4] = Slot::integer(11);
     fs::remove(support::resolve(folder_.path(), "DIPE.WAL"));
 
-    EXPECT_EQ(oblicz(), section::WynikWlasciwosci::BladSilnika);
+    EXPECT_EQ(compute(), section::WynikWlasciwosci::BladSilnika);
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].caption, "qvsys");
     EXPECT_NE(services_.messages[0].text.find("DIPE.WAL"), std::string::npos);  // the engine's own words
@@ -128,8 +129,8 @@ TEST_F(Akceptacja, FerradFailureIsShownWithCaptionQvsys) {
 
 TEST_F(Akceptacja, MissingFerradIsNamed) {
     fs::remove(folder_.path() / "Ferrad");
-    spawany("dtss", {"500", "250", "16", "10"});
-    EXPECT_EQ(oblicz(), section::WynikWlasciwosci::BrakSilnika);
+    welded("dtss", {"500", "250", "16", "10"});
+    EXPECT_EQ(compute(), section::WynikWlasciwosci::BrakSilnika);
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_NE(services_.messages[0].text.find("Ferrad"), std::string::npos);
     EXPECT_FALSE(acceptance_testing::holds(folder_.path(), "qvsys.par"));
@@ -141,7 +142,7 @@ TEST(GrupaPrzekroju, ShapeGroupsOfTheForceInput) {
         {"w4ru", 6}, {"w4k1", 6}, {"dipe", 7}, {"dtss", 7}, {"skdw", 7}, {"rura", 3}, {"cnor", 3},
         {"cspw", 3}, {"krz1", 3}, {"", 3},   {"xxxx", 3},
     };
-    for (const auto& [kod, grupa] : przypadki) EXPECT_EQ(section::grupa_przekroju(kod), grupa) << kod;
+    for (const auto& [kod, grupa] : przypadki) EXPECT_EQ(core::section_group(kod), grupa) << kod;
 }
 
 TEST(KomunikatBledu, BoxThatIsNoNumberGivesBladLiczby) {
@@ -151,10 +152,10 @@ TEST(KomunikatBledu, BoxThatIsNoNumberGivesBladLiczby) {
     w.stan = section::WynikKontroli::Stan::Blad;
     w.numer_bledu = section::kBladKonwersji;
     w.komunikat = "whatever";
-    EXPECT_EQ(section::komunikat_bledu(w, qv), "Podany ciąg znaków nie tworzy liczby");
+    EXPECT_EQ(section::error_message(w, qv), "Podany ciąg znaków nie tworzy liczby");
     w.numer_bledu = section::kBladPliku;
     w.komunikat = "Nie można otworzyć pliku katalogu SKCW.WAL.";
-    EXPECT_EQ(section::komunikat_bledu(w, qv), "Nie można otworzyć pliku katalogu SKCW.WAL.");
+    EXPECT_EQ(section::error_message(w, qv), "Nie można otworzyć pliku katalogu SKCW.WAL.");
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ using Zrodlo = section::ObrazekOdtworzenia::Zrodlo;
 class Odtworzenie : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto p = core::czytaj_katalog(fs::path(PROGRAM_DIR));
+        auto p = core::read_catalogue_index(fs::path(PROGRAM_DIR));
         ASSERT_TRUE(p) << "the program folder lacks Katalog.WAL";
         qv_.Poczatki_rodzin = *p;
     }
     // A kept section: the type code and slots 1, 2, ... as given.
-    void przekroj(const char* kod, std::initializer_list<double> sloty) {
+    void kept_section(const char* kod, std::initializer_list<double> sloty) {
         qv_.Typ_przekroju = kod;
         int i = 1;
         for (double v : sloty) {
@@ -37,17 +37,17 @@ protected:
         }
     }
     void slot(int i, double v) { qv_.Przekroj[static_cast<std::size_t>(i)] = core::Slot::real(v); }
-    PlanOdtworzenia plan(support::Locale locale = support::Locale::point()) {
-        auto w = section::plan_odtworzenia(qv_, PROGRAM_DIR, locale);
+    PlanOdtworzenia plan_of(support::Locale locale = support::Locale::point()) {
+        auto w = section::restore_plan(qv_, PROGRAM_DIR, locale);
         EXPECT_TRUE(w) << (w ? "" : w.failure().text);
         return w ? w.value() : PlanOdtworzenia{};
     }
-    std::string blad(const fs::path& folder = PROGRAM_DIR) {
-        auto w = section::plan_odtworzenia(qv_, folder, support::Locale::point());
+    std::string failure_text(const fs::path& folder = PROGRAM_DIR) {
+        auto w = section::restore_plan(qv_, folder, support::Locale::point());
         EXPECT_FALSE(w);
         return w ? std::string() : w.failure().text;
     }
-    std::string pole(const PlanOdtworzenia& p, int miejsce) {
+    std::string box_text(const PlanOdtworzenia& p, int miejsce) {
         for (const auto& f : p.pola)
             if (f.miejsce == miejsce) return f.tekst;
         return "(none)";
@@ -87,8 +87,8 @@ const Walcowany kWalcowane[] = {
 
 TEST_P(OdtworzenieWalcowanych, ListsTheFamilyAndSelectsTheKeptProfile) {
     const Walcowany& c = GetParam();
-    przekroj(c.kod, {1, 1, 0, c.rekord});
-    const PlanOdtworzenia p = plan();
+    kept_section(c.kod, {1, 1, 0, c.rekord});
+    const PlanOdtworzenia p = plan_of();
     ASSERT_TRUE(p.etykieta_rodziny);
     EXPECT_EQ(*p.etykieta_rodziny, c.etykieta);
     ASSERT_EQ(p.pozycja_profilu, c.pozycja);
@@ -104,17 +104,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, OdtworzenieWalcowanych, ::testing::ValuesIn(kWal
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Odtworzenie, EqualAnglesAreListedWholeFromTheCombinedFile) {
-    przekroj("krow", {1, 4, 1, 1});
-    EXPECT_EQ(plan().lista_profili.size(), 73u);  // 42 PN/DIN/EN, 13 ASTM and 18 DIN/EN angles
-    przekroj("kroA", {1, 4, 1, 43});
-    EXPECT_EQ(plan().lista_profili.size(), 13u);
+    kept_section("krow", {1, 4, 1, 1});
+    EXPECT_EQ(plan_of().lista_profili.size(), 73u);  // 42 PN/DIN/EN, 13 ASTM and 18 DIN/EN angles
+    kept_section("kroA", {1, 4, 1, 43});
+    EXPECT_EQ(plan_of().lista_profili.size(), 13u);
 }
 
 // ---- Welded sections and tubes ----
 
 TEST_F(Odtworzenie, TubeShowsItsDimensionsInMillimetres) {
-    przekroj("rura", {2, 3, 20, 0.8});
-    const PlanOdtworzenia p = plan();
+    kept_section("rura", {2, 3, 20, 0.8});
+    const PlanOdtworzenia p = plan_of();
     ASSERT_EQ(p.pola.size(), 2u);
     EXPECT_EQ(p.pola[0].podpis, "Średnica D[mm]");
     EXPECT_EQ(p.pola[0].tekst, "200");
@@ -128,40 +128,40 @@ TEST_F(Odtworzenie, TubeShowsItsDimensionsInMillimetres) {
 }
 
 TEST_F(Odtworzenie, DimensionsUseTheLocalesSeparator) {
-    przekroj("rura", {2, 23, 20, 0.85});
-    EXPECT_EQ(pole(plan(support::Locale::comma()), 1), "8,5");
-    EXPECT_EQ(pole(plan(support::Locale::point()), 1), "8.5");
-    EXPECT_EQ(plan().napr_spawalnicze, false);  // kind 23: without welding stresses
+    kept_section("rura", {2, 23, 20, 0.85});
+    EXPECT_EQ(box_text(plan_of(support::Locale::comma()), 1), "8,5");
+    EXPECT_EQ(box_text(plan_of(support::Locale::point()), 1), "8.5");
+    EXPECT_EQ(plan_of().napr_spawalnicze, false);  // kind 23: without welding stresses
     slot(4, 0.07);  // 0.7 mm, not 0.7000000000000001
-    EXPECT_EQ(pole(plan(), 1), "0.7");
+    EXPECT_EQ(box_text(plan_of(), 1), "0.7");
 }
 
 TEST_F(Odtworzenie, CrossOfTwoTeesTakesItsOwnSlotOrder) {
-    przekroj("krt2", {2, 11, 40, 20, 1.6, 1.0, 30, 15});
+    kept_section("krt2", {2, 11, 40, 20, 1.6, 1.0, 30, 15});
     slot(15, 1.2);
     slot(16, 1.8);
-    const PlanOdtworzenia p = plan();
+    const PlanOdtworzenia p = plan_of();
     const std::pair<int, const char*> oczekiwane[] = {{0, "400"}, {1, "300"}, {2, "10"}, {3, "12"},
                                                        {4, "150"}, {5, "16"}, {6, "200"}, {7, "18"}};
-    for (const auto& [miejsce, tekst] : oczekiwane) EXPECT_EQ(pole(p, miejsce), tekst) << miejsce;
+    for (const auto& [miejsce, tekst] : oczekiwane) EXPECT_EQ(box_text(p, miejsce), tekst) << miejsce;
     EXPECT_TRUE(p.fokus_pola);
     EXPECT_EQ(p.pomoc, 3100);
 }
 
 TEST_F(Odtworzenie, WeldingStressesAreHiddenForThreeTypes) {
     for (const char* kod : {"dtsn", "krz1", "teos"}) {
-        przekroj(kod, {2, 2, 40, 20, 1, 1, 20, 1});
-        EXPECT_FALSE(plan().napr_spawalnicze) << kod;
+        kept_section(kod, {2, 2, 40, 20, 1, 1, 20, 1});
+        EXPECT_FALSE(plan_of().napr_spawalnicze) << kod;
     }
-    przekroj("teos", {2, 26, 40, 20, 1, 1});
-    EXPECT_FALSE(plan().pomoc);  // the welded tee names no help context
-    przekroj("dtss", {2, 1, 40, 20, 1, 1});
-    EXPECT_TRUE(plan().zebra);
+    kept_section("teos", {2, 26, 40, 20, 1, 1});
+    EXPECT_FALSE(plan_of().pomoc);  // the welded tee names no help context
+    kept_section("dtss", {2, 1, 40, 20, 1, 1});
+    EXPECT_TRUE(plan_of().zebra);
 }
 
 TEST_F(Odtworzenie, SectionWeldedFromChannelsNamesTheKeptChannel) {
-    przekroj("sksc", {2, 8, 1, 18 + 2});  // the second ASTM/JIS channel
-    const PlanOdtworzenia p = plan();
+    kept_section("sksc", {2, 8, 1, 18 + 2});  // the second ASTM/JIS channel
+    const PlanOdtworzenia p = plan_of();
     EXPECT_EQ(p.nazwa_profilu, "C           C5x6.7");
     EXPECT_EQ(p.przycisk, 6);
     EXPECT_EQ(p.obrazek_przycisku.zrodlo, Zrodlo::imlSzare);
@@ -171,8 +171,8 @@ TEST_F(Odtworzenie, SectionWeldedFromChannelsNamesTheKeptChannel) {
 }
 
 TEST_F(Odtworzenie, CrossOfRolledTeesNamesTheKeptUniversalBeam) {
-    przekroj("krtw", {2, 9, 9, 49 + 1});
-    const PlanOdtworzenia p = plan();
+    kept_section("krtw", {2, 9, 9, 49 + 1});
+    const PlanOdtworzenia p = plan_of();
     EXPECT_EQ(p.nazwa_profilu, "BS178x102x19");
     EXPECT_EQ(p.przycisk, 7);
     EXPECT_EQ(p.pomoc, 3100);
@@ -194,23 +194,23 @@ TEST_F(Odtworzenie, AngleMembersChooseTheBracingAndTheAngleFamily) {
     };
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(std::string(c.kod) + " " + std::to_string(c.uklad));
-        przekroj(c.kod, {3.4, c.uklad, c.kod == std::string("w2k2") ? 2.0 : 3.0});
+        kept_section(c.kod, {3.4, c.uklad, c.kod == std::string("w2k2") ? 2.0 : 3.0});
         slot(9, 300);
-        const PlanOdtworzenia p = plan();
+        const PlanOdtworzenia p = plan_of();
         ASSERT_TRUE(p.stezenia);
         EXPECT_EQ(p.stezenia->przewiazki, c.przewiazki);
         EXPECT_TRUE(p.stezenia->przewiazki_dostepne && p.stezenia->skratowanie_dostepne);
         EXPECT_EQ(p.nazwa_profilu, c.katownik);
-        EXPECT_EQ(pole(p, 0), "300");  // the branch spacing as kept, in mm
+        EXPECT_EQ(box_text(p, 0), "300");  // the branch spacing as kept, in mm
         EXPECT_EQ(p.pomoc, 3300);
     }
-    przekroj("w2k4", {3.4, 19, 3});
-    EXPECT_EQ(plan().obrazek_typu.plik, "Gwk003.bmp");
+    kept_section("w2k4", {3.4, 19, 3});
+    EXPECT_EQ(plan_of().obrazek_typu.plik, "Gwk003.bmp");
 }
 
 TEST_F(Odtworzenie, TwoAngleMemberWithBattensOnly) {
-    przekroj("w2k7", {3.4, 12, 1, 1});
-    const PlanOdtworzenia p = plan();
+    kept_section("w2k7", {3.4, 12, 1, 1});
+    const PlanOdtworzenia p = plan_of();
     ASSERT_TRUE(p.stezenia);
     EXPECT_TRUE(p.stezenia->przewiazki);
     EXPECT_FALSE(p.stezenia->skratowanie_dostepne);
@@ -221,121 +221,121 @@ TEST_F(Odtworzenie, TwoAngleMemberWithBattensOnly) {
 }
 
 TEST_F(Odtworzenie, ThreeBranchMemberOfHPSections) {
-    przekroj("w3dt", {3, 1, 1, 9, 120 + 1});
+    kept_section("w3dt", {3, 1, 1, 9, 120 + 1});
     slot(9, 450);
-    const PlanOdtworzenia p = plan();
+    const PlanOdtworzenia p = plan_of();
     EXPECT_EQ(p.nazwa_profilu, "HP 200x43");
-    EXPECT_EQ(pole(p, 0), "450");
+    EXPECT_EQ(box_text(p, 0), "450");
     EXPECT_EQ(p.stezenia->przewiazki, true);  // arrangement 1: battens
 }
 
 TEST_F(Odtworzenie, TubeMembers) {
-    przekroj("wrur", {3, 11, 21, 11.4, 0.5});
+    kept_section("wrur", {3, 11, 21, 11.4, 0.5});
     slot(9, 600);
-    PlanOdtworzenia p = plan();
+    PlanOdtworzenia p = plan_of();
     ASSERT_TRUE(p.stezenia);
     EXPECT_FALSE(p.stezenia->przewiazki_dostepne);
     EXPECT_FALSE(p.stezenia->przewiazki);  // lacing only
     EXPECT_EQ(p.napr_spawalnicze, false);  // slot 3 = 21
     EXPECT_TRUE(p.stale_rurowe);
-    EXPECT_EQ(pole(p, 0), "114");
-    EXPECT_EQ(pole(p, 1), "5");
-    EXPECT_EQ(pole(p, 2), "600");
+    EXPECT_EQ(box_text(p, 0), "114");
+    EXPECT_EQ(box_text(p, 1), "5");
+    EXPECT_EQ(box_text(p, 2), "600");
     EXPECT_TRUE(p.fokus_pola);
 
-    przekroj("w4kw", {3, 27, 1, 10, 0, 0.5, 0.5});
+    kept_section("w4kw", {3, 27, 1, 10, 0, 0.5, 0.5});
     slot(9, 500);
     slot(10, 400);
-    p = plan();
+    p = plan_of();
     EXPECT_TRUE(p.stezenia->przewiazki && p.stezenia->przewiazki_dostepne && p.stezenia->skratowanie_dostepne);
     EXPECT_FALSE(p.stale_rurowe);
     EXPECT_EQ(p.pola.size(), 5u);
-    EXPECT_EQ(pole(p, 4), "400");
+    EXPECT_EQ(box_text(p, 4), "400");
     EXPECT_EQ(p.pomoc, 1850);
 }
 
 TEST_F(Odtworzenie, WeldedTwoBranchMemberBracingBySlot2) {
-    przekroj("w2ds", {3, 3, 0, 1, 40, 20, 1.6, 1.0});
-    EXPECT_TRUE(plan().stezenia->przewiazki);
-    przekroj("w2ds", {3, 4, 0, 1, 40, 20, 1.6, 1.0});
-    EXPECT_FALSE(plan().stezenia->przewiazki);
-    przekroj("w3ds", {3, 3, 0, 1, 40, 20, 1.6, 1.0});
-    EXPECT_FALSE(plan().stezenia->przewiazki);  // w3ds: battens only with arrangement 1
+    kept_section("w2ds", {3, 3, 0, 1, 40, 20, 1.6, 1.0});
+    EXPECT_TRUE(plan_of().stezenia->przewiazki);
+    kept_section("w2ds", {3, 4, 0, 1, 40, 20, 1.6, 1.0});
+    EXPECT_FALSE(plan_of().stezenia->przewiazki);
+    kept_section("w3ds", {3, 3, 0, 1, 40, 20, 1.6, 1.0});
+    EXPECT_FALSE(plan_of().stezenia->przewiazki);  // w3ds: battens only with arrangement 1
 }
 
 // ---- Nothing to restore, and restores that fail ----
 
 TEST_F(Odtworzenie, NoSectionShowsNothing) {
     for (const char* kod : {"", "xxxx", "DHEA"}) {
-        przekroj(kod, {1, 1, 5, 1});
-        const PlanOdtworzenia p = plan();
+        kept_section(kod, {1, 1, 5, 1});
+        const PlanOdtworzenia p = plan_of();
         EXPECT_FALSE(p.etykieta_rodziny || p.nazwa_profilu || p.stezenia || p.pomoc || p.stale_rurowe) << kod;
         EXPECT_TRUE(p.pola.empty()) << kod;
     }
 }
 
 TEST_F(Odtworzenie, RecordOutsideTheFamilyFails) {
-    przekroj("dhea", {1, 1, 5, 0});
-    EXPECT_NE(blad().find("Profil nr 0"), std::string::npos);
-    przekroj("dhea", {1, 1, 5, 25});  // 24 HEA sections
-    EXPECT_NE(blad().find("Profil nr 25"), std::string::npos);
-    przekroj("sksc", {2, 8, 1, 200});
-    EXPECT_NE(blad().find("Profil nr 200"), std::string::npos);
+    kept_section("dhea", {1, 1, 5, 0});
+    EXPECT_NE(failure_text().find("Profil nr 0"), std::string::npos);
+    kept_section("dhea", {1, 1, 5, 25});  // 24 HEA sections
+    EXPECT_NE(failure_text().find("Profil nr 25"), std::string::npos);
+    kept_section("sksc", {2, 8, 1, 200});
+    EXPECT_NE(failure_text().find("Profil nr 200"), std::string::npos);
 }
 
 TEST_F(Odtworzenie, MissingCatalogueFailsNamingIt) {
     support::TempFolder pusty;
-    przekroj("dhea", {1, 1, 5, 1});
-    EXPECT_NE(blad(pusty.path()).find("dhea.WAL"), std::string::npos);  // the name the code gives
+    kept_section("dhea", {1, 1, 5, 1});
+    EXPECT_NE(failure_text(pusty.path()).find("dhea.WAL"), std::string::npos);  // the name the code gives
 }
 
 TEST_F(Odtworzenie, KeptSectionOfAnotherKindFails) {
-    przekroj("rura", {1, 1, 3, 7});
-    EXPECT_NE(blad().find("qvsys.we2"), std::string::npos);
-    przekroj("dipe", {2, 3, 20, 0.8});
-    EXPECT_FALSE(section::plan_odtworzenia(qv_, PROGRAM_DIR, support::Locale::point()));
+    kept_section("rura", {1, 1, 3, 7});
+    EXPECT_NE(failure_text().find("qvsys.we2"), std::string::npos);
+    kept_section("dipe", {2, 3, 20, 0.8});
+    EXPECT_FALSE(section::restore_plan(qv_, PROGRAM_DIR, support::Locale::point()));
 }
 
 TEST_F(Odtworzenie, UnknownFamilyFails) {
-    przekroj("skcw", {2, 13, 7, 1});
-    EXPECT_NE(blad().find("rodziny"), std::string::npos);
-    przekroj("w2k1", {3.4, 30, 1});  // an arrangement of no angle member
-    EXPECT_NE(blad().find("rodziny"), std::string::npos);
+    kept_section("skcw", {2, 13, 7, 1});
+    EXPECT_NE(failure_text().find("rodziny"), std::string::npos);
+    kept_section("w2k1", {3.4, 30, 1});  // an arrangement of no angle member
+    EXPECT_NE(failure_text().find("rodziny"), std::string::npos);
 }
 
 // ---- Positions and texts ----
 
 TEST(PozycjaNaLiscie, RecordLessOneLessTheStartRoundedHalvesToEven) {
-    EXPECT_EQ(section::pozycja_na_liscie(1, 0, 5), 0);
-    EXPECT_EQ(section::pozycja_na_liscie(15, 12, 5), 2);
-    EXPECT_EQ(section::pozycja_na_liscie(2.5, 0, 5), 2);  // 1.5 rounds to 2
-    EXPECT_EQ(section::pozycja_na_liscie(3.5, 0, 5), 2);  // 2.5 rounds to 2
-    EXPECT_EQ(section::pozycja_na_liscie(5, 0, 5), 4);
-    EXPECT_FALSE(section::pozycja_na_liscie(6, 0, 5));
-    EXPECT_FALSE(section::pozycja_na_liscie(0, 0, 5));
-    EXPECT_FALSE(section::pozycja_na_liscie(NAN, 0, 5));
-    EXPECT_FALSE(section::pozycja_na_liscie(1e12, 0, 5));
+    EXPECT_EQ(section::list_position(1, 0, 5), 0);
+    EXPECT_EQ(section::list_position(15, 12, 5), 2);
+    EXPECT_EQ(section::list_position(2.5, 0, 5), 2);  // 1.5 rounds to 2
+    EXPECT_EQ(section::list_position(3.5, 0, 5), 2);  // 2.5 rounds to 2
+    EXPECT_EQ(section::list_position(5, 0, 5), 4);
+    EXPECT_FALSE(section::list_position(6, 0, 5));
+    EXPECT_FALSE(section::list_position(0, 0, 5));
+    EXPECT_FALSE(section::list_position(NAN, 0, 5));
+    EXPECT_FALSE(section::list_position(1e12, 0, 5));
 }
 
 TEST(PozycjaGatunku, AGradeTheListLacksFallsBackToGrade1) {
-    EXPECT_EQ(section::pozycja_gatunku(12, 15), 12);  // R35 with a tube
-    EXPECT_EQ(section::pozycja_gatunku(12, 11), 1);   // R35 kept with an I-section
-    EXPECT_EQ(section::pozycja_gatunku(10, 11), 10);  // the user's own steel
-    EXPECT_EQ(section::pozycja_gatunku(0, 11), 0);
-    EXPECT_EQ(section::pozycja_gatunku(15, 15), 1);
-    EXPECT_EQ(section::pozycja_gatunku(-1, 11), 1);
+    EXPECT_EQ(section::steel_list_position(12, 15), 12);  // R35 with a tube
+    EXPECT_EQ(section::steel_list_position(12, 11), 1);   // R35 kept with an I-section
+    EXPECT_EQ(section::steel_list_position(10, 11), 10);  // the user's own steel
+    EXPECT_EQ(section::steel_list_position(0, 11), 0);
+    EXPECT_EQ(section::steel_list_position(15, 15), 1);
+    EXPECT_EQ(section::steel_list_position(-1, 11), 1);
 }
 
 TEST(TekstSily, KeepsHundredthsAndThousandths) {
     const support::Locale kropka = support::Locale::point();
-    EXPECT_EQ(section::tekst_sily(0.04f, kropka), "0.04");
-    EXPECT_EQ(section::tekst_sily(0.0f, kropka), "0.0");
-    EXPECT_EQ(section::tekst_sily(-125.5f, kropka), "-125.5");
-    EXPECT_EQ(section::tekst_sily(12.345f, kropka), "12.345");
-    EXPECT_EQ(section::tekst_sily(0.0444f, kropka), "0.044");
-    EXPECT_EQ(section::tekst_sily(-0.04f, support::Locale::comma()), "-0,04");
-    EXPECT_EQ(section::tekst_Ms(2.35f, kropka), "2.35");
-    EXPECT_EQ(section::tekst_Ms(0.0f, kropka), "0.0");
+    EXPECT_EQ(section::force_text(0.04f, kropka), "0.04");
+    EXPECT_EQ(section::force_text(0.0f, kropka), "0.0");
+    EXPECT_EQ(section::force_text(-125.5f, kropka), "-125.5");
+    EXPECT_EQ(section::force_text(12.345f, kropka), "12.345");
+    EXPECT_EQ(section::force_text(0.0444f, kropka), "0.044");
+    EXPECT_EQ(section::force_text(-0.04f, support::Locale::comma()), "-0,04");
+    EXPECT_EQ(section::moment_text(2.35f, kropka), "2.35");
+    EXPECT_EQ(section::moment_text(0.0f, kropka), "0.0");
 }
 
 }  // namespace

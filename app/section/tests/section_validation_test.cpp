@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/section_types.h"
 #include "app/section/section_validation.h"
 
 namespace {
@@ -20,7 +21,7 @@ using core::Slot;
 const std::filesystem::path kKatalogi = std::filesystem::path(TEST_DATA_DIR) / "katalogi";
 
 // Limits k = 1..20 in mm, [min, max]: round numbers of the same order as the installation's.
-void ustaw_limity(core::QV11& qv) {
+void set_limits(core::QV11& qv) {
     const float limity[21][2] = {{0, 0},      {4, 100},   {10, 1000}, {20, 5000}, {4, 100},  {4, 60},   {10, 800},
                                  {10, 1000},  {4, 50},    {20, 1000}, {2, 40},    {20, 1000}, {4, 50},   {20, 1000},
                                  {4, 50},     {10, 1000}, {30, 2000}, {1.4f, 30}, {20, 5000}, {4, 50},  {5, 200}};
@@ -28,6 +29,14 @@ void ustaw_limity(core::QV11& qv) {
         qv.Wymiar_min[k] = limity[k][0];
         qv.Wymiar_max[k] = limity[k][1];
     }
+}
+
+// The first profile of family 1 chosen in the picker, for the types whose profile it chooses.
+void choose_profile(core::QV11& qv) {
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    if (!typ) return;
+    for (core::Integer slot : {typ->profil.slot_rodziny, typ->profil.slot_rekordu})
+        if (slot > 0) qv.Przekroj[static_cast<std::size_t>(slot)] = Slot::integer(1);
 }
 
 struct Przypadek {
@@ -44,13 +53,14 @@ class WalidacjaPrzekroju : public ::testing::TestWithParam<Przypadek> {};
 TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     const Przypadek& p = GetParam();
     core::QV11 qv;
-    ustaw_limity(qv);
+    set_limits(qv);
     qv.Typ_przekroju = p.kod;
+    choose_profile(qv);
     PolaPrzekroju pola;
     for (std::size_t i = 0; i < p.pola.size(); ++i) pola.wymiar[i + 1] = p.pola[i];
     pola.napr_spawalnicze = true;
     pola.przewiazki = p.przewiazki;
-    const WynikKontroli w = section::kontrola_przekroju(qv, pola, support::Locale::point(), kKatalogi);
+    const WynikKontroli w = section::validate_section(qv, pola, support::Locale::point(), kKatalogi);
     EXPECT_EQ(w.stan, p.stan) << w.komunikat;
     EXPECT_EQ(w.pole, p.pole);
     if (p.stan == Stan::Odrzucony) {
@@ -101,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, WalidacjaPrzekroju, ::testing::ValuesIn(kPrz
 
 class KontrolaPrzekroju : public ::testing::Test {
 protected:
-    KontrolaPrzekroju() { ustaw_limity(qv); }
-    WynikKontroli sprawdz(const char* kod, std::vector<const char*> wymiary, bool spawalnicze = true,
+    KontrolaPrzekroju() { set_limits(qv); }
+    WynikKontroli validate(const char* kod, std::vector<const char*> wymiary, bool spawalnicze = true,
                           Przebieg przebieg = Przebieg::Akceptacja) {
         qv.Typ_przekroju = kod;
         for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
         pola.napr_spawalnicze = spawalnicze;
-        return section::kontrola_przekroju(qv, pola, locale, kKatalogi, przebieg);
+        return section::validate_section(qv, pola, locale, kKatalogi, przebieg);
     }
     core::QV11 qv;
     PolaPrzekroju pola;
@@ -116,8 +126,8 @@ protected:
 
 TEST_F(KontrolaPrzekroju, AcceptedTubeStoresCentimetresAndItsKind) {
     qv.Nazwa_profilu = "IPE 200";
-    const WynikKontroli w = sprawdz("rura", {"219.1", "6.3"}, false);
-    ASSERT_TRUE(w.przyjety());
+    const WynikKontroli w = validate("rura", {"219.1", "6.3"}, false);
+    ASSERT_TRUE(w.accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(23));  // 23 − W, W = 0 without welding stresses
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[3].value()), 21.91f);  // 219.1 mm
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[4].value()), 0.63f);
@@ -129,31 +139,31 @@ TEST_F(KontrolaPrzekroju, AcceptedTubeStoresCentimetresAndItsKind) {
 TEST_F(KontrolaPrzekroju, RefusedSectionWritesNoSlotButTheEarlyKindNumber) {
     qv.Przekroj[2] = Slot::integer(99);
     qv.Przekroj[3] = Slot::integer(7);
-    EXPECT_EQ(sprawdz("dtss", {"300", "2000", "12", "8"}).pole, 2);
+    EXPECT_EQ(validate("dtss", {"300", "2000", "12", "8"}).pole, 2);
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(99));
     EXPECT_EQ(qv.Przekroj[3], Slot::integer(7));
     // krz2 writes its kind number 32 − W before it reads its boxes.
-    EXPECT_EQ(sprawdz("krz2", {"300", "10", "400", "10"}).stan, Stan::Odrzucony);
+    EXPECT_EQ(validate("krz2", {"300", "10", "400", "10"}).stan, Stan::Odrzucony);
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(12));
     EXPECT_EQ(qv.Przekroj[3], Slot::integer(7));
 }
 
 TEST_F(KontrolaPrzekroju, WeldedGirderAndItsRibStep) {
-    WynikKontroli w = sprawdz("dtss", {"300", "200", "12", "8"});
-    ASSERT_TRUE(w.przyjety());
+    WynikKontroli w = validate("dtss", {"300", "200", "12", "8"});
+    ASSERT_TRUE(w.accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(1));  // 21 − 20 with welding stresses
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 1.2f);
     EXPECT_EQ(w.zebra, KrokZeber::Odslon);
-    w = sprawdz("dtss", {"300", "200", "12", "8"}, true, Przebieg::Sprawdzenie);
+    w = validate("dtss", {"300", "200", "12", "8"}, true, Przebieg::Sprawdzenie);
     EXPECT_EQ(w.zebra, KrokZeber::Pokaz);
     // dtsn and teos always carry their numbers 22 and 26.
-    EXPECT_TRUE(sprawdz("dtsn", {"300", "200", "12", "8", "150", "12"}).przyjety());
+    EXPECT_TRUE(validate("dtsn", {"300", "200", "12", "8", "150", "12"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(22));
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[8].value()), 1.2f);
 }
 
 TEST_F(KontrolaPrzekroju, CrossOfTwoTeesKeepsItsLastTwoDimensionsInSlots15And16) {
-    ASSERT_TRUE(sprawdz("krt2", {"600", "400", "12", "14", "200", "16", "300", "18"}).przyjety());
+    ASSERT_TRUE(validate("krt2", {"600", "400", "12", "14", "200", "16", "300", "18"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(11));
     const float cm[] = {0, 0, 0, 60, 30, 1.6f, 1.2f, 40, 20};  // h, bf, tf1, tw1, b, hf in slots 3..8
     for (int k = 3; k <= 8; ++k) EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[k].value()), cm[k]) << k;
@@ -162,37 +172,39 @@ TEST_F(KontrolaPrzekroju, CrossOfTwoTeesKeepsItsLastTwoDimensionsInSlots15And16)
 }
 
 TEST_F(KontrolaPrzekroju, TextThatIsNoNumberIsAnErrorForTheCallersTrap) {
-    const WynikKontroli w = sprawdz("dtss", {"300", "2x0", "12", "8"});
+    const WynikKontroli w = validate("dtss", {"300", "2x0", "12", "8"});
     EXPECT_EQ(w.stan, Stan::Blad);
     EXPECT_EQ(w.numer_bledu, 13);
     EXPECT_EQ(w.komunikat, "Podany ciąg znaków nie tworzy liczby");
-    EXPECT_EQ(sprawdz("rura", {"", "5"}).numer_bledu, 13);
-    EXPECT_EQ(sprawdz("rura", {"1e60", "5"}).numer_bledu, 13);  // beyond single precision
+    EXPECT_EQ(validate("rura", {"", "5"}).numer_bledu, 13);
+    EXPECT_EQ(validate("rura", {"1e60", "5"}).numer_bledu, 13);  // beyond single precision
 }
 
 TEST_F(KontrolaPrzekroju, DecimalCommaAndPointBothRead) {
     locale = support::Locale::comma();
-    ASSERT_TRUE(sprawdz("rura", {"219,1", "6.3"}).przyjety());
+    ASSERT_TRUE(validate("rura", {"219,1", "6.3"}).accepted());
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[3].value()), 21.91f);
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[4].value()), 0.63f);
 }
 
 TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
     pola.przewiazki = false;  // lacing
-    ASSERT_TRUE(sprawdz("w2k3", {"150"}).przyjety());
+    qv.Przekroj[3] = Slot::integer(1);  // the picker's angle (w2k3) and channel family (w2c1)
+    qv.Przekroj[4] = Slot::integer(1);  // the channel (w2c1)
+    ASSERT_TRUE(validate("w2k3", {"150"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(18));
     EXPECT_EQ(qv.Rodzaj_stezen, 1);
     EXPECT_EQ(qv.Przekroj[9], Slot::real(150));  // spacings stay in mm
     EXPECT_EQ(qv.Przekroj[10], Slot::integer(0));
 
     pola.przewiazki = true;
-    ASSERT_TRUE(sprawdz("w2c1", {"80"}).przyjety());
+    ASSERT_TRUE(validate("w2c1", {"80"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(5));
     EXPECT_EQ(qv.Rodzaj_stezen, 0);
     EXPECT_EQ(qv.Przekroj[9], Slot::integer(0));
     EXPECT_EQ(qv.Przekroj[10], Slot::real(80));
 
-    ASSERT_TRUE(sprawdz("w2ds", {"300", "200", "12", "8", "400"}, false).przyjety());
+    ASSERT_TRUE(validate("w2ds", {"300", "200", "12", "8", "400"}, false).accepted());
     EXPECT_EQ(qv.Przekroj[3], Slot::real(0.1));   // welded branches
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(21));  // 21 − W, W = 0
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 30.0f);
@@ -202,7 +214,7 @@ TEST_F(KontrolaPrzekroju, ThreeTubeMemberKeepsTheLacingItsMenuSet) {
     qv.Przekroj[2] = Slot::integer(11);
     qv.Rodzaj_stezen = 1;
     pola.przewiazki = true;
-    ASSERT_TRUE(sprawdz("wrur", {"100", "5", "200"}).przyjety());
+    ASSERT_TRUE(validate("wrur", {"100", "5", "200"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(11));
     EXPECT_EQ(qv.Rodzaj_stezen, 1);
     EXPECT_EQ(qv.Przekroj[3], Slot::integer(3));  // 23 − W
@@ -214,30 +226,30 @@ TEST_F(KontrolaPrzekroju, ThreeTubeMemberKeepsTheLacingItsMenuSet) {
 TEST(KontrolaWejscia, EmptyListTextOfARolledSectionIsRefusedWithTwoBeeps) {
     core::QV11 qv;
     qv.Przekroj[1] = Slot::integer(1);
-    WynikKontroli w = section::kontrola_wejscia(qv, "");
+    WynikKontroli w = section::validate_entry(qv, "");
     EXPECT_EQ(w.stan, Stan::Odrzucony);
     EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
     EXPECT_EQ(w.sygnaly, 2);
-    EXPECT_TRUE(section::kontrola_wejscia(qv, " HEB 100").przyjety());
+    EXPECT_TRUE(section::validate_entry(qv, " HEB 100").accepted());
     qv.Przekroj[1] = Slot::integer(2);
-    EXPECT_TRUE(section::kontrola_wejscia(qv, "").przyjety());
+    EXPECT_TRUE(section::validate_entry(qv, "").accepted());
 }
 
 // The slots a family item of the menus leaves for HP: kind 1, I-section, family 9 (DHin.WAL).
-void rodzina_hp(core::QV11& qv) {
+void hp_family(core::QV11& qv) {
     qv.Przekroj[1] = Slot::integer(1);
     qv.Przekroj[2] = Slot::integer(1);
     qv.Przekroj[3] = Slot::integer(9);
 }
 
 TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
-    rodzina_hp(qv);
+    hp_family(qv);
     qv.Poczatki_rodzin[7] = 20;
     pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
     pola.tekst_listy = pola.lista[1];
     pola.wybrana = 1;
-    const WynikKontroli w = sprawdz("dthp", {});
-    ASSERT_TRUE(w.przyjety());
+    const WynikKontroli w = validate("dthp", {});
+    ASSERT_TRUE(w.accepted());
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(22));  // position 1 + 1 + start 20
     EXPECT_EQ(qv.Nazwa_profilu, "HP 200x53");
     EXPECT_EQ(qv.Profil_wybrany, core::kTak);
@@ -245,19 +257,19 @@ TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
 }
 
 TEST_F(KontrolaPrzekroju, RestoredProfileKeepsItsRecordNumber) {
-    rodzina_hp(qv);
+    hp_family(qv);
     qv.Poczatki_rodzin[7] = 20;
     qv.Profil_wybrany = core::kTak;
     qv.Przekroj[4] = Slot::integer(23);
     pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
     pola.tekst_listy = "HP 220x57";
-    ASSERT_TRUE(sprawdz("dthp", {}).przyjety());
+    ASSERT_TRUE(validate("dthp", {}).accepted());
     EXPECT_EQ(qv.Nazwa_profilu, "HP 220x57");  // item 23 − 1 − 20 = 2
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(23));
 
     // A kept record beyond the list names no profile of the family.
     qv.Przekroj[4] = Slot::integer(24);
-    EXPECT_EQ(sprawdz("dthp", {}).komunikat, "Musisz wybrać profil!");
+    EXPECT_EQ(validate("dthp", {}).komunikat, "Musisz wybrać profil!");
 }
 
 // "&Przekrój" clears slots 1 to 14 and keeps the type code; a code left from an earlier choice
@@ -278,7 +290,7 @@ TEST_F(KontrolaPrzekroju, RolledCodeWhoseFamilyTheSlotsDoNotNameIsRefused) {
         qv.Przekroj[1] = Slot::integer(static_cast<long>(p.s1));
         qv.Przekroj[2] = Slot::integer(static_cast<long>(p.s2));
         qv.Przekroj[3] = Slot::integer(static_cast<long>(p.s3));
-        const WynikKontroli w = sprawdz("dthp", {});
+        const WynikKontroli w = validate("dthp", {});
         EXPECT_EQ(w.komunikat, "Musisz wybrać profil!") << p.nazwa;
         EXPECT_EQ(qv.Przekroj[4], Slot::integer(5)) << p.nazwa;
     }
@@ -288,17 +300,17 @@ TEST_F(KontrolaPrzekroju, RolledCodeWhoseFamilyTheSlotsDoNotNameIsRefused) {
     qv.Przekroj[1] = Slot::integer(1);
     qv.Przekroj[2] = Slot::integer(1);
     qv.Przekroj[3] = Slot::integer(4);
-    EXPECT_TRUE(sprawdz("dheb", {}).przyjety());
-    EXPECT_FALSE(sprawdz("dhea", {}).przyjety());
+    EXPECT_TRUE(validate("dheb", {}).accepted());
+    EXPECT_FALSE(validate("dhea", {}).accepted());
     qv.Przekroj[2] = Slot::integer(2);
     qv.Przekroj[3] = Slot::integer(1);
-    EXPECT_TRUE(sprawdz("cAST", {}).przyjety());
+    EXPECT_TRUE(validate("cAST", {}).accepted());
 }
 
 TEST_F(KontrolaPrzekroju, NoProfileChosenIsRefusedWithoutABeep) {
     pola.lista = {" HEB 100"};
     pola.tekst_listy = "HEB";
-    const WynikKontroli w = sprawdz("dheb", {});
+    const WynikKontroli w = validate("dheb", {});
     EXPECT_EQ(w.stan, Stan::Odrzucony);
     EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
     EXPECT_EQ(w.sygnaly, 0);
@@ -311,8 +323,8 @@ TEST_F(KontrolaPrzekroju, ChannelTubeReadsTheChannelRow) {
     qv.Przekroj[4] = Slot::integer(4);  // UPN 100: h 100, bf 50 mm, e 15.507 mm
     qv.Nazwa_profilu = "C100";
     // bo 200, b 250, t 10: b ≤ bo + 10t = 300; bo − 2bf = 100 ≤ b; 2bf = 100 < bo.
-    const WynikKontroli w = sprawdz("skcw", {"200", "250", "10"});
-    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    const WynikKontroli w = validate("skcw", {"200", "250", "10"});
+    ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(13));  // 33 − 20
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 20.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[7].value()), 1.0f);
@@ -323,9 +335,9 @@ TEST_F(KontrolaPrzekroju, ChannelTubeReadsTheChannelRow) {
     EXPECT_EQ(w.zebra, KrokZeber::Brak);
 
     // bo 90: 2·bf = 100 ≥ bo names box 1.
-    EXPECT_EQ(sprawdz("skcw", {"90", "120", "10"}).pole, 1);
+    EXPECT_EQ(validate("skcw", {"90", "120", "10"}).pole, 1);
     // In the check run the name is emptied and the ribs are asked for.
-    const WynikKontroli run = sprawdz("skcw", {"200", "250", "10"}, true, Przebieg::Sprawdzenie);
+    const WynikKontroli run = validate("skcw", {"200", "250", "10"}, true, Przebieg::Sprawdzenie);
     EXPECT_EQ(run.zebra, KrokZeber::Pokaz);
     EXPECT_EQ(qv.Nazwa_profilu, "");
 }
@@ -333,10 +345,10 @@ TEST_F(KontrolaPrzekroju, ChannelTubeReadsTheChannelRow) {
 TEST_F(KontrolaPrzekroju, SecondChannelTubeNamesBox2ForEveryFinding) {
     qv.Przekroj[3] = Slot::integer(1);
     qv.Przekroj[4] = Slot::integer(4);
-    EXPECT_EQ(sprawdz("skcz", {"200", "250", "60"}).pole, 2);  // plate thickness 60 > 50
+    EXPECT_EQ(validate("skcz", {"200", "250", "60"}).pole, 2);  // plate thickness 60 > 50
     // b 400 > bo 200 + 2·50 + 10·10 = 400? no; 401 is.
-    EXPECT_TRUE(sprawdz("skcz", {"200", "400", "10"}).przyjety());
-    EXPECT_EQ(sprawdz("skcz", {"200", "401", "10"}).pole, 2);
+    EXPECT_TRUE(validate("skcz", {"200", "400", "10"}).accepted());
+    EXPECT_EQ(validate("skcz", {"200", "401", "10"}).pole, 2);
 }
 
 TEST_F(KontrolaPrzekroju, TubeOfTwoISectionsKeepsItsDimensionsAndAsksForRibs) {
@@ -344,8 +356,8 @@ TEST_F(KontrolaPrzekroju, TubeOfTwoISectionsKeepsItsDimensionsAndAsksForRibs) {
     qv.Przekroj[4] = Slot::integer(2);  // HEB 120, bf 120 mm
     qv.Nazwa_profilu = " HEB 120";
     // bo 300, b 400, t 10: b ≤ bo + bf + 10t = 520 and bo − bf = 180 ≤ b.
-    const WynikKontroli w = sprawdz("skdw", {"300", "400", "10"});
-    ASSERT_TRUE(w.przyjety()) << w.komunikat;
+    const WynikKontroli w = validate("skdw", {"300", "400", "10"});
+    ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(15));
     EXPECT_EQ(qv.Nazwa_profilu, "");
     EXPECT_FLOAT_EQ(qv.Wymiary[8], 300);
@@ -353,20 +365,20 @@ TEST_F(KontrolaPrzekroju, TubeOfTwoISectionsKeepsItsDimensionsAndAsksForRibs) {
     EXPECT_FLOAT_EQ(qv.Wymiary[3], 10);
     EXPECT_FLOAT_EQ(qv.Wym_b, 120);
     EXPECT_EQ(w.zebra, KrokZeber::Pokaz);
-    EXPECT_EQ(sprawdz("skdw", {"300", "521", "10"}).pole, 3);
+    EXPECT_EQ(validate("skdw", {"300", "521", "10"}).pole, 3);
 }
 
 TEST_F(KontrolaPrzekroju, MissingCatalogueRowIsAnErrorNamingTheFile) {
     qv.Przekroj[3] = Slot::integer(4);
     qv.Przekroj[4] = Slot::integer(7);  // the fixture holds three HEB rows
-    const WynikKontroli w = sprawdz("skdw", {"300", "400", "10"});
+    const WynikKontroli w = validate("skdw", {"300", "400", "10"});
     EXPECT_EQ(w.stan, Stan::Blad);
     EXPECT_NE(w.komunikat.find("DHEB.WAL"), std::string::npos) << w.komunikat;
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(15));  // the kind number was written first
 
     qv.Przekroj[3] = Slot::integer(3);  // dipe: no such file in the fixture
     qv.Przekroj[4] = Slot::integer(1);
-    const WynikKontroli brak = sprawdz("skdw", {"300", "400", "10"});
+    const WynikKontroli brak = validate("skdw", {"300", "400", "10"});
     EXPECT_EQ(brak.stan, Stan::Blad);
     EXPECT_NE(brak.komunikat.find("dipe.WAL"), std::string::npos) << brak.komunikat;
 }

@@ -67,7 +67,7 @@ TEST_P(Frame, EveryRowParsesWithBothReaders) {
     EXPECT_EQ(family->numbers, c.numbers);
     for (int record = 1; record <= rows; ++record) {
         std::ifstream app_in(support::resolve(kCatalogues, c.file), std::ios::binary);
-        auto app_row = core::czytaj_wiersz_katalogu(app_in, c.file, record, c.numbers);
+        auto app_row = core::read_catalogue_row(app_in, c.file, record, c.numbers);
         ASSERT_TRUE(app_row.ok()) << app_row.failure().text;
 
         engines::EngineRun run(kCatalogues, engines::Engine::Ferrad);
