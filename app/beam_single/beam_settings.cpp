@@ -25,7 +25,7 @@ std::vector<std::string> wartosci(std::string_view text) {
 }
 
 std::optional<Single> liczba(const std::string& item, const support::Locale& locale) {
-    const core::OdczytLiczby o = core::czytaj_liczbe(item, locale);
+    const core::OdczytLiczby o = core::parse_number(item, locale);
     if (o.stan != core::Odczyt::Liczba) return std::nullopt;
     return o.wartosc;
 }

@@ -29,7 +29,7 @@ support::Result<double, Message> box_number(std::string_view text, const support
                                  i + 1 < text.size() && digit(text[i + 1]);
         if (!group_blank) without_groups += text[i];
     }
-    const core::OdczytLiczby read = core::czytaj_liczbe(without_groups, locale);
+    const core::OdczytLiczby read = core::parse_number(without_groups, locale);
     if (read.stan == core::Odczyt::NieLiczba) return Message{Blad_liczby, ui::vbExclamation};
     if (read.stan == core::Odczyt::PozaZakresem) return Message{"Inny błąd", ui::vbExclamation};
     return static_cast<double>(read.wartosc);
