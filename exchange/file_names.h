@@ -8,6 +8,17 @@
 // letters. Names are looked up without regard to case (support::resolve), so both spellings reach
 // one file; a file that does not exist yet is created in the spelling of the program that writes
 // it first. Each file keeps both spellings here until the two sides agree on one.
+//
+// Each file is one record with its reader (over the file's text in memory) and its writer (to a
+// string), used by the design application and the engines alike:
+//   qvsys.web  section_file.h          qvsys.siw  forces_file.h
+//   qvsys.sta, qvsys.zeb  steel_file.h  qvsys.kom  status_file.h
+//   qvsys.STM  stability_file.h       qvsys.pos  net_section_file.h
+//   qvsys.slu  buckling_file.h        qvsys.bel  lateral_buckling_file.h
+//   qvsys.int  interaction_file.h     qvsys.kla  classes_file.h
+//   qvsys.npr  resistance_file.h      qvsys.reb, qvsys.ryg  girder_files.h
+//   qvsys.par, qvsys.POP, qvsys.TOS, qvsys.WRP  section_property_files.h
+// The lines, tokens and number rules they share are text.h, the number forms text_writer.h.
 #include <string_view>
 
 namespace exchange {

@@ -26,7 +26,7 @@ GirderFile read_girder_file(std::string_view bytes) {
     const Text t(bytes);
     GirderFile g;
     g.marker = t.real(1);
-    for (int k = 1; k <= kSlots; ++k) g.slots[static_cast<size_t>(k)] = t.slot(k + 1);
+    for (int k = 1; k <= kSlots; ++k) g.parameters[static_cast<size_t>(k)] = t.slot(k + 1);
     return g;
 }
 

@@ -4,6 +4,7 @@ namespace exchange {
 
 namespace {
 
+constexpr std::string_view kMm = "[mm]";
 constexpr const char* kMcrNotComputed = "10000000000000000000000000.000     Mcr nie obliczane";
 // The last letter is e with ogonek in code page 852.
 constexpr const char* kNoL1Max = "10000000000000000000000000.000  l1 maksimum nie oblicza si\xA9";
@@ -25,7 +26,12 @@ LateralBucklingFile read_lateral_buckling_file(std::string_view bytes) {
     b.Mcr_kNm = unless_not_computed(t.real(10));
     b.line11_first = t.real(11, 1);
     b.line11_second = t.real(11, 2);
-    if (t.line_count() >= 12) b.l1_max_mm = unless_not_computed(t.real(12));
+    if (t.line_count() >= 12) {
+        // Zelmor writes the unit straight after the value.
+        std::string_view l1_max = t.token(12, 1);
+        if (l1_max.ends_with(kMm)) l1_max.remove_suffix(kMm.size());
+        b.l1_max_mm = unless_not_computed(real_of(l1_max));
+    }
     return b;
 }
 
@@ -85,7 +91,7 @@ TextWriter write_lateral_buckling_results(const LateralBucklingResults& c) {
     file.text("  fiLx     fiLy");
     file.end_line();
     if (c.l1_max_cm && *c.l1_max_cm > 0.001) {
-        file.value_line(*c.l1_max_cm * 10.0, "[mm]  l1 maksimum wg (40) lub (41)");
+        file.value_line(*c.l1_max_cm * 10.0, std::string(kMm) + "  l1 maksimum wg (40) lub (41)");
     } else {
         file.text_line(kNoL1Max);
     }

@@ -30,11 +30,11 @@ SectionFile read_section_file(std::string_view bytes) {
     const Text text(bytes);
     SectionFile s;
     while (s.whole_lines < 5 && is_whole_line(text.line(s.whole_lines + 1), s.whole_lines + 1)) ++s.whole_lines;
-    for (int k = 1; k <= kLastSlotLine; ++k) s.slots[static_cast<size_t>(k)] = text.slot(k);
+    for (int k = 1; k <= kLastSlotLine; ++k) s.parameters[static_cast<size_t>(k)] = text.slot(k);
     s.multi_branch_stiffness = text.whole(kMultiBranchStiffnessLine);
     s.cross_stiffness = text.whole(kCrossStiffnessLine);
     s.second_tee = text.line_count() > kCrossStiffnessLine;
-    for (int k = 15; k <= 16; ++k) s.slots[static_cast<size_t>(k)] = text.slot(section_slot_line(k));
+    for (int k = 15; k <= 16; ++k) s.parameters[static_cast<size_t>(k)] = text.slot(section_slot_line(k));
     return s;
 }
 

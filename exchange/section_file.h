@@ -23,14 +23,14 @@ struct SectionFile {
     // then carry the labels "WSKw(3)" and "WSKw(4)"), 5 for multi-branch members (3 or 4 for some).
     int whole_lines = 0;
     // Slots 1 to 16 (index 0 unused); slots 15 and 16 only with `second_tee`.
-    std::array<SlotNumber, 17> slots{};
+    std::array<SlotNumber, 17> parameters{};
     Whole multi_branch_stiffness;  // line 15: 1 or 2
     Whole cross_stiffness;         // line 16: 1 or 2
     bool second_tee = false;       // lines 17 and 18 hold slots 15 and 16
     friend bool operator==(const SectionFile&, const SectionFile&) = default;
 
     // Slot k, k = 1 to 16.
-    const SlotNumber& slot(int k) const { return slots.at(static_cast<size_t>(k)); }
+    const SlotNumber& slot(int k) const { return parameters.at(static_cast<size_t>(k)); }
 };
 
 // The line that holds slot k (1 to 16).

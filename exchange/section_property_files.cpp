@@ -95,7 +95,7 @@ std::optional<double> par_value_line(const ParRecord& record, int k) {
         return record.properties.*kPropertyLines[static_cast<size_t>(k - 1)].member;
     if (k == kE1Line - 1) return record.e1;
     if (!record.totals) return std::nullopt;
-    const int t = k - (kFirstTotalsLine - 1);
+    const int t = k - (kE1Line - 1);  // value line 30 is the first total
     if (t >= 1 && t <= static_cast<int>(kTotalsLines.size()))
         return (*record.totals).*kTotalsLines[static_cast<size_t>(t - 1)].first;
     if (t == 6) return record.totals->ax_cm;

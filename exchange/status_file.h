@@ -24,9 +24,4 @@ struct StatusFile {
 StatusFile read_status_file(std::string_view text);
 std::string write_status_file(const StatusFile& status);
 
-// The status as the design application reads it: the first item of line 1, that is its text
-// from the first character other than a blank or tab up to a comma or the line end (a text in
-// double quotes up to the closing quote).
-std::string status_item(std::string_view text);
-
 }  // namespace exchange

@@ -154,8 +154,9 @@ std::string_view Text::rest(int n, int k) const {
     return text.substr(span(text, k).next);
 }
 
-Real Text::real(int n, int k) const {
-    std::string_view t = token(n, k);
+Real Text::real(int n, int k) const { return real_of(token(n, k)); }
+
+Real real_of(std::string_view t) {
     std::string with_point;
     if (t.find(',') != std::string_view::npos) {
         with_point.assign(t);
@@ -183,6 +184,17 @@ SlotNumber Text::slot(int n, int k) const {
 
 Unreadable Text::unreadable(int n, int k, NumberKind kind) const {
     return {n, kind, std::string(token(n, k)), n > line_count()};
+}
+
+std::string_view first_item(std::string_view text) {
+    // A lone CR ends a line for this reader too.
+    text = text.substr(0, text.find_first_of("\r\n"));
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '"') {
+        text.remove_prefix(1);
+        return text.substr(0, text.find('"'));
+    }
+    return text.substr(0, text.find(','));
 }
 
 double RecordReader::real(int line, int token) {

@@ -144,6 +144,14 @@ private:
     std::vector<Unreadable> unreadable_;
 };
 
+// The first item of a text as the design application reads items from a line: from the first
+// character other than a blank or tab up to a comma or the line end (a text in double quotes up
+// to the closing quote). The application reads the status line and the governing thickness so.
+std::string_view first_item(std::string_view text);
+
+// A real read from a token by the rule above (a comma counting as the point).
+Real real_of(std::string_view token);
+
 // The number rules above, for a whole text.
 bool parse_real(std::string_view text, double& value);
 bool parse_integer(std::string_view text, std::int64_t& value);

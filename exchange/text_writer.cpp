@@ -21,21 +21,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// The shortest plain decimal form (never an exponent) with the given separator; "0" for a value
-// that is not finite, and no "-0".
-std::string shortest_fixed(double value, char separator) {
-    if (!std::isfinite(value)) return "0";
-    if (value == 0) value = 0;
-    char buffer[512];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
-}
-
-std::string printed(std::string digits) { return (digits.front() == '-' ? "" : " ") + digits + " "; }
-
 }  // namespace
 
 std::string format_value(double value) { return support::format_decimals(value, kDecimals); }
@@ -53,7 +38,7 @@ std::string masked(double value, std::string_view mask, const support::Locale& l
     return support::format_mask(value, mask, locale);
 }
 
-std::string printed_whole(long long value) { return printed(std::to_string(value)); }
+std::string printed_whole(long long value) { return support::printed(std::to_string(value)); }
 
 std::string printed_single(float value, const support::Locale& locale) {
     // Rounded to seven significant digits first, then written in its shortest plain form.
@@ -63,7 +48,7 @@ std::string printed_single(float value, const support::Locale& locale) {
         std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
     double rounded = 0;
     std::from_chars(buffer, written.ptr, rounded);
-    return printed(shortest_fixed(rounded, locale.decimal_separator()));
+    return support::printed(support::plain_decimal(rounded, locale.decimal_separator()));
 }
 
 void TextWriter::note_non_finite(std::string_view quantity) {

@@ -115,6 +115,13 @@ TEST(RecordReader, ListsWhatDidNotReadInFileOrder) {
     EXPECT_EQ(unreadable[1], (Unreadable{4, NumberKind::whole, "", true}));
 }
 
+TEST(FirstItem, AsTheApplicationReadsAnItem) {
+    EXPECT_EQ(first_item("  \t24 NIEOBSLUGIWANY (rodzaj 2, kod 40)!\r\n0"), "24 NIEOBSLUGIWANY (rodzaj 2");
+    EXPECT_EQ(first_item("\"a, b\" c"), "a, b");
+    EXPECT_EQ(first_item("0\rrest"), "0");  // a lone CR ends the line
+    EXPECT_EQ(first_item(""), "");
+}
+
 TEST(NotComputed, OnlyTheMarkerItselfReadsAsEmpty) {
     EXPECT_FALSE(unless_not_computed(Real(kNotComputed)));
     EXPECT_TRUE(unless_not_computed(Real(2e25)));  // kept as read

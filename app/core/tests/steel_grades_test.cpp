@@ -129,10 +129,7 @@ TEST(SteelGrades, GoverningThicknessFromTheSectionProperties) {
         {"TYTUL\r\ntmax\r\n", 0},
         {"TYTUL\r\n", 0},
     };
-    for (const Case& c : cases) {
-        std::istringstream in(c.par);
-        EXPECT_FLOAT_EQ(core::grubosc_z_par(in), c.t_mm) << c.par;
-    }
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(core::grubosc_z_par(c.par), c.t_mm) << c.par;
 }
 
 TEST(SteelGrades, SelectionFromTheSteelList) {
