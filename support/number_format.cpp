@@ -202,7 +202,12 @@ std::string plain_decimal(double value, char separator) { return plain_any(value
 std::string plain_decimal(float value, char separator) { return plain_any(value, separator); }
 
 std::string printed(std::string_view plain) {
-    return (plain.starts_with('-') ? "" : " ") + std::string(plain) + " ";
+    std::string text;
+    text.reserve(plain.size() + 2);
+    if (!plain.starts_with('-')) text += ' ';
+    text += plain;
+    text += ' ';
+    return text;
 }
 
 std::string format_mask(double value, std::string_view mask, const Locale& locale) {

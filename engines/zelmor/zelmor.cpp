@@ -1,7 +1,8 @@
 #include "engines/zelmor/zelmor.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engines/common/engine_frame.h"

@@ -361,6 +361,17 @@ TEST_P(RoundTrip, GirderFiles) {
     EXPECT_EQ(read_girder_inertia_file(write_girder_inertia_file(inertia).bytes()), inertia);
 }
 
+TEST(GirderFile, NineLinesOfThePicker) {
+    GirderFile tube;
+    tube.parameters[1] = SlotNumber(2);
+    tube.parameters[2] = SlotNumber(23);
+    tube.parameters[3] = SlotNumber(16.83);  // D [cm], a dimension of a tube
+    tube.parameters[4] = SlotNumber(0.5);
+    EXPECT_EQ(write_girder_file(tube, support::Locale::comma()),
+              "1   na chama pisane\r\n2    LWSKw1\r\n23    LWSKw2\r\n16,83    LWSKw3\r\n0,5    LWSKw4\r\n"
+              "0,\r\n0,\r\n0,\r\n0,\r\n");
+}
+
 TEST(RoundTrip, StatusFile) {
     const StatusFile status{"23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 3)!", "0"};
     EXPECT_EQ(read_status_file(write_status_file(status)), status);
