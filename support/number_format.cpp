@@ -186,6 +186,30 @@ std::string format_any(T value, std::string_view mask, const Locale& locale) {
 
 }  // namespace
 
+template <class T>
+std::string plain_any(T value, char separator) {
+    if (!std::isfinite(value)) return "0";
+    if (value == 0) value = 0;  // no "-0"
+    char buffer[512];  // the largest double has 309 integer digits
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == '.') c = separator;
+    return text;
+}
+
+std::string plain_decimal(double value, char separator) { return plain_any(value, separator); }
+std::string plain_decimal(float value, char separator) { return plain_any(value, separator); }
+
+std::string printed(std::string_view plain) {
+    std::string text;
+    text.reserve(plain.size() + 2);
+    if (!plain.starts_with('-')) text += ' ';
+    text += plain;
+    text += ' ';
+    return text;
+}
+
 std::string format_mask(double value, std::string_view mask, const Locale& locale) {
     return format_any(value, mask, locale);
 }

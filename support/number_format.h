@@ -46,6 +46,15 @@ std::string format_mask(F value, std::string_view mask, const Locale& locale) {
     return format_mask_single(value, mask, locale);
 }
 
+// The value in plain decimal form, never with an exponent, in the fewest digits that read back as
+// the same value ("14", "-0.3", "1.4"); "0" for a value that is not finite, and never "-0".
+std::string plain_decimal(double value, char separator = '.');
+std::string plain_decimal(float value, char separator = '.');
+
+// A number as the print statement writes it: a blank in place of the sign (or the minus sign),
+// the plain decimal form and one blank after it (" 14 ", "-0.3 ").
+std::string printed(std::string_view plain);
+
 // The value formatted with the mask and a point as decimal separator, whatever the locale
 // (files that always carry a point).
 template <class T>

@@ -30,8 +30,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engines/common/result_file.h"
 #include "engines/common/section_files.h"
+#include "exchange/file_names.h"
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
 
@@ -234,9 +234,10 @@ inline Section welded_i_500_250_16_10() {
 }
 
 inline void write_section(const fs::path& folder, const Section& s) {
-    for (const engines::ResultFile& f : {engines::par_file(s.par), engines::pop_file(s.flags),
-                                         engines::tos_file(s.walls), engines::wrp_file(s.reserve)})
-        write_file(folder, f.name(), f.bytes());
+    write_file(folder, exchange::kPropertiesFile.engines, exchange::write_par(s.par).bytes());
+    write_file(folder, exchange::kFlagsFile.engines, exchange::write_pop(s.flags).bytes());
+    write_file(folder, exchange::kWallsFile.engines, exchange::write_tos(s.walls).bytes());
+    write_file(folder, exchange::kPlasticReserveFile.engines, exchange::write_wrp(s.reserve).bytes());
 }
 
 // --- Damaged inputs ------------------------------------------------------------------------

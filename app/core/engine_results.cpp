@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/core/program_files.h"
 #include "app/core/section_description.h"
 #include "app/core/section_types.h"
+#include "exchange/file_names.h"
+#include "exchange/status_file.h"
 #include "support/codepage.h"
-#include "support/item_reader.h"
-#include "support/number_format.h"
-#include "support/text_lines.h"
 
 namespace core {
 
@@ -18,8 +18,17 @@ namespace {
 
 constexpr double kPi = 3.1415927;
 
-Failure blad_pliku(std::string_view name, const support::ItemFailure& f) {
-    return {"Błąd czytania pliku " + std::string(name) + ": " + f.text};
+// The first value a reader needs that did not read (`last_line` the last line it needs), in the
+// words of the application's other file readers.
+std::optional<Failure> blad_pliku(std::string_view name, const std::vector<exchange::Unreadable>& unreadable,
+                                  int last_line) {
+    for (const exchange::Unreadable& u : unreadable) {
+        if (u.line > last_line) break;
+        const std::string why = u.past_end ? std::string("Próba czytania poza końcem pliku")
+                                           : "Niepoprawna liczba \"" + u.token + "\" w wierszu " + std::to_string(u.line);
+        return Failure{"Błąd czytania pliku " + std::string(name) + ": " + why};
+    }
+    return std::nullopt;
 }
 
 // Area enclosed by the mid-line of a closed rectangle of straight parts dh and db with rounded
@@ -28,17 +37,14 @@ double pole_srodkowe(double s, double dh, double db) { return kPi * s * s + (2 *
 
 }  // namespace
 
-support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::istream& in, bool wielogaleziowy) {
-    support::ItemReader reader(in);
-    if (auto title = reader.read_text(); !title) return blad_pliku("qvsys.par", title.failure());
-    WartosciPar par;
+support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text, bool wielogaleziowy) {
+    const auto read = exchange::read_par(text, wielogaleziowy);
     const int last = wielogaleziowy ? 34 : 21;
-    for (int k = 1; k <= last; ++k) {
-        const auto value = reader.read_number();
-        if (!value) return blad_pliku("qvsys.par", value.failure());
-        if (auto label = reader.read_text(); !label) return blad_pliku("qvsys.par", label.failure());
-        par.wartosci[static_cast<std::size_t>(k)] = *value;
-    }
+    // Value line k stands on line k + 1, after the title.
+    if (auto failure = blad_pliku(exchange::kPropertiesFile.application, read.unreadable, last + 1)) return *failure;
+    WartosciPar par;
+    for (int k = 1; k <= last; ++k)
+        par.wartosci[static_cast<std::size_t>(k)] = exchange::par_value_line(read.record, k).value_or(exchange::kNotComputed);
     return par;
 }
 
@@ -84,11 +90,10 @@ std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& p
 }
 
 StepResult Czytaj_par(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.par");
-    if (!bytes) return brak_pliku("qvsys.par", ctx.program_dir);
-    std::istringstream in(*bytes);
+    const auto bytes = czytaj_plik(ctx.program_dir, exchange::kPropertiesFile.application);
+    if (!bytes) return brak_pliku(exchange::kPropertiesFile.application, ctx.program_dir);
     const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
-    const auto read = czytaj_wartosci_par(in, wielogaleziowy);
+    const auto read = czytaj_wartosci_par(*bytes, wielogaleziowy);
     if (!read) return read.failure();
     const auto v = [&](int k) { return static_cast<Single>(read->wartosci[static_cast<std::size_t>(k)]); };
 
@@ -116,10 +121,9 @@ StepResult Czytaj_par(QV11& qv, Context& ctx) {
     return std::nullopt;
 }
 
-StatusObliczen czytaj_status(std::istream& in) {
-    support::ItemReader reader(in);
-    const auto item = reader.read_text();
-    const std::string status = item ? support::external_text_to_utf8(*item) : std::string();
+StatusObliczen czytaj_status(std::string_view text) {
+    const exchange::StatusFile file = exchange::read_status_file(text);
+    const std::string status = support::external_text_to_utf8(exchange::first_item(file.status));
     if (!status.empty() && status.front() == '0') return {true, {}};
     if (status.size() > 2) return {false, status.substr(2)};
     return {false, "Obliczenia przerwane (status \"" + status + "\" w pliku qvsys.kom)."};
@@ -127,32 +131,26 @@ StatusObliczen czytaj_status(std::istream& in) {
 
 Integer Czytaj_kom(Context& ctx) {
     StatusObliczen status;
-    if (const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.kom")) {
-        std::istringstream in(*bytes);
-        status = czytaj_status(in);
+    if (const auto bytes = czytaj_plik(ctx.program_dir, exchange::kStatusFile.application)) {
+        status = czytaj_status(*bytes);
     } else {
-        status = {false, brak_pliku("qvsys.kom", ctx.program_dir).text};
+        status = {false, brak_pliku(exchange::kStatusFile.application, ctx.program_dir).text};
     }
     if (status.ok) return 0;
     ctx.services.msg_box(status.komunikat, ui::vbOKOnly, "qvsys");
     return 1;
 }
 
-support::Result<WspolczynnikiWrp, Failure> czytaj_wrp(std::istream& in) {
-    support::ItemReader reader(in);
-    WspolczynnikiWrp wrp;
-    for (auto [value, label] : {std::pair{&wrp.pierwszy, &wrp.etykieta1}, std::pair{&wrp.drugi, &wrp.etykieta2}}) {
-        const auto number = reader.read_number();
-        if (!number) return blad_pliku("qvsys.wrp", number.failure());
-        const auto text = reader.read_text();
-        if (!text) return blad_pliku("qvsys.wrp", text.failure());
-        *value = static_cast<Single>(*number);
-        *label = *text;
-    }
-    return wrp;
+support::Result<exchange::PlasticReserve, Failure> czytaj_wrp(std::string_view text) {
+    auto read = exchange::read_wrp(text);
+    if (auto failure = blad_pliku(exchange::kPlasticReserveFile.application, read.unreadable, 2)) return *failure;
+    return std::move(read.record);
 }
 
-void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp) {
+void ustal_rezerwe(QV11& qv, const exchange::PlasticReserve& wrp) {
+    // The factors as read (the not-computed marker as such), in single precision.
+    const auto pierwszy = static_cast<Single>(wrp.alfapx.value_or(exchange::kNotComputed));
+    const auto drugi = static_cast<Single>(wrp.alfapy.value_or(exchange::kNotComputed));
     qv.Rezerwa_osi[1] = 0;
     qv.Rezerwa_osi[2] = 0;
     // Moments compared as stored (single precision) with 0.01 kNm.
@@ -167,22 +165,22 @@ void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp) {
     const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju);
     const RezerwaPlastyczna rezerwa = typ ? typ->rezerwa : RezerwaPlastyczna::WgKlasy;
     if (ceownik_osie_zamienione(qv.Typ_przekroju)) {
-        qv.Alfa_py = wrp.pierwszy;
-        qv.Alfa_px = wrp.drugi;
+        qv.Alfa_py = pierwszy;
+        qv.Alfa_px = drugi;
         test_x();
         test_y();
     } else if (rezerwa == RezerwaPlastyczna::OsX) {
-        qv.Alfa_px = wrp.pierwszy;
-        qv.Alfa_py = wrp.drugi;
+        qv.Alfa_px = pierwszy;
+        qv.Alfa_py = drugi;
         if (qv.Alfa_px > 1 && mx) qv.Rezerwa_osi[1] = 1;
         qv.Alfa_py = 1;
     } else if (rezerwa == RezerwaPlastyczna::OsY) {
         qv.Alfa_px = 1;
-        qv.Alfa_py = wrp.drugi;
+        qv.Alfa_py = drugi;
         if (qv.Alfa_py > 1 && my) qv.Rezerwa_osi[2] = 1;
     } else {
-        qv.Alfa_px = wrp.pierwszy;
-        qv.Alfa_py = wrp.drugi;
+        qv.Alfa_px = pierwszy;
+        qv.Alfa_py = drugi;
         test_x();
         test_y();
     }
@@ -190,20 +188,18 @@ void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp) {
     qv.Wsp_rezerwy[2] = qv.Alfa_py;
 }
 
-void zapisz_wrp(std::ostream& out, const QV11& qv, const WspolczynnikiWrp& wrp, const support::Locale& locale) {
+std::string zapisz_wrp(const QV11& qv, const exchange::PlasticReserve& wrp, const support::Locale& locale) {
     const bool swapped = ceownik_osie_zamienione(qv.Typ_przekroju);
-    const auto line = [&](Single value, const std::string& label) {
-        support::write_line(out, support::format_mask(value, "0.##0", locale) + "  " + label);
-    };
-    line(swapped ? qv.Alfa_py : qv.Alfa_px, wrp.etykieta1);
-    line(swapped ? qv.Alfa_px : qv.Alfa_py, wrp.etykieta2);
+    exchange::PlasticReserve chosen = wrp;
+    chosen.alfapx = swapped ? qv.Alfa_py : qv.Alfa_px;
+    chosen.alfapy = swapped ? qv.Alfa_px : qv.Alfa_py;
+    return exchange::write_chosen_wrp(chosen, locale);
 }
 
 StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.wrp");
-    if (!bytes) return brak_pliku("qvsys.wrp", ctx.program_dir);
-    std::istringstream in(*bytes);
-    const auto wrp = czytaj_wrp(in);
+    const auto bytes = czytaj_plik(ctx.program_dir, exchange::kPlasticReserveFile.application);
+    if (!bytes) return brak_pliku(exchange::kPlasticReserveFile.application, ctx.program_dir);
+    const auto wrp = czytaj_wrp(*bytes);
     if (!wrp) return wrp.failure();
     ustal_rezerwe(qv, *wrp);
     if (qv.Rezerwa_osi[1] > 0 || qv.Rezerwa_osi[2] > 0) {
@@ -218,9 +214,7 @@ StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
         qv.Alfa_px = chosen(1);
         qv.Alfa_py = chosen(2);
     }
-    std::ostringstream out;
-    zapisz_wrp(out, qv, *wrp, ctx.locale);
-    return zapisz_plik(ctx.program_dir, "qvsys.wrp", out.str());
+    return zapisz_plik(ctx.program_dir, exchange::kPlasticReserveFile.application, zapisz_wrp(qv, *wrp, ctx.locale));
 }
 
 }  // namespace core

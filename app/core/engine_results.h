@@ -3,32 +3,31 @@
 // of qvsys.par with the torsion modulus WT, the status of qvsys.kom, and the plastic reserve
 // factors of qvsys.wrp, which the user may lower before they go back to the resistance engine.
 //
-// The engines write one value and a label a line with a point as decimal separator; the readers
-// take them item by item (support/item_reader.h). For the channels (cnor, ceko, cnop, crow, cAST,
-// cspw) the engines' x axis is the section's y axis: the x and y values change places on the way
-// in, and for qvsys.wrp again on the way out.
+// Each file is a record of exchange/ (its layout and reader, shared with the engines that write
+// it); a value that does not read is reported as "Błąd czytania pliku <name>: ...". For the
+// channels (cnor, ceko, cnop, crow, cAST, cspw) the engines' x axis is the section's y axis: the x
+// and y values change places on the way in, and for qvsys.wrp again on the way out.
 #include <array>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "app/core/section_types.h"  // ceownik_osie_zamienione
+#include "exchange/section_property_files.h"
 #include "support/locale.h"
 #include "support/result.h"
 
 namespace core {
 
 // The value lines of qvsys.par as read: wartosci[k] is value line k (1 to 21, and 22 to 34 for a
-// multi-branch member; the rest stay 0).
+// multi-branch member; the rest stay 0); a value not computed is the marker 1e25.
 struct WartosciPar {
     std::array<double, 37> wartosci{};
 };
-// Reads qvsys.par: the title line, value lines 1 to 21 and, when `wielogaleziowy`, 22 to 34.
-support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::istream& in, bool wielogaleziowy);
+// Reads the text of qvsys.par: value lines 1 to 21 and, when `wielogaleziowy`, 22 to 34 must read.
+support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text, bool wielogaleziowy);
 
 // The torsion modulus WT [cm3] of a section from its properties (IT value 14, tmax value 1, tw 16,
 // tf 17, h 18, bf 19, all in cm) and its parameters Przekroj (cm) by the type code; nullopt when
@@ -49,7 +48,7 @@ struct StatusObliczen {
     bool ok = false;
     std::string komunikat;
 };
-StatusObliczen czytaj_status(std::istream& in);
+StatusObliczen czytaj_status(std::string_view text);
 
 // `QV11.Czytaj_kom`: 0 when the last engine succeeded. 1 when it failed: its message is shown
 // (OK only, caption "qvsys") and the caller gives the main window its buttons and pointer back
@@ -57,21 +56,15 @@ StatusObliczen czytaj_status(std::istream& in);
 Integer Czytaj_kom(Context& ctx);
 
 // The two factors of qvsys.wrp as read, in the engines' axes, with their labels.
-struct WspolczynnikiWrp {
-    Single pierwszy = 0;
-    std::string etykieta1;
-    Single drugi = 0;
-    std::string etykieta2;
-};
-support::Result<WspolczynnikiWrp, Failure> czytaj_wrp(std::istream& in);
+support::Result<exchange::PlasticReserve, Failure> czytaj_wrp(std::string_view text);
 
 // Sets Alfa_px, Alfa_py and Rezerwa_osi from the factors as read, by the type code, the plastic
 // reserve flags Rezerwa_plast and the moments (step 2 of the plastic reserve).
-void ustal_rezerwe(QV11& qv, const WspolczynnikiWrp& wrp);
+void ustal_rezerwe(QV11& qv, const exchange::PlasticReserve& wrp);
 
 // qvsys.wrp as written back: Alfa_px and Alfa_py (crossed for the channels) with the mask "0.##0",
 // two blanks and the label read.
-void zapisz_wrp(std::ostream& out, const QV11& qv, const WspolczynnikiWrp& wrp, const support::Locale& locale);
+std::string zapisz_wrp(const QV11& qv, const exchange::PlasticReserve& wrp, const support::Locale& locale);
 
 // `QV11.Rezerwa_plastyczna`: reads qvsys.wrp, offers the factors that apply in the dialog GM0a
 // (shown through ui::Services::show_modal; it leaves its choice in Wsp_rezerwy_uzytk, each between

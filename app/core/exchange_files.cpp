@@ -1,41 +1,28 @@
 #include "app/core/exchange_files.h"
 
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
-#include "app/core/print_form.h"
 #include "app/core/program_files.h"
-#include "support/number_format.h"
-#include "support/text_lines.h"
+#include "app/core/section_types.h"
+#include "exchange/file_names.h"
+#include "exchange/steel_file.h"
 
 namespace core {
 
 namespace {
 
-using support::write_line;
-
-bool is_one_of(std::string_view kod, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (kod == c) return true;
-    return false;
-}
-
 double slot(const QV11& qv, int k) { return qv.Przekroj[static_cast<std::size_t>(k)].value(); }
 
-// A value with a mask; a single-precision value (what the dialogs and the hand-over store) is
-// rounded from its own digits, 2.675 giving 2.68 with "0.00".
-std::string maska(double value, std::string_view mask, const support::Locale& locale) {
-    const auto single = static_cast<float>(value);
-    if (static_cast<double>(single) == value) return support::format_mask(single, mask, locale);
-    return support::format_mask(value, mask, locale);
+// A code the state keeps in single precision, as its file line writes it: rounded to the
+// nearest whole number, halves away from zero.
+exchange::Whole kod(Single value) {
+    constexpr Single kLimit = 1e15f;
+    if (!(std::fabs(value) < kLimit)) return exchange::Whole(0);
+    return exchange::Whole(static_cast<std::int64_t>(std::round(value)));
 }
-
-std::string slot_maska(const QV11& qv, int k, std::string_view mask, const support::Locale& locale) {
-    return maska(slot(qv, k), mask, locale);
-}
-
-std::string calkowita(Integer value) { return liczba_drukowana(static_cast<double>(value)); }
 
 // The side of the point force as the resistance engine takes it from line 9: 1 the compressed
 // side of the web (where the bending stress lowers the bearing resistance by eta_c), 2 the
@@ -48,11 +35,12 @@ Single strona_sily_dla_silnika(Single strona) {
     return strona;
 }
 
-template <class Writer>
-StepResult zapisz(Context& ctx, std::string_view name, Writer writer) {
-    std::ostringstream out;
-    writer(out);
-    return zapisz_plik(ctx.program_dir, name, out.str());
+exchange::Brace stezenie(const QV11& qv, std::size_t s) {
+    return {qv.Stezenie_dl[s], qv.Stezenie_J[s], exchange::Whole(qv.Stezenie_podparcie[s])};
+}
+
+StepResult zapisz(Context& ctx, const exchange::FileName& file, const std::string& bytes) {
+    return zapisz_plik(ctx.program_dir, file.application, bytes);
 }
 
 }  // namespace
@@ -67,63 +55,110 @@ int wiersze_calkowite_web(const QV11& qv) {
         return 2;
     }
     // 3.4 (members of angles) compared in single precision, as the hand-over stores it.
+    // Members of welded branches or tubes end their whole numbers with the branch's welded type
+    // number; members of rolled profiles with the profile's record number on line 5.
     if (kind == 3.0f || kind == 3.4f) {
-        if (is_one_of(qv.Typ_przekroju, {"wrur", "w4kw", "w4ru"})) return 3;
-        if (is_one_of(qv.Typ_przekroju, {"w2ds", "w3ds"})) return 4;
-        return 5;
+        const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju);
+        return typ && typ->sloty.galaz.slot > 0 ? typ->sloty.galaz.slot : 5;
     }
     return 0;
 }
 
-void zapisz_web(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    int n = wiersze_calkowite_web(qv);
-    for (int k = 1; k <= n; ++k) {
-        const std::string label = "WSKw" + std::to_string(k);
-        if (slot(qv, k) == 0) {
-            write_line(out, "     " + label);
-        } else {
-            write_line(out, support::format_mask(std::floor(slot(qv, k)), "#0", locale) + "    " + label);
+exchange::SectionFile rekord_web(const QV11& qv) {
+    exchange::SectionFile web;
+    web.whole_lines = wiersze_calkowite_web(qv);
+    for (int k = 1; k <= 16; ++k) web.parameters[static_cast<std::size_t>(k)] = exchange::SlotNumber(slot(qv, k));
+    web.multi_branch_stiffness = qv.Sztywnosc_wielog;
+    web.cross_stiffness = qv.Sztywnosc_krzyz;
+    web.second_tee = qv.Typ_przekroju == "krt2";
+    return web;
+}
+
+exchange::ForcesFile rekord_siw(const QV11& qv) {
+    const auto& s = qv.Sily;
+    exchange::ForcesFile f;
+    f.N_kN = s[0];
+    f.Mx_kNm = s[1];
+    f.Vy_kN = s[4];
+    f.My_kNm = s[2];
+    f.Vx_kN = s[3];
+    f.P_kN = qv.Sila_na_srodnik == kTak ? s[5] : 0.0f;  // P on the web, only with the box ticked
+    f.moving = kod(s[6]);
+    f.Co_mm = s[7];
+    f.side = kod(strona_sily_dla_silnika(s[8]));
+    f.e_mm = s[9];
+    return f;
+}
+
+exchange::NetSectionFile rekord_pos(const QV11& qv) {
+    const auto& t = qv.Oslabienie;
+    exchange::NetSectionFile pos;
+    pos.mode = kod(t[1][0]);
+    for (std::size_t i = 2; i <= 15; ++i) pos.rows[i - 2] = {kod(t[i][3]), t[i][0], t[i][1], t[i][2]};
+    return pos;
+}
+
+exchange::LateralBucklingFile rekord_bel(const QV11& qv) {
+    const auto& d = qv.Dane_zwichrzenia;
+    exchange::LateralBucklingFile bel;
+    bel.lo_mm = d[1];
+    bel.bracing = kod(d[2]);
+    bel.load = kod(d[3]);
+    bel.restraint = kod(d[4]);
+    bel.M2_kNm = d[5];
+    bel.l1_mm = d[6];
+    bel.ao_mm = d[7];
+    bel.yc_mm = d[8];
+    bel.welding = kod(d[9]);
+    bel.Mcr_kNm = exchange::Real(d[10]);
+    bel.line11_first = d[11];
+    return bel;
+}
+
+exchange::InteractionFile rekord_int(const QV11& qv) {
+    exchange::InteractionFile f;
+    for (std::size_t a = 0; a < 2; ++a) {
+        // M2 keeps its sign when the applied moment of the axis is positive, else it is negated.
+        const Single applied = qv.Sily[1 + a];
+        const Single m2 = qv.Interakcja_M2[a][0];
+        f.axes[a] = {qv.Interakcja_rodzaj[a], applied > 0 ? m2 : -m2, qv.Interakcja_M2[a][1]};
+    }
+    return f;
+}
+
+exchange::BucklingFile rekord_slu(const QV11& qv) {
+    exchange::BucklingFile b;
+    for (std::size_t a = 0; a < 2; ++a) {
+        exchange::AxisBuckling& axis = b.axes[a];
+        axis.frame_kind = qv.Rodzaj_ramy[a];
+        axis.scheme = qv.Schemat_ramy[a] % 3;
+        axis.end1_count = qv.Stezenia_k1[a];
+        axis.end1 = {stezenie(qv, a), stezenie(qv, a + 2)};
+        axis.end2_count = qv.Stezenia_k2[a];
+        axis.end2 = {stezenie(qv, a + 4), stezenie(qv, a + 6)};
+        axis.mu = qv.Mi[a];
+        axis.length_mm = qv.Dl_wybocz[a];
+        axis.length_slu_mm = qv.Dl_wybocz_slu[a];
+        for (std::size_t e = 0; e < 2; ++e) {
+            const KoniecRamy& end = qv.Rama_konce[a][e];
+            b.frame_ends[a][e] = {exchange::Whole(end.kod), end.wartosci[0], end.wartosci[1]};
         }
     }
-    if (n == 2) {
-        write_line(out, slot_maska(qv, 3, "####.00", locale) + "    WSKw(3)");
-        write_line(out, slot_maska(qv, 4, "####.00", locale) + "    WSKw(4)");
-        n = 4;
-    }
-    for (int k = n + 1; k <= 10; ++k) write_line(out, slot_maska(qv, k, "#####0.##", locale));
-    write_line(out, slot_maska(qv, 11, "#0", locale));
-    for (int k = 12; k <= 14; ++k) write_line(out, slot_maska(qv, k, "###0.0", locale));
-    write_line(out, calkowita(qv.Sztywnosc_wielog));
-    write_line(out, calkowita(qv.Sztywnosc_krzyz));
-    if (qv.Typ_przekroju == "krt2") {
-        write_line(out, slot_maska(qv, 15, "#####0.0#", locale));
-        write_line(out, slot_maska(qv, 16, "#####0.0#", locale));
-    }
+    b.mu_torsion = qv.Mi[2];  // torsional buckling
+    b.length_torsion_mm = qv.Dl_wybocz[2];
+    return b;
+}
+
+void zapisz_web(std::ostream& out, const QV11& qv, const support::Locale& locale) {
+    out << exchange::write_section_file(rekord_web(qv), locale);
 }
 
 void zapisz_siw(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    const auto& s = qv.Sily;
-    const auto value = [&](Single v) { write_line(out, support::format_mask(v, "######0.0##", locale)); };
-    const auto whole = [&](Single v) { write_line(out, support::format_mask(v, "######0", locale)); };
-    value(s[0]);  // N
-    value(s[1]);  // Mx
-    value(s[4]);  // Vy
-    value(s[2]);  // My
-    value(s[3]);  // Vx
-    value(qv.Sila_na_srodnik == kTak ? s[5] : 0.0f);  // P on the web, only with the box ticked
-    whole(s[6]);  // moving point force
-    value(s[7]);  // loaded length Co
-    whole(strona_sily_dla_silnika(s[8]));  // side of the point force
-    value(s[9]);  // eccentricity of Vy
+    out << exchange::write_forces_file(rekord_siw(qv), locale);
 }
 
 void zapisz_pos(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    const auto& t = qv.Oslabienie;
-    write_line(out, support::format_mask(t[1][0], "#0", locale));
-    for (std::size_t i = 2; i <= 15; ++i) {
-        const auto f = [&](Single v) { return support::format_mask(v, "###0", locale); };
-        write_line(out, f(t[i][3]) + "   " + f(t[i][0]) + "   " + f(t[i][1]) + "   " + f(t[i][2]));
-    }
+    out << exchange::write_net_section_file(rekord_pos(qv), locale);
 }
 
 std::string_view stan_scianek(Integer wybor_N, Integer wybor_M) {
@@ -132,73 +167,28 @@ std::string_view stan_scianek(Integer wybor_N, Integer wybor_M) {
     return "1";
 }
 
-void zapisz_stm(std::ostream& out, const QV11& qv) { write_line(out, stan_scianek(qv.Wybor_stat_N, qv.Wybor_stat_M)); }
+exchange::StabilityFile rekord_stm(const QV11& qv) {
+    exchange::StabilityFile stm;
+    stm.state = stan_scianek(qv.Wybor_stat_N, qv.Wybor_stat_M) == "2" ? 2 : 1;
+    return stm;
+}
+
+void zapisz_stm(std::ostream& out, const QV11& qv) { out << exchange::write_chosen_stability(rekord_stm(qv)); }
 
 void zapisz_bel(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    const auto& d = qv.Dane_zwichrzenia;
-    const auto f = [&](int slot, std::string_view mask) {
-        return support::format_mask(d[static_cast<std::size_t>(slot)], mask, locale);
-    };
-    constexpr std::string_view kLength = "#######.0##";
-    constexpr std::string_view kCode = "##0";
-    constexpr std::string_view kFine = "#######.0#####";
-    write_line(out, f(1, kLength));  // lo [mm]
-    write_line(out, f(2, kCode));    // bracing case
-    write_line(out, f(3, kCode));    // load
-    write_line(out, f(4, kCode));    // end restraint
-    write_line(out, f(5, kFine));    // M2 [kNm]
-    write_line(out, f(6, kFine));    // l1 [mm]
-    write_line(out, f(7, kFine));    // ao [mm]
-    write_line(out, f(8, kFine));    // yc [mm]
-    write_line(out, f(9, kCode));    // welding
-    write_line(out, f(10, kLength)); // Mcr [kNm]
-    write_line(out, f(11, kLength) + "   " + f(11, kLength));
+    out << exchange::write_lateral_buckling_file(rekord_bel(qv), locale);
 }
 
 void zapisz_int(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    for (std::size_t a = 0; a < 2; ++a) {
-        // M2 keeps its sign when the applied moment of the axis is positive, else it is negated.
-        const Single applied = qv.Sily[1 + a];
-        const Single m2 = qv.Interakcja_M2[a][0];
-        write_line(out, support::format_mask(static_cast<double>(qv.Interakcja_rodzaj[a]), "#0", locale));
-        write_line(out, support::format_mask(applied > 0 ? m2 : -m2, "########0.0#", locale));
-        write_line(out, support::format_mask(qv.Interakcja_M2[a][1], "########0.0#", locale));
-    }
+    out << exchange::write_interaction_file(rekord_int(qv), locale);
 }
 
 void zapisz_slu(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    const auto f = [&](auto v, std::string_view mask) { return support::format_mask(v, mask, locale); };
-    const auto code = [&](Integer v) { return f(static_cast<double>(v), "#0"); };
-    const auto brace = [&](std::size_t s, std::string_view j_mask) {
-        return f(qv.Stezenie_dl[s], "####0.") + f(qv.Stezenie_J[s], j_mask) +
-               f(static_cast<double>(qv.Stezenie_podparcie[s]), "  #0");
-    };
-    for (std::size_t a = 0; a < 2; ++a) {
-        write_line(out, code(qv.Rodzaj_ramy[a]));
-        write_line(out, code(static_cast<Integer>(qv.Schemat_ramy[a] % 3)));
-        write_line(out, code(qv.Stezenia_k1[a]));
-        write_line(out, brace(a, "  #######0."));      // end 1, first brace
-        write_line(out, brace(a + 2, "  #######0."));  // end 1, second brace
-        write_line(out, code(qv.Stezenia_k2[a]));
-        write_line(out, brace(a + 4, "  ######0."));   // end 2, first brace
-        write_line(out, brace(a + 6, "  ######0."));   // end 2, second brace
-        write_line(out, f(qv.Mi[a], "0.00") + f(qv.Dl_wybocz[a], "  ######0.") + f(qv.Dl_wybocz_slu[a], " ######0."));
-    }
-    write_line(out, f(qv.Mi[2], "0.00") + f(qv.Dl_wybocz[2], "  ######0."));  // torsional buckling
-    write_line(out, "123456789");
-    write_line(out, "123456789");
-    for (std::size_t a = 0; a < 2; ++a) {
-        for (const KoniecRamy& end : qv.Rama_konce[a]) {
-            write_line(out, code(end.kod));
-            write_line(out, f(end.wartosci[0], "  ######0.") + f(end.wartosci[1], "  ####0."));
-        }
-    }
+    out << exchange::write_buckling_file(rekord_slu(qv), locale);
 }
 
 void zapisz_zeb(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    write_line(out, "ROZSTAW ZEBER POPRZECZNYCH W mm");
-    write_line(out, support::format_mask(qv.Sily[10], "#######0.", locale));  // long ribs
-    write_line(out, support::format_mask(qv.Sily[11], "#######0.", locale));  // short ribs
+    out << exchange::write_ribs_file({qv.Sily[10], qv.Sily[11]}, locale);  // long and short ribs
 }
 
 void uzupelnij_dlugosci_zwichrzenia(QV11& qv) {
@@ -212,30 +202,30 @@ void kopiuj_dlugosci_slu(QV11& qv) {
 }
 
 StepResult Zapisz_web(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, "qvsys.web", [&](std::ostream& out) { zapisz_web(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kSectionFile, exchange::write_section_file(rekord_web(qv), ctx.locale));
 }
 StepResult Zapisz_siw(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, "qvsys.siw", [&](std::ostream& out) { zapisz_siw(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kForcesFile, exchange::write_forces_file(rekord_siw(qv), ctx.locale));
 }
 StepResult Zapisz_pos(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, "qvsys.pos", [&](std::ostream& out) { zapisz_pos(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kNetSectionFile, exchange::write_net_section_file(rekord_pos(qv), ctx.locale));
 }
 StepResult Zapisz_stm(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, "qvsys.STM", [&](std::ostream& out) { zapisz_stm(out, qv); });
+    return zapisz(ctx, exchange::kStabilityFile, exchange::write_chosen_stability(rekord_stm(qv)));
 }
 StepResult Zapisz_bel(QV11& qv, Context& ctx) {
     uzupelnij_dlugosci_zwichrzenia(qv);
-    return zapisz(ctx, "qvsys.bel", [&](std::ostream& out) { zapisz_bel(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kLateralBucklingFile, exchange::write_lateral_buckling_file(rekord_bel(qv), ctx.locale));
 }
 StepResult Zapisz_int(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, "qvsys.int", [&](std::ostream& out) { zapisz_int(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kInteractionFile, exchange::write_interaction_file(rekord_int(qv), ctx.locale));
 }
 StepResult Zapisz_slu(QV11& qv, Context& ctx) {
     kopiuj_dlugosci_slu(qv);
-    return zapisz(ctx, "qvsys.slu", [&](std::ostream& out) { zapisz_slu(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kBucklingFile, exchange::write_buckling_file(rekord_slu(qv), ctx.locale));
 }
 StepResult Zapisz_zeb(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, "qvsys.zeb", [&](std::ostream& out) { zapisz_zeb(out, qv, ctx.locale); });
+    return zapisz(ctx, exchange::kRibsFile, exchange::write_ribs_file({qv.Sily[10], qv.Sily[11]}, ctx.locale));
 }
 
 }  // namespace core

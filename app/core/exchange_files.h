@@ -5,15 +5,23 @@
 // (lateral-torsional buckling data), qvsys.int (end moments), qvsys.slu (buckling and frame data)
 // and qvsys.zeb (rib spacings).
 //
-// Numbers are written with the display masks (support/number_format.h) in the decimal separator
-// of the system's locale, which the engines accept as well as a point; lines end with CR LF.
-// The stream writers read the shared state only; the Zapisz_* procedures write the files (and
-// where the file's rule changes the shared state, do that first).
+// Each file is a record of exchange/ (its layout, writer and reader, shared with the engines);
+// here the shared state becomes those records (rekord_*). Numbers are written with the display
+// masks in the decimal separator of the system's locale, which the engines accept as well as a
+// point; lines end with CR LF. The stream writers read the shared state only; the Zapisz_*
+// procedures write the files (and where the file's rule changes the shared state, do that first).
 #include <ostream>
 #include <string_view>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "exchange/buckling_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/interaction_file.h"
+#include "exchange/lateral_buckling_file.h"
+#include "exchange/net_section_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
 #include "support/locale.h"
 
 namespace core {
@@ -25,6 +33,17 @@ namespace core {
 // branches (w2ds, w3ds) get 4: the engine reads their slot 5, the branch height h, as a real, so
 // it keeps its decimals instead of arriving as a whole number of cm.
 int wiersze_calkowite_web(const QV11& qv);
+
+// The records of the files from the shared state. Codes that the state keeps in single precision
+// (the moving-force flag, the force side, the hole table's codes, the lateral-torsional buckling
+// codes) go to their whole-number lines rounded, as their masks round them.
+exchange::SectionFile rekord_web(const QV11& qv);
+exchange::ForcesFile rekord_siw(const QV11& qv);
+exchange::NetSectionFile rekord_pos(const QV11& qv);
+exchange::StabilityFile rekord_stm(const QV11& qv);
+exchange::LateralBucklingFile rekord_bel(const QV11& qv);
+exchange::InteractionFile rekord_int(const QV11& qv);
+exchange::BucklingFile rekord_slu(const QV11& qv);
 
 void zapisz_web(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 16 lines, 18 for krt2
 // qvsys.siw; line 9 carries the side of the point force in the engine's code (1 the compressed,

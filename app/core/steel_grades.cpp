@@ -4,12 +4,13 @@
 #include <string>
 #include <sstream>
 
-#include "app/core/print_form.h"
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
+#include "exchange/file_names.h"
+#include "exchange/steel_file.h"
+#include "exchange/text.h"
 #include "support/item_reader.h"
 #include "support/number_format.h"
-#include "support/text_lines.h"
 
 namespace core {
 
@@ -67,12 +68,9 @@ WynikTablicy strength_of_grade(int gatunek, Single t_mm) {
     return {ZrodloWytrzymalosci::PozaPasmami, {}};
 }
 
-Single thickness_from_par(std::istream& in) {
-    support::ItemReader reader(in);
-    if (!reader.read_text()) return 0;
-    const auto line = reader.read_text();
-    if (!line) return 0;
-    return static_cast<Single>(support::leading_number(line->substr(0, 5)) * 10.0);
+Single thickness_from_par(std::string_view par) {
+    const std::string_view tmax = exchange::first_item(exchange::Text(par).line(2));
+    return static_cast<Single>(support::leading_number(tmax.substr(0, 5)) * 10.0);
 }
 
 void choose_steel_grade(QV11& qv, int indeks_listy, std::span<const std::string> teksty_listy) {
@@ -122,10 +120,9 @@ PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
 }
 
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, "qvsys.par");
-    if (!bytes) return brak_pliku("qvsys.par", ctx.program_dir);
-    std::istringstream in(*bytes);
-    qv.Grubosc_max = thickness_from_par(in);
+    const auto bytes = czytaj_plik(ctx.program_dir, exchange::kPropertiesFile.application);
+    if (!bytes) return brak_pliku(exchange::kPropertiesFile.application, ctx.program_dir);
+    qv.Grubosc_max = thickness_from_par(*bytes);
     qv.Stal_wlasna = 0;
     const WynikTablicy wynik = strength_of_grade(qv.Gatunek_stali, qv.Grubosc_max);
     switch (wynik.zrodlo) {
@@ -150,13 +147,12 @@ StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
 }
 
 void write_sta(std::ostream& out, const QV11& qv, const support::Locale& locale) {
-    for (Single v : {qv.Stal_fd, qv.Stal_Re, qv.Stal_Rm}) support::write_line(out, liczba_drukowana_7(v, locale));
+    out << exchange::write_steel_file({qv.Stal_fd, qv.Stal_Re, qv.Stal_Rm}, locale);
 }
 
 StepResult Zapisz_sta(const QV11& qv, Context& ctx) {
-    std::ostringstream out;
-    write_sta(out, qv, ctx.locale);
-    return zapisz_plik(ctx.program_dir, "qvsys.sta", out.str());
+    return zapisz_plik(ctx.program_dir, exchange::kSteelFile.application,
+                       exchange::write_steel_file({qv.Stal_fd, qv.Stal_Re, qv.Stal_Rm}, ctx.locale));
 }
 
 }  // namespace core

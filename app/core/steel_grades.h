@@ -58,9 +58,10 @@ struct WynikTablicy {
 // compared in single precision.
 WynikTablicy strength_of_grade(int gatunek, Single t_mm);
 
-// The governing wall thickness [mm] from qvsys.par: the number that the first five characters of
-// its second line begin with (point as decimal separator; 0 when none), times 10 (cm to mm).
-Single thickness_from_par(std::istream& in);
+// The governing wall thickness [mm] from the text of qvsys.par: the number that the first five
+// characters of the first item of its second line begin with (point as decimal separator; 0 when
+// none), times 10 (cm to mm).
+Single thickness_from_par(std::string_view par);
 
 // Grade selection of the check run from the steel list of the main window: the list's selected
 // index (-1 for none) and its texts. Without a selection a pipe steel (above 10) gives way to

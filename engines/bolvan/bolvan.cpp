@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engines/bolvan/girder.h"
-#include "engines/common/exchange_file_names.h"
 #include "engines/common/rolled_sections.h"
+#include "exchange/girder_files.h"
 
 namespace engines::bolvan {
 
@@ -26,17 +26,32 @@ struct GirderRequest {
     std::vector<double> dims;
 };
 
-void read_dims(InputFile& reb, GirderRequest& g, int count) {
-    for (int i = 0; i < count; ++i) g.dims.push_back(reb.real_ln());
+// Takes the slots of qvsys.reb one after another, as their meaning unfolds.
+class GirderSlots {
+public:
+    explicit GirderSlots(Input<exchange::GirderFile>& reb) : reb_(reb) {}
+    int code() { return reb_.byte(next().whole); }
+    std::int64_t record() { return reb_.integer(next().whole); }
+    double real() { return reb_.real(next().real); }
+
+private:
+    const exchange::SlotNumber& next() { return reb_->slot(++taken_); }
+
+    Input<exchange::GirderFile>& reb_;
+    int taken_ = 0;
+};
+
+void read_dims(GirderSlots& reb, GirderRequest& g, int count) {
+    for (int i = 0; i < count; ++i) g.dims.push_back(reb.real());
 }
 
-void read_rolled(InputFile& reb, GirderRequest& g, bool with_family) {
-    if (with_family) g.family = reb.byte();
-    g.record = reb.integer();
+void read_rolled(GirderSlots& reb, GirderRequest& g, bool with_family) {
+    if (with_family) g.family = reb.code();
+    g.record = reb.record();
 }
 
-void read_welded(InputFile& reb, GirderRequest& g) {
-    g.code = reb.byte();
+void read_welded(GirderSlots& reb, GirderRequest& g) {
+    g.code = reb.code();
     if (const auto count = welded_dimension_count(g.code)) {
         read_dims(reb, g, *count);
     } else if (g.code == 8 || g.code == 28 || g.code == 9 || g.code == 29) {
@@ -44,12 +59,12 @@ void read_welded(InputFile& reb, GirderRequest& g) {
     }
 }
 
-void read_branch(InputFile& reb, GirderRequest& g) {
+void read_branch(GirderSlots& reb, GirderRequest& g) {
     const int a = g.arrangement;
     if (in_range(a, 1, 4)) {
-        g.profile_kind = reb.byte();
+        g.profile_kind = reb.code();
         if (g.profile_kind == 0) {
-            g.code = reb.byte();
+            g.code = reb.code();
             read_dims(reb, g, 4);
         } else if (g.profile_kind == 1) {
             read_rolled(reb, g, true);
@@ -57,26 +72,27 @@ void read_branch(InputFile& reb, GirderRequest& g) {
     } else if (in_range(a, 5, 8) || a == 12) {
         read_rolled(reb, g, true);
     } else if (a == 11) {
-        g.code = reb.byte();
+        g.code = reb.code();
         read_dims(reb, g, 2);
     } else if (in_range(a, 9, 10) || in_range(a, 13, 24)) {
         read_rolled(reb, g, false);
     }
 }
 
-// `Czytaj_reb`: the marker line, the kind and the kind's own lines.
-GirderRequest read_girder(InputFile& reb) {
+// `Czytaj_reb`: the marker line, the kind and the kind's own slots.
+GirderRequest read_girder(Input<exchange::GirderFile>& reb) {
     GirderRequest g;
-    reb.real_ln();  // the picker's marker line
-    g.kind = reb.byte();
+    reb.real(reb->marker);  // the picker's marker line
+    GirderSlots slots(reb);
+    g.kind = slots.code();
     if (g.kind == 1) {
-        g.group = reb.byte();
-        read_rolled(reb, g, true);
+        g.group = slots.code();
+        read_rolled(slots, g, true);
     } else if (g.kind == 2) {
-        read_welded(reb, g);
+        read_welded(slots, g);
     } else if (g.kind == 3) {
-        g.arrangement = reb.byte();
-        read_branch(reb, g);
+        g.arrangement = slots.code();
+        read_branch(slots, g);
     }
     return g;
 }
@@ -141,16 +157,13 @@ std::optional<GirderInertia> girder_inertia(EngineRun& run, const GirderRequest&
 }  // namespace
 
 ResultFile ryg_file(const GirderInertia& g) {
-    ResultFile file(kRygFileName);
-    file.value_line(g.Ix_cm4, "        Ix");
-    file.value_line(g.Iy_cm4, "        Iy");
-    return file;
+    return ResultFile(exchange::kGirderInertiaFile, exchange::write_girder_inertia_file({g.Ix_cm4, g.Iy_cm4}));
 }
 
 void work(EngineRun& run) {
-    auto reb = run.open(kRebFileName);
+    auto reb = read_input(run, exchange::kGirderFile, exchange::read_girder_file);
     if (!reb) return;
-    const GirderRequest request = read_girder(*reb);
+    const GirderRequest request = read_girder(reb);
     if (!run.ok()) return;
 
     const auto inertia = girder_inertia(run, request);

@@ -6,7 +6,6 @@
 
 #include "engines/bolvan/girder.h"
 #include "engines/common/engine_frame.h"
-#include "engines/common/exchange_file_names.h"
 #include "engines/common/result_file.h"
 
 namespace engines::bolvan {

@@ -46,17 +46,17 @@ const CatalogueFamily* find_catalogue_family(int group, int family) {
 
 CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t record) {
     CatalogueRow row;
+    const exchange::Text& text = file.text();
     // The record number is checked against the rows that exist: one wrapped into 8 bits or
     // pointing at a header line would silently give another profile.
-    if (record < 1 || record > file.line_count() - kHeaderLines) {
+    if (record < 1 || record > text.line_count() - kHeaderLines) {
         file.fail_real();
         return row;
     }
-    file.skip_lines(static_cast<int>(record) + kHeaderLines - 1);
+    const int line = static_cast<int>(record) + kHeaderLines;
     numbers = std::clamp(numbers, 0, static_cast<int>(row.c.size()));
-    for (int i = 0; i < numbers; ++i) row.c[static_cast<size_t>(i)] = file.real();
-    const std::string raw = file.line();
-    for (char ch : raw)
+    for (int i = 0; i < numbers; ++i) row.c[static_cast<size_t>(i)] = file.real(text.real(line, i + 1));
+    for (char ch : text.rest(line, numbers))
         if (ch != ' ') row.designation += ch;
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "support/file_names.h"
@@ -9,16 +10,22 @@
 
 namespace engines {
 
-std::optional<InputFile> EngineRun::open(std::string_view name) {
+std::optional<std::string> EngineRun::read_bytes(std::string_view name) const {
     const auto path = support::resolve(folder_, name);
     std::error_code ec;
     std::ifstream in;
     if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    if (!in.is_open()) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<InputFile> EngineRun::open(std::string_view name) {
+    auto bytes = read_bytes(name);
+    if (!bytes) {
         fail(open_failure_text(name));
         return std::nullopt;
     }
-    return InputFile(in, engine_, std::string(name), status_);
+    return InputFile(std::move(*bytes), engine_, std::string(name), status_);
 }
 
 bool EngineRun::write_results(std::initializer_list<const ResultFile*> files) {
@@ -42,18 +49,18 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
 }
 
 void EngineRun::read_status_file() {
-    auto file = open(kStatusFileName);
-    if (!file) {
+    const auto bytes = read_bytes(exchange::kStatusFile.engines);
+    if (!bytes) {
+        fail(open_failure_text(exchange::kStatusFile.engines));
         status_.message.clear();
         return;
     }
-    status_.status = file->line();
-    status_.message = file->line();
+    status_ = exchange::read_status_file(*bytes);
 }
 
 bool EngineRun::write_status_file() const {
-    std::string bytes = status_.status + "\r\n" + status_.message + "\r\n";
-    return support::write_file_atomically(support::resolve(folder_, kStatusFileName), bytes);
+    return support::write_file_atomically(support::resolve(folder_, exchange::kStatusFile.engines),
+                                          exchange::write_status_file(status_));
 }
 
 void run_engine(const std::filesystem::path& folder, Engine engine, const std::function<void(EngineRun&)>& work) noexcept {

@@ -3,30 +3,30 @@
 //
 // API overview (engines/common):
 //   status.h         `Engine`, `Status` (the two lines of qvsys.kom), every shared failure text.
-//   input_file.h     `InputFile`: the readers `real` (Czytaj_real), `real_ln` (Czytaj_realLn),
-//                    `byte` (Czytaj_bajt), `integer` (wide byte read), `line` (Czytaj_wiersz),
-//                    `skip_lines`; failures set the engine's own text naming the file.
-//   result_file.h    `ResultFile`: value lines (three decimals, point, CR LF), integer lines,
-//                    free-form lines and fixed-width fields; `format_value`, `kNotComputed`.
-//   section_files.h  the four section property files (qvsys.par, .POP, .TOS, .WRP): records,
-//                    writers and readers.
+//   input_file.h     `InputFile` and `Input<Record>`: an input file read whole and the record an
+//                    exchange reader made of it; taking a value that did not read sets the
+//                    engine's own reader failure naming the file.
+//   result_file.h    `ResultFile`: a result file's name and the bytes an exchange writer made.
+//   section_files.h  the four section property files (qvsys.par, .POP, .TOS, .WRP) under the
+//                    engines' names.
 //   catalogue.h      catalogue families and the profile record reader.
 //   rolled_sections.h  properties, flags and walls of rolled I, channel, tee and angle.
 //   units.h          mm/cm conversions.
-//   fixed_decimals.h   fixed-point text with any number of decimals (status texts, odd lines).
-//   line_positions.h   reading by line number; first lines of a file kept as text.
 //   rounded_tube.h     second moment of a rectangular tube with rounded corners.
 //   buckling_factor.h  the buckling factor shared by the resistance and buckling engines.
-//   engine_frame.h   this file: `EngineRun` and `run_engine`.
+//   engine_frame.h   this file: `EngineRun`, `read_input` and `run_engine`.
+// The layouts of the exchange files themselves, their names and the number formats are in
+// exchange/, shared with the design application.
 //
 // An engine is a function `void work(EngineRun&)` run by `run_engine(folder, Engine::X, work)`:
 //   1. the status starts "0" with an empty message line;
 //   2. every engine but Ferrad reads qvsys.kom (status and message line); a missing file gives
 //      "12 NIE OTWIERA SIE PLIK DANYCH qvsys.KOM!" and an empty message line; Ferrad starts
 //      with the status "0" and the message "0";
-//   3. only while the status is exactly "0", `work` runs: it opens its inputs in its fixed
-//      order with `run.open(name)` (test `run.ok()` after each), computes, may set its own
-//      failure with `run.fail(text)`, and writes its results with `run.write_results(...)`;
+//   3. only while the status is exactly "0", `work` runs: it reads its inputs in its fixed
+//      order with `read_input(run, file, reader)` (test `run.ok()` after each), computes, may
+//      set its own failure with `run.fail(text)`, and writes its results with
+//      `run.write_results(...)`;
 //   4. qvsys.kom is always rewritten: a status read that was not "0" goes back unchanged with
 //      its message line.
 // `run_engine` never throws: an exception inside `work` becomes a failure status. A result
@@ -39,16 +39,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engines/common/input_file.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
+#include "exchange/file_names.h"
 
 namespace engines {
-
-// The name under which the status file is opened and named in messages.
-inline constexpr std::string_view kStatusFileName = "qvsys.KOM";
 
 class EngineRun {
 public:
@@ -65,9 +65,13 @@ public:
     void fail(std::string text) { status_.status = std::move(text); }
 
     // `Otworz_dane`: opens a file of the working folder by its name, compared without regard
-    // to case. When it cannot be opened the status becomes "12 NIE OTWIERA SIE PLIK DANYCH
-    // <name>!" and nothing is returned. The reader refers to this run's status.
+    // to case, and reads it whole. When it cannot be opened the status becomes "12 NIE OTWIERA
+    // SIE PLIK DANYCH <name>!" and nothing is returned. The reader refers to this run's status.
     std::optional<InputFile> open(std::string_view name);
+    std::optional<InputFile> open(const exchange::FileName& file) { return open(file.engines); }
+    // The bytes of a file of the folder, the status left as it is; nothing when it cannot be
+    // opened.
+    std::optional<std::string> read_bytes(std::string_view name) const;
 
     // Writes result files in the given order, each whole (through a temporary file renamed over
     // the old one). Before anything is written every file is checked for an infinite or
@@ -87,6 +91,40 @@ private:
     Engine engine_;
     Status status_;
 };
+
+namespace detail {
+
+template <class Record>
+struct RecordOf {
+    using type = Record;
+    static Record take(InputFile&, Record&& record) { return std::move(record); }
+};
+
+// A record read whole sets the failure of a value that did not read as it is read.
+template <class Record>
+struct RecordOf<exchange::Read<Record>> {
+    using type = Record;
+    static Record take(InputFile& file, exchange::Read<Record>&& read) {
+        file.fail(read.unreadable);
+        return std::move(read.record);
+    }
+};
+
+}  // namespace detail
+
+// Opens `file` (its engines' spelling) and reads its record with the exchange reader `reader`,
+// called with the file's text and `args`. Empty, with the open failure set, when the file cannot
+// be opened.
+template <class Reader, class... Args>
+auto read_input(EngineRun& run, const exchange::FileName& file, Reader reader, Args&&... args) {
+    using Result = std::invoke_result_t<Reader, std::string_view, Args...>;
+    using Of = detail::RecordOf<Result>;
+    using Record = typename Of::type;
+    auto opened = run.open(file);
+    if (!opened) return Input<Record>();
+    Record record = Of::take(*opened, reader(opened->bytes(), std::forward<Args>(args)...));
+    return Input<Record>(std::move(*opened), std::move(record));
+}
 
 // The whole run of an engine in `folder`; see the overview above. Never throws.
 void run_engine(const std::filesystem::path& folder, Engine engine, const std::function<void(EngineRun&)>& work) noexcept;

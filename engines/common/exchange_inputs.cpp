@@ -1,29 +1,30 @@
 #include "engines/common/exchange_inputs.h"
 
+#include "exchange/section_file.h"
+#include "exchange/steel_file.h"
+
 namespace engines {
 
 bool read_design_strength(EngineRun& run, double& fd_MPa) {
-    auto sta = run.open("qvsys.STA");
+    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
     if (!sta) return false;
-    fd_MPa = sta->real_ln();
+    fd_MPa = sta.real(sta->fd_MPa);
     return run.ok();
 }
 
-bool read_rib_spacing(EngineRun& run, int line, double& a_mm) {
-    auto zeb = run.open("qvsys.ZEB");
+bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm) {
+    auto zeb = read_input(run, exchange::kRibsFile, exchange::read_ribs_file);
     if (!zeb) return false;
-    zeb->skip_lines(line - 1);
-    a_mm = zeb->real_ln();
+    a_mm = zeb.real(ribs == Ribs::long_ribs ? zeb->long_ribs_mm : zeb->short_ribs_mm);
     return run.ok();
 }
 
 bool read_round_tube(EngineRun& run, double& D_cm, double& t_cm) {
-    auto web = run.open("qvsys.WEB");
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
-    const int kind = web->byte();
-    web->skip_lines(kind == 3 ? 3 : 2);
-    D_cm = web->real_ln();
-    t_cm = web->real_ln();
+    const int first = web.byte(web->slot(1).whole) == 3 ? 4 : 3;
+    D_cm = web.real(web->slot(first).real);
+    t_cm = web.real(web->slot(first + 1).real);
     return run.ok();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the small exchange files that several engines read the same way: the design
 // strength in qvsys.sta, a rib spacing in qvsys.zeb and a round tube's diameter and wall
-// thickness in qvsys.web. Each opens its file through the run (a missing file sets the open
+// thickness in qvsys.web. Each reads its file through the run (a missing file sets the open
 // failure status) and returns false when the status is no longer "0".
 #include "engines/common/engine_frame.h"
 
@@ -10,12 +10,13 @@ namespace engines {
 // fd [MPa], line 1 of qvsys.sta.
 bool read_design_strength(EngineRun& run, double& fd_MPa);
 
-// A rib spacing [mm] of qvsys.zeb: line 2 the long ribs, line 3 the short ribs (the header on
-// line 1 is skipped).
-bool read_rib_spacing(EngineRun& run, int line, double& a_mm);
+// Which rib spacing of qvsys.zeb.
+enum class Ribs { long_ribs, short_ribs };
+// A rib spacing [mm] of qvsys.zeb.
+bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm);
 
-// A round tube's D and t [cm] of qvsys.web: the kind on line 1, the welded code (and for a
-// multi-branch member the arrangement) skipped, then D and t one to a line.
+// A round tube's D and t [cm] of qvsys.web: slots 3 and 4, for a multi-branch member (kind 3 in
+// slot 1) slots 4 and 5.
 bool read_round_tube(EngineRun& run, double& D_cm, double& t_cm);
 
 }  // namespace engines

@@ -1,73 +1,83 @@
 #pragma once
-// InputFile: one input file of an engine read with the engines' shared readers.
+// An input file of an engine run: its text, read whole once (exchange/text.h), and the engine's
+// way of taking a value from it. A value that did not read (an empty token, text, a number out
+// of range) sets the engine's reader failure naming the file: the real reader's text for a
+// real, the byte reader's for a whole number; the value taken is then 0 and the engine goes on
+// taking the values it takes from this file, so the text of the last failure stays, as the
+// engines have always read.
 //
-// The readers work on a line and a position in it, as the engines have always read their
-// files: a number token ends at a blank or at the line end and never runs into the next line;
-// `real_ln` and `line` move to the next line; `byte` moves on only in Ferrad and Bolvan. A token
-// that is empty or not a number sets the engine's reader failure text naming this file, the
-// value delivered is 0, and later reads of the same file still run (the last failure's text
-// stays). Reading past the end of the file gives empty tokens, never a crash.
+// `Input<Record>` pairs the file with the record an exchange reader made of it (exchange/*.h):
+//
+//     auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+//     if (!siw) return;                 // the file could not be opened (status 12 is set)
+//     const double N = siw.real(siw->N_kN);
+//
+// A record read whole (the section property files) sets its failure as it is read.
 #include <cstdint>
-#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engines/common/status.h"
+#include "exchange/text.h"
 
 namespace engines {
 
 class InputFile {
 public:
-    // Reads the whole stream; `name` is the file name used in failure texts ("qvsys.SIW").
-    // The status record must outlive the reader.
-    InputFile(std::istream& in, Engine engine, std::string name, Status& status);
+    // `name` is the file name used in failure texts (exchange/file_names.h, the engines'
+    // spelling). The status record must outlive the reader.
+    InputFile(std::string bytes, Engine engine, std::string name, Status& status);
 
     const std::string& name() const { return name_; }
+    // The text split into lines, made on the first call.
+    const exchange::Text& text();
+    std::string_view bytes() const { return *bytes_; }
 
-    // `Czytaj_real`: one number token; a comma counts as a decimal point. The position stays
-    // on the line, after the blank that ended the token.
-    double real();
-    // `Czytaj_realLn`: `real`, then the rest of the line is skipped.
-    double real_ln();
-    // `Czytaj_bajt`: one signed decimal integer token (no comma rule) kept in its low 8 bits.
-    // Ferrad and Bolvan then move to the next line; the other engines stay after the token.
-    std::uint8_t byte();
-    // The same token as `byte` read into a wide integer (no 8-bit wrap), with the byte
-    // reader's failure text and line movement. Used for catalogue record numbers.
-    std::int64_t integer();
-    // `Czytaj_wiersz`: the rest of the current line as text; moves to the next line.
-    std::string line();
-    // Moves to the start of the next line (`Readln` without a value); `count` lines.
-    void skip_lines(int count = 1);
+    // `Czytaj_real`: the value, or 0 and the real reader's failure.
+    double real(const exchange::Real& value);
+    // `Czytaj_bajt`: the value in eight bits, or 0 and the byte reader's failure.
+    std::uint8_t byte(const exchange::Whole& value);
+    // The same value read wide (no 8-bit wrap), with the byte reader's failure. Used for
+    // catalogue record numbers.
+    std::int64_t integer(const exchange::Whole& value);
+    // The failure of the last value that did not read of a record read whole, if any.
+    void fail(const std::vector<exchange::Unreadable>& unreadable);
 
     // Sets the real reader's failure text for this file, as for a number that is not there.
     void fail_real();
     // Sets the byte reader's failure text for this file.
     void fail_byte();
 
-    // Number of lines of the file.
-    int line_count() const { return static_cast<int>(lines_.size()); }
-    // 1-based number of the line the position is on (past the last line at the end).
-    int line_number() const { return static_cast<int>(line_index_) + 1; }
-    bool at_end() const { return line_index_ >= lines_.size(); }
-
 private:
-    std::string token(bool comma_as_point);
-    void after_byte();
-
-    std::vector<std::string> lines_;
-    size_t line_index_ = 0;
-    size_t column_ = 0;
+    std::unique_ptr<const std::string> bytes_;  // stays in place when the reader moves
+    std::unique_ptr<const exchange::Text> text_;  // over *bytes_
     Engine engine_;
     std::string name_;
     Status* status_;
 };
 
-// Token grammar shared with the tests: the whole text is a decimal number (optional sign,
-// digits with an optional point, optional exponent) whose value is finite.
-bool parse_real(std::string_view text, double& value);
-// The whole text is an optionally signed decimal integer that fits 64 bits.
-bool parse_integer(std::string_view text, std::int64_t& value);
+// An input file and the record read from it; empty when the file could not be opened.
+template <class Record>
+class Input {
+public:
+    Input() = default;
+    Input(InputFile file, Record record) : file_(std::make_unique<InputFile>(std::move(file))), record_(std::move(record)) {}
+
+    explicit operator bool() const { return file_ != nullptr; }
+    const Record& operator*() const { return record_; }
+    const Record* operator->() const { return &record_; }
+    InputFile& file() { return *file_; }
+
+    double real(const exchange::Real& value) { return file_->real(value); }
+    std::uint8_t byte(const exchange::Whole& value) { return file_->byte(value); }
+    std::int64_t integer(const exchange::Whole& value) { return file_->integer(value); }
+
+private:
+    std::unique_ptr<InputFile> file_;
+    Record record_{};
+};
 
 }  // namespace engines

@@ -62,6 +62,4 @@ std::string internal_failure_text(Engine engine) {
     return "99 BLAD WEWNETRZNY W " + std::string(engine_exe_name(engine)) + "!";
 }
 
-bool byte_read_moves_to_next_line(Engine engine) { return uses_short_reader_texts(engine); }
-
 }  // namespace engines

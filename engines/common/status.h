@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/status_file.h"
+
 namespace engines {
 
 enum class Engine { Ferrad, Bolvan, Tessin, Quorat, Lumbra, Varnok, Zelmor, Pirvex, Sendal, Morgat };
@@ -13,16 +15,10 @@ std::string_view engine_name(Engine engine);
 // "FERRAD.EXE", "LUMBRA.EXE" ... as the engines name themselves in their failure texts.
 std::string_view engine_exe_name(Engine engine);
 
-// The status record `Status_obliczen`: line 1 the status ("0" while every step succeeded),
-// line 2 the message line that no engine interprets and every engine passes on.
-struct Status {
-    std::string status = "0";
-    std::string message;
-
-    // True only for exactly "0": "0 BRAK SIL WEWNETRZNYCH" is a success for the design
-    // application but stops every later engine.
-    bool ok() const { return status == "0"; }
-};
+// The status record `Status_obliczen` (exchange/status_file.h): line 1 the status ("0" while
+// every step succeeded), line 2 the message line that no engine interprets and every engine
+// passes on.
+using Status = exchange::StatusFile;
 
 // Failure texts, each complete with its code and the closing "!".
 // "12 NIE OTWIERA SIE PLIK DANYCH qvsys.SIW!"
@@ -38,9 +34,5 @@ std::string write_failure_text(std::string_view file_name);
 std::string non_finite_text(Engine engine, std::string_view quantity);
 // An unexpected failure inside an engine (out of memory and the like).
 std::string internal_failure_text(Engine engine);
-
-// Whether the engine's byte reader moves to the next line after the value (Ferrad and
-// Bolvan) or leaves the position after the token (the eight other engines).
-bool byte_read_moves_to_next_line(Engine engine);
 
 }  // namespace engines

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 #include "engines/common/units.h"
 
 namespace engines::ferrad {
@@ -23,7 +23,7 @@ ShapeFailure require_non_negative(std::initializer_list<Dimension> dimensions) {
     return std::nullopt;
 }
 
-std::string mm_text(double cm) { return format_decimals(mm_from_cm(cm), 1); }
+std::string mm_text(double cm) { return support::format_decimals(mm_from_cm(cm), 1); }
 
 std::string dimensions_title(std::string_view prefix, std::initializer_list<double> dimensions_cm) {
     std::string title(prefix);

@@ -27,17 +27,20 @@ void write_section_files(EngineRun& run, const SectionRecord& record) {
     walls.walls.resize(static_cast<size_t>(std::clamp(s.flags(7), 0, kMaxWalls)));
     walls.round_tube = is_round_tube(record.params.welded_code);
 
-    const ResultFile par_bytes = par_file(par);
-    const ResultFile pop_bytes = pop_file(s.flags);
-    const ResultFile wrp_bytes = wrp_file(PlasticReserve{s.properties.alfapx, s.properties.alfapy});
-    const ResultFile tos_bytes = tos_file(walls);
+    PlasticReserve reserve;
+    reserve.alfapx = s.properties.alfapx;
+    reserve.alfapy = s.properties.alfapy;
+    const ResultFile par_bytes(exchange::kPropertiesFile, exchange::write_par(par));
+    const ResultFile pop_bytes(exchange::kFlagsFile, exchange::write_pop(s.flags));
+    const ResultFile wrp_bytes(exchange::kPlasticReserveFile, exchange::write_wrp(reserve));
+    const ResultFile tos_bytes(exchange::kWallsFile, exchange::write_tos(walls));
     run.write_results({&par_bytes, &pop_bytes, &wrp_bytes, &tos_bytes});
 }
 
 void work(EngineRun& run) {
-    auto web = run.open(kWebFileName);
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    const SectionParameters params = read_section_parameters(*web);
+    const SectionParameters params = read_section_parameters(web);
     if (!run.ok()) return;
     SectionRecord record = make_record(params);
     if (!compute_section(run, record)) return;

@@ -1,14 +1,14 @@
 #pragma once
-// The section parameters that the design application hands to Ferrad in qvsys.web, and their
-// reader. Which lines are read depends on the section kind and on the welded code or the
-// multi-branch arrangement; lines written for other readers are passed over.
+// The section parameters that the design application hands to Ferrad in qvsys.web
+// (exchange/section_file.h), and what Ferrad takes of them. Which slots are taken, and whether
+// as a whole number or a real, depends on the section kind and on the welded code or the
+// multi-branch arrangement; slots written for other readers are passed over.
 #include <cstdint>
 
 #include "engines/common/input_file.h"
+#include "exchange/section_file.h"
 
 namespace engines::ferrad {
-
-inline constexpr const char* kWebFileName = "qvsys.WEB";
 
 enum SectionKind { kRolled = 1, kBuiltUp = 2, kMultiBranch = 3 };
 
@@ -27,8 +27,8 @@ struct SectionParameters {
     int cross_stiffness = 0;  // cross stiffness option
 };
 
-// Reads qvsys.web; failures of single values set the reader texts naming qvsys.WEB and the
-// remaining reads still run.
-SectionParameters read_section_parameters(InputFile& web);
+// Takes the parameters from qvsys.web; a value that did not read sets the reader text naming
+// qvsys.WEB and the remaining values are still taken.
+SectionParameters read_section_parameters(Input<exchange::SectionFile>& web);
 
 }  // namespace engines::ferrad

@@ -4,42 +4,43 @@
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/lumbra/compression_class.h"
+#include "exchange/classes_file.h"
+#include "exchange/forces_file.h"
 
 namespace engines::lumbra {
 
 namespace {
 
 ResultFile kla_file(const CompressionClasses& c) {
-    ResultFile file("qvsys.KLA");
-    file.integer_line(c.section, "        klasa przekroju");
-    file.integer_line(c.compression, "        klasa przekr. na sciskanie");
-    file.integer_line(c.web, "        klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie");
-    return file;
+    exchange::ClassesFile classes;
+    classes.section = c.section;
+    classes.compression = c.compression;
+    classes.web = c.web;
+    return ResultFile(exchange::kClassesFile, exchange::write_classes_file(classes));
 }
 
 // Reads the inputs in their fixed order; false when a read failed (the status says which).
 // Tension or no force needs nothing but qvsys.siw.
 bool read_inputs(EngineRun& run, CompressionClassInput& in) {
     {
-        auto siw = run.open("qvsys.SIW");
+        auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
         if (!siw) return false;
-        in.N_kN = siw->real_ln();
+        in.N_kN = siw.real(siw->N_kN);
     }
     if (!run.ok() || in.N_kN >= 0.0) return run.ok();
     int wall_count = 0;
     {
-        auto pop = run.open(kPopFileName);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
         if (!pop) return false;
-        const SectionFlags flags = read_pop(*pop);
-        in.shape_class = flags(3);
-        in.symmetry = flags(4);
-        wall_count = flags(7);
+        in.shape_class = (*pop)(3);
+        in.symmetry = (*pop)(4);
+        wall_count = (*pop)(7);
     }
     if (!run.ok()) return false;
     if (in.symmetry != 0) {
-        auto tos = run.open(kTosFileName);
+        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, wall_count);
         if (!tos) return false;
-        in.walls = read_tos(*tos, wall_count).walls;
+        in.walls = tos->walls;
     } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {
         return false;
     }

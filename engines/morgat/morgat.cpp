@@ -6,70 +6,61 @@
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/morgat/bending_class.h"
+#include "exchange/classes_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
 
 namespace engines::morgat {
 
 namespace {
 
 ResultFile kla_file(const Classes& c) {
-    ResultFile file("qvsys.KLA");
-    file.integer_line(c.section, "          klasa przekroju");
-    file.integer_line(c.compression, "          klasa przekr. na sciskanie");
-    file.integer_line(c.web, "          klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie");
-    file.integer_line(c.bending_x, "          klasa przekr. na zginanie os x");
-    file.integer_line(c.bending_y, "          klasa przekr. na zginanie os y");
-    file.integer_line(c.shear_y, "          klasa srodnika na scinanie sila Vy");
-    file.integer_line(c.shear_x, "          klasa srodnika na scinanie sila Vx");
-    return file;
-}
-
-// The section kind and, for a multi-branch member, its arrangement (qvsys.web lines 1 and 2).
-bool read_kind(EngineRun& run, int& kind, int* arrangement) {
-    auto web = run.open("qvsys.WEB");
-    if (!web) return false;
-    kind = web->byte();
-    if (arrangement && kind == 3) {
-        web->skip_lines();
-        *arrangement = web->byte();
-    }
-    return run.ok();
+    exchange::ClassesFile classes;
+    classes.form = exchange::ClassesFile::Form::bending;
+    classes.section = c.section;
+    classes.compression = c.compression;
+    classes.web = c.web;
+    classes.bending_x = c.bending_x;
+    classes.bending_y = c.bending_y;
+    classes.shear_y = c.shear_y;
+    classes.shear_x = c.shear_x;
+    return ResultFile(exchange::kClassesFile, exchange::write_classes_file(classes));
 }
 
 // Flags, classes in compression, forces and the shift of the effective section.
 bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flags, Loads& applied, double& ex,
                        double& ey) {
     {
-        auto pop = run.open(kPopFileName);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
         if (!pop) return false;
-        flags = read_pop(*pop);
+        flags = *pop;
     }
     if (!run.ok()) return false;
     {
-        auto kla = run.open("qvsys.KLA");
+        auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
         if (!kla) return false;
-        for (int* value : {&in.classes.section, &in.classes.compression, &in.classes.web}) {
-            *value = kla->byte();
-            kla->skip_lines();
-        }
+        in.classes.section = kla.byte(kla->section);
+        in.classes.compression = kla.byte(kla->compression);
+        in.classes.web = kla.byte(kla->web);
     }
     if (!run.ok()) return false;
     {
-        auto siw = run.open("qvsys.SIW");
+        auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
         if (!siw) return false;
-        in.N_kN = siw->real_ln();
-        applied.Mx = siw->real_ln();
-        applied.Vy = siw->real_ln();
-        applied.My = siw->real_ln();
-        applied.Vx = siw->real_ln();
-        in.P_kN = siw->real_ln();
+        in.N_kN = siw.real(siw->N_kN);
+        applied.Mx = siw.real(siw->Mx_kNm);
+        applied.Vy = siw.real(siw->Vy_kN);
+        applied.My = siw.real(siw->My_kNm);
+        applied.Vx = siw.real(siw->Vx_kN);
+        in.P_kN = siw.real(siw->P_kN);
     }
     if (!run.ok()) return false;
     if (in.N_kN < -0.01) {
-        auto stm = run.open("qvsys.STM");
+        auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
         if (!stm) return false;
-        stm->skip_lines(3);
-        ex = stm->real_ln();
-        ey = stm->real_ln();
+        ex = stm.real(stm->ex_cm);
+        ey = stm.real(stm->ey_cm);
     }
     return run.ok();
 }
@@ -77,9 +68,9 @@ bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flag
 // The section data of the class work: wall dimensions, walls or tube, fd and the rib spacing.
 bool read_section(EngineRun& run, BendingClassInput& in, int wall_count) {
     {
-        auto par = run.open(kParFileName);
+        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
         if (!par) return false;
-        const SectionProperties p = read_par(*par, false).properties;
+        const SectionProperties& p = par->properties;
         in.tx = p.tx.value_or(kNotComputed);
         in.hx = p.hx.value_or(kNotComputed);
         in.ty = p.ty.value_or(kNotComputed);
@@ -87,13 +78,13 @@ bool read_section(EngineRun& run, BendingClassInput& in, int wall_count) {
     }
     if (!run.ok()) return false;
     if (in.symmetry != 0) {
-        auto tos = run.open(kTosFileName);
+        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, wall_count);
         if (!tos) return false;
-        in.walls = read_tos(*tos, wall_count).walls;
+        in.walls = tos->walls;
     } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {
         return false;
     }
-    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, 2, in.rib_spacing_mm);
+    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
 }
 
 void work(EngineRun& run) {
@@ -102,14 +93,20 @@ void work(EngineRun& run) {
     Loads applied;
     double ex = 0.0, ey = 0.0;
     if (!read_first_inputs(run, in, flags, applied, ex, ey)) return;
-    if (!read_kind(run, in.section_kind, nullptr)) return;
+    // The section kind (qvsys.web slot 1) and, once loads are found, a multi-branch member's
+    // arrangement (slot 2).
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
+    if (!web) return;
+    in.section_kind = web.byte(web->slot(1).whole);
+    if (!run.ok()) return;
     // A channel's loads in its section axes first, so that the shift acts in those axes.
     const bool channel = flags(17) == 2 && in.section_kind < 3;
     Loads loads = shifted_moments(in.N_kN, channel ? turned_to_channel_axes(applied) : applied, ex, ey);
 
     const auto absent = [](double f) { return std::fabs(f) <= 0.01; };
     if (!(absent(loads.Mx) && absent(loads.Vy) && absent(loads.My) && absent(loads.Vx))) {
-        if (!read_kind(run, in.section_kind, &in.arrangement)) return;
+        if (in.section_kind == 3) in.arrangement = web.byte(web->slot(2).whole);
+        if (!run.ok()) return;
         if (const auto text = refusal(flags(17), in.section_kind, in.arrangement, loads, in.P_kN)) {
             run.fail(*text);
             return;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engines/common/buckling_factor.h"
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 #include "engines/pirvex/resistance_steps.h"
 
 namespace engines::pirvex {
@@ -44,12 +44,12 @@ BranchResult Smuklosc_galezi(const ResistanceInput& in) {
     if (in.forces.N < 0.0) {
         if (arrangement != 12 && (lambda1 > 250.0 || lambda_bar > 3.0)) {
             r.failure = "14 ZA DUZA SMUKLOSC GALEZI lambda ni=" + exponent_text(lambda1) + ">250 LUB lambda_ni=" +
-                        format_decimals(lambda_bar, 2) + ">3";
+                        support::format_decimals(lambda_bar, 2) + ">3";
             return r;
         }
         if (arrangement == 12 && lambda1 > 60.0) {
             r.failure = "15 ZA DUZA SMUKLOSC GALEZI lambda ni=" + exponent_text(lambda1) + ">60 PODSTAW l1[mm]<" +
-                        format_decimals(600.0 * i1, 1);
+                        support::format_decimals(600.0 * i1, 1);
             return r;
         }
     }

@@ -1,10 +1,8 @@
 #pragma once
-// The resistance file qvsys.npr as the later engines and the report read it.
-#include <optional>
-#include <string>
-
-#include "engines/common/result_file.h"
+// The resistance file qvsys.npr (exchange/resistance_file.h) as Pirvex fills it: which lines
+// carry values follows from the forces and the kind of section.
 #include "engines/pirvex/resistance.h"
+#include "exchange/resistance_file.h"
 
 namespace engines::pirvex {
 
@@ -15,8 +13,7 @@ struct NprContext {
     bool moving_with_ribs = false;
 };
 
-// The 16 lines, and 19 with a point force on the web. A value that is infinite or undefined
-// leaves `non_finite` naming it (the file is then not written).
-ResultFile npr_file(const Resistances& r, const NprContext& context, std::optional<std::string>& non_finite);
+// The 16 lines, and 19 with a point force on the web.
+exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& context);
 
 }  // namespace engines::pirvex

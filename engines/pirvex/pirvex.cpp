@@ -8,6 +8,10 @@
 #include "engines/common/status.h"
 #include "engines/pirvex/npr_file.h"
 #include "engines/pirvex/resistance.h"
+#include "exchange/classes_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
 
 namespace engines::pirvex {
 
@@ -17,96 +21,82 @@ bool present(double v) { return std::fabs(v) > 0.01; }
 
 // qvsys.siw: six forces; the point force's data when it acts; a channel's eccentricity of V.
 bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
-    auto siw = run.open("qvsys.SIW");
+    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
     if (!siw) return false;
-    applied.N = siw->real_ln();
-    applied.Mx = siw->real_ln();
-    applied.Vy = siw->real_ln();
-    applied.My = siw->real_ln();
-    applied.Vx = siw->real_ln();
-    applied.P = siw->real_ln();
+    applied.N = siw.real(siw->N_kN);
+    applied.Mx = siw.real(siw->Mx_kNm);
+    applied.Vy = siw.real(siw->Vy_kN);
+    applied.My = siw.real(siw->My_kNm);
+    applied.Vx = siw.real(siw->Vx_kN);
+    applied.P = siw.real(siw->P_kN);
     if (applied.P > 0.01) {
-        in.point.moving = siw->byte() == 1;
-        siw->skip_lines();
-        in.point.Co_mm = siw->real_ln();
-        in.point.side = siw->byte();
-        siw->skip_lines();
-    } else {
-        siw->skip_lines(3);
+        in.point.moving = siw.byte(siw->moving) == 1;
+        in.point.Co_mm = siw.real(siw->Co_mm);
+        in.point.side = siw.byte(siw->side);
     }
-    if (in.flags(17) == 2) in.e_mm = siw->real_ln();
+    if (in.flags(17) == 2) in.e_mm = siw.real(siw->e_mm);
     return run.ok();
 }
 
+// qvsys.web: the section kind, the welded code or arrangement (slot 2) and for a multi-branch
+// member the bracing code and the spacing of its battens or lacing nodes (slots 11 and 12).
 bool read_web(EngineRun& run, ResistanceInput& in) {
-    auto web = run.open("qvsys.WEB");
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
-    in.section_kind = web->byte();
-    web->skip_lines();
+    in.section_kind = web.byte(web->slot(1).whole);
     if (in.section_kind == 2) {
-        in.welded_code = web->byte();
+        in.welded_code = web.byte(web->slot(2).whole);
     } else if (in.section_kind == 3) {
-        in.arrangement = web->byte();
-        web->skip_lines(9);
-        in.bracing_code = web->byte();
-        web->skip_lines();
-        in.l1_mm = web->real_ln();
+        in.arrangement = web.byte(web->slot(2).whole);
+        in.bracing_code = web.byte(web->slot(11).whole);
+        in.l1_mm = web.real(web->slot(12).real);
     }
     return run.ok();
 }
 
-// qvsys.STM: ψ and the nine values of each axis that carries a load (the others passed over).
-bool read_stability(EngineRun& run, ResistanceInput& in) {
-    auto stm = run.open("qvsys.STM");
-    if (!stm) return false;
+// ψ and the values of each axis that carries a load (the others passed over).
+bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, ResistanceInput& in) {
     const Forces& F = in.forces;
-    stm->skip_lines();
-    in.psi = stm->real_ln();
-    stm->skip_lines(3);
+    in.psi = stm.real(stm->psi);
     if (F.Mx != 0.0 || F.Vy != 0.0 || F.P != 0.0) {
+        const exchange::AxisStability v = stm->axis_x();
         AxisStability& x = in.x;
-        x.psiG = stm->real_ln(), x.Ave = stm->real_ln(), x.Mw = stm->real_ln(), x.MRw = stm->real_ln();
-        stm->skip_lines();
-        x.Wte = stm->real_ln(), x.Jwe = stm->real_ln(), x.Je = stm->real_ln(), x.fipminw = stm->real_ln();
-    } else {
-        stm->skip_lines(9);
+        x.psiG = stm.real(v.psiG), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw), x.MRw = stm.real(v.MRw);
+        x.Wte = stm.real(v.Wte), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je), x.fipminw = stm.real(v.fipminw);
     }
     if (F.My != 0.0 || F.Vx != 0.0) {
+        const exchange::AxisStability v = stm->axis_y();
         AxisStability& y = in.y;
-        y.psiG = stm->real_ln(), y.Ave = stm->real_ln(), y.Mw = stm->real_ln(), y.MRw = stm->real_ln();
-        stm->skip_lines();
-        y.Wte = stm->real_ln(), y.Jwe = stm->real_ln(), y.Je = stm->real_ln();
+        y.psiG = stm.real(v.psiG), y.Ave = stm.real(v.Ave), y.Mw = stm.real(v.Mw), y.MRw = stm.real(v.MRw);
+        y.Wte = stm.real(v.Wte), y.Jwe = stm.real(v.Jwe), y.Je = stm.real(v.Je);
     }
     return run.ok();
 }
 
 bool read_classes(EngineRun& run, ResistanceInput& in) {
-    auto kla = run.open("qvsys.KLA");
+    auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
     if (!kla) return false;
-    kla->skip_lines(2);
-    for (int* c : {&in.class_web_compression, &in.class_bending_x, &in.class_bending_y, &in.class_shear_y,
-                   &in.class_shear_x}) {
-        *c = kla->byte();
-        kla->skip_lines();
-    }
+    in.class_web_compression = kla.byte(kla->web);
+    in.class_bending_x = kla.byte(kla->bending_x);
+    in.class_bending_y = kla.byte(kla->bending_y);
+    in.class_shear_y = kla.byte(kla->shear_y);
+    in.class_shear_x = kla.byte(kla->shear_x);
     return run.ok();
 }
 
 bool read_section(EngineRun& run, ResistanceInput& in) {
     {
-        auto par = run.open(kParFileName);
+        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, in.section_kind == 3);
         if (!par) return false;
-        ParRecord record = read_par(*par, in.section_kind == 3);
-        in.section = record.properties;
-        in.totals = record.totals;
+        in.section = par->properties;
+        in.totals = par->totals;
     }
     if (!run.ok()) return false;
     {
-        auto wrp = run.open(kWrpFileName);
+        auto wrp = read_input(run, exchange::kPlasticReserveFile, exchange::read_wrp);
         if (!wrp) return false;
-        const PlasticReserve reserve = read_wrp(*wrp);
-        in.alfapx = reserve.alfapx.value_or(kNotComputed);
-        in.alfapy = reserve.alfapy.value_or(kNotComputed);
+        in.alfapx = wrp->alfapx.value_or(kNotComputed);
+        in.alfapy = wrp->alfapy.value_or(kNotComputed);
     }
     return run.ok() && read_design_strength(run, in.fd_MPa);
 }
@@ -114,22 +104,20 @@ bool read_section(EngineRun& run, ResistanceInput& in) {
 void work(EngineRun& run) {
     ResistanceInput in;
     {
-        auto pop = run.open(kPopFileName);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
         if (!pop) return;
-        in.flags = read_pop(*pop);
+        in.flags = *pop;
     }
     Forces applied;
     if (!run.ok() || !read_forces(run, in, applied)) return;
-    if (in.flags(4) != 0 && !read_rib_spacing(run, 3, in.point.a2_mm)) return;
+    if (in.flags(4) != 0 && !read_rib_spacing(run, Ribs::short_ribs, in.point.a2_mm)) return;
     in.point.ribs = in.point.a2_mm > 0.0;
-    double ex = 0.0;
-    {
-        auto stm = run.open("qvsys.STM");
-        if (!stm) return;
-        stm->skip_lines(3);
-        ex = stm->real_ln();
-        stm->real_ln();  // ey is read and not used
-    }
+    // qvsys.STM, read once: the shift ex of the effective centroid now (ey is taken and not
+    // used), the rest once the forces are known.
+    auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+    if (!stm) return;
+    const double ex = stm.real(stm->ex_cm);
+    stm.real(stm->ey_cm);
     if (!run.ok() || !read_web(run, in)) return;
     const bool channel = in.flags(17) == 2 && (in.section_kind == 1 || in.section_kind == 2);
     in.forces = effective_forces(applied, ex, channel);
@@ -138,7 +126,7 @@ void work(EngineRun& run) {
         run.fail("101 BRAK SIL WEWNETRZNYCH");
         return;
     }
-    if (!read_stability(run, in) || !read_classes(run, in) || !read_section(run, in)) return;
+    if (!read_stability(run, stm, in) || !read_classes(run, in) || !read_section(run, in)) return;
 
     const ResistanceResult result = Oblicz_nosnosci(in);
     if (result.failure) {
@@ -146,12 +134,7 @@ void work(EngineRun& run) {
         return;
     }
     const NprContext context{F, in.section_kind == 3, in.point.moving && in.point.ribs};
-    std::optional<std::string> non_finite;
-    const ResultFile npr = npr_file(result.values, context, non_finite);
-    if (non_finite) {
-        run.fail(non_finite_text(Engine::Pirvex, *non_finite));
-        return;
-    }
+    const ResultFile npr(exchange::kResistanceFile, exchange::write_resistance_file(npr_record(result.values, context)));
     run.write_results({&npr});
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 #include "engines/common/status.h"
 
 namespace engines::quorat {
@@ -77,7 +77,7 @@ double Fi_p_nadkrytyczny(int shape_class, double x) {
 }
 
 std::string slenderness_failure_text(double lambda_p) {
-    return "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=" + format_decimals(lambda_p, 3) +
+    return "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=" + support::format_decimals(lambda_p, 3) +
            " - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!";
 }
 

@@ -7,40 +7,33 @@
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
 #include "engines/quorat/compressed_walls.h"
+#include "exchange/classes_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
 
 namespace engines::quorat {
 
 namespace {
 
-// The wall table as this engine rewrites it: the header without the round-tube remark, ten
-// values a row in fields of eight characters with two decimals, column 10 the lost area.
+// The wall table as this engine rewrites it: column 10 the lost area (exchange's effective form).
 ResultFile rewritten_wall_table(std::vector<Wall> walls, const std::vector<double>& lost) {
-    ResultFile file(kTosFileName);
-    file.text_line("                           TOS");
-    for (size_t row = 0; row < walls.size(); ++row) {
-        walls[row].column10 = lost[row];
-        const Wall& w = walls[row];
-        const double columns[10] = {w.x1, w.y1, w.x2, w.y2, w.t, w.kind, w.b, w.role, w.column9, w.column10};
-        for (int c = 0; c < 10; ++c) {
-            // A value that fills its field would run into the one before it and be read as one
-            // number with it: keep one blank between them.
-            const std::string text = format_field(columns[c], 8, 2);
-            if (c > 0 && !text.empty() && text.front() != ' ') file.text(" ");
-            file.field(columns[c], 8, 2, "SCIANKA " + std::to_string(row + 1) + " KOLUMNA " + std::to_string(c + 1));
-        }
-        file.end_line();
-    }
-    return file;
+    WallTable table;
+    table.form = WallTable::Form::effective;
+    for (size_t row = 0; row < walls.size(); ++row) walls[row].column10 = lost[row];
+    table.walls = std::move(walls);
+    return ResultFile(exchange::kWallsFile, exchange::write_tos(table));
 }
 
 ResultFile stability_file(int state, double psi, double Ae, double ex, double ey) {
-    ResultFile file("qvsys.STM");
-    file.integer_line(state, state == 2 ? "  STAN NADKRYTYCZNY OGRANICZONY" : "  STAN KRYTYCZNY");
-    file.value_line(psi, "         psi");
-    file.value_line(Ae, "           Ae[cm2]");
-    file.value_line(ex, "           ex[cm]");
-    file.value_line(ey, "           ey[cm]");
-    return file;
+    exchange::StabilityFile s;
+    s.form = exchange::StabilityFile::Form::effective;
+    s.state = state;
+    s.psi = psi;
+    s.Ae_cm2 = Ae;
+    s.ex_cm = ex;
+    s.ey_cm = ey;
+    return ResultFile(exchange::kStabilityFile, exchange::write_stability_file(s));
 }
 
 struct Forces {
@@ -49,57 +42,65 @@ struct Forces {
 
 // qvsys.siw: N; Mx and Vy for a multi-branch section, the point force for the others.
 bool read_forces(EngineRun& run, int section_kind, Forces& f) {
-    auto siw = run.open("qvsys.SIW");
+    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
     if (!siw) return false;
-    f.N = siw->real_ln();
+    f.N = siw.real(siw->N_kN);
     if (section_kind == 3) {
-        f.Mx = siw->real_ln();
-        f.Vy = siw->real_ln();
+        f.Mx = siw.real(siw->Mx_kNm);
+        f.Vy = siw.real(siw->Vy_kN);
     } else {
-        siw->skip_lines(4);
-        f.P = siw->real_ln();
+        f.P = siw.real(siw->P_kN);
     }
     return run.ok();
 }
 
-// Reads one small integer from the start of a file after skipping `skip` lines.
-bool read_integer(EngineRun& run, const char* name, int skip, int& value) {
-    auto file = run.open(name);
-    if (!file) return false;
-    file->skip_lines(skip);
-    value = file->byte();
-    return run.ok();
+// The flags that this engine takes from qvsys.POP.
+bool read_flags(EngineRun& run, SectionFlags& flags) {
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+    if (!pop) return false;
+    flags = *pop;
+    return true;
 }
 
 // The shape flags, walls, fd and the rib spacing of the wall computation.
 bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
     {
-        auto pop = run.open(kPopFileName);
-        if (!pop) return false;
-        const SectionFlags flags = read_pop(*pop);
+        SectionFlags flags;
+        if (!read_flags(run, flags)) return false;
         in.shape_class = flags(3);
         in.supercritical_admitted = flags(8);
         if (!run.ok()) return false;
-        auto tos = run.open(kTosFileName);
+        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, flags(7));
         if (!tos) return false;
-        in.walls = read_tos(*tos, flags(7)).walls;
+        in.walls = tos->walls;
     }
-    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, 2, in.rib_spacing_mm);
+    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
 }
 
 void work(EngineRun& run) {
     CompressedWallsInput in;
     {
-        auto par = run.open(kParFileName);
+        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
         if (!par) return;
-        in.A_cm2 = read_par(*par, false).properties.A.value_or(kNotComputed);
+        in.A_cm2 = par->properties.A.value_or(kNotComputed);
     }
-    if (!run.ok() || !read_integer(run, "qvsys.WEB", 0, in.section_kind)) return;
+    if (!run.ok()) return;
+    {
+        auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
+        if (!web) return;
+        in.section_kind = web.byte(web->slot(1).whole);
+        if (!run.ok()) return;
+    }
     Forces f;
     if (!read_forces(run, in.section_kind, f)) return;
     in.P_kN = f.P;
     int section_class = 1;
-    if (f.N < 0.0 && !read_integer(run, "qvsys.KLA", 1, section_class)) return;
+    if (f.N < 0.0) {
+        auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
+        if (!kla) return;
+        section_class = kla.byte(kla->compression);
+        if (!run.ok()) return;
+    }
 
     // Sections of class 1 to 3, and sections not in compression, lose nothing.
     if (section_class != 4) {
@@ -107,20 +108,21 @@ void work(EngineRun& run) {
         run.write_results({&stm});
         return;
     }
-    if (!read_integer(run, "qvsys.STM", 0, in.chosen_state)) return;
+    {
+        auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+        if (!stm) return;
+        in.chosen_state = stm.byte(stm->state);
+        if (!run.ok()) return;
+    }
     const bool multi_branch_bending = in.section_kind == 3 && (std::fabs(f.Mx) > 0.01 || std::fabs(f.Vy) > 0.01);
     if (!(f.N < -0.01 || multi_branch_bending)) {
         // A class-4 section whose compression is below the force threshold (|N| ≤ 0.01 kN)
         // loses no area worth counting: the gross section with the state used, and the wall
         // table as the section properties engine wrote it (every lost area 0).
-        size_t wall_count = 0;
-        {
-            auto pop = run.open(kPopFileName);
-            if (!pop) return;
-            const SectionFlags flags = read_pop(*pop);
-            in.supercritical_admitted = flags(8);
-            wall_count = static_cast<size_t>(flags(7));
-        }
+        SectionFlags flags;
+        if (!read_flags(run, flags)) return;
+        in.supercritical_admitted = flags(8);
+        const auto wall_count = static_cast<size_t>(flags(7));
         if (!run.ok()) return;
         const ResultFile stm = stability_file(state_used(in, wall_count), 1.0, in.A_cm2, 0.0, 0.0);
         run.write_results({&stm});

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engines/common/buckling_factor.h"
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 #include "engines/common/status.h"
 
 namespace engines::sendal {
@@ -219,20 +219,20 @@ double relative_slenderness(double lambda, double fd_MPa) {
 }
 
 std::string slenderness_text(double lambda) {
-    return "10 ZA DUZA SMUKLOSC=" + format_decimals(lambda, 2) +
+    return "10 ZA DUZA SMUKLOSC=" + support::format_decimals(lambda, 2) +
            " >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!";
 }
 
 std::string relative_slenderness_text(double lambda_bar) {
-    return "9 SCISKANIE OSIOWE SMUKLOSC WZGLEDNA=" + format_decimals(lambda_bar, 2).substr(0, 5) +
+    return "9 SCISKANIE OSIOWE SMUKLOSC WZGLEDNA=" + support::format_decimals(lambda_bar, 2).substr(0, 5) +
            " >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!";
 }
 
 std::string member_slenderness_text(double lambda, double lambda_bar) {
-    std::string whole = format_decimals(lambda, 0);
+    std::string whole = support::format_decimals(lambda, 0);
     if (whole.size() < 3) whole.insert(0, 3 - whole.size(), ' ');
     return "16 ZA DUZA SMUKLOSC PRETA lambda=" + whole +
-           ">250 LUB lambda_psi=" + format_decimals(lambda_bar, 2) + ">3";
+           ">250 LUB lambda_psi=" + support::format_decimals(lambda_bar, 2) + ">3";
 }
 
 BucklingResult member_buckling(const BucklingInput& in) { return Buckling(in).run(); }

@@ -1,10 +1,13 @@
 #include "engines/sendal/sendal.h"
 
-#include "engines/common/exchange_file_names.h"
-#include "engines/common/line_positions.h"
 #include "engines/common/section_files.h"
 #include "engines/sendal/member_buckling.h"
 #include "engines/sendal/slu_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/resistance_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
+#include "exchange/steel_file.h"
 
 namespace engines::sendal {
 
@@ -12,19 +15,17 @@ namespace {
 
 double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed); }
 
-// The section kind and, for a multi-branch member, its type and battens or lacing.
-void read_web(InputFile& web, MemberSection& s) {
-    s.kind = web.byte();
-    web.skip_lines();
+// The section kind and, for a multi-branch member, its type and battens or lacing (slots 2 and 11
+// to 13).
+void read_web(Input<exchange::SectionFile>& web, MemberSection& s) {
+    s.kind = web.byte(web->slot(1).whole);
     if (s.kind == 2) {
-        web.byte();  // the welded code: the flags already describe the shape
+        web.byte(web->slot(2).whole);  // the welded code: the flags already describe the shape
     } else if (s.kind == 3) {
-        s.member_type = web.byte();
-        go_to_line(web, 11);
-        s.bracing_code = web.byte();
-        web.skip_lines();
-        s.l1_mm = web.real_ln();
-        s.Ad = web.real_ln();
+        s.member_type = web.byte(web->slot(2).whole);
+        s.bracing_code = web.byte(web->slot(11).whole);
+        s.l1_mm = web.real(web->slot(12).real);
+        s.Ad = web.real(web->slot(13).real);
     }
 }
 
@@ -59,49 +60,47 @@ void take_flags(const SectionFlags& flags, MemberSection& s) {
 }  // namespace
 
 void work(EngineRun& run) {
-    auto siw = run.open(kSiwFileName);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
     if (!siw) return;
-    const double N = siw->real_ln();
+    const double N = siw.real(siw->N_kN);
     // Only a member in compression buckles; qvsys.slu keeps the design application's lines.
     if (!run.ok() || N >= 0) return;
 
     BucklingInput in;
-    auto stm = run.open(kStmFileName);
+    auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
     if (!stm) return;
-    stm->skip_lines();
-    in.psi = stm->real_ln();
+    in.psi = stm.real(stm->psi);
     if (!run.ok()) return;
 
-    auto web = run.open(kWebFileName);
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    read_web(*web, in.section);
+    read_web(web, in.section);
     if (!run.ok()) return;
 
-    auto par = run.open(kParFileName);
+    auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, in.section.kind == 3);
     if (!par) return;
-    take_properties(read_par(*par, in.section.kind == 3), in.section);
+    take_properties(*par, in.section);
     if (!run.ok()) return;
 
-    auto pop = run.open(kPopFileName);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
     if (!pop) return;
-    take_flags(read_pop(*pop), in.section);
+    take_flags(*pop, in.section);
     if (!run.ok()) return;
 
-    auto sta = run.open(kStaFileName);
+    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
     if (!sta) return;
-    in.fd_MPa = sta->real_ln();
+    in.fd_MPa = sta.real(sta->fd_MPa);
     if (!run.ok()) return;
 
-    auto npr = run.open(kNprFileName);
+    auto npr = read_input(run, exchange::kResistanceFile, exchange::read_resistance_file);
     if (!npr) return;
-    go_to_line(*npr, 2);
-    in.NR_kN = npr->real_ln();
+    in.NR_kN = npr.real(npr->NR_line());
     if (!run.ok()) return;
 
-    auto slu = run.open(kSluFileName);
+    auto slu = read_input(run, exchange::kBucklingFile, exchange::read_buckling_file);
     if (!slu) return;
     std::optional<std::string> shape_failure;
-    const SluInput data = read_slu(*slu, shape_failure);
+    const SluInput data = read_slu(slu, shape_failure);
     if (!run.ok()) return;
     if (shape_failure) {
         run.fail(*shape_failure);
@@ -116,9 +115,8 @@ void work(EngineRun& run) {
         run.fail(*result.failure);
         return;
     }
-    const auto kept = first_lines(run, kSluFileName, kKeptLines);
-    if (!run.ok()) return;
-    const ResultFile out = slu_file(kept, result, data);
+    // The design application's lines that the file keeps, from the one reading of it.
+    const ResultFile out = slu_file(slu.file().text(), result, data);
     run.write_results({&out});
 }
 

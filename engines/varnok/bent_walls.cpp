@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "engines/varnok/wall_factors.h"
@@ -19,7 +19,7 @@ constexpr int kMaxIterations = 30;
 bool valid_area(double a) { return a > 0.0 && a < 0.5 * kNotComputed; }
 
 std::string slenderness_text(const char* head, double lambda, const char* tail) {
-    return std::string(head) + format_decimals(lambda, 3) + tail;
+    return std::string(head) + support::format_decimals(lambda, 3) + tail;
 }
 
 // Panel aspect ratio of a web between transverse ribs: a [mm] / (10 b [cm]); none otherwise.

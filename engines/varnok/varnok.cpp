@@ -9,6 +9,10 @@
 #include "engines/common/section_files.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/varnok/bent_walls.h"
+#include "exchange/classes_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
 
 namespace engines::varnok {
 
@@ -25,41 +29,29 @@ struct RunData {
     int arrangement = 0;
 };
 
-constexpr std::array<const char*, 9> kLabelsX = {"         psiGx", "         Avex", "         Mwx",
-                                                 "         MRwx",  "         Wcx",  "         Wtex",
-                                                 "         Jwex",  "         Jex",  "        fipminwx"};
-constexpr std::array<const char*, 9> kLabelsY = {"       psiGy", "       Avey", "       Mwy",
-                                                 "       MRwy",  "       Wcy",  "       Wtey",
-                                                 "       Jwey",  "       Jey",  "      fipminwy"};
-
-void axis_lines(ResultFile& file, const std::optional<AxisValues>& values, const std::array<const char*, 9>& labels) {
-    if (!values) {
-        for (int i = 0; i < 9; ++i) file.text_line("10000000000000000000000000.000");
-        return;
-    }
-    const AxisValues& v = *values;
-    const double numbers[9] = {v.psiG, v.Ave, v.Mw, v.MRw, v.Wc, v.Wte, v.Jwe, v.Je, v.fipminw};
-    for (int i = 0; i < 9; ++i) file.value_line(numbers[i], labels[static_cast<size_t>(i)]);
+exchange::AxisStability axis_lines(const AxisValues& v) {
+    return {v.psiG, v.Ave, v.Mw, v.MRw, v.Wc, v.Wte, v.Jwe, v.Je, v.fipminw};
 }
 
 ResultFile stability_file(const RunData& d, const std::optional<AxisValues>& x, const std::optional<AxisValues>& y) {
-    ResultFile file("qvsys.STM");
-    file.text_line(d.state == 2 ? "2    STAN NADKRYTYCZNY OGRANICZONY" : "1    STAN KRYTYCZNY");
-    file.value_line(d.in.psi, "         psi");
-    file.value_line(d.in.Ae_cm2, "           Ae[cm2]");
-    file.value_line(d.ex, "           ex[cm]");
-    file.value_line(d.ey, "           ey[cm]");
-    axis_lines(file, x, kLabelsX);
-    axis_lines(file, y, kLabelsY);
-    return file;
+    exchange::StabilityFile s;
+    s.form = exchange::StabilityFile::Form::walls;
+    s.state = d.state;
+    s.psi = d.in.psi;
+    s.Ae_cm2 = d.in.Ae_cm2;
+    s.ex_cm = d.ex;
+    s.ey_cm = d.ey;
+    if (x) s.x = axis_lines(*x);
+    if (y) s.y = axis_lines(*y);
+    return ResultFile(exchange::kStabilityFile, exchange::write_stability_file(s));
 }
 
 // qvsys.POP, qvsys.kla, qvsys.siw and, for a class-4 section, the carried qvsys.STM lines.
 bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     {
-        auto pop = run.open(kPopFileName);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
         if (!pop) return false;
-        const SectionFlags flags = read_pop(*pop);
+        const SectionFlags& flags = *pop;
         d.in.shape_class = flags(3);
         wall_count = flags(7);
         d.in.supercritical_admitted = flags(8);
@@ -67,39 +59,35 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     }
     if (!run.ok()) return false;
     {
-        auto kla = run.open("qvsys.KLA");
+        auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
         if (!kla) return false;
-        d.section_class = kla->byte();
-        kla->skip_lines(2);
-        kla->byte();  // the web class in compression is read and not used
-        kla->skip_lines();
-        for (int& value : d.classes) {
-            value = kla->byte();
-            kla->skip_lines();
-        }
+        d.section_class = kla.byte(kla->section);
+        kla.byte(kla->web);  // the web class in compression is read and not used
+        for (auto [value, read] : {std::pair{&d.classes[0], &kla->bending_x}, {&d.classes[1], &kla->bending_y},
+                                   {&d.classes[2], &kla->shear_y}, {&d.classes[3], &kla->shear_x}})
+            *value = kla.byte(*read);
     }
     if (!run.ok()) return false;
     {
-        auto siw = run.open("qvsys.SIW");
+        auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
         if (!siw) return false;
-        d.in.N_kN = siw->real_ln();
-        d.Mx = siw->real_ln();
-        d.Vy = siw->real_ln();
-        d.My = siw->real_ln();
-        d.Vx = siw->real_ln();
-        d.in.P_kN = siw->real_ln();
+        d.in.N_kN = siw.real(siw->N_kN);
+        d.Mx = siw.real(siw->Mx_kNm);
+        d.Vy = siw.real(siw->Vy_kN);
+        d.My = siw.real(siw->My_kNm);
+        d.Vx = siw.real(siw->Vx_kN);
+        d.in.P_kN = siw.real(siw->P_kN);
     }
     if (!run.ok()) return false;
     if (d.section_class == 4) {
-        auto stm = run.open("qvsys.STM");
+        auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
         if (!stm) return false;
-        d.state = stm->byte();
-        stm->skip_lines();
+        d.state = stm.byte(stm->state);
         if (d.in.N_kN < 0.0) {
-            d.in.psi = stm->real_ln();
-            d.in.Ae_cm2 = stm->real_ln();
-            d.ex = stm->real_ln();
-            d.ey = stm->real_ln();
+            d.in.psi = stm.real(stm->psi);
+            d.in.Ae_cm2 = stm.real(stm->Ae_cm2);
+            d.ex = stm.real(stm->ex_cm);
+            d.ey = stm.real(stm->ey_cm);
         }
     }
     return run.ok();
@@ -107,19 +95,16 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
 
 bool read_section(EngineRun& run, RunData& d, int wall_count) {
     {
-        auto web = run.open("qvsys.WEB");
+        auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
         if (!web) return false;
-        d.in.section_kind = web->byte();
-        if (d.in.section_kind == 3) {
-            web->skip_lines();
-            d.arrangement = web->byte();
-        }
+        d.in.section_kind = web.byte(web->slot(1).whole);
+        if (d.in.section_kind == 3) d.arrangement = web.byte(web->slot(2).whole);
     }
     if (!run.ok()) return false;
     {
-        auto par = run.open(kParFileName);
+        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
         if (!par) return false;
-        const SectionProperties p = read_par(*par, false).properties;
+        const SectionProperties& p = par->properties;
         const auto value = [](const std::optional<double>& x) { return x.value_or(kNotComputed); };
         BentWallsInput& in = d.in;
         in.A = value(p.A), in.Avx = value(p.Avx), in.Avy = value(p.Avy);
@@ -130,11 +115,11 @@ bool read_section(EngineRun& run, RunData& d, int wall_count) {
     if (!run.ok()) return false;
     if (!(d.in.N_kN < 0.0 && d.section_class == 4)) d.in.Ae_cm2 = d.in.A;
     {
-        auto tos = run.open(kTosFileName);
+        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, wall_count);
         if (!tos) return false;
-        d.in.walls = read_tos(*tos, wall_count).walls;
+        d.in.walls = tos->walls;
     }
-    return run.ok() && read_design_strength(run, d.in.fd_MPa) && read_rib_spacing(run, 2, d.in.rib_spacing_mm);
+    return run.ok() && read_design_strength(run, d.in.fd_MPa) && read_rib_spacing(run, Ribs::long_ribs, d.in.rib_spacing_mm);
 }
 
 // The values of an axis a multi-branch member carries without computation.

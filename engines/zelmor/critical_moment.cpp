@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 
@@ -157,7 +157,7 @@ double ltb_slenderness(double MR_kNm, double Mcr_kNm) { return 1.15 * std::sqrt(
 double ltb_factor(double lambda_L, double n) { return std::pow(1.0 + std::pow(lambda_L, 2.0 * n), -1.0 / n); }
 
 std::string ltb_slenderness_text(double lambda_L) {
-    return "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=" + format_decimals(lambda_L, 2) +
+    return "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=" + support::format_decimals(lambda_L, 2) +
            " >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!";
 }
 

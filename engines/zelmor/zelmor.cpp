@@ -1,16 +1,23 @@
 #include "engines/zelmor/zelmor.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
-#include "engines/common/exchange_file_names.h"
-#include "engines/common/line_positions.h"
+#include "engines/common/engine_frame.h"
 #include "engines/common/section_files.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/zelmor/critical_moment.h"
 #include "engines/zelmor/interaction.h"
-#include "engines/zelmor/zelmor_files.h"
+#include "exchange/buckling_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/interaction_file.h"
+#include "exchange/lateral_buckling_file.h"
+#include "exchange/resistance_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
+#include "exchange/steel_file.h"
 
 namespace engines::zelmor {
 
@@ -18,10 +25,9 @@ namespace {
 
 // The first `N` lines of a file as text, to be written back unchanged.
 template <size_t N>
-std::array<std::string, N> lines_as_text(EngineRun& run, const char* name) {
-    const auto read = first_lines(run, name, static_cast<int>(N));
+std::array<std::string, N> lines_as_text(InputFile& file) {
     std::array<std::string, N> lines;
-    std::copy(read.begin(), read.end(), lines.begin());
+    for (size_t i = 0; i < N; ++i) lines[i] = std::string(file.text().line(static_cast<int>(i) + 1));
     return lines;
 }
 
@@ -39,37 +45,50 @@ Moments section_moments(double N, double Mx, double My, double ex_cm, bool chann
     return {shifted_moment(turned.Mx, N, ex_cm), turned.My};
 }
 
-LtbRecord read_record(InputFile& bel) {
+LtbRecord read_record(Input<exchange::LateralBucklingFile>& bel) {
     LtbRecord r;
-    r.lo_mm = bel.real_ln();
-    r.bracing = bel.byte();
-    bel.skip_lines();
-    r.load = bel.byte();
-    bel.skip_lines();
-    r.restraint = bel.byte();
-    bel.skip_lines();
-    r.M2_kNm = bel.real_ln();
-    r.l1_mm = bel.real_ln();
-    r.ao_mm = bel.real_ln();
-    r.yc_mm = bel.real_ln();
-    r.welding = bel.byte();
-    bel.skip_lines();
-    r.Mcr_kNm = bel.real_ln();
+    r.lo_mm = bel.real(bel->lo_mm);
+    r.bracing = bel.byte(bel->bracing);
+    r.load = bel.byte(bel->load);
+    r.restraint = bel.byte(bel->restraint);
+    r.M2_kNm = bel.real(bel->M2_kNm);
+    r.l1_mm = bel.real(bel->l1_mm);
+    r.ao_mm = bel.real(bel->ao_mm);
+    r.yc_mm = bel.real(bel->yc_mm);
+    r.welding = bel.byte(bel->welding);
+    r.Mcr_kNm = bel.real(bel->Mcr_kNm.value_or(exchange::Real(kNotComputed)));
     return r;
 }
 
 // One axis of qvsys.int: the case, M2 (cases 1 and 2 only) and the moment.
-EndMoments read_end_moments(InputFile& file) {
+EndMoments read_end_moments(Input<exchange::InteractionFile>& file, int axis) {
+    const exchange::EndMomentLines& lines = file->axes[static_cast<size_t>(axis)];
     EndMoments e;
-    e.case_code = file.byte();
-    file.skip_lines();
-    if (e.case_code == 1 || e.case_code == 2) {
-        e.M2_kNm = file.real_ln();
-    } else {
-        file.skip_lines();
-    }
-    e.M_kNm = file.real_ln();
+    e.case_code = file.byte(lines.case_code);
+    if (e.case_code == 1 || e.case_code == 2) e.M2_kNm = file.real(lines.M2_kNm);
+    e.M_kNm = file.real(lines.M_kNm);
     return e;
+}
+
+// The record as Zelmor writes it back: the values read, M2 as the step left it, and Mcr.
+exchange::LateralBucklingFile record_lines(const LtbRecord& r, const std::optional<double>& Mcr_kNm) {
+    exchange::LateralBucklingFile f;
+    f.lo_mm = r.lo_mm;
+    f.bracing = r.bracing;
+    f.load = r.load;
+    f.restraint = r.restraint;
+    f.M2_kNm = r.M2_kNm;
+    f.l1_mm = r.l1_mm;
+    f.ao_mm = r.ao_mm;
+    f.yc_mm = r.yc_mm;
+    f.welding = r.welding;
+    if (Mcr_kNm) f.Mcr_kNm = exchange::Real(*Mcr_kNm);
+    return f;
+}
+
+std::optional<exchange::Real> result(const std::optional<double>& v) {
+    if (!v) return std::nullopt;
+    return exchange::Real(*v);
 }
 
 LtbSection ltb_section(const SectionProperties& p) {
@@ -92,47 +111,41 @@ LtbSection ltb_section(const SectionProperties& p) {
 }  // namespace
 
 void work(EngineRun& run) {
-    auto pop = run.open(kPopFileName);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
     if (!pop) return;
-    const SectionFlags flags = read_pop(*pop);
+    const SectionFlags flags = *pop;
     if (!run.ok()) return;
 
-    auto sta = run.open(kStaFileName);
+    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
     if (!sta) return;
-    const double fd = sta->real_ln();
+    const double fd = sta.real(sta->fd_MPa);
     if (!run.ok()) return;
 
-    auto siw = run.open(kSiwFileName);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
     if (!siw) return;
-    const double N = siw->real_ln();
-    const double Mx = siw->real_ln();
-    siw->skip_lines();
-    const double My = siw->real_ln();
+    const double N = siw.real(siw->N_kN);
+    const double Mx = siw.real(siw->Mx_kNm);
+    const double My = siw.real(siw->My_kNm);
     if (!run.ok()) return;
 
-    auto stm = run.open(kStmFileName);
+    auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
     if (!stm) return;
-    stm->skip_lines();
-    stm->real_ln();  // psi: the buckling factors already hold it
-    stm->skip_lines();
-    const double ex = stm->real_ln();
-    stm->real_ln();  // ey: not used for the moments
+    stm.real(stm->psi);  // psi: the buckling factors already hold it
+    const double ex = stm.real(stm->ex_cm);
+    stm.real(stm->ey_cm);  // ey: not used for the moments
     if (!run.ok()) return;
 
-    auto web = run.open(kWebFileName);
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    const int kind = web->byte();
+    const int kind = web.byte(web->slot(1).whole);
     int arrangement = 0;
-    if (kind == 3) {
-        web->skip_lines();
-        arrangement = web->byte();
-    }
+    if (kind == 3) arrangement = web.byte(web->slot(2).whole);
     if (!run.ok()) return;
     const bool multi_branch = kind == 3;
 
-    auto par_file = run.open(kParFileName);
+    auto par_file = read_input(run, exchange::kPropertiesFile, exchange::read_par, multi_branch);
     if (!par_file) return;
-    const ParRecord par = read_par(*par_file, multi_branch);
+    const ParRecord par = *par_file;
     if (!run.ok()) return;
 
     const Moments m = section_moments(N, Mx, My, ex, flags(17) == 2 && !multi_branch);
@@ -142,61 +155,55 @@ void work(EngineRun& run) {
     const bool about_y = Iy > Ix * 1.005;
     const bool ltb_applies = (std::fabs(m.Mx) > 0.01 && about_x) || (std::fabs(m.My) > 0.01 && about_y);
 
-    BelContent bel;
+    exchange::LateralBucklingResults bel;
     LtbRecord record;
+    std::optional<double> Mcr_kNm;
     if (ltb_applies) {
-        auto file = run.open(kBelFileName);
+        auto file = read_input(run, exchange::kLateralBucklingFile, exchange::read_lateral_buckling_file);
         if (!file) return;
         if (multi_branch) {
-            go_to_line(*file, 6);
-            record.l1_mm = file->real_ln();
+            record.l1_mm = file.real(file->l1_mm);
             if (!run.ok()) return;
-            bel.head = BelHead::AsRead;
-            bel.lines = lines_as_text<10>(run, kBelFileName);
+            bel.head = exchange::LateralBucklingResults::Head::as_read;
+            bel.lines = lines_as_text<10>(file.file());
         } else {
-            record = read_record(*file);
-            bel.head = BelHead::Record;
+            record = read_record(file);
+            bel.head = exchange::LateralBucklingResults::Head::record;
         }
         if (!run.ok()) return;
     }
 
     InteractionInput ii;
-    auto npr = run.open(kNprFileName);
+    auto npr = read_input(run, exchange::kResistanceFile, exchange::read_resistance_file);
     if (!npr) return;
-    go_to_line(*npr, 2);
-    ii.NR_kN = npr->real_ln();
-    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = npr->real_ln();
-    go_to_line(*npr, 8);
-    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = npr->real_ln();
+    ii.NR_kN = npr.real(npr->NR_line());
+    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = npr.real(npr->x_lines().MR);
+    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = npr.real(npr->y_lines().MR);
     if (multi_branch) {
-        go_to_line(*npr, 15);
-        ii.Nw_kN = npr->real_ln();
-        npr->real_ln();  // psi1: already in NR
+        ii.Nw_kN = npr.real(npr->multi_branch_lines().NRwielog);
+        npr.real(npr->multi_branch_lines().psi1);  // psi1: already in NR
     }
     if (!run.ok()) return;
 
     if (N < -0.001) {
-        auto slu = run.open(kSluFileName);
+        auto slu = read_input(run, exchange::kBucklingFile, exchange::read_buckling_file);
         if (!slu) return;
-        go_to_line(*slu, 20);
-        ii.phi_x = slu->real();
-        ii.phi_y = slu->real();
-        ii.phi_f = slu->real();
-        slu->skip_lines();
-        ii.lambda_x = slu->real();
-        ii.lambda_y = slu->real();
+        ii.phi_x = slu.real(slu->phi_x);
+        ii.phi_y = slu.real(slu->phi_y);
+        ii.phi_f = slu.real(slu->phi_torsion);
+        ii.lambda_x = slu.real(slu->lambda_bar_x);
+        ii.lambda_y = slu.real(slu->lambda_bar_y);
         if (!run.ok()) return;
     }
 
-    IntContent int_content;
+    std::array<std::string, 6> int_lines;
     if (std::fabs(m.Mx) > 0.01 || std::fabs(m.My) > 0.01) {
-        auto file = run.open(kIntFileName);
+        auto file = read_input(run, exchange::kInteractionFile, exchange::read_interaction_file);
         if (!file) return;
-        ii.x = read_end_moments(*file);
-        if (flags(17) != 4) ii.y = read_end_moments(*file);
+        ii.x = read_end_moments(file, 0);
+        if (flags(17) != 4) ii.y = read_end_moments(file, 1);
         if (!run.ok()) return;
-        int_content.lines = lines_as_text<6>(run, kIntFileName);
-        if (!run.ok()) return;
+        int_lines = lines_as_text<6>(file.file());
         if (flags(17) == 2 && !multi_branch) std::swap(ii.x, ii.y);
     }
 
@@ -227,12 +234,12 @@ void work(EngineRun& run) {
             }
             (in.axis == 1 ? bel.fiLx : bel.fiLy) = r.fiL;
             record.M2_kNm = r.M2_kNm;
-            bel.Mcr_kNm = r.Mcr_kNm;
-            bel.lambda_L = r.lambda_L;
+            // Mcr is written only together with lambda_L.
+            if (r.lambda_L) Mcr_kNm = r.Mcr_kNm;
             bel.l1_max_cm = r.l1_max_cm;
         }
     }
-    bel.record = record;
+    bel.record = record_lines(record, Mcr_kNm);
 
     ii.N_kN = N;
     ii.Mx_kNm = m.Mx;
@@ -245,11 +252,17 @@ void work(EngineRun& run) {
     ii.flag17 = flags(17);
     ii.kind = kind;
     ii.arrangement = arrangement;
-    int_content.result = interaction(ii);
-    int_content.compression = N < -0.01;
+    const InteractionResult interaction_result = interaction(ii);
+    exchange::InteractionResults results;
+    results.compression = N < -0.01;
+    results.f52 = result(interaction_result.f52);
+    results.f54 = result(interaction_result.f54);
+    results.Tx = result(interaction_result.Tx);
+    results.Ty = result(interaction_result.Ty);
+    results.f39 = result(interaction_result.f39);
 
-    const ResultFile bel_out = bel_file(bel);
-    const ResultFile int_out = int_file(int_content);
+    const ResultFile bel_out(exchange::kLateralBucklingFile, exchange::write_lateral_buckling_results(bel));
+    const ResultFile int_out(exchange::kInteractionFile, exchange::write_interaction_results(int_lines, results));
     run.write_results({&bel_out, &int_out});
 }
 

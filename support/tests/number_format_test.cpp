@@ -90,4 +90,18 @@ TEST(FormatMask, ValuesThatAreNoNumbers) {
     EXPECT_EQ(support::format_mask(-std::numeric_limits<double>::infinity(), "0.00", support::Locale::point()), "-Inf");
 }
 
+TEST(PlainDecimal, FewestDigitsNoExponentAndThePrintedForm) {
+    EXPECT_EQ(support::plain_decimal(14.0), "14");
+    EXPECT_EQ(support::plain_decimal(-0.3, ','), "-0,3");
+    EXPECT_EQ(support::plain_decimal(1.4f), "1.4");  // from the single's own digits
+    EXPECT_EQ(support::plain_decimal(-0.0), "0");
+    // The largest double keeps all its 309 integer digits, never an exponent, and reads back.
+    const double largest = std::numeric_limits<double>::max();
+    const std::string large = support::plain_decimal(largest);
+    EXPECT_EQ(large.size(), 309u);
+    EXPECT_EQ(std::stod(large), largest);
+    EXPECT_EQ(support::printed("14"), " 14 ");
+    EXPECT_EQ(support::printed("-0,3"), "-0,3 ");
+}
+
 }  // namespace

@@ -257,6 +257,19 @@ TEST_F(PlasticReserve, ChosenFactorsAreWrittenBackInTheEnginesAxes) {
     EXPECT_EQ(lines("qvsys.wrp"), (std::vector<std::string>{"1,500  alfapx", "1,100  alfapy"}));
 }
 
+// The file as the application writes it back under a comma locale reads as the same factors (the
+// engines' number rule: "1,500" is 1.5, not 1 followed by a label "500").
+TEST_F(PlasticReserve, FactorsWrittenWithACommaReadBack) {
+    qv.Typ_przekroju = "dipe";
+    qv.Rezerwa_plast = 3;
+    qv.Sily[1] = 20;
+    write("qvsys.wrp", "1,500  alfapx\r\n1,000  alfapy\r\n");
+    ASSERT_FALSE(core::Rezerwa_plastyczna(qv, ctx));
+    EXPECT_TRUE(dialog_shown);
+    EXPECT_FLOAT_EQ(qv.Wsp_rezerwy[1], 1.5f);
+    EXPECT_EQ(lines("qvsys.wrp"), (std::vector<std::string>{"1.500  alfapx", "1.000  alfapy"}));
+}
+
 TEST_F(PlasticReserve, DialogLeavingNoChoiceKeepsTheOfferedFactors) {
     qv.Typ_przekroju = "dipe";
     qv.Rezerwa_plast = 1;

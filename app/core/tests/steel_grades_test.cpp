@@ -127,12 +127,11 @@ TEST(SteelGrades, GoverningThicknessFromTheSectionProperties) {
         {"TYTUL\r\n10.000     tmax\r\n", 100},  // the first five characters
         {"TYTUL\r\n   0.850     tmax\r\n", 8.5f},
         {"TYTUL\r\ntmax\r\n", 0},
+        // A comma in the title does not move the thickness: it is line 2, read whole.
+        {"TYTUL, Z PRZECINKIEM\r\n1.200     tmax\r\n", 12},
         {"TYTUL\r\n", 0},
     };
-    for (const Case& c : cases) {
-        std::istringstream in(c.par);
-        EXPECT_FLOAT_EQ(core::thickness_from_par(in), c.t_mm) << c.par;
-    }
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(core::thickness_from_par(c.par), c.t_mm) << c.par;
 }
 
 TEST(SteelGrades, SelectionFromTheSteelList) {

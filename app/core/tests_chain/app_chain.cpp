@@ -1,8 +1,7 @@
 #include "app/core/tests_chain/app_chain.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 #include "app/core/engine_results.h"
@@ -41,6 +40,11 @@ bool AppChain::engine(const std::string& name) {
     return core::Czytaj_kom(ctx) == 0;
 }
 
+std::string AppChain::bytes(std::string_view name) const {
+    std::ifstream in(support::resolve(folder_.path(), name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::vector<std::string> AppChain::lines(const std::string& name) const {
     std::ifstream in(support::resolve(folder_.path(), name), std::ios::binary);
     if (!in) return {};
@@ -50,28 +54,6 @@ std::vector<std::string> AppChain::lines(const std::string& name) const {
 std::string AppChain::line(const std::string& name, int n) const {
     const auto all = lines(name);
     return n >= 1 && n <= static_cast<int>(all.size()) ? all[static_cast<std::size_t>(n - 1)] : std::string();
-}
-
-double AppChain::number(const std::string& name, int n) const {
-    const std::string text = line(name, n);
-    std::istringstream in(text);
-    std::string token;
-    in >> token;
-    char* end = nullptr;
-    const double value = std::strtod(token.c_str(), &end);
-    return end != token.c_str() ? value : -1e30;
-}
-
-std::vector<double> AppChain::numbers(const std::string& name, int n) const {
-    std::istringstream in(line(name, n));
-    std::vector<double> values;
-    std::string token;
-    while (in >> token) {
-        char* end = nullptr;
-        const double value = std::strtod(token.c_str(), &end);
-        if (end != token.c_str() && *end == '\0') values.push_back(value);
-    }
-    return values;
 }
 
 bool AppChain::exists(const std::string& name) const {

@@ -8,10 +8,12 @@
 // decimal point and once with a decimal comma as the locale's separator.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "exchange/file_names.h"
 #include "support/locale.h"
 #include "support/tests/temp_folder.h"
 #include "ui/scripted_services.h"
@@ -39,14 +41,17 @@ public:
     // engine ran and left a status beginning with "0".
     bool engine(const std::string& name);
 
+    // The record an exchange reader makes of a file of the folder (read as empty when missing).
+    template <class Reader>
+    auto record(const exchange::FileName& file, Reader reader) const {
+        return reader(bytes(file.application));
+    }
+    // The bytes of a file of the folder (name looked up without regard to case); empty when missing.
+    std::string bytes(std::string_view name) const;
     // The lines of a file of the folder (name looked up without regard to case); empty when missing.
     std::vector<std::string> lines(const std::string& name) const;
     // Line `n` (1 = first) of a file; empty when there is none.
     std::string line(const std::string& name, int n) const;
-    // The number at the start of line `n` of an engine's result file.
-    double number(const std::string& name, int n) const;
-    // Every number of line `n` of an engine's result file, in order (labels skipped).
-    std::vector<double> numbers(const std::string& name, int n) const;
     // The status line of qvsys.kom.
     std::string status() const { return line("qvsys.kom", 1); }
     bool exists(const std::string& name) const;

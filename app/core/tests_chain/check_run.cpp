@@ -8,6 +8,7 @@
 #include "app/core/interaction.h"
 #include "app/core/section_description.h"
 #include "app/core/steel_grades.h"
+#include "exchange/classes_file.h"
 
 namespace chain_test {
 
@@ -36,11 +37,9 @@ bool bez_pytania_zginanie(std::string_view kod) {
                            "krz1", "cnor", "ceko", "cnop", "crow", "cAST"});
 }
 
-// The integer at the start of line n of qvsys.kla (0 when there is none).
-Integer klasa(const AppChain& c, int n) {
-    const double v = c.number("qvsys.kla", n);
-    return v > -1e29 ? static_cast<Integer>(v) : 0;
-}
+// The classes of qvsys.kla (a class that does not read counts as 0).
+exchange::ClassesFile klasy(const AppChain& c) { return c.record(exchange::kClassesFile, exchange::read_classes_file); }
+Integer klasa(const exchange::Whole& k) { return k.unreadable ? Integer{0} : static_cast<Integer>(k.value); }
 
 class Run {
 public:
@@ -107,7 +106,7 @@ private:
         const std::string& kod = qv_.Typ_przekroju;
         if (!silnik("Lumbra")) return false;
         if (sciskanie()) {
-            if (!bez_pytania_sciskanie(kod) && c_.line("qvsys.kla", 2).substr(0, 1) >= "4")
+            if (!bez_pytania_sciskanie(kod) && klasa(klasy(c_).compression) >= 4)
                 qv_.Wybor_stat_N = a_.stan_scianek;
             if (!krok(core::Zapisz_stm(qv_, c_.ctx))) return false;
         }
@@ -116,10 +115,11 @@ private:
         const bool ceownik = is_one_of(kod, {"cnor", "ceko", "cnop", "crow", "cAST", "cspw"});
         Integer kx = 0, ky = 0;
         qv_.Rezerwa_plast = 0;
+        const exchange::ClassesFile kla = klasy(c_);
         if (ceownik) {
-            if (qv_.Sily[2] != 0) ky = klasa(c_, 4), kx = klasa(c_, 5);
+            if (qv_.Sily[2] != 0) ky = klasa(kla.bending_x), kx = klasa(kla.bending_y);
         } else if (qv_.Sily[1] != 0) {
-            kx = klasa(c_, 4), ky = klasa(c_, 5);
+            kx = klasa(kla.bending_x), ky = klasa(kla.bending_y);
         }
         if (kod == "wrur") {
             qv_.Rezerwa_plast = 3;
@@ -142,13 +142,13 @@ private:
         if (qv_.Rezerwa_plast > 0 && !krok(core::Rezerwa_plastyczna(qv_, c_.ctx))) return false;
         if (!sciskanie()) {
             if (!bez_pytania_zginanie(kod)) {
-                kx = klasa(c_, 4), ky = klasa(c_, 5);
+                kx = klasa(kla.bending_x), ky = klasa(kla.bending_y);
                 if ((kx == 4 || ky == 4) && qv_.Wybor_stat_N + qv_.Wybor_stat_M == 0) qv_.Wybor_stat_M = a_.stan_scianek;
                 else if (kx != 4 && ky != 4) qv_.Wybor_stat_M = 0;
             }
             if (!krok(core::Zapisz_stm(qv_, c_.ctx))) return false;
         }
-        if (klasa(c_, 1) < 4 && qv_.Sila_na_srodnik == kTak) {
+        if (klasa(kla.section) < 4 && qv_.Sila_na_srodnik == kTak) {
             qv_.Sily[8] = a_.strona_sily;  // GN0
             if (!krok(core::Zapisz_siw(qv_, c_.ctx))) return false;
         }

@@ -10,6 +10,10 @@
 #include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
+#include "exchange/buckling_file.h"
+#include "exchange/interaction_file.h"
+#include "exchange/lateral_buckling_file.h"
+#include "exchange/resistance_file.h"
 
 namespace chain_test {
 namespace {
@@ -55,19 +59,21 @@ TEST_P(MemberChain, IpeColumnInCompression) {
     EXPECT_EQ(c.lines("qvsys.sta"), (std::vector<std::string>{" 215 ", " 235 ", " 375 "}));
 
     // Class 1 in compression, psi = 1: NR = A fd / 10 = 28.484 * 21.5 = 612.406 kN.
-    EXPECT_NEAR(c.number("qvsys.npr", 2), 612.406, 1e-3);
+    EXPECT_NEAR(c.record(exchange::kResistanceFile, exchange::read_resistance_file).NR_line().value, 612.406, 1e-3);
     // About x: i = sqrt(1943.2 / 28.484) = 8.2596 cm, lambda = 300 / 8.2596 = 36.321,
     // lambda_bar = 36.321 / 84.354 = 0.43058, curve a (n = 2): phi = (1 + 0.43058^4)^(-1/2) = 0.983.
     // About y: i = 2.2357 cm, lambda = 134.19, lambda_bar = 1.5908, curve b (n = 1.6):
     // phi = (1 + 1.5908^3.2)^(-1/1.6) = 0.348.
-    const auto phi = c.numbers("qvsys.slu", 20);
-    ASSERT_GE(phi.size(), 2u) << c.line("qvsys.slu", 20);
-    EXPECT_NEAR(phi[0], 0.983, 6e-4);
-    EXPECT_NEAR(phi[1], 0.348, 6e-4);
+    const auto slu = c.record(exchange::kBucklingFile, exchange::read_buckling_file);
+    ASSERT_FALSE(slu.phi_x.unreadable || slu.phi_y.unreadable) << c.line("qvsys.slu", 20);
+    EXPECT_NEAR(slu.phi_x.value, 0.983, 6e-4);
+    EXPECT_NEAR(slu.phi_y.value, 0.348, 6e-4);
     // (58) without bending: N / (phi NR) with N / NR = 300 / 612.406 = 0.48987:
     // about x 0.48987 / 0.98324 = 0.498, about y 0.48987 / 0.34785 = 1.408.
-    EXPECT_NEAR(c.number("qvsys.int", 9), 0.498, 6e-4);
-    EXPECT_NEAR(c.number("qvsys.int", 10), 1.408, 6e-4);
+    const auto results = c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
+    ASSERT_TRUE(results.Tx && results.Ty);
+    EXPECT_NEAR(results.Tx->value, 0.498, 6e-4);
+    EXPECT_NEAR(results.Ty->value, 1.408, 6e-4);
 }
 
 // Welded I 500 / 250 / 16 / 10 mm of St3S without welding stresses, a simply supported beam of
@@ -93,10 +99,11 @@ TEST_P(MemberChain, WeldedBeamWithLateralTorsionalBuckling) {
     EXPECT_EQ(c.line("qvsys.wrp", 1), std::string("1") + sep + "060  alfapx");
     // MRx = 1.060 * 2216.408 * 215 / 1000 = 505.119 kNm (class 1: web 46.8 / 1.0 < 66, outstands
     // 12 / 1.6 = 7.5 < 9); VRy = 0.58 * 46.8 * 21.5 = 583.596 kN; Vy / VRyN = 100 / 583.596.
-    EXPECT_NEAR(c.number("qvsys.npr", 3), 505.119, 2e-3);
-    EXPECT_NEAR(c.number("qvsys.npr", 4), 505.119, 2e-3);  // Vy < 0.6 VRy: no reduction
-    EXPECT_NEAR(c.number("qvsys.npr", 5), 583.596, 2e-3);
-    EXPECT_NEAR(c.number("qvsys.npr", 7), 0.171, 6e-4);
+    const auto x = c.record(exchange::kResistanceFile, exchange::read_resistance_file).x_lines();
+    EXPECT_NEAR(x.MR.value, 505.119, 2e-3);
+    EXPECT_NEAR(x.MRV.value, 505.119, 2e-3);  // Vy < 0.6 VRy: no reduction
+    EXPECT_NEAR(x.VR.value, 583.596, 2e-3);
+    EXPECT_NEAR(x.shear_ratio.value, 0.171, 6e-4);
 
     // Lateral-torsional buckling, beta = 1, A1 = B = 1, A2 = 0, mu = 1, l1 = 6 m:
     // N_y = 20.2327 * 4170.567 / 36 = 2343.94 kN; i_s^2 = (55410.203 + 4170.567) / 126.8 = 469.880;
@@ -104,16 +111,19 @@ TEST_P(MemberChain, WeldedBeamWithLateralTorsionalBuckling) {
     // N_z = (20.2327 * 2437885 / 36 + 8000 * 83.867) / 469.880 = 4343.8 kN;
     // Mcr = i_s / 100 sqrt(N_y N_z) = 0.216767 * 3190.8 = 691.7 kNm (ys of the doubly symmetric
     // section taken as 0; its small value changes Mcr by well under 1 kNm).
-    EXPECT_NEAR(c.number("qvsys.bel", 10), 691.7, 1.0);
+    const auto bel = c.record(exchange::kLateralBucklingFile, exchange::read_lateral_buckling_file);
+    ASSERT_TRUE(bel.Mcr_kNm);
+    EXPECT_NEAR(bel.Mcr_kNm->value, 691.7, 1.0);
     // lambda_L = 1.15 sqrt(505.119 / 691.7) = 0.9828; welded, n = 2: fiLx = (1 + 0.9828^4)^(-1/2)
     // = 0.719.
-    const auto fi = c.numbers("qvsys.bel", 11);
-    ASSERT_GE(fi.size(), 2u) << c.line("qvsys.bel", 11);
-    EXPECT_NEAR(fi[0], 0.719, 1.5e-3);
-    EXPECT_NEAR(fi[1], 1.0, 1e-9);
+    ASSERT_FALSE(bel.line11_first.unreadable || bel.line11_second.unreadable) << c.line("qvsys.bel", 11);
+    EXPECT_NEAR(bel.line11_first.value, 0.719, 1.5e-3);   // fiLx
+    EXPECT_NEAR(bel.line11_second.value, 1.0, 1e-9);      // fiLy
     // (52) = (54) = 250 / (0.7193 * 505.119) = 0.688.
-    EXPECT_NEAR(c.number("qvsys.int", 7), 0.688, 2e-3);
-    EXPECT_NEAR(c.number("qvsys.int", 8), 0.688, 2e-3);
+    const auto results = c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
+    ASSERT_TRUE(results.f52 && results.f54);
+    EXPECT_NEAR(results.f52->value, 0.688, 2e-3);
+    EXPECT_NEAR(results.f54->value, 0.688, 2e-3);
 }
 
 // Zelmor opens qvsys.int whenever a bending moment acts, also without compression, when the end

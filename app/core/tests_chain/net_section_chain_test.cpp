@@ -8,6 +8,7 @@
 #include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
+#include "exchange/net_section_file.h"
 
 namespace chain_test {
 namespace {
@@ -37,7 +38,9 @@ TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
     // Outstand: Ag = 2.992 + 1.5224 = 4.5144, An = 0.85 (35.2 - 22) / 10 + 1.5224 = 2.6444,
     // Aef = 0.8 An Rm / Re = 0.8 * 2.6444 * 375 / 235 = 3.3758 cm2. Web: Aef = Ag = 10.4264 cm2.
     // Pure tension: 10 N / (sum Aef fd) = 4000 / (23.9297 * 215) = 0.7775.
-    EXPECT_NEAR(c.number("qvsys.pos", 16), 0.78, 1e-9);
+    const auto ratio = c.record(exchange::kNetSectionFile, exchange::read_net_section_file).ratio;
+    ASSERT_TRUE(ratio);
+    EXPECT_NEAR(ratio->value, 0.78, 1e-9);
     EXPECT_NE(pos[15].find("wspolczynnik wyk. nosnosci przekr. oslab."), std::string::npos);
 }
 

@@ -8,6 +8,8 @@
 #include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
+#include "exchange/classes_file.h"
+#include "exchange/resistance_file.h"
 
 namespace chain_test {
 namespace {
@@ -35,16 +37,18 @@ TEST_P(SectionChain, RoundTubeInCompressionAndBending) {
     EXPECT_EQ(c.lines("qvsys.sta"), (std::vector<std::string>{" 210 ", " 235 ", " 345 "}));
 
     // D / t = 21.04, class 1 (the classes of qvsys.kla come from D and t of qvsys.web).
-    EXPECT_EQ(c.number("qvsys.kla", 1), 1);
-    EXPECT_EQ(c.number("qvsys.kla", 4), 1);
+    const auto kla = c.record(exchange::kClassesFile, exchange::read_classes_file);
+    EXPECT_EQ(kla.section, exchange::Whole(1));
+    EXPECT_EQ(kla.bending_x, exchange::Whole(1));
     // alfapx = ((D^3 - d^3) / 6 + W) / (2 W) = (205.733 + 154.162) / 308.324 = 1.167, offered and
     // written back with the locale's separator.
     const char sep = GetParam().locale.decimal_separator();
     EXPECT_EQ(c.line("qvsys.wrp", 1), std::string("1") + sep + "167  alfapx");
     // NR = A fd / 10 with A as qvsys.par hands it over (40.288): 40.288 * 21.0 = 846.048 kN;
     // MRx = 1.167 * 154.162 * 210 / 1000 = 37.780 kNm.
-    EXPECT_NEAR(c.number("qvsys.npr", 2), 846.048, 2e-3);
-    EXPECT_NEAR(c.number("qvsys.npr", 3), 37.780, 2e-3);
+    const auto npr = c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+    EXPECT_NEAR(npr.NR_line().value, 846.048, 2e-3);
+    EXPECT_NEAR(npr.x_lines().MR.value, 37.780, 2e-3);
 }
 
 // UPN 200 (Cnor.WAL record 9, EN 10365: h 200, bf 75, tw 8.5, tf 11.5 mm, A 32.185 cm2,
@@ -83,11 +87,12 @@ TEST_P(SectionChain, ChannelInTheEnginesAxes) {
 
     // Engine x (program y), My' = -3 kNm: the tension-side modulus Wx' = 26.936 governs, class 1:
     // MRx' = 1.2 * 26.936 * 215 / 1000 = 6.950 kNm.
-    EXPECT_NEAR(c.number("qvsys.npr", 3), 6.950, 2e-3);
+    const auto npr = c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+    EXPECT_NEAR(npr.x_lines().MR.value, 6.950, 2e-3);
     // Engine y (program x): MRy' = 1.0 * 191.09 * 215 / 1000 = 41.084 kNm, reduced for the channel
     // with the shear Vx' = Vy = 20 kN at e = 20 mm: VRx' = 0.58 * 20 * 0.85 * 21.5 = 211.99 kN,
     // 0.85 - (20 * 20 * 0.85 / (10 * 211.99 * 7.5 * 1.15))^2 = 0.849654: MRy' = 34.908 kNm.
-    EXPECT_NEAR(c.number("qvsys.npr", 8), 34.908, 2e-3);
+    EXPECT_NEAR(npr.y_lines().MR.value, 34.908, 2e-3);
 }
 
 // Two welded I branches 305 / 200 / 12 / 8 mm, 400 mm apart, battens every 1000 mm, under
@@ -117,8 +122,9 @@ TEST_P(SectionChain, TwoWeldedBranchesInCompression) {
     // 20.980 / 84.354 = 0.24872; welded I branch of class 2 (web 28.1 / 0.8 = 35.1), curve b
     // (n = 1.6): phi1 = (1 + 0.24872^3.2)^(-1/1.6) = 0.99279 = psi1.
     // NR = psi1 A fd / 10 = 0.99279 * 140.96 * 21.5 = 3008.78 kN; NRwielog = A fd / 10 = 3030.64 kN.
-    EXPECT_NEAR(c.number("qvsys.npr", 2), 3008.78, 0.02);
-    EXPECT_NEAR(c.number("qvsys.npr", 15), 3030.64, 0.002);
+    const auto npr = c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+    EXPECT_NEAR(npr.NR_line().value, 3008.78, 0.02);
+    EXPECT_NEAR(npr.multi_branch_lines().NRwielog.value, 3030.64, 0.002);
 }
 
 // A stationary point force P = 100 kN on the web of the welded I 500 / 250 / 16 / 10 mm, loaded
@@ -152,8 +158,10 @@ TEST_P(SectionChain, PointForceOnTheWebOnTheChosenSide) {
         ASSERT_TRUE(ran_to_the_end(c, check_run(c, answers), kSectionEngines));
         EXPECT_FLOAT_EQ(c.qv.Sily[8], side.answer);  // the shared state keeps the dialog's code
         ASSERT_EQ(c.lines("qvsys.npr").size(), 19u);
-        EXPECT_NEAR(c.number("qvsys.npr", 17), side.Prc_eta_kN, 0.006);
-        EXPECT_NEAR(c.number("qvsys.npr", 18), 100 / side.Prc_eta_kN, 6e-4);
+        const auto point = c.record(exchange::kResistanceFile, exchange::read_resistance_file).point_force;
+        ASSERT_TRUE(point);
+        EXPECT_NEAR(point->Prc_kN.value, side.Prc_eta_kN, 0.006);
+        EXPECT_NEAR(point->ratio.value, 100 / side.Prc_eta_kN, 6e-4);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engines/bolvan/bolvan.h"
+#include "exchange/file_names.h"
+#include "exchange/girder_files.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::bolvan {
@@ -30,6 +32,23 @@ TEST(BolvanRun, RoundTubeGirder) {
     EXPECT_EQ(f.status(), "0");
     // pi (16.83^4 - 15.83^4) / 64 = 855.846 cm4 about both axes.
     EXPECT_EQ(f.lines("qvsys.ryg"), (Lines{"855.846        Ix", "855.846        Iy"}));
+}
+
+// The girder file as its writer lays it out, here with a decimal comma, reads as the same girder.
+TEST(BolvanRun, RoundTubeGirderFromTheGirderFileWriter) {
+    Girder f;
+    exchange::GirderFile girder;
+    girder.parameters[1] = exchange::SlotNumber(2);
+    girder.parameters[2] = exchange::SlotNumber(23);
+    girder.parameters[3] = exchange::SlotNumber(16.83);
+    girder.parameters[4] = exchange::SlotNumber(0.5);
+    f.write(std::string(exchange::kGirderFile.application), exchange::write_girder_file(girder, support::Locale::comma()));
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    // pi (16.83^4 - 15.83^4) / 64 = 855.846 cm4 about both axes.
+    const auto ryg = exchange::read_girder_inertia_file(f.read(std::string(exchange::kGirderInertiaFile.application)));
+    EXPECT_NEAR(ryg.Ix_cm4.value, 855.846, 5e-4);
+    EXPECT_NEAR(ryg.Iy_cm4.value, 855.846, 5e-4);
 }
 
 TEST(BolvanRun, RolledGirderTakesTheCatalogueValues) {

@@ -27,9 +27,8 @@ struct Read {
 };
 
 Read read(const char* text, int numbers, std::int64_t record, const char* name = "DIPE.WAL") {
-    std::istringstream in(text);
     Read r;
-    InputFile f(in, Engine::Ferrad, name, r.status);
+    InputFile f(text, Engine::Ferrad, name, r.status);
     r.row = read_catalogue_row(f, numbers, record);
     return r;
 }

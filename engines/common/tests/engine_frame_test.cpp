@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engines/common/engine_frame.h"
+#include "exchange/forces_file.h"
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
 
@@ -24,14 +25,15 @@ void write_bytes(const std::filesystem::path& p, const std::string& bytes) {
     out << bytes;
 }
 
-// Stand-in engine: reads one real from qvsys.SIW and writes it doubled to qvsys.OUT.
+// Stand-in engine: reads N from qvsys.SIW and writes it doubled to qvsys.OUT.
 void doubling_engine(EngineRun& run) {
-    auto siw = run.open("qvsys.SIW");
+    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
     if (!siw) return;
-    const double n = siw->real_ln();
+    const double n = siw.real(siw->N_kN);
     if (!run.ok()) return;
-    ResultFile out("qvsys.OUT");
-    out.value_line(2 * n, "  2N");
+    exchange::TextWriter text;
+    text.value_line(2 * n, "  2N");
+    const ResultFile out("qvsys.OUT", text);
     run.write_results({&out});
 }
 
@@ -99,8 +101,9 @@ TEST(EngineFrame, NonFiniteResultIsNotWrittenAndNamed) {
     write_bytes(folder.path() / "qvsys.OUT", "earlier\r\n");
     run_engine(folder.path(), Engine::Ferrad, [](EngineRun& run) {
         const double zero = 0.0;
-        ResultFile out("qvsys.OUT");
-        out.value_line(1.0 / zero, "        Wx");
+        exchange::TextWriter text;
+        text.value_line(1.0 / zero, "        Wx");
+        const ResultFile out("qvsys.OUT", text);
         run.write_results({&out});
     });
     EXPECT_EQ(read_bytes(folder.path() / "qvsys.kom"), "20 NIEOKRESLONA WARTOSC Wx W FERRAD.EXE!\r\n0\r\n");

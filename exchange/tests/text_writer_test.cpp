@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "engines/common/result_file.h"
+#include "exchange/text_writer.h"
 
-namespace engines {
+namespace exchange {
 namespace {
 
 struct FormatCase {
@@ -37,8 +37,8 @@ const FormatCase kFormatCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, FormatTable, ::testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResultFile, ValueLineHasLabelAndCrLf) {
-    ResultFile f("qvsys.KLA");
+TEST(TextWriter, ValueLineHasLabelAndCrLf) {
+    TextWriter f;
     f.value_line(1e25, "    e1");
     f.integer_line(1, "        klasa przekroju");
     f.value_line(std::optional<double>{}, " x");
@@ -49,8 +49,8 @@ TEST(ResultFile, ValueLineHasLabelAndCrLf) {
     EXPECT_FALSE(f.non_finite_quantity());
 }
 
-TEST(ResultFile, NonFiniteValueIsNamedNeverWritten) {
-    ResultFile f("qvsys.PAR");
+TEST(TextWriter, NonFiniteValueIsNamedNeverWritten) {
+    TextWriter f;
     f.value_line(2.0, "        A");
     f.value_line(std::numeric_limits<double>::infinity(), "        Wx");
     f.value_line(std::nan(""), "        Wy");
@@ -60,10 +60,10 @@ TEST(ResultFile, NonFiniteValueIsNamedNeverWritten) {
     EXPECT_EQ(f.bytes().find("nan"), std::string::npos);
 }
 
-TEST(ResultFile, FieldRightAligned) {
+TEST(TextWriter, FieldRightAligned) {
     EXPECT_EQ(format_field(-1.5, 12, 6), "   -1.500000");
     EXPECT_EQ(format_field(0.0, 12, 6), "    0.000000");
 }
 
 }  // namespace
-}  // namespace engines
+}  // namespace exchange

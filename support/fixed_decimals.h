@@ -8,9 +8,9 @@
 // "10000000000000000000000000.00".
 #include <string>
 
-namespace engines {
+namespace support {
 
 // Empty text for an infinite or undefined value (the caller reports it as a failure).
 std::string format_decimals(double value, int decimals);
 
-}  // namespace engines
+}  // namespace support

@@ -1,11 +1,11 @@
 // Fixed-point text with a chosen number of decimals.
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace engines {
+namespace support {
 namespace {
 
 TEST(FixedDecimals, RoundsAndKeepsLargeValuesRound) {
@@ -31,4 +31,4 @@ TEST(FixedDecimals, RoundsAndKeepsLargeValuesRound) {
 }
 
 }  // namespace
-}  // namespace engines
+}  // namespace support

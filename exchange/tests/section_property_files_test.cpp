@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "engines/common/section_files.h"
+#include "exchange/section_property_files.h"
 
-namespace engines {
+namespace exchange {
 namespace {
 
 int count_lines(const std::string& bytes) {
@@ -28,7 +28,7 @@ TEST(ParFile, SingleSectionHasThirtyLinesWithMarkers) {
     r.title = "IPE200";
     r.properties.tmax = 0.85;
     r.properties.A = 28.5;
-    const std::string bytes = par_file(r).bytes();
+    const std::string bytes = write_par(r).bytes();
     EXPECT_EQ(count_lines(bytes), 30);
     EXPECT_EQ(line_of(bytes, 1), "IPE200");
     EXPECT_EQ(line_of(bytes, 2), "0.850     tmax");
@@ -46,7 +46,7 @@ TEST(ParFile, ChannelE1AndMultiBranchTotals) {
     r.totals->A_w = 64.4;
     r.totals->ax_cm = 0.0;
     r.totals->ay_cm = 5.1;
-    const std::string bytes = par_file(r).bytes();
+    const std::string bytes = write_par(r).bytes();
     EXPECT_EQ(count_lines(bytes), 37);
     EXPECT_EQ(line_of(bytes, 30), "-2.500  e1 odl. od SSP do zewn. pow. srodn. ceownika e_max=bf");
     EXPECT_EQ(line_of(bytes, 31), "64.400        A wielog");
@@ -62,11 +62,9 @@ TEST(ParFile, ReadsBackWhatWasWritten) {
     r.e1 = -1.5;
     r.totals = MultiBranchTotals{};
     r.totals->Ix_w = 701.73;
-    std::istringstream in(par_file(r).bytes());
-    Status status;
-    InputFile f(in, Engine::Pirvex, kParFileName, status);
-    const ParRecord back = read_par(f, true);
-    EXPECT_TRUE(status.ok());
+    const Read<ParRecord> read = read_par(write_par(r).bytes(), true);
+    const ParRecord& back = read.record;
+    EXPECT_TRUE(read.unreadable.empty());
     EXPECT_EQ(back.title, "UPN200");
     EXPECT_DOUBLE_EQ(*back.properties.Wx, 26.96);
     EXPECT_FALSE(back.properties.Wy);
@@ -78,33 +76,29 @@ TEST(ParFile, ReadsBackWhatWasWritten) {
 TEST(PopFile, HeaderAndTwentyFlagsEachWithTwoBlanks) {
     SectionFlags flags;
     flags.values = {1, 2, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 1};
-    const std::string bytes = pop_file(flags).bytes();
+    const std::string bytes = write_pop(flags).bytes();
     EXPECT_EQ(bytes,
               "                           POP\r\n"
               "1  2  1  1  1  2  5  1  1  2  3  1  1  2  4  3  1  3  0  1  \r\n");
-    std::istringstream in(bytes);
-    Status status;
-    InputFile f(in, Engine::Lumbra, kPopFileName, status);
-    EXPECT_EQ(read_pop(f).values, flags.values);
-    EXPECT_TRUE(status.ok());
+    const Read<SectionFlags> read = read_pop(bytes);
+    EXPECT_EQ(read.record.values, flags.values);
+    EXPECT_TRUE(read.unreadable.empty());
 }
 
 TEST(TosFile, FieldsOfTwelveWithSixDecimals) {
     WallTable table;
     table.walls.push_back(Wall{-0.5, 9.575, -5.0, 9.575, 0.85, 2, 4.5, 0, 0, 0});
-    const std::string bytes = tos_file(table).bytes();
+    const std::string bytes = write_tos(table).bytes();
     EXPECT_EQ(bytes,
               "                           TOS\r\n"
               "   -0.500000    9.575000   -5.000000    9.575000    0.850000    2.000000"
               "    4.500000    0.000000    0.000000    0.000000\r\n");
-    std::istringstream in(bytes);
-    Status status;
-    InputFile f(in, Engine::Quorat, kTosFileName, status);
-    const WallTable back = read_tos(f, 1);
+    const Read<WallTable> read = read_tos(bytes, 1);
+    const WallTable& back = read.record;
     ASSERT_EQ(back.walls.size(), 1u);
     EXPECT_DOUBLE_EQ(back.walls[0].y1, 9.575);
     EXPECT_DOUBLE_EQ(back.walls[0].b, 4.5);
-    EXPECT_TRUE(status.ok());
+    EXPECT_TRUE(read.unreadable.empty());
 }
 
 TEST(TosFile, RoundTubeRowIsZeros) {
@@ -113,7 +107,7 @@ TEST(TosFile, RoundTubeRowIsZeros) {
     table.walls.push_back(Wall{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     std::string row;
     for (int i = 0; i < 10; ++i) row += "    0.000000";
-    EXPECT_EQ(tos_file(table).bytes(), "                           TOS  - RURA KOLOWA\r\n" + row + "\r\n");
+    EXPECT_EQ(write_tos(table).bytes(), "                           TOS  - RURA KOLOWA\r\n" + row + "\r\n");
 }
 
 TEST(TosFile, WideValuesStaySeparable) {
@@ -121,21 +115,22 @@ TEST(TosFile, WideValuesStaySeparable) {
     table.walls.push_back(Wall{-12345.5, 99999.25, 0, 0, 1, 2, 3, 0, 0, 0});
     // "99999.250000" fills its twelve characters and "-12345.500000" runs past them: each gets
     // one blank before it where it follows another field, none at the start of the row.
-    EXPECT_EQ(line_of(tos_file(table).bytes(), 2),
+    EXPECT_EQ(line_of(write_tos(table).bytes(), 2),
               "-12345.500000 99999.250000    0.000000    0.000000    1.000000    2.000000    3.000000"
               "    0.000000    0.000000    0.000000");
-    std::istringstream in(tos_file(table).bytes());
-    Status status;
-    InputFile f(in, Engine::Quorat, kTosFileName, status);
-    const WallTable back = read_tos(f, 1);
-    EXPECT_TRUE(status.ok());
+    const Read<WallTable> read = read_tos(write_tos(table).bytes(), 1);
+    const WallTable& back = read.record;
+    EXPECT_TRUE(read.unreadable.empty());
     EXPECT_DOUBLE_EQ(back.walls[0].x1, -12345.5);
     EXPECT_DOUBLE_EQ(back.walls[0].y1, 99999.25);
 }
 
 TEST(WrpFile, TwoValueLines) {
-    EXPECT_EQ(wrp_file(PlasticReserve{1.07, 1.25}).bytes(), "1.070        alfapx\r\n1.250        alfapy\r\n");
+    PlasticReserve reserve;
+    reserve.alfapx = 1.07;
+    reserve.alfapy = 1.25;
+    EXPECT_EQ(write_wrp(reserve).bytes(), "1.070        alfapx\r\n1.250        alfapy\r\n");
 }
 
 }  // namespace
-}  // namespace engines
+}  // namespace exchange

@@ -1,4 +1,4 @@
-#include "engines/common/fixed_decimals.h"
+#include "support/fixed_decimals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace engines {
+namespace support {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string format_decimals(double value, int decimals) {
     return result;
 }
 
-}  // namespace engines
+}  // namespace support

@@ -1,0 +1,117 @@
+#include "exchange/buckling_file.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr int kAxisLines = 9;
+constexpr int kTorsionLine = 19;
+constexpr int kFirstFrameEndLine = 22;
+constexpr int kPhiLine = 20;
+constexpr int kLambdaLine = 21;
+constexpr const char* kFiller = "123456789";
+
+Brace read_brace(const Text& t, int line) { return {t.real(line, 1), t.real(line, 2), t.whole(line, 3)}; }
+
+void mu_line(TextWriter& file, const Real& mu, const Real& length, const char* label) {
+    file.value(mu.value, "mi");
+    file.text("   ");
+    file.value(length.value, "l");
+    file.text(label);
+    file.end_line();
+}
+
+}  // namespace
+
+int buckling_axis_line(int axis, int n) { return axis * kAxisLines + n; }
+
+BucklingFile read_buckling_file(std::string_view bytes) {
+    const Text t(bytes);
+    BucklingFile b;
+    b.form = t.line_count() > kLambdaLine ? BucklingFile::Form::data : BucklingFile::Form::results;
+    for (int a = 0; a < 2; ++a) {
+        AxisBuckling& axis = b.axes[static_cast<size_t>(a)];
+        const auto line = [a](int n) { return buckling_axis_line(a, n); };
+        axis.frame_kind = t.whole(line(1));
+        axis.scheme = t.whole(line(2));
+        axis.end1_count = t.whole(line(3));
+        axis.end1 = {read_brace(t, line(4)), read_brace(t, line(5))};
+        axis.end2_count = t.whole(line(6));
+        axis.end2 = {read_brace(t, line(7)), read_brace(t, line(8))};
+        axis.mu = t.real(line(9), 1);
+        axis.length_mm = t.real(line(9), 2);
+        axis.length_slu_mm = t.real(line(9), 3);
+    }
+    b.mu_torsion = t.real(kTorsionLine, 1);
+    b.length_torsion_mm = t.real(kTorsionLine, 2);
+    int line = kFirstFrameEndLine;
+    for (auto& axis_ends : b.frame_ends) {
+        for (FrameEnd& end : axis_ends) {
+            end.code = t.whole(line);
+            end.value1 = t.real(line + 1, 1);
+            end.value2 = t.real(line + 1, 2);
+            line += 2;
+        }
+    }
+    b.phi_x = t.real(kPhiLine, 1);
+    b.phi_y = t.real(kPhiLine, 2);
+    b.phi_torsion = t.real(kPhiLine, 3);
+    b.lambda_bar_x = t.real(kLambdaLine, 1);
+    b.lambda_bar_y = t.real(kLambdaLine, 2);
+    return b;
+}
+
+std::string write_buckling_file(const BucklingFile& b, const support::Locale& locale) {
+    std::string bytes;
+    const auto f = [&](double v, std::string_view mask) { return masked(v, mask, locale); };
+    const auto code = [&](const Whole& v) { bytes += f(static_cast<double>(v.value), "#0") + "\r\n"; };
+    const auto brace = [&](const Brace& br, std::string_view I_mask) {
+        bytes += f(br.length_mm.value, "####0.") + f(br.I_cm4.value, I_mask) +
+                 f(static_cast<double>(br.far_end.value), "  #0") + "\r\n";
+    };
+    for (const AxisBuckling& a : b.axes) {
+        code(a.frame_kind);
+        code(a.scheme);
+        code(a.end1_count);
+        brace(a.end1[0], "  #######0.");
+        brace(a.end1[1], "  #######0.");
+        code(a.end2_count);
+        brace(a.end2[0], "  ######0.");
+        brace(a.end2[1], "  ######0.");
+        bytes += f(a.mu.value, "0.00") + f(a.length_mm.value, "  ######0.") + f(a.length_slu_mm.value, " ######0.") +
+                 "\r\n";
+    }
+    bytes += f(b.mu_torsion.value, "0.00") + f(b.length_torsion_mm.value, "  ######0.") + "\r\n";
+    bytes += std::string(kFiller) + "\r\n" + kFiller + "\r\n";
+    for (const auto& axis_ends : b.frame_ends) {
+        for (const FrameEnd& end : axis_ends) {
+            code(end.code);
+            bytes += f(end.value1.value, "  ######0.") + f(end.value2.value, "  ####0.") + "\r\n";
+        }
+    }
+    return bytes;
+}
+
+TextWriter write_buckling_results(const Text& input, const BucklingFile& r) {
+    TextWriter file;
+    for (int line = 1; line <= 8; ++line) file.text_line(input.line(line));
+    mu_line(file, r.axes[0].mu, r.axes[0].length_mm, "   mix      lx");
+    for (int line = 10; line <= 17; ++line) file.text_line(input.line(line));
+    mu_line(file, r.axes[1].mu, r.axes[1].length_mm, "   miy      ly");
+    mu_line(file, r.mu_torsion, r.length_torsion_mm, "   mifi      lfi");
+    file.value(r.phi_x.value, "fix");
+    file.text("   ");
+    file.value(r.phi_y.value, "fiy");
+    file.text("   ");
+    file.value(r.phi_torsion.value, "fif");
+    file.text("  fix  fiy  fif");
+    file.end_line();
+    file.value(r.lambda_bar_x.value, "lambda_x_kreska");
+    file.text("   ");
+    file.value(r.lambda_bar_y.value, "lambda_y_kreska");
+    file.text("  lambda_x_kreska lambda_y_kreska");
+    file.end_line();
+    return file;
+}
+
+}  // namespace exchange

@@ -1,0 +1,38 @@
+#include "exchange/forces_file.h"
+
+#include "exchange/text_writer.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr const char* kValueMask = "######0.0##";
+constexpr const char* kWholeMask = "######0";
+
+}  // namespace
+
+ForcesFile read_forces_file(std::string_view bytes) {
+    const Text t(bytes);
+    return {t.real(1), t.real(2), t.real(3), t.real(4), t.real(5), t.real(6), t.whole(7), t.real(8), t.whole(9), t.real(10)};
+}
+
+std::string write_forces_file(const ForcesFile& f, const support::Locale& locale) {
+    std::string bytes;
+    const auto value = [&](const Real& v) { bytes += masked(v.value, kValueMask, locale) + "\r\n"; };
+    const auto whole = [&](const Whole& v) {
+        bytes += masked(static_cast<double>(v.value), kWholeMask, locale) + "\r\n";
+    };
+    value(f.N_kN);
+    value(f.Mx_kNm);
+    value(f.Vy_kN);
+    value(f.My_kNm);
+    value(f.Vx_kN);
+    value(f.P_kN);
+    whole(f.moving);
+    value(f.Co_mm);
+    whole(f.side);
+    value(f.e_mm);
+    return bytes;
+}
+
+}  // namespace exchange

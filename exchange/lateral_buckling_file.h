@@ -1,0 +1,52 @@
+#pragma once
+// The lateral-torsional buckling file qvsys.bel (`Rekord_zwichrzenia`). The design application
+// writes 11 lines: lo, the codes of the bracing case, the load and the end restraint, M2, l1,
+// ao, yc, the welding code, Mcr, and slot 11 twice. Zelmor rewrites it in 12 lines: the record
+// (as value lines, as it was read, or ten empty lines), the factors fiLx and fiLy, and the largest
+// spacing of lateral restraints l1.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "exchange/text.h"
+#include "exchange/text_writer.h"
+#include "support/locale.h"
+
+namespace exchange {
+
+struct LateralBucklingFile {
+    Real lo_mm;                      // line 1
+    Whole bracing, load, restraint;  // lines 2 to 4: WSKprzyp, WSKobc, WSKwar
+    Real M2_kNm, l1_mm, ao_mm, yc_mm;  // lines 5 to 8
+    Whole welding;                   // line 9: WSKspaw
+    // Line 10; empty in Zelmor's file when it was not computed.
+    std::optional<Real> Mcr_kNm;
+    // Line 11: the design application's slot 11 (the value twice); Zelmor's fiLx and fiLy.
+    Real line11_first, line11_second;
+    // Line 12, Zelmor's largest spacing of lateral restraints [mm]; empty when not computed.
+    std::optional<Real> l1_max_mm;
+    friend bool operator==(const LateralBucklingFile&, const LateralBucklingFile&) = default;
+};
+
+LateralBucklingFile read_lateral_buckling_file(std::string_view text);
+// The design application's 11 lines (slot 11 is `line11_first`).
+std::string write_lateral_buckling_file(const LateralBucklingFile& data, const support::Locale& locale);
+
+// What Zelmor writes.
+struct LateralBucklingResults {
+    enum class Head {
+        record,   // lines 1 to 10 as value lines (a section with lateral-torsional buckling)
+        as_read,  // the ten lines as read (a multi-branch member)
+        empty,    // ten empty lines (no lateral-torsional buckling)
+    };
+    Head head = Head::empty;
+    LateralBucklingFile record;         // for `record`: lines 1 to 10 (line 10 Mcr, empty if not computed)
+    std::array<std::string, 10> lines;  // for `as_read`
+    double fiLx = 1.0, fiLy = 1.0;
+    std::optional<double> l1_max_cm;    // written in mm
+};
+
+TextWriter write_lateral_buckling_results(const LateralBucklingResults& results);
+
+}  // namespace exchange

@@ -1,0 +1,48 @@
+#include "exchange/net_section_file.h"
+
+#include <cmath>
+
+namespace exchange {
+
+namespace {
+
+constexpr int kRatioLine = 16;
+constexpr const char* kRatioLabel = "  wspolczynnik wyk. nosnosci przekr. oslab.";
+
+}  // namespace
+
+NetSectionFile read_net_section_file(std::string_view bytes) {
+    const Text text(bytes);
+    NetSectionFile t;
+    t.mode = text.whole(1);
+    for (int k = 0; k < kHoleTableRows; ++k) {
+        const int line = k + 2;
+        t.rows[static_cast<size_t>(k)] = {text.whole(line, 1), text.real(line, 2), text.real(line, 3), text.real(line, 4)};
+    }
+    if (text.line_count() >= kRatioLine) {
+        t.ratio = unless_not_computed(text.real(kRatioLine));
+    }
+    return t;
+}
+
+std::string write_net_section_file(const NetSectionFile& t, const support::Locale& locale) {
+    const auto whole = [&](double v) { return masked(v, "###0", locale); };
+    std::string bytes = masked(static_cast<double>(t.mode.value), "#0", locale) + "\r\n";
+    for (const HoleTableRow& row : t.rows) {
+        bytes += whole(static_cast<double>(row.code.value)) + "   " + whole(row.S_mm.value) + "   " +
+                 whole(row.Z_mm.value) + "   " + whole(row.D2_mm.value) + "\r\n";
+    }
+    return bytes;
+}
+
+TextWriter write_net_section_result(const Text& input, const std::optional<double>& ratio) {
+    TextWriter file;
+    for (int line = 1; line < kRatioLine; ++line) file.text_line(input.line(line));
+    // The ratio comes finite from the checks; anything else is written as not computed.
+    file.decimals(ratio && std::isfinite(*ratio) ? *ratio : kNotComputed, 2, "wspolczynnik");
+    file.text(kRatioLabel);
+    file.end_line();
+    return file;
+}
+
+}  // namespace exchange

@@ -1,0 +1,58 @@
+#pragma once
+// The resistance file qvsys.npr (`Nosnosc_przekroju`), written by Pirvex and read by Sendal,
+// Zelmor and the results report: 16 lines, 19 with a point force on the web. A quantity that was
+// not computed is written as the not-computed marker followed by a remark; its readers take the
+// value of a line as written (the marker for such a line).
+#include <optional>
+#include <string_view>
+
+#include "exchange/text.h"
+#include "exchange/text_writer.h"
+
+namespace exchange {
+
+// The resistances about one axis (lines 3 to 7 about x, 8 to 12 about y).
+struct AxisResistance {
+    Real MR, MRV, VR, VRN;
+    // V/VRN of formula (56); about x a ratio above 10 is written as 10.
+    Real shear_ratio;
+    friend bool operator==(const AxisResistance&, const AxisResistance&) = default;
+};
+
+// Lines 15 and 16 of a multi-branch member.
+struct MultiBranchResistance {
+    Real NRwielog, psi1;
+    friend bool operator==(const MultiBranchResistance&, const MultiBranchResistance&) = default;
+};
+
+// Lines 17 to 19: the web under a point force.
+struct PointForceResistance {
+    bool eta_applied = false;  // the resistance includes etac (written with two decimals)
+    Real Prc_kN;               // Prc or Prc*etac
+    Real ratio;                // P/Prc or P/(Prc*etac)
+    std::optional<Real> h1min_mm;  // two thirds of h1min of a moving force over ribs
+    friend bool operator==(const PointForceResistance&, const PointForceResistance&) = default;
+};
+
+struct ResistanceFile {
+    Real utilisation;                         // line 1, formula (55)
+    std::optional<Real> NR_kN;                // line 2
+    std::optional<AxisResistance> x, y;       // lines 3 to 7, 8 to 12
+    std::optional<Real> web24x, web24y;       // lines 13, 14, formula (24)
+    std::optional<MultiBranchResistance> multi_branch;  // lines 15, 16
+    std::optional<PointForceResistance> point_force;    // lines 17 to 19
+    friend bool operator==(const ResistanceFile&, const ResistanceFile&) = default;
+
+    // The values of the lines as written (the marker for a quantity not computed).
+    Real NR_line() const;
+    AxisResistance x_lines() const;
+    AxisResistance y_lines() const;
+    MultiBranchResistance multi_branch_lines() const;
+};
+
+ResistanceFile read_resistance_file(std::string_view text);
+// A value that is infinite or undefined is named by the writer; a resistance with etac or an
+// h1min that is so is named before any other.
+TextWriter write_resistance_file(const ResistanceFile& resistance);
+
+}  // namespace exchange

@@ -1,0 +1,42 @@
+#pragma once
+// The section file qvsys.web (`Parametry_przekroju`): the section parameters `Przekroj` of the
+// design application for every engine but the girder engine.
+//
+// Line k holds slot k for k = 1 to 14: the first lines as labelled whole numbers ("1    WSKw1", a
+// slot of 0 as five blanks and the label), then the dimensions with their masks; line 15 the
+// multi-branch stiffness option, line 16 the cross stiffness option (printed whole numbers);
+// lines 17 and 18 slots 15 and 16 for the cross of two tees. What a slot means depends on the
+// section kind (slot 1) and the code of slot 2; its readers take each slot as a whole number or
+// as a real accordingly (`SlotNumber`).
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "exchange/text.h"
+#include "support/locale.h"
+
+namespace exchange {
+
+struct SectionFile {
+    // Leading lines written as labelled whole numbers: 4 for a rolled section and the sections
+    // built of rolled profiles, 2 for the other welded sections and tubes (whose slots 3 and 4
+    // then carry the labels "WSKw(3)" and "WSKw(4)"), 5 for multi-branch members (3 or 4 for some).
+    int whole_lines = 0;
+    // Slots 1 to 16 (index 0 unused); slots 15 and 16 only with `second_tee`.
+    std::array<SlotNumber, 17> parameters{};
+    Whole multi_branch_stiffness;  // line 15: 1 or 2
+    Whole cross_stiffness;         // line 16: 1 or 2
+    bool second_tee = false;       // lines 17 and 18 hold slots 15 and 16
+    friend bool operator==(const SectionFile&, const SectionFile&) = default;
+
+    // Slot k, k = 1 to 16.
+    const SlotNumber& slot(int k) const { return parameters.at(static_cast<size_t>(k)); }
+};
+
+// The line that holds slot k (1 to 16).
+int section_slot_line(int k);
+
+SectionFile read_section_file(std::string_view text);
+std::string write_section_file(const SectionFile& section, const support::Locale& locale);
+
+}  // namespace exchange

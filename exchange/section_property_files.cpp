@@ -1,0 +1,243 @@
+#include "exchange/section_property_files.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace exchange {
+
+namespace {
+
+using Member = std::optional<double> SectionProperties::*;
+
+struct PropertyLine {
+    Member member;
+    const char* label;
+};
+
+// Lines 2 to 29 of qvsys.par; each label carries its own leading blanks.
+constexpr std::array<PropertyLine, 28> kPropertyLines{{
+    {&SectionProperties::tmax, "     tmax"},
+    {&SectionProperties::A, "        A"},
+    {&SectionProperties::Avx, "        Avx"},
+    {&SectionProperties::Avy, "        Avy"},
+    {&SectionProperties::Ix, "        Ix"},
+    {&SectionProperties::Ixw, "        Ixw"},
+    {&SectionProperties::Wx, "        Wx"},
+    {&SectionProperties::Wxmax, "        Wxmax"},
+    {&SectionProperties::alfapx, "        alfapx"},
+    {&SectionProperties::Iy, "        Iy"},
+    {&SectionProperties::Iyw, "        Iyw"},
+    {&SectionProperties::Wy, "        Wy"},
+    {&SectionProperties::alfapy, "        alfapy"},
+    {&SectionProperties::IT, "        IT"},
+    {&SectionProperties::Iomega, "        Iomega"},
+    {&SectionProperties::tw, "         tw"},
+    {&SectionProperties::tf, "         tf"},
+    {&SectionProperties::h, "          h"},
+    {&SectionProperties::bf, "         bf"},
+    {&SectionProperties::tx, "        tx"},
+    {&SectionProperties::hx, "        hx"},
+    {&SectionProperties::ty, "        ty"},
+    {&SectionProperties::hy, "        hy"},
+    {&SectionProperties::ys, "        ys"},
+    {&SectionProperties::rx, "        rx"},
+    {&SectionProperties::deltayscw, "        deltayscw"},
+    {&SectionProperties::box, "        box"},
+    {&SectionProperties::boy, "        boy"},
+}};
+
+using TotalsMember = std::optional<double> MultiBranchTotals::*;
+constexpr std::array<std::pair<TotalsMember, const char*>, 5> kTotalsLines{{
+    {&MultiBranchTotals::A_w, "        A wielog"},
+    {&MultiBranchTotals::Ix_w, "       Ix  wielog"},
+    {&MultiBranchTotals::Wx_w, "       Wx  wielog"},
+    {&MultiBranchTotals::Iy_w, "       Iy  wielog"},
+    {&MultiBranchTotals::Wy_w, "       Wy  wielog"},
+}};
+
+constexpr int kFirstValueLine = 2;
+constexpr int kE1Line = 30;
+constexpr int kFirstTotalsLine = 31;
+constexpr const char* kE1Label = "  e1 odl. od SSP do zewn. pow. srodn. ceownika e_max=bf";
+constexpr const char* kE1NotComputedLine = "10000000000000000000000000.000    e1";
+constexpr const char* kPopHeader = "                           POP";
+constexpr const char* kTosHeader = "                           TOS";
+constexpr const char* kRoundTubeRemark = "  - RURA KOLOWA";
+constexpr int kWallColumns = 10;
+
+std::optional<double> marker_as_empty(double value) {
+    if (is_not_computed(value)) return std::nullopt;
+    return value;
+}
+
+std::array<double, kWallColumns> wall_columns(const Wall& w) {
+    return {w.x1, w.y1, w.x2, w.y2, w.t, w.kind, w.b, w.role, w.column9, w.column10};
+}
+
+// The label after a value, as the design application reads it: leading blanks and tabs left out,
+// up to a comma or the line end.
+std::string label_after_value(const Text& text, int line) {
+    std::string_view rest = text.rest(line, 1);
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    return std::string(rest.substr(0, rest.find(',')));
+}
+
+// Whether a written number has exactly two decimals (the rewritten wall table).
+bool has_two_decimals(std::string_view token) {
+    const auto point = token.find('.');
+    return point != std::string_view::npos && token.size() - point - 1 == 2;
+}
+
+}  // namespace
+
+std::optional<double> par_value_line(const ParRecord& record, int k) {
+    if (k >= 1 && k <= static_cast<int>(kPropertyLines.size()))
+        return record.properties.*kPropertyLines[static_cast<size_t>(k - 1)].member;
+    if (k == kE1Line - 1) return record.e1;
+    if (!record.totals) return std::nullopt;
+    const int t = k - (kE1Line - 1);  // value line 30 is the first total
+    if (t >= 1 && t <= static_cast<int>(kTotalsLines.size()))
+        return (*record.totals).*kTotalsLines[static_cast<size_t>(t - 1)].first;
+    if (t == 6) return record.totals->ax_cm;
+    if (t == 7) return record.totals->ay_cm;
+    return std::nullopt;
+}
+
+TextWriter write_par(const ParRecord& record) {
+    TextWriter file;
+    file.text_line(record.title);
+    for (const auto& line : kPropertyLines) file.value_line(record.properties.*line.member, line.label);
+    if (record.e1) {
+        file.value_line(*record.e1, kE1Label);
+    } else {
+        file.text_line(kE1NotComputedLine);
+    }
+    if (record.totals) {
+        const MultiBranchTotals& t = *record.totals;
+        for (const auto& [member, label] : kTotalsLines) file.value_line(t.*member, label);
+        file.value_line(t.ax_cm, "        ax  wielog");
+        file.value_line(t.ay_cm, "        ay  wielog");
+    }
+    return file;
+}
+
+TextWriter write_pop(const SectionFlags& flags) {
+    TextWriter file;
+    file.text_line(kPopHeader);
+    for (int value : flags.values) {
+        file.integer(value);
+        file.text("  ");
+    }
+    file.end_line();
+    return file;
+}
+
+TextWriter write_tos(const WallTable& table) {
+    const bool effective = table.form == WallTable::Form::effective;
+    const int width = effective ? 8 : 12;
+    const int decimals = effective ? 2 : 6;
+    const bool zeros = table.round_tube && !effective;
+    TextWriter file;
+    file.text_line(zeros ? std::string(kTosHeader) + kRoundTubeRemark : std::string(kTosHeader));
+    for (size_t row = 0; row < table.walls.size(); ++row) {
+        const auto columns = wall_columns(table.walls[row]);
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const double value = zeros ? 0.0 : columns[column];
+            const std::string quantity =
+                "SCIANKA " + std::to_string(row + 1) + " KOLUMNA " + std::to_string(column + 1);
+            // A value that fills its whole field would run into the one before it and the
+            // readers, which split at blanks, would take both for one number: keep a blank.
+            const std::string text = format_field(value, width, decimals);
+            if (column > 0 && !text.empty() && text.front() != ' ') file.text(" ");
+            file.field(value, width, decimals, quantity);
+        }
+        file.end_line();
+    }
+    return file;
+}
+
+TextWriter write_wrp(const PlasticReserve& reserve) {
+    TextWriter file;
+    file.value_line(reserve.alfapx, "        alfapx");
+    file.value_line(reserve.alfapy, "        alfapy");
+    return file;
+}
+
+std::string write_chosen_wrp(const PlasticReserve& reserve, const support::Locale& locale) {
+    std::string bytes;
+    for (const auto& [value, label] : {std::pair{&reserve.alfapx, &reserve.label_x}, {&reserve.alfapy, &reserve.label_y}})
+        bytes += masked(value->value_or(kNotComputed), "0.##0", locale) + "  " + *label + "\r\n";
+    return bytes;
+}
+
+Read<ParRecord> read_par(std::string_view bytes, bool with_totals) {
+    const Text text(bytes);
+    RecordReader in(text);
+    Read<ParRecord> read;
+    ParRecord& record = read.record;
+    record.title = std::string(text.line(1));
+    int line = kFirstValueLine;
+    for (const auto& property : kPropertyLines) record.properties.*property.member = marker_as_empty(in.real(line++));
+    record.e1 = marker_as_empty(in.real(kE1Line));
+    if (with_totals) {
+        MultiBranchTotals t;
+        line = kFirstTotalsLine;
+        for (const auto& [member, label] : kTotalsLines) t.*member = marker_as_empty(in.real(line++));
+        t.ax_cm = in.real(line++);
+        t.ay_cm = in.real(line);
+        record.totals = t;
+    }
+    read.unreadable = in.take_unreadable();
+    return read;
+}
+
+Read<SectionFlags> read_pop(std::string_view bytes) {
+    const Text text(bytes);
+    RecordReader in(text);
+    Read<SectionFlags> read;
+    for (size_t i = 0; i < read.record.values.size(); ++i)
+        read.record.values[i] = Whole(in.whole(2, static_cast<int>(i) + 1)).byte();
+    read.unreadable = in.take_unreadable();
+    return read;
+}
+
+Read<WallTable> read_tos(std::string_view bytes, int count) {
+    const Text text(bytes);
+    RecordReader in(text);
+    Read<WallTable> read;
+    WallTable& table = read.record;
+    table.round_tube = text.line(1).find(kRoundTubeRemark) != std::string_view::npos;
+    count = std::clamp(count, 0, kMaxWalls);
+    if (count > 0 && has_two_decimals(text.token(2, 1))) table.form = WallTable::Form::effective;
+    for (int row = 0; row < count; ++row) {
+        const int line = row + 2;
+        Wall w;
+        w.x1 = in.real(line, 1);
+        w.y1 = in.real(line, 2);
+        w.x2 = in.real(line, 3);
+        w.y2 = in.real(line, 4);
+        w.t = in.real(line, 5);
+        w.kind = in.real(line, 6);
+        w.b = in.real(line, 7);
+        w.role = in.real(line, 8);
+        w.column9 = in.real(line, 9);
+        w.column10 = in.real(line, 10);
+        table.walls.push_back(w);
+    }
+    read.unreadable = in.take_unreadable();
+    return read;
+}
+
+Read<PlasticReserve> read_wrp(std::string_view bytes) {
+    const Text text(bytes);
+    RecordReader in(text);
+    Read<PlasticReserve> read;
+    read.record.alfapx = marker_as_empty(in.real(1));
+    read.record.alfapy = marker_as_empty(in.real(2));
+    read.record.label_x = label_after_value(text, 1);
+    read.record.label_y = label_after_value(text, 2);
+    read.unreadable = in.take_unreadable();
+    return read;
+}
+
+}  // namespace exchange

@@ -1,0 +1,91 @@
+#include "exchange/stability_file.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr int kAxisLines = 9;
+constexpr int kFirstAxisLine = 6;
+constexpr const char* kNotComputedLine = "10000000000000000000000000.000";
+
+constexpr std::array<const char*, kAxisLines> kLabelsX = {"         psiGx", "         Avex", "         Mwx",
+                                                          "         MRwx",  "         Wcx",  "         Wtex",
+                                                          "         Jwex",  "         Jex",  "        fipminwx"};
+constexpr std::array<const char*, kAxisLines> kLabelsY = {"       psiGy", "       Avey", "       Mwy",
+                                                          "       MRwy",  "       Wcy",  "       Wtey",
+                                                          "       Jwey",  "       Jey",  "      fipminwy"};
+
+using AxisMember = Real AxisStability::*;
+constexpr std::array<AxisMember, kAxisLines> kAxisMembers = {
+    &AxisStability::psiG, &AxisStability::Ave, &AxisStability::Mw,  &AxisStability::MRw,    &AxisStability::Wc,
+    &AxisStability::Wte,  &AxisStability::Jwe, &AxisStability::Je, &AxisStability::fipminw};
+
+void axis_lines(TextWriter& file, const std::optional<AxisStability>& axis,
+                const std::array<const char*, kAxisLines>& labels) {
+    for (int i = 0; i < kAxisLines; ++i) {
+        if (axis) {
+            file.value_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value, labels[static_cast<size_t>(i)]);
+        } else {
+            file.text_line(kNotComputedLine);
+        }
+    }
+}
+
+// An axis whose nine lines are the bare marker was written as not computed.
+std::optional<AxisStability> read_axis(const Text& text, int first) {
+    bool bare = true;
+    AxisStability axis;
+    for (int i = 0; i < kAxisLines; ++i) {
+        bare = bare && text.line(first + i) == kNotComputedLine;
+        axis.*kAxisMembers[static_cast<size_t>(i)] = text.real(first + i);
+    }
+    if (bare) return std::nullopt;
+    return axis;
+}
+
+}  // namespace
+
+AxisStability AxisStability::not_computed() {
+    AxisStability axis;
+    for (AxisMember m : kAxisMembers) axis.*m = Real(kNotComputed);
+    return axis;
+}
+
+StabilityFile read_stability_file(std::string_view bytes) {
+    const Text text(bytes);
+    StabilityFile s;
+    s.form = text.line_count() > 5 ? StabilityFile::Form::walls
+             : text.line_count() > 1 ? StabilityFile::Form::effective
+                                     : StabilityFile::Form::chosen;
+    s.state = text.whole(1);
+    s.psi = text.real(2);
+    s.Ae_cm2 = text.real(3);
+    s.ex_cm = text.real(4);
+    s.ey_cm = text.real(5);
+    s.x = read_axis(text, kFirstAxisLine);
+    s.y = read_axis(text, kFirstAxisLine + kAxisLines);
+    return s;
+}
+
+std::string write_chosen_stability(const StabilityFile& s) { return std::to_string(s.state.value) + "\r\n"; }
+
+TextWriter write_stability_file(const StabilityFile& s) {
+    TextWriter file;
+    const bool limited = s.state.value == 2;
+    if (s.form == StabilityFile::Form::walls) {
+        file.text_line(limited ? "2    STAN NADKRYTYCZNY OGRANICZONY" : "1    STAN KRYTYCZNY");
+    } else {
+        file.integer_line(s.state.value, limited ? "  STAN NADKRYTYCZNY OGRANICZONY" : "  STAN KRYTYCZNY");
+    }
+    file.value_line(s.psi.value, "         psi");
+    file.value_line(s.Ae_cm2.value, "           Ae[cm2]");
+    file.value_line(s.ex_cm.value, "           ex[cm]");
+    file.value_line(s.ey_cm.value, "           ey[cm]");
+    if (s.form == StabilityFile::Form::walls) {
+        axis_lines(file, s.x, kLabelsX);
+        axis_lines(file, s.y, kLabelsY);
+    }
+    return file;
+}
+
+}  // namespace exchange

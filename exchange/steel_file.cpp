@@ -1,0 +1,35 @@
+#include "exchange/steel_file.h"
+
+#include "exchange/text_writer.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr const char* kRibsHeader = "ROZSTAW ZEBER POPRZECZNYCH W mm";
+
+}  // namespace
+
+SteelFile read_steel_file(std::string_view bytes) {
+    const Text text(bytes);
+    return {text.real(1), text.real(2), text.real(3)};
+}
+
+std::string write_steel_file(const SteelFile& steel, const support::Locale& locale) {
+    std::string bytes;
+    for (const Real& v : {steel.fd_MPa, steel.Re_MPa, steel.Rm_MPa})
+        bytes += printed_single(static_cast<float>(v.value), locale) + "\r\n";
+    return bytes;
+}
+
+RibsFile read_ribs_file(std::string_view bytes) {
+    const Text text(bytes);
+    return {text.real(2), text.real(3)};
+}
+
+std::string write_ribs_file(const RibsFile& ribs, const support::Locale& locale) {
+    return std::string(kRibsHeader) + "\r\n" + masked(ribs.long_ribs_mm.value, "#######0.", locale) + "\r\n" +
+           masked(ribs.short_ribs_mm.value, "#######0.", locale) + "\r\n";
+}
+
+}  // namespace exchange

@@ -1,0 +1,387 @@
+// Every exchange file written and read back: the record that comes out is the record that went
+// in, for each form of the file, with a decimal point and with a decimal comma where the writer
+// takes the locale's separator. A form that carries only part of the record (the design
+// application's line 1 of qvsys.STM, Lumbra's three classes) is compared on that part.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange/buckling_file.h"
+#include "exchange/classes_file.h"
+#include "exchange/forces_file.h"
+#include "exchange/girder_files.h"
+#include "exchange/interaction_file.h"
+#include "exchange/lateral_buckling_file.h"
+#include "exchange/net_section_file.h"
+#include "exchange/resistance_file.h"
+#include "exchange/section_file.h"
+#include "exchange/section_property_files.h"
+#include "exchange/stability_file.h"
+#include "exchange/status_file.h"
+#include "exchange/steel_file.h"
+
+namespace exchange {
+namespace {
+
+struct Separator {
+    const char* name;
+    support::Locale locale;
+};
+
+class RoundTrip : public ::testing::TestWithParam<Separator> {
+protected:
+    const support::Locale& locale() const { return GetParam().locale; }
+};
+
+// The slots' real readings (the whole reading of a dimension is no number by design).
+void expect_same_slots(const SectionFile& back, const SectionFile& written, int last) {
+    for (int k = 1; k <= last; ++k) {
+        EXPECT_FALSE(back.slot(k).real.unreadable) << "slot " << k;
+        EXPECT_DOUBLE_EQ(back.slot(k).real.value, written.slot(k).real.value) << "slot " << k;
+    }
+}
+
+TEST_P(RoundTrip, SectionFileOfEachKind) {
+    struct Case {
+        const char* name;
+        int whole_lines;
+        std::array<double, 17> slots;  // 1 to 16
+        bool second_tee;
+    };
+    const Case cases[] = {
+        // A rolled I: kind, group, family, record.
+        {"rolled", 4, {0, 1, 1, 3, 123, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+        // A welded I: two labelled lines, h and bf with two decimals, the rest of the dimensions.
+        {"welded", 2, {0, 2, 21, 50, 25.25, 1.6, 1, 0.5, 12.75, 0, 0, 3, 0.5, 100.5, 2.5, 0, 0}, false},
+        // Two welded I branches (four labelled lines), ax and the battens' spacing and code.
+        {"branches", 4, {0, 3, 3, 7, 21, 30.5, 20, 1.2, 0.8, 400, 0, 1, 1000, 0, 0, 0, 0}, false},
+        // The cross of two tees with slots 15 and 16.
+        {"cross_of_tees", 2, {0, 2, 11, 30, 20, 1.2, 0.8, 15, 10, 0.8, 1.2, 0, 0, 0, 0, 0.85, 1.25}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionFile s;
+        s.whole_lines = c.whole_lines;
+        for (int k = 1; k <= 16; ++k) s.parameters[static_cast<size_t>(k)] = SlotNumber(c.slots[static_cast<size_t>(k)]);
+        s.multi_branch_stiffness = 2;
+        s.cross_stiffness = 1;
+        s.second_tee = c.second_tee;
+        const SectionFile back = read_section_file(write_section_file(s, locale()));
+        EXPECT_EQ(back.whole_lines, s.whole_lines);
+        expect_same_slots(back, s, c.second_tee ? 16 : 14);
+        EXPECT_EQ(back.multi_branch_stiffness, s.multi_branch_stiffness);
+        EXPECT_EQ(back.cross_stiffness, s.cross_stiffness);
+        EXPECT_EQ(back.second_tee, s.second_tee);
+        for (int k = 1; k <= c.whole_lines; ++k) EXPECT_EQ(back.slot(k).whole, s.slot(k).whole) << "slot " << k;
+    }
+}
+
+TEST(SectionFile, ZeroInALabelledLineHoldsNoNumber) {
+    SectionFile s;
+    s.whole_lines = 4;
+    s.parameters[1] = SlotNumber(1);
+    const std::string bytes = write_section_file(s, support::Locale::point());
+    EXPECT_EQ(bytes.substr(0, 24), "1    WSKw1\r\n     WSKw2\r\n");
+    EXPECT_TRUE(read_section_file(bytes).slot(2).whole.unreadable);
+}
+
+TEST_P(RoundTrip, ForcesFile) {
+    ForcesFile f{-120.5, 35.25, 60, -4, 2, 80, 1, 150, 2, 12.5};
+    EXPECT_EQ(read_forces_file(write_forces_file(f, locale())), f);
+}
+
+TEST_P(RoundTrip, SteelAndRibsFiles) {
+    const SteelFile steel{215.5, 235, 375};
+    EXPECT_EQ(read_steel_file(write_steel_file(steel, locale())), steel);
+    const RibsFile ribs{1200, 0};
+    EXPECT_EQ(read_ribs_file(write_ribs_file(ribs, locale())), ribs);
+}
+
+TEST_P(RoundTrip, NetSectionFileAndTessinsRatio) {
+    NetSectionFile table;
+    table.mode = 0;
+    table.rows[0] = {1, 44, 0, 0};
+    table.rows[3] = {0, 22, 80, 44};
+    const std::string bytes = write_net_section_file(table, locale());
+    EXPECT_EQ(read_net_section_file(bytes), table);
+
+    // Tessin keeps the 15 lines and appends the ratio with two decimals.
+    NetSectionFile result = table;
+    result.ratio = Real(0.78);
+    EXPECT_EQ(read_net_section_file(write_net_section_result(Text(bytes), 0.78).bytes()), result);
+    EXPECT_EQ(read_net_section_file(write_net_section_result(Text(bytes), std::nullopt).bytes()), table);
+}
+
+TEST(RoundTrip, StabilityFileInEachForm) {
+    StabilityFile chosen;
+    chosen.state = 2;
+    const StabilityFile chosen_back = read_stability_file(write_chosen_stability(chosen));
+    EXPECT_EQ(chosen_back.form, StabilityFile::Form::chosen);
+    EXPECT_EQ(chosen_back.state, chosen.state);
+
+    StabilityFile effective;
+    effective.form = StabilityFile::Form::effective;
+    effective.state = 1;
+    effective.psi = 0.875;
+    effective.Ae_cm2 = 25.5;
+    effective.ex_cm = 0.163;
+    effective.ey_cm = 0;
+    const StabilityFile effective_back = read_stability_file(write_stability_file(effective).bytes());
+    EXPECT_EQ(effective_back.form, effective.form);
+    EXPECT_EQ(effective_back.state, effective.state);
+    EXPECT_EQ(effective_back.psi, effective.psi);
+    EXPECT_EQ(effective_back.Ae_cm2, effective.Ae_cm2);
+    EXPECT_EQ(effective_back.ex_cm, effective.ex_cm);
+    EXPECT_EQ(effective_back.ey_cm, effective.ey_cm);
+
+    StabilityFile walls = effective;
+    walls.form = StabilityFile::Form::walls;
+    walls.state = 2;
+    walls.x = AxisStability{0.9, 10.5, 12.25, 30.125, 100, 95.5, 800, 9000, 0.75};
+    walls.x->Ave = Real(kNotComputed);  // a value of a computed axis left out
+    EXPECT_EQ(read_stability_file(write_stability_file(walls).bytes()), walls);
+    // An axis written as not computed reads as its marker.
+    EXPECT_EQ(walls.axis_y().psiG, Real(kNotComputed));
+}
+
+TEST(RoundTrip, ClassesFileOfLumbraAndOfMorgat) {
+    ClassesFile lumbra;
+    lumbra.section = 3;
+    lumbra.compression = 4;
+    lumbra.web = 2;
+    const ClassesFile lumbra_back = read_classes_file(write_classes_file(lumbra).bytes());
+    EXPECT_EQ(lumbra_back.form, ClassesFile::Form::compression);
+    EXPECT_EQ(lumbra_back.section, lumbra.section);
+    EXPECT_EQ(lumbra_back.compression, lumbra.compression);
+    EXPECT_EQ(lumbra_back.web, lumbra.web);
+
+    ClassesFile morgat = lumbra;
+    morgat.form = ClassesFile::Form::bending;
+    morgat.bending_x = 1;
+    morgat.bending_y = 2;
+    morgat.shear_y = 3;
+    morgat.shear_x = 1;
+    EXPECT_EQ(read_classes_file(write_classes_file(morgat).bytes()), morgat);
+}
+
+TEST_P(RoundTrip, SectionPropertyFiles) {
+    ParRecord par;
+    par.title = "Dwuteownik h/bf/tf/tw = 500.0/250.0/16.0/10.0";
+    par.properties.tmax = 1.6;
+    par.properties.A = 126.8;
+    par.properties.Ix = 55410.203;
+    par.properties.Iomega = 2440166.667;
+    par.properties.ys = -0.5;
+    par.e1 = -1.25;
+    par.totals = MultiBranchTotals{253.6, 110820.406, std::nullopt, 9000, 600, 0, 20.5};
+    const auto par_back = read_par(write_par(par).bytes(), true);
+    EXPECT_TRUE(par_back.unreadable.empty());
+    EXPECT_EQ(par_back.record, par);
+
+    SectionFlags flags;
+    flags.values = {2, 1, 2, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0};
+    EXPECT_EQ(read_pop(write_pop(flags).bytes()).record, flags);
+
+    for (const WallTable::Form form : {WallTable::Form::section, WallTable::Form::effective}) {
+        WallTable walls;
+        walls.form = form;
+        walls.walls = {make_wall(-0.5, 24.2, -12.5, 24.2, 1.6, 2), make_wall(0, 23.4, 0, -23.4, 1, 1, 1)};
+        walls.walls[0].b = 12;
+        walls.walls[0].column10 = 0.25;
+        walls.walls[1].b = 46.8;
+        EXPECT_EQ(read_tos(write_tos(walls).bytes(), 2).record, walls);
+    }
+
+    PlasticReserve reserve;
+    reserve.alfapx = 1.06;
+    reserve.alfapy = 1.25;
+    EXPECT_EQ(read_wrp(write_wrp(reserve).bytes()).record, reserve);
+    // The design application's form, in the locale's separator with the labels read.
+    EXPECT_EQ(read_wrp(write_chosen_wrp(reserve, locale())).record, reserve);
+}
+
+TEST(RoundTrip, ResistanceFileWithAndWithoutItsOptionalLines) {
+    ResistanceFile full;
+    full.utilisation = 0.875;
+    full.NR_kN = Real(612.406);
+    full.x = AxisResistance{505.119, 505.119, 583.596, 583.596, 0.171};
+    full.y = AxisResistance{41.084, 34.908, 211.99, 211.99, 0.094};
+    full.web24x = Real(0.5);
+    full.multi_branch = MultiBranchResistance{3030.64, 0.993};
+    full.point_force = PointForceResistance{true, 276.43, 0.362, Real(120)};
+    EXPECT_EQ(read_resistance_file(write_resistance_file(full).bytes()), full);
+
+    ResistanceFile bare;
+    bare.utilisation = 0.5;
+    bare.point_force = PointForceResistance{false, 322.5, 0.31, std::nullopt};
+    const ResistanceFile bare_back = read_resistance_file(write_resistance_file(bare).bytes());
+    EXPECT_EQ(bare_back, bare);
+    EXPECT_EQ(bare_back.NR_line(), Real(kNotComputed));  // the line as written
+}
+
+TEST_P(RoundTrip, BucklingFileOfTheApplicationAndOfSendal) {
+    BucklingFile data;
+    AxisBuckling& x = data.axes[0];
+    x.frame_kind = 1;
+    x.scheme = 0;
+    x.end1_count = 1;
+    x.end1[0] = {6000, 8356, 2};
+    x.end2_count = 2;
+    x.end2[0] = {4000, 1943, 1};
+    x.end2[1] = {5000, 3000, 2};
+    x.mu = 1.25;
+    x.length_mm = 7500;
+    x.length_slu_mm = 7500;
+    data.axes[1].mu = 1;
+    data.axes[1].length_mm = 3000;
+    data.axes[1].length_slu_mm = 3000;
+    data.mu_torsion = 0.7;
+    data.length_torsion_mm = 2100;
+    data.frame_ends[1][0] = {3, 12, 7};
+    const std::string bytes = write_buckling_file(data, locale());
+    BucklingFile back = read_buckling_file(bytes);
+    EXPECT_EQ(back.form, BucklingFile::Form::data);
+    EXPECT_EQ(back.axes, data.axes);
+    EXPECT_EQ(back.mu_torsion, data.mu_torsion);
+    EXPECT_EQ(back.length_torsion_mm, data.length_torsion_mm);
+    EXPECT_EQ(back.frame_ends, data.frame_ends);
+
+    // Sendal keeps the blocks' other lines and writes what it used and found.
+    BucklingFile results;
+    results.form = BucklingFile::Form::results;
+    results.axes[0].mu = 1.527;
+    results.axes[0].length_mm = 9162;
+    results.axes[1].mu = 1;
+    results.axes[1].length_mm = 3000;
+    results.mu_torsion = 0.7;
+    results.length_torsion_mm = 2100;
+    results.phi_x = 0.918;
+    results.phi_y = 0.348;
+    results.phi_torsion = 1;
+    results.lambda_bar_x = 0.651;
+    results.lambda_bar_y = 1.591;
+    back = read_buckling_file(write_buckling_results(Text(bytes), results).bytes());
+    EXPECT_EQ(back.form, BucklingFile::Form::results);
+    for (size_t a = 0; a < 2; ++a) {
+        EXPECT_EQ(back.axes[a].frame_kind, data.axes[a].frame_kind);
+        EXPECT_EQ(back.axes[a].end1, data.axes[a].end1);
+        EXPECT_EQ(back.axes[a].end2, data.axes[a].end2);
+        EXPECT_EQ(back.axes[a].mu, results.axes[a].mu);
+        EXPECT_EQ(back.axes[a].length_mm, results.axes[a].length_mm);
+    }
+    EXPECT_EQ(back.phi_x, results.phi_x);
+    EXPECT_EQ(back.phi_y, results.phi_y);
+    EXPECT_EQ(back.phi_torsion, results.phi_torsion);
+    EXPECT_EQ(back.lambda_bar_x, results.lambda_bar_x);
+    EXPECT_EQ(back.lambda_bar_y, results.lambda_bar_y);
+}
+
+TEST_P(RoundTrip, LateralBucklingFileOfTheApplicationAndOfZelmor) {
+    LateralBucklingFile data;
+    data.lo_mm = 6000;
+    data.bracing = 2;
+    data.load = 4;
+    data.restraint = 1;
+    data.M2_kNm = 250.125;
+    data.l1_mm = 6000;
+    data.ao_mm = 0;
+    data.yc_mm = -250.5;
+    data.welding = 1;
+    data.Mcr_kNm = Real(691.7);
+    data.line11_first = 1.5;
+    data.line11_second = 1.5;  // slot 11, written twice
+    EXPECT_EQ(read_lateral_buckling_file(write_lateral_buckling_file(data, locale())), data);
+
+    LateralBucklingResults results;
+    results.head = LateralBucklingResults::Head::record;
+    results.record = data;
+    results.fiLx = 0.719;
+    results.l1_max_cm = 125.5;
+    LateralBucklingFile expected = data;
+    expected.line11_first = 0.719;
+    expected.line11_second = 1.0;
+    expected.l1_max_mm = Real(1255);
+    EXPECT_EQ(read_lateral_buckling_file(write_lateral_buckling_results(results).bytes()), expected);
+    results.record.Mcr_kNm.reset();
+    results.l1_max_cm.reset();
+    const LateralBucklingFile back = read_lateral_buckling_file(write_lateral_buckling_results(results).bytes());
+    EXPECT_FALSE(back.Mcr_kNm);
+    EXPECT_FALSE(back.l1_max_mm);
+}
+
+TEST_P(RoundTrip, InteractionFileOfTheApplicationAndOfZelmor) {
+    InteractionFile data;
+    data.axes[0] = {1, -12, 5.5};
+    data.axes[1] = {4, 0, 3.25};
+    const std::string bytes = write_interaction_file(data, locale());
+    InteractionFile back = read_interaction_file(bytes);
+    EXPECT_EQ(back.axes, data.axes);
+
+    for (const bool compression : {false, true}) {
+        InteractionResults results;
+        results.compression = compression;
+        results.f54 = Real(0.688);
+        if (compression) {
+            results.f52 = Real(0.25);
+            results.Tx = Real(0.498);
+            results.f39 = Real(1.125);
+        }
+        std::array<std::string, 6> lines;
+        const Text text(bytes);
+        for (int i = 0; i < 6; ++i) lines[static_cast<size_t>(i)] = std::string(text.line(i + 1));
+        back = read_interaction_file(write_interaction_results(lines, results).bytes());
+        EXPECT_EQ(back.axes, data.axes);
+        EXPECT_EQ(back.results, results);
+    }
+}
+
+TEST_P(RoundTrip, GirderFiles) {
+    GirderFile rolled;
+    for (int k = 1; k <= 8; ++k) rolled.parameters[static_cast<size_t>(k)] = SlotNumber(0);
+    rolled.parameters[1] = SlotNumber(1);
+    rolled.parameters[2] = SlotNumber(1);
+    rolled.parameters[3] = SlotNumber(3);
+    rolled.parameters[4] = SlotNumber(7);
+    GirderFile welded = rolled;
+    welded.parameters[1] = SlotNumber(2);
+    welded.parameters[2] = SlotNumber(22);
+    welded.parameters[3] = SlotNumber(30.5);
+    welded.parameters[4] = SlotNumber(15.25);
+    welded.parameters[5] = SlotNumber(1.2);
+    welded.parameters[6] = SlotNumber(0.8);
+    for (const GirderFile& girder : {rolled, welded}) {
+        const GirderFile back = read_girder_file(write_girder_file(girder, locale()));
+        EXPECT_EQ(back.marker, Real(1));
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_DOUBLE_EQ(back.slot(k).real.value, girder.slot(k).real.value) << "slot " << k;
+    }
+    EXPECT_EQ(read_girder_file(write_girder_file(rolled, locale())).slot(4).whole, Whole(7));
+
+    const GirderInertiaFile inertia{1943.2, 142.37};
+    EXPECT_EQ(read_girder_inertia_file(write_girder_inertia_file(inertia).bytes()), inertia);
+}
+
+TEST(GirderFile, NineLinesOfThePicker) {
+    GirderFile tube;
+    tube.parameters[1] = SlotNumber(2);
+    tube.parameters[2] = SlotNumber(23);
+    tube.parameters[3] = SlotNumber(16.83);  // D [cm], a dimension of a tube
+    tube.parameters[4] = SlotNumber(0.5);
+    EXPECT_EQ(write_girder_file(tube, support::Locale::comma()),
+              "1   na chama pisane\r\n2    LWSKw1\r\n23    LWSKw2\r\n16,83    LWSKw3\r\n0,5    LWSKw4\r\n"
+              "0,\r\n0,\r\n0,\r\n0,\r\n");
+}
+
+TEST(RoundTrip, StatusFile) {
+    const StatusFile status{"23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 3)!", "0"};
+    EXPECT_EQ(read_status_file(write_status_file(status)), status);
+    EXPECT_EQ(read_status_file(""), (StatusFile{"", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip,
+                         ::testing::Values(Separator{"Point", support::Locale::point()},
+                                           Separator{"Comma", support::Locale::comma()}),
+                         [](const ::testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace exchange
