@@ -9,7 +9,7 @@
 #include "app/core/qv11_state.h"
 #include "app/core/start.h"
 #include "app/program_windows.h"
-#include "ui/qt_services.h"
+#include "ui/qt/qt_services.h"
 
 namespace app {
 

@@ -13,8 +13,8 @@
 
 #include "app/drawing/view_background.h"
 #include "app/section/window_font.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -16,8 +16,8 @@
 #include "app/section/qv1_guard.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
-#include "ui/numeric_key_filter.h"
-#include "ui/picture_box.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

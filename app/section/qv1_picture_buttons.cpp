@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "app/section/qv1.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

@@ -16,9 +16,9 @@
 #include "app/section/force_text.h"
 #include "app/section/qv1.h"
 #include "app/section/section_restore.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

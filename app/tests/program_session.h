@@ -21,8 +21,8 @@
 #include "app/program_windows.h"
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace app_testing {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ui/qt_services.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -28,11 +27,6 @@ TEST(ScriptedServices, InputBoxCancelAndModalWindowHandler) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(s.modal_windows, (std::vector<std::string>{"GL2A", "GM8"}));
     EXPECT_FALSE(s.save_file({}).has_value());
-}
-
-TEST(QtServices, ToolkitFilterBecomesQtFilter) {
-    EXPECT_EQ(ui::qt_filter_from_toolkit("Dokument (*.docx)|*.docx|Tekst|*.txt"),
-              "Dokument (*.docx);;Tekst (*.txt)");
 }
 
 }  // namespace
