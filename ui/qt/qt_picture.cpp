@@ -22,13 +22,15 @@ Picture picture_from_image(const QImage& image) {
     picture.argb.resize(static_cast<size_t>(picture.width_px) * static_cast<size_t>(picture.height_px));
     for (int y = 0; y < picture.height_px; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
-        std::copy(row, row + picture.width_px, picture.argb.begin() + static_cast<ptrdiff_t>(y) * picture.width_px);
+        std::copy(row, row + picture.width_px,
+                  picture.argb.begin() + static_cast<ptrdiff_t>(y) * picture.width_px);
     }
     return picture;
 }
 
 QImage image_view(const Picture& picture) {
-    const auto pixels = static_cast<size_t>(std::max(picture.width_px, 0)) * static_cast<size_t>(std::max(picture.height_px, 0));
+    const auto pixels = static_cast<size_t>(std::max(picture.width_px, 0)) *
+                        static_cast<size_t>(std::max(picture.height_px, 0));
     if (pixels == 0 || picture.argb.size() < pixels) return {};
     QImage image(reinterpret_cast<const uchar*>(picture.argb.data()), picture.width_px, picture.height_px,
                  picture.width_px * 4, QImage::Format_ARGB32);

@@ -1,8 +1,8 @@
+#include "ui/qt/qt_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include "ui/qt/qt_picture.h"
 
 namespace {
 
