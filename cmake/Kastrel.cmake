@@ -25,12 +25,11 @@ endif()
 # libraries, which keep the build type's optimisation, and they are most of what is compiled.
 set(KASTREL_TEST_OPTIONS -O0)
 
-# Precompiled headers of the test programs: GoogleTest, and the common Qt headers in programs with
-# windows. One per program (their TEST_DATA_DIR differs, so they cannot share one). Only the tests
-# have them: GCC 12 reports warnings from system headers taken from a precompiled header, which
-# optimised code (the libraries) draws from the standard library's string.
-set(KASTREL_TEST_PCH <gtest/gtest.h>)
-set(KASTREL_QT_PCH <QApplication> <QImage> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QString> <QWidget>)
+# GoogleTest precompiled for test programs of several files (one header per program: their
+# TEST_DATA_DIR differs, so they cannot share one). Measured: it pays for itself from about four
+# files; Qt's headers precompiled cost more than they save, and GCC 12 reports warnings from system
+# headers taken from a precompiled header in optimised code, so the libraries have none.
+set(KASTREL_TEST_PCH_MIN_FILES 4)
 
 function(kastrel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
@@ -69,13 +68,14 @@ function(kastrel_tests target)
   target_compile_options(${target} PRIVATE ${KASTREL_WARNINGS} ${KASTREL_TEST_OPTIONS})
   # Every test program may use support's test helpers (a temporary folder, the leak suppressions).
   target_link_libraries(${target} PRIVATE ${ARG_LINK} kastrel_support GTest::gtest GTest::gtest_main)
-  set(pch ${KASTREL_TEST_PCH})
   if(ARG_QT)
     target_link_libraries(${target} PRIVATE Qt6::Test)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
-    list(APPEND pch ${KASTREL_QT_PCH})
   endif()
-  target_precompile_headers(${target} PRIVATE ${pch})
+  list(LENGTH ARG_SOURCES file_count)
+  if(file_count GREATER_EQUAL KASTREL_TEST_PCH_MIN_FILES)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
   target_compile_definitions(${target} PRIVATE
     SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
     PROGRAM_DIR="${KASTREL_PROGRAM_DIR}")
