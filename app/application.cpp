@@ -9,7 +9,8 @@
 #include "app/core/configuration.h"
 #include "app/core/handover_files.h"
 #include "app/core/start.h"
-#include "ui/qt_services.h"
+#include "app/program_windows.h"
+#include "ui/qt/qt_services.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 
 #include "limits_editor/frm_edytor.h"
 #include "support/file_names.h"
-#include "ui/twips.h"
+#include "ui/qt/twips.h"
 
 namespace limits_editor {
 

@@ -6,7 +6,7 @@
 
 #include "renderer/paging.h"
 #include "renderer/qt_text.h"
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 
 namespace renderer {
 
@@ -44,12 +44,12 @@ std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name
         printer_->setOutputFileName(QString::fromStdString(pdf_fallback_.string()));
     } else if (use_dialog_) {
         switch (host_.print_dialog(*printer_)) {
-            case DialogAnswer::Cancelled: return result::kCancelled;
-            case DialogAnswer::Failed: return result::kPrintDialogFailed;
+            case DialogAnswer::Cancelled: return exchange::plot_result::kCancelled;
+            case DialogAnswer::Failed: return exchange::plot_result::kPrintDialogFailed;
             case DialogAnswer::Accepted: break;
         }
     } else if (!host_.use_default_printer(*printer_)) {
-        return result::kDefaultPrinterUnusable;
+        return exchange::plot_result::kDefaultPrinterUnusable;
     }
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
         printer_->setResolution(600);
@@ -58,21 +58,21 @@ std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name
     }
     printer_->setFullPage(false);
     printer_->setDocName(QString::fromStdString(document_name));
-    if (!painter_.begin(printer_.get())) return result::kDocumentNotStarted;
+    if (!painter_.begin(printer_.get())) return exchange::plot_result::kDocumentNotStarted;
     device_ = std::make_unique<PainterDevice>(painter_, printer_metrics(*printer_));
     pages_ = 1;
     return device_.get();
 }
 
 std::variant<Device*, int> PrinterOutput::next_page(int) {
-    if (!printer_->newPage()) return result::kDocumentNotStarted;
+    if (!printer_->newPage()) return exchange::plot_result::kDocumentNotStarted;
     ++pages_;
     return device_.get();
 }
 
 int PrinterOutput::finish() {
-    if (!painter_.end()) return result::kDocumentNotStarted;
-    return to_pdf_ ? result::kPrintedToPdf : pages_;
+    if (!painter_.end()) return exchange::plot_result::kDocumentNotStarted;
+    return to_pdf_ ? exchange::plot_result::kPrintedToPdf : pages_;
 }
 
 // ---- metafile files --------------------------------------------------------------------------
@@ -85,7 +85,7 @@ std::variant<Device*, int> MetafileOutput::open(const std::filesystem::path& fil
     // The file is made at once, so that a name that cannot be created fails here.
     {
         std::ofstream probe(file, std::ios::binary | std::ios::trunc);
-        if (!probe) return result::kMetafileNotCreated;
+        if (!probe) return exchange::plot_result::kMetafileNotCreated;
     }
     device_ = std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name_);
     current_file_ = file;
@@ -110,12 +110,12 @@ std::variant<Device*, int> MetafileOutput::begin(const std::string& document_nam
 }
 
 std::variant<Device*, int> MetafileOutput::next_page(int n) {
-    if (!complete()) return result::kMetafileNotCreated;
+    if (!complete()) return exchange::plot_result::kMetafileNotCreated;
     return open(metafile_page_name(first_file_, n));
 }
 
 int MetafileOutput::finish() {
-    if (!complete()) return result::kMetafileNotCreated;
+    if (!complete()) return exchange::plot_result::kMetafileNotCreated;
     return static_cast<int>(written_.size());
 }
 
@@ -165,7 +165,7 @@ std::variant<Device*, int> ClipboardOutput::begin(const std::string& document_na
     return tee_.get();
 }
 
-std::variant<Device*, int> ClipboardOutput::next_page(int) { return result::kMetafileNotCreated; }
+std::variant<Device*, int> ClipboardOutput::next_page(int) { return exchange::plot_result::kMetafileNotCreated; }
 
 int ClipboardOutput::finish() {
     const auto bytes = metafile_->close();

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "renderer/plot_text.h"
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 
@@ -34,10 +34,10 @@ PlotRenderer::PlotRenderer(Output& output, const RenderSettings& settings, Debug
     : output_(output), settings_(settings), log_(log) {}
 
 int PlotRenderer::run(std::istream& plot) {
-    if (!plot) return result::kPlotFileUnusable;
+    if (!plot) return exchange::plot_result::kPlotFileUnusable;
     auto first = output_.begin(settings_.document_name);
     if (auto* code = std::get_if<int>(&first)) {
-        if (*code == result::kDocumentNotStarted) log_.line("StartDoc failed, code=" + DebugLog::i(*code, 8));
+        if (*code == exchange::plot_result::kDocumentNotStarted) log_.line("StartDoc failed, code=" + DebugLog::i(*code, 8));
         return *code;
     }
     setup(*std::get<Device*>(first));
@@ -49,7 +49,7 @@ int PlotRenderer::run(std::istream& plot) {
     if (plot.bad()) {
         // A read error part way: what was drawn is kept, and the caller learns of it.
         output_.finish();
-        return result::kPlotFileUnusable;
+        return exchange::plot_result::kPlotFileUnusable;
     }
     return output_.finish();
 }

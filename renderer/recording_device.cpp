@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 
 namespace renderer {
 
@@ -71,7 +71,7 @@ std::variant<Device*, int> RecordingOutput::next_page(int n) {
         pages.back()->new_page();
         return pages.back().get();
     }
-    if (n == fail_page) return result::kMetafileNotCreated;
+    if (n == fail_page) return exchange::plot_result::kMetafileNotCreated;
     pages.push_back(std::make_unique<RecordingDevice>(metrics_));
     return pages.back().get();
 }

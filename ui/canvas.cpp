@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include <QImage>
-
 namespace ui {
 
 Color qb_color(int number) {
@@ -112,7 +110,7 @@ double Canvas::pixels_per_unit_x() const { return device_w_ / width_; }
 
 double Canvas::pixels_per_unit_y() const { return device_h_ / height_; }
 
-QPointF Canvas::to_device(Point p) const {
+Point Canvas::to_device(Point p) const {
     return {(p.x - left_) * pixels_per_unit_x(), (p.y - top_) * pixels_per_unit_y()};
 }
 
@@ -145,31 +143,31 @@ void Canvas::pset(double x, double y, std::optional<Color> color) {
 
 void Canvas::print(std::string_view text) {
     draw_text(current_, text, false);
-    current_.x += measure_text(text).width() / pixels_per_unit_x();
+    current_.x += measure_text(text).width / pixels_per_unit_x();
 }
 
 void Canvas::print_line(std::string_view text) {
     draw_text(current_, text, true);
     current_.x = left_;
-    current_.y += measure_text(text).height() / pixels_per_unit_y();
+    current_.y += measure_text(text).height / pixels_per_unit_y();
 }
 
 double Canvas::text_width(std::string_view text) const {
-    return std::fabs(measure_text(text).width() / pixels_per_unit_x());
+    return std::fabs(measure_text(text).width / pixels_per_unit_x());
 }
 
 double Canvas::text_height(std::string_view text) const {
-    return std::fabs(measure_text(text).height() / pixels_per_unit_y());
+    return std::fabs(measure_text(text).height / pixels_per_unit_y());
 }
 
-void Canvas::paint_picture(const QImage& picture, double x, double y, std::optional<double> width,
+void Canvas::paint_picture(const Picture& picture, double x, double y, std::optional<double> width,
                            std::optional<double> height) {
     // Own size: the picture's pixels at its resolution, turned into device pixels, then units.
-    const double own_dpi_x = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96.0;
-    const double own_dpi_y = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() * 0.0254 : 96.0;
-    const double w = width.value_or(picture.width() * dpi_x_ / own_dpi_x / std::fabs(pixels_per_unit_x()));
-    const double h = height.value_or(picture.height() * dpi_y_ / own_dpi_y / std::fabs(pixels_per_unit_y()));
-    draw_picture(picture, {x, y}, QSizeF(w, h));
+    const double own_dpi_x = picture.dpi_x > 0 ? picture.dpi_x : 96.0;
+    const double own_dpi_y = picture.dpi_y > 0 ? picture.dpi_y : 96.0;
+    const double w = width.value_or(picture.width_px * dpi_x_ / own_dpi_x / std::fabs(pixels_per_unit_x()));
+    const double h = height.value_or(picture.height_px * dpi_y_ / own_dpi_y / std::fabs(pixels_per_unit_y()));
+    draw_picture(picture, {x, y}, Size{w, h});
 }
 
 void Canvas::cls() {

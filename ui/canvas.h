@@ -34,10 +34,7 @@
 #include <string>
 #include <string_view>
 
-#include <QPointF>
-#include <QSizeF>
-
-class QImage;
+#include "ui/picture.h"
 
 namespace ui {
 
@@ -76,6 +73,11 @@ enum class LineShape { line, box, filled_box };
 struct Point {
     double x = 0, y = 0;
     friend bool operator==(Point, Point) = default;
+};
+
+struct Size {
+    double width = 0, height = 0;
+    friend bool operator==(Size, Size) = default;
 };
 
 // Start and end angle of an arc [rad] and the aspect of an ellipse.
@@ -175,7 +177,7 @@ public:
     double text_height(std::string_view text = "X") const;
     // A picture with its top-left corner at (x, y); without a size, in its own size (its pixels
     // at its own resolution, 96 dpi when it has none).
-    void paint_picture(const QImage& picture, double x, double y, std::optional<double> width = std::nullopt,
+    void paint_picture(const Picture& picture, double x, double y, std::optional<double> width = std::nullopt,
                        std::optional<double> height = std::nullopt);
     void cls();
 
@@ -185,8 +187,8 @@ protected:
     // A new device size (the scale mode is kept; a user scale is kept as it is).
     void set_device(double device_width_px, double device_height_px, double dpi_x, double dpi_y);
 
-    // Device position of a point in scale units, and device pixels per scale unit (signed).
-    QPointF to_device(Point p) const;
+    // Device position (pixels) of a point in scale units, and device pixels per scale unit (signed).
+    Point to_device(Point p) const;
     double pixels_per_unit_x() const;
     double pixels_per_unit_y() const;
     double dpi_x() const { return dpi_x_; }
@@ -203,10 +205,10 @@ protected:
     virtual void draw_point(Point at, const Pen& pen) = 0;
     virtual void draw_text(Point at, std::string_view text, bool line_end) = 0;
     // Width and line height of a text in device pixels, in the current font.
-    virtual QSizeF measure_text(std::string_view text) const = 0;
+    virtual Size measure_text(std::string_view text) const = 0;
     // `size`: width and height as lengths in scale units; the picture extends to the right and
     // down on the device from `at`.
-    virtual void draw_picture(const QImage& picture, Point at, QSizeF size) = 0;
+    virtual void draw_picture(const Picture& picture, Point at, Size size) = 0;
     virtual void clear() = 0;
 
 private:

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-class QImage;
+#include "ui/picture.h"
 
 namespace ui {
 
@@ -67,7 +67,7 @@ public:
     virtual void help(int context) = 0;
     virtual void beep() = 0;
     virtual void set_clipboard_text(const std::string& text) = 0;
-    virtual void set_clipboard_image(const QImage& image) = 0;
+    virtual void set_clipboard_image(const Picture& picture) = 0;
     // Shows the window of that name modal; returns when it is closed. The Qt implementation looks
     // the name up among the windows registered with `register_window`; a name nobody registered
     // answers that the window is not yet part of the program.

@@ -16,8 +16,8 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_section_choice.h"
 #include "app/section/window_font.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

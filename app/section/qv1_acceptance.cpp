@@ -18,8 +18,8 @@
 #include "app/section/qv1_section_choice.h"
 #include "app/section/qv4.h"
 #include "app/section/section_acceptance.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -8,7 +8,7 @@
 #include "app/section/force_text.h"
 #include "app/section/qv1.h"
 #include "app/section/window_font.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

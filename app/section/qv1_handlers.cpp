@@ -10,7 +10,10 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/qv1_section_choice.h"
-#include "ui/picture_box.h"
+#include "support/file_names.h"
+#include "support/number_format.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

@@ -9,7 +9,7 @@
 
 #include "app/section/qv1.h"
 #include "app/section/qv1_section_choice.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

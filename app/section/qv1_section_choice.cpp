@@ -18,9 +18,9 @@
 #include "app/section/section_restore.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
-#include "ui/numeric_key_filter.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

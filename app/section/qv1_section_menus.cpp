@@ -14,8 +14,8 @@
 #include "app/section/qv1.h"
 #include "app/section/qv1_section_choice.h"
 #include "app/section/qv1_guard.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -19,9 +19,9 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_section_choice.h"
 #include "app/section/section_restore.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -12,8 +12,8 @@
 #include "app/core/numbers.h"
 #include "app/drawing/plain_drawing.h"
 #include "app/drawing/state_adapter.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

@@ -21,9 +21,12 @@
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "app/application.h"
+#include "app/program_windows.h"
 #include "support/testing/program_folder.h"
+#include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace app_testing {
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "app/tests/program_session.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace {
 

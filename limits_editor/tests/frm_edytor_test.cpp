@@ -297,10 +297,9 @@ TEST_F(TolvardWindow, ClosingOtherwiseThanByExitIsRefused) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// A picture of the window for a person to look at: set KASTREL_SCREENSHOT to a PNG path.
+// The window with a group chosen renders whole; the picture is saved for a person to look at when
+// KASTREL_SCREENSHOT_DIR names a folder (tolvard.png; KASTREL_SCREENSHOT_GROUP picks the group).
 TEST_F(TolvardWindow, Screenshot) {
-    const char* target = std::getenv("KASTREL_SCREENSHOT");
-    if (!target) GTEST_SKIP() << "KASTREL_SCREENSHOT not set";
     for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DIR)) {
         const auto ext = entry.path().extension().string();
         if (ext != ".bmp" && ext != ".BMP") continue;
@@ -310,7 +309,12 @@ TEST_F(TolvardWindow, Screenshot) {
     auto form = start();
     form->show();
     choose(*form, std::getenv("KASTREL_SCREENSHOT_GROUP") ? std::atoi(std::getenv("KASTREL_SCREENSHOT_GROUP")) : 1);
-    EXPECT_TRUE(form->grab().save(target, "PNG"));
+    const QPixmap shot = form->grab();
+    EXPECT_EQ(shot.size(), form->size());
+    EXPECT_FALSE(form->Picture1[0]->pixmap().isNull());  // the group's sketch from the program folder
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(shot.save(QString::fromStdString((std::filesystem::path(dir) / "tolvard.png").string()), "PNG"));
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "renderer/plot_renderer.h"
 #include "renderer/recording_device.h"
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -287,7 +287,7 @@ TEST(PlotRendering, MetafilePagesStartAfresh) {
 
 TEST(PlotRendering, MetafilePageThatCannotBeMadeEndsTheRun) {
     const auto run = render({"1,0,0,1", "10", "1,0,0,1", "10", "1,0,0,1"}, OutputKind::Metafile, {}, paper(), 2);
-    EXPECT_EQ(run.result, result::kMetafileNotCreated);
+    EXPECT_EQ(run.result, exchange::plot_result::kMetafileNotCreated);
     EXPECT_EQ(run.output->pages.size(), 2u);
 }
 
@@ -384,15 +384,15 @@ TEST_F(PlotOverflow, MissingHeaderFileIsCreatedEmpty) {
 
 TEST(PlotRendering, UnusableOutputOrPlot) {
     RecordingOutput output(OutputKind::Printer, paper());
-    output.begin_result = result::kCancelled;
+    output.begin_result = exchange::plot_result::kCancelled;
     std::istringstream plot("1,0,0,1\r\n");
     DebugLog log;
-    EXPECT_EQ(render_plot(plot, output, {}, log), result::kCancelled);
+    EXPECT_EQ(render_plot(plot, output, {}, log), exchange::plot_result::kCancelled);
     EXPECT_TRUE(output.pages.empty());
 
     std::ifstream missing("/nonexistent/plot");
     RecordingOutput other(OutputKind::Printer, paper());
-    EXPECT_EQ(render_plot(missing, other, {}, log), result::kPlotFileUnusable);
+    EXPECT_EQ(render_plot(missing, other, {}, log), exchange::plot_result::kPlotFileUnusable);
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 
 #include <numbers>
 
-#include <QImage>
-
 #include "ui/recording_canvas.h"
-#include "ui/tests/qt_app.h"
 
 namespace {
 
@@ -148,17 +145,14 @@ TEST(RecordingCanvas, ClsResetsCurrentPoint) {
 }
 
 TEST(RecordingCanvas, PictureInItsOwnSize) {
-    ui::testing::application();
     ui::RecordingCanvas canvas(840, 1188);
     canvas.scale(0, 0, 210, 297);  // 4 px a unit
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.setDotsPerMeterX(3780);  // 96 dpi
-    picture.setDotsPerMeterY(3780);
+    const ui::Picture picture{40, 20, 96.012, 96.012, std::vector<uint32_t>(40 * 20)};  // 3780 dots a metre
     canvas.paint_picture(picture, 25, 44);
     const auto pictures = canvas.all<ui::RecordedPicture>();
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_NEAR(pictures[0].size.width(), 10, 0.01);  // 40 px / 4 px a unit
-    EXPECT_NEAR(pictures[0].size.height(), 5, 0.01);
+    EXPECT_NEAR(pictures[0].size.width, 10, 0.01);  // 40 px / 4 px a unit
+    EXPECT_NEAR(pictures[0].size.height, 5, 0.01);
 }
 
 TEST(Palette, SixteenColours) {

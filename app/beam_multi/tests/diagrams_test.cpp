@@ -1,6 +1,8 @@
 // The diagrams' axis shift and scales, their drawing as recorded lines, and the result labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 

@@ -16,8 +16,8 @@
 #include "app/drawing/view_background.h"
 #include "app/drawing/view_drawing.h"
 #include "support/tests/temp_folder.h"
-#include "ui/painter_canvas.h"
-#include "ui/tests/qt_app.h"
+#include "ui/qt/painter_canvas.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace drawing {
 namespace {

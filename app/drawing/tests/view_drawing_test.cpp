@@ -8,9 +8,9 @@
 #include "app/drawing/tests/recorded.h"
 #include "app/drawing/view_background.h"
 #include "app/drawing/view_drawing.h"
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace drawing {
 namespace {

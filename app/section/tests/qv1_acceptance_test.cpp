@@ -11,7 +11,7 @@
 #include "app/section/qv4.h"
 #include "app/section/tests/acceptance_fixture.h"
 #include "app/section/tests/qv1_fixture.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace {
 

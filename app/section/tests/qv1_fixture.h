@@ -18,8 +18,9 @@
 #include "app/core/katalog.h"
 #include "app/section/qv1.h"
 #include "support/testing/program_folder.h"
+#include "support/tests/temp_folder.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace qv1_testing {
 

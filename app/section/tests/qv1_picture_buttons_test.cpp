@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/section/tests/qv1_fixture.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "app/section/tests/qv1_fixture.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 
 #include "app/section/qv1.h"
 #include "app/section/qv1_menus.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/tests/qt_app.h"
+#include "ui/qt/twips.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
-#include "ui/twips.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engines/morgat/bending_class.h"
 #include "engines/morgat/morgat.h"
 #include "support/tests/temp_folder.h"
-#include "engines/morgat/tests/slender_channel.h"
 #include "tests/engine_fixtures.h"
+#include "tests/slender_channel.h"
 
 namespace engines::morgat {
 namespace {

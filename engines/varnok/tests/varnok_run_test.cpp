@@ -6,8 +6,8 @@
 
 #include "engines/varnok/varnok.h"
 #include "support/tests/temp_folder.h"
-#include "engines/morgat/tests/slender_channel.h"
 #include "tests/engine_fixtures.h"
+#include "tests/slender_channel.h"
 
 namespace engines::varnok {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/printer.h"
+#include "ui/qt/printer.h"
 
 #include <system_error>
 

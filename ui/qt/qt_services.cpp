@@ -1,4 +1,4 @@
-#include "ui/qt_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
+
+#include "ui/qt/qt_picture.h"
 
 namespace ui {
 
@@ -135,7 +137,9 @@ void QtServices::beep() { QApplication::beep(); }
 
 void QtServices::set_clipboard_text(const std::string& text) { QGuiApplication::clipboard()->setText(q(text)); }
 
-void QtServices::set_clipboard_image(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+void QtServices::set_clipboard_image(const Picture& picture) {
+    QGuiApplication::clipboard()->setImage(image_view(picture).copy());
+}
 
 void QtServices::show_modal(const std::string& window_name) {
     const auto it = windows_.find(window_name);

@@ -5,7 +5,7 @@
 //
 // Lines, boxes and circles are drawn without antialiasing, as the toolkit drew them, so a line
 // lands on whole pixels; text is antialiased. Text in the font "Symbol" is drawn as the Greek
-// letters it stands for (ui/symbol_font.h) in an ordinary sans-serif font.
+// letters it stands for (ui/qt/symbol_font.h) in an ordinary sans-serif font.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,8 +62,8 @@ protected:
     void draw_circle(Point centre, double radius, const Arc& arc, const Pen& pen) override;
     void draw_point(Point at, const Pen& pen) override;
     void draw_text(Point at, std::string_view text, bool line_end) override;
-    QSizeF measure_text(std::string_view text) const override;
-    void draw_picture(const QImage& picture, Point at, QSizeF size) override;
+    Size measure_text(std::string_view text) const override;
+    void draw_picture(const Picture& picture, Point at, Size size) override;
     void clear() override;
 
 private:

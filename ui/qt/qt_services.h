@@ -22,7 +22,7 @@ public:
     void help(int context) override;
     void beep() override;
     void set_clipboard_text(const std::string& text) override;
-    void set_clipboard_image(const QImage& image) override;
+    void set_clipboard_image(const Picture& picture) override;
     void show_modal(const std::string& window_name) override;
     void show_modeless(const std::string& window_name) override;
     void register_window(const std::string& window_name, WindowFactory show) override;

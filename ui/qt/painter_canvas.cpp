@@ -1,4 +1,4 @@
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/symbol_font.h"
+#include "ui/qt/qt_picture.h"
+#include "ui/qt/symbol_font.h"
 
 namespace ui {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 
 QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+
+QPointF qpoint(Point p) { return {p.x, p.y}; }
 
 QString canvas_text(std::string_view text, const Font& font) {
     if (is_symbol_font(font.name)) {
@@ -170,7 +173,7 @@ void PainterCanvas::setup_brush(QPainter& p, const Pen& pen) const {
 void PainterCanvas::draw_line(Point from, Point to, const Pen& pen) {
     paint([&](QPainter& p) {
         setup_pen(p, pen);
-        p.drawLine(to_device(from), to_device(to));
+        p.drawLine(qpoint(to_device(from)), qpoint(to_device(to)));
     });
 }
 
@@ -181,7 +184,7 @@ void PainterCanvas::draw_box(Point corner1, Point corner2, const Pen& pen, bool 
             p.setBrush(QBrush(qcolor(pen.color)));
         else
             setup_brush(p, pen);
-        p.drawRect(QRectF(to_device(corner1), to_device(corner2)).normalized());
+        p.drawRect(QRectF(qpoint(to_device(corner1)), qpoint(to_device(corner2))).normalized());
     });
 }
 
@@ -192,7 +195,7 @@ void PainterCanvas::draw_circle(Point centre, double radius, const Arc& arc, con
         ry = rx * arc.aspect;
     else if (arc.aspect > 1)
         rx = rx / arc.aspect;
-    const QPointF c = to_device(centre);
+    const QPointF c = qpoint(to_device(centre));
     const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
     paint([&](QPainter& p) {
         setup_pen(p, pen);
@@ -229,7 +232,7 @@ void PainterCanvas::draw_circle(Point centre, double radius, const Arc& arc, con
 void PainterCanvas::draw_point(Point at, const Pen& pen) {
     paint([&](QPainter& p) {
         setup_pen(p, pen);
-        p.drawPoint(to_device(at));
+        p.drawPoint(qpoint(to_device(at)));
     });
 }
 
@@ -242,21 +245,23 @@ void PainterCanvas::draw_text(Point at, std::string_view text, bool) {
         p.setFont(qfont);
         p.setPen(qcolor(colour));
         const QFontMetricsF metrics(p.font(), p.device());
-        const QPointF top_left = to_device(at);
-        p.drawText(QPointF(top_left.x(), top_left.y() + metrics.ascent()), shown);
+        const Point top_left = to_device(at);
+        p.drawText(QPointF(top_left.x, top_left.y + metrics.ascent()), shown);
     });
 }
 
-QSizeF PainterCanvas::measure_text(std::string_view text) const {
+Size PainterCanvas::measure_text(std::string_view text) const {
     const QFontMetricsF metrics(qt_font(font()), metrics_device());
     return {metrics.horizontalAdvance(canvas_text(text, font())), metrics.lineSpacing()};
 }
 
-void PainterCanvas::draw_picture(const QImage& picture, Point at, QSizeF size) {
-    const QPointF top_left = to_device(at);
-    const QRectF target(top_left.x(), top_left.y(), std::fabs(size.width() * pixels_per_unit_x()),
-                        std::fabs(size.height() * pixels_per_unit_y()));
-    paint([&](QPainter& p) { p.drawImage(target, picture); });
+void PainterCanvas::draw_picture(const Picture& picture, Point at, Size size) {
+    const QImage image = image_view(picture);
+    if (image.isNull()) return;
+    const Point top_left = to_device(at);
+    const QRectF target(top_left.x, top_left.y, std::fabs(size.width * pixels_per_unit_x()),
+                        std::fabs(size.height * pixels_per_unit_y()));
+    paint([&](QPainter& p) { p.drawImage(target, image); });
 }
 
 void PainterCanvas::clear() {

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/numeric_key_filter.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Looking up the two-segment column's factor table: which lines and values a ratio takes, the
 // interpolation, and a missing or damaged table.
-#include "app/dialogs/stepped_column_table.h"
+#include "app/core/stepped_column_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "support/tests/temp_folder.h"
 
-namespace dialogs {
+namespace core {
 namespace {
 
 struct BracketCase {
@@ -154,4 +154,4 @@ TEST(FactorTableFile, FoundWhateverTheCaseOfItsName) {
 }
 
 }  // namespace
-}  // namespace dialogs
+}  // namespace core

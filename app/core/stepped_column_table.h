@@ -16,7 +16,7 @@
 
 #include "support/result.h"
 
-namespace dialogs {
+namespace core {
 
 inline constexpr std::string_view kTablicaMi = "Tablmi121_2.txt";
 inline constexpr std::array<double, 9> kStiffnessRatios{0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 1.0};
@@ -51,4 +51,4 @@ support::Result<TableFactors, std::string> table_factors(std::istream& table, in
 support::Result<TableFactors, std::string> table_factors(const std::filesystem::path& program_dir, int block,
                                                          double r, double d);
 
-}  // namespace dialogs
+}  // namespace core

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QImage>
 
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
 
 namespace ui {
 

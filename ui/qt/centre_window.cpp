@@ -1,4 +1,4 @@
-#include "ui/centre_window.h"
+#include "ui/qt/centre_window.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/twips.h"
+#include "ui/qt/twips.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/stepped_column_table.h"
+#include "app/core/stepped_column_table.h"
 
 #include <cmath>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
-namespace dialogs {
+namespace core {
 namespace {
 
 // Within each bracket the upper ratio belongs to it: a value equal to a tabulated ratio takes
@@ -81,4 +81,4 @@ support::Result<TableFactors, std::string> table_factors(const std::filesystem::
     return table_factors(in, block, r, d);
 }
 
-}  // namespace dialogs
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "ui/numeric_key_filter.h"
+#include "ui/qt/numeric_key_filter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 
-namespace renderer::result {
+namespace exchange::plot_result {
 
 std::string describe(int code) {
     switch (code) {
@@ -16,4 +16,4 @@ std::string describe(int code) {
     }
 }
 
-}  // namespace renderer::result
+}  // namespace exchange::plot_result

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "support/tests/temp_folder.h"
-#include "ui/printer.h"
-#include "ui/tests/qt_app.h"
+#include "ui/qt/printer.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 

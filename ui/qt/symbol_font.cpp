@@ -1,4 +1,4 @@
-#include "ui/symbol_font.h"
+#include "ui/qt/symbol_font.h"
 
 #include <array>
 

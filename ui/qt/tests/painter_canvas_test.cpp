@@ -6,9 +6,10 @@
 #include <QImage>
 
 #include "support/tests/temp_folder.h"
-#include "ui/painter_canvas.h"
-#include "ui/symbol_font.h"
-#include "ui/tests/qt_app.h"
+#include "ui/qt/painter_canvas.h"
+#include "ui/qt/qt_picture.h"
+#include "ui/qt/symbol_font.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(PainterCanvasTest, PictureAtPositionInOwnSize) {
     canvas.set_scale_mode(ui::ScaleMode::pixels);
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::green);
-    canvas.paint_picture(picture, 20, 20);
+    canvas.paint_picture(ui::picture_from_image(picture), 20, 20);
     EXPECT_TRUE(is(canvas.image(), 20, 20, Qt::green));
     EXPECT_TRUE(is(canvas.image(), 29, 29, Qt::green));
     EXPECT_TRUE(is(canvas.image(), 30, 30, Qt::white));

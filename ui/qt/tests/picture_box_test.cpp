@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/picture_box.h"
-#include "ui/tests/qt_app.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/tests/qt_app.h"
+#include "ui/qt/twips.h"
 
 namespace {
 

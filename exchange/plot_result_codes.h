@@ -1,10 +1,10 @@
 #pragma once
-// The result the renderer writes into W_X.TXT: above 0 the pages or files drawn, 0 a cancelled
-// dialog, below 0 why nothing or not everything was drawn. A caller shows the text of a
-// negative result; a cancelled dialog needs no message.
+// The result the plot renderer Drovix writes into W_X.TXT for the application that started it:
+// above 0 the pages or files drawn, 0 a cancelled dialog, below 0 why nothing or not everything
+// was drawn. A caller shows the text of a negative result; a cancelled dialog needs no message.
 #include <string>
 
-namespace renderer::result {
+namespace exchange::plot_result {
 
 inline constexpr int kCancelled = 0;               // print or save dialog cancelled
 inline constexpr int kPlotFileUnusable = -1;       // plot-command file missing or unreadable
@@ -21,4 +21,4 @@ inline constexpr const char* kPdfFallbackName = "$a1.pdf";
 // A sentence for the user saying what a result means ("" for a success or a cancel).
 std::string describe(int code);
 
-}  // namespace renderer::result
+}  // namespace exchange::plot_result

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
 
 class QPainter;
 class QPrinter;
