@@ -78,8 +78,8 @@ std::string write_buckling_file(const BucklingFile& b, const support::Locale& lo
         code(a.end2_count);
         brace(a.end2[0], "  ######0.");
         brace(a.end2[1], "  ######0.");
-        bytes += f(a.mu.value, "0.00") + f(a.length_mm.value, "  ######0.") + f(a.length_slu_mm.value, " ######0.") +
-                 "\r\n";
+        bytes += f(a.mu.value, "0.00") + f(a.length_mm.value, "  ######0.") +
+                 f(a.length_slu_mm.value, " ######0.") + "\r\n";
     }
     bytes += f(b.mu_torsion.value, "0.00") + f(b.length_torsion_mm.value, "  ######0.") + "\r\n";
     bytes += std::string(kFiller) + "\r\n" + kFiller + "\r\n";

@@ -6,14 +6,14 @@
 
 namespace exchange::plot_result {
 
-inline constexpr int kCancelled = 0;               // print or save dialog cancelled
-inline constexpr int kPlotFileUnusable = -1;       // plot-command file missing or unreadable
+inline constexpr int kCancelled = 0;          // print or save dialog cancelled
+inline constexpr int kPlotFileUnusable = -1;  // plot-command file missing or unreadable
 inline constexpr int kPrintDialogFailed = -2;
-inline constexpr int kMetafileNotCreated = -3;     // a metafile page cannot be created
-inline constexpr int kJobFileUnreadable = -4;      // W_TJ.txt present but unreadable
-inline constexpr int kDocumentNotStarted = -5;     // the print job cannot be started
+inline constexpr int kMetafileNotCreated = -3;  // a metafile page cannot be created
+inline constexpr int kJobFileUnreadable = -4;   // W_TJ.txt present but unreadable
+inline constexpr int kDocumentNotStarted = -5;  // the print job cannot be started
 inline constexpr int kDefaultPrinterUnusable = -6;
-inline constexpr int kPrintedToPdf = -7;           // no printer set up: written to $a1.pdf instead
+inline constexpr int kPrintedToPdf = -7;  // no printer set up: written to $a1.pdf instead
 
 // The name of the PDF file written beside the job file when no printer is set up.
 inline constexpr const char* kPdfFallbackName = "$a1.pdf";

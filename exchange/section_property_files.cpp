@@ -16,34 +16,20 @@ struct PropertyLine {
 
 // Lines 2 to 29 of qvsys.par; each label carries its own leading blanks.
 constexpr std::array<PropertyLine, 28> kPropertyLines{{
-    {&SectionProperties::tmax, "     tmax"},
-    {&SectionProperties::A, "        A"},
-    {&SectionProperties::Avx, "        Avx"},
-    {&SectionProperties::Avy, "        Avy"},
-    {&SectionProperties::Ix, "        Ix"},
-    {&SectionProperties::Ixw, "        Ixw"},
-    {&SectionProperties::Wx, "        Wx"},
-    {&SectionProperties::Wxmax, "        Wxmax"},
-    {&SectionProperties::alfapx, "        alfapx"},
-    {&SectionProperties::Iy, "        Iy"},
-    {&SectionProperties::Iyw, "        Iyw"},
-    {&SectionProperties::Wy, "        Wy"},
-    {&SectionProperties::alfapy, "        alfapy"},
-    {&SectionProperties::IT, "        IT"},
-    {&SectionProperties::Iomega, "        Iomega"},
-    {&SectionProperties::tw, "         tw"},
-    {&SectionProperties::tf, "         tf"},
-    {&SectionProperties::h, "          h"},
-    {&SectionProperties::bf, "         bf"},
-    {&SectionProperties::tx, "        tx"},
-    {&SectionProperties::hx, "        hx"},
-    {&SectionProperties::ty, "        ty"},
-    {&SectionProperties::hy, "        hy"},
-    {&SectionProperties::ys, "        ys"},
-    {&SectionProperties::rx, "        rx"},
-    {&SectionProperties::deltayscw, "        deltayscw"},
-    {&SectionProperties::box, "        box"},
-    {&SectionProperties::boy, "        boy"},
+    {&SectionProperties::tmax, "     tmax"},        {&SectionProperties::A, "        A"},
+    {&SectionProperties::Avx, "        Avx"},       {&SectionProperties::Avy, "        Avy"},
+    {&SectionProperties::Ix, "        Ix"},         {&SectionProperties::Ixw, "        Ixw"},
+    {&SectionProperties::Wx, "        Wx"},         {&SectionProperties::Wxmax, "        Wxmax"},
+    {&SectionProperties::alfapx, "        alfapx"}, {&SectionProperties::Iy, "        Iy"},
+    {&SectionProperties::Iyw, "        Iyw"},       {&SectionProperties::Wy, "        Wy"},
+    {&SectionProperties::alfapy, "        alfapy"}, {&SectionProperties::IT, "        IT"},
+    {&SectionProperties::Iomega, "        Iomega"}, {&SectionProperties::tw, "         tw"},
+    {&SectionProperties::tf, "         tf"},        {&SectionProperties::h, "          h"},
+    {&SectionProperties::bf, "         bf"},        {&SectionProperties::tx, "        tx"},
+    {&SectionProperties::hx, "        hx"},         {&SectionProperties::ty, "        ty"},
+    {&SectionProperties::hy, "        hy"},         {&SectionProperties::ys, "        ys"},
+    {&SectionProperties::rx, "        rx"},         {&SectionProperties::deltayscw, "        deltayscw"},
+    {&SectionProperties::box, "        box"},       {&SectionProperties::boy, "        boy"},
 }};
 
 using TotalsMember = std::optional<double> MultiBranchTotals::*;
@@ -165,7 +151,8 @@ TextWriter write_wrp(const PlasticReserve& reserve) {
 
 std::string write_chosen_wrp(const PlasticReserve& reserve, const support::Locale& locale) {
     std::string bytes;
-    for (const auto& [value, label] : {std::pair{&reserve.alfapx, &reserve.label_x}, {&reserve.alfapy, &reserve.label_y}})
+    for (const auto& [value, label] :
+         {std::pair{&reserve.alfapx, &reserve.label_x}, {&reserve.alfapy, &reserve.label_y}})
         bytes += masked(value->value_or(kNotComputed), "0.##0", locale) + "  " + *label + "\r\n";
     return bytes;
 }
@@ -177,7 +164,8 @@ Read<ParRecord> read_par(std::string_view bytes, bool with_totals) {
     ParRecord& record = read.record;
     record.title = std::string(text.line(1));
     int line = kFirstValueLine;
-    for (const auto& property : kPropertyLines) record.properties.*property.member = marker_as_empty(in.real(line++));
+    for (const auto& property : kPropertyLines)
+        record.properties.*property.member = marker_as_empty(in.real(line++));
     record.e1 = marker_as_empty(in.real(kE1Line));
     if (with_totals) {
         MultiBranchTotals t;

@@ -8,23 +8,24 @@ constexpr int kAxisLines = 9;
 constexpr int kFirstAxisLine = 6;
 constexpr const char* kNotComputedLine = "10000000000000000000000000.000";
 
-constexpr std::array<const char*, kAxisLines> kLabelsX = {"         psiGx", "         Avex", "         Mwx",
-                                                          "         MRwx",  "         Wcx",  "         Wtex",
-                                                          "         Jwex",  "         Jex",  "        fipminwx"};
+constexpr std::array<const char*, kAxisLines> kLabelsX = {
+    "         psiGx", "         Avex", "         Mwx", "         MRwx",   "         Wcx",
+    "         Wtex",  "         Jwex", "         Jex", "        fipminwx"};
 constexpr std::array<const char*, kAxisLines> kLabelsY = {"       psiGy", "       Avey", "       Mwy",
                                                           "       MRwy",  "       Wcy",  "       Wtey",
                                                           "       Jwey",  "       Jey",  "      fipminwy"};
 
 using AxisMember = Real AxisStability::*;
 constexpr std::array<AxisMember, kAxisLines> kAxisMembers = {
-    &AxisStability::psiG, &AxisStability::Ave, &AxisStability::Mw,  &AxisStability::MRw,    &AxisStability::Wc,
+    &AxisStability::psiG, &AxisStability::Ave, &AxisStability::Mw, &AxisStability::MRw,    &AxisStability::Wc,
     &AxisStability::Wte,  &AxisStability::Jwe, &AxisStability::Je, &AxisStability::fipminw};
 
 void axis_lines(TextWriter& file, const std::optional<AxisStability>& axis,
                 const std::array<const char*, kAxisLines>& labels) {
     for (int i = 0; i < kAxisLines; ++i) {
         if (axis) {
-            file.value_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value, labels[static_cast<size_t>(i)]);
+            file.value_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value,
+                            labels[static_cast<size_t>(i)]);
         } else {
             file.text_line(kNotComputedLine);
         }
@@ -54,7 +55,7 @@ AxisStability AxisStability::not_computed() {
 StabilityFile read_stability_file(std::string_view bytes) {
     const Text text(bytes);
     StabilityFile s;
-    s.form = text.line_count() > 5 ? StabilityFile::Form::walls
+    s.form = text.line_count() > 5   ? StabilityFile::Form::walls
              : text.line_count() > 1 ? StabilityFile::Form::effective
                                      : StabilityFile::Form::chosen;
     s.state = text.whole(1);

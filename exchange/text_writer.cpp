@@ -44,8 +44,8 @@ std::string printed_single(float value, const support::Locale& locale) {
     // Rounded to seven significant digits first, then written in its shortest plain form.
     // (to_chars and from_chars, unlike printf, ignore the process's numeric locale.)
     char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                       std::chars_format::general, 7);
     double rounded = 0;
     std::from_chars(buffer, written.ptr, rounded);
     return support::printed(support::plain_decimal(rounded, locale.decimal_separator()));

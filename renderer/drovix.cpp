@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/debug_log.h"
 #include "renderer/job_file.h"
 #include "renderer/outputs.h"
 #include "renderer/plot_renderer.h"
-#include "exchange/plot_result_codes.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 
@@ -44,7 +44,8 @@ int draw(const PlotJob& job, std::istream& plot, const std::filesystem::path& jo
         case OutputMode::MetafileAsked: {
             const NameAnswer name = host.ask_metafile_name();
             if (name.answer == DialogAnswer::Cancelled) return exchange::plot_result::kCancelled;
-            if (name.answer == DialogAnswer::Failed || name.path.empty()) return exchange::plot_result::kPrintDialogFailed;
+            if (name.answer == DialogAnswer::Failed || name.path.empty())
+                return exchange::plot_result::kPrintDialogFailed;
             MetafileOutput output{std::filesystem::path(name.path)};
             return render_plot(plot, output, settings, log);
         }
@@ -91,9 +92,9 @@ std::optional<int> run_drovix(const std::vector<std::string>& args, const std::f
         write_result(job_folder, exchange::plot_result::kJobFileUnreadable);
         return exchange::plot_result::kJobFileUnreadable;
     }
-    log.line(" kod mar_h  mar_hr  mar_v  nr_s  j_c=" + DebugLog::i(job->kod, 8) + DebugLog::f(job->mar_h, 8, 2) +
-             DebugLog::f(job->mar_hr, 8, 2) + DebugLog::f(job->mar_v, 8, 2) + DebugLog::i(job->nr_s, 8) +
-             DebugLog::i(job->j_c, 8));
+    log.line(" kod mar_h  mar_hr  mar_v  nr_s  j_c=" + DebugLog::i(job->kod, 8) +
+             DebugLog::f(job->mar_h, 8, 2) + DebugLog::f(job->mar_hr, 8, 2) + DebugLog::f(job->mar_v, 8, 2) +
+             DebugLog::i(job->nr_s, 8) + DebugLog::i(job->j_c, 8));
     log.line("File=" + DebugLog::a(job->plot_path, 80) + "\"");
 
     std::ifstream plot;

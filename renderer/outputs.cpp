@@ -4,9 +4,9 @@
 #include <QPageSize>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/paging.h"
 #include "renderer/qt_text.h"
-#include "exchange/plot_result_codes.h"
 
 namespace renderer {
 
@@ -44,9 +44,12 @@ std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name
         printer_->setOutputFileName(QString::fromStdString(pdf_fallback_.string()));
     } else if (use_dialog_) {
         switch (host_.print_dialog(*printer_)) {
-            case DialogAnswer::Cancelled: return exchange::plot_result::kCancelled;
-            case DialogAnswer::Failed: return exchange::plot_result::kPrintDialogFailed;
-            case DialogAnswer::Accepted: break;
+            case DialogAnswer::Cancelled:
+                return exchange::plot_result::kCancelled;
+            case DialogAnswer::Failed:
+                return exchange::plot_result::kPrintDialogFailed;
+            case DialogAnswer::Accepted:
+                break;
         }
     } else if (!host_.use_default_printer(*printer_)) {
         return exchange::plot_result::kDefaultPrinterUnusable;
@@ -87,7 +90,8 @@ std::variant<Device*, int> MetafileOutput::open(const std::filesystem::path& fil
         std::ofstream probe(file, std::ios::binary | std::ios::trunc);
         if (!probe) return exchange::plot_result::kMetafileNotCreated;
     }
-    device_ = std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name_);
+    device_ =
+        std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name_);
     current_file_ = file;
     return device_.get();
 }
@@ -133,7 +137,9 @@ public:
     int text_height() override { return a_.text_height(); }
     std::vector<int> text_advances(std::u32string_view t) override { return a_.text_advances(t); }
     void polyline(std::span<const Point> p) override { a_.polyline(p), b_.polyline(p); }
-    void text_out(Point at, Align al, std::u32string_view t) override { a_.text_out(at, al, t), b_.text_out(at, al, t); }
+    void text_out(Point at, Align al, std::u32string_view t) override {
+        a_.text_out(at, al, t), b_.text_out(at, al, t);
+    }
     void ellipse(const Rect& r) override { a_.ellipse(r), b_.ellipse(r); }
     void rectangle(const Rect& r) override { a_.rectangle(r), b_.rectangle(r); }
     void draw_bitmap(const Rect& r, const Dib& d) override { a_.draw_bitmap(r, d), b_.draw_bitmap(r, d); }
@@ -150,7 +156,8 @@ ClipboardOutput::~ClipboardOutput() {
 }
 
 std::variant<Device*, int> ClipboardOutput::begin(const std::string& document_name) {
-    metafile_ = std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name);
+    metafile_ =
+        std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name);
     const DeviceMetrics m = metafile_->metrics();
     // The picture is cut to the drawing at the end; the canvas leaves room below the reference
     // screen, since a metafile page never overflows.
@@ -165,7 +172,9 @@ std::variant<Device*, int> ClipboardOutput::begin(const std::string& document_na
     return tee_.get();
 }
 
-std::variant<Device*, int> ClipboardOutput::next_page(int) { return exchange::plot_result::kMetafileNotCreated; }
+std::variant<Device*, int> ClipboardOutput::next_page(int) {
+    return exchange::plot_result::kMetafileNotCreated;
+}
 
 int ClipboardOutput::finish() {
     const auto bytes = metafile_->close();
@@ -174,10 +183,12 @@ int ClipboardOutput::finish() {
     picture.fill(Qt::white);
     if (!metafile_->bounds().empty()) {
         const Rect b = metafile_->bounds().rect();
-        const QRect drawn = QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).intersected(canvas_.rect());
+        const QRect drawn =
+            QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).intersected(canvas_.rect());
         if (!drawn.isEmpty()) picture = canvas_.copy(drawn);
     }
-    host_.set_clipboard(picture, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    host_.set_clipboard(picture, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size())));
     return 1;
 }
 

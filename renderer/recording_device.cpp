@@ -9,7 +9,8 @@ namespace renderer {
 
 std::vector<RecordedOp> RecordingDevice::of_type(RecordedOp::Type type) const {
     std::vector<RecordedOp> out;
-    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), [&](const RecordedOp& op) { return op.type == type; });
+    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out),
+                 [&](const RecordedOp& op) { return op.type == type; });
     return out;
 }
 

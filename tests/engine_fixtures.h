@@ -14,12 +14,14 @@
 // 2 * 1.6 * 25^3 / 12 + 46.8 / 12 = 4170.567 cm4; IT = (2 * 25 * 1.6^3 + 46.8 * 1.0^3) / 3 =
 // 83.867 cm4; Iomega = Iz of the flanges (4166.667) * hs^2 / 4 with hs = 50 - 1.6 = 48.4:
 // 2440166.667 cm6; doubly symmetric, so ys = rx = 0.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -27,8 +29,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engines/common/section_files.h"
 #include "exchange/file_names.h"
@@ -90,7 +90,8 @@ inline std::string status_line(const fs::path& folder) {
     return lines.empty() ? std::string() : lines.front();
 }
 
-inline void write_status(const fs::path& folder, std::string_view status = "0", std::string_view message = "0") {
+inline void write_status(const fs::path& folder, std::string_view status = "0",
+                         std::string_view message = "0") {
     write_file(folder, "qvsys.kom", crlf({status, message}));
 }
 
@@ -113,8 +114,8 @@ struct Forces {
 
 inline void write_forces(const fs::path& folder, const Forces& f) {
     write_file(folder, "qvsys.siw",
-               crlf({num(f.N), num(f.Mx), num(f.Vy), num(f.My), num(f.Vx), num(f.P), num(f.moving), num(f.Co_mm),
-                     num(f.side), num(f.e_mm)}));
+               crlf({num(f.N), num(f.Mx), num(f.Vy), num(f.My), num(f.Vx), num(f.P), num(f.moving),
+                     num(f.Co_mm), num(f.side), num(f.e_mm)}));
 }
 
 inline void write_steel(const fs::path& folder, double fd_MPa = 215, double Re = 235, double Rm = 375) {
@@ -128,13 +129,15 @@ inline void write_ribs(const fs::path& folder, double long_mm = 0, double short_
 }
 
 // qvsys.STM as the check run seeds it: line 1 the chosen stability state.
-inline void write_state(const fs::path& folder, int state = 1) { write_file(folder, "qvsys.STM", crlf({num(state)})); }
+inline void write_state(const fs::path& folder, int state = 1) {
+    write_file(folder, "qvsys.STM", crlf({num(state)}));
+}
 
 // qvsys.web of a rolled section: kind 1, family, catalogue family, record number.
 inline void write_rolled_web(const fs::path& folder, int family, int catalogue, int record) {
     write_file(folder, "qvsys.web",
-               crlf({"1 WSKw1", num(family) + " WSKw2", num(catalogue), num(record), "0", "0", "0", "0", "0", "0",
-                     "0", "0", "0", "0", "1", "1"}));
+               crlf({"1 WSKw1", num(family) + " WSKw2", num(catalogue), num(record), "0", "0", "0", "0", "0",
+                     "0", "0", "0", "0", "0", "1", "1"}));
 }
 
 // qvsys.web of a welded shape: kind 2, the code, then the dimensions in cm from line 3.
@@ -176,16 +179,16 @@ inline Section ipe200() {
     const double h = 20.0, bf = 10.0, tw = 0.56, tf = 0.85, r = 1.2;
     p.tmax = tf;
     p.A = 28.48;
-    p.Avx = tw * h;           // 11.2
-    p.Avy = 2 * tf * bf;      // 17.0
+    p.Avx = tw * h;       // 11.2
+    p.Avy = 2 * tf * bf;  // 17.0
     p.Ix = 1943.0;
     p.Ixw = tw * h * h * h / 12;  // 373.333
-    p.Wx = 2 * 1943.0 / h;    // 194.3
+    p.Wx = 2 * 1943.0 / h;        // 194.3
     p.Wxmax = *p.Wx;
     p.alfapx = 1.07;
     p.Iy = 142.4;
     p.Iyw = 142.4;
-    p.Wy = 2 * 142.4 / bf;    // 28.48
+    p.Wy = 2 * 142.4 / bf;  // 28.48
     p.alfapy = 1.25;
     p.IT = 6.98;
     p.Iomega = 12990.0;
@@ -196,8 +199,9 @@ inline Section ipe200() {
     // Flange outstands from c = r + tw / 2 to bf / 2 at the flange mid-plane, the web between
     // the fillets' ends h / 2 - (r + tf).
     const double c = r + tw / 2, a = bf / 2, yf = (h - tf) / 2, yw = h / 2 - (r + tf);
-    s.walls.walls = {wall(-c, yf, -a, yf, tf, 2, 0), wall(c, yf, a, yf, tf, 2, 0), wall(0, yw, 0, -yw, tw, 1, 1),
-                     wall(-c, -yf, -a, -yf, tf, 2, 0), wall(c, -yf, a, -yf, tf, 2, 0)};
+    s.walls.walls = {wall(-c, yf, -a, yf, tf, 2, 0), wall(c, yf, a, yf, tf, 2, 0),
+                     wall(0, yw, 0, -yw, tw, 1, 1), wall(-c, -yf, -a, -yf, tf, 2, 0),
+                     wall(c, -yf, a, -yf, tf, 2, 0)};
     s.reserve = {1.07, 1.25};
     return s;
 }
@@ -227,8 +231,8 @@ inline Section welded_i_500_250_16_10() {
     p.ys = 0.0, p.rx = 0.0, p.deltayscw = 0.0;
     s.flags = flags_of({2, 1, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0});
     s.walls.walls = {wall(-tw / 2, d1, -bf / 2, d1, tf, 2, 0), wall(tw / 2, d1, bf / 2, d1, tf, 2, 0),
-                     wall(0, yc - tf, 0, -(h - yc - tf), tw, 1, 1), wall(-tw / 2, -d1, -bf / 2, -d1, tf, 2, 0),
-                     wall(tw / 2, -d1, bf / 2, -d1, tf, 2, 0)};
+                     wall(0, yc - tf, 0, -(h - yc - tf), tw, 1, 1),
+                     wall(-tw / 2, -d1, -bf / 2, -d1, tf, 2, 0), wall(tw / 2, -d1, bf / 2, -d1, tf, 2, 0)};
     s.reserve = {1.060, 1.25};
     return s;
 }
@@ -245,7 +249,8 @@ inline void write_section(const fs::path& folder, const Section& s) {
 // Variants of a valid file: cut after each line, and the first value of each line replaced by
 // text, nothing, zero, negative and huge values.
 inline std::vector<std::string> damaged_variants(const std::string& bytes) {
-    static const char* const kReplacements[] = {"abc", "", "0", "-1", "-7.5", "1e30", "-1e300", "300", "1,5e400"};
+    static const char* const kReplacements[] = {"abc",  "",       "0",   "-1",     "-7.5",
+                                                "1e30", "-1e300", "300", "1,5e400"};
     std::vector<std::string> lines;
     {
         std::istringstream in(bytes);
@@ -262,7 +267,8 @@ inline std::vector<std::string> damaged_variants(const std::string& bytes) {
     };
     std::vector<std::string> variants;
     for (size_t cut = 0; cut < lines.size(); ++cut)
-        variants.push_back(join(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(cut))));
+        variants.push_back(
+            join(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(cut))));
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const size_t start = line.find_first_not_of(' ');
@@ -297,10 +303,9 @@ inline bool holds_non_finite_number(const fs::path& folder) {
 // empty (unless the status file itself was damaged), and no file may hold an infinite or
 // undefined number. Returns the cases that broke a
 // rule (empty when all held) and counts the runs.
-inline std::vector<std::string> damaged_input_failures(const std::function<void(const fs::path&)>& write_valid,
-                                                       const std::vector<std::string>& files,
-                                                       const std::function<void(const fs::path&)>& engine,
-                                                       int& runs) {
+inline std::vector<std::string> damaged_input_failures(
+    const std::function<void(const fs::path&)>& write_valid, const std::vector<std::string>& files,
+    const std::function<void(const fs::path&)>& engine, int& runs) {
     std::vector<std::string> failures;
     {
         // The valid inputs themselves must compute, so that the damage reaches every step.
@@ -308,7 +313,8 @@ inline std::vector<std::string> damaged_input_failures(const std::function<void(
         write_valid(tmp.path());
         engine(tmp.path());
         const auto kom = read_lines(tmp.path(), "qvsys.kom");
-        if (kom.empty() || kom[0] != "0") failures.push_back("valid inputs end with " + (kom.empty() ? "" : kom[0]));
+        if (kom.empty() || kom[0] != "0")
+            failures.push_back("valid inputs end with " + (kom.empty() ? "" : kom[0]));
     }
     for (const std::string& name : files) {
         std::string valid;
@@ -336,14 +342,14 @@ inline std::vector<std::string> damaged_input_failures(const std::function<void(
 
 // The robustness check of one engine over one set of valid inputs: every damaged variant of
 // `files` ends cleanly, and at least `min_runs` runs were made, so the damage reached the inputs.
-inline ::testing::AssertionResult survives_damaged_inputs(const std::function<void(const fs::path&)>& write_valid,
-                                                          const std::vector<std::string>& files,
-                                                          const std::function<void(const fs::path&)>& engine,
-                                                          int min_runs = 200) {
+inline ::testing::AssertionResult survives_damaged_inputs(
+    const std::function<void(const fs::path&)>& write_valid, const std::vector<std::string>& files,
+    const std::function<void(const fs::path&)>& engine, int min_runs = 200) {
     int runs = 0;
     const auto failures = damaged_input_failures(write_valid, files, engine, runs);
     if (!failures.empty())
-        return ::testing::AssertionFailure() << failures.size() << " broken runs, first:\n" << failures.front();
+        return ::testing::AssertionFailure() << failures.size() << " broken runs, first:\n"
+                                             << failures.front();
     if (runs < min_runs) return ::testing::AssertionFailure() << "only " << runs << " damaged runs";
     return ::testing::AssertionSuccess();
 }

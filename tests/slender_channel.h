@@ -31,7 +31,8 @@ inline Section slender_welded_channel() {
     s.par.e1 = e - 0.5;
     // The welded channel's row of flags (code 36: no welding stresses).
     s.flags = flags_of({2, 0, 1, 2, 3, 3, 3, 1, 2, 1, 3, 2, 0, 3, 5, 1, 2, 3, 0, 1});
-    s.walls.walls = {wall(-14.75, e - 1.0, -14.75, -(10.0 - e), 0.5, 2, 0), wall(14.5, e - 0.5, -14.5, e - 0.5, 1.0, 1, 2),
+    s.walls.walls = {wall(-14.75, e - 1.0, -14.75, -(10.0 - e), 0.5, 2, 0),
+                     wall(14.5, e - 0.5, -14.5, e - 0.5, 1.0, 1, 2),
                      wall(14.75, e - 1.0, 14.75, -(10.0 - e), 0.5, 2, 0)};
     s.reserve = {1.5, 1.1};
     return s;

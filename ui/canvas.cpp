@@ -7,9 +7,22 @@ namespace ui {
 
 Color qb_color(int number) {
     static constexpr std::array<Color, 16> palette = {{
-        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
-        {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},   {0, 255, 0},     {0, 255, 255},
-        {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255},
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
     }};
     if (number < 0 || number > 15) return kBlack;
     return palette[static_cast<size_t>(number)];
@@ -21,7 +34,11 @@ Color color_from_number(long number) {
 }
 
 Canvas::Canvas(double device_width_px, double device_height_px, double dpi_x, double dpi_y, Font font)
-    : device_w_(device_width_px), device_h_(device_height_px), dpi_x_(dpi_x), dpi_y_(dpi_y), font_(std::move(font)) {
+    : device_w_(device_width_px),
+      device_h_(device_height_px),
+      dpi_x_(dpi_x),
+      dpi_y_(dpi_y),
+      font_(std::move(font)) {
     apply_mode(ScaleMode::twips);
 }
 
@@ -36,13 +53,20 @@ void Canvas::set_device(double device_width_px, double device_height_px, double 
 double Canvas::units_per_pixel(ScaleMode mode, bool horizontal) const {
     const double dpi = horizontal ? dpi_x_ : dpi_y_;
     switch (mode) {
-        case ScaleMode::twips: return 1440.0 / dpi;
-        case ScaleMode::points: return 72.0 / dpi;
-        case ScaleMode::pixels: return 1.0;
-        case ScaleMode::inches: return 1.0 / dpi;
-        case ScaleMode::millimetres: return 25.4 / dpi;
-        case ScaleMode::centimetres: return 2.54 / dpi;
-        case ScaleMode::user: return horizontal ? width_ / device_w_ : height_ / device_h_;
+        case ScaleMode::twips:
+            return 1440.0 / dpi;
+        case ScaleMode::points:
+            return 72.0 / dpi;
+        case ScaleMode::pixels:
+            return 1.0;
+        case ScaleMode::inches:
+            return 1.0 / dpi;
+        case ScaleMode::millimetres:
+            return 25.4 / dpi;
+        case ScaleMode::centimetres:
+            return 2.54 / dpi;
+        case ScaleMode::user:
+            return horizontal ? width_ / device_w_ : height_ / device_h_;
     }
     return 1.0;
 }

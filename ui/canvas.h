@@ -52,9 +52,25 @@ Color qb_color(int number);
 // A colour number of the toolkit (0x00BBGGRR).
 Color color_from_number(long number);
 
-enum class ScaleMode { user = 0, twips = 1, points = 2, pixels = 3, inches = 5, millimetres = 6, centimetres = 7 };
+enum class ScaleMode {
+    user = 0,
+    twips = 1,
+    points = 2,
+    pixels = 3,
+    inches = 5,
+    millimetres = 6,
+    centimetres = 7
+};
 
-enum class DrawStyle { solid = 0, dash = 1, dot = 2, dash_dot = 3, dash_dot_dot = 4, transparent = 5, inside_solid = 6 };
+enum class DrawStyle {
+    solid = 0,
+    dash = 1,
+    dot = 2,
+    dash_dot = 3,
+    dash_dot_dot = 4,
+    transparent = 5,
+    inside_solid = 6
+};
 
 enum class FillStyle {
     solid = 0,
@@ -167,8 +183,10 @@ public:
     void line(double x1, double y1, double x2, double y2, LineShape shape = LineShape::line,
               std::optional<Color> color = std::nullopt);
     // From the current point.
-    void line_to(double x2, double y2, LineShape shape = LineShape::line, std::optional<Color> color = std::nullopt);
-    void circle(double x, double y, double radius, std::optional<Color> color = std::nullopt, const Arc& arc = {});
+    void line_to(double x2, double y2, LineShape shape = LineShape::line,
+                 std::optional<Color> color = std::nullopt);
+    void circle(double x, double y, double radius, std::optional<Color> color = std::nullopt,
+                const Arc& arc = {});
     void pset(double x, double y, std::optional<Color> color = std::nullopt);
     // Text at the current point, without and with a line end.
     void print(std::string_view text);

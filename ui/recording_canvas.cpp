@@ -23,7 +23,9 @@ void RecordingCanvas::on_scale(double x1, double y1, double x2, double y2) {
     items_.push_back(RecordedScale{x1, y1, x2, y2});
 }
 
-void RecordingCanvas::draw_line(Point from, Point to, const Pen& pen) { items_.push_back(RecordedLine{from, to, pen}); }
+void RecordingCanvas::draw_line(Point from, Point to, const Pen& pen) {
+    items_.push_back(RecordedLine{from, to, pen});
+}
 
 void RecordingCanvas::draw_box(Point corner1, Point corner2, const Pen& pen, bool filled) {
     items_.push_back(RecordedBox{corner1, corner2, pen, filled});

@@ -50,8 +50,8 @@ struct RecordedPicture {
 };
 struct RecordedClear {};
 
-using Recorded = std::variant<RecordedScale, RecordedLine, RecordedBox, RecordedCircle, RecordedPoint, RecordedText,
-                              RecordedPicture, RecordedClear>;
+using Recorded = std::variant<RecordedScale, RecordedLine, RecordedBox, RecordedCircle, RecordedPoint,
+                              RecordedText, RecordedPicture, RecordedClear>;
 
 class RecordingCanvas : public Canvas {
 public:

@@ -37,7 +37,7 @@ inline constexpr const char* kDefaultCaption = "Kastrel2007";
 
 struct FileDialogRequest {
     std::string title;
-    std::string filter;          // toolkit form: "Dokument (*.doc)|*.doc|Tekst (*.txt)|*.txt"
+    std::string filter;  // toolkit form: "Dokument (*.doc)|*.doc|Tekst (*.txt)|*.txt"
     std::string initial_folder;
     std::string default_name;
     std::string default_extension;
@@ -84,7 +84,8 @@ protected:
     // What the implementations provide behind msg_box and input_box (whose defaults live here).
     virtual MsgAnswer show_message(const std::string& text, int style, const std::string& caption) = 0;
     virtual std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
-                                                const std::string& default_text, int x_twips, int y_twips) = 0;
+                                                const std::string& default_text, int x_twips,
+                                                int y_twips) = 0;
 };
 
 }  // namespace ui

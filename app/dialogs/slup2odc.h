@@ -16,8 +16,8 @@
 
 #include "app/core/basic_types.h"
 #include "app/core/qv11_state.h"
-#include "app/dialogs/message.h"
 #include "app/core/stepped_column_table.h"
+#include "app/dialogs/message.h"
 #include "support/locale.h"
 #include "support/result.h"
 

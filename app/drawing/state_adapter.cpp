@@ -5,7 +5,8 @@ namespace drawing {
 DaneRysunku drawing_input(const core::QV11& qv, const std::filesystem::path& program_dir) {
     DaneRysunku d;
     d.Typ_przekroju = qv.Typ_przekroju;
-    for (size_t k = 0; k < d.Przekroj.size() && k < qv.Przekroj.size(); ++k) d.Przekroj[k] = qv.Przekroj[k].value();
+    for (size_t k = 0; k < d.Przekroj.size() && k < qv.Przekroj.size(); ++k)
+        d.Przekroj[k] = qv.Przekroj[k].value();
     d.Grupa_przekroju = qv.Grupa_przekroju;
     d.program_dir = program_dir;
     d.wymiary.Wym_h = qv.Wym_h;

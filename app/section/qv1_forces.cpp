@@ -12,7 +12,6 @@
 
 namespace section {
 
-
 void SilyQV1::connect_controls() {
     QObject::connect(o_.chkObcpx, &QCheckBox::stateChanged, &o_, [this] { chkObcpx_Click(); });
 }

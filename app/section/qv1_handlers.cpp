@@ -1,8 +1,7 @@
 // QV1: the parts of the form's logic, the handlers routed to them, and the error trap they share.
+#include <QPushButton>
 #include <exception>
 #include <functional>
-
-#include <QPushButton>
 
 #include "app/core/steel_grades.h"
 #include "app/section/qv1.h"

@@ -157,7 +157,8 @@ std::optional<GirderInertia> girder_inertia(EngineRun& run, const GirderRequest&
 }  // namespace
 
 ResultFile ryg_file(const GirderInertia& g) {
-    return ResultFile(exchange::kGirderInertiaFile, exchange::write_girder_inertia_file({g.Ix_cm4, g.Iy_cm4}));
+    return ResultFile(exchange::kGirderInertiaFile,
+                      exchange::write_girder_inertia_file({g.Ix_cm4, g.Iy_cm4}));
 }
 
 void work(EngineRun& run) {

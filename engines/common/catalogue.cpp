@@ -61,7 +61,8 @@ CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t recor
     return row;
 }
 
-std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family, std::int64_t record) {
+std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family,
+                                                  std::int64_t record) {
     auto file = run.open(family.file);
     if (!file) return std::nullopt;
     CatalogueRow row = read_catalogue_row(*file, family.numbers, record);

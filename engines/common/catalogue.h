@@ -22,11 +22,11 @@ enum class ProfileGroup { I = 1, Channel = 2, Tee = 3, Angle = 4 };
 
 struct CatalogueFamily {
     ProfileGroup group;
-    int family;                // number within the group
-    std::string_view file;     // bare upper-case name, "DIPE.WAL"
-    int numbers;               // numbers on a row
-    std::string_view prefix;   // put before the designation
-    int family_code;           // flag 2 of the section flags (0: the group template's own)
+    int family;               // number within the group
+    std::string_view file;    // bare upper-case name, "DIPE.WAL"
+    int numbers;              // numbers on a row
+    std::string_view prefix;  // put before the designation
+    int family_code;          // flag 2 of the section flags (0: the group template's own)
 };
 
 // The family of a group, or nothing for a number outside the group's range.
@@ -49,6 +49,7 @@ CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t recor
 // Opens the family's file in the run's folder and reads the record, prefix in front of the
 // designation. Nothing when the file cannot be opened or a number cannot be read (the run's
 // status then says which file).
-std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family, std::int64_t record);
+std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family,
+                                                  std::int64_t record);
 
 }  // namespace engines

@@ -63,7 +63,8 @@ bool EngineRun::write_status_file() const {
                                           exchange::write_status_file(status_));
 }
 
-void run_engine(const std::filesystem::path& folder, Engine engine, const std::function<void(EngineRun&)>& work) noexcept {
+void run_engine(const std::filesystem::path& folder, Engine engine,
+                const std::function<void(EngineRun&)>& work) noexcept {
     try {
         EngineRun run(folder, engine);
         try {

@@ -127,6 +127,7 @@ auto read_input(EngineRun& run, const exchange::FileName& file, Reader reader, A
 }
 
 // The whole run of an engine in `folder`; see the overview above. Never throws.
-void run_engine(const std::filesystem::path& folder, Engine engine, const std::function<void(EngineRun&)>& work) noexcept;
+void run_engine(const std::filesystem::path& folder, Engine engine,
+                const std::function<void(EngineRun&)>& work) noexcept;
 
 }  // namespace engines

@@ -33,8 +33,10 @@ std::int64_t InputFile::integer(const exchange::Whole& value) {
 
 void InputFile::fail(const std::vector<exchange::Unreadable>& unreadable) {
     if (unreadable.empty()) return;
-    if (unreadable.back().kind == exchange::NumberKind::real) fail_real();
-    else fail_byte();
+    if (unreadable.back().kind == exchange::NumberKind::real)
+        fail_real();
+    else
+        fail_byte();
 }
 
 }  // namespace engines

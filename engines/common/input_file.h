@@ -52,7 +52,7 @@ public:
     void fail_byte();
 
 private:
-    std::unique_ptr<const std::string> bytes_;  // stays in place when the reader moves
+    std::unique_ptr<const std::string> bytes_;    // stays in place when the reader moves
     std::unique_ptr<const exchange::Text> text_;  // over *bytes_
     Engine engine_;
     std::string name_;
@@ -64,7 +64,8 @@ template <class Record>
 class Input {
 public:
     Input() = default;
-    Input(InputFile file, Record record) : file_(std::make_unique<InputFile>(std::move(file))), record_(std::move(record)) {}
+    Input(InputFile file, Record record)
+        : file_(std::make_unique<InputFile>(std::move(file))), record_(std::move(record)) {}
 
     explicit operator bool() const { return file_ != nullptr; }
     const Record& operator*() const { return record_; }

@@ -12,9 +12,15 @@ struct EngineNames {
 };
 
 constexpr std::array<EngineNames, 10> kNames{{
-    {"Ferrad", "FERRAD.EXE"}, {"Bolvan", "BOLVAN.EXE"}, {"Tessin", "TESSIN.EXE"},
-    {"Quorat", "QUORAT.EXE"}, {"Lumbra", "LUMBRA.EXE"}, {"Varnok", "VARNOK.EXE"},
-    {"Zelmor", "ZELMOR.EXE"}, {"Pirvex", "PIRVEX.EXE"}, {"Sendal", "SENDAL.EXE"},
+    {"Ferrad", "FERRAD.EXE"},
+    {"Bolvan", "BOLVAN.EXE"},
+    {"Tessin", "TESSIN.EXE"},
+    {"Quorat", "QUORAT.EXE"},
+    {"Lumbra", "LUMBRA.EXE"},
+    {"Varnok", "VARNOK.EXE"},
+    {"Zelmor", "ZELMOR.EXE"},
+    {"Pirvex", "PIRVEX.EXE"},
+    {"Sendal", "SENDAL.EXE"},
     {"Morgat", "MORGAT.EXE"},
 }};
 
@@ -39,15 +45,19 @@ std::string open_failure_text(std::string_view file_name) {
 }
 
 std::string real_failure_text(Engine engine, std::string_view file_name) {
-    if (uses_short_reader_texts(engine)) return with_file("13 BLAD ODCZYTU LICZBY  typu real w pliku ", file_name);
-    return with_file("13 BLAD CZYTANIA LICZBY typu real W " + std::string(engine_exe_name(engine)) + " w pliku ",
-                     file_name);
+    if (uses_short_reader_texts(engine))
+        return with_file("13 BLAD ODCZYTU LICZBY  typu real w pliku ", file_name);
+    return with_file(
+        "13 BLAD CZYTANIA LICZBY typu real W " + std::string(engine_exe_name(engine)) + " w pliku ",
+        file_name);
 }
 
 std::string byte_failure_text(Engine engine, std::string_view file_name) {
-    if (uses_short_reader_texts(engine)) return with_file("11 BLAD ODCZYTU LICZBY typu byte  w pliku ", file_name);
-    return with_file("11 BLAD CZYTANIA LICZBY typu byte W " + std::string(engine_exe_name(engine)) + " w pliku ",
-                     file_name);
+    if (uses_short_reader_texts(engine))
+        return with_file("11 BLAD ODCZYTU LICZBY typu byte  w pliku ", file_name);
+    return with_file(
+        "11 BLAD CZYTANIA LICZBY typu byte W " + std::string(engine_exe_name(engine)) + " w pliku ",
+        file_name);
 }
 
 std::string write_failure_text(std::string_view file_name) {
@@ -55,7 +65,8 @@ std::string write_failure_text(std::string_view file_name) {
 }
 
 std::string non_finite_text(Engine engine, std::string_view quantity) {
-    return "20 NIEOKRESLONA WARTOSC " + std::string(quantity) + " W " + std::string(engine_exe_name(engine)) + "!";
+    return "20 NIEOKRESLONA WARTOSC " + std::string(quantity) + " W " + std::string(engine_exe_name(engine)) +
+           "!";
 }
 
 std::string internal_failure_text(Engine engine) {

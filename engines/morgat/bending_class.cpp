@@ -62,7 +62,8 @@ Loads shifted_moments(double N, const Loads& applied, double ex, double ey) {
 
 Loads turned_to_channel_axes(const Loads& l) { return {-l.My, l.Mx, -l.Vx, l.Vy}; }
 
-std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& l, double P_kN) {
+std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& l,
+                                   double P_kN) {
     if (family == 5 && section_kind < 3) return "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!";
     if (section_kind == 3) {
         if (arrangement >= 1 && arrangement <= 4) {
@@ -96,8 +97,10 @@ WallLimits bending_wall_limits(int k, double alpha, double psi, double r, bool c
         case 2: {
             const double d = case_a ? std::pow(alpha, 1.5) : alpha;
             double kappa;
-            if (psi > 0.0) kappa = case_a ? 2.6 * psi + 0.4 : 0.8 * psi + 2.2;
-            else kappa = case_a ? o() : 2.2 / (1.0 - 0.5 * psi);
+            if (psi > 0.0)
+                kappa = case_a ? 2.6 * psi + 0.4 : 0.8 * psi + 2.2;
+            else
+                kappa = case_a ? o() : 2.2 / (1.0 - 0.5 * psi);
             return {9.0 * eps / d, 10.0 * eps / d, l3(kappa)};
         }
         default: {
@@ -180,7 +183,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
 
     if (x_loaded) {
         AxisClasses a;
-        if (const char* q = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a)) return fail(q);
+        if (const char* q = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a))
+            return fail(q);
         c.bending_x = a.bending;
         c.shear_y = a.shear;
         finish_axis(1, a);
@@ -188,7 +192,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     const bool y_skipped = multi_branch && in.arrangement >= 1 && in.arrangement <= 4;
     if (y_loaded && !y_skipped) {
         AxisClasses a;
-        if (const char* q = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a)) return fail(q);
+        if (const char* q = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a))
+            return fail(q);
         c.bending_y = a.bending;
         c.shear_x = a.shear;
         finish_axis(2, a);

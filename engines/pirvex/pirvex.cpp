@@ -62,7 +62,8 @@ bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, Resista
         const exchange::AxisStability v = stm->axis_x();
         AxisStability& x = in.x;
         x.psiG = stm.real(v.psiG), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw), x.MRw = stm.real(v.MRw);
-        x.Wte = stm.real(v.Wte), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je), x.fipminw = stm.real(v.fipminw);
+        x.Wte = stm.real(v.Wte), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je),
+        x.fipminw = stm.real(v.fipminw);
     }
     if (F.My != 0.0 || F.Vx != 0.0) {
         const exchange::AxisStability v = stm->axis_y();
@@ -134,7 +135,8 @@ void work(EngineRun& run) {
         return;
     }
     const NprContext context{F, in.section_kind == 3, in.point.moving && in.point.ribs};
-    const ResultFile npr(exchange::kResistanceFile, exchange::write_resistance_file(npr_record(result.values, context)));
+    const ResultFile npr(exchange::kResistanceFile,
+                         exchange::write_resistance_file(npr_record(result.values, context)));
     run.write_results({&npr});
 }
 

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engines/common/buckling_factor.h"
-#include "support/fixed_decimals.h"
 #include "engines/common/status.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::sendal {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "support/fixed_decimals.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::zelmor {
 

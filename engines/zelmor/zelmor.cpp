@@ -262,7 +262,8 @@ void work(EngineRun& run) {
     results.f39 = result(interaction_result.f39);
 
     const ResultFile bel_out(exchange::kLateralBucklingFile, exchange::write_lateral_buckling_results(bel));
-    const ResultFile int_out(exchange::kInteractionFile, exchange::write_interaction_results(int_lines, results));
+    const ResultFile int_out(exchange::kInteractionFile,
+                             exchange::write_interaction_results(int_lines, results));
     run.write_results({&bel_out, &int_out});
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/emf_device.h"
 #include "renderer/emf_writer.h"
 #include "renderer/host.h"
@@ -13,7 +14,6 @@
 #include "renderer/painter_device.h"
 #include "renderer/plot_renderer.h"
 #include "renderer/qt_text.h"
-#include "exchange/plot_result_codes.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -137,7 +137,8 @@ TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     ClipboardOutput output(host);
     EXPECT_EQ(render(output), 1);
     ASSERT_FALSE(host.clipboard_picture.isNull());
-    const auto emf = testing::read_emf(std::vector<std::uint8_t>(host.clipboard_emf.begin(), host.clipboard_emf.end()));
+    const auto emf =
+        testing::read_emf(std::vector<std::uint8_t>(host.clipboard_emf.begin(), host.clipboard_emf.end()));
     ASSERT_TRUE(emf.has_value());
     // The picture is cut to the drawing: as wide and high as the metafile's bounds.
     EXPECT_EQ(host.clipboard_picture.width(), emf->bounds.right - emf->bounds.left + 1);

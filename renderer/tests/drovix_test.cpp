@@ -1,9 +1,10 @@
 // The program run: job file, plot file, output modes and the result in W_X.TXT.
+#include "renderer/drovix.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "renderer/drovix.h"
 #include "exchange/plot_result_codes.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
@@ -27,7 +28,9 @@ protected:
     std::optional<int> run(const std::vector<std::string>& args = {}) {
         return run_drovix(args, folder.path(), host);
     }
-    std::string result_file(const fs::path& in_folder) const { return testing::read_file(in_folder / "W_X.TXT"); }
+    std::string result_file(const fs::path& in_folder) const {
+        return testing::read_file(in_folder / "W_X.TXT");
+    }
 
     support::TempFolder folder;
     ScriptedHost host;
@@ -101,8 +104,9 @@ TEST_F(DrovixProgram, ClipboardAndDebugLog) {
     const std::string log = testing::read_file(folder.path() / "fort.91");
     EXPECT_EQ(log.find("old"), std::string::npos);
     EXPECT_NE(log.find(" n2=      -1\r\n"), std::string::npos);
-    EXPECT_NE(log.find(" kod mar_h  mar_hr  mar_v  nr_s  j_c=       3    0.85    0.50    1.00      -1      -2"),
-              std::string::npos);
+    EXPECT_NE(
+        log.find(" kod mar_h  mar_hr  mar_v  nr_s  j_c=       3    0.85    0.50    1.00      -1      -2"),
+        std::string::npos);
     EXPECT_NE(log.find(" isok po Print unit=       1"), std::string::npos);
 }
 

@@ -1,10 +1,9 @@
 #include "ui/qt/centre_window.h"
 
-#include <cmath>
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 namespace ui {
 

@@ -41,7 +41,8 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return false;
-        default: break;
+        default:
+            break;
     }
     const QString text = key->text();
     // Keys that type nothing (Shift, F1 ...) never reached the toolkit's key-press handler.

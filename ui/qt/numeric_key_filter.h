@@ -4,9 +4,8 @@
 // beep. Keys that type nothing (arrows, Tab, Delete, Home, End, Shift ...) pass, as they never
 // reached the toolkit's key-press handler. The filter checks single keys only: whether the text
 // is a number is decided when it is read.
-#include <functional>
-
 #include <QObject>
+#include <functional>
 
 class QLineEdit;
 

@@ -1,13 +1,12 @@
 #include "ui/qt/painter_canvas.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "ui/qt/qt_picture.h"
 #include "ui/qt/symbol_font.h"
@@ -32,27 +31,41 @@ QString canvas_text(std::string_view text, const Font& font) {
 
 Qt::PenStyle qt_pen_style(DrawStyle style) {
     switch (style) {
-        case DrawStyle::dash: return Qt::DashLine;
-        case DrawStyle::dot: return Qt::DotLine;
-        case DrawStyle::dash_dot: return Qt::DashDotLine;
-        case DrawStyle::dash_dot_dot: return Qt::DashDotDotLine;
-        case DrawStyle::transparent: return Qt::NoPen;
+        case DrawStyle::dash:
+            return Qt::DashLine;
+        case DrawStyle::dot:
+            return Qt::DotLine;
+        case DrawStyle::dash_dot:
+            return Qt::DashDotLine;
+        case DrawStyle::dash_dot_dot:
+            return Qt::DashDotDotLine;
+        case DrawStyle::transparent:
+            return Qt::NoPen;
         case DrawStyle::solid:
-        case DrawStyle::inside_solid: break;
+        case DrawStyle::inside_solid:
+            break;
     }
     return Qt::SolidLine;
 }
 
 Qt::BrushStyle qt_brush_style(FillStyle style) {
     switch (style) {
-        case FillStyle::solid: return Qt::SolidPattern;
-        case FillStyle::transparent: return Qt::NoBrush;
-        case FillStyle::horizontal: return Qt::HorPattern;
-        case FillStyle::vertical: return Qt::VerPattern;
-        case FillStyle::upward_diagonal: return Qt::BDiagPattern;
-        case FillStyle::downward_diagonal: return Qt::FDiagPattern;
-        case FillStyle::cross: return Qt::CrossPattern;
-        case FillStyle::diagonal_cross: return Qt::DiagCrossPattern;
+        case FillStyle::solid:
+            return Qt::SolidPattern;
+        case FillStyle::transparent:
+            return Qt::NoBrush;
+        case FillStyle::horizontal:
+            return Qt::HorPattern;
+        case FillStyle::vertical:
+            return Qt::VerPattern;
+        case FillStyle::upward_diagonal:
+            return Qt::BDiagPattern;
+        case FillStyle::downward_diagonal:
+            return Qt::FDiagPattern;
+        case FillStyle::cross:
+            return Qt::CrossPattern;
+        case FillStyle::diagonal_cross:
+            return Qt::DiagCrossPattern;
     }
     return Qt::NoBrush;
 }
@@ -84,7 +97,8 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, Font font)
       owned_(std::make_unique<QPainter>(&device)),
       external_(owned_.get()) {}
 
-PainterCanvas::PainterCanvas(double device_width_px, double device_height_px, double dpi_x, double dpi_y, Font font)
+PainterCanvas::PainterCanvas(double device_width_px, double device_height_px, double dpi_x, double dpi_y,
+                             Font font)
     : Canvas(device_width_px, device_height_px, dpi_x, dpi_y, std::move(font)) {}
 
 PainterCanvas::~PainterCanvas() = default;

@@ -6,12 +6,11 @@
 // Lines, boxes and circles are drawn without antialiasing, as the toolkit drew them, so a line
 // lands on whole pixels; text is antialiased. Text in the font "Symbol" is drawn as the Greek
 // letters it stands for (ui/qt/symbol_font.h) in an ordinary sans-serif font.
+#include <QImage>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include <QImage>
 
 #include "ui/canvas.h"
 

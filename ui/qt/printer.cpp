@@ -1,12 +1,11 @@
 #include "ui/qt/printer.h"
 
-#include <system_error>
-
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <system_error>
 
 namespace ui {
 
@@ -64,7 +63,8 @@ Printer::~Printer() {
 
 void Printer::set_up_page() {
     printer_->setFullPage(true);
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
     const double dpi = printer_->resolution();
     set_device(paper.width(), paper.height(), dpi, dpi);

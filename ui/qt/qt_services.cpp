@@ -28,24 +28,35 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttons_of(int style) {
     switch (style & 7) {
-        case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         case vbAbortRetryIgnore:
-            return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            return {{QMessageBox::Abort, vbAbort},
+                    {QMessageBox::Retry, vbRetry},
+                    {QMessageBox::Ignore, vbIgnore}};
         case vbYesNoCancel:
             return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-        case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-        default: return {{QMessageBox::Ok, vbOK}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 QMessageBox::Icon icon_of(int style) {
     switch (style & 0x70) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -94,7 +105,7 @@ MsgAnswer QtServices::show_message(const std::string& text, int style, const std
 }
 
 std::optional<std::string> QtServices::ask_text(const std::string& prompt, const std::string& title,
-                                                 const std::string& default_text, int x_twips, int y_twips) {
+                                                const std::string& default_text, int x_twips, int y_twips) {
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(q(title));
     dialog.setLabelText(q(prompt));
@@ -135,7 +146,9 @@ void QtServices::help(int context) {
 
 void QtServices::beep() { QApplication::beep(); }
 
-void QtServices::set_clipboard_text(const std::string& text) { QGuiApplication::clipboard()->setText(q(text)); }
+void QtServices::set_clipboard_text(const std::string& text) {
+    QGuiApplication::clipboard()->setText(q(text));
+}
 
 void QtServices::set_clipboard_image(const Picture& picture) {
     QGuiApplication::clipboard()->setImage(image_view(picture).copy());

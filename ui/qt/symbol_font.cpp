@@ -11,18 +11,18 @@ namespace {
 // The Symbol font's layout of the printable ASCII keys 0x20..0x7E (standard Symbol encoding);
 // null where the key keeps its own character.
 constexpr std::array<const char*, 95> kSymbolKeys = {
-    nullptr, nullptr, "∀", nullptr, "∃", nullptr, nullptr, "∋",      // ' ' ! " # $ % & '
-    nullptr, nullptr, "∗", nullptr, nullptr, "−", nullptr, nullptr,  // ( ) * + , - . /
+    nullptr, nullptr, "∀",     nullptr, "∃",     nullptr, nullptr, "∋",      // ' ' ! " # $ % & '
+    nullptr, nullptr, "∗",     nullptr, nullptr, "−",     nullptr, nullptr,  // ( ) * + , - . /
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 0..7
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 8 9 : ; < = > ?
-    "≅", "Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ",                                // @ A..G
-    "Η", "Ι", "ϑ", "Κ", "Λ", "Μ", "Ν", "Ο",                                // H..O
-    "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω",                                // P..W
-    "Ξ", "Ψ", "Ζ", nullptr, "∴", nullptr, "⊥", nullptr,                    // X Y Z [ \ ] ^ _
-    "‾", "α", "β", "χ", "δ", "ε", "φ", "γ",                                // ` a..g
-    "η", "ι", "ϕ", "κ", "λ", "μ", "ν", "ο",                                // h..o
-    "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω",                                // p..w
-    "ξ", "ψ", "ζ", nullptr, nullptr, nullptr, "∼",                         // x y z { | } ~
+    "≅",     "Α",     "Β",     "Χ",     "Δ",     "Ε",     "Φ",     "Γ",      // @ A..G
+    "Η",     "Ι",     "ϑ",     "Κ",     "Λ",     "Μ",     "Ν",     "Ο",      // H..O
+    "Π",     "Θ",     "Ρ",     "Σ",     "Τ",     "Υ",     "ς",     "Ω",      // P..W
+    "Ξ",     "Ψ",     "Ζ",     nullptr, "∴",     nullptr, "⊥",     nullptr,  // X Y Z [ \ ] ^ _
+    "‾",     "α",     "β",     "χ",     "δ",     "ε",     "φ",     "γ",      // ` a..g
+    "η",     "ι",     "ϕ",     "κ",     "λ",     "μ",     "ν",     "ο",      // h..o
+    "π",     "θ",     "ρ",     "σ",     "τ",     "υ",     "ϖ",     "ω",      // p..w
+    "ξ",     "ψ",     "ζ",     nullptr, nullptr, nullptr, "∼",               // x y z { | } ~
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
+#include "ui/recording_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
-
-#include "ui/recording_canvas.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ TEST_P(ScaleModes, WidthOfTheArea) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleModes,
                          ::testing::Values(ModeCase{"Twips", ui::ScaleMode::twips, 800 * 15.0},
                                            ModeCase{"Pixels", ui::ScaleMode::pixels, 800},
-                                           ModeCase{"Millimetres", ui::ScaleMode::millimetres, 800 * 25.4 / 96},
+                                           ModeCase{"Millimetres", ui::ScaleMode::millimetres,
+                                                    800 * 25.4 / 96},
                                            ModeCase{"Points", ui::ScaleMode::points, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,7 +147,7 @@ TEST(RecordingCanvas, ClsResetsCurrentPoint) {
 
 TEST(RecordingCanvas, PictureInItsOwnSize) {
     ui::RecordingCanvas canvas(840, 1188);
-    canvas.scale(0, 0, 210, 297);  // 4 px a unit
+    canvas.scale(0, 0, 210, 297);                                                       // 4 px a unit
     const ui::Picture picture{40, 20, 96.012, 96.012, std::vector<uint32_t>(40 * 20)};  // 3780 dots a metre
     canvas.paint_picture(picture, 25, 44);
     const auto pictures = canvas.all<ui::RecordedPicture>();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/scripted_services.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

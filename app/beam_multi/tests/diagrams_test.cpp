@@ -1,9 +1,8 @@
 // The diagrams' axis shift and scales, their drawing as recorded lines, and the result labels.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/beam_multi/computation.h"

@@ -1,7 +1,8 @@
+#include "app/drawing/state_adapter.h"
+
 #include <gtest/gtest.h>
 
 #include "app/drawing/plain_drawing.h"
-#include "app/drawing/state_adapter.h"
 #include "ui/recording_canvas.h"
 
 namespace drawing {

@@ -1,9 +1,10 @@
+#include "ui/qt/numeric_key_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/qt/numeric_key_filter.h"
 #include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
 

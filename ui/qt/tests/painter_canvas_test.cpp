@@ -1,12 +1,12 @@
+#include "ui/qt/painter_canvas.h"
+
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <numbers>
 #include <string>
 
-#include <QImage>
-
 #include "support/tests/temp_folder.h"
-#include "ui/qt/painter_canvas.h"
 #include "ui/qt/qt_picture.h"
 #include "ui/qt/symbol_font.h"
 #include "ui/qt/tests/qt_app.h"

@@ -1,10 +1,11 @@
+#include "ui/qt/picture_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/qt/picture_box.h"
 #include "ui/qt/tests/qt_app.h"
 #include "ui/qt/twips.h"
 

@@ -1,3 +1,5 @@
+#include "ui/qt/printer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "support/tests/temp_folder.h"
-#include "ui/qt/printer.h"
 #include "ui/qt/tests/qt_app.h"
 
 namespace {

@@ -1,8 +1,8 @@
+#include "ui/qt/twips.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "ui/qt/twips.h"
 
 namespace {
 
@@ -19,8 +19,9 @@ TEST_P(Twips, ToPixels) { EXPECT_EQ(ui::twips_to_pixels(GetParam().twips), GetPa
 INSTANTIATE_TEST_SUITE_P(Cases, Twips,
                          ::testing::Values(TwipsCase{"OnePixel", 15, 1}, TwipsCase{"PictureWidth", 3975, 265},
                                            TwipsCase{"PictureHeight", 2775, 185},
-                                           TwipsCase{"WindowWidth", 11400, 760}, TwipsCase{"BelowHalfDown", 7, 0},
-                                           TwipsCase{"AboveHalfUp", 8, 1}, TwipsCase{"NegativeAwayFromZero", -8, -1},
+                                           TwipsCase{"WindowWidth", 11400, 760},
+                                           TwipsCase{"BelowHalfDown", 7, 0}, TwipsCase{"AboveHalfUp", 8, 1},
+                                           TwipsCase{"NegativeAwayFromZero", -8, -1},
                                            TwipsCase{"Zero", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
