@@ -161,7 +161,20 @@ struct QV11 {
     std::array<Integer, 2> Nr_mi{};                         // factor button chosen per axis, 0..7
     std::array<std::array<KoniecRamy, 2>, 2> Rama_konce{};  // [axis][end]
     std::array<Single, 2> Dl_wybocz_slu{};                  // buckling lengths as written to qvsys.slu [mm]
-    std::array<Single, 8> Tab_mi{};  // factor of each button of the buckling-length dialog
+    std::array<Single, 8> Tab_mi{};          // factor of each button of the buckling-length dialog
+    std::array<Integer, 2> Mi_zmienione{};   // -1 where the factor typed differs from its case's
+    std::array<Integer, 2> Odcinek_slupa{};  // two-segment column case per axis: 0, 1, 18 or 19
+    Integer Kod_stezen = 0;                  // brace code of the last frame axis: 2·(end 2) + (end 1)
+    Integer Powrot_sl_2odc = 0;              // 1 when the two-segment column dialog went back
+
+    // ---- Data of the other member-stability and net-section dialogs ----
+    std::array<Integer, 2> Moment_srodkowy{};  // -1 where case 3 asked for the largest middle moment
+    Integer Polozenie_obciazenia = 0;          // -1 once the load-position dialog saved Gzsys.bmp
+    Single Rozstaw_l1prim = 0;                 // batten spacing l1' [mm]
+    Single Rozstaw_l1bis = 0;                  // batten spacing l1'' [mm]
+    Integer Liczba_scianek = 0;                // walls the holes dialog asks for
+    Integer Nr_scianki = 0;                    // wall the holes dialog is on
+    std::array<Single, 9> Dane_rygla{};        // girder record, slots 1..8 (3 family, 4 row)
 
     // ---- Settings, texts and page header (record `Konfiguracja`) ----
     std::array<Integer, 2> Jezyk_wynikow{};        // slot 1: 0 Polish, 1 English, 2 Polish without diacritics
@@ -209,8 +222,11 @@ struct QV11 {
     Single Wym_b = 0;           // b (second leg)
     Single Wym_tf = 0;
     Single Wym_tw = 0;
-    Single Wym_r = 0;   // root radius
-    Single Wym_r1 = 0;  // toe radius
+    Single Wym_r = 0;     // root radius
+    Single Wym_r1 = 0;    // toe radius
+    Single Wym_e = 0;     // the second centroid offset of an angle
+    Single Zasieg_x = 0;  // overall width of the last drawn section [mm]
+    Single Zasieg_y = 0;  // overall height of the last drawn section [mm]
 };
 
 }  // namespace core

@@ -15,6 +15,9 @@ DaneRysunku drawing_input(const core::QV11& qv, const std::filesystem::path& pro
     d.wymiary.Wym_tw = qv.Wym_tw;
     d.wymiary.Wym_r = qv.Wym_r;
     d.wymiary.Wym_r1 = qv.Wym_r1;
+    d.wymiary.Wym_e = qv.Wym_e;
+    d.wymiary.Zasieg_x = qv.Zasieg_x;
+    d.wymiary.Zasieg_y = qv.Zasieg_y;
     return d;
 }
 
@@ -25,6 +28,10 @@ void take_drawing_result(core::QV11& qv, const WynikRysunku& wynik) {
     qv.Wym_tw = wynik.wymiary.Wym_tw;
     qv.Wym_r = wynik.wymiary.Wym_r;
     qv.Wym_r1 = wynik.wymiary.Wym_r1;
+    // The load-position and diaphragm dialogs propose from the last drawn section's extents.
+    qv.Wym_e = wynik.wymiary.Wym_e;
+    qv.Zasieg_x = wynik.wymiary.Zasieg_x;
+    qv.Zasieg_y = wynik.wymiary.Zasieg_y;
     if (wynik.Tmax_przekroju) qv.Tmax_przekroju = *wynik.Tmax_przekroju;
     if (wynik.Jy_przekroju) qv.Jy_przekroju = *wynik.Jy_przekroju;
 }

@@ -29,6 +29,9 @@ TEST(StateAdapter, RoundTripThroughTheSharedState) {
     EXPECT_FLOAT_EQ(qv.Wym_r, 12);
     EXPECT_FLOAT_EQ(qv.Wym_h, 77);
     EXPECT_FLOAT_EQ(qv.Jy_przekroju, 5);
+    // The extents the load-position dialogs propose from: the tube's outer width and height.
+    EXPECT_FLOAT_EQ(qv.Zasieg_x, 100);
+    EXPECT_FLOAT_EQ(qv.Zasieg_y, 200);
 }
 
 }  // namespace
