@@ -52,16 +52,23 @@ std::optional<std::string> ScriptedServices::open_file(const FileDialogRequest& 
 
 std::optional<std::string> ScriptedServices::choose_printer() { return take(printer_answers, std::nullopt); }
 
-void ScriptedServices::show_modal(const std::string& window_name) {
-    modal_windows.push_back(window_name);
+bool ScriptedServices::run_handler(const std::string& window_name) {
     const auto it = windows_.find(window_name);
-    if (it != windows_.end() && it->second) it->second();
+    if (it == windows_.end() || !it->second) return false;
+    // A copy: the handler may register another one under its own name.
+    const WindowFactory handler = it->second;
+    handler();
+    return true;
 }
 
-void ScriptedServices::show_modeless(const std::string& window_name) {
+bool ScriptedServices::show_modal(const std::string& window_name) {
+    modal_windows.push_back(window_name);
+    return run_handler(window_name);
+}
+
+bool ScriptedServices::show_modeless(const std::string& window_name) {
     modeless_windows.push_back(window_name);
-    const auto it = windows_.find(window_name);
-    if (it != windows_.end() && it->second) it->second();
+    return run_handler(window_name);
 }
 
 void ScriptedServices::register_window(const std::string& window_name, WindowFactory show) {

@@ -45,8 +45,9 @@ public:
     void beep() override { ++beeps; }
     void set_clipboard_text(const std::string& text) override { clipboard_text = text; }
     void set_clipboard_image(const Picture&) override { clipboard_has_image = true; }
-    void show_modal(const std::string& window_name) override;
-    void show_modeless(const std::string& window_name) override;
+    // Record the name and run the handler registered for it; true when there is one.
+    bool show_modal(const std::string& window_name) override;
+    bool show_modeless(const std::string& window_name) override;
     void register_window(const std::string& window_name, WindowFactory show) override;
 
     // Runs as each message is shown, while the window is as the message finds it.
@@ -61,6 +62,8 @@ protected:
                                         const std::string& default_text, int x_twips, int y_twips) override;
 
 private:
+    bool run_handler(const std::string& window_name);
+
     std::map<std::string, WindowFactory> windows_;
 };
 

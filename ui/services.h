@@ -70,10 +70,11 @@ public:
     virtual void set_clipboard_image(const Picture& picture) = 0;
     // Shows the window of that name modal; returns when it is closed. The Qt implementation looks
     // the name up among the windows registered with `register_window`; a name nobody registered
-    // answers that the window is not yet part of the program.
-    virtual void show_modal(const std::string& window_name) = 0;
+    // answers that the window is not yet part of the program. True when a registered window was
+    // opened, so a caller knows that nothing the window would have set is there when it was not.
+    virtual bool show_modal(const std::string& window_name) = 0;
     // Shows the window of that name modeless and returns at once; looked up as show_modal does.
-    virtual void show_modeless(const std::string& window_name) = 0;
+    virtual bool show_modeless(const std::string& window_name) = 0;
 
     // Windows register how they are shown, so callers need not know their classes: a modal
     // window's function returns when the window closes, a modeless window's as soon as it shows.

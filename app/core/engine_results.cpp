@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/dialog_step.h"
 #include "app/core/program_files.h"
 #include "app/core/section_description.h"
 #include "app/core/section_types.h"
@@ -219,7 +220,7 @@ StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
     if (!wrp) return wrp.failure();
     ustal_rezerwe(qv, *wrp);
     if (qv.Rezerwa_osi[1] > 0 || qv.Rezerwa_osi[2] > 0) {
-        ctx.services.show_modal("GM0a");
+        show_dialog(qv, ctx, "GM0a");
         // The dialog keeps each factor between 1 and the one offered; anything else it might leave
         // (a dialog closed without a choice) falls back to the factor offered.
         const auto chosen = [&](std::size_t axis) {

@@ -69,7 +69,7 @@ std::string zapisz_wrp(const QV11& qv, const exchange::PlasticReserve& wrp, cons
 // `QV11.Rezerwa_plastyczna`: reads qvsys.wrp, offers the factors that apply in the dialog GM0a
 // (shown through ui::Services::show_modal; it leaves its choice in Wsp_rezerwy_uzytk, each between
 // 1 and the factor offered; a value outside that range keeps the factor offered), and writes the
-// file back.
+// file back. A GM0a the program does not have leaves the run cancelled (Anulowano -1).
 StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx);
 
 }  // namespace core

@@ -2,28 +2,80 @@
 
 #include <cmath>
 
+#include "app/core/dialog_step.h"
+#include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
+#include "app/core/program_files.h"
+#include "app/core/section_types.h"
+#include "exchange/file_names.h"
+#include "exchange/forces_file.h"
+#include "exchange/stability_file.h"
 
 namespace core {
 
-void Os_mocna(QV11& qv) {
-    const Single mx = std::fabs(qv.Sily[1]);
-    const Single my = std::fabs(qv.Sily[2]);
-    const auto scaled = [](Single J) { return static_cast<Single>(1.005 * static_cast<double>(J)); };
+namespace {
+
+// The moment the effective section of a compressed class-4 section carries, as Zelmor takes it:
+// M + N·e/100 [kNm], the applied M where that is the larger in magnitude.
+double shifted_moment(double M_kNm, double N_kN, double e_cm) {
+    const double shifted = M_kNm + N_kN * e_cm / 100.0;
+    return std::fabs(M_kNm) > std::fabs(shifted) ? M_kNm : shifted;
+}
+
+Failure unreadable(std::string_view name) { return {"Błąd czytania pliku " + std::string(name) + "."}; }
+
+}  // namespace
+
+Integer governing_ltb_axis(const DaneZwichrzenia& d) {
+    const double Mx_turned = d.ceownik ? -d.My_kNm : d.Mx_kNm;
+    const double My_turned = d.ceownik ? d.Mx_kNm : d.My_kNm;
+    const double Mx = shifted_moment(Mx_turned, d.N_kN, d.ex_cm);
+    // The engine's axes: x' is the program's y for a channel.
+    const Integer x_axis = d.ceownik ? 2 : 1;
+    const Integer y_axis = d.ceownik ? 1 : 2;
+    if (std::fabs(Mx) > 0.01 && d.Iy_cm4 * 1.005 < d.Ix_cm4) return x_axis;
+    if (std::fabs(My_turned) > 0.01 && d.Iy_cm4 > d.Ix_cm4 * 1.005) return y_axis;
+    return 0;
+}
+
+StepResult Os_mocna(QV11& qv, Context& ctx) {
     qv.Zwichrzenie = 0;
-    if (mx > 0.01 && qv.Jx_przekroju > scaled(qv.Jy_przekroju)) {
-        qv.Zwichrzenie = 1;
-        qv.Wsk_zwich_x = 0;
-        qv.Wsk_zwich_y = 1;
-    } else if (my > 0.001 && qv.Jy_przekroju > scaled(qv.Jx_przekroju)) {
-        // The threshold for My is 0.001 kNm, a tenth of that for Mx.
-        qv.Zwichrzenie = 2;
-        qv.Wsk_zwich_x = 1;
-        qv.Wsk_zwich_y = 0;
-    } else {
-        qv.Wsk_zwich_x = 1;
-        qv.Wsk_zwich_y = 1;
-    }
+    qv.Wsk_zwich_x = 1;
+    qv.Wsk_zwich_y = 1;
+    DaneZwichrzenia d;
+    d.ceownik = ceownik_osie_zamienione(qv.Typ_przekroju);
+
+    const std::string_view siw_name = exchange::kForcesFile.application;
+    const auto siw_bytes = czytaj_plik(ctx.program_dir, siw_name);
+    if (!siw_bytes) return brak_pliku(siw_name, ctx.program_dir);
+    const exchange::ForcesFile siw = exchange::read_forces_file(*siw_bytes);
+    if (siw.N_kN.unreadable || siw.Mx_kNm.unreadable || siw.My_kNm.unreadable) return unreadable(siw_name);
+    d.N_kN = siw.N_kN.value;
+    d.Mx_kNm = siw.Mx_kNm.value;
+    d.My_kNm = siw.My_kNm.value;
+
+    const std::string_view stm_name = exchange::kStabilityFile.application;
+    const auto stm_bytes = czytaj_plik(ctx.program_dir, stm_name);
+    if (!stm_bytes) return brak_pliku(stm_name, ctx.program_dir);
+    const exchange::StabilityFile stm = exchange::read_stability_file(*stm_bytes);
+    if (stm.ex_cm.unreadable) return unreadable(stm_name);
+    d.ex_cm = stm.ex_cm.value;
+
+    const std::string_view par_name = exchange::kPropertiesFile.application;
+    const auto par_bytes = czytaj_plik(ctx.program_dir, par_name);
+    if (!par_bytes) return brak_pliku(par_name, ctx.program_dir);
+    const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
+    const auto par = czytaj_wartosci_par(*par_bytes, wielogaleziowy);
+    if (!par) return par.failure();
+    d.Ix_cm4 = par->wartosci[wielogaleziowy ? 31 : 5];
+    d.Iy_cm4 = par->wartosci[wielogaleziowy ? 33 : 10];
+    // Zelmor turns no multi-branch member's moments.
+    d.ceownik = d.ceownik && !wielogaleziowy;
+
+    qv.Zwichrzenie = governing_ltb_axis(d);
+    if (qv.Zwichrzenie == 1) qv.Wsk_zwich_x = 0;
+    if (qv.Zwichrzenie == 2) qv.Wsk_zwich_y = 0;
+    return std::nullopt;
 }
 
 StepResult Dane_interakcji(QV11& qv, Context& ctx) {
@@ -44,7 +96,7 @@ StepResult Dane_interakcji(QV11& qv, Context& ctx) {
             m2 = {0, 0};
         } else {
             qv.Os_ramy = static_cast<Integer>(axis);
-            ctx.services.show_modal("GL4");
+            show_dialog(qv, ctx, "GL4");
         }
     }
     return Zapisz_int(qv, ctx);

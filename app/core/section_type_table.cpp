@@ -685,6 +685,7 @@ constexpr TypPrzekroju kTypy[] = {
                  Obrys::DwuteownikNiesymetryczny}),
          [](T& t) {
              t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true;
+             t.rezerwa_niesymetryczna = true;
          }),
     with(welded({"rura",
                  3,
@@ -954,7 +955,10 @@ constexpr TypPrzekroju kTypy[] = {
                  2760,
                  Kontrola::Blachownica,
                  Obrys::CeownikSpawany}),
-         [](T& t) { t.okno.obraz_wym = 7, t.osie_zamienione = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.obraz_wym = 7, t.osie_zamienione = true, t.raport.wyboczenie_skretne = true;
+             t.pamieta_wymiary = false;
+         }),
 
     // Multi-branch members of I-sections and channels; 1 in slot 3 marks rolled branches.
     with(multi_branch({"w3dt",
@@ -1191,7 +1195,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.okno.fokus_odtworzenia = true;
              t.wzor_wt = WzorWT::RuraOkragla, t.rezerwa = RezerwaPlastyczna::Brak;
              t.stezenia = DomyslneStezenia::CzteryGalezie;
-             t.stan_scianek_zginanie = false;
+             t.stan_scianek_zginanie = false, t.pamieta_wymiary = false;
              t.raport.opis = OpisRaportu::CzteryRury, t.raport.wymiary = WymiaryRaportu::CzteryRury;
          }),
     with(multi_branch({"w4kw",
@@ -1214,7 +1218,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.okno.menu = "mnuw4kw", t.okno.obraz_wym = 1, t.okno.fokus_odtworzenia = true;
              t.wzor_wt = WzorWT::RuryKwadratowe, t.rezerwa = RezerwaPlastyczna::Brak;
              t.stezenia = DomyslneStezenia::CzteryGalezie;
-             t.stan_scianek_zginanie = false;
+             t.stan_scianek_zginanie = false, t.pamieta_wymiary = false;
              t.raport.opis = OpisRaportu::RuryZeSkratowaniem,
              t.raport.wymiary = WymiaryRaportu::RuryKwadratowe;
          }),

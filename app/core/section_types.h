@@ -355,6 +355,12 @@ struct TypPrzekroju {
     // The check run asks the stability state of the walls in compression / in bending.
     bool stan_scianek_sciskanie = true;
     bool stan_scianek_zginanie = true;
+    // The check run keeps the dimensions typed into the boxes in `Wymiary`, each box in the slot
+    // it starts from when the type is chosen (PoleWymiaru::slot_wymiary).
+    bool pamieta_wymiary = true;
+    // A monosymmetric welded I: under a positive Mx the check run adds 4 to the plastic reserve
+    // flags (Rezerwa_plast), which the reserve dialog reads.
+    bool rezerwa_niesymetryczna = false;
     RaportTypu raport{};
 };
 

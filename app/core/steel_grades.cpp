@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/core/dialog_step.h"
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
 #include "exchange/file_names.h"
@@ -103,7 +104,7 @@ PrzyciskiQV1 show_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
     qv.GM8_pola = GM8_texts(nazwa, qv, ctx.locale);
     // Opening the dialog marks the strengths of this run as the user's own (read by the report).
     qv.Stal_wlasna = kTak;
-    ctx.services.show_modal("GM8");
+    show_dialog(qv, ctx, "GM8");
     // No steel was confirmed: the run must not go on with strengths nobody gave.
     if (qv.Anulowano != kTak && !steel_confirmed(qv)) qv.Anulowano = kTak;
     return qv.Anulowano == kTak ? PrzyciskiQV1::Odblokuj : PrzyciskiQV1::Bez_zmian;

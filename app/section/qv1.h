@@ -12,12 +12,14 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/core/check_run.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "app/section/picker_request.h"
@@ -55,7 +57,7 @@ inline constexpr QRgb kKolorLabel3 = 0xFF0000C0;    // dark blue, RGB 0, 0, 192
 inline constexpr int kSzerokoscQV1 = 11400;
 inline constexpr int kWysokoscQV1 = 7410;
 
-class QV1 : public QMainWindow {
+class QV1 : public QMainWindow, public core::KontrolkiQV1 {
     Q_OBJECT
 public:
     QV1(core::QV11& qv, core::Context& ctx, QWidget* parent = nullptr);
@@ -116,7 +118,8 @@ public:
     void Opcje_oslabienia();
     // Shows and enables the rib boxes; with A = -1 also ticks them from the rib spacings.
     void Odslon_zebra(core::Integer A);
-    // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked.
+    // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked (a
+    // GW1 the program does not have leaves the check run cancelled).
     void Pokaz_zebra();
     // Writes the rib spacings to qvsys.zeb.
     void write_rib_spacings();
@@ -152,6 +155,29 @@ public:
     // The section properties window while it is loaded; nullptr once its OK has unloaded it.
     QV4* qv4_window() const;
 
+    // ---- The check run (qv1_check_run.cpp) ----
+    // "&Dalej...": one complete check of the section and forces shown (core::run_check), the
+    // engines started by core::Uruchom_silnik.
+    void cmdDalej_Click();
+
+    // The controls as the check run reads and sets them (core::KontrolkiQV1).
+    std::optional<std::string> force_text(int i) const override;
+    std::string torsion_text() const override;
+    std::optional<bool> welding_stresses() const override;
+    int chosen_check_kind() const override;
+    bool point_force_ticked() const override;
+    int steel_index() const override;
+    std::vector<std::string> steel_texts() const override;
+    core::WalidacjaSprawdzenia validate_section() override;
+    core::StepResult save_type_picture(const std::filesystem::path& file) override;
+    void show_force_kind(core::RodzajSil rodzaj) override;
+    void untick_point_force() override;
+    void enable_dalej(bool on) override;
+    void enable_wlasciwosci(bool on) override;
+    void set_wait_pointer(bool on) override;
+    void hide_window() override;
+    void show_window() override;
+
     // ---- Start-up and exit (qv1_startup.cpp, qv1_exit.cpp) ----
     // The load handler: caption, steel list, the restore of the kept section (a section that
     // cannot be restored is cleared), steel grade, force boxes, check kind and the two buttons of
@@ -162,14 +188,14 @@ public:
     // the torsional moment of the shared state in their controls.
     void show_configuration();
     // After a failed engine status: both buttons enabled, the default mouse pointer back.
-    void unlock_buttons();
+    void unlock_buttons() override;
     // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
     // program (koniec_programu). A section whose choice is not complete (its profile not chosen,
     // as the acceptance refuses it) is not kept: the last section restored or accepted is kept
     // instead, and while there is none the program refuses to end. True when the program ends.
     bool mnuKoniec_Click();
     // Shows a section's caption (Opis_przekroju) in Label4.
-    void show_caption(const std::string& podpis);
+    void show_caption(const std::string& podpis) override;
 
 signals:
     // The program ends now; the program's composition leaves its event loop.

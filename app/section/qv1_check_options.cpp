@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <functional>
 
+#include "app/core/dialog_step.h"
 #include "app/core/exchange_files.h"
 #include "app/section/qv1.h"
 #include "app/section/section_choices.h"
@@ -73,7 +74,7 @@ void OpcjeSprawdzenia::Pokaz_zebra() {
     if (o_.chkZebra->checkState() == Qt::Unchecked) qv_.Sily[10] = 0;
     if (o_.ChkZebrak->checkState() == Qt::Unchecked) qv_.Sily[11] = 0;
     if (o_.chkZebra->checkState() == Qt::Checked || o_.ChkZebrak->checkState() == Qt::Checked)
-        ctx_.services.show_modal("GW1");
+        core::show_dialog(qv_, ctx_, "GW1");
 }
 
 void OpcjeSprawdzenia::write_rib_spacings() {

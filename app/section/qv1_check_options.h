@@ -24,7 +24,8 @@ public:
     void choose_check_kind(int rodzaj);
     // Shows and enables the rib boxes; with A = -1 also ticks them from the rib spacings.
     void Odslon_zebra(core::Integer A);
-    // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked.
+    // Clears the spacing of an unticked rib kind; opens the rib dialog GW1 when one is ticked (a
+    // GW1 the program does not have leaves the check run cancelled).
     void Pokaz_zebra();
     // Writes the rib spacings to qvsys.zeb; a failure is shown.
     void write_rib_spacings();

@@ -31,8 +31,9 @@ void QV1::connect_handlers() {
     wybor_->connect_controls();
     opcje_->connect_controls();
     sily_->connect_controls();
-    // The acceptance has its own error trap.
+    // The acceptance and the check run have their own error traps.
     connect(cmdWlasciwosci, &QPushButton::clicked, this, [this] { cmdWlasciwosci_Click(); });
+    connect(cmdDalej, &QPushButton::clicked, this, [this] { cmdDalej_Click(); });
 }
 
 void QV1::Picture1_Click(int index) { wybor_->Picture1_Click(index); }

@@ -154,19 +154,21 @@ void QtServices::set_clipboard_image(const Picture& picture) {
     QGuiApplication::clipboard()->setImage(image_view(picture).copy());
 }
 
-void QtServices::show_modal(const std::string& window_name) {
+bool QtServices::show_modal(const std::string& window_name) {
     const auto it = windows_.find(window_name);
     if (it != windows_.end() && it->second) {
-        it->second();
-        return;
+        const WindowFactory show = it->second;
+        show();
+        return true;
     }
     msg_box("Okno " + window_name + " nie jest jeszcze dostępne w tej wersji programu.", vbExclamation,
             kDefaultCaption);
+    return false;
 }
 
 // A modeless window's registered function shows it and returns; the message for a missing one is
 // the same.
-void QtServices::show_modeless(const std::string& window_name) { show_modal(window_name); }
+bool QtServices::show_modeless(const std::string& window_name) { return show_modal(window_name); }
 
 void QtServices::register_window(const std::string& window_name, WindowFactory show) {
     windows_[window_name] = std::move(show);

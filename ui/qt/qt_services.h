@@ -23,8 +23,8 @@ public:
     void beep() override;
     void set_clipboard_text(const std::string& text) override;
     void set_clipboard_image(const Picture& picture) override;
-    void show_modal(const std::string& window_name) override;
-    void show_modeless(const std::string& window_name) override;
+    bool show_modal(const std::string& window_name) override;
+    bool show_modeless(const std::string& window_name) override;
     void register_window(const std::string& window_name, WindowFactory show) override;
 
 protected:

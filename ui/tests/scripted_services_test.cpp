@@ -22,8 +22,8 @@ TEST(ScriptedServices, InputBoxCancelAndModalWindowHandler) {
     EXPECT_FALSE(s.input_box("Podaj nazwę zadania", "Kastrel 2007", "", 220, 300).has_value());
     int shown = 0;
     s.register_window("GL2A", [&] { ++shown; });
-    s.show_modal("GL2A");
-    s.show_modal("GM8");  // no handler: recorded, nothing runs
+    EXPECT_TRUE(s.show_modal("GL2A"));
+    EXPECT_FALSE(s.show_modal("GM8"));  // no handler: recorded, nothing runs
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(s.modal_windows, (std::vector<std::string>{"GL2A", "GM8"}));
     EXPECT_FALSE(s.save_file({}).has_value());
@@ -33,8 +33,8 @@ TEST(ScriptedServices, ModelessWindowsAreRecordedApartFromModalOnes) {
     ui::ScriptedServices s;
     int shown = 0;
     s.register_window("GZ3", [&] { ++shown; });
-    s.show_modeless("GZ3");
-    s.show_modeless("GZ4");  // no handler: recorded, nothing runs
+    EXPECT_TRUE(s.show_modeless("GZ3"));
+    EXPECT_FALSE(s.show_modeless("GZ4"));  // no handler: recorded, nothing runs
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(s.modeless_windows, (std::vector<std::string>{"GZ3", "GZ4"}));
     EXPECT_TRUE(s.modal_windows.empty());

@@ -3,36 +3,62 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/exchange_files.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
 
-TEST(GoverningAxis, ByMomentsAndSecondMomentsOfArea) {
+// Zelmor's rule in the engines' axes: the shifted Mx' (N ex / 100 where that is larger), 0.01 kNm
+// for both moments, second moments compared by the double product 1.005·I as Zelmor compares them.
+TEST(GoverningAxis, ByZelmorsRule) {
     struct Case {
         const char* name;
-        float Mx, My, Jx, Jy;
+        core::DaneZwichrzenia d;
         core::Integer axis;
     };
     const Case cases[] = {
-        {"x_governs", 0.02f, 0, 1006, 1000, 1},        // Jx = 1.006·Jy
-        {"exactly_1_005", 0.02f, 0, 1005, 1000, 0},    // not strictly greater
-        {"y_small_moment", 0, 0.005f, 1000, 2000, 2},  // My threshold 0.001 kNm
-        {"mx_exactly_0_01", 0.01f, 0, 2000, 1000, 0},  // strictly greater than 0.01
-        {"equal_inertia", 100, 100, 1000, 1000, 0},    {"x_first", 50, 50, 2000, 1000, 1},
-        {"negative_moment", -0.02f, 0, 1006, 1000, 1},
+        {"x_governs", {.Mx_kNm = 0.02, .Ix_cm4 = 1006, .Iy_cm4 = 1000}, 1},
+        {"close_to_1_005", {.Mx_kNm = 0.02, .Ix_cm4 = 1004.9, .Iy_cm4 = 1000}, 0},
+        {"mx_exactly_0_01", {.Mx_kNm = 0.01, .Ix_cm4 = 2000, .Iy_cm4 = 1000}, 0},
+        {"negative_moment", {.Mx_kNm = -0.02, .Ix_cm4 = 1006, .Iy_cm4 = 1000}, 1},
+        // My 0.005 kNm is no moment for Zelmor (the threshold 0.001 of the old rule is gone).
+        {"my_below_0_01", {.My_kNm = 0.005, .Ix_cm4 = 1000, .Iy_cm4 = 2000}, 0},
+        {"y_governs", {.My_kNm = 0.02, .Ix_cm4 = 1000, .Iy_cm4 = 2000}, 2},
+        {"equal_inertia", {.Mx_kNm = 100, .My_kNm = 100, .Ix_cm4 = 1000, .Iy_cm4 = 1000}, 0},
+        {"x_first", {.Mx_kNm = 50, .My_kNm = 50, .Ix_cm4 = 2000, .Iy_cm4 = 1000}, 1},
+        // N alone on a class-4 section whose effective centroid moved: -100 * 0.5 / 100 = -0.5 kNm.
+        {"shifted_moment", {.N_kN = -100, .ex_cm = 0.5, .Ix_cm4 = 2000, .Iy_cm4 = 1000}, 1},
+        {"shift_too_small", {.N_kN = -0.5, .ex_cm = 1.0, .Ix_cm4 = 2000, .Iy_cm4 = 1000}, 0},
+        // A channel (engine x along the web): the member's Mx bends it about the engine's y, the
+        // axis of the larger second moment, which is the program's x.
+        {"channel_mx", {.Mx_kNm = 5, .Ix_cm4 = 147.76, .Iy_cm4 = 1910.9, .ceownik = true}, 1},
+        {"channel_my", {.My_kNm = 3, .Ix_cm4 = 147.76, .Iy_cm4 = 1910.9, .ceownik = true}, 0},
+        // The shift acts on the channel's turned moment: -My + N ex / 100, about the web's axis.
+        {"channel_shifted", {.N_kN = -100, .ex_cm = 0.5, .Ix_cm4 = 2000, .Iy_cm4 = 1000, .ceownik = true}, 2},
     };
-    for (const Case& c : cases) {
-        core::QV11 qv;
-        qv.Sily[1] = c.Mx;
-        qv.Sily[2] = c.My;
-        qv.Jx_przekroju = c.Jx;
-        qv.Jy_przekroju = c.Jy;
-        qv.Zwichrzenie = 7;
-        core::Os_mocna(qv);
-        EXPECT_EQ(qv.Zwichrzenie, c.axis) << c.name;
-        EXPECT_EQ(qv.Wsk_zwich_x, c.axis == 1 ? 0.0f : 1.0f) << c.name;
-        EXPECT_EQ(qv.Wsk_zwich_y, c.axis == 2 ? 0.0f : 1.0f) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_EQ(core::governing_ltb_axis(c.d), c.axis) << c.name;
+}
+
+class GoverningAxisFiles : public ::testing::Test, protected core_test::ProgramFolder {};
+
+// Os_mocna reads what Zelmor reads: N and the moments of qvsys.siw, ex of qvsys.STM and the
+// second moments of qvsys.par (engine axes).
+TEST_F(GoverningAxisFiles, FromTheFilesZelmorReads) {
+    qv.Typ_przekroju = "dipe";
+    qv.Przekroj[1] = core::Slot::integer(1);
+    qv.Sily[1] = 40;  // Mx
+    ASSERT_FALSE(core::Zapisz_siw(qv, ctx));
+    std::string par = "IPE 300\r\n";
+    for (int k = 1; k <= 29; ++k)
+        par += (k == 5 ? "8356.000" : k == 10 ? "603.800" : "1.000") + std::string("  label\r\n");
+    write("qvsys.par", par);
+    ASSERT_TRUE(core::Os_mocna(qv, ctx).has_value());  // no qvsys.STM yet
+    EXPECT_EQ(qv.Zwichrzenie, 0);
+    write("qvsys.STM", "1\r\n1.000  psi\r\n53.810  Ae\r\n0.000  ex\r\n0.000  ey\r\n");
+    ASSERT_FALSE(core::Os_mocna(qv, ctx));
+    EXPECT_EQ(qv.Zwichrzenie, 1);
+    EXPECT_EQ(qv.Wsk_zwich_x, 0.0f);
+    EXPECT_EQ(qv.Wsk_zwich_y, 1.0f);
 }
 
 class InteractionData : public ::testing::Test, protected core_test::ProgramFolder {

@@ -307,6 +307,85 @@ TEST(TabelaTypow, OnlyTheCrossOfTwoTeesCannotBeHandedOver) {
         EXPECT_EQ(core::handed_over_in_cm(t), t.kod != "krt2") << t.kod;
 }
 
+// The check run's questions by type, as its lists name the types: no stability state of the walls
+// in compression, none in bending, the plastic reserve by axis, and the monosymmetric welded I.
+TEST(TabelaTypow, WhatTheCheckRunAsksByType) {
+    const std::set<std::string> bez_sciskania = {
+        "krow", "knro", "kroA", "kroB", "w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6",
+        "w2k7", "w4k1", "w2c1", "w2c2", "w2dt", "w2ds", "w3dt", "w3ds", "wrur", "w4kw",
+        "w4ru", "tnor", "tnop", "tipe", "theb", "twys", "teos", "krz1", "krz2"};
+    const std::set<std::string> bez_zginania = {"krow", "knro", "kroA", "kroB", "w2k1", "w2k2", "w2k3",
+                                                "w2k4", "w2k5", "w2k6", "w2k7", "w4k1", "w4kw", "w4ru",
+                                                "tnor", "tnop", "tipe", "theb", "twys", "teos", "krz1",
+                                                "cnor", "ceko", "cnop", "crow", "cAST"};
+    const std::map<std::string, core::RezerwaPlastyczna> rezerwa = {
+        {"wrur", core::RezerwaPlastyczna::ObieOsie}, {"w2dt", core::RezerwaPlastyczna::OsX},
+        {"w3dt", core::RezerwaPlastyczna::OsX},      {"w2ds", core::RezerwaPlastyczna::OsX},
+        {"w3ds", core::RezerwaPlastyczna::OsX},      {"w2c1", core::RezerwaPlastyczna::OsY},
+        {"w2c2", core::RezerwaPlastyczna::OsY},      {"w2k1", core::RezerwaPlastyczna::Brak},
+        {"w2k2", core::RezerwaPlastyczna::Brak},     {"w2k3", core::RezerwaPlastyczna::Brak},
+        {"w2k4", core::RezerwaPlastyczna::Brak},     {"w2k5", core::RezerwaPlastyczna::Brak},
+        {"w2k6", core::RezerwaPlastyczna::Brak},     {"w2k7", core::RezerwaPlastyczna::Brak},
+        {"w4k1", core::RezerwaPlastyczna::Brak},     {"w4kw", core::RezerwaPlastyczna::Brak},
+        {"w4ru", core::RezerwaPlastyczna::Brak}};
+    for (const TypPrzekroju& t : core::section_types()) {
+        const std::string kod(t.kod);
+        EXPECT_EQ(t.stan_scianek_sciskanie, bez_sciskania.count(kod) == 0) << kod;
+        EXPECT_EQ(t.stan_scianek_zginanie, bez_zginania.count(kod) == 0) << kod;
+        const auto r = rezerwa.find(kod);
+        EXPECT_EQ(t.rezerwa, r == rezerwa.end() ? core::RezerwaPlastyczna::WgKlasy : r->second) << kod;
+        EXPECT_EQ(t.rezerwa_niesymetryczna, kod == "dtsn") << kod;
+    }
+}
+
+// The dimensions the check run keeps in `Wymiary`: slot <- box, by type, as its table gives them;
+// every other type (catalogue sections, cspw, sksc, krtw, w4ru, w4kw) keeps none. (The table
+// names box 1 for w2k7 too, but w2k7 shows no dimension box.)
+TEST(TabelaTypow, DimensionsTheCheckRunKeeps) {
+    using Pary = std::vector<std::pair<int, int>>;  // (slot of Wymiary, box)
+    const std::map<std::string, Pary> wymiary = {
+        {"rura", {{1, 1}, {4, 2}}},
+        {"dtss", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"dtsn", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+        {"krz1", {{1, 1}, {3, 2}}},
+        {"krz2", {{1, 1}, {3, 2}, {2, 3}, {4, 4}}},
+        {"rurp", {{1, 1}, {2, 2}, {3, 3}, {7, 4}}},
+        {"teos", {{1, 2}, {2, 1}, {3, 3}, {4, 4}}},
+        {"skrz", {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 4}}},
+        {"skcw", {{2, 2}, {3, 3}, {8, 1}}},
+        {"skcz", {{2, 2}, {3, 3}, {8, 1}}},
+        {"skdw", {{2, 2}, {3, 3}, {8, 1}}},
+        {"krts", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"krt2", {{1, 1}, {2, 7}, {3, 6}, {4, 3}, {5, 2}, {6, 8}, {10, 5}, {11, 4}}},
+        {"w2dt", {{8, 1}}},
+        {"w3dt", {{8, 1}}},
+        {"w2c1", {{8, 1}}},
+        {"w2c2", {{8, 1}}},
+        {"w2k1", {{8, 1}}},
+        {"w2k2", {{8, 1}}},
+        {"w2k3", {{8, 1}}},
+        {"w2k4", {{8, 1}}},
+        {"w2k5", {{8, 1}}},
+        {"w2k6", {{8, 1}}},
+        {"w4k1", {{8, 1}, {9, 2}}},
+        {"wrur", {{1, 1}, {4, 2}, {8, 3}}},
+        {"w2ds", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {8, 5}}},
+        {"w3ds", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {8, 5}}},
+    };
+    for (const TypPrzekroju& t : core::section_types()) {
+        Pary kept;
+        if (t.pamieta_wymiary)
+            for (std::size_t k = 1; k <= t.pola.size(); ++k)
+                if (t.pola[k - 1].slot_wymiary > 0)
+                    kept.emplace_back(t.pola[k - 1].slot_wymiary, static_cast<int>(k));
+        std::sort(kept.begin(), kept.end());
+        const auto w = wymiary.find(std::string(t.kod));
+        Pary expected = w == wymiary.end() ? Pary{} : w->second;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected) << t.kod;
+    }
+}
+
 }  // namespace table
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A temporary program folder in which the design application's own writers and readers meet the
-// real engine programs of the build.
+// A temporary program folder in which the design application's check run meets the real engine
+// programs of the build.
 //
 // The shipped catalogues are copied in and the engine programs of the build's program folder are
 // linked in beside them, so that `core::Uruchom_silnik` finds them there and starts them with this
@@ -13,6 +13,8 @@
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/core/tests/check_run_dialogs.h"
+#include "app/core/tests/fake_qv1.h"
 #include "exchange/file_names.h"
 #include "support/locale.h"
 #include "support/tests/temp_folder.h"
@@ -65,6 +67,10 @@ public:
     ui::ScriptedServices services;
     core::Context ctx;
     core::QV11 qv;
+    // The main window the check run reads the forces and the check kind from, and the answers
+    // of its dialogs.
+    check_run_testing::FakeQV1 okno;
+    check_run_testing::Dialogi dialogi{services, qv, ctx};
 };
 
 }  // namespace chain_test

@@ -1,15 +1,18 @@
 #pragma once
-// What every chain case checks the same way: that the run went through its engines to a status
-// "0", and the section properties the application read back against the hand calculation.
+// The check run of the section and forces a case put into the shared state and the main window,
+// and what every chain case checks the same way: that the run went through its engines to a
+// status "0" and the results window, and the section properties the application read back
+// against the hand calculation.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/core/check_run.h"
 #include "app/core/qv11_state.h"
+#include "app/core/tests/check_run_dialogs.h"
 #include "app/core/tests_chain/app_chain.h"
-#include "app/core/tests_chain/check_run.h"
 
 namespace chain_test {
 
@@ -18,13 +21,31 @@ inline const std::vector<std::string> kSectionEngines{"Ferrad", "Lumbra", "Quora
 inline const std::vector<std::string> kMemberEngines{"Ferrad", "Lumbra", "Quorat", "Morgat",
                                                      "Varnok", "Pirvex", "Sendal", "Zelmor"};
 
-// Every engine of `engines` ran, in that order, and the last one left the status "0".
+// How a run went: the engines it started, in order, and how it ended.
+struct RunResult {
+    std::vector<std::string> engines;
+    core::KoniecSprawdzenia koniec = core::KoniecSprawdzenia::Przerwany;
+};
+
+// "&Dalej...": the real check run over the case's window, the results window a no-op.
+inline RunResult check_run(AppChain& c) {
+    check_run_testing::StartedEngines started;
+    c.services.register_window("GZ4", [] {});
+    const core::KoniecSprawdzenia koniec = core::run_check(c.qv, c.ctx, c.okno, started.starter());
+    return {started.names, koniec};
+}
+
+// Every engine of `engines` ran, in that order, the last one left the status "0" and the results
+// window opened.
 inline ::testing::AssertionResult ran_to_the_end(const AppChain& c, const RunResult& run,
                                                  const std::vector<std::string>& engines) {
-    if (run.engines != engines || !run.finished || c.status() != "0")
+    if (run.engines != engines || run.koniec != core::KoniecSprawdzenia::Wyniki || c.status() != "0") {
+        const auto& said = c.services.messages;
         return ::testing::AssertionFailure()
                << "stopped after " << (run.engines.empty() ? "-" : run.engines.back()) << " ("
-               << run.engines.size() << " engines): " << run.failure << " / status \"" << c.status() << "\"";
+               << run.engines.size() << " engines): " << (said.empty() ? "no message" : said.back().text)
+               << " / status \"" << c.status() << "\"";
+    }
     return ::testing::AssertionSuccess();
 }
 

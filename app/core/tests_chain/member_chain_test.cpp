@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/core/tests_chain/app_chain.h"
-#include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
 #include "exchange/buckling_file.h"
@@ -21,19 +20,19 @@ namespace {
 class MemberChain : public ::testing::TestWithParam<Separator> {};
 
 // The welded I 500 / 250 / 16 / 10 mm of St3S as a simply supported beam under Mx and Vy, with the
-// answers of the lateral-torsional buckling wizard: beam without bracing (2), moment load (4),
-// fork supports (1), a uniform moment (M2 = Mx), lo left empty (the writer takes l1) and l1 [mm].
+// answers of the lateral-torsional buckling wizard: beam without bracing (2) of length l1 [mm],
+// moment load (4), fork supports (1), a uniform moment (M2 = Mx); lo stays empty (the writer takes
+// l1). The plastic reserve dialog keeps the factor offered.
 void welded_beam(AppChain& c, float Mx, float Vy, float l1_mm) {
     welded_i(c, 500, 250, 16, 10);
-    sily(c.qv, 0, Mx, 0, 0, Vy);
-    c.qv.Rodzaj_sprawdzenia = 0;
-    auto& d = c.qv.Dane_zwichrzenia;
-    d[1] = 0;
-    d[2] = 2;
-    d[3] = 4;
-    d[4] = 1;
-    d[5] = Mx;
-    d[6] = l1_mm;
+    sily(c, 0, Mx, 0, 0, Vy);
+    c.okno.rodzaj = 0;
+    c.dialogi.GM0a().zwichrzenie({.przypadek = 2,
+                                  .l1_mm = l1_mm,
+                                  .dialogi = {"GM3", "GM7", "GM6"},
+                                  .WSKobc = 4,
+                                  .M2_kNm = Mx,
+                                  .WSKwar = 1});
 }
 
 // IPE 200 (DIPE.WAL record 7, EN 10365: h 200, bf 100, tw 5.6, tf 8.5 mm, A 28.484 cm2,
@@ -42,12 +41,10 @@ void welded_beam(AppChain& c, float Mx, float Vy, float l1_mm) {
 TEST_P(MemberChain, IpeColumnInCompression) {
     AppChain c(GetParam().locale);
     ipe200(c);
-    sily(c.qv, -300, 0, 0, 0, 0);
-    c.qv.Rodzaj_sprawdzenia = 0;
+    sily(c, -300, 0, 0, 0, 0);
+    c.okno.rodzaj = 0;
     // The buckling-length dialog: "m = 1" about both axes, 3000 mm; torsional buckling likewise.
-    c.qv.Nr_mi = {1, 1};
-    c.qv.Mi = {1, 1, 1};
-    c.qv.Dl_wybocz = {3000, 3000, 3000};
+    c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
 
     ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
 

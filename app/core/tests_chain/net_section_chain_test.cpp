@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/core/tests_chain/app_chain.h"
-#include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
 #include "exchange/net_section_file.h"
@@ -21,9 +20,12 @@ class NetSectionChain : public ::testing::TestWithParam<Separator> {};
 TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
     AppChain c(GetParam().locale);
     ipe200(c);
-    sily(c.qv, 400, 0, 0, 0, 0);
-    c.qv.Rodzaj_sprawdzenia = 2;
-    for (int wall : {1, 2, 4, 5}) c.qv.Oslabienie[static_cast<std::size_t>(wall + 1)] = {22, 0, 0, 0, 0};
+    sily(c, 400, 0, 0, 0, 0);
+    c.okno.rodzaj = 2;
+    c.dialogi.GW3({{.sciana = 1, .S_mm = 22},
+                   {.sciana = 2, .S_mm = 22},
+                   {.sciana = 4, .S_mm = 22},
+                   {.sciana = 5, .S_mm = 22}});
 
     ASSERT_TRUE(ran_to_the_end(c, check_run(c), {"Ferrad", "Tessin"}));
 

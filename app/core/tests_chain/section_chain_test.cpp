@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/core/tests_chain/app_chain.h"
-#include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
 #include "exchange/classes_file.h"
@@ -22,8 +21,9 @@ class SectionChain : public ::testing::TestWithParam<Separator> {};
 TEST_P(SectionChain, RoundTubeInCompressionAndBending) {
     AppChain c(GetParam().locale);
     round_tube(c, 168.3f, 8);
-    sily(c.qv, -500, 15, 0, 0, 0);
-    c.qv.Rodzaj_sprawdzenia = 1;
+    sily(c, -500, 15, 0, 0, 0);
+    c.okno.rodzaj = 1;
+    c.dialogi.GM0a();  // OK: the factor offered
 
     ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
 
@@ -61,13 +61,10 @@ TEST_P(SectionChain, RoundTubeInCompressionAndBending) {
 TEST_P(SectionChain, ChannelInTheEnginesAxes) {
     AppChain c(GetParam().locale);
     upn200(c);
-    sily(c.qv, 0, 30, 3, 0, 20);
-    c.qv.Sily[9] = 20;  // the Vy eccentricity dialog
-    c.qv.Rodzaj_sprawdzenia = 1;
-    c.services.register_window("GM0a", [&] {
-        c.qv.Wsp_rezerwy_uzytk[1] = c.qv.Wsp_rezerwy[1];
-        c.qv.Wsp_rezerwy_uzytk[2] = 1.2f;
-    });
+    sily(c, 0, 30, 3, 0, 20);
+    c.dialogi.GL5(20);  // the Vy eccentricity dialog
+    c.okno.rodzaj = 1;
+    c.dialogi.GM0a(std::nullopt, 1.2f);
 
     ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
 
@@ -102,8 +99,8 @@ TEST_P(SectionChain, ChannelInTheEnginesAxes) {
 TEST_P(SectionChain, TwoWeldedBranchesInCompression) {
     AppChain c(GetParam().locale);
     two_welded_i_branches(c, 305, 200, 12, 8, 400, 1000);
-    sily(c.qv, -1000, 0, 0, 0, 0);
-    c.qv.Rodzaj_sprawdzenia = 1;
+    sily(c, -1000, 0, 0, 0, 0);
+    c.okno.rodzaj = 1;
 
     ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
     EXPECT_EQ(c.line("qvsys.web", 3), "0    WSKw3");  // welded branches: 0.1 written as its whole part
@@ -146,16 +143,15 @@ TEST_P(SectionChain, PointForceOnTheWebOnTheChosenSide) {
         SCOPED_TRACE(side.name);
         AppChain c(GetParam().locale);
         welded_i(c, 500, 250, 16, 10);
-        sily(c.qv, 0, 400, 0, 0, 0);
-        c.qv.Rodzaj_sprawdzenia = 1;
+        sily(c, 0, 400, 0, 0, 0);
+        c.okno.rodzaj = 1;
         c.qv.Sila_na_srodnik = core::kTak;
         c.qv.Sily[5] = 100;  // P [kN]
         c.qv.Sily[6] = 0;    // stationary
         c.qv.Sily[7] = 150;  // Co [mm]
 
-        Answers answers;
-        answers.strona_sily = side.answer;
-        ASSERT_TRUE(ran_to_the_end(c, check_run(c, answers), kSectionEngines));
+        c.dialogi.GN0(side.answer).GM0a();
+        ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
         EXPECT_FLOAT_EQ(c.qv.Sily[8], side.answer);  // the shared state keeps the dialog's code
         ASSERT_EQ(c.lines("qvsys.npr").size(), 19u);
         const auto point = c.record(exchange::kResistanceFile, exchange::read_resistance_file).point_force;

@@ -61,17 +61,19 @@ inline void welded_i(AppChain& c, float h, float bf, float tf, float tw) {
     welded(c, "dtss", 21, {h, bf, tf, tw});
 }
 
-// Round tube D / t [mm] without welding residual stresses (code 23), pipe steel R35 (grade 12).
+// Round tube D / t [mm] without welding residual stresses (code 23), pipe steel R35 (grade 12),
+// as the tube menu leaves it: the steel list shows no selection.
 inline void round_tube(AppChain& c, float D, float t) {
     welded(c, "rura", 23, {D, t});
     core::QV11& qv = c.qv;
     qv.Gatunek_stali = 12;
     qv.Nazwa_stali = "R35";
+    c.okno.stal = -1;
 }
 
 // Two welded I branches h / bf / tf / tw [mm] without welding stresses (w2ds), branch spacing ax
 // [mm], joined by battens every l1 [mm]: arrangement 3, welded branches (slot 3 holds 0.1), branch
-// code 21, the branch dimensions in cm, ax in mm; the branch-bracing dialog's battens in slots 11
+// code 21, the branch dimensions in cm, ax in mm; the branch-bracing dialog GW0 answers slots 11
 // and 12.
 inline void two_welded_i_branches(AppChain& c, float h, float bf, float tf, float tw, float ax, float l1) {
     typ(c, "w2ds");
@@ -86,13 +88,13 @@ inline void two_welded_i_branches(AppChain& c, float h, float bf, float tf, floa
     qv.Przekroj[7] = core::Slot::real(tf / 10.0f);
     qv.Przekroj[8] = core::Slot::real(tw / 10.0f);
     qv.Przekroj[9] = core::Slot::real(ax);
-    qv.Przekroj[11] = core::Slot::integer(1);
-    qv.Przekroj[12] = core::Slot::real(l1);
+    c.dialogi.GW0(1, l1);
 }
 
-// Forces of the force boxes: N [kN] (> 0 tension), Mx, My [kNm], Vx, Vy [kN].
-inline void sily(core::QV11& qv, float N, float Mx, float My, float Vx, float Vy) {
-    qv.Sily = {N, Mx, My, Vx, Vy, 0, 0, 0, 0, 0, 0, 0};
+// Forces typed into the force boxes: N [kN] (> 0 tension), Mx, My [kNm], Vx, Vy [kN].
+inline void sily(AppChain& c, float N, float Mx, float My, float Vx, float Vy) {
+    c.qv.Sily = {};
+    c.okno.type_forces(N, Mx, My, Vx, Vy);
 }
 
 }  // namespace chain_test

@@ -32,14 +32,14 @@ TEST(QtServices, WindowNotYetBuiltSaysSo) {
         });
     };
     answer();
-    s.show_modeless("GZ4");
+    EXPECT_FALSE(s.show_modeless("GZ4"));
     answer();
-    s.show_modal("GW1");
+    EXPECT_FALSE(s.show_modal("GW1"));
     EXPECT_EQ(said, (std::vector<std::string>{"Okno GZ4 nie jest jeszcze dostępne w tej wersji programu.",
                                               "Okno GW1 nie jest jeszcze dostępne w tej wersji programu."}));
     int shown = 0;
     s.register_window("GZ4", [&] { ++shown; });
-    s.show_modeless("GZ4");
+    EXPECT_TRUE(s.show_modeless("GZ4"));
     EXPECT_EQ(shown, 1);
 }
 

@@ -1,0 +1,149 @@
+#include "app/core/force_input.h"
+
+#include <cmath>
+
+#include "app/core/dialog_step.h"
+#include "app/core/engine_results.h"
+#include "app/core/exchange_files.h"
+#include "app/core/numbers.h"
+#include "app/core/section_types.h"
+
+namespace core {
+
+namespace {
+
+// A force counts as absent below 0.01 in magnitude.
+bool present(Single sila) { return std::fabs(sila) >= 0.01f; }
+
+// The force kind of the axial force, and the end moments cleared where no compression asks for
+// them.
+void classify_axial_force(QV11& qv, KontrolkiQV1& okno) {
+    const Single N = qv.Sily[0];
+    okno.show_force_kind(N > 0 ? RodzajSil::Rozciaganie : N == 0 ? RodzajSil::Zginanie : RodzajSil::Sciskanie);
+    if (N >= 0) {
+        qv.Interakcja_rodzaj = {0, 0};
+        qv.Interakcja_M2 = {};
+    }
+}
+
+// Kind 3: an eccentric end connection is checked under an axial force only (Mx, My, Vx and Vy
+// exactly 0).
+bool axial_only(const QV11& qv) {
+    return qv.Sily[1] == 0 && qv.Sily[2] == 0 && qv.Sily[3] == 0 && qv.Sily[4] == 0;
+}
+
+StepResult write_net_section_and_forces(QV11& qv, Context& ctx) {
+    if (StepResult blad = Zapisz_pos(qv, ctx)) return blad;
+    if (StepResult blad = Zapisz_siw(qv, ctx)) return blad;
+    qv.Zwichrzenie = 0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
+    for (int i = 0; i <= 4; ++i) {
+        const std::optional<std::string> tekst = okno.force_text(i);
+        qv.Sily[static_cast<std::size_t>(i)] = tekst ? Liczba_z_tekstu(*tekst, ctx) : 0.0f;
+    }
+    const bool jakas_sila = present(qv.Sily[0]) || present(qv.Sily[1]) || present(qv.Sily[2]) ||
+                            present(qv.Sily[3]) || present(qv.Sily[4]) || present(qv.Ms);
+    if (!jakas_sila) {
+        ctx.services.msg_box("Musisz zadeklarować jakieś siły", ui::vbExclamation, "UWAGA");
+        okno.enable_dalej(true);
+        okno.set_wait_pointer(false);
+        return WynikSil::BrakSil;
+    }
+    // The eccentricity of Vy: asked for a channel, none for any other section.
+    if (std::fabs(qv.Sily[4]) > 0.01f) {
+        if (ceownik_osie_zamienione(qv.Typ_przekroju))
+            show_dialog(qv, ctx, "GL5");
+        else
+            qv.Sily[9] = 0;
+    }
+    classify_axial_force(qv, okno);
+    if (const int rodzaj = okno.chosen_check_kind(); rodzaj >= 0)
+        qv.Rodzaj_sprawdzenia = static_cast<Integer>(rodzaj);
+
+    StepResult blad;
+    switch (qv.Rodzaj_sprawdzenia) {
+        case 0:
+            qv.Sila_na_srodnik = okno.point_force_ticked() ? kTak : kNie;
+            if (qv.Sila_na_srodnik == kTak) {
+                const bool wczesniej = qv.Anulowano == kTak;
+                if (!show_dialog(qv, ctx, "QV7") && !wczesniej) {
+                    // The point-force dialog's Cancel: no point force, the box unticked.
+                    qv.Sila_na_srodnik = kNie;
+                    okno.untick_point_force();
+                    okno.unlock_buttons();
+                }
+            }
+            if (qv.Anulowano == kTak) {
+                // The section is to be accepted again before the next run.
+                okno.enable_dalej(false);
+                return WynikSil::Anulowane;
+            }
+            blad = write_net_section_and_forces(qv, ctx);
+            break;
+        case 1:
+            blad = write_net_section_and_forces(qv, ctx);
+            break;
+        case 2:
+            if (qv.Sila_na_srodnik == kTak) {
+                qv.Sila_na_srodnik = kNie;
+                okno.untick_point_force();
+                ctx.services.msg_box(
+                    "Przy sprawdzeniu nośności przekroju osłabionego otworami PN nie dopuszcza obciążenia siłą "
+                    "skupioną",
+                    ui::vbOKOnly, "UWAGA");
+            }
+            qv.Oslabienie[1][0] = 0;
+            show_dialog(qv, ctx, "GW3");
+            blad = write_net_section_and_forces(qv, ctx);
+            break;
+        case 3:
+            if (!axial_only(qv)) {
+                qv.Oslabienie[1][0] = 0;
+                ctx.services.msg_box("Wg PN można rozwiązać przypadek podparcia mimośrodowego tylko dla obc. osiowego.",
+                                     ui::vbOKOnly);
+                okno.unlock_buttons();
+                return WynikSil::TylkoOsiowe;
+            }
+            qv.Oslabienie[1][0] = 1;
+            show_dialog(qv, ctx, "GW2");
+            blad = write_net_section_and_forces(qv, ctx);
+            break;
+        default:
+            break;
+    }
+    if (blad) {
+        // The trap of the force input: no run goes on with the files of an earlier one.
+        ctx.services.msg_box("Siły: " + blad->text, ui::vbExclamation);
+        okno.enable_wlasciwosci(true);
+        okno.set_wait_pointer(false);
+        return WynikSil::Blad;
+    }
+    okno.unlock_buttons();
+    return WynikSil::Przyjete;
+}
+
+KoniecSprawdzenia show_results(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
+    okno.unlock_buttons();
+    okno.hide_window();
+    const bool shown = ctx.services.show_modeless(qv.Tryb_pracy == 2 ? "GZ42" : "GZ4");
+    // Never a state without a visible window: without the results window the main one comes back.
+    if (!shown) okno.show_window();
+    ctx.services.beep();
+    return shown ? KoniecSprawdzenia::Wyniki : KoniecSprawdzenia::BrakOknaWynikow;
+}
+
+WynikSkrecania Wynik_skrecania(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
+    qv.Tylko_skrecanie = kTak;
+    okno.enable_dalej(true);
+    okno.enable_wlasciwosci(true);
+    okno.show_force_kind(RodzajSil::Skrecanie);
+    if (StepResult blad = Czytaj_par(qv, ctx)) return {blad, KoniecSprawdzenia::Przerwany};
+    return {std::nullopt, show_results(qv, ctx, okno)};
+}
+
+}  // namespace core

@@ -1,0 +1,40 @@
+#pragma once
+// The forces of a check run: `QV1.Akceptacja_sil` reads the force boxes of the main window,
+// classifies the forces, takes the check kind, opens the dialogs of the point force (QV7), the
+// eccentricity of Vy (GL5), the holes (GW3) and the eccentric connection (GW2), and writes
+// qvsys.pos and qvsys.siw; `QV1.Wynik_skrecania` ends a run whose only force is the torsional
+// moment and shows the results.
+#include "app/core/check_run.h"
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+
+namespace core {
+
+// How the force input ended.
+enum class WynikSil {
+    Przyjete,     // forces taken, files written, both buttons enabled (Anulowano may be -1
+                  // after a hole or connection dialog: the run ends then)
+    BrakSil,      // "Musisz zadeklarować jakieś siły"
+    TylkoOsiowe,  // an eccentric connection under more than an axial force: message, nothing written
+    Anulowane,    // the point-force dialog was cancelled: "&Dalej..." disabled
+    Blad,         // a file could not be written: the message shown ("Siły: ..."), the run ends
+};
+
+// `QV1.Akceptacja_sil`. The torsional moment is the one the run read (QV11::Ms).
+WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno);
+
+// `QV1.Wynik_skrecania`: Tylko_skrecanie -1, both buttons, "Skręcanie" in purple, the section
+// properties read again, the main window hidden and the results shown (GZ42 in run mode 2, else
+// GZ4). Fails when the properties cannot be read (nothing hidden then).
+struct WynikSkrecania {
+    StepResult blad;
+    KoniecSprawdzenia koniec = KoniecSprawdzenia::Przerwany;
+};
+WynikSkrecania Wynik_skrecania(QV11& qv, Context& ctx, KontrolkiQV1& okno);
+
+// The end of every run: the main window hidden and the results window of the run mode shown
+// (modeless); when it is not there (its stand-in message shown) the main window shows again with
+// both buttons enabled. Beeps.
+KoniecSprawdzenia show_results(QV11& qv, Context& ctx, KontrolkiQV1& okno);
+
+}  // namespace core
