@@ -74,7 +74,8 @@ private:
         qv_.Tylko_skrecanie = 0;
         for (std::size_t row = 2; row <= 15; ++row) qv_.Oslabienie[row] = {};
         qv_.Ms = std::fabs(Liczba_z_tekstu(okno_.torsion_text(), ctx_));
-        if (const std::optional<bool> ticked = okno_.welding_stresses()) qv_.Napr_spawalnicze = *ticked ? 1 : 0;
+        if (const std::optional<bool> ticked = okno_.welding_stresses())
+            qv_.Napr_spawalnicze = *ticked ? 1 : 0;
         ctx_.services.beep();
     }
 
@@ -123,7 +124,8 @@ private:
 
     // Steps 18 and 19: a compressed member gets its buckling lengths.
     bool buckling_lengths() {
-        if (qv_.Sily[0] < 0 && qv_.Rodzaj_sprawdzenia == 0 && !show_dialog(qv_, ctx_, "QV8A")) return cancelled();
+        if (qv_.Sily[0] < 0 && qv_.Rodzaj_sprawdzenia == 0 && !show_dialog(qv_, ctx_, "QV8A"))
+            return cancelled();
         qv_.Wybor_stat_N = 0;
         qv_.Wybor_stat_M = 0;
         return true;
@@ -133,8 +135,8 @@ private:
     bool rib_spacing() {
         const Single a1 = qv_.Sily[11];
         if (qv_.Sila_na_srodnik != kTak || a1 == 0 || a1 < 2 * qv_.Sily[7]) return true;
-        ctx_.services.msg_box("Za duży rozstaw żeber dodatkowych w stosunku do obciążonego odcinka", ui::vbOKOnly,
-                              "UWAGA!");
+        ctx_.services.msg_box("Za duży rozstaw żeber dodatkowych w stosunku do obciążonego odcinka",
+                              ui::vbOKOnly, "UWAGA!");
         okno_.set_wait_pointer(false);
         okno_.enable_dalej(true);
         return false;
@@ -294,7 +296,7 @@ private:
     RodzajBledu file_error(std::string_view plik) const {
         std::error_code ec;
         return std::filesystem::exists(support::resolve(ctx_.program_dir, plik), ec) ? RodzajBledu::Inny
-                                                                                      : RodzajBledu::BrakPliku;
+                                                                                     : RodzajBledu::BrakPliku;
     }
 
     // A Cancel, or a dialog the program does not have: the run ends with both buttons back.
@@ -332,7 +334,8 @@ void keep_dimensions(QV11& qv, const std::array<Single, 9>& wymiary_mm) {
     }
 }
 
-KoniecSprawdzenia run_check(QV11& qv, Context& ctx, KontrolkiQV1& okno, const UruchomienieSilnika& uruchom_silnik) {
+KoniecSprawdzenia run_check(QV11& qv, Context& ctx, KontrolkiQV1& okno,
+                            const UruchomienieSilnika& uruchom_silnik) {
     return Sprawdzenie(qv, ctx, okno, uruchom_silnik).run();
 }
 

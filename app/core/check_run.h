@@ -37,8 +37,8 @@ struct WalidacjaSprawdzenia {
     };
     Stan stan = Stan::Przyjety;
     int numer_bledu = 0;
-    std::string tekst;                       // the text of a Blad
-    std::array<Single, 9> wymiary_mm{};      // the boxes as read, element k box k
+    std::string tekst;                   // the text of a Blad
+    std::array<Single, 9> wymiary_mm{};  // the boxes as read, element k box k
 };
 
 // The force kind the main window's Label3 shows, with its colour.
@@ -95,9 +95,9 @@ using UruchomienieSilnika = std::function<bool(const std::string& nazwa, Context
 
 // How the run ended.
 enum class KoniecSprawdzenia {
-    Wyniki,          // the main window hidden, the results window (GZ4, GZ42) shown
+    Wyniki,           // the main window hidden, the results window (GZ4, GZ42) shown
     BrakOknaWynikow,  // the results window is not there (its stand-in shown): the main window stays
-    Przerwany,       // ended early: a refusal, a Cancel, a failed engine, a trapped error
+    Przerwany,        // ended early: a refusal, a Cancel, a failed engine, a trapped error
 };
 
 // The check run. A refused or failed step has shown its message; the buttons and the pointer of

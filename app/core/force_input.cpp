@@ -19,7 +19,9 @@ bool present(Single sila) { return std::fabs(sila) >= 0.01f; }
 // them.
 void classify_axial_force(QV11& qv, KontrolkiQV1& okno) {
     const Single N = qv.Sily[0];
-    okno.show_force_kind(N > 0 ? RodzajSil::Rozciaganie : N == 0 ? RodzajSil::Zginanie : RodzajSil::Sciskanie);
+    okno.show_force_kind(N > 0    ? RodzajSil::Rozciaganie
+                         : N == 0 ? RodzajSil::Zginanie
+                                  : RodzajSil::Sciskanie);
     if (N >= 0) {
         qv.Interakcja_rodzaj = {0, 0};
         qv.Interakcja_M2 = {};
@@ -93,7 +95,8 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
                 qv.Sila_na_srodnik = kNie;
                 okno.untick_point_force();
                 ctx.services.msg_box(
-                    "Przy sprawdzeniu nośności przekroju osłabionego otworami PN nie dopuszcza obciążenia siłą "
+                    "Przy sprawdzeniu nośności przekroju osłabionego otworami PN nie dopuszcza obciążenia "
+                    "siłą "
                     "skupioną",
                     ui::vbOKOnly, "UWAGA");
             }
@@ -104,8 +107,9 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
         case 3:
             if (!axial_only(qv)) {
                 qv.Oslabienie[1][0] = 0;
-                ctx.services.msg_box("Wg PN można rozwiązać przypadek podparcia mimośrodowego tylko dla obc. osiowego.",
-                                     ui::vbOKOnly);
+                ctx.services.msg_box(
+                    "Wg PN można rozwiązać przypadek podparcia mimośrodowego tylko dla obc. osiowego.",
+                    ui::vbOKOnly);
                 okno.unlock_buttons();
                 return WynikSil::TylkoOsiowe;
             }

@@ -49,7 +49,9 @@ int QV1::chosen_check_kind() const {
     return -1;
 }
 
-bool QV1::point_force_ticked() const { return chkObcpx->isEnabled() && chkObcpx->checkState() == Qt::Checked; }
+bool QV1::point_force_ticked() const {
+    return chkObcpx->isEnabled() && chkObcpx->checkState() == Qt::Checked;
+}
 
 int QV1::steel_index() const { return CmbStal->currentIndex(); }
 

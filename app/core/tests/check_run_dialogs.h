@@ -38,12 +38,12 @@ struct Zwichrzenie {
     Integer przypadek = 2;
     float l1_mm = 3000;
     std::vector<std::string> dialogi;
-    Integer WSKobc = 4;  // GM3: 4 "Moment zm. liniowo"
-    float M2_kNm = 0;    // GM7
-    Integer WSKwar = 1;  // GM6: 1 "Końce przegubowe"
-    float ao_mm = 0;     // GM4
-    float yc_mm = 0;     // GM2
-    float Mcr_kNm = 0;   // GM9
+    Integer WSKobc = 4;   // GM3: 4 "Moment zm. liniowo"
+    float M2_kNm = 0;     // GM7
+    Integer WSKwar = 1;   // GM6: 1 "Końce przegubowe"
+    float ao_mm = 0;      // GM4
+    float yc_mm = 0;      // GM2
+    float Mcr_kNm = 0;    // GM9
     Integer WSKspaw = 0;  // GM5: 0 manual, 1 mechanised
 };
 
@@ -85,7 +85,9 @@ public:
     }
     // QV2's OK: 1 "Krytyczna", 2 "Nadkrytyczna ograniczona", for what Wybor_stat_dla asks.
     Dialogi& QV2(Integer stan) {
-        return on("QV2", [r = r_, stan] { (r.qv.Wybor_stat_dla == 0 ? r.qv.Wybor_stat_N : r.qv.Wybor_stat_M) = stan; });
+        return on("QV2", [r = r_, stan] {
+            (r.qv.Wybor_stat_dla == 0 ? r.qv.Wybor_stat_N : r.qv.Wybor_stat_M) = stan;
+        });
     }
     // QV7's OK: the point force P [kN], moving or stationary, its loaded length Co [mm].
     Dialogi& QV7(float P_kN, bool ruchoma, float Co_mm) {
@@ -167,7 +169,7 @@ public:
             r.qv.Moment_srodkowy[a] = (c == 0 || c == 1 || c == 4) && !koncowy_ltb ? core::kTak : core::kNie;
             r.qv.Interakcja_rodzaj[a] = c == 3 || c == 5 ? 1 : c == 7 ? 2 : 3;
             r.qv.Interakcja_M2[a] = r.qv.Moment_srodkowy[a] == core::kTak ? std::array<float, 2>{0, M2}
-                                                                        : std::array<float, 2>{M2, 0};
+                                                                          : std::array<float, 2>{M2, 0};
         });
     }
     // The lateral-torsional buckling wizard: QV9, the detail dialogs in their order, qvsys.bel.

@@ -16,7 +16,8 @@ namespace check_run_testing {
 class FakeQV1 : public core::KontrolkiQV1 {
 public:
     // ---- What the window shows (the test sets it) ----
-    std::array<std::optional<std::string>, 5> sily{"0", "0", "0", "0", "0"};  // N, Mx, My, Vx, Vy; nullopt hidden
+    std::array<std::optional<std::string>, 5> sily{"0", "0", "0", "0",
+                                                   "0"};  // N, Mx, My, Vx, Vy; nullopt hidden
     std::string Ms = "0";
     std::optional<bool> spawalnicze;  // hidden
     int rodzaj = 0;                   // the check kind option chosen

@@ -1,0 +1,131 @@
+// The force input of the check run (`Akceptacja_sil`) over a main window of plain values, and the
+// dimensions the run keeps of the validated boxes.
+#include "app/core/force_input.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/check_run.h"
+#include "app/core/tests/check_run_dialogs.h"
+#include "app/core/tests/fake_qv1.h"
+#include "app/core/tests/program_folder.h"
+
+namespace {
+
+using check_run_testing::Dialogi;
+using check_run_testing::FakeQV1;
+using core::WynikSil;
+
+class WprowadzenieSil : public ::testing::Test, protected core_test::ProgramFolder {
+protected:
+    void SetUp() override {
+        ctx.locale = support::Locale::point();
+        qv.Typ_przekroju = "dipe";
+        okno.dalej = okno.wlasciwosci = false;  // as the run leaves them before the forces
+        okno.klepsydra = true;
+    }
+    FakeQV1 okno;
+    Dialogi dialogi{services, qv, ctx};
+};
+
+TEST_F(WprowadzenieSil, NoForceAtAll) {
+    okno.type_forces(0.005f, 0, 0, 0, -0.009f);
+    qv.Ms = 0.005f;
+    EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::BrakSil);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Musisz zadeklarować jakieś siły");
+    EXPECT_EQ(services.messages[0].caption, "UWAGA");
+    EXPECT_TRUE(okno.dalej);
+    EXPECT_FALSE(okno.wlasciwosci);  // given back by the next acceptance or run
+    EXPECT_FALSE(okno.klepsydra);
+    EXPECT_FALSE(exists("qvsys.siw"));
+}
+
+TEST_F(WprowadzenieSil, HiddenBoxesCountAsZeroAndNegativeShearCounts) {
+    okno.sily[2] = std::nullopt;  // My hidden, whatever it held
+    okno.type_forces(0, 0, 55, 0, -50);
+    qv.Sily[9] = 7;  // an eccentricity left from a channel
+    EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::Przyjete);
+    EXPECT_EQ(qv.Sily[2], 0.0f);
+    EXPECT_EQ(qv.Sily[4], -50.0f);
+    EXPECT_EQ(qv.Sily[9], 0.0f);  // not a channel: no eccentricity of Vy
+    EXPECT_TRUE(exists("qvsys.siw"));
+    EXPECT_TRUE(exists("qvsys.pos"));
+    EXPECT_TRUE(okno.dalej && okno.wlasciwosci && !okno.klepsydra);
+}
+
+TEST_F(WprowadzenieSil, AChannelAsksTheEccentricityOfVy) {
+    qv.Typ_przekroju = "crow";
+    okno.type_forces(0, 0, 0, 0, 20);
+    dialogi.GL5(35);
+    EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::Przyjete);
+    EXPECT_EQ(services.modal_windows, std::vector<std::string>{"GL5"});
+    EXPECT_EQ(qv.Sily[9], 35.0f);
+}
+
+// The force kind by the sign of N; without compression the end moments of an earlier run go.
+TEST_F(WprowadzenieSil, ForceKindBySignOfN) {
+    struct Case {
+        float N;
+        core::RodzajSil rodzaj;
+        bool momenty_zostaja;
+    };
+    for (const Case c : {Case{10, core::RodzajSil::Rozciaganie, false}, Case{0, core::RodzajSil::Zginanie, false},
+                         Case{-0.001f, core::RodzajSil::Sciskanie, true}}) {
+        qv.Interakcja_rodzaj = {3, 1};
+        qv.Interakcja_M2 = {{{1, 2}, {3, 4}}};
+        okno.type_forces(c.N, 5, 0, 0, 0);
+        okno.rodzaj = 1;
+        ASSERT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::Przyjete) << c.N;
+        EXPECT_EQ(okno.rodzaj_sil, c.rodzaj) << c.N;
+        EXPECT_EQ(qv.Interakcja_rodzaj[0] == 3, c.momenty_zostaja) << c.N;
+        EXPECT_EQ(qv.Interakcja_M2[1][1] == 4.0f, c.momenty_zostaja) << c.N;
+    }
+}
+
+// Holes exclude a point force on the web: it is cleared with a message before the hole dialog.
+TEST_F(WprowadzenieSil, HolesClearThePointForce) {
+    okno.type_forces(300, 0, 0, 0, 0);
+    okno.rodzaj = 2;
+    okno.sila_skupiona = true;
+    qv.Sila_na_srodnik = core::kTak;
+    dialogi.GW3({{.sciana = 3, .S_mm = 13}});
+    EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::Przyjete);
+    EXPECT_EQ(qv.Sila_na_srodnik, core::kNie);
+    EXPECT_FALSE(okno.sila_skupiona);
+    EXPECT_EQ(services.message_texts(),
+              std::vector<std::string>{"Przy sprawdzeniu nośności przekroju osłabionego otworami PN nie dopuszcza "
+                                       "obciążenia siłą skupioną"});
+    EXPECT_EQ(services.modal_windows, std::vector<std::string>{"GW3"});
+    EXPECT_EQ(qv.Oslabienie[1][0], 0.0f);
+    EXPECT_EQ(qv.Oslabienie[4][0], 13.0f);
+}
+
+// The run keeps the typed dimensions in `Wymiary` by the type's boxes.
+TEST(ZapamietaneWymiary, ByTheBoxesOfTheType) {
+    struct Case {
+        const char* kod;
+        std::vector<std::pair<std::size_t, float>> wymiary;  // slot, value
+    };
+    const std::array<core::Single, 9> boxes{0, 11, 12, 13, 14, 15, 16, 17, 18};
+    const Case cases[] = {
+        {"rura", {{1, 11}, {4, 12}}},
+        {"teos", {{1, 12}, {2, 11}, {3, 13}, {4, 14}}},
+        {"krt2", {{1, 11}, {5, 12}, {4, 13}, {11, 14}, {10, 15}, {3, 16}, {2, 17}, {6, 18}}},
+        {"w4k1", {{8, 11}, {9, 12}}},
+        {"cspw", {}},  // keeps none
+        {"w4kw", {}},
+        {"dipe", {}},
+    };
+    for (const Case& c : cases) {
+        core::QV11 qv;
+        qv.Typ_przekroju = c.kod;
+        qv.Wymiary.fill(-1);
+        core::keep_dimensions(qv, boxes);
+        std::array<core::Single, 12> expected;
+        expected.fill(-1);
+        for (const auto& [slot, v] : c.wymiary) expected[slot] = v;
+        EXPECT_EQ(qv.Wymiary, expected) << c.kod;
+    }
+}
+
+}  // namespace

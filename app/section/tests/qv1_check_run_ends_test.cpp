@@ -1,0 +1,308 @@
+// "&Dalej..." in the real main window with the real engines: the sections weakened by holes and by
+// an eccentric connection, the side of a point force, the early ends of the run and what each
+// leaves of the window, and the failures that must give the window back.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/core/check_run.h"
+#include "app/section/tests/check_run_fixture.h"
+#include "exchange/net_section_file.h"
+#include "exchange/resistance_file.h"
+
+namespace {
+
+using check_run_testing::Otwory;
+using check_run_testing::QV1Sprawdzenie;
+using check_run_testing::Zwichrzenie;
+using Koniec = core::KoniecSprawdzenia;
+using Strings = std::vector<std::string>;
+
+std::optional<double> tessin_ratio(const support::testing::ProgramFolder& folder) {
+    const auto r = exchange::read_net_section_file(folder.bytes("qvsys.pos")).ratio;
+    if (!r) return std::nullopt;
+    return r->value;
+}
+
+// ---- Holes ----
+
+// IPE 200 of St3S (A 28.48 cm2) in tension, N = 300 kN, one 13 mm hole in its web (wall 3),
+// rectangular layout, filled. Pure tension with 0.8 An Rm / Re >= Ag (0.8 * 375 / 235 = 1.277,
+// and the hole takes 1.3 * 0.56 = 0.73 cm2 of the web's 9.4 cm2): sum Aef = A, so
+// 10 N / (A fd) = 3000 / (28.48 * 215) = 0.49.
+TEST_F(QV1Sprawdzenie, HolesInTheWeb) {
+    ipe("IPE200");
+    accept();
+    kind(2);
+    forces("300");
+    dialogi_.GW3({{.sciana = 3, .S_mm = 13, .wypelnione = true}});
+    ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(line("qvsys.pos", 1), "0");
+    EXPECT_EQ(line("qvsys.pos", 4), "1   13   0   0");
+    EXPECT_FALSE(folder_.exists("qvrys3.bmp"));  // a catalogue profile shows no type picture
+    ASSERT_TRUE(tessin_ratio(folder_));
+    EXPECT_NEAR(*tessin_ratio(folder_), 0.49, 1e-9);
+
+    // The same section again, the hole dialog closed at once: no hole of the run before reaches
+    // Tessin (the table's rows are this run's alone), which finds none and stops the run.
+    dialogi_.GW3({});
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(engines(), (Strings{"Ferrad", "Tessin"}));
+    EXPECT_EQ(line("qvsys.pos", 4), "0   0   0   0");
+    EXPECT_EQ(status(), "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!");
+    ASSERT_FALSE(services_.messages.empty());
+    EXPECT_NE(services_.messages.back().text.find("BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"),
+              std::string::npos);
+    EXPECT_TRUE(buttons_given_back());
+}
+
+// The pipe steel R has no Re and Rm in the grade table: the net-section check asks for them in
+// GM8 (name "R", fd "165", Re and Rm empty) and writes qvsys.sta again before Tessin.
+TEST_F(QV1Sprawdzenie, HolesInPipeSteelRAskForReAndRm) {
+    ipe("IPE200");
+    accept();
+    okno_->add_pipe_steels();
+    okno_->CmbStal->setCurrentIndex(11);  // "R"
+    kind(2);
+    forces("300");
+    dialogi_.GW3({{.sciana = 3, .S_mm = 13}}).GM8(165, 235, 345);
+    ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(qv_.GM8_pola, (core::PolaGM8{"R", "165", "", ""}));
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "GW3", "GM8", "Tessin"}));
+    EXPECT_EQ(folder_.lines("qvsys.sta"), (Strings{" 165 ", " 235 ", " 345 "}));
+
+    // Cancel: the run ends before Tessin with the buttons given back.
+    dialogi_.cancel("GM8");
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "GW3", "GM8"}));
+    EXPECT_TRUE(buttons_given_back());
+}
+
+// ---- Eccentric connection ----
+
+// L 100x100x10 (A 19.15 cm2) connected by one leg, welded, N = 180 kN: An = Ag = A / 2 and
+// Aef = An + 3 An (A - Ag) / (3 An + A - Ag) = 7A/8, so 10 N / (0.875 A fd) =
+// 1800 / (0.875 * 19.15 * 215) = 0.50.
+TEST_F(QV1Sprawdzenie, EccentricConnectionOfAnAngle) {
+    rolled({"mnuPrzekroj", "mnuWalcowany", "mnuKatown", "mnuKrowPN"}, "100x100x10");
+    accept();
+    kind(3);
+    forces("180");
+    dialogi_.GW2(0, 1);
+    ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(line("qvsys.pos", 1), "1");
+    EXPECT_EQ(line("qvsys.pos", 3), "1   0   0   0");  // Tessin's kind 1: welded
+    ASSERT_TRUE(tessin_ratio(folder_));
+    EXPECT_NEAR(*tessin_ratio(folder_), 0.50, 1e-9);
+}
+
+// Any moment refuses the eccentric connection: the message, nothing written, no engine after
+// Ferrad.
+TEST_F(QV1Sprawdzenie, EccentricConnectionOnlyUnderAnAxialForce) {
+    ipe("IPE200");
+    accept();
+    kind(3);
+    forces("100", "0.001");
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(services_.message_texts(),
+              Strings{"Wg PN można rozwiązać przypadek podparcia mimośrodowego tylko dla obc. osiowego."});
+    EXPECT_EQ(engines(), Strings{"Ferrad"});
+    EXPECT_FALSE(folder_.exists("qvsys.pos"));
+    EXPECT_FALSE(folder_.exists("qvsys.siw"));
+    EXPECT_TRUE(buttons_given_back());
+}
+
+// ---- Point force on the web ----
+
+// A stationary point force P = 100 kN on the web of the welded I 500 / 250 / 16 / 10 mm over
+// Co = 150 mm under Mx = 400 kNm, on the compressed side ("ściskanej"): the dialog's code 2 stays
+// in Sily(8), qvsys.siw line 9 carries Pirvex's code 1; Pirvex's Prc etac = c tw^2 fd etac with
+// c = Co / tw = 15: 15 * 1.0 * 21.5 * (1.25 - 0.5 * 0.7857) = 276.43 kN, where the web edge carries
+// sigma = Mx (z - tf) / (z Wx fd) = 400 * 23.4 / 25 / (2216.4 * 0.215) = 0.7857 fd.
+TEST_F(QV1Sprawdzenie, PointForceOnTheCompressedSideOfTheWeb) {
+    welded(0, {"500", "250", "16", "10"});
+    accept();
+    kind(0);
+    okno_->chkObcpx->setChecked(true);
+    forces("0", "400");
+    dialogi_.QV7(100, false, 150).GM0a().GN0(2).zwichrzenie(
+        {.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM3", "GM7", "GM6"}, .WSKobc = 4, .M2_kNm = 400, .WSKwar = 1});
+    ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok",
+                                  "Pirvex", "Sendal", core::kKreatorZwichrzenia, "QV9", "GM3", "GM7", "GM6",
+                                  "Zelmor"}));
+    EXPECT_FLOAT_EQ(qv_.Sily[8], 2);
+    EXPECT_EQ(line("qvsys.siw", 9), "1");
+    const auto point = exchange::read_resistance_file(folder_.bytes("qvsys.npr")).point_force;
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->Prc_kN.value, 276.43, 0.006);
+}
+
+// ---- Early ends ----
+
+// Cancel in the buckling-length dialog: both buttons and the default pointer, no engine after
+// Ferrad.
+TEST_F(QV1Sprawdzenie, CancelInTheBucklingLengths) {
+    ipe("IPE200");
+    accept();
+    kind(0);
+    forces("-100");
+    dialogi_.cancel("QV8A");
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV8A"}));
+    EXPECT_TRUE(buttons_given_back());
+    EXPECT_FALSE(okno_->isHidden());
+}
+
+// Cancel in the point-force dialog: no point force, the box unticked, "&Dalej..." disabled
+// until the section is accepted again; no file of the forces written.
+TEST_F(QV1Sprawdzenie, CancelInThePointForce) {
+    ipe("IPE200");
+    accept();
+    kind(0);
+    okno_->chkObcpx->setChecked(true);
+    forces("0", "10");
+    dialogi_.cancel("QV7");
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV7"}));
+    EXPECT_FALSE(okno_->chkObcpx->isChecked());
+    EXPECT_EQ(qv_.Sila_na_srodnik, core::kNie);
+    EXPECT_FALSE(okno_->cmdDalej->isEnabled());
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+    EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(folder_.exists("qvsys.siw"));
+}
+
+// Short ribs a1 = 300 mm under a point force over Co = 150 mm: a1 >= 2 Co ends the run with the
+// message; "&Dalej..." enabled, the default pointer.
+TEST_F(QV1Sprawdzenie, ShortRibsTooFarApartForThePointForce) {
+    ipe("IPE200");
+    accept();
+    kind(0);
+    okno_->ChkZebrak->setCheckState(Qt::Checked);
+    okno_->chkObcpx->setChecked(true);
+    forces("0", "10");
+    dialogi_.GW1(0, 300).QV7(50, false, 150);
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(przebieg_, (Strings{"GW1", "Ferrad", "QV7"}));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, "Za duży rozstaw żeber dodatkowych w stosunku do obciążonego odcinka");
+    EXPECT_EQ(services_.messages[0].caption, "UWAGA!");
+    EXPECT_TRUE(buttons_given_back());
+}
+
+// No results window in the program yet (its stand-in message answered): QV1 stays, both buttons.
+TEST_F(QV1Sprawdzenie, WithoutTheResultsWindowTheMainWindowStays) {
+    services_.register_window("GZ4", nullptr);
+    ipe("IPE200");
+    accept();
+    kind(1);
+    forces("0", "0", "0", "0", "20");
+    EXPECT_EQ(run(), Koniec::BrakOknaWynikow);
+    EXPECT_EQ(services_.modeless_windows, Strings{"GZ4"});
+    EXPECT_FALSE(okno_->isHidden());
+    EXPECT_TRUE(buttons_given_back());
+}
+
+// A dialog the program does not have yet ends the run as its Cancel would: the engines never run
+// on what the shared state happens to hold.
+TEST_F(QV1Sprawdzenie, ADialogNotYetInTheProgramEndsTheRun) {
+    ipe("IPE200");
+    accept();
+    kind(0);
+    forces("-100");
+    EXPECT_EQ(run(), Koniec::Przerwany);  // no QV8A registered
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV8A"}));
+    EXPECT_TRUE(buttons_given_back());
+}
+
+// Run mode 2 (a batch): no plastic reserve dialog, no bending question; the summary GZ42 shows.
+TEST_F(QV1Sprawdzenie, RunModeTwoEndsInTheSummary) {
+    services_.register_window("GZ42", [] {});
+    qv_.Tryb_pracy = 2;
+    ipe("IPE200");
+    accept();
+    kind(1);
+    forces("-300", "20");
+    EXPECT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(przebieg_, check_run_testing::kSprawdzeniePrzekroju);
+    EXPECT_EQ(services_.modeless_windows, Strings{"GZ42"});
+    EXPECT_EQ(qv_.Rezerwa_plast, 0);
+}
+
+// A torsion-only run leaves Tylko_skrecanie for its report alone: the next run's report is a
+// full one.
+TEST_F(QV1Sprawdzenie, TorsionOnlyBelongsToItsOwnRun) {
+    ipe("IPE200");
+    accept();
+    kind(1);
+    forces("0", "0", "0", "0", "0", "2");
+    ASSERT_EQ(run(), Koniec::Wyniki);
+    EXPECT_EQ(qv_.Tylko_skrecanie, core::kTak);
+    EXPECT_EQ(okno_->Label3->text(), "Skręcanie");
+    forces("0", "0", "0", "0", "20", "2");
+    ASSERT_EQ(run(), Koniec::Wyniki);
+    EXPECT_EQ(qv_.Tylko_skrecanie, 0);
+}
+
+// ---- Failures that give the window back ----
+
+// A program or a file the run needs is missing: a message naming it, both buttons and the default
+// pointer, no engine after it.
+struct BrakPliku {
+    const char* nazwa;
+    const char* usun;        // removed ...
+    const char* po_silniku;  // ... after this engine ran ("" before the run)
+    const char* w_komunikacie;
+    Strings silniki;
+};
+
+class BrakujacyPlik : public QV1Sprawdzenie, public ::testing::WithParamInterface<BrakPliku> {};
+
+TEST_P(BrakujacyPlik, GivesTheButtonsBack) {
+    const BrakPliku& b = GetParam();
+    ipe("IPE200");
+    accept();
+    kind(1);
+    forces("-300", "20");
+    dialogi_.GM0a();
+    if (std::string(b.po_silniku).empty()) folder_.remove(b.usun);
+    EXPECT_EQ(run([&](const std::string& silnik) {
+                  if (silnik == b.po_silniku) folder_.remove(b.usun);
+              }),
+              Koniec::Przerwany);
+    EXPECT_EQ(engines(), b.silniki);
+    ASSERT_EQ(services_.messages.size(), 1u) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_NE(services_.messages[0].text.find(b.w_komunikacie), std::string::npos) << services_.messages[0].text;
+    EXPECT_TRUE(buttons_given_back());
+    EXPECT_FALSE(okno_->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pliki, BrakujacyPlik,
+    ::testing::Values(BrakPliku{"Lumbra", "Lumbra", "", "Lumbra", {"Ferrad", "Lumbra"}},
+                      BrakPliku{"par", "qvsys.par", "Ferrad", "qvsys.par", {"Ferrad"}},
+                      BrakPliku{"kla", "qvsys.kla", "Lumbra", "qvsys.kla", {"Ferrad", "Lumbra"}}),
+    [](const ::testing::TestParamInfo<BrakPliku>& info) { return std::string(info.param.nazwa); });
+
+// qvsys.siw cannot be written (a folder of that name): the force input's message names the file
+// and the run ends there, never running an engine on the forces of an earlier run.
+TEST_F(QV1Sprawdzenie, ForcesThatCannotBeWrittenEndTheRun) {
+    ipe("IPE200");
+    accept();
+    kind(1);
+    forces("-300", "20");
+    std::filesystem::create_directory(folder_.path() / "qvsys.siw");
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(engines(), Strings{"Ferrad"});
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_NE(services_.messages[0].text.find("Siły: "), std::string::npos);
+    EXPECT_NE(services_.messages[0].text.find("qvsys.siw"), std::string::npos) << services_.messages[0].text;
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+    EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
