@@ -69,8 +69,9 @@ TEST_F(WprowadzenieSil, ForceKindBySignOfN) {
         core::RodzajSil rodzaj;
         bool momenty_zostaja;
     };
-    for (const Case c : {Case{10, core::RodzajSil::Rozciaganie, false}, Case{0, core::RodzajSil::Zginanie, false},
-                         Case{-0.001f, core::RodzajSil::Sciskanie, true}}) {
+    for (const Case c :
+         {Case{10, core::RodzajSil::Rozciaganie, false}, Case{0, core::RodzajSil::Zginanie, false},
+          Case{-0.001f, core::RodzajSil::Sciskanie, true}}) {
         qv.Interakcja_rodzaj = {3, 1};
         qv.Interakcja_M2 = {{{1, 2}, {3, 4}}};
         okno.type_forces(c.N, 5, 0, 0, 0);
@@ -92,9 +93,10 @@ TEST_F(WprowadzenieSil, HolesClearThePointForce) {
     EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::Przyjete);
     EXPECT_EQ(qv.Sila_na_srodnik, core::kNie);
     EXPECT_FALSE(okno.sila_skupiona);
-    EXPECT_EQ(services.message_texts(),
-              std::vector<std::string>{"Przy sprawdzeniu nośności przekroju osłabionego otworami PN nie dopuszcza "
-                                       "obciążenia siłą skupioną"});
+    EXPECT_EQ(
+        services.message_texts(),
+        std::vector<std::string>{"Przy sprawdzeniu nośności przekroju osłabionego otworami PN nie dopuszcza "
+                                 "obciążenia siłą skupioną"});
     EXPECT_EQ(services.modal_windows, std::vector<std::string>{"GW3"});
     EXPECT_EQ(qv.Oslabienie[1][0], 0.0f);
     EXPECT_EQ(qv.Oslabienie[4][0], 13.0f);

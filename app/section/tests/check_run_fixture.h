@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -71,7 +71,8 @@ protected:
         choose(menu);
         okno_->Picture1_Click(przycisk);
         int k = 0;
-        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
+        for (const char* w : wymiary)
+            okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     }
     void welded(int przycisk, std::initializer_list<const char*> wymiary) {
         picture_button({"mnuPrzekroj", "mnuSpawany"}, przycisk, wymiary);
@@ -122,7 +123,9 @@ protected:
             if (std::find(kSilniki.begin(), kSilniki.end(), s) != kSilniki.end()) e.push_back(s);
         return e;
     }
-    std::string status() const { return folder_.lines("qvsys.kom").empty() ? "" : folder_.lines("qvsys.kom")[0]; }
+    std::string status() const {
+        return folder_.lines("qvsys.kom").empty() ? "" : folder_.lines("qvsys.kom")[0];
+    }
     std::string line(const std::string& plik, std::size_t n) const {
         const std::vector<std::string> l = folder_.lines(plik);
         return n >= 1 && n <= l.size() ? l[n - 1] : std::string();
@@ -141,7 +144,8 @@ protected:
 
 private:
     void catch_up() {
-        while (modal_seen_ < services_.modal_windows.size()) przebieg_.push_back(services_.modal_windows[modal_seen_++]);
+        while (modal_seen_ < services_.modal_windows.size())
+            przebieg_.push_back(services_.modal_windows[modal_seen_++]);
     }
     std::size_t modal_seen_ = 0;
 };

@@ -128,12 +128,19 @@ TEST_F(QV1Sprawdzenie, PointForceOnTheCompressedSideOfTheWeb) {
     kind(0);
     okno_->chkObcpx->setChecked(true);
     forces("0", "400");
-    dialogi_.QV7(100, false, 150).GM0a().GN0(2).zwichrzenie(
-        {.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM3", "GM7", "GM6"}, .WSKobc = 4, .M2_kNm = 400, .WSKwar = 1});
+    dialogi_.QV7(100, false, 150)
+        .GM0a()
+        .GN0(2)
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 3000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 400,
+                      .WSKwar = 1});
     ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
-    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok",
-                                  "Pirvex", "Sendal", core::kKreatorZwichrzenia, "QV9", "GM3", "GM7", "GM6",
-                                  "Zelmor"}));
+    EXPECT_EQ(przebieg_,
+              (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok", "Pirvex",
+                       "Sendal", core::kKreatorZwichrzenia, "QV9", "GM3", "GM7", "GM6", "Zelmor"}));
     EXPECT_FLOAT_EQ(qv_.Sily[8], 2);
     EXPECT_EQ(line("qvsys.siw", 9), "1");
     const auto point = exchange::read_resistance_file(folder_.bytes("qvsys.npr")).point_force;
@@ -189,7 +196,8 @@ TEST_F(QV1Sprawdzenie, ShortRibsTooFarApartForThePointForce) {
     EXPECT_EQ(run(), Koniec::Przerwany);
     EXPECT_EQ(przebieg_, (Strings{"GW1", "Ferrad", "QV7"}));
     ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_EQ(services_.messages[0].text, "Za duży rozstaw żeber dodatkowych w stosunku do obciążonego odcinka");
+    EXPECT_EQ(services_.messages[0].text,
+              "Za duży rozstaw żeber dodatkowych w stosunku do obciążonego odcinka");
     EXPECT_EQ(services_.messages[0].caption, "UWAGA!");
     EXPECT_TRUE(buttons_given_back());
 }
@@ -276,7 +284,8 @@ TEST_P(BrakujacyPlik, GivesTheButtonsBack) {
               Koniec::Przerwany);
     EXPECT_EQ(engines(), b.silniki);
     ASSERT_EQ(services_.messages.size(), 1u) << ::testing::PrintToString(services_.message_texts());
-    EXPECT_NE(services_.messages[0].text.find(b.w_komunikacie), std::string::npos) << services_.messages[0].text;
+    EXPECT_NE(services_.messages[0].text.find(b.w_komunikacie), std::string::npos)
+        << services_.messages[0].text;
     EXPECT_TRUE(buttons_given_back());
     EXPECT_FALSE(okno_->isHidden());
 }

@@ -104,19 +104,20 @@ Strings then(Strings a, const Strings& b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, KolejnoscSprawdzenia,
-    ::testing::Values(Kolejnosc{"member", then({"Ferrad", "QV8A"}, Strings(kSprawdzenieElementu.begin() + 1,
-                                                                            kSprawdzenieElementu.end()))},
-                      Kolejnosc{"section", {"Ferrad", "Lumbra", "Quorat", "Morgat", "GM0a", "Varnok", "Pirvex"}},
-                      Kolejnosc{"holes", {"Ferrad", "GW3", "Tessin"}},
-                      Kolejnosc{"eccentric_connection", {"Ferrad", "GW2", "Tessin"}},
-                      // The torsional moment alone: the results after Ferrad and the steel step.
-                      Kolejnosc{"torsion_only", {"Ferrad"}, core::kTak},
-                      Kolejnosc{"torsion_and_shear", kSprawdzeniePrzekroju},
-                      // N = -0.001 kN (with Vy = 5 kN) is compression: the buckling lengths are asked.
-                      Kolejnosc{"tiny_compression", then({"Ferrad", "QV8A"}, Strings(kSprawdzenieElementu.begin() + 1,
-                                                                                      kSprawdzenieElementu.end()))},
-                      // A multi-branch member's bracing is asked before its properties.
-                      Kolejnosc{"multi_branch", then({"GW0"}, kSprawdzeniePrzekroju)}),
+    ::testing::Values(
+        Kolejnosc{"member", then({"Ferrad", "QV8A"},
+                                 Strings(kSprawdzenieElementu.begin() + 1, kSprawdzenieElementu.end()))},
+        Kolejnosc{"section", {"Ferrad", "Lumbra", "Quorat", "Morgat", "GM0a", "Varnok", "Pirvex"}},
+        Kolejnosc{"holes", {"Ferrad", "GW3", "Tessin"}},
+        Kolejnosc{"eccentric_connection", {"Ferrad", "GW2", "Tessin"}},
+        // The torsional moment alone: the results after Ferrad and the steel step.
+        Kolejnosc{"torsion_only", {"Ferrad"}, core::kTak},
+        Kolejnosc{"torsion_and_shear", kSprawdzeniePrzekroju},
+        // N = -0.001 kN (with Vy = 5 kN) is compression: the buckling lengths are asked.
+        Kolejnosc{"tiny_compression", then({"Ferrad", "QV8A"}, Strings(kSprawdzenieElementu.begin() + 1,
+                                                                       kSprawdzenieElementu.end()))},
+        // A multi-branch member's bracing is asked before its properties.
+        Kolejnosc{"multi_branch", then({"GW0"}, kSprawdzeniePrzekroju)}),
     [](const ::testing::TestParamInfo<Kolejnosc>& info) { return std::string(info.param.nazwa); });
 
 // Cancel in the branch-bracing dialog: no engine, both buttons as they were (enabled).
@@ -147,14 +148,19 @@ TEST_F(QV1Sprawdzenie, IPE300ColumnEndToEnd) {
     forces("-200", "40");
     dialogi_.QV8A({4000, 1}, {4000, 1})
         .GM0a()
-        .zwichrzenie({.przypadek = 2, .l1_mm = 4000, .dialogi = {"GM3", "GM7", "GM6"}, .WSKobc = 4, .M2_kNm = 40, .WSKwar = 1})
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 4000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 40,
+                      .WSKwar = 1})
         .GL4({40, 0});
     screenshot("qv1_dalej_ipe300_przed.png");
 
     okno_->cmdDalej->click();
 
-    EXPECT_EQ(services_.modal_windows, (Strings{"QV8A", "GM0a", core::kKreatorZwichrzenia, "QV9", "GM3", "GM7",
-                                                "GM6", "GL4"}))
+    EXPECT_EQ(services_.modal_windows,
+              (Strings{"QV8A", "GM0a", core::kKreatorZwichrzenia, "QV9", "GM3", "GM7", "GM6", "GL4"}))
         << ::testing::PrintToString(services_.message_texts());
     EXPECT_EQ(status(), "0");
     EXPECT_EQ(qv1_przy_GZ4_, std::vector<bool>{false});
@@ -227,11 +233,13 @@ TEST_P(SprawdzeniePrzekroju, IPE200UnderCompressionAndBending) {
     EXPECT_NEAR(npr.utilisation.value, GetParam().warunek_55, 0.0015);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GM0a, SprawdzeniePrzekroju,
-    // 300 / 612.4 + 20 / (1.000 * 194.3 * 0.215) = 0.4899 + 0.4788 = 0.969;
-    // with the offered 1.07: 0.4899 + 0.4475 = 0.937.
-    ::testing::Values(Rezerwa{"lowered_to_1", 1.0f, 0.969}, Rezerwa{"offered_1_07", std::nullopt, 0.937}),
-    [](const ::testing::TestParamInfo<Rezerwa>& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(GM0a, SprawdzeniePrzekroju,
+                         // 300 / 612.4 + 20 / (1.000 * 194.3 * 0.215) = 0.4899 + 0.4788 = 0.969;
+                         // with the offered 1.07: 0.4899 + 0.4475 = 0.937.
+                         ::testing::Values(Rezerwa{"lowered_to_1", 1.0f, 0.969},
+                                           Rezerwa{"offered_1_07", std::nullopt, 0.937}),
+                         [](const ::testing::TestParamInfo<Rezerwa>& info) {
+                             return std::string(info.param.nazwa);
+                         });
 
 }  // namespace

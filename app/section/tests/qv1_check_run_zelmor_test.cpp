@@ -15,7 +15,12 @@ using Koniec = core::KoniecSprawdzenia;
 
 // A simply supported beam without lateral bracing, linear moment, fork supports.
 Zwichrzenie beam(float l1_mm, float M2_kNm) {
-    return {.przypadek = 2, .l1_mm = l1_mm, .dialogi = {"GM3", "GM7", "GM6"}, .WSKobc = 4, .M2_kNm = M2_kNm, .WSKwar = 1};
+    return {.przypadek = 2,
+            .l1_mm = l1_mm,
+            .dialogi = {"GM3", "GM7", "GM6"},
+            .WSKobc = 4,
+            .M2_kNm = M2_kNm,
+            .WSKwar = 1};
 }
 
 // Welded I 500 / 250 / 16 / 10 mm (class 4 in compression: web 468 / 10 = 46.8 > 42) in a fresh
@@ -107,11 +112,10 @@ TEST_P(ZwichrzenieJakZelmor, WizardOpensExactlyWhereZelmorReadsTheFile) {
     EXPECT_EQ(status(), GetParam().kreator ? "12 NIE OTWIERA SIE PLIK DANYCH qvsys.BEL!" : "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Zelmor, ZwichrzenieJakZelmor,
-                         ::testing::Values(Przypadek{"my_below_0_01", false}, Przypadek{"my_above_0_01", true},
-                                           Przypadek{"class4_monosymmetric_N_alone", true}, Przypadek{"ipe300_mx40", true}),
-                         [](const ::testing::TestParamInfo<Przypadek>& info) {
-                             return std::string(info.param.nazwa);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Zelmor, ZwichrzenieJakZelmor,
+    ::testing::Values(Przypadek{"my_below_0_01", false}, Przypadek{"my_above_0_01", true},
+                      Przypadek{"class4_monosymmetric_N_alone", true}, Przypadek{"ipe300_mx40", true}),
+    [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
