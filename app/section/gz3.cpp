@@ -13,6 +13,7 @@
 
 #include "app/core/about.h"
 #include "app/core/configuration.h"
+#include "app/section/help_key.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/window_font.h"
@@ -118,14 +119,10 @@ void GZ3::cmdOK_Click() {
     deleteLater();  // unloaded: the next opening loads it afresh
 }
 
-int GZ3::HelpContextID() const { return property("HelpContextID").toInt(); }
+int GZ3::HelpContextID() const { return help_context(*this); }
 
 void GZ3::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ctx_.services.help(HelpContextID());
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!help_key(*this, *event, ctx_.services)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace section

@@ -81,7 +81,8 @@ void GZ3::build_controls() {
     Slider1->setTickPosition(QSlider::TicksBelow);
     Slider1->setTickInterval(5);
     Slider1->setToolTip(q("Lewy margines"));
-    lblNumer = label(Frame_drukarka, "lblNumer", "Zacznij numerację drukowanych stron od", {240, 1260, 3420, 285});
+    lblNumer =
+        label(Frame_drukarka, "lblNumer", "Zacznij numerację drukowanych stron od", {240, 1260, 3420, 285});
     Text1 = named(new QLineEdit(Frame_drukarka), q("Text1"));
     ui::place(Text1, 3780, 1230, 780, 345);
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -100,23 +101,26 @@ void GZ3::build_controls() {
 
     Frame_spawanie = frame(this, "Frame_spawanie", "Rodzaj spawania", {120, 4020, 4680, 690});
     Option3[0] = button<QRadioButton>(Frame_spawanie, item("Option3", 0), "Ręczne", {240, 300, 2160, 285});
-    Option3[1] = button<QRadioButton>(Frame_spawanie, item("Option3", 1), "Mechaniczne", {2520, 300, 2040, 285});
+    Option3[1] =
+        button<QRadioButton>(Frame_spawanie, item("Option3", 1), "Mechaniczne", {2520, 300, 2040, 285});
 
     // Right column: the stiffness options and the tubes' torsional stiffness.
-    Frame_wielog = frame(this, "Frame_wielog", "Sztywność elementów wielogałęziowych", {4920, 120, 4920, 1260});
-    optSztyw_wielog[0] = button<QRadioButton>(Frame_wielog, item("optSztyw_wielog", 0),
-                                              "Pomijaj momenty bezwładności gałęzi wzgl. własnej osi",
-                                              {120, 270, 4680, 420});
+    Frame_wielog =
+        frame(this, "Frame_wielog", "Sztywność elementów wielogałęziowych", {4920, 120, 4920, 1260});
+    optSztyw_wielog[0] =
+        button<QRadioButton>(Frame_wielog, item("optSztyw_wielog", 0),
+                             "Pomijaj momenty bezwładności gałęzi wzgl. własnej osi", {120, 270, 4680, 420});
     optSztyw_wielog[1] = button<QRadioButton>(Frame_wielog, item("optSztyw_wielog", 1),
                                               "Uwzględniaj momenty bezwładności gałęzi względem własnej osi",
                                               {120, 750, 4680, 420});
 
     Frame_krzyz = frame(this, "Frame_krzyz", "Sztywność krzyżaków z dwuteówek", {4920, 1500, 4920, 1260});
-    optSztyw_krzyz[1] = button<QRadioButton>(Frame_krzyz, item("optSztyw_krzyz", 1),
-                                             "Pomijaj sztywność \"poziomej\" dwuteówki (metoda bezpieczniejsza)",
-                                             {120, 270, 4680, 420});
-    optSztyw_krzyz[2] = button<QRadioButton>(Frame_krzyz, item("optSztyw_krzyz", 2),
-                                             "Uwzględniaj sztywność \"poziomej\" dwuteówki", {120, 750, 4680, 420});
+    optSztyw_krzyz[1] = button<QRadioButton>(
+        Frame_krzyz, item("optSztyw_krzyz", 1),
+        "Pomijaj sztywność \"poziomej\" dwuteówki (metoda bezpieczniejsza)", {120, 270, 4680, 420});
+    optSztyw_krzyz[2] =
+        button<QRadioButton>(Frame_krzyz, item("optSztyw_krzyz", 2),
+                             "Uwzględniaj sztywność \"poziomej\" dwuteówki", {120, 750, 4680, 420});
 
     Frame_rury = frame(this, "Frame_rury", "Sztywność skrętna rur \"cienkościennych\" (t < D/10)",
                        {4920, 2880, 4920, 1830});

@@ -27,11 +27,11 @@ struct WyborKonfiguracji {
     // Results language of the selected option: 0 "Polski", 1 "Angielski", 2 "Polski bez
     // ogonków"; none selected: nullopt (the language stays).
     std::optional<core::Integer> jezyk;
-    bool kolorowy = false;    // "Kolorowa" rather than "Czarno-biała"
-    int margines_mm = 0;      // the slider's position
+    bool kolorowy = false;  // "Kolorowa" rather than "Czarno-biała"
+    int margines_mm = 0;    // the slider's position
     bool bez_konfiguracji = false;
-    std::string numer_strony;  // the page-number box as typed
-    std::string tytul;         // the title box
+    std::string numer_strony;            // the page-number box as typed
+    std::string tytul;                   // the title box
     core::Integer spawanie = 0;          // 0 "Ręczne", 1 "Mechaniczne"
     core::Integer sztywnosc_wielog = 2;  // 1 the branches' own inertia left out, 2 included
     core::Integer sztywnosc_krzyz = 2;   // 1 the horizontal tee's stiffness left out, 2 included
@@ -54,8 +54,8 @@ std::string project_title(std::string_view typed);
 
 // What the window does after its OK.
 enum class PoOK {
-    ZostajeOtwarte,  // a value to correct: the window stays open, nothing was taken
-    Zamknij,         // the choices are taken; the window closes
+    ZostajeOtwarte,             // a value to correct: the window stays open, nothing was taken
+    Zamknij,                    // the choices are taken; the window closes
     ZamknijIWymagajAkceptacji,  // and the main window's "&Dalej..." waits for a new acceptance
 };
 

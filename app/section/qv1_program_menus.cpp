@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/core/about.h"
+#include "app/section/help_key.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 
@@ -11,8 +12,10 @@ namespace section {
 
 void QV1::connect_program_menus() {
     const std::pair<const char*, void (QV1::*)()> menus[] = {
-        {"mnuKonfiguracja", &QV1::mnuKonfiguracja_Click}, {"mnuBelka1", &QV1::mnuBelka1_Click},
-        {"mnuBelkaW", &QV1::mnuBelkaW_Click},             {"mnuKorzystanie", &QV1::mnuKorzystanie_Click},
+        {"mnuKonfiguracja", &QV1::mnuKonfiguracja_Click},
+        {"mnuBelka1", &QV1::mnuBelka1_Click},
+        {"mnuBelkaW", &QV1::mnuBelkaW_Click},
+        {"mnuKorzystanie", &QV1::mnuKorzystanie_Click},
         {"mnuOProgramie", &QV1::mnuOProgramie_Click},
     };
     for (const auto& [name, handler] : menus) {
@@ -32,11 +35,7 @@ void QV1::mnuKorzystanie_Click() { ctx_.services.msg_box("Dla wywołania pomocy 
 void QV1::mnuOProgramie_Click() { ctx_.services.msg_box(core::take_about_title(qv_)); }
 
 void QV1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ctx_.services.help(HelpContextID());
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!help_key(*this, *event, ctx_.services)) QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace section

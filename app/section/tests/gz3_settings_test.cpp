@@ -18,8 +18,12 @@ TEST(PageNumber, RoundedAndKeptFromOneTo998) {
         std::optional<core::Integer> numer;
     };
     const Przypadek przypadki[] = {
-        {"998", 998},   {"999", 1},       {"1", 1},      {" 12 ", 12},  {"12,4", 12},    {"12.6", 13},
-        {"0", 1},       {"-5", 1},        {"1e9", 1},    {"1e60", 1},   {"-1e60", 1},    {"12a", std::nullopt},
+        {"998", 998},       {"999", 1},
+        {"1", 1},           {" 12 ", 12},
+        {"12,4", 12},       {"12.6", 13},
+        {"0", 1},           {"-5", 1},
+        {"1e9", 1},         {"1e60", 1},
+        {"-1e60", 1},       {"12a", std::nullopt},
         {"", std::nullopt}, {"abc", std::nullopt},
     };
     for (const Przypadek& p : przypadki)

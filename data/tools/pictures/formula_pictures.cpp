@@ -60,14 +60,17 @@ std::vector<PictureSpec> formula_pictures() {
     const QSize size = inside_of_box(2430, 660);
     return {
         // Any tube: the polar second moment of the ring, d = D - 2t the inner diameter.
-        scheme_picture("GZ3_Picture1_0.bmp", size, "torsion constant of a round tube: J_T = pi (D^4 - d^4) / 32",
-                       [](Sketch& s) {
-                           torsion_constant(s, {{"π(D"}, {"4", true}, {" − d"}, {"4", true}, {")"}}, {{"32"}});
-                       }),
+        scheme_picture(
+            "GZ3_Picture1_0.bmp", size, "torsion constant of a round tube: J_T = pi (D^4 - d^4) / 32",
+            [](Sketch& s) {
+                torsion_constant(s, {{"π(D"}, {"4", true}, {" − d"}, {"4", true}, {")"}}, {{"32"}});
+            }),
         // Thin wall (Bredt): 4 A_m^2 t / s with the mean diameter D - t.
         scheme_picture("GZ3_Picture1_1.bmp", size,
                        "torsion constant of a thin-walled round tube: J_T = pi (D - t)^3 t / 4",
-                       [](Sketch& s) { torsion_constant(s, {{"π(D − t)"}, {"3", true}, {"t"}}, {{"4"}}); }),
+                       [](Sketch& s) {
+                           torsion_constant(s, {{"π(D − t)"}, {"3", true}, {"t"}}, {{"4"}});
+                       }),
     };
 }
 
