@@ -111,6 +111,20 @@ TEST_F(Konfiguracja, OKAsksForANewAcceptanceEvenWithNothingChanged) {
     EXPECT_EQ(s->qv.Profil_wybrany, 0);
 }
 
+// Chosen again while it is open, the window comes to the front as the user left it.
+TEST_F(Konfiguracja, OpenedAgainWhileOpenKeepsWhatWasTyped) {
+    auto s = start_session();
+    section::GZ3& okno = open_configuration(*s);
+    okno.Text2->setText(QStringLiteral("Wiata"));
+    section::GZ3& znowu = open_configuration(*s);
+    EXPECT_EQ(&znowu, &okno);
+    EXPECT_EQ(znowu.Text2->text(), "Wiata");
+    press_OK(znowu);
+    EXPECT_EQ(s->qv.Tytul_projektu, "Wiata");
+    // After its OK the next opening loads it afresh.
+    EXPECT_EQ(open_configuration(*s).Text2->text(), "Wiata");
+}
+
 TEST_F(Konfiguracja, StoredCheckBoxShowsTicked) {
     auto s = start_session();
     EXPECT_TRUE(open_configuration(*s).Check1->isChecked());
