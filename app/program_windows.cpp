@@ -8,11 +8,14 @@ namespace app {
 
 namespace {
 
-// The configuration window, modeless above the main window, loaded afresh at each opening.
+// The configuration window, modeless above the main window, loaded afresh at each opening. While
+// it is open, opening it again brings it to the front with what the user has chosen in it so far.
 void show_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
-    if (okna.GZ3) okna.GZ3->deleteLater();
-    okna.GZ3 = new section::GZ3(qv, ctx, okna.QV1.get());
-    okna.GZ3->Form_Load();
+    if (!okna.GZ3 || !okna.GZ3->isVisible()) {
+        if (okna.GZ3) okna.GZ3->deleteLater();
+        okna.GZ3 = new section::GZ3(qv, ctx, okna.QV1.get());
+        okna.GZ3->Form_Load();
+    }
     okna.GZ3->show();
     okna.GZ3->raise();
     okna.GZ3->activateWindow();

@@ -9,8 +9,8 @@
 #   A GoogleTest program run by CTest (offscreen Qt platform), with SOURCE_ROOT and PROGRAM_DIR.
 # kastrel_program(<name> <library>)
 #   A thin main.cpp over its library, written into the program folder.
-# kastrel_ship(<target> <files or directories>...)
-#   Copies shipped data into the program folder at build time.
+# kastrel_ship(<target> [INTO <subfolder>] <files or directories>...)
+#   Copies shipped data into the program folder (or a subfolder of it) at build time.
 #
 # Every library and test program has its includes checked by the build (kastrel_check_includes,
 # cmake/check_includes.cmake): a quoted include of a library the target does not link, or a Qt
@@ -106,22 +106,27 @@ function(kastrel_program name library)
 endfunction()
 
 function(kastrel_ship name)
+  cmake_parse_arguments(ARG "" "INTO" "" ${ARGN})
+  set(dest ${KASTREL_PROGRAM_DIR})
+  if(ARG_INTO)
+    set(dest ${KASTREL_PROGRAM_DIR}/${ARG_INTO})
+  endif()
   set(stamps)
-  foreach(src ${ARGN})
+  foreach(src ${ARG_UNPARSED_ARGUMENTS})
     if(IS_DIRECTORY ${src})
       file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/*)
       foreach(f ${files})
         file(RELATIVE_PATH rel ${src} ${f})
-        list(APPEND stamps ${KASTREL_PROGRAM_DIR}/${rel})
-        add_custom_command(OUTPUT ${KASTREL_PROGRAM_DIR}/${rel}
-          COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${KASTREL_PROGRAM_DIR}/${rel}
+        list(APPEND stamps ${dest}/${rel})
+        add_custom_command(OUTPUT ${dest}/${rel}
+          COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${dest}/${rel}
           DEPENDS ${f})
       endforeach()
     else()
       get_filename_component(fn ${src} NAME)
-      list(APPEND stamps ${KASTREL_PROGRAM_DIR}/${fn})
-      add_custom_command(OUTPUT ${KASTREL_PROGRAM_DIR}/${fn}
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${KASTREL_PROGRAM_DIR}/${fn}
+      list(APPEND stamps ${dest}/${fn})
+      add_custom_command(OUTPUT ${dest}/${fn}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${dest}/${fn}
         DEPENDS ${src})
     endif()
   endforeach()

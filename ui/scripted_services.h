@@ -30,6 +30,7 @@ public:
     // What was shown.
     std::vector<ShownMessage> messages;
     std::vector<std::string> input_prompts;
+    std::vector<std::string> input_titles;
     std::vector<FileDialogRequest> file_requests;
     std::vector<int> help_contexts;
     std::vector<std::string> modal_windows;

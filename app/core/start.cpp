@@ -64,14 +64,17 @@ StepResult load_report_texts(QV11& qv, const std::filesystem::path& program_dir)
                        ") w pliku qvsys.cfg: brak tablicy tekstów."};
     std::ifstream file(support::resolve(program_dir, name), std::ios::binary);
     if (!file) return missing_file(name, program_dir);
-    qv.Jezyk_tekstow = qv.Jezyk_wynikow[1];
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::istringstream text(support::external_text_to_utf8(bytes));
+    // Taken only whole: a short table leaves the texts of the language loaded before.
+    decltype(qv.Teksty) teksty{};
     std::string line;
     for (int i = 1; i <= kLiczbaTekstow; ++i) {
         if (!support::read_line(text, line)) return past_end(name);
-        qv.Teksty[static_cast<std::size_t>(i)] = line;
+        teksty[static_cast<std::size_t>(i)] = line;
     }
+    qv.Teksty = std::move(teksty);
+    qv.Jezyk_tekstow = qv.Jezyk_wynikow[1];
     return std::nullopt;
 }
 

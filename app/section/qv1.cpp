@@ -92,6 +92,7 @@ QV1::QV1(core::QV11& qv, core::Context& ctx, QWidget* parent)
     build_menus();
     connect_handlers();
     connect_exit();
+    connect_program_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // fixed size: no resizing by the user
 }
 

@@ -28,6 +28,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -197,6 +198,17 @@ public:
     // Shows a section's caption (Opis_przekroju) in Label4.
     void show_caption(const std::string& podpis) override;
 
+    // ---- The other menus (qv1_program_menus.cpp) ----
+    // "&Konfiguracja": the configuration window GZ3, modeless.
+    void mnuKonfiguracja_Click();
+    // "Belka 1-przęsłowa", "Belka wieloprzęsł.": the two beam calculators, modal.
+    void mnuBelka1_Click();
+    void mnuBelkaW_Click();
+    // "&Korzystanie z progr.": how help is called.
+    void mnuKorzystanie_Click();
+    // "&O programie...": the title with the version for the rest of the run, and the about box.
+    void mnuOProgramie_Click();
+
 signals:
     // The program ends now; the program's composition leaves its event loop.
     void koniec_programu();
@@ -207,6 +219,8 @@ protected:
 
     // The window has no close box; a close from outside is taken as "Konie&c".
     void closeEvent(QCloseEvent* event) override;
+    // F1 shows the help page of the window's help context.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build_controls(QWidget* area);
@@ -224,6 +238,7 @@ private:
 
     // Steps of the start-up and the exit.
     void connect_exit();
+    void connect_program_menus();
     void initial_state();
     void choose_kept_steel_grade();
     bool end_despite_error(const std::string& tekst);

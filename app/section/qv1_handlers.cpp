@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/core/steel_grades.h"
+#include "app/section/help_key.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_check_options.h"
 #include "app/section/qv1_forces.h"
@@ -63,6 +64,6 @@ void QV1::set_help_context(int kontekst) {
     Picture2->setProperty("HelpContextID", kontekst);
 }
 
-int QV1::HelpContextID() const { return property("HelpContextID").toInt(); }
+int QV1::HelpContextID() const { return help_context(*this); }
 
 }  // namespace section

@@ -11,6 +11,7 @@
 #include "app/core/numbers.h"
 #include "app/drawing/plain_drawing.h"
 #include "app/drawing/state_adapter.h"
+#include "app/section/help_key.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
 
@@ -84,14 +85,10 @@ void QV4::cmdOK_Click() {
     deleteLater();
 }
 
-int QV4::HelpContextID() const { return property("HelpContextID").toInt(); }
+int QV4::HelpContextID() const { return help_context(*this); }
 
 void QV4::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ctx_.services.help(HelpContextID());
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!help_key(*this, *event, ctx_.services)) QWidget::keyPressEvent(event);
 }
 
 void QV4::closeEvent(QCloseEvent* event) {

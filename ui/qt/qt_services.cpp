@@ -2,17 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QUrl>
 
+#include "ui/qt/help_window.h"
 #include "ui/qt/qt_picture.h"
 
 namespace ui {
@@ -87,6 +85,8 @@ std::string qt_filter_from_toolkit(const std::string& filter) {
 QtServices::QtServices(QWidget* parent, std::string help_folder)
     : parent_(parent), help_folder_(std::move(help_folder)) {}
 
+QtServices::~QtServices() = default;
+
 MsgAnswer QtServices::show_message(const std::string& text, int style, const std::string& caption) {
     QMessageBox box(icon_of(style), q(caption), q(text), QMessageBox::NoButton, parent_);
     const auto specs = buttons_of(style);
@@ -138,10 +138,13 @@ std::optional<std::string> QtServices::choose_printer() {
     return printer.printerName().toStdString();
 }
 
+// One help window for the whole run, shown again with the page of each call.
 void QtServices::help(int context) {
     if (help_folder_.empty()) return;
-    const QString page = q(help_folder_) + "/" + QString::number(context) + ".html";
-    if (QFileInfo::exists(page)) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!help_window_) help_window_ = std::make_unique<HelpWindow>(help_folder_);
+    if (!help_window_->show_context(context))
+        msg_box("Nie znaleziono stron pomocy w folderze " + help_folder_ + ".", vbExclamation,
+                kDefaultCaption);
 }
 
 void QtServices::beep() { QApplication::beep(); }

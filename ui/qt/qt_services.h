@@ -1,6 +1,7 @@
 #pragma once
 // Services that talk to the user with Qt's standard dialogs.
 #include <map>
+#include <memory>
 
 #include "ui/services.h"
 
@@ -8,11 +9,14 @@ class QWidget;
 
 namespace ui {
 
+class HelpWindow;
+
 class QtServices : public Services {
 public:
     // `parent` is the window the dialogs are centred on (may be null); `help_folder` holds the
-    // shipped help pages, one HTML file per context number ("help/<context>.html").
+    // shipped help pages (ui/qt/help_window.h), which help() shows in the help window.
     explicit QtServices(QWidget* parent = nullptr, std::string help_folder = {});
+    ~QtServices() override;
 
     void set_parent(QWidget* parent) { parent_ = parent; }
 
@@ -27,6 +31,9 @@ public:
     bool show_modeless(const std::string& window_name) override;
     void register_window(const std::string& window_name, WindowFactory show) override;
 
+    // The help window once help() has opened it; null before.
+    HelpWindow* help_window() const { return help_window_.get(); }
+
 protected:
     MsgAnswer show_message(const std::string& text, int style, const std::string& caption) override;
     std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
@@ -35,6 +42,7 @@ protected:
 private:
     QWidget* parent_;
     std::string help_folder_;
+    std::unique_ptr<HelpWindow> help_window_;
     std::map<std::string, WindowFactory> windows_;
 };
 

@@ -20,6 +20,7 @@ TEST(ScriptedServices, InputBoxCancelAndModalWindowHandler) {
     ui::ScriptedServices s;
     s.input_answers.push_back(std::nullopt);
     EXPECT_FALSE(s.input_box("Podaj nazwę zadania", "Kastrel 2007", "", 220, 300).has_value());
+    EXPECT_EQ(s.input_titles, std::vector<std::string>{"Kastrel 2007"});
     int shown = 0;
     s.register_window("GL2A", [&] { ++shown; });
     EXPECT_TRUE(s.show_modal("GL2A"));

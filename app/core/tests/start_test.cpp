@@ -92,8 +92,13 @@ TEST_F(StartSteps, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
     for (int i = 1; i <= 129; ++i) lines += "tekst " + std::to_string(i) + "\r\n";
     // 129 lines: text 130 is read past the end of the file, start-up stops naming the table.
     write("QVPL.txt", lines);
+    qv_.Teksty[1] = "wczytany wcześniej";
+    qv_.Jezyk_tekstow = 1;
     const auto failure = core::load_report_texts(qv_, folder_.path());
     ASSERT_TRUE(failure);
+    // Nothing of the short table is taken: the texts loaded before stay whole.
+    EXPECT_EQ(qv_.Teksty[1], "wczytany wcześniej");
+    EXPECT_EQ(qv_.Jezyk_tekstow, 1);
     EXPECT_NE(failure->text.find("QVPL.txt"), std::string::npos) << failure->text;
     EXPECT_NE(failure->text.find("poza końcem"), std::string::npos) << failure->text;
 

@@ -7,6 +7,7 @@
 
 #include "data/tools/pictures/annotated.h"
 #include "data/tools/pictures/dialog_pictures.h"
+#include "data/tools/pictures/formula_pictures.h"
 #include "data/tools/pictures/members.h"
 #include "data/tools/pictures/report_pictures.h"
 #include "support/text_lines.h"
@@ -208,7 +209,8 @@ std::vector<PictureSpec> make_pictures() {
         {"grupa8.bmp", K::group_icon, "icon: boxes of plates and rolled I-sections or channels",
          row({fig_skdw, fig_skcw, fig_skcz})},
     };
-    for (auto& more : {dialog_pictures(), report_pictures()}) v.insert(v.end(), more.begin(), more.end());
+    for (auto& more : {dialog_pictures(), report_pictures(), formula_pictures()})
+        v.insert(v.end(), more.begin(), more.end());
     return v;
 }
 

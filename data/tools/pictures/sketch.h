@@ -83,6 +83,8 @@ public:
     QSize text_size(const QString& label) const;
     // The painter of the picture, for the symbols of the member and beam schemes.
     QPainter& painter() { return painter_; }
+    // The letters' fonts, for text the label rules do not cover (a formula's exponents).
+    const Fonts& fonts() const { return fonts_; }
     QSize size() const { return image_.size(); }
 
     // The finished sixteen-colour picture.

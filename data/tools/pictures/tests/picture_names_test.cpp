@@ -1,6 +1,6 @@
-// The pictures of the stability and net-section dialogs and of the results report, by the names
-// the windows open them under (found without regard to case), each in the size of the inside of
-// its picture box; and no shipped picture that no window opens.
+// The pictures of the stability and net-section dialogs, the configuration window and the results
+// report, by the names the windows open them under (found without regard to case), each in the
+// size of the inside of its picture box; and no shipped picture that no window opens.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -73,6 +73,8 @@ std::vector<Opened> opened_by_the_windows() {
         v.push_back({std::string(base) + "1.bmp", box(2430, 1830)});
     }
     for (int k = 1; k <= 6; ++k) v.push_back({numbered("imlGW2_mimosr_zamoc%02d.bmp", k), box(2430, 2130)});
+    // The configuration window's two formulas of the tubes' torsional stiffness.
+    for (int i : {0, 1}) v.push_back({numbered("GZ3_Picture1_%d.bmp", i), box(2430, 660)});
     // The word-processor export's placeholder.
     v.push_back({"qvrys0.bmp", {24, 24}});
     return v;
