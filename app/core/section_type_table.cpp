@@ -685,6 +685,7 @@ constexpr TypPrzekroju kTypy[] = {
                  Obrys::DwuteownikNiesymetryczny}),
          [](T& t) {
              t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true;
+             t.dlugosc_skretna = true;
          }),
     with(welded({"rura",
                  3,
@@ -727,7 +728,7 @@ constexpr TypPrzekroju kTypy[] = {
          [](T& t) {
              t.sloty.n_przekazany = false;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
-             t.raport.wyboczenie_skretne = true;
+             t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
          }),
     with(welded({"rurp",
                  3,
@@ -787,7 +788,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1700,
                  Kontrola::Skrz,
                  Obrys::Skrzynka}),
-         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka; }),
+         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka, t.sila_na_dwa_srodniki = true; }),
     with(with_profile(welded({"sksc",
                               7,
                               "Skrzynka z ",
@@ -806,7 +807,7 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::DwaCeownikiPalcami}),
                       W::Ceowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc; }),
+         [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc, t.sila_na_dwa_srodniki = true; }),
     with(with_profile(welded({"krtw",
                               3,
                               {},
@@ -825,7 +826,10 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::KrzyzDwuteownikow}),
                       W::Dwuteowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.galezie = 2, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.bez_obrazka = true, t.galezie = 2;
+             t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(welded({"krts",
                  3,
                  {},
@@ -843,7 +847,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1400,
                  Kontrola::Krts,
                  Obrys::KrzyzTeownikowRowny}),
-         [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(welded({"krt2",
                  3,
                  {},
@@ -861,7 +867,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1400,
                  Kontrola::Krt2,
                  Obrys::KrzyzTeownikow}),
-         [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(welded({"krz2",
                  3,
                  {},
@@ -879,7 +887,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1300,
                  Kontrola::Krz2,
                  Obrys::KrzyzBlach}),
-         [](T& t) { t.stan_scianek_sciskanie = false, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.stan_scianek_sciskanie = false, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(with_profile(welded({"skcw",
                               7,
                               "Rura z ceowników ",
@@ -954,7 +964,10 @@ constexpr TypPrzekroju kTypy[] = {
                  2760,
                  Kontrola::Blachownica,
                  Obrys::CeownikSpawany}),
-         [](T& t) { t.okno.obraz_wym = 7, t.osie_zamienione = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.obraz_wym = 7, t.osie_zamienione = true;
+             t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
 
     // Multi-branch members of I-sections and channels; 1 in slot 3 marks rolled branches.
     with(multi_branch({"w3dt",

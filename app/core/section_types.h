@@ -355,6 +355,11 @@ struct TypPrzekroju {
     // The check run asks the stability state of the walls in compression / in bending.
     bool stan_scianek_sciskanie = true;
     bool stan_scianek_zginanie = true;
+    // The buckling-length dialog asks the torsional buckling length and its factor (the force
+    // input shows that row when it finds compression).
+    bool dlugosc_skretna = false;
+    // A box of two webs: the point force on the web is asked for the whole section.
+    bool sila_na_dwa_srodniki = false;
     RaportTypu raport{};
 };
 
