@@ -55,8 +55,9 @@ support::Result<core::Single, Message> box(const std::string& text, const core::
 
 std::string_view case_caption(int przypadek) {
     static constexpr std::array<std::string_view, kPrzypadkiWyboczenia> kPodpisy{
-        "m = 0.5", "m = 1",   "m = 2",
-        "m = 1",   "m = 0.7", "Przechyłowy element ramy",
+        "m = 0.5", "m = 1",
+        "m = 2",   "m = 1",
+        "m = 0.7", "Przechyłowy element ramy",
         "m=0.0",   "Nieprzechyłowy element ramy"};
     return valid_case(przypadek) ? kPodpisy[static_cast<std::size_t>(przypadek)] : std::string_view();
 }

@@ -59,8 +59,8 @@ struct WidokQV8A {
     bool wiersz_skretny = false;  // the torsional row is shown
 };
 
-// The load: the axis headings, the boxes from Wyboczenie_ost and, per axis, its remembered case (a case outside 0
-// to 7, from a damaged file, is taken as case 1), with Nr_mi and the axis's frame record (a frame
+// The load: the axis headings, the boxes from Wyboczenie_ost and, per axis, its remembered case (a case
+// outside 0 to 7, from a damaged file, is taken as case 1), with Nr_mi and the axis's frame record (a frame
 // case sets Rodzaj_ramy, any other clears the record; case 6 clears the axis's end moments too).
 // The factor typed in an earlier run is not restored.
 WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale);

@@ -52,7 +52,9 @@ void Dialog::show_message(const Message& message) {
 
 void Dialog::numeric(QLineEdit* box) { ui::NumericKeyFilter::install(box, ctx_.services); }
 
-void Dialog::show_picture(ui::PictureBox* box, std::string_view name) { load_picture(*box, ctx_.program_dir, name); }
+void Dialog::show_picture(ui::PictureBox* box, std::string_view name) {
+    load_picture(*box, ctx_.program_dir, name);
+}
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
     // No control box: Escape closes nothing; Enter presses the default button as usual.
@@ -80,7 +82,8 @@ void load_picture(ui::PictureBox& box, const std::filesystem::path& program_dir,
 
 ui::PictureBox* picture_box(QWidget* parent, const char* name, int left, int top, int width, int height) {
     constexpr int kBorder = 2 * ui::kTwipsPerPixel;
-    auto* box = new ui::PictureBox(parent, ui::twips_size(width - kBorder, height - kBorder), ui::kWhite, false);
+    auto* box =
+        new ui::PictureBox(parent, ui::twips_size(width - kBorder, height - kBorder), ui::kWhite, false);
     box->setObjectName(QString::fromLatin1(name));
     box->move(ui::twips_to_pixels(left) + 1, ui::twips_to_pixels(top) + 1);
     return box;

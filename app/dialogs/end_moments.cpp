@@ -22,7 +22,8 @@ bool middle_moment_case(int c) { return c == 0 || c == 1 || c == 4; }
 bool end_moment_by_lateral_buckling(const core::QV11& qv) {
     const core::Single wskaznik = axis(qv) == 0 ? qv.Wsk_zwich_x : qv.Wsk_zwich_y;
     const core::Single przypadek = qv.Dane_zwichrzenia[2];
-    return qv.Zwichrzenie >= 1 && wskaznik > 0 && (przypadek == 2 || przypadek == 3) && qv.Dane_zwichrzenia[3] == 1;
+    return qv.Zwichrzenie >= 1 && wskaznik > 0 && (przypadek == 2 || przypadek == 3) &&
+           qv.Dane_zwichrzenia[3] == 1;
 }
 
 }  // namespace

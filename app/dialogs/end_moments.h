@@ -23,10 +23,10 @@ struct NapisGL4 {
 };
 
 struct WidokGL4 {
-    std::string Label2;    // "Względem osi X" / "Y"
-    std::string Picture1;  // the buckling case "Gb2" + c + ".bmp"
+    std::string Label2;            // "Względem osi X" / "Y"
+    std::string Picture1;          // the buckling case "Gb2" + c + ".bmp"
     bool szeroki_obrazek = false;  // a frame member's picture is twice as wide
-    std::string Picture2;  // the moment diagram QV29a..QV29d
+    std::string Picture2;          // the moment diagram QV29a..QV29d
     std::vector<NapisGL4> napisy;
     bool Label5 = false;  // β before M: the middle moment
     bool Label6 = false;  // the index 2: the end moment

@@ -28,8 +28,7 @@ WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale) {
     w.ruchoma = qv.Sily[6] == 1;
     // Boxes of two webs: the force is asked for the whole section.
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
-    if (typ && typ->sila_na_dwa_srodniki)
-        w.komunikat = "Podaj siłę P dla całego przekroju (na dwa środniki)";
+    if (typ && typ->sila_na_dwa_srodniki) w.komunikat = "Podaj siłę P dla całego przekroju (na dwa środniki)";
     return w;
 }
 
@@ -69,14 +68,15 @@ void store_GN0(core::QV11& qv, int option) {
 support::Result<GraniceGL5, Message> GL5_limits(std::optional<std::string_view> par,
                                                 const support::Locale& locale) {
     const std::string file(exchange::kPropertiesFile.application);
-    if (!par) return Message{"Nie można otworzyć pliku " + file + ".", ui::vbCritical, std::string(kMimosrodVy)};
+    if (!par)
+        return Message{"Nie można otworzyć pliku " + file + ".", ui::vbCritical, std::string(kMimosrodVy)};
     const auto read = core::czytaj_wartosci_par(*par, false, core::kParE1);
     if (!read) return Message{read.failure().text, ui::vbCritical, std::string(kMimosrodVy)};
     const double bf_cm = read->wartosci[core::kParBf];
     const double e1_cm = read->wartosci[core::kParE1];
     if (exchange::is_not_computed(bf_cm) || exchange::is_not_computed(e1_cm))
-        return Message{"Plik " + file + " nie podaje szerokości półki bf i odległości e1 ceownika.", ui::vbCritical,
-                       std::string(kMimosrodVy)};
+        return Message{"Plik " + file + " nie podaje szerokości półki bf i odległości e1 ceownika.",
+                       ui::vbCritical, std::string(kMimosrodVy)};
     GraniceGL5 g;
     const auto bf_mm = static_cast<core::Single>(bf_cm * 10);
     g.e1_mm = static_cast<core::Single>(e1_cm * 10);

@@ -16,7 +16,7 @@
 namespace dialogs {
 
 // ---- QV2 ----
-inline constexpr int kKrytyczna = 0;               // Option1(0) "Krytyczna", stored as 1
+inline constexpr int kKrytyczna = 0;                // Option1(0) "Krytyczna", stored as 1
 inline constexpr int kNadkrytycznaOgraniczona = 1;  // Option1(1), stored as 2
 // The option the load chooses: the limited post-critical state once either answer was it.
 int QV2_option(const core::QV11& qv);

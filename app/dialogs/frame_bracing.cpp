@@ -10,8 +10,12 @@ namespace {
 
 int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
 
-Message frame_refusal(std::string_view text) { return {std::string(text), ui::vbOKOnly, std::string(kElementRamy)}; }
-Message brace_refusal(std::string_view text) { return {std::string(text), ui::vbOKOnly, std::string(kElementyRamy)}; }
+Message frame_refusal(std::string_view text) {
+    return {std::string(text), ui::vbOKOnly, std::string(kElementRamy)};
+}
+Message brace_refusal(std::string_view text) {
+    return {std::string(text), ui::vbOKOnly, std::string(kElementyRamy)};
+}
 
 // The option remembered at an end (0 "Jedno", 1 "Dwa"); anything else chooses none.
 int remembered_option(core::Integer v) { return v == 0 || v == 1 ? v : -1; }
@@ -68,7 +72,9 @@ support::Result<KrokGL1A, Message> ok_GL1A(core::QV11& qv, const StanGL1A& stan)
     return KrokGL1A::Stezenia;
 }
 
-std::string frame_heading(const core::QV11& qv) { return axis(qv) == 0 ? "Względem osi X" : "Względem osi Y"; }
+std::string frame_heading(const core::QV11& qv) {
+    return axis(qv) == 0 ? "Względem osi X" : "Względem osi Y";
+}
 
 // ---- GL2A ----
 
@@ -93,13 +99,15 @@ Stezenie next_brace(const core::QV11& qv, Stezenie s) {
 WidokGL2A load_GL2A(const core::QV11& qv, const support::Locale& locale) {
     const core::StezenieOstatnie& o = qv.Stezenie_ost;
     const int podparcie = o.podparcie == 0 ? kPrzegub : o.podparcie == 1 ? kZamocowanie : -1;
-    return {support::format_mask(o.dlugosc_mm, "## ###", locale), support::format_mask(o.J_cm4, "# ### ###", locale),
-            podparcie};
+    return {support::format_mask(o.dlugosc_mm, "## ###", locale),
+            support::format_mask(o.J_cm4, "# ### ###", locale), podparcie};
 }
 
-support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv, std::optional<std::string_view> kom,
+support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv,
+                                                      std::optional<std::string_view> kom,
                                                       std::optional<std::string_view> ryg) {
-    const Message not_computed{std::string(kRygielNieobliczony), ui::vbExclamation, std::string(kElementyRamy)};
+    const Message not_computed{std::string(kRygielNieobliczony), ui::vbExclamation,
+                               std::string(kElementyRamy)};
     // A failed girder engine leaves qvsys.ryg of an earlier girder, or none.
     if (!kom || !core::czytaj_status(*kom).ok || !ryg) return not_computed;
     const exchange::GirderInertiaFile f = exchange::read_girder_inertia_file(*ryg);

@@ -72,8 +72,8 @@ Stezenie brace_from_labels(const std::array<std::string, 2>& etykiety);
 // when that end has two, otherwise the first at end 2.
 Stezenie next_brace(const core::QV11& qv, Stezenie s);
 
-inline constexpr int kPrzegub = 0;       // far end pinned: Option1 "Przegub"
-inline constexpr int kZamocowanie = 1;   // far end fixed: Option2 "Zamocowanie"
+inline constexpr int kPrzegub = 0;      // far end pinned: Option1 "Przegub"
+inline constexpr int kZamocowanie = 1;  // far end fixed: Option2 "Zamocowanie"
 
 struct WidokGL2A {
     std::string Text1_dl, Text1_J;
@@ -89,7 +89,8 @@ struct MomentyRygla {
 };
 // After the girder picker: the girder's moments when qvsys.kom starts with "0" and both lines of
 // qvsys.ryg read as numbers; otherwise the message that the girder was not computed.
-support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv, std::optional<std::string_view> kom,
+support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv,
+                                                      std::optional<std::string_view> kom,
                                                       std::optional<std::string_view> ryg);
 std::string girder_text(core::Single J, const support::Locale& locale);  // "########0"
 

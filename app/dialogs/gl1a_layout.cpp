@@ -15,7 +15,7 @@ namespace dialogs {
 namespace {
 
 constexpr QRgb kJasnozielony = 0xFFC0FFC0;  // light green
-constexpr int kObrazekW = 1230;              // 80 x 88 pixels, border included
+constexpr int kObrazekW = 1230;             // 80 x 88 pixels, border included
 constexpr int kObrazekH = 1350;
 constexpr int kRzad = 600;
 

@@ -38,7 +38,9 @@ void GL2A::Form_Load() {
     show_brace();
 }
 
-int GL2A::support() const { return Option2->isChecked() ? kZamocowanie : Option1->isChecked() ? kPrzegub : -1; }
+int GL2A::support() const {
+    return Option2->isChecked() ? kZamocowanie : Option1->isChecked() ? kPrzegub : -1;
+}
 
 void GL2A::show_brace() {
     Label1->setText(QString::fromStdString(stezenie_.Label1()));

@@ -31,12 +31,13 @@ void GL2A::build_controls() {
 
     cmdObliczJ = named(new QPushButton(this), "cmdObliczJ", 240, 1530, 3015, 495);
     section::set_caption(*cmdObliczJ, QStringLiteral("Obliczenie momentu bezwładności stężenia"));
-    chkObrot = named(new QCheckBox(QStringLiteral("Obrót o 90 stopni"), this), "chkObrot", 3480, 1620, 2415, 315);
+    chkObrot =
+        named(new QCheckBox(QStringLiteral("Obrót o 90 stopni"), this), "chkObrot", 3480, 1620, 2415, 315);
     chkObrot->setToolTip(QStringLiteral(".. w stosunku do obecnego położenia"));
     chkObrot->hide();
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Podparcie drugiego końca stężenia"), this), "Frame1", 240, 2220,
-                   5655, 1305);
+    Frame1 = named(new QGroupBox(QStringLiteral("Podparcie drugiego końca stężenia"), this), "Frame1", 240,
+                   2220, 5655, 1305);
     Option1 = named(new QRadioButton(QStringLiteral("Przegub"), Frame1), "Option1", 150, 570, 1230, 285);
     Option2 = named(new QRadioButton(QStringLiteral("Zamocowanie"), Frame1), "Option2", 2790, 570, 1530, 285);
     supports = new ChoiceRow(this);

@@ -34,8 +34,8 @@ void GL4::build_controls() {
     Label6->setFont(section::window_font(8.25, true));
     Label6->adjustSize();
 
-    optBM = named(new QRadioButton(QStringLiteral("Przypadek jak na obrazku, podaję"), this), "optBM", 900, 2340,
-                  3960, 285);
+    optBM = named(new QRadioButton(QStringLiteral("Przypadek jak na obrazku, podaję"), this), "optBM", 900,
+                  2340, 3960, 285);
     optPS = named(new QRadioButton(QStringLiteral("Przypadek szczególny - nie określam"), this), "optPS", 900,
                   2700, 3960, 285);
 

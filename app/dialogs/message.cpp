@@ -5,7 +5,8 @@
 namespace dialogs {
 
 support::Result<core::Single, Message> box_number(std::string_view text, const support::Locale& locale,
-                                                  const std::string& Blad_liczby, const std::string& caption) {
+                                                  const std::string& Blad_liczby,
+                                                  const std::string& caption) {
     const core::OdczytLiczby read = core::read_box_number(text, locale);
     switch (read.stan) {
         case core::Odczyt::Liczba:

@@ -28,9 +28,9 @@ void QV8A::Form_Load() {
         Label2[a]->adjustSize();
         show_case(static_cast<int>(a), w.osie[a]);
     }
-    for (QWidget* c : {static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Label1[2]),
-                       static_cast<QWidget*>(Text1[2]), static_cast<QWidget*>(Label3[2]),
-                       static_cast<QWidget*>(Text2[2])})
+    for (QWidget* c :
+         {static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Text1[2]),
+          static_cast<QWidget*>(Label3[2]), static_cast<QWidget*>(Text2[2])})
         c->setVisible(w.wiersz_skretny);
 }
 

@@ -43,7 +43,8 @@ void QV8A::build_controls() {
         Label2[a] = caption_label(this, "", QString(), kLewy, r.naglowek);
         Label2[a]->setObjectName(indexed("Label2", a));
         Label2[a]->setFont(bold);
-        Label2[a]->setToolTip(a == 0 ? QStringLiteral("tj. z płaszcz. YZ") : QStringLiteral("tj. z płaszcz. XZ"));
+        Label2[a]->setToolTip(a == 0 ? QStringLiteral("tj. z płaszcz. YZ")
+                                     : QStringLiteral("tj. z płaszcz. XZ"));
 
         auto& pictures = a == 0 ? Picture1 : Picture2;
         auto& buttons = a == 0 ? cmdMi : cmdMiy;
@@ -55,22 +56,24 @@ void QV8A::build_controls() {
             pictures[i] = picture_box(this, "", left, r.obrazki, width, kWysokoscObrazka);
             pictures[i]->setObjectName(indexed(a == 0 ? "Picture1" : "Picture2", i));
             show_picture(pictures[i], case_picture(c));
-            buttons[i] = named(new QPushButton(this), indexed(a == 0 ? "cmdMi" : "cmdMiy", i), left, r.przyciski,
-                               width, 465);
+            buttons[i] = named(new QPushButton(this), indexed(a == 0 ? "cmdMi" : "cmdMiy", i), left,
+                               r.przyciski, width, 465);
             const std::string_view caption = case_caption(c);
-            section::set_caption(*buttons[i], QString::fromStdString(symbol_caption(c) ? ui::symbol_font_text(caption)
-                                                                                      : std::string(caption)));
+            section::set_caption(*buttons[i],
+                                 QString::fromStdString(symbol_caption(c) ? ui::symbol_font_text(caption)
+                                                                          : std::string(caption)));
             rows[a]->add(c, pictures[i], buttons[i]);
             left += width + kOdstep;
         }
 
         const int top = r.obrazki + 120;
-        Label1[a] = caption_label(this, "", a == 0 ? QStringLiteral("Długość wyboczeniowa (X) [mm]")
-                                                   : QStringLiteral("Długość wyboczeniowa (Y) [mm]"),
+        Label1[a] = caption_label(this, "",
+                                  a == 0 ? QStringLiteral("Długość wyboczeniowa (X) [mm]")
+                                         : QStringLiteral("Długość wyboczeniowa (Y) [mm]"),
                                   kKolumnaPol, top);
         Label1[a]->setObjectName(indexed("Label1", a));
-        Text1[a] = named(new QLineEdit(QStringLiteral("3000"), this), indexed("Text1", a), kKolumnaPol, top + 270,
-                         1215, 315);
+        Text1[a] = named(new QLineEdit(QStringLiteral("3000"), this), indexed("Text1", a), kKolumnaPol,
+                         top + 270, 1215, 315);
         numeric(Text1[a]);
         Label3[a] = caption_label(this, "", QString::fromStdString(ui::symbol_font_text("m =")), kKolumnaPol,
                                   top + 780);
@@ -84,11 +87,13 @@ void QV8A::build_controls() {
     Label2[2] = caption_label(this, "Label2(2)", QStringLiteral("Skręcanie"), kLewy, kSkret);
     Label2[2]->setFont(bold);
     Label2[2]->adjustSize();
-    Label1[2] = caption_label(this, "Label1(2)", QStringLiteral("Długość wybocz. skrętnego [mm]"), 1260, kSkret);
-    Text1[2] = named(new QLineEdit(QStringLiteral("3000"), this), QStringLiteral("Text1(2)"), 4020, kSkret - 45,
-                     1215, 315);
+    Label1[2] =
+        caption_label(this, "Label1(2)", QStringLiteral("Długość wybocz. skrętnego [mm]"), 1260, kSkret);
+    Text1[2] = named(new QLineEdit(QStringLiteral("3000"), this), QStringLiteral("Text1(2)"), 4020,
+                     kSkret - 45, 1215, 315);
     numeric(Text1[2]);
-    Label3[2] = caption_label(this, "Label3(2)", QString::fromStdString(ui::symbol_font_text("m =")), 5445, kSkret);
+    Label3[2] =
+        caption_label(this, "Label3(2)", QString::fromStdString(ui::symbol_font_text("m =")), 5445, kSkret);
     Text2[2] = named(new QLineEdit(this), QStringLiteral("Text2(2)"), 5955, kSkret - 45, 1215, 315);
     Text2[2]->setToolTip(QStringLiteral("wg PN Zał.1 p.3.2 dla podparcia widełkowego można przyjąć 1.0"));
     for (QWidget* w : {static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Label1[2]),
@@ -101,10 +106,11 @@ void QV8A::build_controls() {
         w->hide();
     }
 
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 8640, 4680, 1575, 495);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 8640, 4680, 1575, 495);
     cmdOK->setToolTip(QStringLiteral("Kontymuacja..."));
-    cmdCancel =
-        named(new QPushButton(QStringLiteral("&Anuluj"), this), QStringLiteral("cmdCancel"), 10335, 4680, 1575, 495);
+    cmdCancel = named(new QPushButton(QStringLiteral("&Anuluj"), this), QStringLiteral("cmdCancel"), 10335,
+                      4680, 1575, 495);
 }
 
 }  // namespace dialogs

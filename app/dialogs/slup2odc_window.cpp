@@ -8,7 +8,8 @@
 
 namespace dialogs {
 
-Slup2odc::Slup2odc(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "Slup2odc") {
+Slup2odc::Slup2odc(core::QV11& qv, core::Context& ctx, QWidget* parent)
+    : Dialog(qv, ctx, parent, "Slup2odc") {
     build_controls();
     connect(cmdWroc, &QPushButton::clicked, this, [this] { cmdWroc_Click(); });
     connect(cmdOblicz_mi, &QPushButton::clicked, this, [this] { cmdOblicz_mi_Click(); });

@@ -86,7 +86,8 @@ void GL5::Form_Load() {
 }
 
 void GL5::cmdOK_Click() {
-    if (const Refusal r = ok_GL5(qv_, *granice_, Text1->text().toStdString(), ctx_.locale)) return show_message(*r);
+    if (const Refusal r = ok_GL5(qv_, *granice_, Text1->text().toStdString(), ctx_.locale))
+        return show_message(*r);
     unload();
 }
 

@@ -84,9 +84,9 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    QLineEdit* Text1 = nullptr;             // the steel's name
-    std::array<QLabel*, 4> Label2{};        // "fd=", "Re=", "Rm=", "N/mm2"
-    std::array<QLineEdit*, 3> Text2{};      // fd, Re, Rm [MPa]
+    QLineEdit* Text1 = nullptr;         // the steel's name
+    std::array<QLabel*, 4> Label2{};    // "fd=", "Re=", "Rm=", "N/mm2"
+    std::array<QLineEdit*, 3> Text2{};  // fd, Re, Rm [MPa]
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

@@ -30,8 +30,8 @@ TEST_F(DialogWindows, OpenedByNameInTheProgram) {
     struct Case {
         const char *name, *button;
     };
-    for (const Case& c : {Case{"QV8A", "cmdCancel"}, Case{"QV2", "cmdOK"}, Case{"GN0", "cmdOK"},
-                          Case{"GM8", "cmdCancel"}}) {
+    for (const Case& c :
+         {Case{"QV8A", "cmdCancel"}, Case{"QV2", "cmdOK"}, Case{"GN0", "cmdOK"}, Case{"GM8", "cmdCancel"}}) {
         SCOPED_TRACE(c.name);
         s->services.messages.clear();
         std::string shown;

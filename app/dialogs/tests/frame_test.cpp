@@ -49,9 +49,10 @@ TEST_F(FrameTest, TheBracesFollowTheCountsAtBothEnds) {
         int k1, k2;
         Headings headings;
     };
-    const std::pair<std::string, std::string> k1a{"Koniec 1", "Pierwsze stężenie"}, k1b{"Koniec 1", "Drugie stężenie"},
-        k2a{"Koniec 2", "Pierwsze stężenie"}, k2b{"Koniec 2", "Drugie stężenie"};
-    const Case cases[] = {{1, 0, {k1a}},      {2, 0, {k1a, k1b}},      {1, 1, {k1a, k2a}},
+    const std::pair<std::string, std::string> k1a{"Koniec 1", "Pierwsze stężenie"},
+        k1b{"Koniec 1", "Drugie stężenie"}, k2a{"Koniec 2", "Pierwsze stężenie"},
+        k2b{"Koniec 2", "Drugie stężenie"};
+    const Case cases[] = {{1, 0, {k1a}},           {2, 0, {k1a, k1b}},      {1, 1, {k1a, k2a}},
                           {2, 1, {k1a, k1b, k2a}}, {1, 2, {k1a, k2a, k2b}}, {2, 2, {k1a, k1b, k2a, k2b}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.k1) + " / " + std::to_string(c.k2));
@@ -244,7 +245,8 @@ TEST_F(FrameTest, TheSchemesAndTheirRefusals) {
     });
     services.show_modal("GL1A");
     EXPECT_EQ(services.message_texts(),
-              (std::vector<std::string>{"Wybierz warunki podparcia na końcu 2", "Określ liczbę stężeń na 1 końcu elementu",
+              (std::vector<std::string>{"Wybierz warunki podparcia na końcu 2",
+                                        "Określ liczbę stężeń na 1 końcu elementu",
                                         "Określ liczbę stężeń na 2 końcu elementu"}));
     for (const auto& m : services.messages) EXPECT_EQ(m.caption, "Element ramy");
     EXPECT_EQ(qv.Schemat_wybrany.schemat, 1);

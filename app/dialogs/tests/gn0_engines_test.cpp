@@ -2,7 +2,6 @@
 // section engines run on a welded I-section with a point force on its web under bending.
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <filesystem>
 
 #include "app/core/engine_results.h"

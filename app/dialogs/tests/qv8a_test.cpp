@@ -133,7 +133,8 @@ TEST_F(QV8ATest, FrameCasesOnBothAxesOpenTheFrameDialogTwiceXFirst) {
 }
 
 TEST_F(QV8ATest, TheTorsionalRowOnlyForItsSevenTypes) {
-    for (const char* kod : {"dtsn", "krz1", "krz2", "krts", "krt2", "krtw", "cspw", "teos", "dtss", "dipe", "w2dt"}) {
+    for (const char* kod :
+         {"dtsn", "krz1", "krz2", "krts", "krt2", "krtw", "cspw", "teos", "dtss", "dipe", "w2dt"}) {
         SCOPED_TRACE(kod);
         qv.Typ_przekroju = kod;
         const core::TypPrzekroju* typ = core::find_section_type(kod);

@@ -2,14 +2,14 @@
 // standard: the member's segment from the section and forces, the other one typed, μ computed
 // from the shipped table (values worked by hand from it) or from a synthetic one whose value
 // names its place, and qvsys.slu written.
+#include "app/dialogs/slup2odc_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <cmath>
 
 #include "app/dialogs/gl1a.h"
-#include "app/dialogs/slup2odc_window.h"
 #include "app/dialogs/tests/dialog_fixture.h"
 #include "exchange/buckling_file.h"
 #include "ui/qt/picture_box.h"
@@ -143,12 +143,17 @@ TEST_F(ColumnTest, RefusalsKeepTheDialogOpenAndStoreNothing) {
     };
     const Case cases[] = {
         {"TwiceTheLowerLength", {"6000", "500", "-100"}, nullptr},
-        {"LongerThanTwice", {"6001", "500", "-100"}, "Odcinek górny może być co najwyżej\r2 razy dłuższy od dolnego!"},
+        {"LongerThanTwice",
+         {"6001", "500", "-100"},
+         "Odcinek górny może być co najwyżej\r2 razy dłuższy od dolnego!"},
         {"UpperNotCompressed", {"3000", "500", "0"}, "Oba odcinki słupa muszą być ściskane!"},
-        {"UpperForceAboveTheLower", {"3000", "500", "-250"}, "Siła w odcinku dolnym nie może być mniejsza niż w górnym!"},
+        {"UpperForceAboveTheLower",
+         {"3000", "500", "-250"},
+         "Siła w odcinku dolnym nie może być mniejsza niż w górnym!"},
         {"StiffnessBelowTheTable",
          {"3000", "30", "-100"},
-         "Stosunek momentów bezwładności Jg/Jd = 0.030 leży poza zakresem tablicy Tablmi121_2.txt\r(Jg/Jd od 0.04 "
+         "Stosunek momentów bezwładności Jg/Jd = 0.030 leży poza zakresem tablicy Tablmi121_2.txt\r(Jg/Jd od "
+         "0.04 "
          "do 1.0)!"},
         {"NoNumber", {"3000", "pięćset", "-100"}, "Podany ciąg znaków nie tworzy liczby"},
         {"ZeroLength", {"0", "500", "-100"}, "Długość odcinka górnego musi być większa od zera!"},

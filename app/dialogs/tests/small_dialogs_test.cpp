@@ -194,8 +194,8 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
 
 TEST_F(SmallDialogs, GL5BringsTheRememberedEccentricityIntoTheLimits) {
     folder_.write("qvsys.par", channel_par());
-    for (const auto& [remembered, shown] : {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"},
-                                            std::pair{12.25f, "12.3"}}) {
+    for (const auto& [remembered, shown] :
+         {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"}, std::pair{12.25f, "12.3"}}) {
         qv.Mimosrod_Vy = remembered;
         std::string box;
         open<GL5>("GL5", [&](GL5& w) { box = text_of(w.Text1); });
@@ -206,8 +206,9 @@ TEST_F(SmallDialogs, GL5BringsTheRememberedEccentricityIntoTheLimits) {
 TEST_F(SmallDialogs, GL5WithoutTheChannelsValuesSaysSoAndEndsTheRun) {
     exchange::ParRecord no_e1;
     no_e1.properties.bf = 6.5;  // e1 not computed: not a channel's file
-    for (const std::optional<std::string>& par : {std::optional<std::string>{}, std::optional(std::string("x")),
-                                                  std::optional(exchange::write_par(no_e1).bytes())}) {
+    for (const std::optional<std::string>& par :
+         {std::optional<std::string>{}, std::optional(std::string("x")),
+          std::optional(exchange::write_par(no_e1).bytes())}) {
         services.messages.clear();
         closed.clear();
         folder_.remove("qvsys.par");
@@ -216,7 +217,8 @@ TEST_F(SmallDialogs, GL5WithoutTheChannelsValuesSaysSoAndEndsTheRun) {
         qv.Sily[9] = 7;
         open<GL5>("GL5", {});
         ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_NE(services.messages[0].text.find("qvsys.par"), std::string::npos) << services.messages[0].text;
+        EXPECT_NE(services.messages[0].text.find("qvsys.par"), std::string::npos)
+            << services.messages[0].text;
         EXPECT_EQ(qv.Anulowano, core::kTak);
         EXPECT_FLOAT_EQ(qv.Sily[9], 7);
         EXPECT_EQ(closed, std::vector<bool>{true});
@@ -270,7 +272,8 @@ TEST_F(SmallDialogs, GM8OpenedForASteelBeyondItsThicknessShowsThePreparedTexts) 
     qv.Nazwa_stali_uzytk = "moja";
     core::PolaGM8 shown;
     script<GM8>("GM8", [&](GM8& w) {
-        shown = {w.Text1->text().toStdString(), text_of(w.Text2[0]), text_of(w.Text2[1]), text_of(w.Text2[2])};
+        shown = {w.Text1->text().toStdString(), text_of(w.Text2[0]), text_of(w.Text2[1]),
+                 text_of(w.Text2[2])};
         type(w.Text2[0], "190");
         type(w.Text2[1], "205");
         type(w.Text2[2], "340");
