@@ -1,7 +1,8 @@
 #pragma once
 // The windows of the program and how they are reached: the main window QV1, which the start
 // procedure loads and shows, and the windows opened by name through ui::Services (the
-// configuration window GZ3, modeless above the main window). The main window's "Konie&c" ends
+// configuration window GZ3, modeless above the main window; the member-stability dialogs of
+// app/dialogs, modal over it). The main window's "Konie&c" ends
 // the event loop.
 //
 // A window is added by registering its name in `register_windows`; until then a core procedure

@@ -40,8 +40,13 @@ double pole_srodkowe(double s, double dh, double db) { return kPi * s * s + (2 *
 }  // namespace
 
 support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text, bool wielogaleziowy) {
+    return czytaj_wartosci_par(text, wielogaleziowy, wielogaleziowy ? 34 : 21);
+}
+
+support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text, bool wielogaleziowy,
+                                                          int ostatnia) {
     const auto read = exchange::read_par(text, wielogaleziowy);
-    const int last = wielogaleziowy ? 34 : 21;
+    const int last = std::clamp(ostatnia, 1, wielogaleziowy ? 36 : kParE1);
     // Value line k stands on line k + 1, after the title.
     if (auto failure = blad_pliku(exchange::kPropertiesFile.application, read.unreadable, last + 1))
         return *failure;

@@ -28,6 +28,13 @@ struct WartosciPar {
 };
 // Reads the text of qvsys.par: value lines 1 to 21 and, when `wielogaleziowy`, 22 to 34 must read.
 support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text, bool wielogaleziowy);
+// The same with value lines 1 to `ostatnia` that must read (up to 29, e1, for a single section;
+// up to 36 for a multi-branch member).
+support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text, bool wielogaleziowy,
+                                                          int ostatnia);
+// Value lines of qvsys.par by name where a dialog reads them.
+inline constexpr int kParBf = 19;  // bf [cm], line 20 of the file
+inline constexpr int kParE1 = 29;  // e1 [cm] of a channel, line 30 of the file
 
 // The torsion modulus WT [cm3] of a section from its properties (IT value 14, tmax value 1, tw 16,
 // tf 17, h 18, bf 19, all in cm) and its parameters Przekroj (cm) by the type code; nullopt when

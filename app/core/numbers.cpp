@@ -79,6 +79,18 @@ OdczytLiczby parse_number(std::string_view text, const support::Locale& locale) 
     return {Odczyt::Liczba, static_cast<Single>(value)};
 }
 
+OdczytLiczby read_box_number(std::string_view text, const support::Locale& locale) {
+    std::string without_groups;
+    without_groups.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool group_blank = text[i] == ' ' && !without_groups.empty() &&
+                                 is_digit(without_groups.back()) && i + 1 < text.size() &&
+                                 is_digit(text[i + 1]);
+        if (!group_blank) without_groups += text[i];
+    }
+    return parse_number(without_groups, locale);
+}
+
 Single Liczba_z_tekstu(std::string_view text, Context& ctx) {
     if (text.empty() || text == " ") return 0;
     const OdczytLiczby odczyt = parse_number(text, ctx.locale);

@@ -34,6 +34,11 @@ struct OdczytLiczby {
 // A value beyond the range of a Single is PozaZakresem.
 OdczytLiczby parse_number(std::string_view text, const support::Locale& locale);
 
+// Reads the number of a box the user types into or a mask filled ("3 000", "1 234,5", "-0.7"):
+// a blank between two digits is the mask's group blank and no part of the number; any other
+// blank inside makes the text no number. Otherwise as parse_number.
+OdczytLiczby read_box_number(std::string_view text, const support::Locale& locale);
+
 // The number the text holds. An empty text or exactly one blank gives 0 silently; a text that is
 // no number gives 0 and the warning "Podany ciąg znaków nie stanowi liczby" CR "Przyjeto wartość
 // ZERO" (exclamation, caption "UWAGA!"); a number out of range gives 0 silently.

@@ -33,7 +33,7 @@ struct WyboczenieOstatnie {
 struct StezenieOstatnie {
     Single dlugosc_mm = 0;
     Single J_cm4 = 0;
-    Integer podparcie = 0;  // far-end support: 1 hinged, 2 fixed
+    Integer podparcie = 0;  // far-end support: 0 hinged, 1 fixed (the brace slots keep 1 and 2)
 };
 
 // Last answers of the branch-bracing dialog (configuration line 44), members 1 to 5. With battens

@@ -686,6 +686,7 @@ constexpr TypPrzekroju kTypy[] = {
          [](T& t) {
              t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true;
              t.rezerwa_niesymetryczna = true;
+             t.dlugosc_skretna = true;
          }),
     with(welded({"rura",
                  3,
@@ -728,7 +729,7 @@ constexpr TypPrzekroju kTypy[] = {
          [](T& t) {
              t.sloty.n_przekazany = false;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
-             t.raport.wyboczenie_skretne = true;
+             t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
          }),
     with(welded({"rurp",
                  3,
@@ -788,7 +789,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1700,
                  Kontrola::Skrz,
                  Obrys::Skrzynka}),
-         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka; }),
+         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka, t.sila_na_dwa_srodniki = true; }),
     with(with_profile(welded({"sksc",
                               7,
                               "Skrzynka z ",
@@ -807,7 +808,7 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::DwaCeownikiPalcami}),
                       W::Ceowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc; }),
+         [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc, t.sila_na_dwa_srodniki = true; }),
     with(with_profile(welded({"krtw",
                               3,
                               {},
@@ -826,7 +827,10 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::KrzyzDwuteownikow}),
                       W::Dwuteowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.galezie = 2, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.bez_obrazka = true, t.galezie = 2;
+             t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(welded({"krts",
                  3,
                  {},
@@ -844,7 +848,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1400,
                  Kontrola::Krts,
                  Obrys::KrzyzTeownikowRowny}),
-         [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(welded({"krt2",
                  3,
                  {},
@@ -862,7 +868,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1400,
                  Kontrola::Krt2,
                  Obrys::KrzyzTeownikow}),
-         [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(welded({"krz2",
                  3,
                  {},
@@ -880,7 +888,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1300,
                  Kontrola::Krz2,
                  Obrys::KrzyzBlach}),
-         [](T& t) { t.stan_scianek_sciskanie = false, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.stan_scianek_sciskanie = false, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+         }),
     with(with_profile(welded({"skcw",
                               7,
                               "Rura z ceowników ",
@@ -956,7 +966,8 @@ constexpr TypPrzekroju kTypy[] = {
                  Kontrola::Blachownica,
                  Obrys::CeownikSpawany}),
          [](T& t) {
-             t.okno.obraz_wym = 7, t.osie_zamienione = true, t.raport.wyboczenie_skretne = true;
+             t.okno.obraz_wym = 7, t.osie_zamienione = true;
+             t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
              t.pamieta_wymiary = false;
          }),
 

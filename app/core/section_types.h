@@ -361,6 +361,11 @@ struct TypPrzekroju {
     // A monosymmetric welded I: under a positive Mx the check run adds 4 to the plastic reserve
     // flags (Rezerwa_plast), which the reserve dialog reads.
     bool rezerwa_niesymetryczna = false;
+    // The buckling-length dialog asks the torsional buckling length and its factor (the force
+    // input shows that row when it finds compression).
+    bool dlugosc_skretna = false;
+    // A box of two webs: the point force on the web is asked for the whole section.
+    bool sila_na_dwa_srodniki = false;
     RaportTypu raport{};
 };
 

@@ -1,12 +1,10 @@
 #include "app/dialogs/slup2odc.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "app/core/numbers.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -17,24 +15,6 @@ int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
 
 Message refusal(std::string text) { return {std::move(text), ui::vbCritical, std::string(kUwaga)}; }
 
-// A box's number as the window shows it: the group blanks the masks put between digits
-// ("3 000") are no part of it; any other blank makes the text no number. (The section window's
-// torsion modulus box reads by the same rule; the dialogs are to share one reader in core.)
-support::Result<double, Message> box_number(std::string_view text, const support::Locale& locale,
-                                            const std::string& Blad_liczby) {
-    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    std::string without_groups;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool group_blank = text[i] == ' ' && !without_groups.empty() && digit(without_groups.back()) &&
-                                 i + 1 < text.size() && digit(text[i + 1]);
-        if (!group_blank) without_groups += text[i];
-    }
-    const core::OdczytLiczby read = core::parse_number(without_groups, locale);
-    if (read.stan == core::Odczyt::NieLiczba) return Message{Blad_liczby, ui::vbExclamation};
-    if (read.stan == core::Odczyt::PozaZakresem) return Message{"Inny błąd", ui::vbExclamation};
-    return static_cast<double>(read.wartosc);
-}
-
 // Both boxes of one row of the dialog.
 support::Result<std::array<double, 2>, Message> box_pair(const std::array<std::string, 2>& boxes,
                                                          const support::Locale& locale,
@@ -43,7 +23,7 @@ support::Result<std::array<double, 2>, Message> box_pair(const std::array<std::s
     for (int i = 0; i < 2; ++i) {
         const auto value = box_number(boxes[i], locale, Blad_liczby);
         if (!value) return value.failure();
-        values[i] = *value;
+        values[i] = static_cast<double>(*value);
     }
     return values;
 }
@@ -97,10 +77,11 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
         view.caption = "Słup dwuodcinkowy - Smukłość odcinka GÓRNEGO";
         view.Label5[0] = "ODCINEK GÓRNY";
         view.member = 0;
-        // A lower segment shorter or lighter than the member is proposed at 1.5 times the member.
+        // A lower segment shorter, lighter or less loaded than the member is proposed at 1.5
+        // times the member (the force in compression).
         if (other_length < length) other_length = 1.5f * length;
         if (other_J < J) other_J = 1.5f * J;
-        if (std::fabs(N) >= std::fabs(other_N)) other_N *= 1.5f;
+        if (!(other_N < 0 && std::fabs(other_N) > std::fabs(N))) other_N = -1.5f * std::fabs(N);
         b.Text1 = {format(length, "### ##0"), format(other_length, a == 0 ? "### ### ###" : "### ##0")};
         b.Text2 = {format(J, "### ### ###"), format(other_J, "### ### ###")};
         b.Text3 = {format(N, "### ##0.0"), format(other_N, "### ##0.0")};
@@ -108,10 +89,11 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
         view.caption = "Słup dwuodcinkowy - Smukłość odcinka DOLNEGO";
         view.Label5[1] = "ODCINEK DOLNY";
         view.member = 1;
-        // An upper segment longer or stiffer than the member is proposed at the member / 1.5.
+        // An upper segment longer, stiffer or more loaded than the member is proposed at the
+        // member / 1.5 (the force in compression).
         if (other_length > length) other_length = length / 1.5f;
         if (other_J > J) other_J = J / 1.5f;
-        if (std::fabs(N) <= std::fabs(other_N)) other_N /= 1.5f;
+        if (!(other_N < 0 && std::fabs(other_N) < std::fabs(N))) other_N = -std::fabs(N) / 1.5f;
         b.Text1 = {format(other_length, "### ### ###"), format(length, "")};
         b.Text2 = {format(other_J, "### ### ###"), format(J, "### ### ###")};
         b.Text3 = {format(other_N, "### ##0.0"), format(N, "### ##0.0")};
@@ -134,17 +116,26 @@ support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, con
     s.J_cm4 = *J;
     if (auto refused = not_positive(s.J_cm4, "Moment bezwładności", "większy")) return *refused;
     if (s.J_cm4[0] > s.J_cm4[1]) return refusal(std::string(kZaSztywnyGorny));  // equal passes
+    // Below the table's first line μ grows quickly as r falls: the table must not be left.
+    const double r = s.J_cm4[0] / s.J_cm4[1];
+    if (r < core::kStiffnessRatios.front())
+        return refusal("Stosunek momentów bezwładności Jg/Jd = " + support::format_mask(r, "0.000", locale) +
+                       " leży poza zakresem tablicy " + std::string(core::kTablicaMi) + "\r(Jg/Jd od " +
+                       support::format_mask(core::kStiffnessRatios.front(), "0.00", locale) + " do " +
+                       support::format_mask(core::kStiffnessRatios.back(), "0.0", locale) + ")!");
 
     const auto N = box_pair(boxes.Text3, locale, Blad_liczby);
     if (!N) return N.failure();
     s.N_kN = *N;
     if (!(s.N_kN[0] < 0 && s.N_kN[1] < 0)) return refusal(std::string(kNieSciskane));
+    // Each box is its segment's own axial force: the lower one carries the upper one's load.
+    if (std::fabs(s.N_kN[1]) < std::fabs(s.N_kN[0])) return refusal(std::string(kDolnaMniejsza));
     return s;
 }
 
 ColumnFactors column_factors(const Segments& s, const core::TableFactors& t) {
     ColumnFactors f;
-    f.m = (s.N_kN[0] + s.N_kN[1]) / s.N_kN[0];
+    f.m = s.N_kN[1] / s.N_kN[0];
     f.n = (s.l_mm[0] / s.l_mm[1]) * std::sqrt(s.J_cm4[1] / (s.J_cm4[0] * f.m));
     f.mi = std::sqrt((t.mi2 * t.mi2 + t.mi1 * t.mi1 * (f.m - 1)) / f.m);
     f.mi_upper = std::min(f.mi / f.n, 3.0);

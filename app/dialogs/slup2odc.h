@@ -3,8 +3,9 @@
 // opens it for a scheme 6 to 9, and what its compute button (cmdOblicz_mi) checks, computes and
 // stores. The member is one segment of a stepped column; the factor μ of the lower segment comes
 // from Tablmi121_2.txt (stepped_column_table.h) and is combined for the forces of both segments
-// as a load-weighted mean of the two:
-//   m = (N_up + N_low) / N_up,   n = (l_up / l_low)·√(J_low / (J_up·m)),
+// as a load-weighted mean of the two; each force box holds its segment's own axial force, so the
+// lower one includes the load of the upper one:
+//   m = N_low / N_up,   n = (l_up / l_low)·√(J_low / (J_up·m)),
 //   μ = √((μ2² + μ1²·(m − 1)) / m)  the lower segment,   μ_up = μ / n, at most 3  the upper one.
 // The window shows the messages, keeps itself open on a refusal, writes qvsys.slu
 // (core::Zapisz_slu) after store_result and closes.
@@ -50,10 +51,9 @@ struct Slup2odcView {
 // Fills the dialog for the axis Os_ramy: the member's segment from its buckling length
 // (Dl_wybocz), its second moment of area (Jx_przekroju or Jy_przekroju) and its force (Sily[0]),
 // the other segment from Dane_sl_2odc, first moved to a proposal that suits the member and kept
-// there: for the upper member a lower length and J below the member's become 1.5 times the
-// member's, and the lower force is multiplied by 1.5 when |N| ≥ its magnitude; for the lower
-// member an upper length and J above the member's become the member's / 1.5, and the upper force
-// is divided by 1.5 when |N| ≤ its magnitude.
+// there: for the upper member a lower length, J or compressive force below the member's becomes
+// 1.5 times the member's; for the lower member an upper length, J or compressive force above the
+// member's becomes the member's / 1.5. A remembered force that is no compression is replaced too.
 Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const support::Locale& locale);
 
 // The boxes as numbers once their checks passed, index 0 the upper segment, 1 the lower one.
@@ -68,7 +68,8 @@ struct Segments {
 // area, then both forces. A box that is no number gives Blad_liczby (exclamation, no caption of
 // its own), a number beyond the single-precision range "Inny błąd"; a length or second moment of
 // area not above zero a message naming the box, the upper segment longer than twice the lower,
-// a stiffer upper segment, or a segment not in compression the dialog's own message ("UWAGA!",
+// a stiffer upper segment, a ratio J_up / J_low below the table's first line, a segment not in
+// compression, or a lower force smaller than the upper one the dialog's own message ("UWAGA!",
 // critical icon).
 support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, const support::Locale& locale,
                                                  const std::string& Blad_liczby);
@@ -110,5 +111,7 @@ inline constexpr std::string_view kZaDlugiGorny =
 inline constexpr std::string_view kZaSztywnyGorny =
     "Moment bezwładności przekroju górnego\rodcinka musi być mniejszy niż dolnego!";
 inline constexpr std::string_view kNieSciskane = "Oba odcinki słupa muszą być ściskane!";
+inline constexpr std::string_view kDolnaMniejsza =
+    "Siła w odcinku dolnym nie może być mniejsza niż w górnym!";
 
 }  // namespace dialogs

@@ -1,7 +1,5 @@
 #include "app/section/qv4_content.h"
 
-#include <cctype>
-
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
 #include "app/section/section_validation.h"
@@ -57,16 +55,7 @@ std::string weight_caption(const core::QV11& qv, const support::Locale& locale) 
 }
 
 OdczytWT read_torsion_modulus(std::string_view tekst, const support::Locale& locale) {
-    // The group blanks the number formatter puts between digits ("1 234.5") are no part of the
-    // number; any other blank stays and makes the text no number.
-    const auto cyfra = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    std::string bez_grup;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const bool miedzy_cyframi = tekst[i] == ' ' && !bez_grup.empty() && cyfra(bez_grup.back()) &&
-                                    i + 1 < tekst.size() && cyfra(tekst[i + 1]);
-        if (!miedzy_cyframi) bez_grup += tekst[i];
-    }
-    const core::OdczytLiczby odczyt = core::parse_number(bez_grup, locale);
+    const core::OdczytLiczby odczyt = core::read_box_number(tekst, locale);
     if (odczyt.stan != core::Odczyt::Liczba) return {false, 0, std::string(kNieLiczba)};
     if (!(odczyt.wartosc > 0)) return {false, 0, std::string(kWTNieDodatni)};
     return {true, odczyt.wartosc, {}};

@@ -104,6 +104,21 @@ TEST_F(SectionProperties, ShortFileSetsNothing) {
     EXPECT_TRUE(core::Czytaj_par(qv, ctx));
 }
 
+// UPN 100 (DIN 1026): flange width b = 50 mm; e1 of the file 1.55 cm.
+TEST(ParValueLines, TheLinesPastTheTwentyFirstReadWhenAsked) {
+    const std::string upn = par_text({{19, 5.0}, {29, 1.55}});
+    const auto read = core::czytaj_wartosci_par(upn, false, core::kParE1);
+    ASSERT_TRUE(read.ok()) << read.failure().text;
+    EXPECT_DOUBLE_EQ(read->wartosci[core::kParBf], 5.0);
+    EXPECT_DOUBLE_EQ(read->wartosci[core::kParE1], 1.55);
+    // A file that ends after value line 21 serves the properties but not the offset.
+    const std::string short_file = par_text({{19, 5.0}}, 21);
+    EXPECT_TRUE(core::czytaj_wartosci_par(short_file, false).ok());
+    const auto past_end = core::czytaj_wartosci_par(short_file, false, core::kParE1);
+    ASSERT_FALSE(past_end.ok());
+    EXPECT_EQ(past_end.failure().text, "Błąd czytania pliku qvsys.par: Próba czytania poza końcem pliku");
+}
+
 TEST_F(SectionProperties, ZeroThicknessIsAFailureNotAnInfiniteModulus) {
     section("dipe", {1, 1, 3, 7});
     auto values = kIpe200;

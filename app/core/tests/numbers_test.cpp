@@ -92,4 +92,40 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OutOfRange", "1E39", '.', 0, false}, TextCase{"FarOutOfRange", "-1e400", '.', 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BoxCase {
+    const char* name;
+    const char* text;
+    char separator;
+    core::Odczyt stan;
+    float value;
+};
+
+class ReadBoxNumber : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(ReadBoxNumber, GroupBlanksBetweenDigitsOnly) {
+    const BoxCase& c = GetParam();
+    const core::OdczytLiczby r = core::read_box_number(c.text, support::Locale(c.separator));
+    EXPECT_EQ(r.stan, c.stan);
+    if (c.stan == core::Odczyt::Liczba) {
+        EXPECT_FLOAT_EQ(r.wartosc, c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ReadBoxNumber,
+    ::testing::Values(BoxCase{"GroupBlank", "3 000", '.', core::Odczyt::Liczba, 3000},
+                      BoxCase{"TwoGroupsAndComma", "1 234 567,5", ',', core::Odczyt::Liczba, 1234567.5f},
+                      BoxCase{"PointInCommaLocale", "-0.7", ',', core::Odczyt::Liczba, -0.7f},
+                      BoxCase{"MaskedNegative", "-100.0", '.', core::Odczyt::Liczba, -100},
+                      BoxCase{"TrailingSeparator", "-100.", '.', core::Odczyt::Liczba, -100},
+                      BoxCase{"BlanksAround", "  42  ", '.', core::Odczyt::Liczba, 42},
+                      // A blank after a sign or a separator is no group blank.
+                      BoxCase{"BlankAfterSign", "- 100", '.', core::Odczyt::NieLiczba, 0},
+                      BoxCase{"BlankAfterSeparator", "1. 5", '.', core::Odczyt::NieLiczba, 0},
+                      BoxCase{"TwoBlanksBetweenDigits", "3  000", '.', core::Odczyt::NieLiczba, 0},
+                      BoxCase{"Empty", "", '.', core::Odczyt::NieLiczba, 0},
+                      BoxCase{"Letters", "rama", '.', core::Odczyt::NieLiczba, 0},
+                      BoxCase{"BeyondSingle", "1e39", '.', core::Odczyt::PozaZakresem, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -277,6 +277,20 @@ TEST(TabelaTypow, ChannelsWhoseAxesTheEnginesExchange) {
     EXPECT_FALSE(core::ceownik_osie_zamienione(""));
 }
 
+TEST(TabelaTypow, TorsionalBucklingLengthIsAskedForSevenWeldedTypes) {
+    // Open welded sections whose torsional buckling may govern; the welded tee teos has the
+    // report's torsional lines but is not asked for a torsional length.
+    const std::set<std::string> skretne = {"dtsn", "krz1", "krz2", "krts", "krt2", "krtw", "cspw"};
+    for (const TypPrzekroju& t : core::section_types())
+        EXPECT_EQ(t.dlugosc_skretna, skretne.count(std::string(t.kod)) == 1) << t.kod;
+}
+
+TEST(TabelaTypow, PointForceOfTwoWebsIsAskedForTheWholeBox) {
+    // The welded box and the box of two channels put the point force on two webs.
+    for (const TypPrzekroju& t : core::section_types())
+        EXPECT_EQ(t.sila_na_dwa_srodniki, t.kod == "skrz" || t.kod == "sksc") << t.kod;
+}
+
 TEST(TabelaTypow, HelpTopicOfThePropertiesWindow) {
     EXPECT_EQ(core::properties_help("dheb"), 2000);
     EXPECT_EQ(core::properties_help("w2k7"), 3300);

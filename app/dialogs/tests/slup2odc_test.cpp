@@ -14,9 +14,10 @@ namespace {
 const std::filesystem::path kProgram = std::filesystem::path(SOURCE_ROOT) / "data" / "program";
 const std::string kBladLiczby = "Podany ciąg znaków nie tworzy liczby";
 
-// l_up = l_low = 3000 mm, J_up = 0.5·J_low, N_up = N_low = −100 kN: r = 0.5, d = 1, m = 2,
+// l_up = l_low = 3000 mm, J_up = 0.5·J_low, N_up = −100 kN, N_low = −200 kN (the lower segment
+// carries the upper one's load and as much again): r = 0.5, d = 1, m = N_low / N_up = 2,
 // n = 1·√(1 / (0.5·2)) = 1. r = 0.5 ends on line 8 (r 0.5), d = 1 on value 10 (d 1.0).
-Slup2odcBoxes acceptance_boxes() { return {{"3000", "3000"}, {"500", "1000"}, {"-100", "-100"}}; }
+Slup2odcBoxes acceptance_boxes() { return {{"3000", "3000"}, {"500", "1000"}, {"-100", "-200"}}; }
 
 struct SchemeResult {
     const char* name;
@@ -49,20 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Top held (block 18): μ2 = 2.347, μ1 = 1.711; μ = √((2.347² + 1.711²) / 2) = 2.054.
         SchemeResult{"LowerSegmentTopHeld", 9, acceptance_boxes(), 2.054, 2.054f, 19},
         SchemeResult{"UpperSegmentTopHeld", 7, acceptance_boxes(), 2.054, 2.054f, 18},
-        // N_low = −300: m = 4, μ = √((4.370² + 3·2.000²) / 4) = 2.788; n = √(1 / (0.5·4)) = 0.7071,
+        // N_low = −400: m = 4, μ = √((4.370² + 3·2.000²) / 4) = 2.788; n = √(1 / (0.5·4)) = 0.7071,
         // μ_up = 3.943, capped to 3.
         SchemeResult{
-            "FourTimesTheForce", 8, {{"3000", "3000"}, {"500", "1000"}, {"-100", "-300"}}, 2.788, 2.788f, 1},
+            "FourTimesTheForce", 8, {{"3000", "3000"}, {"500", "1000"}, {"-100", "-400"}}, 2.788, 2.788f, 1},
         SchemeResult{"FourTimesTheForceUpper",
                      6,
-                     {{"3000", "3000"}, {"500", "1000"}, {"-100", "-300"}},
+                     {{"3000", "3000"}, {"500", "1000"}, {"-100", "-400"}},
                      2.788,
                      3.0f,
                      0},
+        // Equal forces, the whole load at the top: m = 1, μ = μ2 = 4.370 (the lower segment's
+        // factor of table 2 alone), n = √(1 / 0.5) = 1.4142, μ_up = 3.090, capped to 3.
+        SchemeResult{
+            "LoadOnlyAtTheTop", 8, {{"3000", "3000"}, {"500", "1000"}, {"-100", "-100"}}, 4.370, 4.370f, 1},
         // J_up = J_low: the line of r = 1, a uniform column: μ2 = 2·(1 + 1) = 4, μ1 = 2,
         // μ = √((16 + 4) / 2) = 3.162.
         SchemeResult{
-            "EqualStiffness", 8, {{"3000", "3000"}, {"1000", "1000"}, {"-100", "-100"}}, 3.162, 3.162f, 1},
+            "EqualStiffness", 8, {{"3000", "3000"}, {"1000", "1000"}, {"-100", "-200"}}, 3.162, 3.162f, 1},
         // Upper segment of a held top, l_up = 1500, l_low = 3000, J_up = 0.04·J_low, m = 2:
         // d 0.5, r 0.04 (lines 19 and 28, value 5): μ2 = 2.843 (t = π/μ2 = 1.1050:
         // 0.2·sin t·cos 2.5t = −0.1660, cos t·sin 2.5t = 0.1662), μ1 = 1.939 (t = 1.6202:
@@ -70,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         // n = 0.5·√(1 / (0.04·2)) = 1.7678, μ_up = 1.377.
         SchemeResult{"SlenderUpperSegment",
                      7,
-                     {{"1500", "3000"}, {"40", "1000"}, {"-100", "-100"}},
+                     {{"1500", "3000"}, {"40", "1000"}, {"-100", "-200"}},
                      2.433,
                      1.3765f,
                      18}),
@@ -119,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LowerInTension",
                   {{"3000", "3000"}, {"500", "1000"}, {"-100", "50"}},
                   uwaga("Oba odcinki słupa muszą być ściskane!")},
+        // Each box is its segment's own force: the lower segment carries at least the upper load.
+        CheckCase{"LowerForceSmaller",
+                  {{"3000", "3000"}, {"500", "1000"}, {"-200", "-199.9"}},
+                  uwaga("Siła w odcinku dolnym nie może być mniejsza niż w górnym!")},
+        CheckCase{"EqualForcesPass", {{"3000", "3000"}, {"500", "1000"}, {"-200", "-200"}}, {}},
+        // r = 0.04 is the table's first line; below it the table is left.
+        CheckCase{"StiffnessRatioAtTheTable", {{"3000", "3000"}, {"40", "1000"}, {"-100", "-100"}}, {}},
+        CheckCase{"StiffnessRatioBelowTheTable",
+                  {{"3000", "3000"}, {"39", "1000"}, {"-100", "-100"}},
+                  uwaga("Stosunek momentów bezwładności Jg/Jd = 0.039 leży poza zakresem tablicy "
+                        "Tablmi121_2.txt\r(Jg/Jd od 0.04 do 1.0)!")},
         CheckCase{"LengthNoNumber", {{"abc", "3000"}, {"500", "1000"}, {"-100", "-100"}}, kNoNumber},
         CheckCase{"EmptyBox", {{"3000", "3000"}, {"", "1000"}, {"-100", "-100"}}, kNoNumber},
         CheckCase{"BlankInsideNoGroup", {{"3000", "3000"}, {"500", "1000"}, {"-100", "- 100"}}, kNoNumber},
@@ -217,7 +233,7 @@ TEST(Slup2odc, StoringClearsTheFrameRecordOfItsAxisOnly) {
     EXPECT_NEAR(qv.Mi[1], 2.054, 1e-3);
     EXPECT_FLOAT_EQ(qv.Mi[0], 0.7f);
     EXPECT_EQ(r->Odcinek_slupa, 19);
-    EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[0], -100.0f);  // the lower force box
+    EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[0], -200.0f);  // the lower force box
     EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[4], 2999.6f);  // the other length, axis y
     EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[3], 2000.0f);  // axis x kept
 }
@@ -232,11 +248,11 @@ TEST(Slup2odc, OpeningForTheUpperSegmentProposesALongerStifferLowerOne) {
     EXPECT_EQ(v.caption, "Słup dwuodcinkowy - Smukłość odcinka GÓRNEGO");
     EXPECT_EQ(v.Label5, (std::array<std::string, 2>{"ODCINEK GÓRNY", "Odcinek dolny:"}));
     EXPECT_EQ(v.member, 0);
-    // Remembered values of 0: lower length and J 1.5 times the member's; the force 0 stays 0.
+    // Remembered values of 0: lower length, J and compressive force 1.5 times the member's.
     EXPECT_EQ(v.boxes.Text1, (std::array<std::string, 2>{"3 000", "4 500"}));
     EXPECT_EQ(v.boxes.Text2, (std::array<std::string, 2>{"2 000", "3 000"}));
-    EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-100.0", "0.0"}));
-    EXPECT_EQ(qv.Dane_sl_2odc, (std::array<core::Single, 5>{0, 3000, 0, 4500, 0}));
+    EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-100.0", "-150.0"}));
+    EXPECT_EQ(qv.Dane_sl_2odc, (std::array<core::Single, 5>{-150, 3000, 0, 4500, 0}));
 }
 
 TEST(Slup2odc, OpeningForTheLowerSegmentProposesAShorterLighterUpperOne) {
@@ -250,11 +266,12 @@ TEST(Slup2odc, OpeningForTheLowerSegmentProposesAShorterLighterUpperOne) {
     EXPECT_EQ(v.caption, "Słup dwuodcinkowy - Smukłość odcinka DOLNEGO");
     EXPECT_EQ(v.Label5, (std::array<std::string, 2>{"Odcinek górny:", "ODCINEK DOLNY"}));
     EXPECT_EQ(v.member, 1);
-    // 6000 > 4500.5: 4500.5 / 1.5 = 3000.3; 2000 > 1200: 800; |−250| ≤ |−300|: −300 / 1.5 = −200.
+    // 6000 > 4500.5: 4500.5 / 1.5 = 3000.3; 2000 > 1200: 800; |−300| above |−250|: −250 / 1.5
+    // = −166.7.
     EXPECT_EQ(v.boxes.Text1, (std::array<std::string, 2>{"3 000", "4500,5"}));
     EXPECT_EQ(v.boxes.Text2, (std::array<std::string, 2>{"800", "1 200"}));
-    EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-200,0", "-250,0"}));
-    EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[0], -200.0f);
+    EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-166,7", "-250,0"}));
+    EXPECT_NEAR(qv.Dane_sl_2odc[0], -166.667, 1e-3);
     EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[2], 800.0f);
     EXPECT_NEAR(qv.Dane_sl_2odc[4], 3000.333, 1e-3);
 }
@@ -271,6 +288,21 @@ TEST(Slup2odc, OpeningKeepsProposalsThatAlreadyFit) {
     EXPECT_EQ(v.boxes.Text1, (std::array<std::string, 2>{"3 000", "7 000"}));
     EXPECT_EQ(v.boxes.Text2, (std::array<std::string, 2>{"2 000", "5 000"}));
     EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-100.0", "-150.0"}));
+}
+
+TEST(Slup2odc, OpeningReplacesARememberedForceThatIsNoCompression) {
+    core::QV11 qv;
+    qv.Dl_wybocz[0] = 3000;
+    qv.Jx_przekroju = 2000;
+    qv.Sily[0] = -300;
+    // The lower member: a remembered tension of 500 becomes −300 / 1.5 = −200 for the upper one.
+    qv.Dane_sl_2odc = {500, 0, 0, 0, 0};
+    EXPECT_EQ(open_slup2odc(qv, *scheme_case(8), support::Locale::point()).boxes.Text3,
+              (std::array<std::string, 2>{"-200.0", "-300.0"}));
+    // The upper member: a remembered tension becomes −1.5·300 = −450 for the lower one.
+    qv.Dane_sl_2odc[0] = 500;
+    EXPECT_EQ(open_slup2odc(qv, *scheme_case(6), support::Locale::point()).boxes.Text3,
+              (std::array<std::string, 2>{"-300.0", "-450.0"}));
 }
 
 }  // namespace

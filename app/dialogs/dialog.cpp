@@ -1,0 +1,104 @@
+#include "app/dialogs/dialog.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/section/window_font.h"
+#include "support/file_names.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
+
+namespace dialogs {
+
+Dialog::Dialog(core::QV11& qv, core::Context& ctx, QWidget* parent, const char* name)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), qv_(qv), ctx_(ctx) {
+    setObjectName(QString::fromLatin1(name));
+    setModal(true);
+    setFont(section::window_font(8.25, false));
+}
+
+void Dialog::show_modal() {
+    if (unloaded_) return;
+    // Enter presses no button the dialog did not make its default.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (!button->isDefault()) button->setAutoDefault(false);
+    exec();
+}
+
+void Dialog::unload() {
+    unloaded_ = true;
+    hide();
+    done(QDialog::Accepted);
+}
+
+void Dialog::centre() { ui::Centruj_forme(*this); }
+
+void Dialog::set_background(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Dialog::show_message(const Message& message) {
+    ctx_.services.msg_box(message.text, message.style, message.caption);
+}
+
+void Dialog::numeric(QLineEdit* box) { ui::NumericKeyFilter::install(box, ctx_.services); }
+
+void Dialog::show_picture(ui::PictureBox* box, std::string_view name) {
+    load_picture(*box, ctx_.program_dir, name);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    // No control box: Escape closes nothing; Enter presses the default button as usual.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    // Only the dialog's own buttons close it; the program may at its end.
+    if (event->spontaneous() && !unloaded_)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void load_picture(ui::PictureBox& box, const std::filesystem::path& program_dir, std::string_view name) {
+    const QImage picture(QString::fromStdString(support::resolve(program_dir, name).string()));
+    box.set_picture(picture.isNull() ? QImage() : picture, false);
+    box.canvas().cls();
+    box.setProperty("picture", QString::fromStdString(std::string(name)));
+}
+
+ui::PictureBox* picture_box(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    constexpr int kBorder = 2 * ui::kTwipsPerPixel;
+    auto* box =
+        new ui::PictureBox(parent, ui::twips_size(width - kBorder, height - kBorder), ui::kWhite, false);
+    box->setObjectName(QString::fromLatin1(name));
+    box->move(ui::twips_to_pixels(left) + 1, ui::twips_to_pixels(top) + 1);
+    return box;
+}
+
+QString indexed(const char* name, std::size_t i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int left_twips, int top_twips) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(ui::twips_to_pixels(left_twips), ui::twips_to_pixels(top_twips));
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace dialogs

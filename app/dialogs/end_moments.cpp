@@ -1,0 +1,98 @@
+#include "app/dialogs/end_moments.h"
+
+#include <cmath>
+
+#include "app/core/numbers.h"
+#include "app/dialogs/buckling_lengths.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+namespace {
+
+int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
+int buckling_case(const core::QV11& qv) { return qv.Nr_mi[static_cast<std::size_t>(axis(qv))]; }
+core::Single applied_moment(const core::QV11& qv) { return qv.Sily[static_cast<std::size_t>(1 + axis(qv))]; }
+
+bool end_moment_case(int c) { return c == 3 || c == kRamaPrzechylowa || c == kRamaNieprzechylowa; }
+bool middle_moment_case(int c) { return c == 0 || c == 1 || c == 4; }
+
+// The middle moment gives way to the end moment when lateral-torsional buckling is examined with
+// this axis's indicator set, the member braced by a diaphragm or by girders (bracing cases 2, 3)
+// and loaded by end moments (load type 1).
+bool end_moment_by_lateral_buckling(const core::QV11& qv) {
+    const core::Single wskaznik = axis(qv) == 0 ? qv.Wsk_zwich_x : qv.Wsk_zwich_y;
+    const core::Single przypadek = qv.Dane_zwichrzenia[2];
+    return qv.Zwichrzenie >= 1 && wskaznik > 0 && (przypadek == 2 || przypadek == 3) &&
+           qv.Dane_zwichrzenia[3] == 1;
+}
+
+}  // namespace
+
+WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
+    const int a = axis(qv);
+    const int c = buckling_case(qv);
+    const core::Single M = applied_moment(qv);
+    core::Integer& srodkowy = qv.Moment_srodkowy[static_cast<std::size_t>(a)];
+    if (end_moment_case(c)) srodkowy = 0;
+    if (middle_moment_case(c)) srodkowy = end_moment_by_lateral_buckling(qv) ? 0 : core::kTak;
+    const bool middle = srodkowy == core::kTak;
+
+    WidokGL4 w;
+    w.Label2 = std::string("Względem osi ") + (a == 0 ? "X" : "Y");
+    w.Picture1 = case_picture(c);
+    w.szeroki_obrazek = frame_case(c);
+    const bool positive = M > 0;
+    w.Picture2 = std::string("QV29") + (middle ? (positive ? "b" : "a") : (positive ? "d" : "c")) + ".bmp";
+    const std::string moment = "M = " + support::format_mask(M, "# ##0.0", locale) + " kNm";
+    // M is printed beside the end ordinate of the diagram: above it for M ≤ 0, below it for M > 0;
+    // on the middle-moment diagram below the ordinate and above the chain of 0.4 l, 0.2 l, 0.4 l.
+    if (!positive)
+        w.napisy.push_back({0.03, 0.04, moment});
+    else if (middle)
+        w.napisy.push_back({0.10, 0.62, moment});
+    else
+        w.napisy.push_back({0.03, 0.83, moment});
+    if (middle) {
+        const std::string l04 =
+            support::format_mask(0.4f * qv.Dl_wybocz[static_cast<std::size_t>(a)], "## ##0", locale);
+        w.napisy.push_back({0.12, 0.82, l04});
+        w.napisy.push_back({0.61, 0.82, l04});
+    }
+    w.Label5 = middle;
+    w.Label6 = !middle;
+    w.Label3 = std::string(middle ? kMomentSrodkowy : kKoncowyMoment);
+    const core::Single stored = qv.Interakcja_M2[static_cast<std::size_t>(a)][middle ? 1 : 0];
+    w.Text1 = support::format_mask(stored, "### ###.0", locale);
+    const core::OdczytLiczby shown = core::read_box_number(w.Text1, locale);
+    if (std::fabs(shown.wartosc) < 0.1f) w.Text1 = support::format_mask(-M, "######0.#", locale);
+    return w;
+}
+
+Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale) {
+    const auto a = static_cast<std::size_t>(axis(qv));
+    const int c = buckling_case(qv);
+    const core::Single M = applied_moment(qv);
+    core::Single M2 = M;
+    if (podaje) {
+        const auto typed = box_number(Text1, locale, qv.Blad_liczby);
+        if (!typed) return typed.failure();
+        M2 = *typed;
+        if (std::fabs(M2) > std::fabs(M) + 0.5f)
+            return Message{"Za duży moment zginający!", ui::vbExclamation, "Zginanie ze ściskaniem"};
+        // Up to 0.5 kNm above |M|: taken as |M|, the sign as typed.
+        if (std::fabs(M2) > std::fabs(M)) M2 = std::copysign(std::fabs(M), M2);
+    }
+    auto& kind = qv.Interakcja_rodzaj[a];
+    auto& m2 = qv.Interakcja_M2[a];
+    if (end_moment_case(c)) {
+        kind = c == kRamaNieprzechylowa ? 2 : 1;
+        m2 = {M2, 0};
+    } else if (middle_moment_case(c)) {
+        kind = 3;
+        const bool middle = !podaje || qv.Moment_srodkowy[a] == core::kTak;
+        m2 = middle ? std::array<core::Single, 2>{0, M2} : std::array<core::Single, 2>{M2, 0};
+    }
+    return std::nullopt;
+}
+
+}  // namespace dialogs

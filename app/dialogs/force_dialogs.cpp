@@ -1,0 +1,107 @@
+#include "app/dialogs/force_dialogs.h"
+
+#include "app/core/engine_results.h"
+#include "app/core/section_types.h"
+#include "exchange/file_names.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+
+// ---- QV2 ----
+
+int QV2_option(const core::QV11& qv) {
+    return qv.Wybor_stat_N == 2 || qv.Wybor_stat_M == 2 ? kNadkrytycznaOgraniczona : kKrytyczna;
+}
+
+void store_QV2(core::QV11& qv, int option) {
+    const core::Integer stan = option == kNadkrytycznaOgraniczona ? 2 : 1;
+    if (qv.Wybor_stat_dla == 0) qv.Wybor_stat_N = stan;
+    if (qv.Wybor_stat_dla == 1) qv.Wybor_stat_M = stan;
+}
+
+// ---- QV7 ----
+
+WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale) {
+    WidokQV7 w;
+    w.P = support::format_mask(qv.Sily[5], "## ##0", locale);
+    w.Co = support::format_mask(qv.Sily[7], "## ##0", locale);
+    w.ruchoma = qv.Sily[6] == 1;
+    // Boxes of two webs: the force is asked for the whole section.
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    if (typ && typ->sila_na_dwa_srodniki) w.komunikat = "Podaj siłę P dla całego przekroju (na dwa środniki)";
+    return w;
+}
+
+Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruchoma,
+               const support::Locale& locale) {
+    const auto p = box_number(P, locale, qv.Blad_liczby);
+    if (!p) return p.failure();
+    qv.Sily[5] = *p;
+    qv.Sily[6] = ruchoma ? 1.0f : 0.0f;
+    const auto co = box_number(Co, locale, qv.Blad_liczby);
+    if (!co) return co.failure();
+    qv.Sily[7] = *co;
+    return std::nullopt;
+}
+
+void cancel_QV7(core::QV11& qv) {
+    qv.Anulowano = core::kTak;
+    qv.Sila_na_srodnik = 0;
+}
+
+// ---- GN0 ----
+
+int GN0_option(const core::QV11& qv) {
+    const core::Single s = qv.Sily[8];
+    if (s == 0 || s == 1) return kRozciagana;
+    if (s == 2) return kSciskana;
+    return -1;
+}
+
+void store_GN0(core::QV11& qv, int option) {
+    if (option == kRozciagana) qv.Sily[8] = 1;
+    if (option == kSciskana) qv.Sily[8] = 2;
+}
+
+// ---- GL5 ----
+
+support::Result<GraniceGL5, Message> GL5_limits(std::optional<std::string_view> par,
+                                                const support::Locale& locale) {
+    const std::string file(exchange::kPropertiesFile.application);
+    if (!par)
+        return Message{"Nie można otworzyć pliku " + file + ".", ui::vbCritical, std::string(kMimosrodVy)};
+    const auto read = core::czytaj_wartosci_par(*par, false, core::kParE1);
+    if (!read) return Message{read.failure().text, ui::vbCritical, std::string(kMimosrodVy)};
+    const double bf_cm = read->wartosci[core::kParBf];
+    const double e1_cm = read->wartosci[core::kParE1];
+    if (exchange::is_not_computed(bf_cm) || exchange::is_not_computed(e1_cm))
+        return Message{"Plik " + file + " nie podaje szerokości półki bf i odległości e1 ceownika.",
+                       ui::vbCritical, std::string(kMimosrodVy)};
+    GraniceGL5 g;
+    const auto bf_mm = static_cast<core::Single>(bf_cm * 10);
+    g.e1_mm = static_cast<core::Single>(e1_cm * 10);
+    g.e_min = -g.e1_mm;
+    g.e_max = bf_mm - g.e1_mm;
+    g.Label3_min = "e min = " + support::format_mask(g.e_min, "###0.0", locale) + " mm";
+    g.Label3_max = "e max = " + support::format_mask(g.e_max, "##0.0", locale) + " mm";
+    return g;
+}
+
+std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale& locale) {
+    if (qv.Mimosrod_Vy < g.e_min) qv.Mimosrod_Vy = g.e_min;
+    if (qv.Mimosrod_Vy > g.e_max) qv.Mimosrod_Vy = g.e_max;
+    return support::format_mask(qv.Mimosrod_Vy, "###.0", locale);
+}
+
+Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale) {
+    const auto value = box_number(e, locale, qv.Blad_liczby);
+    if (!value) return value.failure();
+    qv.Mimosrod_Vy = *value;
+    const std::string caption(kMimosrodVy);
+    if (*value < g.e_min) return Message{"Mimośród przekracza wartość minimalną", ui::vbOKOnly, caption};
+    if (*value > g.e_max) return Message{"Mimośród przekracza wartość maksymalną", ui::vbOKOnly, caption};
+    qv.Sily[9] = *value + g.e1_mm;
+    return std::nullopt;
+}
+
+}  // namespace dialogs

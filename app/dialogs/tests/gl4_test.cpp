@@ -1,0 +1,159 @@
+// The end-moment dialog GL4 opened by the interaction step (core::Dane_interakcji) and driven
+// through its window: the moment asked for by the buckling case, the proposal, the clamp of a
+// moment slightly above |M|, the refusal of a larger one and the special case.
+#include "app/dialogs/gl4.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/core/interaction.h"
+#include "app/dialogs/tests/dialog_fixture.h"
+#include "ui/qt/picture_box.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_testing::DialogTest;
+
+class GL4Test : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        qv.Grupa_przekroju = 3;
+        qv.Dl_wybocz = {5000, 5000, 0};
+        qv.Zwichrzenie = 0;
+        qv.Wsk_zwich_x = qv.Wsk_zwich_y = 1;
+    }
+    // Mx = M about x with the buckling case; GL4 opened by the interaction step for axis x only.
+    void run(core::Single M, int przypadek, std::function<void(GL4&)> act) {
+        qv.Sily[1] = M;
+        qv.Sily[2] = 0;
+        qv.Nr_mi = {static_cast<core::Integer>(przypadek), 1};
+        script<GL4>("GL4", std::move(act));
+        EXPECT_FALSE(core::Dane_interakcji(qv, ctx).has_value());
+    }
+};
+
+TEST_F(GL4Test, MiddleMomentForCase0WithoutLateralBuckling) {
+    run(100, 0, [&](GL4& w) {
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("Względem osi X"));
+        EXPECT_EQ(w.Label3->text().toStdString(), std::string(kMomentSrodkowy));
+        EXPECT_TRUE(w.Label5->isVisibleTo(&w));
+        EXPECT_FALSE(w.Label6->isVisibleTo(&w));
+        EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("Gb20.bmp"));
+        EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29b.bmp"));
+        // Nothing stored before: −M proposed, with the mask "######0.#".
+        EXPECT_EQ(text_of(w.Text1), "-100.");
+        screenshot(w, "GL4_case0_middle_moment_M100.png");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Moment_srodkowy[0], core::kTak);
+    EXPECT_EQ(qv.Interakcja_rodzaj[0], 3);
+    EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][0], 0);
+    EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][1], -100);
+    EXPECT_TRUE(exists("qvsys.int"));
+}
+
+TEST_F(GL4Test, AMomentUpToHalfAKilonewtonMetreAboveIsClampedWithItsSign) {
+    struct Case {
+        const char* typed;
+        core::Single stored;
+    };
+    for (const Case& c : {Case{"100.4", 100}, Case{"-100.5", -100}, Case{"99", 99}}) {
+        SCOPED_TRACE(c.typed);
+        run(100, 0, [&](GL4& w) {
+            type(w.Text1, c.typed);
+            click(w.cmdOK);
+        });
+        EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][1], c.stored);
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+TEST_F(GL4Test, AMomentMoreThanHalfAKilonewtonMetreAboveIsRefused) {
+    run(100, 0, [&](GL4& w) {
+        type(w.Text1, "100.6");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+    });
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Za duży moment zginający!");
+    EXPECT_EQ(services.messages[0].caption, "Zginanie ze ściskaniem");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+}
+
+TEST_F(GL4Test, TheSpecialCaseStoresTheAppliedMoment) {
+    struct Case {
+        int przypadek;
+        core::Integer kind;
+        std::array<core::Single, 2> M2;
+    };
+    for (const Case& c : {Case{7, 2, {80, 0}}, Case{4, 3, {0, 80}}, Case{3, 1, {80, 0}}}) {
+        SCOPED_TRACE(c.przypadek);
+        run(80, c.przypadek, [&](GL4& w) {
+            click(w.optPS);
+            EXPECT_FALSE(w.Text1->isVisibleTo(&w));
+            type(w.Text1, "not read");
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(qv.Interakcja_rodzaj[0], c.kind);
+        EXPECT_EQ(qv.Interakcja_M2[0], c.M2);
+    }
+}
+
+TEST_F(GL4Test, EndMomentForASwayFrameMember) {
+    qv.Interakcja_M2[0] = {25, 0};  // stored before: shown as it is
+    run(-50, 5, [&](GL4& w) {
+        EXPECT_EQ(w.Label3->text().toStdString(), std::string(kKoncowyMoment));
+        EXPECT_FALSE(w.Label5->isVisibleTo(&w));
+        EXPECT_TRUE(w.Label6->isVisibleTo(&w));
+        EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("Gb25.bmp"));
+        EXPECT_EQ(w.Picture1->image().width(), 120);  // a frame member's picture
+        EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29c.bmp"));
+        EXPECT_EQ(text_of(w.Text1), "25.0");
+        screenshot(w, "GL4_case5_end_moment_M-50.png");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Moment_srodkowy[0], 0);
+    EXPECT_EQ(qv.Interakcja_rodzaj[0], 1);
+    EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{25, 0}));
+}
+
+TEST_F(GL4Test, LateralBucklingDataMakeTheMiddleCaseAnEndMoment) {
+    // Axis x's indicator set, a beam braced by girders (case 3) under end moments (load type 1).
+    qv.Zwichrzenie = 2;
+    qv.Wsk_zwich_x = 1;
+    qv.Dane_zwichrzenia[2] = 3;
+    qv.Dane_zwichrzenia[3] = 1;
+    run(60, 4, [&](GL4& w) {
+        EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29d.bmp"));
+        type(w.Text1, "-30");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Moment_srodkowy[0], 0);
+    EXPECT_EQ(qv.Interakcja_rodzaj[0], 3);
+    EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{-30, 0}));
+}
+
+// What is printed on the diagram, where: M beside its end ordinate, the chain 0.4 l twice.
+TEST(GL4View, TextsOnTheDiagramDoNotMeetTheChainLabels) {
+    core::QV11 qv;
+    qv.Dl_wybocz[1] = 5000;
+    qv.Os_ramy = 1;
+    qv.Nr_mi[1] = 1;
+    qv.Sily[2] = 100;
+    const WidokGL4 w = load_GL4(qv, support::Locale::point());
+    ASSERT_EQ(w.napisy.size(), 3u);
+    EXPECT_EQ(w.napisy[0].tekst, "M = 100.0 kNm");
+    EXPECT_EQ(w.napisy[1], (NapisGL4{0.12, 0.82, "2 000"}));  // 0.4 · 5000
+    EXPECT_EQ(w.napisy[2], (NapisGL4{0.61, 0.82, "2 000"}));
+    // A line of text is about 11 % of the diagram's 120 pixels: M ends above the chain's labels.
+    EXPECT_LT(w.napisy[0].y + 0.11, w.napisy[1].y);
+    qv.Sily[2] = -100;
+    EXPECT_EQ(load_GL4(qv, support::Locale::point()).napisy[0], (NapisGL4{0.03, 0.04, "M = -100.0 kNm"}));
+}
+
+}  // namespace
+}  // namespace dialogs

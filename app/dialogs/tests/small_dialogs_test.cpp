@@ -1,0 +1,298 @@
+// QV2, QV7, GN0, GL5 and GM8 driven through their windows.
+#include "app/dialogs/small_dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/core/exchange_files.h"
+#include "app/core/steel_grades.h"
+#include "app/dialogs/tests/dialog_fixture.h"
+#include "app/dialogs/user_steel.h"
+#include "exchange/forces_file.h"
+#include "exchange/section_property_files.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_testing::DialogTest;
+
+class SmallDialogs : public DialogTest {
+protected:
+    template <class D>
+    void open(const std::string& name, std::function<void(D&)> act) {
+        script<D>(name, std::move(act));
+        services.show_modal(name);
+    }
+    const ui::ShownMessage& only_message() const {
+        EXPECT_EQ(services.messages.size(), 1u);
+        return services.messages.back();
+    }
+};
+
+// ---- QV2 ----
+
+TEST_F(SmallDialogs, QV2AsksBendingAfterCompressionStartingFromTheFirstAnswer) {
+    qv.Wybor_stat_dla = 0;
+    open<QV2>("QV2", [&](QV2& w) {
+        EXPECT_TRUE(w.Option1[0]->isChecked());  // "Krytyczna" when nothing was chosen
+        click(w.Option1[1]);
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Wybor_stat_N, 2);
+    qv.Wybor_stat_dla = 1;
+    open<QV2>("QV2", [&](QV2& w) {
+        EXPECT_TRUE(w.Option1[1]->isChecked());
+        click(w.Option1[0]);
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Wybor_stat_N, 2);
+    EXPECT_EQ(qv.Wybor_stat_M, 1);
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_EQ(closed, (std::vector<bool>{true, true}));
+}
+
+// ---- QV7 ----
+
+TEST_F(SmallDialogs, QV7StoresThePointForce) {
+    qv.Typ_przekroju = "dtss";
+    qv.Sily[5] = 1250;
+    qv.Sily[6] = 1;
+    qv.Sily[7] = 0;
+    open<QV7>("QV7", [&](QV7& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Sila skupiona"));
+        EXPECT_EQ(text_of(w.Text1[0]), "1 250");
+        EXPECT_TRUE(w.Option1[0]->isChecked());
+        type(w.Text1[0], "100,5");
+        type(w.Text1[1], "150");
+        click(w.Option1[1]);
+        click(w.cmdOK);
+    });
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FLOAT_EQ(qv.Sily[5], 100.5f);
+    EXPECT_FLOAT_EQ(qv.Sily[6], 0);
+    EXPECT_FLOAT_EQ(qv.Sily[7], 150);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+TEST_F(SmallDialogs, QV7AsksTheWholeForceOfTwoWebsFirst) {
+    for (const char* kod : {"skrz", "sksc"}) {
+        services.messages.clear();
+        qv.Typ_przekroju = kod;
+        bool message_before = false;
+        open<QV7>("QV7", [&](QV7&) { message_before = services.messages.size() == 1; });
+        EXPECT_TRUE(message_before) << kod;
+        EXPECT_EQ(only_message().text, "Podaj siłę P dla całego przekroju (na dwa środniki)");
+        EXPECT_EQ(only_message().caption, "Kastrel2007");
+    }
+}
+
+TEST_F(SmallDialogs, QV7NoNumberAndCancel) {
+    qv.Sila_na_srodnik = core::kTak;
+    qv.Sily[5] = 50;
+    open<QV7>("QV7", [&](QV7& w) {
+        type(w.Text1[1], "sto");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        click(w.cmdCancel);
+    });
+    EXPECT_EQ(only_message().text, "Podany ciąg znaków nie tworzy liczby");
+    EXPECT_EQ(only_message().style, ui::vbExclamation);
+    // Cancel: the run stops and the web carries no point force (the check run unticks the box).
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(qv.Sila_na_srodnik, 0);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+// ---- GN0 ----
+
+TEST_F(SmallDialogs, GN0KeepsItsCodeAndQvsysSiwCarriesTheEnginesCode) {
+    struct Case {
+        const char* name;
+        int option;
+        core::Single Sily8;
+        int siw_line9;  // 1 compressed, 2 tensioned
+    };
+    for (const Case& c : {Case{"rozciąganej", 0, 1, 2}, Case{"ściskanej", 1, 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        qv.Sily[8] = 0;  // never asked: the tension side is offered
+        open<GN0>("GN0", [&](GN0& w) {
+            EXPECT_TRUE(w.Option1[0]->isChecked());
+            EXPECT_EQ(w.Option1[static_cast<std::size_t>(c.option)]->text().toStdString(), c.name);
+            click(w.Option1[static_cast<std::size_t>(c.option)]);
+            click(w.cmdOK);
+        });
+        EXPECT_FLOAT_EQ(qv.Sily[8], c.Sily8);
+        ASSERT_FALSE(core::Zapisz_siw(qv, ctx).has_value());
+        EXPECT_EQ(exchange::read_forces_file(file("qvsys.siw")).side.value, c.siw_line9);
+        // Asked again, it shows the code it stored.
+        open<GN0>("GN0", [&](GN0& w) {
+            EXPECT_TRUE(w.Option1[static_cast<std::size_t>(c.option)]->isChecked());
+            click(w.cmdOK);
+        });
+        EXPECT_FLOAT_EQ(qv.Sily[8], c.Sily8);
+    }
+}
+
+TEST_F(SmallDialogs, GN0WithAnUnknownCodeChoosesNothingAndKeepsIt) {
+    qv.Sily[8] = 7;
+    open<GN0>("GN0", [&](GN0& w) {
+        EXPECT_FALSE(w.Option1[0]->isChecked());
+        EXPECT_FALSE(w.Option1[1]->isChecked());
+        click(w.cmdOK);
+    });
+    EXPECT_FLOAT_EQ(qv.Sily[8], 7);
+}
+
+// ---- GL5 ----
+
+// qvsys.par of a channel with bf = 6.5 cm and e1 = 2.0 cm (the other values not computed).
+std::string channel_par() {
+    exchange::ParRecord r;
+    r.title = "Wlasnosci przekroju";
+    r.properties.bf = 6.5;
+    r.e1 = 2.0;
+    return exchange::write_par(r).bytes();
+}
+
+TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
+    folder_.write("qvsys.par", channel_par());
+    struct Case {
+        const char* e;
+        const char* message;  // nullptr: accepted
+        core::Single Sily9;
+    };
+    // e_min = −e1 = −20 mm, e_max = bf − e1 = 65 − 20 = 45 mm; Sily(9) = e + e1.
+    const Case cases[] = {{"-20", nullptr, 0},
+                          {"-21", "Mimośród przekracza wartość minimalną", 0},
+                          {"45", nullptr, 65},
+                          {"45.1", "Mimośród przekracza wartość maksymalną", 0},
+                          {"10,5", nullptr, 30.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.e);
+        services.messages.clear();
+        closed.clear();
+        qv.Sily[9] = 0;
+        open<GL5>("GL5", [&](GL5& w) {
+            EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("e min = -20.0 mm"));
+            EXPECT_EQ(w.Label3[1]->text(), QStringLiteral("e max = 45.0 mm"));
+            type(w.Text1, c.e);
+            click(w.cmdOK);
+        });
+        EXPECT_FLOAT_EQ(qv.Sily[9], c.Sily9);
+        if (c.message) {
+            EXPECT_EQ(only_message().text, c.message);
+            EXPECT_EQ(only_message().caption, "Mimośród siły Vy");
+            EXPECT_EQ(closed, std::vector<bool>{false});
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(closed, std::vector<bool>{true});
+        }
+    }
+}
+
+TEST_F(SmallDialogs, GL5BringsTheRememberedEccentricityIntoTheLimits) {
+    folder_.write("qvsys.par", channel_par());
+    for (const auto& [remembered, shown] :
+         {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"}, std::pair{12.25f, "12.3"}}) {
+        qv.Mimosrod_Vy = remembered;
+        std::string box;
+        open<GL5>("GL5", [&](GL5& w) { box = text_of(w.Text1); });
+        EXPECT_EQ(box, shown);
+    }
+}
+
+TEST_F(SmallDialogs, GL5WithoutTheChannelsValuesSaysSoAndEndsTheRun) {
+    exchange::ParRecord no_e1;
+    no_e1.properties.bf = 6.5;  // e1 not computed: not a channel's file
+    for (const std::optional<std::string>& par :
+         {std::optional<std::string>{}, std::optional(std::string("x")),
+          std::optional(exchange::write_par(no_e1).bytes())}) {
+        services.messages.clear();
+        closed.clear();
+        folder_.remove("qvsys.par");
+        if (par) folder_.write("qvsys.par", *par);
+        qv.Anulowano = 0;
+        qv.Sily[9] = 7;
+        open<GL5>("GL5", {});
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_NE(services.messages[0].text.find("qvsys.par"), std::string::npos)
+            << services.messages[0].text;
+        EXPECT_EQ(qv.Anulowano, core::kTak);
+        EXPECT_FLOAT_EQ(qv.Sily[9], 7);
+        EXPECT_EQ(closed, std::vector<bool>{true});
+    }
+}
+
+// ---- GM8 ----
+
+TEST_F(SmallDialogs, GM8RequiresFdBelowReBelowRm) {
+    struct Case {
+        const char *fd, *Re, *Rm;
+        const char* message;
+    };
+    const Case cases[] = {{"235", "235", "360", "Nie jest spełniony warunek fd<Re<Rm"},
+                          {"215", "235", "235", "Nie jest spełniony warunek fd<Re<Rm"},
+                          {"0", "235", "360", "Wytrzymałość obliczeniowa fd musi być większa od zera!"},
+                          {"215", "", "360", "Podany ciąg znaków nie tworzy liczby"},
+                          {"215", "235", "360", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fd) + "/" + c.Re + "/" + c.Rm);
+        services.messages.clear();
+        closed.clear();
+        qv.Anulowano = core::kTak;
+        open<GM8>("GM8", [&](GM8& w) {
+            type(w.Text1, "S235 własna");
+            type(w.Text2[0], c.fd);
+            type(w.Text2[1], c.Re);
+            type(w.Text2[2], c.Rm);
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(qv.Stal_wlasna, core::kTak);
+        if (c.message) {
+            EXPECT_EQ(only_message().text, c.message);
+            EXPECT_EQ(closed, std::vector<bool>{false});
+            EXPECT_EQ(qv.Anulowano, core::kTak);
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(closed, std::vector<bool>{true});
+            EXPECT_EQ(qv.Anulowano, 0);
+            EXPECT_EQ(qv.Nazwa_stali_uzytk, "S235 własna");
+            EXPECT_FLOAT_EQ(qv.Stal_fd, 215);
+            EXPECT_FLOAT_EQ(qv.Stal_Re, 235);
+            EXPECT_FLOAT_EQ(qv.Stal_Rm, 360);
+        }
+    }
+}
+
+TEST_F(SmallDialogs, GM8OpenedForASteelBeyondItsThicknessShowsThePreparedTexts) {
+    qv.Gatunek_stali = 1;
+    qv.Stal_fd = 215;
+    qv.Nazwa_stali_uzytk = "moja";
+    core::PolaGM8 shown;
+    script<GM8>("GM8", [&](GM8& w) {
+        shown = {w.Text1->text().toStdString(), text_of(w.Text2[0]), text_of(w.Text2[1]),
+                 text_of(w.Text2[2])};
+        type(w.Text2[0], "190");
+        type(w.Text2[1], "205");
+        type(w.Text2[2], "340");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(core::Pytaj_o_stal(qv, ctx, 120), core::PrzyciskiQV1::Bez_zmian);
+    // The grade's name; the strengths of the earlier run cleared, shown empty.
+    EXPECT_EQ(shown, (core::PolaGM8{"St3SX,St3SY,St3S,St3V,St3W", "", "", ""}));
+    EXPECT_EQ(qv.GM8_pola, core::PolaGM8{});  // taken by the load
+    EXPECT_FLOAT_EQ(qv.Stal_fd, 190);
+    EXPECT_EQ(qv.Anulowano, 0);
+    // Opened again without prepared texts, it shows the state's values as they are.
+    script<GM8>("GM8", [&](GM8& w) {
+        EXPECT_EQ(text_of(w.Text2[0]), "190");
+        click(w.cmdCancel);
+    });
+    services.show_modal("GM8");
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+}
+
+}  // namespace
+}  // namespace dialogs
