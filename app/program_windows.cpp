@@ -18,10 +18,32 @@ void show_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     okna.GZ3->activateWindow();
 }
 
+// The results window of a finished check, opened by the check run with the main window hidden;
+// each opening builds a new report. A report that cannot be built leaves no window: the message
+// names the file, and the main window comes back with its two buttons.
+void show_GZ4(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+    okna.GZ4.reset();
+    if (okna.QV1) okna.QV1->hide();
+    okna.GZ4 = std::make_unique<report::GZ4>(qv, ctx, okna.model_raportu);
+    const core::StepResult blad = okna.GZ4->Form_Load();
+    if (okna.QV1) okna.QV1->unsetCursor();
+    if (blad) {
+        okna.GZ4.reset();
+        ctx.services.msg_box(blad->text, ui::vbExclamation);
+        show_main_window(okna);
+        if (okna.QV1) okna.QV1->unlock_buttons();
+        return;
+    }
+    okna.GZ4->show();
+    okna.GZ4->raise();
+    okna.GZ4->activateWindow();
+}
+
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
+    ctx.services.register_window("GZ4", [&qv, &ctx, &okna] { show_GZ4(qv, ctx, okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
