@@ -36,7 +36,11 @@ void bending_block(Budowa& b) {
         if (!m.Interakcja_jest[os]) continue;
         b.ekran.store_next(b.Tekst(1) + (os == 0 ? "X" : "Y"));
         const int linia = ++g.Biezacy_wiersz;
-        const int opis = przypadek == 1 ? 37 : przypadek == 2 ? 39 : przypadek == 3 ? 40 : przypadek == 4 ? 42 : 0;
+        const int opis = przypadek == 1   ? 37
+                         : przypadek == 2 ? 39
+                         : przypadek == 3 ? 40
+                         : przypadek == 4 ? 42
+                                          : 0;
         // Cases 5 and 6 have no text of their own: their line stays blank.
         if (opis != 0) {
             m.ustaw(linia, kSzescSpacji + b.Tekst(opis));

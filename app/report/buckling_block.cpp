@@ -18,7 +18,7 @@ namespace report {
 namespace {
 
 constexpr double kKolumnaWsp = kKolumnaL + 25;  // factor and brace lines
-constexpr double kYPodpisow = 435;               // captions under the scheme pictures
+constexpr double kYPodpisow = 435;              // captions under the scheme pictures
 constexpr std::array<ui::Point, 2> kSchematy = {{{300, 345}, {385, 345}}};
 // A scheme box without a picture keeps the size of the schemes.
 constexpr int kSzerokoscSchematu = 80;
@@ -66,7 +66,8 @@ public:
             b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(n));
 
         factor_lines(0, katownik ? "x'" : "x");
-        b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(length_line(1, qv_.Dl_wybocz[1]))));
+        b_.ekran.print_line_at(kKolumnaL,
+                               b_.model.wiersz(b_.ekran.store_next(length_line(1, qv_.Dl_wybocz[1]))));
         if (krzyz) b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(b_.Tekst(86))));
         factor_lines(1, katownik ? "y'" : "y");
         if (typ_ && typ_->raport.wyboczenie_skretne) torsion_lines();
@@ -120,7 +121,9 @@ private:
         const auto a = static_cast<std::size_t>(os);
         ModelRaportu& m = b_.model;
         int k = 0;
-        const auto add = [&](std::string linia) { m.Opis_stezen[a][static_cast<std::size_t>(++k)] = std::move(linia); };
+        const auto add = [&](std::string linia) {
+            m.Opis_stezen[a][static_cast<std::size_t>(++k)] = std::move(linia);
+        };
         const std::array<Integer, 2> na_koncu = {qv_.Stezenia_k1[a], qv_.Stezenia_k2[a]};
         for (int koniec = 0; koniec < 2; ++koniec) {
             const Integer ile = na_koncu[static_cast<std::size_t>(koniec)];
@@ -129,8 +132,9 @@ private:
             for (int s = 0; s < ile; ++s) {
                 // Brace s of end e is slot 2·e + s of the axis; entry axis + 2·slot of the tables.
                 const auto i = a + 2 * static_cast<std::size_t>(2 * koniec + s);
-                add(b_.Tekst(121) + std::to_string(s + 1) + ":   J=" + b_.format(qv_.Stezenie_J[i], "### ### ###") +
-                    " cm4" + "    L=" + b_.format(qv_.Stezenie_dl[i], "## ###") + " mm");
+                add(b_.Tekst(121) + std::to_string(s + 1) +
+                    ":   J=" + b_.format(qv_.Stezenie_J[i], "### ### ###") + " cm4" +
+                    "    L=" + b_.format(qv_.Stezenie_dl[i], "## ###") + " mm");
                 const Integer podparcie = qv_.Stezenie_podparcie[i];
                 add(podparcie == 1 ? b_.Tekst(123) : podparcie == 2 ? b_.Tekst(122) : std::string(" "));
             }
@@ -243,15 +247,15 @@ core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRapor
         const exchange::Real& v;
         int linia, pozycja;
     };
-    const Wartosc wartosci[] = {{slu.axes[0].mu, 9, 1},        {slu.axes[0].length_mm, 9, 2},
-                                {slu.axes[1].mu, 18, 1},       {slu.axes[1].length_mm, 18, 2},
-                                {slu.mu_torsion, 19, 1},       {slu.length_torsion_mm, 19, 2},
-                                {slu.phi_x, 20, 1},            {slu.phi_y, 20, 2},
+    const Wartosc wartosci[] = {{slu.axes[0].mu, 9, 1},  {slu.axes[0].length_mm, 9, 2},
+                                {slu.axes[1].mu, 18, 1}, {slu.axes[1].length_mm, 18, 2},
+                                {slu.mu_torsion, 19, 1}, {slu.length_torsion_mm, 19, 2},
+                                {slu.phi_x, 20, 1},      {slu.phi_y, 20, 2},
                                 {slu.phi_torsion, 20, 3}};
     for (const Wartosc& w : wartosci)
         if (w.v.unreadable)
-            return core::blad_czytania(name, exchange::Text(*bytes).unreadable(w.linia, w.pozycja,
-                                                                               exchange::NumberKind::real));
+            return core::blad_czytania(
+                name, exchange::Text(*bytes).unreadable(w.linia, w.pozycja, exchange::NumberKind::real));
     const auto single = [](const exchange::Real& r) { return static_cast<Single>(r.value); };
     for (std::size_t a = 0; a < 2; ++a) {
         qv.Mi[a] = single(slu.axes[a].mu);

@@ -48,7 +48,8 @@ void GZ4::build_controls() {
     // The canvas fills the frame's inside and is clipped by it; it slides up as the bar moves.
     auto* wnetrze_ramki = new QWidget(Picture1);
     wnetrze_ramki->setGeometry(Picture1->contentsRect());
-    Picture2 = new ui::PictureBox(wnetrze_ramki, QSize(wnetrze_ramki->width(), kWysokoscPlotna), ui::kWhite, false);
+    Picture2 =
+        new ui::PictureBox(wnetrze_ramki, QSize(wnetrze_ramki->width(), kWysokoscPlotna), ui::kWhite, false);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->move(0, 0);
 

@@ -50,7 +50,9 @@ private:
     Single M2() const { return d_[5]; }
     std::string moment() const { return b_.format(M2(), "## ##0.0"); }
     // Stored as the next line and printed in the left column.
-    void shown(std::string tekst) { b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(std::move(tekst)))); }
+    void shown(std::string tekst) {
+        b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(std::move(tekst))));
+    }
 
     std::string bracing(const std::string& l1) const {
         const Single przypadek = d_[2];

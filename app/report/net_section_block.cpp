@@ -35,8 +35,9 @@ public:
         return pure_tension() ? tekst : tekst + filled(o);
     }
     std::string staggered(const Otwory& o, const char* D1, const char* przed_D2) const {
-        return b_.Tekst(98) + D1 + b_.format(o.D, "##") + " mm" + "   " + b_.Tekst(99) + " L22 = " +
-               b_.format(o.L2, "# ###") + " mm" + przed_D2 + b_.Tekst(98) + " D2 = " + b_.format(o.D2, "##") + " mm";
+        return b_.Tekst(98) + D1 + b_.format(o.D, "##") + " mm" + "   " + b_.Tekst(99) +
+               " L22 = " + b_.format(o.L2, "# ###") + " mm" + przed_D2 + b_.Tekst(98) +
+               " D2 = " + b_.format(o.D2, "##") + " mm";
     }
 
     void holes() {
@@ -48,7 +49,8 @@ public:
             const std::string prefiks = b_.Tekst(108) + b_.format(static_cast<Single>(w), "##") + " - ";
             std::string tekst;
             if (!o.przestawione()) {
-                tekst = prefiks + b_.Tekst(96) + "  " + b_.Tekst(98) + "D = " + b_.format(o.D, "#0") + " mm" + "  ";
+                tekst = prefiks + b_.Tekst(96) + "  " + b_.Tekst(98) + "D = " + b_.format(o.D, "#0") + " mm" +
+                        "  ";
             } else {
                 b_.ekran.store_next(prefiks + b_.Tekst(97));
                 b_.ekran.store_next(std::string(kSpacje10) + staggered(o, " D1 = ", "   "));
@@ -80,7 +82,8 @@ public:
             // Several bolts: the holes, and the filled holes on the closing line.
             if (!o.przestawione()) {
                 b_.ekran.store_next(P + b_.Tekst(101) + ", " + b_.Tekst(96));
-                b_.ekran.store_next(with_fill(b_.Tekst(98) + " D = " + b_.format(o.D, "#0") + " mm" + "  ", o));
+                b_.ekran.store_next(
+                    with_fill(b_.Tekst(98) + " D = " + b_.format(o.D, "#0") + " mm" + "  ", o));
             } else {
                 b_.ekran.store_next(P + b_.Tekst(101) + ", " + b_.Tekst(97));
                 b_.ekran.store_next(staggered(o, " D1 = ", "   "));
@@ -89,8 +92,8 @@ public:
         } else if (rodzaj == 3) {
             // One bolt: the filled holes on a line of their own in compression.
             if (!o.przestawione()) {
-                b_.ekran.store_next(P + b_.Tekst(102) + ", " + b_.Tekst(96) + "  " + b_.Tekst(98) + "D = " +
-                                    b_.format(o.D, "#0") + " mm");
+                b_.ekran.store_next(P + b_.Tekst(102) + ", " + b_.Tekst(96) + "  " + b_.Tekst(98) +
+                                    "D = " + b_.format(o.D, "#0") + " mm");
             } else {
                 b_.ekran.store_next(P + b_.Tekst(102) + ", " + b_.Tekst(97));
                 b_.ekran.store_next(staggered(o, "D1 = ", "  "));
@@ -117,13 +120,14 @@ core::StepResult net_section_block(Budowa& b) {
     else
         oslabienie.connection();
     g.Oslabienie_do = g.Biezacy_wiersz;
-    for (int n = g.Oslabienie_od; n <= g.Oslabienie_do; ++n) b.ekran.print_line_at(kKolumnaL, b.model.wiersz(n));
+    for (int n = g.Oslabienie_od; n <= g.Oslabienie_do; ++n)
+        b.ekran.print_line_at(kKolumnaL, b.model.wiersz(n));
     if (!otwory) return b.show_picture(Obrazek::Picture7, {350, 180}, "qvrys2.bmp");
     // The section's walls numbered as the holes dialog numbers them.
     const core::TypPrzekroju* typ = core::find_section_type(b.qv.Typ_przekroju);
     if (!typ || typ->raport.szkic_otworow.empty()) return std::nullopt;
-    return b.show_picture(Obrazek::Picture7, {350, 180}, "Gos" + std::string(typ->raport.szkic_otworow) + ".bmp",
-                          "qvrys2.bmp");
+    return b.show_picture(Obrazek::Picture7, {350, 180},
+                          "Gos" + std::string(typ->raport.szkic_otworow) + ".bmp", "qvrys2.bmp");
 }
 
 }  // namespace report

@@ -27,8 +27,8 @@ void run_mode_title(Budowa& b, const std::tm& teraz) {
     core::QV11& qv = b.qv;
     ui::Canvas& c = b.canvas();
     b.model.mnuNastepny_widoczny = qv.Nr_zestawu < qv.Liczba_zestawow;
-    qv.Nazwa_zadania =
-        "Element " + qv.Nazwa_elementu + "-zestaw sił nr " + support::format_mask(qv.Nr_zestawu, "###", b.ctx.locale);
+    qv.Nazwa_zadania = "Element " + qv.Nazwa_elementu + "-zestaw sił nr " +
+                       support::format_mask(qv.Nr_zestawu, "###", b.ctx.locale);
     c.move_to(320, 20);
     c.print_line(two_digits(teraz.tm_hour) + b.ctx.separators.time + two_digits(teraz.tm_min));
     c.set_font_size(kTytulPt);
@@ -37,7 +37,8 @@ void run_mode_title(Budowa& b, const std::tm& teraz) {
     c.print_line(qv.Nazwa_zadania);
     c.set_font_size(kTekstPt);
     // The report stands without the hand-over of the changed section: a failure is only said.
-    if (const core::StepResult f = core::Zapisz_MS4(qv, b.ctx)) b.ctx.services.msg_box(f->text, ui::vbExclamation);
+    if (const core::StepResult f = core::Zapisz_MS4(qv, b.ctx))
+        b.ctx.services.msg_box(f->text, ui::vbExclamation);
 }
 
 // The member-check part by the check kind.
@@ -67,7 +68,8 @@ core::StepResult Budowa::show_picture(Obrazek box, ui::Point polozenie, std::str
     auto obraz = load_picture(ctx.program_dir, plik);
     if (!obraz) return obraz.failure();
     ObrazRaportu& o = model.obrazek(box);
-    o = {true, polozenie, std::move(obraz.value()), std::string(plik), std::string(zapisz.empty() ? plik : zapisz)};
+    o = {true, polozenie, std::move(obraz.value()), std::string(plik),
+         std::string(zapisz.empty() ? plik : zapisz)};
     if (zapisz.empty()) return std::nullopt;
     return save_picture(ctx.program_dir, zapisz, o.obraz);
 }

@@ -17,7 +17,8 @@ const std::string& ModelRaportu::wiersz(int n) const {
 
 void ModelRaportu::ustaw(int n, std::string tekst) {
     if (n < 1) return;
-    if (n >= static_cast<int>(Wiersze_raportu.size())) Wiersze_raportu.resize(static_cast<std::size_t>(n) + 1, kPusty);
+    if (n >= static_cast<int>(Wiersze_raportu.size()))
+        Wiersze_raportu.resize(static_cast<std::size_t>(n) + 1, kPusty);
     Wiersze_raportu[static_cast<std::size_t>(n)] = std::move(tekst);
 }
 

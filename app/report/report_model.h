@@ -86,11 +86,11 @@ struct ObrazRaportu {
 struct ModelRaportu {
     std::vector<std::string> Wiersze_raportu;
     GraniceBlokow granice;
-    std::array<int, 11> Linie_greckie{};                // markers 1..10: a line number or 0
-    std::array<std::string, 18> Kawalki_greckie{};      // pieces 1..16
-    std::array<Single, 26> Wartosci_npr{};              // qvsys.npr line k + 1 in slot k
+    std::array<int, 11> Linie_greckie{};            // markers 1..10: a line number or 0
+    std::array<std::string, 18> Kawalki_greckie{};  // pieces 1..16
+    std::array<Single, 26> Wartosci_npr{};          // qvsys.npr line k + 1 in slot k
     std::array<std::string, 26> Opisy_npr{};
-    std::array<Single, 3> Fi_wyboczenia{};              // buckling factors x, y and torsional (qvsys.slu)
+    std::array<Single, 3> Fi_wyboczenia{};  // buckling factors x, y and torsional (qvsys.slu)
 
     // Total moment of an eccentric axial force (section block).
     bool M_calkowity_jest = false;

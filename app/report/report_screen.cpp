@@ -15,7 +15,8 @@ std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, c
                                           const support::Locale& locale) {
     if (!std::isfinite(r) || nie_obliczone(r) || r < 0.001f) return std::nullopt;
     // Rounded as shown: two decimals, read back.
-    const Single q = std::strtof(support::format_mask(r, "####.00", support::Locale::point()).c_str(), nullptr);
+    const Single q =
+        std::strtof(support::format_mask(r, "####.00", support::Locale::point()).c_str(), nullptr);
     const std::string wartosc = support::format_mask(r, "#0.00", locale);
     if (q > 10) return LiniaIlorazu{qv.Teksty[49], true};
     if (q > 1) return LiniaIlorazu{std::string(etykieta) + wartosc + "   " + qv.Teksty[50], true};

@@ -42,7 +42,8 @@ std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, c
 
 class EkranRaportu {
 public:
-    EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::QV11& qv, const support::Locale& locale);
+    EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::QV11& qv,
+                 const support::Locale& locale);
 
     ui::Canvas& canvas() { return canvas_; }
     ModelRaportu& model() { return model_; }

@@ -35,8 +35,8 @@ Single slot_mm(const core::QV11& qv, int k) { return static_cast<Single>(slot(qv
 core::StepResult section_picture(Budowa& b) {
     drawing::WynikRysunku wynik;
     const ui::Picture obraz = draw_picture(kRysunek, kRysunek, [&](ui::Canvas& c) {
-        wynik = drawing::Rysuj_przekroj(c, kRysunek, kRysunek, drawing::drawing_input(b.qv, b.ctx.program_dir),
-                                        b.ctx.services);
+        wynik = drawing::Rysuj_przekroj(c, kRysunek, kRysunek,
+                                        drawing::drawing_input(b.qv, b.ctx.program_dir), b.ctx.services);
     });
     drawing::take_drawing_result(b.qv, wynik);
     b.model.obrazek(Obrazek::Picture3) = {true, {kKolumnaL, 30}, obraz, {}, "qvrys1.bmp"};
@@ -64,7 +64,9 @@ private:
     void add(std::string line) { lines_.push_back(std::move(line)); }
     void blank() { add(" "); }
     std::string residual(int k) const { return b_.Tekst(slot(b_.qv, k) < 20 ? 79 : 80); }
-    std::string area(int k) const { return b_.format(static_cast<Single>(slot(b_.qv, k)), "####.0") + " cm2"; }
+    std::string area(int k) const {
+        return b_.format(static_cast<Single>(slot(b_.qv, k)), "####.0") + " cm2";
+    }
     std::string lacing() const { return "Askr= " + area(13); }
     std::string lacing_w4k1() const { return "Axskr= " + area(13) + "  Ayskr= " + area(14); }
     bool laced() const { return stezenia_ == 1 || stezenia_ == 2 || stezenia_ == 3; }
@@ -214,7 +216,8 @@ core::StepResult description(Budowa& b) {
         b.ekran.print_line_at(kKolumnaDruga, lines[static_cast<std::size_t>(i)]);
     }
     if (!typ || typ->raport.szkic == core::SzkicRaportu::Brak) return std::nullopt;
-    const std::string plik = "Gsk" + b.format(static_cast<Single>(sketch_number(*typ, slot(b.qv, 11))), "0") + ".bmp";
+    const std::string plik =
+        "Gsk" + b.format(static_cast<Single>(sketch_number(*typ, slot(b.qv, 11))), "0") + ".bmp";
     return b.show_picture(Obrazek::Picture7, {350, 180}, plik, "qvrys2.bmp");
 }
 
@@ -262,7 +265,8 @@ void steel(Budowa& b) {
     g.Stal_do = g.Stal_od + 1;
     if (qv.Stal_wlasna == core::kTak) {
         // The strengths are in MPa (N/mm2).
-        b.model.ustaw(g.Stal_do, "fd= " + b.format(qv.Stal_fd, "###0") + "  Re= " + b.format(qv.Stal_Re, "###0") +
+        b.model.ustaw(g.Stal_do, "fd= " + b.format(qv.Stal_fd, "###0") +
+                                     "  Re= " + b.format(qv.Stal_Re, "###0") +
                                      "  Rm=" + b.format(qv.Stal_Rm, "###0") + " MPa");
         ++g.Stal_do;
     }
@@ -290,7 +294,8 @@ core::StepResult total_moment(Budowa& b) {
         if (!bytes) return core::brak_pliku(name, b.ctx.program_dir);
         const exchange::Real e = exchange::read_stability_file(*bytes).ex_cm;
         if (e.unreadable)
-            return core::blad_czytania(name, exchange::Text(*bytes).unreadable(4, 1, exchange::NumberKind::real));
+            return core::blad_czytania(name,
+                                       exchange::Text(*bytes).unreadable(4, 1, exchange::NumberKind::real));
         m.Mimosrod_e = static_cast<Single>(e.value);
         if (m.Mimosrod_e != 0 && !nie_obliczone(std::fabs(m.Mimosrod_e))) {
             // The channels bend about the section's y axis.

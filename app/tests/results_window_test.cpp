@@ -52,7 +52,8 @@ TEST_F(OknoWynikow, MissingBucklingFileGivesTheMainWindowBack) {
     s->services.show_modeless("GZ4");
     EXPECT_EQ(s->okna.GZ4, nullptr);
     ASSERT_EQ(s->services.messages.size(), 1u);
-    EXPECT_NE(s->services.messages[0].text.find("qvsys.slu"), std::string::npos) << s->services.messages[0].text;
+    EXPECT_NE(s->services.messages[0].text.find("qvsys.slu"), std::string::npos)
+        << s->services.messages[0].text;
     section::QV1& qv1 = *s->okna.QV1;
     EXPECT_TRUE(qv1.isVisible());
     EXPECT_TRUE(qv1.cmdDalej->isEnabled());

@@ -111,9 +111,11 @@ TEST_F(Buckling, FrameMemberWithTwoBracesAtEachEnd) {
                                                T[123]};
     ASSERT_EQ(r_.model().Liczba_opisow_stezen[0], 10);
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(r_.model().Opis_stezen[0][static_cast<std::size_t>(k)], stezenia[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(r_.model().Opis_stezen[0][static_cast<std::size_t>(k)],
+                  stezenia[static_cast<std::size_t>(k - 1)]);
     const int od = r_.g().Wyboczenie_dane_do + 1;
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(r_.line(od + k), std::string(kSpacje10) + stezenia[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(r_.line(od + k), std::string(kSpacje10) + stezenia[static_cast<std::size_t>(k)]);
     // The frame factor line: text 8 of a sway frame, μ with two decimals.
     EXPECT_EQ(r_.line(od + 10), std::string(kSpacje10) + T[8] + " mix= 1.50");
     EXPECT_EQ(r_.model().Linie_greckie[5], od + 10);

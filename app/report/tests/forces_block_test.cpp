@@ -42,7 +42,8 @@ TEST_P(ForceLines, ByShapeGroup) {
     std::vector<std::string> oczekiwane;
     for (const std::string& l : p.linie) {
         if (l.starts_with("63:") || l.starts_with("64:"))
-            oczekiwane.push_back(r_.qv.Teksty[std::stoi(l.substr(0, 2))] + std::string(kSpacje10) + l.substr(3));
+            oczekiwane.push_back(r_.qv.Teksty[std::stoi(l.substr(0, 2))] + std::string(kSpacje10) +
+                                 l.substr(3));
         else
             oczekiwane.push_back(l.empty() ? " " : std::string(kSpacje20) + l);
     }
@@ -54,13 +55,15 @@ TEST_P(ForceLines, ByShapeGroup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ForceLines,
-    ::testing::Values(Group{"Tee", "tnor", {"63:Mx=10.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
-                      Group{"Angle", "krow", {"Ms=1.5 kNm"}},
-                      Group{"ISection", "dipe",
-                            {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
-                      Group{"TwoIBranches", "w2dt", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
-                      Group{"TwoChannels", "w2c1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
-                      Group{"FourAngles", "w4k1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
+    ::testing::Values(
+        Group{"Tee", "tnor", {"63:Mx=10.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
+        Group{"Angle", "krow", {"Ms=1.5 kNm"}},
+        Group{"ISection",
+              "dipe",
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
+        Group{"TwoIBranches", "w2dt", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
+        Group{"TwoChannels", "w2c1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
+        Group{"FourAngles", "w4k1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tees' shear line starts at the canvas's left edge, the others' in the left column; values
@@ -107,11 +110,12 @@ TEST_P(EccentricityOfVy, OfChannels) {
     EXPECT_EQ(r_.printed("ey= 25 mm").has_value(), p.linia);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EccentricityOfVy,
-                         ::testing::Values(Ey{"Cnor", "cnor", -0.002f, true}, Ey{"CnorSmall", "cnor", 0.001f, false},
-                                           Ey{"Crow", "crow", -0.002f, true}, Ey{"CrowSmall", "crow", 0.001f, false},
-                                           Ey{"WeldedChannel", "cspw", 5, true}, Ey{"ISection", "dipe", 5, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EccentricityOfVy,
+    ::testing::Values(Ey{"Cnor", "cnor", -0.002f, true}, Ey{"CnorSmall", "cnor", 0.001f, false},
+                      Ey{"Crow", "crow", -0.002f, true}, Ey{"CrowSmall", "crow", 0.001f, false},
+                      Ey{"WeldedChannel", "cspw", 5, true}, Ey{"ISection", "dipe", 5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Side {
     const char* name;
@@ -135,7 +139,8 @@ TEST_P(PointForce, ItsLinesEndWithTheSide) {
     const auto& T = r_.qv.Teksty;
     const int n = r_.g().Sily_do;
     EXPECT_EQ(r_.line(n - 1), T[90] + "150 kN");
-    const std::string druga = T[91] + "1 250 mm" + T[p.tekst_ruchu] + (p.tekst_strony ? T[p.tekst_strony] : "");
+    const std::string druga =
+        T[91] + "1 250 mm" + T[p.tekst_ruchu] + (p.tekst_strony ? T[p.tekst_strony] : "");
     EXPECT_EQ(r_.line(n), std::string(kSpacje10) + druga);
     const auto wydruk = r_.printed(druga);
     ASSERT_TRUE(wydruk);

@@ -43,8 +43,8 @@ TEST_F(MemberCheck, LateralTorsionalBucklingData) {
     const report::GraniceBlokow& g = r_.g();
     EXPECT_EQ(g.Zwichrzenie_od, g.Wyboczenie_do + 1);
     EXPECT_EQ(r_.lines(g.Zwichrzenie_od, g.Zwichrzenie_do),
-              (std::vector<std::string>{T[13] + "X:", T[15] + "1 = 4 000 mm", T[17], T[24] + "  M2= 15.0 kNm", T[29],
-                                        "M2= 15.0 kNm"}));
+              (std::vector<std::string>{T[13] + "X:", T[15] + "1 = 4 000 mm", T[17], T[24] + "  M2= 15.0 kNm",
+                                        T[29], "M2= 15.0 kNm"}));
     // l1 with its subscript on the canvas.
     const auto l = r_.printed(T[15]);
     ASSERT_TRUE(l);
@@ -69,7 +69,8 @@ TEST_F(MemberCheck, LateralTorsionalBucklingDetails) {
     ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
     const auto& T = r_.qv.Teksty;
     EXPECT_EQ(r_.lines(r_.g().Zwichrzenie_od + 2, r_.g().Zwichrzenie_do),
-              (std::vector<std::string>{T[18] + "120" + T[19], T[26] + T[25], T[29], T[32] + "150" + T[33] + "o)", T[35]}));
+              (std::vector<std::string>{T[18] + "120" + T[19], T[26] + T[25], T[29],
+                                        T[32] + "150" + T[33] + "o)", T[35]}));
     const report::ObrazRaportu& p6 = r_.model().obrazek(report::Obrazek::Picture6);
     EXPECT_TRUE(p6.widoczny);
     EXPECT_EQ(p6.zrodlo, "Gzsys.bmp");
@@ -125,8 +126,8 @@ TEST_F(MemberCheck, EndMomentCases) {
     const auto& T = r_.qv.Teksty;
     const std::string s6(6, ' ');
     EXPECT_EQ(r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do),
-              (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm", T[1] + "Y", s6 + T[40],
-                                        s6 + T[41] + "18.0 kNm"}));
+              (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm", T[1] + "Y",
+                                        s6 + T[40], s6 + T[41] + "18.0 kNm"}));
 
     Report r6;
     chain_test::typ(r6.c, "dipe");
@@ -137,8 +138,9 @@ TEST_F(MemberCheck, EndMomentCases) {
     r6.qv.Interakcja_rodzaj = {4, 6};
     r6.qv.Interakcja_M2 = {{{30, 0}, {20, 0}}};
     ASSERT_EQ(r6.build(), std::nullopt);
-    EXPECT_EQ(r6.lines(r6.g().Zginanie_od, r6.g().Zginanie_do),
-              (std::vector<std::string>{T[36], T[1] + "X", s6 + T[42], s6 + T[43] + "30.0 kNm", T[1] + "Y", " "}));
+    EXPECT_EQ(
+        r6.lines(r6.g().Zginanie_od, r6.g().Zginanie_do),
+        (std::vector<std::string>{T[36], T[1] + "X", s6 + T[42], s6 + T[43] + "30.0 kNm", T[1] + "Y", " "}));
 }
 
 // An angle in compression and bending has no bending block.
@@ -175,8 +177,8 @@ TEST_F(NetSection, HolesWallByWall) {
     EXPECT_EQ(r_.lines(g.Oslabienie_od, g.Oslabienie_do),
               (std::vector<std::string>{T[103], T[108] + "1 - " + T[96] + "  " + T[98] + "D = 0 mm  ",
                                         T[108] + "2 - " + T[97],
-                                        std::string(kSpacje10) + T[98] + " D1 = 26 mm   " + T[99] + " L22 = 85 mm   " +
-                                            T[98] + " D2 = 39 mm",
+                                        std::string(kSpacje10) + T[98] + " D1 = 26 mm   " + T[99] +
+                                            " L22 = 85 mm   " + T[98] + " D2 = 39 mm",
                                         std::string(kSpacje10)}));
     const report::ObrazRaportu& p7 = r_.model().obrazek(report::Obrazek::Picture7);
     EXPECT_EQ(p7.zrodlo, "Gos5.bmp");
@@ -215,7 +217,8 @@ TEST_P(EccentricConnection, Lines) {
     const auto& T = r_.qv.Teksty;
     std::vector<std::string> oczekiwane = {T[104]};
     for (std::string l : p.linie) {
-        for (const auto& [znak, tekst] : {std::pair<std::string, std::string>{"P0", T[107] + ", "}, {"P1", T[106] + ", "}})
+        for (const auto& [znak, tekst] :
+             {std::pair<std::string, std::string>{"P0", T[107] + ", "}, {"P1", T[106] + ", "}})
             if (l.starts_with(znak)) l = tekst + l.substr(2);
         std::string out;
         for (std::size_t i = 0; i < l.size();) {
@@ -238,12 +241,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EccentricConnection,
     ::testing::Values(Connection{"WeldedByAFlange", 0, 1, 180, 0, {"P0#100"}},
                       Connection{"WeldedByTheWeb", 1, 1, 180, 0, {"P1#100"}},
-                      Connection{"SeveralBoltsInCompression", 0, 2, -20, 0, {"P0#101, #96", "#98 D = 22 mm  #110"}},
+                      Connection{
+                          "SeveralBoltsInCompression", 0, 2, -20, 0, {"P0#101, #96", "#98 D = 22 mm  #110"}},
                       Connection{"SeveralBoltsInTension", 0, 2, 20, 0, {"P0#101, #96", "#98 D = 22 mm  "}},
-                      Connection{"SeveralBoltsStaggered", 1, 2, 20, 70,
+                      Connection{"SeveralBoltsStaggered",
+                                 1,
+                                 2,
+                                 20,
+                                 70,
                                  {"P1#101, #97", "#98 D1 = 22 mm   #99 L22 = 70 mm   #98 D2 = 33 mm", ""}},
                       Connection{"OneBoltInCompression", 0, 3, -20, 0, {"P0#102, #96  #98D = 22 mm", "#110"}},
-                      Connection{"OneBoltStaggeredInTension", 0, 3, 20, 70,
+                      Connection{"OneBoltStaggeredInTension",
+                                 0,
+                                 3,
+                                 20,
+                                 70,
                                  {"P0#102, #97", "#98D1 = 22 mm   #99 L22 = 70 mm  #98 D2 = 33 mm", " "}}),
     [](const auto& info) { return std::string(info.param.name); });
 

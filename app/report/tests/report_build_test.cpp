@@ -1,5 +1,7 @@
 // The build as a whole: run mode 1, a torsion-only run, builds that cannot be made, and the
 // reports of checks whose files the real engines left.
+#include "app/report/report_build.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,7 +11,6 @@
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
-#include "app/report/report_build.h"
 #include "app/report/tests/report_fixture.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
@@ -22,16 +23,21 @@ using chain_test::sily;
 
 // Run mode 1: the task name of the member and force set, cut to 28 characters, in 12 pt with the
 // time; "&Następny zestaw sił" while sets are left; the changed section handed back in Kastrel.MS4.
-TEST(RunMode1, TaskNameTimeAndNextForceSet) {
-    Report r;
+// An IPE 300 handed over as force set `nr` of `liczba` of the member `nazwa`.
+void handed_over(Report& r, const char* nazwa, int nr, int liczba) {
     ipe300(r.c);
     compute_properties(r.c);
     r.stm(0);
     r.qv.Tryb_pracy = 1;
-    r.qv.Nazwa_elementu = "Słup S-12";
-    r.qv.Nr_zestawu = 3;
-    r.qv.Liczba_zestawow = 5;
+    r.qv.Nazwa_elementu = nazwa;
+    r.qv.Nr_zestawu = static_cast<core::Integer>(nr);
+    r.qv.Liczba_zestawow = static_cast<core::Integer>(liczba);
     ASSERT_EQ(core::Zapisz_MS3(r.qv, r.c.ctx), std::nullopt);
+}
+
+TEST(RunMode1, TaskNameTimeAndNextForceSet) {
+    Report r;
+    handed_over(r, "Słup S-12", 3, 5);
     r.qv.Przekroj[4] = core::Slot::integer(12);  // another profile than the one handed over
     ASSERT_EQ(r.build(), std::nullopt);
 
@@ -52,14 +58,7 @@ TEST(RunMode1, TaskNameTimeAndNextForceSet) {
 
     // The last set offers no next one; a short name stays whole.
     Report ostatni;
-    ipe300(ostatni.c);
-    compute_properties(ostatni.c);
-    ostatni.stm(0);
-    ostatni.qv.Tryb_pracy = 1;
-    ostatni.qv.Nazwa_elementu = "S1";
-    ostatni.qv.Nr_zestawu = 5;
-    ostatni.qv.Liczba_zestawow = 5;
-    ASSERT_EQ(core::Zapisz_MS3(ostatni.qv, ostatni.c.ctx), std::nullopt);
+    handed_over(ostatni, "S1", 5, 5);
     ASSERT_EQ(ostatni.build(), std::nullopt);
     EXPECT_EQ(ostatni.qv.Nazwa_zadania, "Element S1-zestaw sił nr 5");
     EXPECT_FALSE(ostatni.model().mnuNastepny_widoczny);
@@ -117,9 +116,9 @@ TEST(Build, TorsionOnlyRun) {
 
 struct Missing {
     const char* name;
-    const char* plik;        // removed or damaged
-    const char* zawartosc;   // nullptr: removed, else written so
-    const char* komunikat;   // part of the message
+    const char* plik;       // removed or damaged
+    const char* zawartosc;  // nullptr: removed, else written so
+    const char* komunikat;  // part of the message
 };
 
 class BuildFails : public ::testing::TestWithParam<Missing> {};
@@ -147,14 +146,15 @@ TEST_P(BuildFails, NamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BuildFails,
-    ::testing::Values(Missing{"NoStabilityFile", "qvsys.STM", nullptr, "Nie znaleziono pliku qvsys.STM"},
-                      Missing{"EccentricityNoNumber", "qvsys.STM", "1\r\n1\r\n50\r\nabc\r\n0\r\n",
-                              "Błąd czytania pliku qvsys.STM: Niepoprawna liczba \"abc\" w wierszu 4"},
-                      Missing{"NoBucklingFile", "qvsys.slu", nullptr, "Nie znaleziono pliku qvsys.slu"},
-                      Missing{"BucklingFileTooShort", "qvsys.slu", "0\r\n0\r\n", "Błąd czytania pliku qvsys.slu"},
-                      Missing{"NoTypePicture", "qvrys3.bmp", nullptr, "Nie znaleziono pliku qvrys3.bmp"},
-                      Missing{"NoSchemePicture", "Gb21.bmp", nullptr, "Nie znaleziono pliku GB21.bmp"},
-                      Missing{"PictureThatIsNone", "qvrys3.bmp", "BM", "Nie można odczytać obrazka qvrys3.bmp"}),
+    ::testing::Values(
+        Missing{"NoStabilityFile", "qvsys.STM", nullptr, "Nie znaleziono pliku qvsys.STM"},
+        Missing{"EccentricityNoNumber", "qvsys.STM", "1\r\n1\r\n50\r\nabc\r\n0\r\n",
+                "Błąd czytania pliku qvsys.STM: Niepoprawna liczba \"abc\" w wierszu 4"},
+        Missing{"NoBucklingFile", "qvsys.slu", nullptr, "Nie znaleziono pliku qvsys.slu"},
+        Missing{"BucklingFileTooShort", "qvsys.slu", "0\r\n0\r\n", "Błąd czytania pliku qvsys.slu"},
+        Missing{"NoTypePicture", "qvrys3.bmp", nullptr, "Nie znaleziono pliku qvrys3.bmp"},
+        Missing{"NoSchemePicture", "Gb21.bmp", nullptr, "Nie znaleziono pliku GB21.bmp"},
+        Missing{"PictureThatIsNone", "qvrys3.bmp", "BM", "Nie można odczytać obrazka qvrys3.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The menus are in place; what they do comes with printing, the exports and the navigation.
@@ -166,8 +166,8 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
-    for (const char* nazwa : {"mnuZapiszdoc", "mnuZapisztxt", "mnuDrukuj", "mnuKoniec2", "mnuTytul", "mnuBelka2",
-                              "mnuBelkaciag", "mnuPowrot", "mnuKoniec"}) {
+    for (const char* nazwa : {"mnuZapiszdoc", "mnuZapisztxt", "mnuDrukuj", "mnuKoniec2", "mnuTytul",
+                              "mnuBelka2", "mnuBelkaciag", "mnuPowrot", "mnuKoniec"}) {
         QAction* a = okno.menu_item(QString::fromLatin1(nazwa));
         ASSERT_NE(a, nullptr) << nazwa;
         r.services.messages.clear();

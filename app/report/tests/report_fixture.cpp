@@ -50,7 +50,9 @@ void Report::stm(double e_cm) const {
 }
 
 void Report::slu(const Slu& s) const {
-    const auto pair = [](float mu, float L) { return std::to_string(mu) + "   " + std::to_string(L) + "\r\n"; };
+    const auto pair = [](float mu, float L) {
+        return std::to_string(mu) + "   " + std::to_string(L) + "\r\n";
+    };
     std::string text;
     for (int axis = 0; axis < 2; ++axis) {
         text += "0\r\n0\r\n1\r\n0 0 1\r\n0 0 1\r\n1\r\n0 0 1\r\n0 0 1\r\n";

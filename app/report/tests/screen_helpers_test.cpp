@@ -55,15 +55,17 @@ TEST_P(OstE, RatioLine) {
     EXPECT_EQ(model_.wiersz(41), oczekiwany);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ilorazy, OstE,
-    ::testing::Values(Iloraz{"Below1", 1.004f, "Ratio: 1.00", false}, Iloraz{"RoundsTo1", 0.999f, "Ratio: 1.00", false},
-                      Iloraz{"Above1", 1.006f, "Ratio: 1.01+50", true},
-                      Iloraz{"TenRoundedDown", 10.004f, "Ratio: 10.00+50", true},
-                      Iloraz{"AboveTen", 10.006f, "49", true}, Iloraz{"FarAboveTen", 25.3f, "49", true},
-                      Iloraz{"BelowThreshold", 0.0009f, nullptr, false}, Iloraz{"Huge", 2e8f, nullptr, false},
-                      Iloraz{"NotComputed", 1e25f, nullptr, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ilorazy, OstE,
+                         ::testing::Values(Iloraz{"Below1", 1.004f, "Ratio: 1.00", false},
+                                           Iloraz{"RoundsTo1", 0.999f, "Ratio: 1.00", false},
+                                           Iloraz{"Above1", 1.006f, "Ratio: 1.01+50", true},
+                                           Iloraz{"TenRoundedDown", 10.004f, "Ratio: 10.00+50", true},
+                                           Iloraz{"AboveTen", 10.006f, "49", true},
+                                           Iloraz{"FarAboveTen", 25.3f, "49", true},
+                                           Iloraz{"BelowThreshold", 0.0009f, nullptr, false},
+                                           Iloraz{"Huge", 2e8f, nullptr, false},
+                                           Iloraz{"NotComputed", 1e25f, nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NotComputed, AtOrAbove1e8) {
     EXPECT_FALSE(report::nie_obliczone(99999999.0));

@@ -37,8 +37,9 @@ TEST_P(PropertiesOfIpe300, AsFerradComputesThem) {
     EXPECT_EQ(r.lines(1, r.g().Opis_do), std::vector<std::string>{"IPE300"});
     EXPECT_EQ(r.g().Charakterystyki_od, 10);
     EXPECT_EQ(r.g().Charakterystyki_do, 15);
-    EXPECT_EQ(r.lines(10, 15), (std::vector<std::string>{d("A   = 53.8 cm2"), "Jx  = 8 356 cm4", "Jy  = 604 cm4",
-                                                         "Wx = 557 cm3", d("Wy = 80.5 cm3"), d("WT = 18.80 cm3")}));
+    EXPECT_EQ(r.lines(10, 15),
+              (std::vector<std::string>{d("A   = 53.8 cm2"), "Jx  = 8 356 cm4", "Jy  = 604 cm4",
+                                        "Wx = 557 cm3", d("Wy = 80.5 cm3"), d("WT = 18.80 cm3")}));
     // Printed in the properties column from y = 100, the description in the second column.
     const auto A = r.printed(d("A   = 53.8 cm2"));
     ASSERT_TRUE(A);
@@ -74,10 +75,10 @@ TEST(Properties, AngleHasPrimedAxesOnly) {
 
 struct TypedWT {
     const char* name;
-    double rodzaj;    // section kind, slot 1
-    float WT_uzytk;   // typed in the properties window [cm3]
+    double rodzaj;   // section kind, slot 1
+    float WT_uzytk;  // typed in the properties window [cm3]
     const char* linia;
-    float WT;         // WT_przekroju afterwards
+    float WT;  // WT_przekroju afterwards
 };
 
 class TorsionModulus : public ::testing::TestWithParam<TypedWT> {};
@@ -100,19 +101,20 @@ TEST_P(TorsionModulus, TypedOneReplacesTheComputedOneBeyondOnePercent) {
     r.stm(0);
     ASSERT_EQ(r.build(), std::nullopt);
     std::string oczekiwany = p.linia;
-    if (oczekiwany.ends_with("+78")) oczekiwany = oczekiwany.substr(0, oczekiwany.size() - 3) + r.qv.Teksty[78];
+    if (oczekiwany.ends_with("+78"))
+        oczekiwany = oczekiwany.substr(0, oczekiwany.size() - 3) + r.qv.Teksty[78];
     EXPECT_EQ(r.line(r.g().Charakterystyki_do), oczekiwany);
     EXPECT_FLOAT_EQ(r.qv.WT_przekroju, p.WT);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TorsionModulus,
-    ::testing::Values(TypedWT{"Off09Percent", 3, 151.35f, "WT = 150.0 cm3", 150},
-                      TypedWT{"Off11Percent", 3, 151.65f, "WT = 151.7 cm3+78", 151.65f},
-                      TypedWT{"BelowBy11Percent", 3, 148.35f, "WT = 148.4 cm3+78", 148.35f},
-                      TypedWT{"NoneTyped", 3, 0, "WT = 150.0 cm3", 150},
-                      TypedWT{"SingleBranch", 2, 200, "WT = 150.0 cm3", 150}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TorsionModulus,
+                         ::testing::Values(TypedWT{"Off09Percent", 3, 151.35f, "WT = 150.0 cm3", 150},
+                                           TypedWT{"Off11Percent", 3, 151.65f, "WT = 151.7 cm3+78", 151.65f},
+                                           TypedWT{"BelowBy11Percent", 3, 148.35f, "WT = 148.4 cm3+78",
+                                                   148.35f},
+                                           TypedWT{"NoneTyped", 3, 0, "WT = 150.0 cm3", 150},
+                                           TypedWT{"SingleBranch", 2, 200, "WT = 150.0 cm3", 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The user's own steel adds its strengths (in MPa) to the steel block, which then takes slot 20:
 // the forces follow it instead of overwriting the axial-force line.
@@ -132,8 +134,8 @@ TEST(Steel, UsersOwnSteelPushesTheForcesDown) {
     const auto& T = r.qv.Teksty;
     EXPECT_EQ(r.g().Stal_od, 16);
     EXPECT_EQ(r.g().Stal_do, 20);
-    EXPECT_EQ(r.lines(16, 20), (std::vector<std::string>{T[6] + ": S235 huty", "fd= 205  Re= 235  Rm=360 MPa", " ",
-                                                         T[61], T[62] + "-100.0 kN" + T[3]}));
+    EXPECT_EQ(r.lines(16, 20), (std::vector<std::string>{T[6] + ": S235 huty", "fd= 205  Re= 235  Rm=360 MPa",
+                                                         " ", T[61], T[62] + "-100.0 kN" + T[3]}));
     // Group 7 with e != 0: Mx, My, the total moment, Ms, a blank line, Vx, Vy.
     EXPECT_EQ(r.g().Sily_od, 21);
     EXPECT_EQ(r.g().Sily_do, 27);
@@ -275,7 +277,8 @@ TEST_P(DescriptionHead, ByTypeAndBracing) {
     // The multi-branch drawings read their profiles; the description does not need them.
     r.build();
     std::vector<std::string> oczekiwane;
-    for (const std::string& l : p.linie) oczekiwane.push_back(l.starts_with("#") ? r.qv.Teksty[std::stoi(l.substr(1))] : l);
+    for (const std::string& l : p.linie)
+        oczekiwane.push_back(l.starts_with("#") ? r.qv.Teksty[std::stoi(l.substr(1))] : l);
     const auto opis = r.lines(1, r.g().Opis_do);
     ASSERT_GE(opis.size(), oczekiwane.size());
     for (std::size_t i = 0; i < oczekiwane.size(); ++i) EXPECT_EQ(opis[i], oczekiwane[i]) << i;
@@ -287,13 +290,14 @@ TEST_P(DescriptionHead, ByTypeAndBracing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DescriptionHead,
-    ::testing::Values(Head{"TwoIWithLacing", "w2dt", 1, {"N", "Askr= 3.3 cm2"}, "Gsk0.bmp"},
-                      Head{"TwoIWithBattens", "w2dt", 4, {"N", " "}, "Gsk4.bmp"},
-                      Head{"FourAnglesSymmetric", "w4k1", 5, {"N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2", "#118"}, "Gsk1.bmp"},
-                      Head{"FourAnglesLaced", "w4k1", 3, {"N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
-                      Head{"FourTubesNoBracing", "w4ru", 0, {" ", " "}, "Gsk4.bmp"},
-                      Head{"FourTubesAsymmetric", "w4ru", 2, {" ", "Askr= 3.3 cm2", "#119"}, "Gsk1.bmp"},
-                      Head{"CrossOfTwoAngles", "w2k7", 4, {"N", " "}, "Gsk5.bmp"}),
+    ::testing::Values(
+        Head{"TwoIWithLacing", "w2dt", 1, {"N", "Askr= 3.3 cm2"}, "Gsk0.bmp"},
+        Head{"TwoIWithBattens", "w2dt", 4, {"N", " "}, "Gsk4.bmp"},
+        Head{"FourAnglesSymmetric", "w4k1", 5, {"N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2", "#118"}, "Gsk1.bmp"},
+        Head{"FourAnglesLaced", "w4k1", 3, {"N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
+        Head{"FourTubesNoBracing", "w4ru", 0, {" ", " "}, "Gsk4.bmp"},
+        Head{"FourTubesAsymmetric", "w4ru", 2, {" ", "Askr= 3.3 cm2", "#119"}, "Gsk1.bmp"},
+        Head{"CrossOfTwoAngles", "w2k7", 4, {"N", " "}, "Gsk5.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
