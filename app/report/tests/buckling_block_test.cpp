@@ -40,7 +40,7 @@ protected:
 // Buttons 1 and 4: the pictures GB21 and GB24, the lengths (x as typed, y as the engine used it),
 // the plain factors of the engine's file (μ 1.5 shown as "1.5") and no brace lines.
 TEST_F(Buckling, PlainSupportCases) {
-    member("dipe");
+    member("dnor");
     ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
     const auto& T = r_.qv.Teksty;
     const report::GraniceBlokow& g = r_.g();
@@ -61,7 +61,7 @@ TEST_F(Buckling, PlainSupportCases) {
     EXPECT_EQ(r_.model().Linie_greckie[6], g.Wyboczenie_do);
     EXPECT_EQ(r_.model().Kawalki_greckie[12], "y = 0.7");
     EXPECT_EQ(r_.model().Linie_greckie[5], 0);
-    EXPECT_EQ(r_.model().Linie_greckie[8], 0);  // no torsional buckling of an I-section
+    EXPECT_EQ(r_.model().Linie_greckie[8], 0);  // no torsional buckling of a rolled I-section
     EXPECT_EQ(r_.model().Linie_greckie[9], 0);
     // Pictures and captions.
     const report::ObrazRaportu& x = r_.model().obrazek(report::Obrazek::Picture5x);
