@@ -62,7 +62,7 @@ public:
 
     // Which part of the section is connected (net-section table cell 2, 3: the connection dialog's
     // choice, the part the net-section engine takes) gives the opening words: part 0 a flange or
-    // the wider leg, part 1 the web or the narrower leg.
+    // the narrower leg of an unequal angle, part 1 the web or its wider leg.
     std::string opening_words() const {
         const Single czesc = qv_.Oslabienie[2][3];
         if (czesc == 0) return b_.Tekst(107) + ", ";

@@ -259,5 +259,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"P0#102, #97", "#98D1 = 22 mm   #99 L22 = 70 mm  #98 D2 = 33 mm", " "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The connection dialog shows an unequal angle's narrower leg first and its wider leg second: the
+// opening words name the leg the user chose.
+TEST(UnequalAngleConnection, NamesTheLegTheUserChose) {
+    for (const auto& [czesc, ramie] :
+         {std::pair{0.0f, "węższym ramieniem"}, std::pair{1.0f, "szerszym ramieniem"}}) {
+        Report r;
+        chain_test::typ(r.c, "knro");
+        sily(r.qv, 20, 0, 0, 0, 0);
+        r.qv.Rodzaj_sprawdzenia = 3;
+        r.qv.Oslabienie[2][3] = czesc;
+        r.qv.Oslabienie[3][3] = 1;  // welded
+        r.copy_picture("imlGW2_mimosr_zamoc03.bmp", "qvrys2.bmp");
+        ASSERT_EQ(r.build(), std::nullopt);
+        const std::string linia = r.line(r.g().Oslabienie_od + 1);
+        EXPECT_NE(linia.find(ramie), std::string::npos) << linia;
+    }
+}
+
 }  // namespace
 }  // namespace report_testing
