@@ -1,8 +1,10 @@
 #include "app/program_windows.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 
 #include "app/core/qv11_state.h"
+#include "app/section/qv1_guard.h"
 
 namespace app {
 
@@ -34,6 +36,19 @@ void show_GZ4(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
         if (okna.QV1) okna.QV1->unlock_buttons();
         return;
     }
+    // Back to the main window, whose profile list stays disabled until a section is chosen anew;
+    // the hidden results window goes with the next report.
+    QObject::connect(okna.GZ4.get(), &report::GZ4::powrot, okna.GZ4.get(), [&okna] {
+        if (!okna.QV1) return;
+        okna.QV1->cmbProfil->setEnabled(false);
+        show_main_window(okna);
+    });
+    // The end as the main window's "Konie&c" does it; a user who stays sees the report again.
+    QObject::connect(okna.GZ4.get(), &report::GZ4::koniec, okna.GZ4.get(), [&ctx, &okna] {
+        bool koniec = false;
+        if (okna.QV1) section::run_guarded(ctx.services, [&] { koniec = okna.QV1->mnuKoniec_Click(); });
+        if (!koniec) okna.GZ4->show();
+    });
     okna.GZ4->show();
     okna.GZ4->raise();
     okna.GZ4->activateWindow();

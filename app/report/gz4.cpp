@@ -87,6 +87,18 @@ void GZ4::show_pictures() {
     }
 }
 
+void GZ4::mnuPowrot_Click() {
+    qv_.Nazwa_zadania.clear();
+    qv_.Pierwszy_zestaw = 1;
+    hide();
+    emit powrot();
+}
+
+void GZ4::mnuKoniec_Click() {
+    hide();
+    emit koniec();
+}
+
 void GZ4::not_yet_available() {
     ctx_.services.msg_box("Ta funkcja nie jest jeszcze dostępna w tej wersji programu.", ui::vbInformation);
 }

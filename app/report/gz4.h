@@ -10,8 +10,10 @@
 // which the program keeps for printing and the exports; this class lays out the window and shows
 // the pictures the build left in the model.
 //
-// The menus' handlers come with printing, the exports and the navigation: until then every item
-// says that it is not available yet.
+// "&Powrót" goes back to the main window and "&Koniec" / "&Zakończ" end the program (the
+// program's composition does both on the signals below, through the main window). The other
+// items come with printing, the exports, the title, the next force set and the beam calculators:
+// until then each says that it is not available yet.
 #include <QMainWindow>
 #include <array>
 #include <ctime>
@@ -54,6 +56,12 @@ public:
     // The canvas slides up by the scroll bar's value.
     void VScroll_Change();
 
+    // "&Powrót": the task name forgotten, the next check counts as a first force set; the window
+    // hides and asks for the main window (`powrot`).
+    void mnuPowrot_Click();
+    // "&Koniec" and "&Zakończ": the window hides and asks for the end of the program (`koniec`).
+    void mnuKoniec_Click();
+
     // The menu item or menu of that name; nullptr if none.
     QAction* menu_item(const QString& name) const;
 
@@ -82,6 +90,12 @@ public:
     const ModelRaportu& model() const { return model_; }
     // The picture box of a model picture.
     ui::PictureBox* picture_box(Obrazek k) const;
+
+signals:
+    // The main window is to be shown again, its profile list disabled.
+    void powrot();
+    // The program is to end as the main window ends it; the window shows again if it does not.
+    void koniec();
 
 protected:
     // The window has no control box: the user leaves it through its menus.

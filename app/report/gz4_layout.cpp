@@ -70,11 +70,12 @@ void GZ4::build_controls() {
 
 void GZ4::build_menus() {
     QMenuBar* pasek = menuBar();
-    const auto item = [this](QWidget* menu, const char* nazwa, const QString& podpis) {
+    const auto item = [this](QWidget* menu, const char* nazwa, const QString& podpis,
+                             void (GZ4::*handler)() = &GZ4::not_yet_available) {
         auto* a = new QAction(podpis, this);
         a->setObjectName(QString::fromLatin1(nazwa));
         menu->addAction(a);
-        connect(a, &QAction::triggered, this, [this] { not_yet_available(); });
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return a;
     };
     const auto submenu = [this, pasek](const char* nazwa, const QString& podpis) {
@@ -86,15 +87,15 @@ void GZ4::build_menus() {
     mnuZapiszdoc = item(plik, "mnuZapiszdoc", QStringLiteral("Zapisz jako dokum. &Word'a 97"));
     mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"));
     mnuDrukuj = item(plik, "mnuDrukuj", QStringLiteral("&Drukuj"));
-    mnuKoniec2 = item(plik, "mnuKoniec2", QStringLiteral("&Zakończ"));
+    mnuKoniec2 = item(plik, "mnuKoniec2", QStringLiteral("&Zakończ"), &GZ4::mnuKoniec_Click);
     mnuTytul = item(pasek, "mnuTytul", QStringLiteral("&Tytuł"));
     QMenu* statyka = submenu("mnuStatyka", QStringLiteral("&Mini statyka"));
     mnuBelka2 = item(statyka, "mnuBelka2", QStringLiteral("Belka 1-przęsłowa"));
     mnuBelkaciag = item(statyka, "mnuBelkaciag", QStringLiteral("Belka wieloprzęsł."));
     mnuNastepny = item(pasek, "mnuNastepny", QStringLiteral("&Następny zestaw sił"));
     mnuNastepny->setVisible(false);
-    mnuPowrot = item(pasek, "mnuPowrot", QStringLiteral("&Powrót"));
-    mnuKoniec = item(pasek, "mnuKoniec", QStringLiteral("&Koniec"));
+    mnuPowrot = item(pasek, "mnuPowrot", QStringLiteral("&Powrót"), &GZ4::mnuPowrot_Click);
+    mnuKoniec = item(pasek, "mnuKoniec", QStringLiteral("&Koniec"), &GZ4::mnuKoniec_Click);
     // The window is as large as its working area and the menu bar.
     setFixedSize(sizeHint());
 }

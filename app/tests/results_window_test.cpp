@@ -1,5 +1,6 @@
 // The results window as the check run opens it by name, with the main window hidden: a report that
 // builds shows the window; one that cannot be built shows why and gives the main window back.
+#include <QComboBox>
 #include <QPushButton>
 
 #include "app/core/engine_results.h"
@@ -11,6 +12,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The buckling engine's file: factor and length about x (line 9), y (18), torsion (19), the
+// buckling factors (20).
+const std::string kBucklingFile =
+    std::string(8, '\n') + "1.0 3000\n" + std::string(8, '\n') + "1.0 3000\n1.0 3000\n0.9 0.5 0.7\n0.4 0.8\n";
 
 class OknoWynikow : public app_testing::ProgramFolder {
 protected:
@@ -64,8 +70,7 @@ TEST_F(OknoWynikow, MissingBucklingFileGivesTheMainWindowBack) {
 // the program keeps holds the report.
 TEST_F(OknoWynikow, ReportThatBuildsShowsTheWindow) {
     auto s = checked_member();
-    write_file("qvsys.slu", std::string(8, '\n') + "1.0 3000\n" + std::string(8, '\n') +
-                                "1.0 3000\n1.0 3000\n0.9 0.5 0.7\n0.4 0.8\n");
+    write_file("qvsys.slu", kBucklingFile);
     s->services.show_modeless("GZ4");
     EXPECT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     ASSERT_NE(s->okna.GZ4, nullptr);
@@ -73,6 +78,44 @@ TEST_F(OknoWynikow, ReportThatBuildsShowsTheWindow) {
     EXPECT_FALSE(s->okna.QV1->isVisible());
     EXPECT_EQ(s->okna.model_raportu.wiersz(1), "IPE200");
     screenshot(*s->okna.GZ4, "gz4_ipe200.png");
+}
+
+// "&Powrót": the main window comes back with its profile list disabled; the task name is forgotten
+// and the next check counts as a first force set.
+TEST_F(OknoWynikow, BackToTheMainWindow) {
+    auto s = checked_member();
+    write_file("qvsys.slu", kBucklingFile);
+    s->services.show_modeless("GZ4");
+    ASSERT_NE(s->okna.GZ4, nullptr);
+    s->qv.Nazwa_zadania = "Hala A";
+    s->qv.Pierwszy_zestaw = 0;
+    s->okna.QV1->cmbProfil->setEnabled(true);
+    s->okna.GZ4->mnuPowrot->trigger();
+    EXPECT_FALSE(s->okna.GZ4->isVisible());
+    EXPECT_TRUE(s->okna.QV1->isVisible());
+    EXPECT_FALSE(s->okna.QV1->cmbProfil->isEnabled());
+    EXPECT_EQ(s->qv.Nazwa_zadania, "");
+    EXPECT_EQ(s->qv.Pierwszy_zestaw, 1);
+    // The model stays for printing and the exports.
+    EXPECT_EQ(s->okna.model_raportu.wiersz(1), "IPE200");
+}
+
+// "&Koniec" and "&Zakończ" end the program as the main window does: run mode 0 for the next
+// hand-over, the configuration written.
+TEST_F(OknoWynikow, EndFromTheResultsWindow) {
+    for (const char* pozycja : {"mnuKoniec", "mnuKoniec2"}) {
+        run_mode(1);
+        auto s = checked_member();
+        write_file("qvsys.slu", kBucklingFile);
+        s->services.show_modeless("GZ4");
+        ASSERT_NE(s->okna.GZ4, nullptr);
+        QSignalSpy koniec_programu(s->okna.QV1.get(), &section::QV1::koniec_programu);
+        s->okna.GZ4->menu_item(QString::fromLatin1(pozycja))->trigger();
+        EXPECT_EQ(koniec_programu.count(), 1) << pozycja;
+        EXPECT_FALSE(s->okna.GZ4->isVisible());
+        EXPECT_EQ(file_bytes("Kastrel.MS0"), "0\r\n");
+        EXPECT_EQ(file_lines("qvsys.cfg").size(), 59u);
+    }
 }
 
 }  // namespace
