@@ -127,6 +127,25 @@ TEST_F(Buckling, FrameMemberWithTwoBracesAtEachEnd) {
     EXPECT_DOUBLE_EQ(linia->at.x, 45);
 }
 
+// The brace lines belong to the report that listed them: the next report, of a member in
+// tension, keeps none for printing to take.
+TEST_F(Buckling, NextReportKeepsNoBraceLines) {
+    member("dipe");
+    core::QV11& qv = r_.qv;
+    qv.Nr_mi[0] = 5;
+    qv.Rodzaj_ramy[0] = 1;
+    qv.Stezenia_k1[0] = 1;
+    qv.Stezenie_J = {8356, 0, 0, 0, 0, 0, 0, 0};
+    qv.Stezenie_dl = {6000, 0, 0, 0, 0, 0, 0, 0};
+    qv.Stezenie_podparcie = {1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(r_.build(), std::nullopt);
+    ASSERT_EQ(r_.model().Liczba_opisow_stezen[0], 3);
+    qv.Sily[0] = 100;
+    ASSERT_EQ(r_.build(), std::nullopt);
+    EXPECT_EQ(r_.model().Liczba_opisow_stezen[0], 0);
+    EXPECT_EQ(r_.model().Opis_stezen[0][1], "");
+}
+
 // A frame member without braces that is the upper segment of a two-segment column (case 18):
 // image 4 of imlSlupysmuk and text 129 after its buckling length.
 TEST_F(Buckling, TwoSegmentColumn) {
