@@ -1,5 +1,6 @@
 #include "app/program_windows.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 
 #include "app/core/qv11_state.h"
@@ -10,6 +11,7 @@
 #include "app/dialogs/qv8a.h"
 #include "app/dialogs/slup2odc_window.h"
 #include "app/dialogs/small_dialogs.h"
+#include "app/section/qv1_guard.h"
 
 namespace app {
 
@@ -35,6 +37,40 @@ void register_dialog(const char* name, core::QV11& qv, core::Context& ctx, OknaP
                                  [&qv, &ctx, &okna] { dialogs::open_modal<D>(qv, ctx, okna.QV1.get()); });
 }
 
+// The results window of a finished check, opened by the check run with the main window hidden;
+// each opening builds a new report. A report that cannot be built leaves no window: the message
+// names the file, and the main window comes back with its two buttons.
+void show_GZ4(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+    okna.GZ4.reset();
+    if (okna.QV1) okna.QV1->hide();
+    okna.GZ4 = std::make_unique<report::GZ4>(qv, ctx, okna.model_raportu);
+    const core::StepResult blad = okna.GZ4->Form_Load();
+    if (okna.QV1) okna.QV1->unsetCursor();
+    if (blad) {
+        okna.GZ4.reset();
+        ctx.services.msg_box(blad->text, ui::vbExclamation);
+        show_main_window(okna);
+        if (okna.QV1) okna.QV1->unlock_buttons();
+        return;
+    }
+    // Back to the main window, whose profile list stays disabled until a section is chosen anew;
+    // the hidden results window goes with the next report.
+    QObject::connect(okna.GZ4.get(), &report::GZ4::powrot, okna.GZ4.get(), [&okna] {
+        if (!okna.QV1) return;
+        okna.QV1->cmbProfil->setEnabled(false);
+        show_main_window(okna);
+    });
+    // The end as the main window's "Konie&c" does it; a user who stays sees the report again.
+    QObject::connect(okna.GZ4.get(), &report::GZ4::koniec, okna.GZ4.get(), [&ctx, &okna] {
+        bool koniec = false;
+        if (okna.QV1) section::run_guarded(ctx.services, [&] { koniec = okna.QV1->mnuKoniec_Click(); });
+        if (!koniec) okna.GZ4->show();
+    });
+    okna.GZ4->show();
+    okna.GZ4->raise();
+    okna.GZ4->activateWindow();
+}
+
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
@@ -49,6 +85,7 @@ void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     register_dialog<dialogs::GN0>("GN0", qv, ctx, okna);
     register_dialog<dialogs::GL5>("GL5", qv, ctx, okna);
     register_dialog<dialogs::GM8>("GM8", qv, ctx, okna);
+    ctx.services.register_window("GZ4", [&qv, &ctx, &okna] { show_GZ4(qv, ctx, okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

@@ -2,8 +2,8 @@
 // The windows of the program and how they are reached: the main window QV1, which the start
 // procedure loads and shows, and the windows opened by name through ui::Services (the
 // configuration window GZ3, modeless above the main window; the member-stability dialogs of
-// app/dialogs, modal over it). The main window's "Konie&c" ends
-// the event loop.
+// app/dialogs, modal over it; the results window GZ4, which the check run opens with the main
+// window hidden). The main window's "Konie&c" ends the event loop.
 //
 // A window is added by registering its name in `register_windows`; until then a core procedure
 // or a window that opens it by name gets "Okno … nie jest jeszcze dostępne w tej wersji
@@ -15,6 +15,8 @@
 #include <string>
 
 #include "app/core/context.h"
+#include "app/report/gz4.h"
+#include "app/report/report_model.h"
 #include "app/section/gz3.h"
 #include "app/section/qv1.h"
 
@@ -24,7 +26,11 @@ namespace app {
 
 struct OknaProgramu {
     std::unique_ptr<section::QV1> QV1;
-    QPointer<section::GZ3> GZ3;  // owned by the main window; null once its OK has unloaded it
+    QPointer<section::GZ3> GZ3;        // owned by the main window; null once its OK has unloaded it
+    std::unique_ptr<report::GZ4> GZ4;  // the results window of the last check
+    // The report model of the last report: it outlives the results window, for printing and the
+    // exports.
+    report::ModelRaportu model_raportu;
 };
 
 // Registers the windows opened by name with the services of `ctx`.

@@ -25,10 +25,7 @@ std::optional<Failure> blad_pliku(std::string_view name, const std::vector<excha
                                   int last_line) {
     for (const exchange::Unreadable& u : unreadable) {
         if (u.line > last_line) break;
-        const std::string why =
-            u.past_end ? std::string("Próba czytania poza końcem pliku")
-                       : "Niepoprawna liczba \"" + u.token + "\" w wierszu " + std::to_string(u.line);
-        return Failure{"Błąd czytania pliku " + std::string(name) + ": " + why};
+        return blad_czytania(name, u);
     }
     return std::nullopt;
 }

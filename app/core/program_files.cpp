@@ -12,6 +12,13 @@ Failure brak_pliku(std::string_view name, const std::filesystem::path& folder) {
     return {"Nie znaleziono pliku " + std::string(name) + " w folderze programu " + folder.string() + "."};
 }
 
+Failure blad_czytania(std::string_view name, const exchange::Unreadable& where) {
+    const std::string why =
+        where.past_end ? std::string("Próba czytania poza końcem pliku")
+                       : "Niepoprawna liczba \"" + where.token + "\" w wierszu " + std::to_string(where.line);
+    return {"Błąd czytania pliku " + std::string(name) + ": " + why};
+}
+
 std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std::string_view name) {
     std::ifstream file(support::resolve(folder, name), std::ios::binary);
     if (!file) return std::nullopt;

@@ -9,11 +9,16 @@
 #include <string_view>
 
 #include "app/core/context.h"
+#include "exchange/text.h"
 
 namespace core {
 
 // "Nie znaleziono pliku <name> w folderze programu <folder>."
 Failure brak_pliku(std::string_view name, const std::filesystem::path& folder);
+
+// "Błąd czytania pliku <name>: " and where the value that did not read stands ("Niepoprawna
+// liczba "x" w wierszu n", or "Próba czytania poza końcem pliku").
+Failure blad_czytania(std::string_view name, const exchange::Unreadable& where);
 
 // The bytes of a file of the folder; nullopt when it cannot be opened.
 std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std::string_view name);

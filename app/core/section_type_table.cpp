@@ -42,6 +42,45 @@ constexpr Ksztalt kCeownik{2, 3, false, false};
 constexpr Ksztalt kTeownik{3, 1, false, true};
 constexpr Ksztalt kKatownik{4, 2, false, true};
 
+// The wall numbering picture of the holes check, by the outline ("Gos" + suffix + ".bmp"): I
+// sections 5 walls, channels 3, angles 2, tees 3 with "t", crosses of plates 4, boxes and
+// rectangular tubes 4 with "s", crosses of I-sections or tees 12. Round tubes and the boxes of
+// two rolled profiles and plates have none (the holes check is not offered for them).
+constexpr std::string_view holes_sketch(Obrys obrys) {
+    switch (obrys) {
+        case Obrys::Dwuteownik:
+        case Obrys::DwuteownikDhin:
+        case Obrys::DwuteownikSpawany:
+        case Obrys::DwuteownikNiesymetryczny:
+            return "5";
+        case Obrys::Ceownik:
+        case Obrys::CeownikRownolegly:
+        case Obrys::CeownikSpawany:
+            return "3";
+        case Obrys::KatownikRownoramienny:
+        case Obrys::KatownikNierownoramienny:
+            return "2";
+        case Obrys::TeownikPochyly14:
+        case Obrys::TeownikRownolegly:
+        case Obrys::TeownikPochyly2:
+        case Obrys::TeownikSpawany:
+            return "3t";
+        case Obrys::KrzyzBlachRowny:
+        case Obrys::KrzyzBlach:
+            return "4";
+        case Obrys::RuraProstokatna:
+        case Obrys::Skrzynka:
+        case Obrys::DwaCeownikiPalcami:
+            return "4s";
+        case Obrys::KrzyzDwuteownikow:
+        case Obrys::KrzyzTeownikowRowny:
+        case Obrys::KrzyzTeownikow:
+            return "12";
+        default:
+            return {};
+    }
+}
+
 // A rolled type: no prefix, no labels, label count 1, no picture; both weakened-section checks;
 // the report prints its profile's name.
 constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu katalog = {}) {
@@ -65,7 +104,7 @@ constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu ka
                    .kontrola = Kontrola::Profil,
                    .obrys = r.obrys,
                    .mimosrod = true,
-                   .raport = {.opis = OpisRaportu::Nazwa}};
+                   .raport = {.opis = OpisRaportu::Nazwa, .szkic_otworow = holes_sketch(r.obrys)}};
     // Angles and tees: no stability state of the walls is asked, and channels none in bending.
     if (k.ksztalt == 3 || k.ksztalt == 4) t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
     if (k.ksztalt == 2) {
@@ -216,7 +255,9 @@ constexpr TypPrzekroju welded(const Spawany& s) {
             .pomoc = s.pomoc,
             .kontrola = s.kontrola,
             .obrys = s.obrys,
-            .raport = {.opis = OpisRaportu::Resztkowe, .wymiary = WymiaryRaportu::Blachy}};
+            .raport = {.opis = OpisRaportu::Resztkowe,
+                       .wymiary = WymiaryRaportu::Blachy,
+                       .szkic_otworow = holes_sketch(s.obrys)}};
 }
 
 // A welded section of a rolled channel or I-section chosen in the profile picker GZ5A.

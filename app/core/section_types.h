@@ -319,6 +319,9 @@ struct RaportTypu {
     SzkicRaportu szkic = SzkicRaportu::Brak;
     bool rozstaw_przewiazek = false;  // the batten spacing line l1"/l1' with bracing 4
     bool wyboczenie_skretne = false;  // torsional buckling lines of the member check
+    // The wall numbering of the holes check, "Gos" + this + ".bmp" (the number of walls of the
+    // family, "t" for tees, "s" for boxes); empty for the types the holes check is not offered for.
+    std::string_view szkic_otworow{};
 };
 
 // ---- The table ----

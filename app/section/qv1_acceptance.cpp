@@ -38,7 +38,7 @@ void QV1::cmdWlasciwosci_Click() {
         const int H = ui::pixels_to_twips(Picture3->height());
         Picture3->canvas().cls();
 
-        const WynikWlasciwosci wynik = compute_properties(ctx_);
+        const WynikWlasciwosci wynik = compute_properties(qv_, ctx_);
         unsetCursor();
         cmdWlasciwosci->setEnabled(true);
         // Only a section whose properties were computed goes on to the check.

@@ -6,7 +6,8 @@
 
 namespace section {
 
-WynikWlasciwosci compute_properties(core::Context& ctx) {
+WynikWlasciwosci compute_properties(core::QV11& qv, core::Context& ctx) {
+    qv.WT_uzytk = 0;
     if (!core::Uruchom_silnik("Ferrad", ctx)) return WynikWlasciwosci::BrakSilnika;
     return core::Czytaj_kom(ctx) == 0 ? WynikWlasciwosci::Obliczone : WynikWlasciwosci::BladSilnika;
 }

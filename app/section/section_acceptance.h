@@ -26,8 +26,10 @@ enum class WynikWlasciwosci {
 };
 
 // Runs Ferrad of the program folder on the qvsys.web written before it and waits for its end,
-// then reads its status (core::Czytaj_kom).
-WynikWlasciwosci compute_properties(core::Context& ctx);
+// then reads its status (core::Czytaj_kom). The torsion modulus typed for the section accepted
+// before (WT_uzytk) is forgotten first: it belongs to that section, and the report takes a typed
+// value only when the properties window of this section confirmed one.
+WynikWlasciwosci compute_properties(core::QV11& qv, core::Context& ctx);
 
 // The message of the acceptance's error trap for a validation that could not read the section:
 // Blad_liczby ("Podany ciąg znaków nie tworzy liczby") for a box that is no number, the error's

@@ -291,6 +291,25 @@ TEST(TabelaTypow, PointForceOfTwoWebsIsAskedForTheWholeBox) {
         EXPECT_EQ(t.sila_na_dwa_srodniki, t.kod == "skrz" || t.kod == "sksc") << t.kod;
 }
 
+// The wall numbering the report shows for a holes check: one picture per section family, for
+// every type the check is offered for and for no other. crow is a channel like the others.
+TEST(TabelaTypow, HolesSketchOfEveryTypeTheHolesCheckIsOfferedFor) {
+    const std::map<std::string, std::string> szkice = {
+        {"dnor", "5"},  {"dnop", "5"},  {"dipe", "5"},  {"dhea", "5"},  {"dheb", "5"},  {"dhec", "5"},
+        {"dtss", "5"},  {"dtsn", "5"},  {"dhaa", "5"},  {"dhem", "5"},  {"dhlx", "5"},  {"dhin", "5"},
+        {"dwuw", "5"},  {"dwbs", "5"},  {"dbs2", "5"},  {"dthp", "5"},  {"dipa", "5"},  {"djis", "5"},
+        {"dthd", "5"},  {"cnor", "3"},  {"cnop", "3"},  {"ceko", "3"},  {"cAST", "3"},  {"cspw", "3"},
+        {"crow", "3"},  {"krow", "2"},  {"knro", "2"},  {"kroA", "2"},  {"kroB", "2"},  {"tnor", "3t"},
+        {"tnop", "3t"}, {"tipe", "3t"}, {"theb", "3t"}, {"twys", "3t"}, {"teos", "3t"}, {"krz1", "4"},
+        {"krz2", "4"},  {"rurp", "4s"}, {"skrz", "4s"}, {"sksc", "4s"}, {"krtw", "12"}, {"krts", "12"},
+        {"krt2", "12"}};
+    for (const TypPrzekroju& t : core::section_types()) {
+        const auto it = szkice.find(std::string(t.kod));
+        EXPECT_EQ(t.raport.szkic_otworow, it == szkice.end() ? std::string() : it->second) << t.kod;
+        EXPECT_EQ(t.otwory, !t.raport.szkic_otworow.empty()) << t.kod;
+    }
+}
+
 TEST(TabelaTypow, HelpTopicOfThePropertiesWindow) {
     EXPECT_EQ(core::properties_help("dheb"), 2000);
     EXPECT_EQ(core::properties_help("w2k7"), 3300);

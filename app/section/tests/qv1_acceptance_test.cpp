@@ -330,13 +330,15 @@ TEST_F(QV1Akceptacja, WeldedChannelStifferAboutYWarnsOnOK) {
     EXPECT_EQ(qv4(), nullptr);
 }
 
+// A torsion modulus typed for the section accepted before is forgotten by the acceptance, so the
+// report of this section never takes it; a single-branch section's OK types none.
 TEST_F(QV1Akceptacja, OKOnASingleBranchSectionKeepsWTUzytk) {
     qv_.WT_uzytk = 12.5f;
     ipe300();
     accept();
     ASSERT_NE(qv4(), nullptr);
     close_QV4();
-    EXPECT_EQ(qv_.WT_uzytk, 12.5f);
+    EXPECT_EQ(qv_.WT_uzytk, 0.0f);
 }
 
 }  // namespace

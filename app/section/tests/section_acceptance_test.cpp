@@ -42,7 +42,7 @@ protected:
 
     section::WynikWlasciwosci compute() {
         EXPECT_EQ(core::Zapisz_web(qv_, ctx_), std::nullopt);
-        return section::compute_properties(ctx_);
+        return section::compute_properties(qv_, ctx_);
     }
 
     acceptance_testing::KeepWorkingDirectory cwd_;

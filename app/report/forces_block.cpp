@@ -1,0 +1,125 @@
+// The forces of the report: the moments, the torsional moment and the shear forces that the
+// section's shape group takes (every one of them, also when it is 0), the eccentricity of Vy of a
+// channel, the point force on the web, and the section's type picture.
+#include <cmath>
+#include <string>
+
+#include "app/core/section_types.h"
+#include "app/report/report_blocks.h"
+
+namespace report {
+
+namespace {
+
+constexpr double kKolumnaWartosci = kKolumnaL + 100;
+
+class Sily {
+public:
+    explicit Sily(Budowa& b) : b_(b), qv_(b.qv), g_(b.granice()) {}
+
+    void group_lines() {
+        switch (qv_.Grupa_przekroju) {
+            case 1:
+                Mx(), total(), Ms(), first_shear("Vy=", qv_.Sily[4], 0);
+                break;
+            case 2:
+                total(), Ms();
+                break;
+            case 3:
+            case 7:
+                Mx(), My(), total(), Ms();
+                ++g_.Sily_do;  // a blank line in the list before the shear forces
+                first_shear("Vx=", qv_.Sily[3], kKolumnaL), second_shear();
+                break;
+            case 4:
+                Mx(), My(), total(), Ms(), first_shear("Vy=", qv_.Sily[4], kKolumnaL);
+                break;
+            case 5:
+                Mx(), My(), total(), Ms(), first_shear("Vx=", qv_.Sily[3], kKolumnaL);
+                break;
+            case 6:
+                Mx(), My(), total(), Ms();
+                break;
+            default:
+                break;
+        }
+        // Sily_do names the last line written.
+        if (zapisane_) --g_.Sily_do;
+    }
+
+    // The eccentricity e of Vy of a channel, given in the eccentricity dialog.
+    void eccentricity() {
+        if (!core::ceownik_osie_zamienione(qv_.Typ_przekroju) || std::fabs(qv_.Sily[4]) <= 0.001f) return;
+        const std::string tekst = "ey=" + b_.format(qv_.Mimosrod_Vy, " ##0") + " mm";
+        b_.ekran.print_line_at(kKolumnaWartosci, tekst);
+        b_.model.ustaw(++g_.Sily_do, std::string(kSpacje20) + tekst);
+    }
+
+    // The point force P on the web: its value, then its loaded length, whether it moves, and the
+    // side of the web it acts on as the point-force side dialog codes it (1 tension, 2 compression).
+    void point_force() {
+        if (qv_.Sila_na_srodnik == core::kNie) return;
+        const std::string sila = b_.Tekst(90) + b_.format(qv_.Sily[5], "## ##0") + " kN";
+        b_.model.ustaw(++g_.Sily_do, sila);
+        b_.ekran.print_line_at(kKolumnaL, sila);
+        std::string tekst = b_.Tekst(91) + b_.format(qv_.Sily[7], "# ###") + " mm";
+        tekst += b_.Tekst(qv_.Sily[6] == 1 ? 92 : 93);
+        if (qv_.Sily[8] == 1) tekst += b_.Tekst(95);
+        if (qv_.Sily[8] == 2) tekst += b_.Tekst(94);
+        b_.ekran.print_line_at(kKolumnaL + 8, tekst);
+        b_.model.ustaw(++g_.Sily_do, std::string(kSpacje10) + tekst);
+    }
+
+private:
+    std::string value(Single v, const char* jednostka) const { return b_.format(v, "### ##0.0") + jednostka; }
+    void store(std::string tekst) {
+        b_.model.ustaw(g_.Sily_do++, std::move(tekst));
+        zapisane_ = true;
+    }
+    // A line whose label stands in the left column and whose value in the value column.
+    void labelled(int etykieta, double x, const std::string& nazwa_i_wartosc) {
+        b_.canvas().set_current_x(x);
+        b_.canvas().print(b_.Tekst(etykieta));
+        b_.ekran.print_line_at(kKolumnaWartosci, nazwa_i_wartosc);
+        store(b_.Tekst(etykieta) + std::string(kSpacje10) + nazwa_i_wartosc);
+    }
+    // A value alone in the value column.
+    void unlabelled(const std::string& nazwa_i_wartosc) {
+        b_.ekran.print_line_at(kKolumnaWartosci, nazwa_i_wartosc);
+        store(std::string(kSpacje20) + nazwa_i_wartosc);
+    }
+
+    void Mx() { labelled(63, kKolumnaL, "Mx=" + value(qv_.Sily[1], " kNm")); }
+    void My() { unlabelled("My=" + value(qv_.Sily[2], " kNm")); }
+    void Ms() { unlabelled("Ms=" + value(qv_.Ms, " kNm")); }
+    void total() {
+        const int przed = g_.Sily_do;
+        b_.ekran.MxtotalE(kKolumnaL);
+        zapisane_ = zapisane_ || g_.Sily_do != przed;
+    }
+    // The tees' shear line starts at the canvas's left edge.
+    void first_shear(const char* nazwa, Single v, double x) { labelled(64, x, nazwa + value(v, " kN")); }
+    void second_shear() { unlabelled("Vy=" + value(qv_.Sily[4], " kN")); }
+
+    Budowa& b_;
+    const core::QV11& qv_;
+    GraniceBlokow& g_;
+    bool zapisane_ = false;
+};
+
+}  // namespace
+
+core::StepResult forces_block(Budowa& b) {
+    Sily sily(b);
+    sily.group_lines();
+    sily.eccentricity();
+    sily.point_force();
+    GraniceBlokow& g = b.granice();
+    g.Wyboczenie_od = g.Sily_do + 1;
+    g.Biezacy_wiersz = g.Sily_do + 2;
+    if (b.qv.Rysunek_typu.empty()) return std::nullopt;
+    // The check run saved the section's type picture under this name.
+    return b.show_picture(Obrazek::Picture4, {225, 190}, "qvrys3.bmp");
+}
+
+}  // namespace report

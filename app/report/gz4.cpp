@@ -1,0 +1,119 @@
+#include "app/report/gz4.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <ctime>
+
+#include "app/report/report_build.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/qt_picture.h"
+
+namespace report {
+
+namespace {
+
+std::tm local_time_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm teraz{};
+    localtime_r(&now, &teraz);
+    return teraz;
+}
+
+}  // namespace
+
+GZ4::GZ4(core::QV11& qv, core::Context& ctx, ModelRaportu& model)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      qv_(qv),
+      ctx_(ctx),
+      model_(model) {
+    setObjectName(QStringLiteral("GZ4"));
+    setWindowTitle(QStringLiteral("WY N I K I  -  PN-90/B-03200"));
+    build_controls();
+    build_menus();
+}
+
+GZ4::~GZ4() = default;
+
+core::StepResult GZ4::Form_Load() {
+    Picture2->canvas().cls();
+    return Form_Load(Picture2->canvas(), local_time_now());
+}
+
+core::StepResult GZ4::Form_Load(ui::Canvas& canvas, const std::tm& teraz) {
+    ui::Centruj_forme(*this);
+    setCursor(Qt::WaitCursor);
+    const core::StepResult blad = build_report(qv_, ctx_, canvas, model_, teraz);
+    mnuNastepny->setVisible(model_.mnuNastepny_widoczny);
+    show_pictures();
+    unsetCursor();
+    return blad;
+}
+
+void GZ4::VScroll_Change() { Picture2->move(0, -VScroll->value()); }
+
+ui::PictureBox* GZ4::picture_box(Obrazek k) const {
+    switch (k) {
+        case Obrazek::Picture3:
+            return Picture3;
+        case Obrazek::Picture4:
+            return Picture4;
+        case Obrazek::Picture5x:
+            return Picture5[0];
+        case Obrazek::Picture5y:
+            return Picture5[1];
+        case Obrazek::Picture6:
+            return Picture6;
+        case Obrazek::Picture7:
+            return Picture7;
+    }
+    return nullptr;
+}
+
+void GZ4::show_pictures() {
+    for (int k = 0; k < kLiczbaObrazkow; ++k) {
+        const auto rodzaj = static_cast<Obrazek>(k);
+        const ObrazRaportu& o = model_.obrazek(rodzaj);
+        ui::PictureBox* box = picture_box(rodzaj);
+        if (!o.widoczny) {
+            box->hide();
+            continue;
+        }
+        // The box takes the picture's size; the drawing of Picture3 has the box's own size.
+        box->set_picture(ui::image_view(o.obraz).copy(), true);
+        box->move(static_cast<int>(o.polozenie.x), static_cast<int>(o.polozenie.y));
+        box->show();
+    }
+}
+
+void GZ4::mnuPowrot_Click() {
+    qv_.Nazwa_zadania.clear();
+    qv_.Pierwszy_zestaw = 1;
+    hide();
+    emit powrot();
+}
+
+void GZ4::mnuKoniec_Click() {
+    hide();
+    emit koniec();
+}
+
+void GZ4::not_yet_available() {
+    ctx_.services.msg_box("Ta funkcja nie jest jeszcze dostępna w tej wersji programu.", ui::vbInformation);
+}
+
+void GZ4::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+QAction* GZ4::menu_item(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+}  // namespace report

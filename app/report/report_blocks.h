@@ -1,0 +1,45 @@
+#pragma once
+// The blocks of a report build (report_build.h) and what they share.
+#include <string>
+#include <string_view>
+
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+#include "app/report/report_model.h"
+#include "app/report/report_screen.h"
+
+namespace report {
+
+struct Budowa {
+    core::QV11& qv;
+    core::Context& ctx;
+    ModelRaportu& model;
+    EkranRaportu ekran;
+
+    ui::Canvas& canvas() { return ekran.canvas(); }
+    GraniceBlokow& granice() { return model.granice; }
+    const std::string& Tekst(int n) const { return ekran.Tekst(n); }
+    std::string format(Single value, std::string_view mask) const { return ekran.format(value, mask); }
+    // Loads a picture file of the program folder into a picture box of the canvas at its place,
+    // shown; `zapisz` also writes it back under that name.
+    core::StepResult show_picture(Obrazek box, ui::Point polozenie, std::string_view plik,
+                                  std::string_view zapisz = {});
+};
+
+// Section drawing, description, properties, steel and axial force, total moment.
+core::StepResult section_blocks(Budowa& b);
+// Forces, the type picture, the start of the member-check part.
+core::StepResult forces_block(Budowa& b);
+// Buckling of a compressed member (with `GZ4.Czytaj_slu`).
+core::StepResult buckling_block(Budowa& b);
+// `GZ4.Czytaj_slu`: the buckling-length factors and lengths the engine used (lines 9, 18 and 19
+// of qvsys.slu) into Mi and Dl_wybocz, and its buckling factors (line 20) into Fi_wyboczenia.
+core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRaportu& model);
+// Lateral-torsional buckling data.
+core::StepResult lateral_buckling_block(Budowa& b);
+// End moments of a bent member.
+void bending_block(Budowa& b);
+// Holes, or the eccentric connection, with the sketch.
+core::StepResult net_section_block(Budowa& b);
+
+}  // namespace report

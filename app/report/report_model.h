@@ -1,0 +1,130 @@
+#pragma once
+// The report model of the results window GZ4: what a build of the report leaves for printing
+// and for the two exports, which draw nothing from the screen.
+//
+// - `Wiersze_raportu`: the plain text of every report line, one slot per line, slot 0 unused; a
+//   slot nothing was stored in holds a single blank. The list grows as a block needs it.
+// - `granice`: where each block's lines stand (`Granice_blokow`). A block starts at the slot its
+//   region begins with (description 1, properties 10, steel 16, forces 20) or, when the block
+//   before it took more lines than its region has, right after that block's last line; a start
+//   of 0 means the block is absent.
+// - `Linie_greckie` and `Kawalki_greckie`: the lines the screen shows with Greek letters and the
+//   pieces around the letters, from which the word-processor export rebuilds them.
+// - the values the blocks keep for printing (total moment, buckling factors, brace lines, bending
+//   flags) and the six pictures of the canvas with their places.
+//
+// The model outlives the window (the program keeps it); every build starts from a fresh one.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/basic_types.h"
+#include "ui/canvas.h"
+#include "ui/picture.h"
+
+namespace report {
+
+using core::Integer;
+using core::Single;
+
+// The largest ratio shown (`Max_ilorazu`).
+inline constexpr double kMaxIlorazu = 1e8;
+inline constexpr std::string_view kSpacje10 = "          ";
+inline constexpr std::string_view kSpacje20 = "                    ";
+
+// "Not computed": a value at or above 1e8 (the engines' marker 1e25 among them). Its line is left
+// out wherever the report, the printout or an export meets it.
+constexpr bool nie_obliczone(double value) { return value >= kMaxIlorazu; }
+
+// The block bounds (`Granice_blokow`: the sixteen named ones, then the starts of the fixed regions).
+struct GraniceBlokow {
+    int Opis_do = 0;
+    int Charakterystyki_do = 0;
+    int Stal_do = 0;
+    int Sily_do = 0;
+    int Biezacy_wiersz = 0;
+    int Wyboczenie_od = 0;
+    int Zwichrzenie_od = 0;
+    int Zginanie_od = 0;
+    int Oslabienie_od = 0;
+    int Wyboczenie_dane_do = 0;
+    int Zwichrzenie_do = 0;
+    int Wyboczenie_do = 0;
+    int Zginanie_do = 0;
+    int Oslabienie_do = 0;
+    int Wyniki_od = 0;
+    int Wyniki_do = 0;
+    // The first line of the description, properties, steel and forces (1, 10, 16, 20 unless the
+    // block before ran past its region).
+    int Opis_od = 0;
+    int Charakterystyki_od = 0;
+    int Stal_od = 0;
+    int Sily_od = 0;
+};
+
+// The picture boxes of the canvas, in the order of their names.
+enum class Obrazek {
+    Picture3,   // section drawing (qvrys1.bmp)
+    Picture4,   // section type picture (qvrys3.bmp)
+    Picture5x,  // buckling scheme about x, Picture5(0) (qvrys4.bmp)
+    Picture5y,  // buckling scheme about y, Picture5(1) (qvrys5.bmp)
+    Picture6,   // load position of lateral-torsional buckling (Gzsys.bmp)
+    Picture7,   // sketch of a multi-branch section, of the holes or of the connection (qvrys2.bmp)
+};
+inline constexpr int kLiczbaObrazkow = 6;
+
+// One picture box of the canvas as the build left it.
+struct ObrazRaportu {
+    bool widoczny = false;
+    ui::Point polozenie;  // top-left corner on the canvas [px]
+    ui::Picture obraz;    // what the box shows, in its own size
+    std::string zrodlo;   // the file it was loaded from (bare name); empty for a drawing
+    std::string plik;     // the file of the program folder that holds it now (bare name)
+};
+
+struct ModelRaportu {
+    std::vector<std::string> Wiersze_raportu;
+    GraniceBlokow granice;
+    std::array<int, 11> Linie_greckie{};            // markers 1..10: a line number or 0
+    std::array<std::string, 18> Kawalki_greckie{};  // pieces 1..16
+    std::array<Single, 26> Wartosci_npr{};          // qvsys.npr line k + 1 in slot k
+    std::array<std::string, 26> Opisy_npr{};
+    std::array<Single, 3> Fi_wyboczenia{};  // buckling factors x, y and torsional (qvsys.slu)
+
+    // Total moment of an eccentric axial force (section block).
+    bool M_calkowity_jest = false;
+    Single M_calkowity = 0;  // [kNm]
+    Single Mimosrod_e = 0;   // [cm]
+
+    // Buckling block: per axis (0 x, 1 y) the brace lines 1..10 of a frame member and their
+    // number, and the text after each buckling length (a two-segment column's segment).
+    std::array<std::array<std::string, 11>, 2> Opis_stezen{};
+    std::array<int, 2> Liczba_opisow_stezen{};
+    std::array<std::string, 3> Podpis_schematu{};
+
+    // Bending block: shown at all, and per axis whether its end-moment case is listed.
+    bool Zginanie_jest = false;
+    std::array<bool, 2> Interakcja_jest{};
+
+    std::array<ObrazRaportu, kLiczbaObrazkow> obrazki{};
+
+    // Run mode 1: "&Następny zestaw sił" is offered (a later force set is left).
+    bool mnuNastepny_widoczny = false;
+
+    // Line n of the list; a single blank for a line never stored or beyond the list.
+    const std::string& wiersz(int n) const;
+    // Stores line n (n >= 1), growing the list with blank lines as needed.
+    void ustaw(int n, std::string tekst);
+    // Lines od..do in order; none when od is 0 or do is below od.
+    std::vector<std::string> wiersze(int od, int do_) const;
+
+    ObrazRaportu& obrazek(Obrazek k) { return obrazki[static_cast<std::size_t>(k)]; }
+    const ObrazRaportu& obrazek(Obrazek k) const { return obrazki[static_cast<std::size_t>(k)]; }
+};
+
+// `GZ4.Zeruj_tablice`: a fresh model, every line a single blank, every bound, marker, piece and
+// kept value cleared (also those the blocks of an earlier build left).
+void Zeruj_tablice(ModelRaportu& model);
+
+}  // namespace report

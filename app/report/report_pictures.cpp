@@ -1,0 +1,48 @@
+#include "app/report/report_pictures.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "app/core/program_files.h"
+#include "support/file_names.h"
+#include "ui/qt/painter_canvas.h"
+#include "ui/qt/qt_picture.h"
+
+namespace report {
+
+support::Result<ui::Picture, core::Failure> load_picture(const std::filesystem::path& folder,
+                                                         std::string_view name) {
+    const std::filesystem::path file = support::resolve(folder, name);
+    if (!std::filesystem::is_regular_file(file)) return core::brak_pliku(name, folder);
+    const QImage image(QString::fromStdString(file.string()));
+    if (image.isNull())
+        return core::Failure{"Nie można odczytać obrazka " + std::string(name) + " w folderze programu " +
+                             folder.string() + "."};
+    return ui::picture_from_image(image);
+}
+
+core::StepResult save_picture(const std::filesystem::path& folder, std::string_view name,
+                              const ui::Picture& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // A bitmap file holds no transparency; the pictures are opaque.
+    const QImage image = ui::image_view(picture).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || !image.save(&buffer, "BMP"))
+        return core::Failure{"Nie można zapisać pliku " + std::string(name) + " w folderze programu " +
+                             folder.string() + "."};
+    return core::zapisz_plik(folder, name,
+                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+ui::Picture draw_picture(int width_px, int height_px, const std::function<void(ui::Canvas&)>& draw) {
+    ui::PainterCanvas canvas(width_px, height_px, ui::kWhite);
+    canvas.set_scale_mode(ui::ScaleMode::pixels);
+    draw(canvas);
+    return ui::picture_from_image(canvas.image());
+}
+
+}  // namespace report

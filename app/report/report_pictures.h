@@ -1,0 +1,29 @@
+#pragma once
+// The pictures of the report: files of the program folder found by their bare names without
+// regard to case, read into plain pictures, pictures drawn on a canvas of their own, and pictures
+// written back as bitmap files (a temporary file renamed over the old one).
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "app/core/context.h"
+#include "support/result.h"
+#include "ui/canvas.h"
+#include "ui/picture.h"
+
+namespace report {
+
+// The picture of a file of the folder. A file that is missing: "Nie znaleziono pliku <name> w
+// folderze programu <folder>."; one that is no picture: "Nie można odczytać obrazka <name> ...".
+support::Result<ui::Picture, core::Failure> load_picture(const std::filesystem::path& folder,
+                                                         std::string_view name);
+
+// Writes the picture as a bitmap file of the folder; the failure names the file.
+core::StepResult save_picture(const std::filesystem::path& folder, std::string_view name,
+                              const ui::Picture& picture);
+
+// A white picture of width x height pixels with whatever `draw` draws on it; the canvas it gets
+// has a pixel scale.
+ui::Picture draw_picture(int width_px, int height_px, const std::function<void(ui::Canvas&)>& draw);
+
+}  // namespace report

@@ -1,0 +1,84 @@
+#pragma once
+// The screen helpers of the results window, which every block of the report draws with
+// (`GZ4.NaglowekE`, `IndeksE`, `GreckiE`, `OstE`, `MxtotalE`, `OdstepE`): each draws at the
+// canvas's current position, in pixels; those that store text put it into the report model.
+// Printing has a family of its own that stores nothing.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/qv11_state.h"
+#include "app/report/report_model.h"
+#include "support/locale.h"
+#include "ui/canvas.h"
+
+namespace report {
+
+// Columns of the canvas [px].
+inline constexpr double kKolumnaL = 20;       // the left column
+inline constexpr double kKolumnaDruga = 190;  // the second column
+
+// Fonts of the canvas: body 8 pt, headings 9 pt underlined, the run-mode title 12 pt; Greek
+// letters in "Symbol", which the canvas shows as the Greek letters of the same keys.
+inline constexpr double kTekstPt = 8;
+inline constexpr double kNaglowekPt = 9;
+inline constexpr double kTytulPt = 12;
+inline constexpr std::string_view kCzcionkaGrecka = "Symbol";
+ui::Font czcionka_raportu();
+
+// A ratio above 1 is shown in light red (colour 12 of the palette).
+inline constexpr int kKolorPrzekroczenia = 12;
+
+// The ratio line of `GZ4.OstE`: its text and whether it is red; nullopt when no line is shown
+// (a ratio not computed, at or above 1e8, or below 0.001). The ratio is rounded to two decimals
+// first: above 10 report text 49 alone, above 1 the label, the ratio, three blanks and report
+// text 50, else the label and the ratio.
+struct LiniaIlorazu {
+    std::string tekst;
+    bool czerwona = false;
+};
+std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, const core::QV11& qv,
+                                          const support::Locale& locale);
+
+class EkranRaportu {
+public:
+    EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::QV11& qv,
+                 const support::Locale& locale);
+
+    ui::Canvas& canvas() { return canvas_; }
+    ModelRaportu& model() { return model_; }
+    GraniceBlokow& granice() { return model_.granice; }
+
+    // Report text n of the results language.
+    const std::string& Tekst(int n) const;
+    // A number with a mask, in the locale's decimal separator.
+    std::string format(Single value, std::string_view mask) const;
+
+    // At x: the text and a line end.
+    void print_line_at(double x, std::string_view text);
+    // Advances `Biezacy_wiersz` and stores the text in that line; returns the line.
+    int store_next(std::string text);
+
+    // Heading: report text n at x, 9 pt underlined, stored as the next results line.
+    void NaglowekE(int n, double x);
+    // Subscript 4 pixels below the line: kind "L" plain, "G" Greek, any other nothing. The
+    // current point stays on the line.
+    void IndeksE(std::string_view rodzaj, std::string_view tekst);
+    // Greek letters: the text in the font "Symbol", the line not ended.
+    void GreckiE(std::string_view tekst);
+    // Ratio line at x (linia_ilorazu), stored as the next results line; false when none.
+    bool OstE(double x, std::string_view etykieta, Single r);
+    // Total-moment line at x + 15 while `M_calkowity_jest`, stored at `Sily_do`, which advances;
+    // leaves X at x.
+    void MxtotalE(double x);
+    // One pixel down.
+    void OdstepE();
+
+private:
+    ui::Canvas& canvas_;
+    ModelRaportu& model_;
+    const core::QV11& qv_;
+    const support::Locale& locale_;
+};
+
+}  // namespace report

@@ -1,0 +1,323 @@
+// The first blocks of the report: the section drawing, the section's description with its
+// dimensions, its properties, the steel with the axial force, and the total moment of an
+// eccentric axial force.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/core/numbers.h"
+#include "app/core/program_files.h"
+#include "app/core/section_types.h"
+#include "app/drawing/plain_drawing.h"
+#include "app/drawing/state_adapter.h"
+#include "app/report/report_blocks.h"
+#include "app/report/report_build.h"
+#include "app/report/report_pictures.h"
+#include "exchange/file_names.h"
+#include "exchange/stability_file.h"
+
+namespace report {
+
+namespace {
+
+constexpr int kRysunek = 160;  // Picture3, square [px]
+constexpr double kMmNaCm = 10;
+
+// The first line of each fixed region; a block that outgrew its region pushes the next one down.
+constexpr int kCharakterystykiOd = 10;
+constexpr int kStalOd = 16;
+constexpr int kSilyOd = 20;
+
+double slot(const core::QV11& qv, int k) { return qv.Przekroj[static_cast<std::size_t>(k)].value(); }
+Single slot_mm(const core::QV11& qv, int k) { return static_cast<Single>(slot(qv, k) * kMmNaCm); }
+
+core::StepResult section_picture(Budowa& b) {
+    drawing::WynikRysunku wynik;
+    const ui::Picture obraz = draw_picture(kRysunek, kRysunek, [&](ui::Canvas& c) {
+        wynik = drawing::Rysuj_przekroj(c, kRysunek, kRysunek,
+                                        drawing::drawing_input(b.qv, b.ctx.program_dir), b.ctx.services);
+    });
+    drawing::take_drawing_result(b.qv, wynik);
+    b.model.obrazek(Obrazek::Picture3) = {true, {kKolumnaL, 30}, obraz, {}, "qvrys1.bmp"};
+    return save_picture(b.ctx.program_dir, "qvrys1.bmp", obraz);
+}
+
+// The description's head lines and dimension lines, by what the type table says the report prints.
+class Opis {
+public:
+    Opis(Budowa& b, const core::TypPrzekroju* typ) : b_(b), typ_(typ), stezenia_(slot(b.qv, 11)) {}
+
+    std::vector<std::string> lines() {
+        head();
+        dimensions();
+        const core::QV11& qv = b_.qv;
+        if (typ_ && typ_->raport.rozstaw_przewiazek && stezenia_ == 4)
+            add("l1\"/l1' = " + b_.format(qv.Rozstaw_l1bis, "#######") + "/" +
+                b_.format(qv.Rozstaw_l1prim, "#######") + " mm");
+        if (qv.Sily[10] > 0) add(b_.Tekst(88) + b_.format(qv.Sily[10], "## ###") + " mm");
+        if (qv.Sily[11] > 0) add(b_.Tekst(89) + b_.format(qv.Sily[11], "# ###") + " mm");
+        return std::move(lines_);
+    }
+
+private:
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    void blank() { add(" "); }
+    std::string residual(int k) const { return b_.Tekst(slot(b_.qv, k) < 20 ? 79 : 80); }
+    std::string area(int k) const {
+        return b_.format(static_cast<Single>(slot(b_.qv, k)), "####.0") + " cm2";
+    }
+    std::string lacing() const { return "Askr= " + area(13); }
+    std::string lacing_w4k1() const { return "Axskr= " + area(13) + "  Ayskr= " + area(14); }
+    bool laced() const { return stezenia_ == 1 || stezenia_ == 2 || stezenia_ == 3; }
+    // Lacing of a multi-branch member of four branches: the lacing line, and for the codes 2 and
+    // 5 whether it is asymmetric or symmetric.
+    void four_branch_lacing(const std::string& linia) {
+        if (stezenia_ == 1 || stezenia_ == 2 || stezenia_ == 3 || stezenia_ == 5) add(linia);
+        if (stezenia_ == 2) add(b_.Tekst(119));
+        if (stezenia_ == 5) add(b_.Tekst(118));
+    }
+
+    void head() {
+        const std::string& nazwa = b_.qv.Nazwa_profilu;
+        switch (typ_ ? typ_->raport.opis : core::OpisRaportu::Brak) {
+            case core::OpisRaportu::Brak:
+                break;
+            case core::OpisRaportu::Nazwa:
+                add(nazwa);
+                break;
+            case core::OpisRaportu::Resztkowe:
+                add(residual(2));
+                break;
+            case core::OpisRaportu::NazwaResztkowe:
+                add(nazwa);
+                add(residual(2));
+                break;
+            case core::OpisRaportu::DwuteownikiSpawane:
+                add(nazwa);
+                add(residual(3));
+                if (laced()) add(lacing());
+                break;
+            case core::OpisRaportu::RuryZeSkratowaniem:
+                add(nazwa);
+                add(residual(3));
+                four_branch_lacing(lacing());
+                break;
+            case core::OpisRaportu::CzteryRury:
+                blank();
+                four_branch_lacing(lacing());
+                while (lines_.size() < 2) blank();
+                break;
+            case core::OpisRaportu::CzteryKatowniki:
+                add(nazwa);
+                four_branch_lacing(lacing_w4k1());
+                break;
+            case core::OpisRaportu::Galezie:
+                add(nazwa);
+                if (laced())
+                    add(lacing());
+                else
+                    blank();
+                break;
+            case core::OpisRaportu::KrzyzKatownikow:
+                add(nazwa);
+                blank();
+                break;
+        }
+    }
+
+    // Label i of the type and a value with its mask, in mm.
+    void dimension(int i, Single mm, std::string_view mask) {
+        add(b_.qv.Etykiety_wymiarow[static_cast<std::size_t>(i)] + b_.format(mm, mask) + " mm");
+    }
+    Single value(int k) const { return static_cast<Single>(slot(b_.qv, k)); }
+
+    void dimensions() {
+        const core::QV11& qv = b_.qv;
+        const int n = qv.Ile_wymiarow;
+        switch (typ_ ? typ_->raport.wymiary : core::WymiaryRaportu::Brak) {
+            case core::WymiaryRaportu::Brak:
+                break;
+            case core::WymiaryRaportu::Blachy:
+                for (int i = 1; i <= n; ++i) dimension(i, slot_mm(qv, i + 2), "####0.#");
+                break;
+            case core::WymiaryRaportu::ZProfilu:
+                for (int i = 1; i <= n; ++i) dimension(i, slot_mm(qv, i + 4), "####0");
+                break;
+            case core::WymiaryRaportu::DwuteownikiSpawane:
+                for (int i = 1; i <= n - 2; ++i) dimension(i, slot_mm(qv, i + 4), "####0.#");
+                dimension(5, value(9), "####0");
+                dimension(6, value(12), "####0");
+                break;
+            case core::WymiaryRaportu::RozstawAx:
+                dimension(1, value(9), "####0");
+                dimension(2, value(12), "#####0");
+                break;
+            case core::WymiaryRaportu::RozstawAy:
+                dimension(1, value(10), "####0");
+                dimension(2, value(12), "#####0");
+                break;
+            case core::WymiaryRaportu::KrzyzKatownikow:
+                dimension(1, value(12), "####0");
+                break;
+            case core::WymiaryRaportu::CzteryKatowniki:
+                dimension(1, value(9), "####0");
+                dimension(2, value(10), "#####0");
+                dimension(3, value(12), "####0");
+                break;
+            case core::WymiaryRaportu::TrzyRury:
+                dimension(1, slot_mm(qv, 4), "####0.#");
+                dimension(2, slot_mm(qv, 5), "#####0.#");
+                dimension(3, value(9), "####0.#");
+                dimension(4, value(12), "####0.#");
+                break;
+            case core::WymiaryRaportu::RuryKwadratowe:
+                dimension(1, slot_mm(qv, 4), "####0.#");
+                dimension(2, slot_mm(qv, 6), "#####0.#");
+                dimension(3, slot_mm(qv, 7), "####0.#");
+                dimension(4, value(9), "####0.#");
+                dimension(5, value(10), "####0.#");
+                dimension(6, value(12), "####0.#");
+                break;
+            case core::WymiaryRaportu::CzteryRury:
+                dimension(1, slot_mm(qv, 4), "####0.#");
+                dimension(2, slot_mm(qv, 5), "#####0.#");
+                dimension(3, value(9), "####0.#");
+                dimension(4, value(10), "####0.#");
+                dimension(5, value(12), "####0.#");
+                break;
+        }
+    }
+
+    Budowa& b_;
+    const core::TypPrzekroju* typ_;
+    double stezenia_;  // bracing code of a multi-branch member, slot 11
+    std::vector<std::string> lines_;
+};
+
+// The Gsk picture of a multi-branch member's bracing: lacing N, W, X are 0, 1, 2; battens 4; the
+// cross of two angles 5.
+int sketch_number(const core::TypPrzekroju& typ, double stezenia) {
+    if (typ.raport.szkic == core::SzkicRaportu::KrzyzKatownikow) return 5;
+    if (stezenia == 5) return 1;
+    if (stezenia == 4 || stezenia == 0) return 4;
+    return static_cast<int>(stezenia) - 1;
+}
+
+core::StepResult description(Budowa& b) {
+    const core::TypPrzekroju* typ = core::find_section_type(b.qv.Typ_przekroju);
+    const std::vector<std::string> lines = Opis(b, typ).lines();
+    GraniceBlokow& g = b.granice();
+    g.Opis_od = 1;
+    g.Opis_do = static_cast<int>(lines.size());
+    b.canvas().set_current_y(60);
+    for (int i = 0; i < g.Opis_do; ++i) {
+        b.model.ustaw(g.Opis_od + i, lines[static_cast<std::size_t>(i)]);
+        b.ekran.print_line_at(kKolumnaDruga, lines[static_cast<std::size_t>(i)]);
+    }
+    if (!typ || typ->raport.szkic == core::SzkicRaportu::Brak) return std::nullopt;
+    const std::string plik =
+        "Gsk" + b.format(static_cast<Single>(sketch_number(*typ, slot(b.qv, 11))), "0") + ".bmp";
+    return b.show_picture(Obrazek::Picture7, {350, 180}, plik, "qvrys2.bmp");
+}
+
+void properties(Budowa& b) {
+    core::QV11& qv = b.qv;
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
+    const auto liczba = [&](Single v) { return core::Format_liczby(v, b.ctx.locale); };
+    std::vector<std::string> lines = {"A   = " + liczba(qv.A_przekroju) + " cm2"};
+    if (osie == core::Osie::Zwykle) {
+        lines.push_back("Jx  = " + liczba(qv.Jx_przekroju) + " cm4");
+        lines.push_back("Jy  = " + liczba(qv.Jy_przekroju) + " cm4");
+        lines.push_back("Wx = " + liczba(qv.Wx_przekroju) + " cm3");
+        lines.push_back("Wy = " + liczba(qv.Wy_przekroju) + " cm3");
+    } else {
+        lines.push_back("Jx'  = " + liczba(qv.Jx_przekroju) + " cm4");
+        if (osie == core::Osie::Katownika) lines.push_back("Jy'  = " + liczba(qv.Jy_przekroju) + " cm4");
+    }
+    // A torsion modulus typed for this multi-branch section (the acceptance forgets an earlier
+    // one) replaces the computed one when it differs by more than 1 %.
+    bool wpisany = false;
+    if (slot(qv, 1) > 2 && qv.WT_uzytk > 0 &&
+        std::fabs(qv.WT_uzytk - qv.WT_przekroju) > 0.01f * std::fabs(qv.WT_przekroju)) {
+        qv.WT_przekroju = qv.WT_uzytk;
+        wpisany = true;
+    }
+    lines.push_back("WT = " + liczba(qv.WT_przekroju) + " cm3" + (wpisany ? b.Tekst(78) : std::string()));
+
+    GraniceBlokow& g = b.granice();
+    g.Charakterystyki_od = std::max(kCharakterystykiOd, g.Opis_do + 1);
+    g.Charakterystyki_do = g.Charakterystyki_od + static_cast<int>(lines.size()) - 1;
+    b.canvas().move_to(325, 100);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        b.model.ustaw(g.Charakterystyki_od + static_cast<int>(i), lines[i]);
+        b.ekran.print_line_at(325, lines[i]);
+    }
+}
+
+void steel(Budowa& b) {
+    const core::QV11& qv = b.qv;
+    GraniceBlokow& g = b.granice();
+    g.Stal_od = std::max(kStalOd, g.Charakterystyki_do + 1);
+    b.model.ustaw(g.Stal_od, qv.Gatunek_stali == 10 ? b.Tekst(6) + ": " + qv.Nazwa_stali_uzytk
+                                                    : b.Tekst(5) + qv.Nazwa_stali);
+    g.Stal_do = g.Stal_od + 1;
+    if (qv.Stal_wlasna == core::kTak) {
+        // The strengths are in MPa (N/mm2).
+        b.model.ustaw(g.Stal_do, "fd= " + b.format(qv.Stal_fd, "###0") +
+                                     "  Re= " + b.format(qv.Stal_Re, "###0") +
+                                     "  Rm=" + b.format(qv.Stal_Rm, "###0") + " MPa");
+        ++g.Stal_do;
+    }
+    // One blank line, then the heading of the forces and the axial force.
+    b.model.ustaw(++g.Stal_do, b.Tekst(61));
+    const Single N = qv.Sily[0];
+    std::string osiowa = b.Tekst(62) + b.format(N, "### ##0.0") + " kN";
+    if (!torsion_only(qv)) osiowa += b.Tekst(N < 0 ? 3 : N == 0 ? 2 : 4);
+    b.model.ustaw(++g.Stal_do, osiowa);
+    b.canvas().set_current_y(200);
+    for (int n = g.Stal_od; n <= g.Stal_do; ++n) b.ekran.print_line_at(kKolumnaL, b.model.wiersz(n));
+    b.canvas().set_current_x(kKolumnaL);
+}
+
+// e of the axial force from line 4 of qvsys.STM, which the local-stability engine of compressed
+// walls writes: only its check kinds (member and section) read it.
+core::StepResult total_moment(Budowa& b) {
+    core::QV11& qv = b.qv;
+    ModelRaportu& m = b.model;
+    m.M_calkowity_jest = false;
+    m.M_calkowity = 0;
+    if (qv.Rodzaj_sprawdzenia <= 1 && !torsion_only(qv)) {
+        const std::string_view name = exchange::kStabilityFile.application;
+        const auto bytes = core::czytaj_plik(b.ctx.program_dir, name);
+        if (!bytes) return core::brak_pliku(name, b.ctx.program_dir);
+        const exchange::Real e = exchange::read_stability_file(*bytes).ex_cm;
+        if (e.unreadable)
+            return core::blad_czytania(name,
+                                       exchange::Text(*bytes).unreadable(4, 1, exchange::NumberKind::real));
+        m.Mimosrod_e = static_cast<Single>(e.value);
+        if (m.Mimosrod_e != 0 && !nie_obliczone(std::fabs(m.Mimosrod_e))) {
+            // The channels bend about the section's y axis.
+            const Single M = core::ceownik_osie_zamienione(qv.Typ_przekroju) ? qv.Sily[2] : qv.Sily[1];
+            m.M_calkowity_jest = true;
+            m.M_calkowity = qv.Sily[0] * m.Mimosrod_e / 100 + M;
+        }
+    }
+    GraniceBlokow& g = b.granice();
+    g.Sily_od = std::max(kSilyOd, g.Stal_do + 1);
+    g.Sily_do = g.Sily_od;
+    return std::nullopt;
+}
+
+}  // namespace
+
+core::StepResult section_blocks(Budowa& b) {
+    if (auto f = section_picture(b)) return f;
+    if (auto f = description(b)) return f;
+    properties(b);
+    steel(b);
+    return total_moment(b);
+}
+
+}  // namespace report

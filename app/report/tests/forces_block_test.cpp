@@ -1,0 +1,173 @@
+// The forces block: the force lines each shape group takes, the eccentricity of Vy of a channel,
+// the point force on the web and the type picture.
+#include <gtest/gtest.h>
+
+#include "app/core/section_description.h"
+#include "app/report/tests/report_fixture.h"
+
+namespace report_testing {
+namespace {
+
+using chain_test::sily;
+using report::kSpacje10;
+using report::kSpacje20;
+
+// A section of the type with its forces, no eccentricity of N (no total moment).
+class Forces : public ::testing::Test {
+protected:
+    void section(const char* kod, float N, float Mx, float My, float Vx, float Vy) {
+        chain_test::typ(r_.c, kod);
+        core::Opis_przekroju(r_.qv);
+        sily(r_.qv, N, Mx, My, Vx, Vy);
+        r_.qv.Ms = 1.5f;
+        r_.stm(0);
+    }
+    Report r_;
+};
+
+struct Group {
+    const char* name;
+    const char* kod;
+    std::vector<std::string> linie;  // "63:" / "64:" for the labelled lines
+};
+
+class ForceLines : public Forces, public ::testing::WithParamInterface<Group> {};
+
+// The shape group alone decides the lines; a force of the group is shown also when it is 0, and
+// one outside it is not shown at all (Mx 10, My 20, Vx 30, Vy 40, Ms 1.5).
+TEST_P(ForceLines, ByShapeGroup) {
+    const Group& p = GetParam();
+    section(p.kod, -10, 10, 20, 30, 40);
+    r_.build();
+    std::vector<std::string> oczekiwane;
+    for (const std::string& l : p.linie) {
+        if (l.starts_with("63:") || l.starts_with("64:"))
+            oczekiwane.push_back(r_.qv.Teksty[std::stoi(l.substr(0, 2))] + std::string(kSpacje10) +
+                                 l.substr(3));
+        else
+            oczekiwane.push_back(l.empty() ? " " : std::string(kSpacje20) + l);
+    }
+    EXPECT_EQ(r_.g().Sily_od, 20);
+    EXPECT_EQ(r_.lines(20, r_.g().Sily_do), oczekiwane);
+    EXPECT_EQ(r_.g().Wyboczenie_od, r_.g().Sily_do + 1);
+    EXPECT_EQ(r_.g().Biezacy_wiersz, r_.g().Sily_do + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ForceLines,
+    ::testing::Values(
+        Group{"Tee", "tnor", {"63:Mx=10.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
+        Group{"Angle", "krow", {"Ms=1.5 kNm"}},
+        Group{"ISection",
+              "dipe",
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
+        Group{"TwoIBranches", "w2dt", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
+        Group{"TwoChannels", "w2c1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
+        Group{"FourAngles", "w4k1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tees' shear line starts at the canvas's left edge, the others' in the left column; values
+// stand 100 pixels right of the left column.
+TEST_F(Forces, ColumnsOfTheForceLines) {
+    section("tnor", -10, 10, 0, 0, 40);
+    r_.build();
+    const auto etykieta = r_.printed(r_.qv.Teksty[64]);
+    ASSERT_TRUE(etykieta);
+    EXPECT_DOUBLE_EQ(etykieta->at.x, 0);
+    const auto wartosc = r_.printed("Vy=40.0 kN");
+    ASSERT_TRUE(wartosc);
+    EXPECT_DOUBLE_EQ(wartosc->at.x, 120);
+    EXPECT_DOUBLE_EQ(wartosc->at.y, etykieta->at.y);
+    EXPECT_DOUBLE_EQ(r_.printed(r_.qv.Teksty[63])->at.x, 20);
+}
+
+// With e = 0 group 2 stores the Ms line alone, at line 20.
+TEST_F(Forces, AngleWithoutEccentricityStoresOnlyMs) {
+    section("krow", -10, 0, 0, 0, 0);
+    r_.build();
+    EXPECT_EQ(r_.g().Sily_do, 20);
+    EXPECT_EQ(r_.g().Wyboczenie_od, 21);
+    EXPECT_EQ(r_.g().Biezacy_wiersz, 22);
+}
+
+struct Ey {
+    const char* name;
+    const char* kod;
+    float Vy;
+    bool linia;
+};
+
+class EccentricityOfVy : public Forces, public ::testing::WithParamInterface<Ey> {};
+
+// Every channel whose axes the engines exchange (crow too) shows e of Vy when |Vy| > 0.001.
+TEST_P(EccentricityOfVy, OfChannels) {
+    const Ey& p = GetParam();
+    section(p.kod, 0, 0, 0, 0, p.Vy);
+    r_.qv.Mimosrod_Vy = 25;
+    r_.build();
+    const std::string ey = std::string(kSpacje20) + "ey= 25 mm";
+    EXPECT_EQ(r_.line(r_.g().Sily_do) == ey, p.linia) << r_.line(r_.g().Sily_do);
+    EXPECT_EQ(r_.printed("ey= 25 mm").has_value(), p.linia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EccentricityOfVy,
+    ::testing::Values(Ey{"Cnor", "cnor", -0.002f, true}, Ey{"CnorSmall", "cnor", 0.001f, false},
+                      Ey{"Crow", "crow", -0.002f, true}, Ey{"CrowSmall", "crow", 0.001f, false},
+                      Ey{"WeldedChannel", "cspw", 5, true}, Ey{"ISection", "dipe", 5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Side {
+    const char* name;
+    float strona, ruchoma;
+    int tekst_ruchu, tekst_strony;  // 0: none
+};
+
+class PointForce : public Forces, public ::testing::WithParamInterface<Side> {};
+
+// The side of the web in the point-force dialog's code: 1 the tensioned side (text 95), 2 the
+// compressed side (text 94), 0 not asked (nothing).
+TEST_P(PointForce, ItsLinesEndWithTheSide) {
+    const Side& p = GetParam();
+    section("dipe", -10, 10, 0, 0, 0);
+    r_.qv.Sila_na_srodnik = core::kTak;
+    r_.qv.Sily[5] = 150;
+    r_.qv.Sily[6] = p.ruchoma;
+    r_.qv.Sily[7] = 1250;
+    r_.qv.Sily[8] = p.strona;
+    r_.build();
+    const auto& T = r_.qv.Teksty;
+    const int n = r_.g().Sily_do;
+    EXPECT_EQ(r_.line(n - 1), T[90] + "150 kN");
+    const std::string druga =
+        T[91] + "1 250 mm" + T[p.tekst_ruchu] + (p.tekst_strony ? T[p.tekst_strony] : "");
+    EXPECT_EQ(r_.line(n), std::string(kSpacje10) + druga);
+    const auto wydruk = r_.printed(druga);
+    ASSERT_TRUE(wydruk);
+    EXPECT_DOUBLE_EQ(wydruk->at.x, 28);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointForce,
+                         ::testing::Values(Side{"Tension", 1, 1, 92, 95}, Side{"Compression", 2, 0, 93, 94},
+                                           Side{"NotAsked", 0, 0, 93, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The type picture the check run saved is shown for a type that has one, never for a rolled one.
+TEST_F(Forces, TypePicture) {
+    section("dtss", -10, 0, 0, 0, 0);
+    r_.build();
+    const report::ObrazRaportu& p4 = r_.model().obrazek(report::Obrazek::Picture4);
+    EXPECT_TRUE(p4.widoczny);
+    EXPECT_EQ(p4.zrodlo, "qvrys3.bmp");
+    EXPECT_EQ(p4.polozenie, (ui::Point{225, 190}));
+    EXPECT_GT(p4.obraz.width_px, 1);
+
+    Report walcowany;
+    chain_test::typ(walcowany.c, "dipe");
+    walcowany.stm(0);
+    walcowany.build();
+    EXPECT_FALSE(walcowany.model().obrazek(report::Obrazek::Picture4).widoczny);
+}
+
+}  // namespace
+}  // namespace report_testing

@@ -1,0 +1,281 @@
+// The lateral-torsional buckling data, the end moments of a bent member, and the holes or the
+// eccentric connection of a weakened section.
+#include <gtest/gtest.h>
+
+#include "app/report/tests/report_fixture.h"
+
+namespace report_testing {
+namespace {
+
+using chain_test::sily;
+using report::kSpacje10;
+
+class MemberCheck : public ::testing::Test {
+protected:
+    void member(const char* kod, float N, float Mx, float My) {
+        chain_test::typ(r_.c, kod);
+        sily(r_.qv, N, Mx, My, 0, 0);
+        r_.qv.Rodzaj_sprawdzenia = 0;
+        r_.stm(0);
+        r_.slu({});
+    }
+    // Lateral-torsional buckling about x: beam without bracing, l1 4000 mm, the load case, fork
+    // supports, the end moment M2.
+    void lateral(float przypadek, float M2) {
+        r_.qv.Zwichrzenie = 1;
+        auto& d = r_.qv.Dane_zwichrzenia;
+        d[2] = 2;
+        d[3] = przypadek;
+        d[4] = 1;
+        d[5] = M2;
+        d[6] = 4000;
+    }
+    Report r_;
+};
+
+// Load case 4 with M2 = 15 kNm: the load line carries "  M2= 15.0 kNm" and a line of its own
+// follows the end restraint.
+TEST_F(MemberCheck, LateralTorsionalBucklingData) {
+    member("dipe", -100, 40, 0);
+    lateral(4, 15);
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = r_.qv.Teksty;
+    const report::GraniceBlokow& g = r_.g();
+    EXPECT_EQ(g.Zwichrzenie_od, g.Wyboczenie_do + 1);
+    EXPECT_EQ(r_.lines(g.Zwichrzenie_od, g.Zwichrzenie_do),
+              (std::vector<std::string>{T[13] + "X:", T[15] + "1 = 4 000 mm", T[17], T[24] + "  M2= 15.0 kNm",
+                                        T[29], "M2= 15.0 kNm"}));
+    // l1 with its subscript on the canvas.
+    const auto l = r_.printed(T[15]);
+    ASSERT_TRUE(l);
+    const auto indeks = r_.printed("1");
+    ASSERT_TRUE(indeks);
+    EXPECT_DOUBLE_EQ(indeks->at.y, std::round(l->at.y) + 4);
+    EXPECT_FALSE(r_.model().obrazek(report::Obrazek::Picture6).widoczny);
+}
+
+// |M2| = 0.01 is no end moment; the diaphragm case names yc; a welded section adds its welding;
+// a confirmed load position adds ao and the dialog's sketch.
+TEST_F(MemberCheck, LateralTorsionalBucklingDetails) {
+    member("dtss", -100, 40, 0);
+    r_.qv.Przekroj[1] = core::Slot::integer(2);
+    lateral(6, 0.01f);
+    r_.qv.Dane_zwichrzenia[2] = 3;
+    r_.qv.Dane_zwichrzenia[7] = 150;
+    r_.qv.Dane_zwichrzenia[8] = 120;
+    r_.qv.Dane_zwichrzenia[9] = 1;
+    r_.qv.Polozenie_obciazenia = core::kTak;
+    r_.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = r_.qv.Teksty;
+    EXPECT_EQ(r_.lines(r_.g().Zwichrzenie_od + 2, r_.g().Zwichrzenie_do),
+              (std::vector<std::string>{T[18] + "120" + T[19], T[26] + T[25], T[29],
+                                        T[32] + "150" + T[33] + "o)", T[35]}));
+    const report::ObrazRaportu& p6 = r_.model().obrazek(report::Obrazek::Picture6);
+    EXPECT_TRUE(p6.widoczny);
+    EXPECT_EQ(p6.zrodlo, "Gzsys.bmp");
+    EXPECT_DOUBLE_EQ(p6.polozenie.x, 365);
+    // Its top stands 15 pixels above the line below the load-position line.
+    const auto ao = r_.printed(")");
+    ASSERT_TRUE(ao);
+    EXPECT_GT(p6.polozenie.y, ao->at.y - 15);
+}
+
+// A member in tension has no buckling block: the heading stands three lines below the forces.
+TEST_F(MemberCheck, LateralTorsionalBucklingOfAMemberInTension) {
+    member("dipe", 100, 40, 0);
+    lateral(4, 15);
+    ASSERT_EQ(r_.build(), std::nullopt);
+    EXPECT_EQ(r_.g().Zwichrzenie_od, r_.g().Sily_do + 3);
+    EXPECT_EQ(r_.line(r_.g().Zwichrzenie_od), r_.qv.Teksty[13] + "X:");
+}
+
+struct Bending {
+    const char* name;
+    float Mx, My;
+    bool blok;
+};
+
+class BendingBlock : public MemberCheck, public ::testing::WithParamInterface<Bending> {};
+
+// A moment above 0.01 kNm (strictly) under compression.
+TEST_P(BendingBlock, ShownForAMomentAbove001) {
+    const Bending& p = GetParam();
+    member("dipe", -100, p.Mx, p.My);
+    r_.qv.Interakcja_rodzaj = {1, 0};
+    r_.qv.Interakcja_M2[0][0] = 12;
+    ASSERT_EQ(r_.build(), std::nullopt);
+    EXPECT_EQ(r_.model().Zginanie_jest, p.blok);
+    EXPECT_EQ(r_.g().Zginanie_od != 0, p.blok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BendingBlock,
+                         ::testing::Values(Bending{"MyAbove", 0.005f, 0.02f, true},
+                                           Bending{"MyAtThreshold", 0.005f, 0.01f, false},
+                                           Bending{"NoMoment", 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The end-moment cases of both axes: case 3 shows the middle moment where the dialog asked for it,
+// else the end moment M2 the dialog keeps as its first value; case 6 has a blank line.
+TEST_F(MemberCheck, EndMomentCases) {
+    member("dipe", -100, 40, 20);
+    r_.qv.Interakcja_rodzaj = {3, 3};
+    r_.qv.Interakcja_M2 = {{{25, 0}, {0, 18}}};
+    r_.qv.Moment_srodkowy = {0, core::kTak};
+    ASSERT_EQ(r_.build(), std::nullopt);
+    const auto& T = r_.qv.Teksty;
+    const std::string s6(6, ' ');
+    EXPECT_EQ(r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do),
+              (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm", T[1] + "Y",
+                                        s6 + T[40], s6 + T[41] + "18.0 kNm"}));
+
+    Report r6;
+    chain_test::typ(r6.c, "dipe");
+    sily(r6.qv, -100, 40, 20, 0, 0);
+    r6.qv.Rodzaj_sprawdzenia = 0;
+    r6.stm(0);
+    r6.slu({});
+    r6.qv.Interakcja_rodzaj = {4, 6};
+    r6.qv.Interakcja_M2 = {{{30, 0}, {20, 0}}};
+    ASSERT_EQ(r6.build(), std::nullopt);
+    EXPECT_EQ(
+        r6.lines(r6.g().Zginanie_od, r6.g().Zginanie_do),
+        (std::vector<std::string>{T[36], T[1] + "X", s6 + T[42], s6 + T[43] + "30.0 kNm", T[1] + "Y", " "}));
+}
+
+// An angle in compression and bending has no bending block.
+TEST_F(MemberCheck, NoBendingBlockForAngles) {
+    member("krow", -100, 5, 5);
+    r_.qv.Interakcja_rodzaj = {1, 1};
+    ASSERT_EQ(r_.build(), std::nullopt);
+    EXPECT_FALSE(r_.model().Zginanie_jest);
+    EXPECT_EQ(r_.g().Zginanie_od, 0);
+}
+
+class NetSection : public ::testing::Test {
+protected:
+    void section(int rodzaj, float N) {
+        chain_test::typ(r_.c, "dipe");
+        sily(r_.qv, N, 0, 0, 0, 0);
+        r_.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
+    }
+    Report r_;
+};
+
+// Holes in two walls: a rectangular one (D = 0 shows "0") and a staggered one. In pure tension
+// the filled flag is not said, so the staggered wall takes three lines, the last ten blanks.
+TEST_F(NetSection, HolesWallByWall) {
+    section(2, 50);
+    r_.qv.Liczba_scianek = 2;
+    r_.qv.Oslabienie[2] = {0, 0, 0, 1, 0};
+    r_.qv.Oslabienie[3] = {26, 85, 39, 0, 0};
+    // A holes check reads no file of the engines but its sketch: no qvsys.STM is needed.
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = r_.qv.Teksty;
+    const report::GraniceBlokow& g = r_.g();
+    EXPECT_EQ(g.Oslabienie_od, g.Sily_do + 2);
+    EXPECT_EQ(r_.lines(g.Oslabienie_od, g.Oslabienie_do),
+              (std::vector<std::string>{T[103], T[108] + "1 - " + T[96] + "  " + T[98] + "D = 0 mm  ",
+                                        T[108] + "2 - " + T[97],
+                                        std::string(kSpacje10) + T[98] + " D1 = 26 mm   " + T[99] +
+                                            " L22 = 85 mm   " + T[98] + " D2 = 39 mm",
+                                        std::string(kSpacje10)}));
+    const report::ObrazRaportu& p7 = r_.model().obrazek(report::Obrazek::Picture7);
+    EXPECT_EQ(p7.zrodlo, "Gos5.bmp");
+    EXPECT_EQ(p7.plik, "qvrys2.bmp");
+    EXPECT_TRUE(fs::exists(r_.c.folder() / "qvrys2.bmp"));
+}
+
+// Under compression the filled flag closes each wall.
+TEST_F(NetSection, HolesFilledFlagInCompression) {
+    section(2, -50);
+    r_.qv.Liczba_scianek = 1;
+    r_.qv.Oslabienie[2] = {13, 0, 0, 1, 0};
+    ASSERT_EQ(r_.build(), std::nullopt);
+    const auto& T = r_.qv.Teksty;
+    EXPECT_EQ(r_.line(r_.g().Oslabienie_do), T[108] + "1 - " + T[96] + "  " + T[98] + "D = 13 mm  " + T[109]);
+}
+
+struct Connection {
+    const char* name;
+    float czesc, rodzaj, N, L2;
+    std::vector<std::string> linie;  // after the heading; "#n" report text n, "P0"/"P1" the opening words
+};
+
+class EccentricConnection : public NetSection, public ::testing::WithParamInterface<Connection> {};
+
+// The opening words follow the connected part the dialog chose (net-section table cell 2, 3):
+// part 0 text 107, part 1 text 106. Hole data of row 4: D 22, L2, D2 33, not filled.
+TEST_P(EccentricConnection, Lines) {
+    const Connection& p = GetParam();
+    section(3, p.N);
+    r_.qv.Oslabienie[2][3] = p.czesc;
+    r_.qv.Oslabienie[3][3] = p.rodzaj;
+    r_.qv.Oslabienie[4] = {22, p.L2, 33, 0, 0};
+    r_.copy_picture("imlGW2_mimosr_zamoc03.bmp", "qvrys2.bmp");
+    ASSERT_EQ(r_.build(), std::nullopt);
+    const auto& T = r_.qv.Teksty;
+    std::vector<std::string> oczekiwane = {T[104]};
+    for (std::string l : p.linie) {
+        for (const auto& [znak, tekst] :
+             {std::pair<std::string, std::string>{"P0", T[107] + ", "}, {"P1", T[106] + ", "}})
+            if (l.starts_with(znak)) l = tekst + l.substr(2);
+        std::string out;
+        for (std::size_t i = 0; i < l.size();) {
+            if (l[i] == '#') {
+                std::size_t k = i + 1;
+                while (k < l.size() && std::isdigit(static_cast<unsigned char>(l[k]))) ++k;
+                out += T[static_cast<std::size_t>(std::stoi(l.substr(i + 1, k - i - 1)))];
+                i = k;
+            } else {
+                out += l[i++];
+            }
+        }
+        oczekiwane.push_back(out);
+    }
+    EXPECT_EQ(r_.lines(r_.g().Oslabienie_od, r_.g().Oslabienie_do), oczekiwane);
+    EXPECT_EQ(r_.model().obrazek(report::Obrazek::Picture7).zrodlo, "qvrys2.bmp");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EccentricConnection,
+    ::testing::Values(Connection{"WeldedByAFlange", 0, 1, 180, 0, {"P0#100"}},
+                      Connection{"WeldedByTheWeb", 1, 1, 180, 0, {"P1#100"}},
+                      Connection{
+                          "SeveralBoltsInCompression", 0, 2, -20, 0, {"P0#101, #96", "#98 D = 22 mm  #110"}},
+                      Connection{"SeveralBoltsInTension", 0, 2, 20, 0, {"P0#101, #96", "#98 D = 22 mm  "}},
+                      Connection{"SeveralBoltsStaggered",
+                                 1,
+                                 2,
+                                 20,
+                                 70,
+                                 {"P1#101, #97", "#98 D1 = 22 mm   #99 L22 = 70 mm   #98 D2 = 33 mm", ""}},
+                      Connection{"OneBoltInCompression", 0, 3, -20, 0, {"P0#102, #96  #98D = 22 mm", "#110"}},
+                      Connection{"OneBoltStaggeredInTension",
+                                 0,
+                                 3,
+                                 20,
+                                 70,
+                                 {"P0#102, #97", "#98D1 = 22 mm   #99 L22 = 70 mm  #98 D2 = 33 mm", " "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The connection dialog shows an unequal angle's narrower leg first and its wider leg second: the
+// opening words name the leg the user chose.
+TEST(UnequalAngleConnection, NamesTheLegTheUserChose) {
+    for (const auto& [czesc, ramie] :
+         {std::pair{0.0f, "węższym ramieniem"}, std::pair{1.0f, "szerszym ramieniem"}}) {
+        Report r;
+        chain_test::typ(r.c, "knro");
+        sily(r.qv, 20, 0, 0, 0, 0);
+        r.qv.Rodzaj_sprawdzenia = 3;
+        r.qv.Oslabienie[2][3] = czesc;
+        r.qv.Oslabienie[3][3] = 1;  // welded
+        r.copy_picture("imlGW2_mimosr_zamoc03.bmp", "qvrys2.bmp");
+        ASSERT_EQ(r.build(), std::nullopt);
+        const std::string linia = r.line(r.g().Oslabienie_od + 1);
+        EXPECT_NE(linia.find(ramie), std::string::npos) << linia;
+    }
+}
+
+}  // namespace
+}  // namespace report_testing

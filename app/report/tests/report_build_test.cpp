@@ -1,0 +1,296 @@
+// The build as a whole: run mode 1, a torsion-only run, builds that cannot be made, and the
+// reports of checks whose files the real engines left.
+#include "app/report/report_build.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QScrollBar>
+
+#include "app/core/handover_files.h"
+#include "app/core/section_description.h"
+#include "app/core/tests_chain/check_run.h"
+#include "app/core/tests_chain/expectations.h"
+#include "app/report/tests/report_fixture.h"
+#include "support/file_names.h"
+#include "support/text_lines.h"
+#include "ui/qt/picture_box.h"
+
+namespace report_testing {
+namespace {
+
+using chain_test::sily;
+
+// Run mode 1: the task name of the member and force set, cut to 28 characters, in 12 pt with the
+// time; "&Następny zestaw sił" while sets are left; the changed section handed back in Kastrel.MS4.
+// An IPE 300 handed over as force set `nr` of `liczba` of the member `nazwa`.
+void handed_over(Report& r, const char* nazwa, int nr, int liczba) {
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+    r.qv.Tryb_pracy = 1;
+    r.qv.Nazwa_elementu = nazwa;
+    r.qv.Nr_zestawu = static_cast<core::Integer>(nr);
+    r.qv.Liczba_zestawow = static_cast<core::Integer>(liczba);
+    ASSERT_EQ(core::Zapisz_MS3(r.qv, r.c.ctx), std::nullopt);
+}
+
+TEST(RunMode1, TaskNameTimeAndNextForceSet) {
+    Report r;
+    handed_over(r, "Słup S-12", 3, 5);
+    r.qv.Przekroj[4] = core::Slot::integer(12);  // another profile than the one handed over
+    ASSERT_EQ(r.build(), std::nullopt);
+
+    // "Element Słup S-12-zestaw sił nr 3" has 33 characters.
+    EXPECT_EQ(r.qv.Nazwa_zadania, "Element Słup S-12-zestaw sił");
+    const auto tytul = r.printed(r.qv.Nazwa_zadania);
+    ASSERT_TRUE(tytul);
+    EXPECT_EQ(tytul->at, (ui::Point{200, 28}));
+    EXPECT_DOUBLE_EQ(tytul->font.size_pt, 12);
+    const auto godzina = r.printed("09:05");
+    ASSERT_TRUE(godzina);
+    EXPECT_EQ(godzina->at, (ui::Point{320, 20}));
+    EXPECT_TRUE(r.model().mnuNastepny_widoczny);
+    EXPECT_TRUE(r.okno().mnuNastepny->isVisible());
+    EXPECT_EQ(r.c.line("Kastrel.MS4", 4), "12.000");
+    // The body goes on in 8 pt.
+    EXPECT_DOUBLE_EQ(r.printed("IPE300")->font.size_pt, 8);
+
+    // The last set offers no next one; a short name stays whole.
+    Report ostatni;
+    handed_over(ostatni, "S1", 5, 5);
+    ASSERT_EQ(ostatni.build(), std::nullopt);
+    EXPECT_EQ(ostatni.qv.Nazwa_zadania, "Element S1-zestaw sił nr 5");
+    EXPECT_FALSE(ostatni.model().mnuNastepny_widoczny);
+    EXPECT_FALSE(ostatni.okno().mnuNastepny->isVisible());
+    EXPECT_FALSE(ostatni.c.exists("Kastrel.MS4"));
+}
+
+// Every build clears the task name outside run mode 1 and starts from a fresh model.
+TEST(Build, ClearsTheTaskNameAndTheModel) {
+    Report r;
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+    r.qv.Nazwa_zadania = "Hala";
+    ASSERT_EQ(r.build(), std::nullopt);
+    EXPECT_EQ(r.qv.Nazwa_zadania, "");
+    EXPECT_EQ(r.g().Wyniki_od, r.g().Biezacy_wiersz + 1);
+    EXPECT_EQ(r.g().Wyniki_do, r.g().Wyniki_od);
+    EXPECT_EQ(r.model().Wiersze_raportu.size(), 99u);
+    EXPECT_EQ(r.line(98), " ");
+}
+
+// A run that ended with the torsional moment alone shows the section, steel, forces and type
+// picture; it reads no file of an earlier run (none here) and none of the dialogs' data.
+TEST(Build, TorsionOnlyRun) {
+    Report r;
+    chain_test::typ(r.c, "dtss");
+    r.qv.Przekroj[1] = core::Slot::integer(2);
+    r.qv.Przekroj[2] = core::Slot::integer(21);
+    r.qv.Przekroj[3] = core::Slot::real(50);
+    r.qv.Przekroj[4] = core::Slot::real(25);
+    r.qv.Przekroj[5] = core::Slot::real(1.6);
+    r.qv.Przekroj[6] = core::Slot::real(1.0);
+    core::Opis_przekroju(r.qv);
+    compute_properties(r.c);
+    sily(r.qv, 0, 0, 0, 0, 0);
+    r.qv.Ms = 2.5f;
+    r.qv.Tylko_skrecanie = core::kTak;
+    r.qv.Rodzaj_sprawdzenia = 0;
+    r.qv.Zwichrzenie = 1;  // left by an earlier run
+    r.qv.Dane_zwichrzenia[6] = 4000;
+    ASSERT_FALSE(r.c.exists("qvsys.STM"));
+    ASSERT_EQ(r.build(), std::nullopt) << ::testing::PrintToString(r.services.message_texts());
+    const auto& T = r.qv.Teksty;
+    EXPECT_EQ(r.line(r.g().Stal_do), T[62] + "0.0 kN");
+    EXPECT_FALSE(r.model().M_calkowity_jest);
+    EXPECT_EQ(r.line(r.g().Sily_od + 2), std::string(report::kSpacje20) + "Ms=2.5 kNm");
+    EXPECT_TRUE(r.model().obrazek(report::Obrazek::Picture4).widoczny);
+    EXPECT_EQ(r.g().Wyboczenie_do, 0);
+    EXPECT_EQ(r.g().Zwichrzenie_od, 0);
+    EXPECT_EQ(r.g().Zginanie_od, 0);
+    EXPECT_EQ(r.g().Wyniki_od, r.g().Sily_do + 3);
+    EXPECT_FALSE(r.model().obrazek(report::Obrazek::Picture5x).widoczny);
+}
+
+struct Missing {
+    const char* name;
+    const char* plik;       // removed or damaged
+    const char* zawartosc;  // nullptr: removed, else written so
+    const char* komunikat;  // part of the message
+};
+
+class BuildFails : public ::testing::TestWithParam<Missing> {};
+
+// A file the build needs that is missing or does not read stops it with a text naming the file.
+TEST_P(BuildFails, NamingTheFile) {
+    const Missing& p = GetParam();
+    Report r;
+    chain_test::typ(r.c, "dtss");
+    r.qv.Przekroj[1] = core::Slot::integer(2);
+    core::Opis_przekroju(r.qv);
+    sily(r.qv, -100, 0, 0, 0, 0);
+    r.qv.Rodzaj_sprawdzenia = 0;
+    r.qv.Nr_mi = {1, 1};
+    r.stm(0);
+    r.slu({});
+    if (p.zawartosc)
+        support::write_file_atomically(support::resolve(r.c.folder(), p.plik), p.zawartosc);
+    else
+        r.c.remove(p.plik);
+    const core::StepResult blad = r.build();
+    ASSERT_TRUE(blad);
+    EXPECT_NE(blad->text.find(p.komunikat), std::string::npos) << blad->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BuildFails,
+    ::testing::Values(
+        Missing{"NoStabilityFile", "qvsys.STM", nullptr, "Nie znaleziono pliku qvsys.STM"},
+        Missing{"EccentricityNoNumber", "qvsys.STM", "1\r\n1\r\n50\r\nabc\r\n0\r\n",
+                "Błąd czytania pliku qvsys.STM: Niepoprawna liczba \"abc\" w wierszu 4"},
+        Missing{"NoBucklingFile", "qvsys.slu", nullptr, "Nie znaleziono pliku qvsys.slu"},
+        Missing{"BucklingFileTooShort", "qvsys.slu", "0\r\n0\r\n", "Błąd czytania pliku qvsys.slu"},
+        Missing{"NoTypePicture", "qvrys3.bmp", nullptr, "Nie znaleziono pliku qvrys3.bmp"},
+        Missing{"NoSchemePicture", "Gb21.bmp", nullptr, "Nie znaleziono pliku GB21.bmp"},
+        Missing{"PictureThatIsNone", "qvrys3.bmp", "BM", "Nie można odczytać obrazka qvrys3.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The menus are in place; what they do besides going back and ending comes with printing, the
+// exports, the title, the next force set and the beam calculators.
+TEST(Window, MenusSayTheyAreNotAvailableYet) {
+    Report r;
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+    ASSERT_EQ(r.build(), std::nullopt);
+    report::GZ4& okno = r.okno();
+    EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
+    for (const char* nazwa :
+         {"mnuZapiszdoc", "mnuZapisztxt", "mnuDrukuj", "mnuTytul", "mnuBelka2", "mnuBelkaciag"}) {
+        QAction* a = okno.menu_item(QString::fromLatin1(nazwa));
+        ASSERT_NE(a, nullptr) << nazwa;
+        r.services.messages.clear();
+        a->trigger();
+        EXPECT_EQ(r.services.message_texts(),
+                  std::vector<std::string>{"Ta funkcja nie jest jeszcze dostępna w tej wersji programu."})
+            << nazwa;
+    }
+    EXPECT_EQ(okno.mnuDrukuj->text(), "&Drukuj");
+    EXPECT_FALSE(okno.mnuNastepny->isVisible());
+    // The canvas slides inside the frame: the bar reaches the canvas's end.
+    EXPECT_EQ(okno.VScroll->maximum(), report::kWysokoscPlotna - okno.Picture2->parentWidget()->height());
+    okno.VScroll->setValue(okno.VScroll->maximum());
+    EXPECT_EQ(okno.Picture2->y(), -okno.VScroll->maximum());
+    EXPECT_EQ(okno.Picture2->height(), report::kWysokoscPlotna);
+}
+
+// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (the
+// check-run issue's case: N -200 kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without
+// bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm): the report
+// of the folder they leave builds without a message.
+void ipe300_column(Report& r) {
+    ipe300(r.c);
+    sily(r.qv, -200, 40, 0, 0, 0);
+    r.qv.Rodzaj_sprawdzenia = 0;
+    r.qv.Nr_mi = {1, 1};
+    r.qv.Mi = {1, 1, 1};
+    r.qv.Dl_wybocz = {4000, 4000, 4000};
+    auto& d = r.qv.Dane_zwichrzenia;
+    d[2] = 2;
+    d[3] = 4;
+    d[4] = 1;
+    d[5] = 40;
+    d[6] = 4000;
+    // GL4: the end moment 40 kNm of a member with non-sway ends (case 3), not the middle moment.
+    r.services.register_window("GL4", [&r] {
+        const auto os = static_cast<std::size_t>(r.qv.Os_ramy);
+        r.qv.Interakcja_rodzaj[os] = 3;
+        r.qv.Interakcja_M2[os] = {40, 0};
+        r.qv.Moment_srodkowy[os] = 0;
+    });
+}
+
+TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {
+    Report r;
+    ipe300_column(r);
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    r.services.messages.clear();
+    ASSERT_EQ(r.build(), std::nullopt);
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    const auto& T = r.qv.Teksty;
+    // St3S for tmax = 10.7 mm: fd 215 MPa; the engine's buckling lengths; the lateral-torsional
+    // buckling data about x and the end moment of x as the dialog gave it.
+    EXPECT_EQ(r.line(16), T[5] + "St3SX,St3SY,St3S,St3V,St3W");
+    EXPECT_EQ(r.line(r.g().Sily_do + 3), T[1] + "X: L= 4 000 mm");
+    EXPECT_EQ(r.line(r.g().Zwichrzenie_od), T[13] + "X:");
+    EXPECT_NE(r.lines(r.g().Zginanie_od, r.g().Zginanie_do).back().find("40.0 kNm"), std::string::npos);
+    // Sendal's buckling factors (curve a about x, λ̄ = 400/12.46/84.354 = 0.381: φ 0.990; curve b
+    // about y, λ̄ = 1.416: φ 0.418).
+    EXPECT_NEAR(r.model().Fi_wyboczenia[0], 0.990, 6e-4);
+    EXPECT_NEAR(r.model().Fi_wyboczenia[1], 0.418, 6e-4);
+}
+
+// The report of the IPE 300 frame member (sway frame about x, one beam at each end) with its load
+// position, scrolled to the end, for a look.
+TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
+    Report r;
+    ipe300_column(r);
+    core::QV11& qv = r.qv;
+    qv.Nr_mi[0] = 5;
+    qv.Rodzaj_ramy[0] = 1;
+    qv.Schemat_ramy[0] = 0;
+    qv.Stezenia_k1[0] = 1;
+    qv.Stezenia_k2[0] = 1;
+    qv.Stezenie_J = {8356, 0, 0, 0, 8356, 0, 0, 0};
+    qv.Stezenie_dl = {6000, 0, 0, 0, 6000, 0, 0, 0};
+    qv.Stezenie_podparcie = {1, 0, 0, 0, 2, 0, 0, 0};
+    qv.Mi[0] = 0;
+    qv.Polozenie_obciazenia = core::kTak;
+    qv.Dane_zwichrzenia[7] = 150;
+    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    r.services.messages.clear();
+    ASSERT_EQ(r.build_on_window(), std::nullopt);
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    EXPECT_EQ(r.model().Liczba_opisow_stezen[0], 6);
+    EXPECT_GT(r.qv.Mi[0], 1);  // a sway frame member
+    r.screenshot("gz4_ipe300_rama");
+}
+
+// Four equal angles L 80x80x8 laced (N lacing) in both planes, 400 mm apart, under compression.
+TEST(RealEngines, ScreenshotOfALacedFourAngleMember) {
+    Report r;
+    chain_test::typ(r.c, "w4k1");
+    core::QV11& qv = r.qv;
+    qv.Przekroj[1] = core::Slot::real(3.4);
+    qv.Przekroj[2] = core::Slot::integer(10);
+    qv.Przekroj[3] = core::Slot::integer(15);
+    qv.Przekroj[9] = core::Slot::real(400);
+    qv.Przekroj[10] = core::Slot::real(400);
+    qv.Przekroj[11] = core::Slot::integer(1);
+    qv.Przekroj[12] = core::Slot::real(600);
+    qv.Przekroj[13] = core::Slot::real(3.08);
+    qv.Przekroj[14] = core::Slot::real(3.08);
+    qv.Nazwa_profilu = "L80x80x8";
+    core::Opis_przekroju(qv);
+    r.copy_picture("Gwk006.bmp", "qvrys3.bmp");
+    sily(qv, -500, 0, 0, 0, 0);
+    qv.Rodzaj_sprawdzenia = 0;
+    qv.Nr_mi = {1, 1};
+    qv.Mi = {1, 1, 1};
+    qv.Dl_wybocz = {6000, 6000, 6000};
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    r.services.messages.clear();
+    ASSERT_EQ(r.build_on_window(), std::nullopt);
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    const auto& T = qv.Teksty;
+    EXPECT_EQ(r.lines(1, 2), (std::vector<std::string>{"L80x80x8", "Axskr= 3.1 cm2  Ayskr= 3.1 cm2"}));
+    EXPECT_EQ(r.model().obrazek(report::Obrazek::Picture7).zrodlo, "Gsk0.bmp");
+    EXPECT_EQ(r.line(r.g().Sily_do + 3), T[1] + "X: L= 6 000 mm");
+    r.screenshot("gz4_w4k1");
+}
+
+}  // namespace
+}  // namespace report_testing

@@ -1,0 +1,111 @@
+#include "app/report/tests/report_fixture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <cstdlib>
+
+#include "app/core/engine_results.h"
+#include "app/core/exchange_files.h"
+#include "app/core/start.h"
+#include "support/file_names.h"
+#include "support/text_lines.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/tests/qt_app.h"
+
+namespace report_testing {
+
+std::tm fixed_time() {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 14;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    return t;
+}
+
+Report::Report(support::Locale locale) : c(locale), qv(c.qv), services(c.services) {
+    ui::testing::application();
+    // The pictures and the report texts the program folder ships.
+    for (const auto& entry : fs::directory_iterator(PROGRAM_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".bmp") || (name.starts_with("QV") && name.ends_with(".txt")))
+            fs::copy_file(entry.path(), c.folder() / name, fs::copy_options::overwrite_existing);
+    }
+    // The section's type picture as the check run saves it.
+    copy_picture("QVdtss.bmp", "qvrys3.bmp");
+    qv.Jezyk_wynikow[1] = 0;
+    EXPECT_EQ(core::load_report_texts(qv, c.folder()), std::nullopt);
+    qv.Tytul_programu = "Kastrel 2007";
+    qv.Rodzaj_sprawdzenia = 1;
+}
+
+Report::~Report() = default;
+
+void Report::stm(double e_cm) const {
+    const std::string e = std::to_string(e_cm);
+    support::write_file_atomically(c.folder() / "qvsys.STM",
+                                   "1  STAN KRYTYCZNY\r\n1.000\r\n53.812\r\n" + e + "\r\n0.000\r\n");
+}
+
+void Report::slu(const Slu& s) const {
+    const auto pair = [](float mu, float L) {
+        return std::to_string(mu) + "   " + std::to_string(L) + "\r\n";
+    };
+    std::string text;
+    for (int axis = 0; axis < 2; ++axis) {
+        text += "0\r\n0\r\n1\r\n0 0 1\r\n0 0 1\r\n1\r\n0 0 1\r\n0 0 1\r\n";
+        text += axis == 0 ? pair(s.mu_x, s.L_x) : pair(s.mu_y, s.L_y);
+    }
+    text += pair(s.mu_t, s.L_t);
+    text += std::to_string(s.phi_x) + "   " + std::to_string(s.phi_y) + "   " + std::to_string(s.phi_t) +
+            "  fix  fiy  fif\r\n";
+    text += "0.5   0.5  lambda_x_kreska lambda_y_kreska\r\n";
+    support::write_file_atomically(c.folder() / "qvsys.slu", text);
+}
+
+void Report::copy_picture(const std::string& from, const std::string& to) const {
+    fs::copy_file(support::resolve(c.folder(), from), c.folder() / to, fs::copy_options::overwrite_existing);
+}
+
+core::StepResult Report::build() {
+    okno_ = std::make_unique<report::GZ4>(qv, c.ctx, model_);
+    canvas_ = std::make_unique<ui::RecordingCanvas>(okno_->Picture2->width(), report::kWysokoscPlotna);
+    return okno_->Form_Load(*canvas_, fixed_time());
+}
+
+core::StepResult Report::build_on_window() {
+    okno_ = std::make_unique<report::GZ4>(qv, c.ctx, model_);
+    canvas_ = std::make_unique<ui::RecordingCanvas>();
+    return okno_->Form_Load();
+}
+
+void Report::screenshot(const std::string& name) {
+    const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR");
+    const auto save = [dir](QWidget& w, const std::string& file) {
+        if (dir) w.grab().toImage().save(QString::fromStdString((fs::path(dir) / file).string()));
+    };
+    okno_->show();
+    QCoreApplication::processEvents();
+    save(*okno_, name + "_top.png");
+    okno_->VScroll->setValue(okno_->VScroll->maximum());
+    QCoreApplication::processEvents();
+    save(*okno_, name + "_end.png");
+    // The whole canvas with its pictures.
+    save(*okno_->Picture2, name + "_canvas.png");
+}
+
+std::optional<ui::RecordedText> Report::printed(const std::string& text) const {
+    for (const ui::RecordedText& t : canvas_->all<ui::RecordedText>())
+        if (t.text == text) return t;
+    return std::nullopt;
+}
+
+void compute_properties(chain_test::AppChain& c) {
+    ASSERT_EQ(core::Zapisz_web(c.qv, c.ctx), std::nullopt);
+    ASSERT_TRUE(c.engine("Ferrad")) << c.status();
+    ASSERT_EQ(core::Czytaj_par(c.qv, c.ctx), std::nullopt);
+}
+
+}  // namespace report_testing

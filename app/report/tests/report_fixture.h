@@ -1,0 +1,82 @@
+#pragma once
+// What the report tests share: a program folder of the chain tests (the shipped catalogues and
+// the engine programs, app/core/tests_chain) with the pictures and the report texts of the build
+// beside them, the shared state of a check, and the real results window GZ4 built offscreen with
+// its report recorded on a ui::RecordingCanvas.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/tests_chain/app_chain.h"
+#include "app/core/tests_chain/sections.h"
+#include "app/report/gz4.h"
+#include "app/report/report_model.h"
+#include "ui/recording_canvas.h"
+
+namespace report_testing {
+
+namespace fs = std::filesystem;
+
+// The time a test's report is built at: 9:05.
+std::tm fixed_time();
+
+// A Sendal-form qvsys.slu: the factor and length of each axis and of torsional buckling, and the
+// buckling factors.
+struct Slu {
+    float mu_x = 1, L_x = 3000, mu_y = 1, L_y = 3000, mu_t = 1, L_t = 3000;
+    float phi_x = 0.9f, phi_y = 0.5f, phi_t = 0.7f;
+};
+
+class Report {
+public:
+    explicit Report(support::Locale locale = support::Locale::point());
+    ~Report();
+
+    chain_test::AppChain c;
+    core::QV11& qv;
+    ui::ScriptedServices& services;
+
+    // qvsys.STM as the local-stability engine of compressed walls leaves it, e [cm] on line 4.
+    void stm(double e_cm) const;
+    void slu(const Slu& s) const;
+    // A picture of the program folder copied under another name (a dialog's saved picture).
+    void copy_picture(const std::string& from, const std::string& to) const;
+
+    // The real GZ4 built at 9:05 with its report recorded.
+    core::StepResult build();
+    // The real GZ4 built on its own canvas, as the program builds it.
+    core::StepResult build_on_window();
+    // Shows the window and, when KASTREL_SCREENSHOT_DIR names a folder, saves its picture at the
+    // top and scrolled to the end of its canvas, and the whole canvas (name + "_top.png",
+    // "_end.png", "_canvas.png").
+    void screenshot(const std::string& name);
+
+    report::GZ4& okno() { return *okno_; }
+    const report::ModelRaportu& model() const { return model_; }
+    const report::GraniceBlokow& g() const { return model_.granice; }
+    std::vector<std::string> lines(int od, int do_) const { return model_.wiersze(od, do_); }
+    const std::string& line(int n) const { return model_.wiersz(n); }
+    const ui::RecordingCanvas& canvas() const { return *canvas_; }
+    std::vector<ui::RecordedText> texts() const { return canvas_->all<ui::RecordedText>(); }
+    // The first recorded text equal to `text`.
+    std::optional<ui::RecordedText> printed(const std::string& text) const;
+
+private:
+    report::ModelRaportu model_;
+    std::unique_ptr<report::GZ4> okno_;
+    std::unique_ptr<ui::RecordingCanvas> canvas_;
+};
+
+// The section properties of the check as the properties engine computed them (Ferrad through the
+// application's writer and reader).
+void compute_properties(chain_test::AppChain& c);
+
+// IPE 300 (DIPE.WAL record 11).
+inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3, 11, "IPE300"); }
+
+}  // namespace report_testing
