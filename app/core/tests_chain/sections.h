@@ -91,6 +91,11 @@ inline void two_welded_i_branches(AppChain& c, float h, float bf, float tf, floa
     c.dialogi.GW0(1, l1);
 }
 
+// Forces as the shared state holds them after the force input: N [kN], Mx, My [kNm], Vx, Vy [kN].
+inline void sily(core::QV11& qv, float N, float Mx, float My, float Vx, float Vy) {
+    qv.Sily = {N, Mx, My, Vx, Vy, 0, 0, 0, 0, 0, 0, 0};
+}
+
 // Forces typed into the force boxes: N [kN] (> 0 tension), Mx, My [kNm], Vx, Vy [kN].
 inline void sily(AppChain& c, float N, float Mx, float My, float Vx, float Vy) {
     c.qv.Sily = {};

@@ -9,7 +9,6 @@
 
 #include "app/core/handover_files.h"
 #include "app/core/section_description.h"
-#include "app/core/tests_chain/check_run.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/tests/report_fixture.h"
 #include "support/file_names.h"
@@ -192,24 +191,17 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
 // of the folder they leave builds without a message.
 void ipe300_column(Report& r) {
     ipe300(r.c);
-    sily(r.qv, -200, 40, 0, 0, 0);
-    r.qv.Rodzaj_sprawdzenia = 0;
-    r.qv.Nr_mi = {1, 1};
-    r.qv.Mi = {1, 1, 1};
-    r.qv.Dl_wybocz = {4000, 4000, 4000};
-    auto& d = r.qv.Dane_zwichrzenia;
-    d[2] = 2;
-    d[3] = 4;
-    d[4] = 1;
-    d[5] = 40;
-    d[6] = 4000;
-    // GL4: the end moment 40 kNm of a member with non-sway ends (case 3), not the middle moment.
-    r.services.register_window("GL4", [&r] {
-        const auto os = static_cast<std::size_t>(r.qv.Os_ramy);
-        r.qv.Interakcja_rodzaj[os] = 3;
-        r.qv.Interakcja_M2[os] = {40, 0};
-        r.qv.Moment_srodkowy[os] = 0;
-    });
+    chain_test::sily(r.c, -200, 40, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 4000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 40,
+                      .WSKwar = 1})
+        .GL4({40, 0});
 }
 
 TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {
@@ -237,18 +229,31 @@ TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {
 TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
     Report r;
     ipe300_column(r);
-    core::QV11& qv = r.qv;
-    qv.Nr_mi[0] = 5;
-    qv.Rodzaj_ramy[0] = 1;
-    qv.Schemat_ramy[0] = 0;
-    qv.Stezenia_k1[0] = 1;
-    qv.Stezenia_k2[0] = 1;
-    qv.Stezenie_J = {8356, 0, 0, 0, 8356, 0, 0, 0};
-    qv.Stezenie_dl = {6000, 0, 0, 0, 6000, 0, 0, 0};
-    qv.Stezenie_podparcie = {1, 0, 0, 0, 2, 0, 0, 0};
-    qv.Mi[0] = 0;
-    qv.Polozenie_obciazenia = core::kTak;
-    qv.Dane_zwichrzenia[7] = 150;
+    // QV8A after the frame dialog GL1A: a sway frame about x with one beam at each end; Sendal
+    // computes the factor.
+    r.services.register_window("QV8A", [&r] {
+        core::QV11& qv = r.qv;
+        qv.Nr_mi = {5, 1};
+        qv.Mi = {0, 1, 1};
+        qv.Dl_wybocz = {4000, 4000, 4000};
+        qv.Rodzaj_ramy[0] = 1;
+        qv.Schemat_ramy[0] = 0;
+        qv.Stezenia_k1[0] = 1;
+        qv.Stezenia_k2[0] = 1;
+        qv.Stezenie_J = {8356, 0, 0, 0, 8356, 0, 0, 0};
+        qv.Stezenie_dl = {6000, 0, 0, 0, 6000, 0, 0, 0};
+        qv.Stezenie_podparcie = {1, 0, 0, 0, 2, 0, 0, 0};
+        qv.Anulowano = 0;
+        core::Zapisz_slu(qv, r.c.ctx);
+    });
+    // The load 150 mm above the axis, confirmed in GM4.
+    r.c.dialogi.zwichrzenie({.przypadek = 2,
+                             .l1_mm = 4000,
+                             .dialogi = {"GM3", "GM7", "GM6", "GM4"},
+                             .WSKobc = 4,
+                             .M2_kNm = 40,
+                             .WSKwar = 1,
+                             .ao_mm = 150});
     r.copy_picture("Gz17.bmp", "Gzsys.bmp");
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
@@ -269,18 +274,13 @@ TEST(RealEngines, ScreenshotOfALacedFourAngleMember) {
     qv.Przekroj[3] = core::Slot::integer(15);
     qv.Przekroj[9] = core::Slot::real(400);
     qv.Przekroj[10] = core::Slot::real(400);
-    qv.Przekroj[11] = core::Slot::integer(1);
-    qv.Przekroj[12] = core::Slot::real(600);
-    qv.Przekroj[13] = core::Slot::real(3.08);
-    qv.Przekroj[14] = core::Slot::real(3.08);
     qv.Nazwa_profilu = "L80x80x8";
     core::Opis_przekroju(qv);
     r.copy_picture("Gwk006.bmp", "qvrys3.bmp");
-    sily(qv, -500, 0, 0, 0, 0);
-    qv.Rodzaj_sprawdzenia = 0;
-    qv.Nr_mi = {1, 1};
-    qv.Mi = {1, 1, 1};
-    qv.Dl_wybocz = {6000, 6000, 6000};
+    chain_test::sily(r.c, -500, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    // GW0: N lacing (1) of 600 mm, the lacing bars' areas 3.08 cm2 in both planes; QV8A: 6 m, m = 1.
+    r.c.dialogi.GW0(1, 600, 3.08f, 3.08f).QV8A({6000, 1}, {6000, 1}, {6000, 1});
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
     ASSERT_EQ(r.build_on_window(), std::nullopt);
