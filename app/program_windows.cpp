@@ -1,7 +1,9 @@
 #include "app/program_windows.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
+#include "app/beam_single/windows/single_span_windows.h"
 #include "app/core/qv11_state.h"
 
 namespace app {
@@ -18,10 +20,19 @@ void show_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     okna.GZ3->activateWindow();
 }
 
+// After a beam computation that failed in its arithmetic: "Akceptacja przekroju" and the default
+// mouse pointer back in the main window.
+void unlock_acceptance(OknaProgramu& okna) {
+    if (!okna.QV1) return;
+    okna.QV1->cmdWlasciwosci->setEnabled(true);
+    okna.QV1->unsetCursor();
+}
+
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
+    beam_single::register_single_span_windows(qv, ctx, okna.belka, [&okna] { unlock_acceptance(okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

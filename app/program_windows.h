@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/beam_single/beam_model.h"
 #include "app/core/context.h"
 #include "app/section/gz3.h"
 #include "app/section/qv1.h"
@@ -24,6 +25,8 @@ namespace app {
 struct OknaProgramu {
     std::unique_ptr<section::QV1> QV1;
     QPointer<section::GZ3> GZ3;  // owned by the main window; null once its OK has unloaded it
+    // The beam calculators' state, kept for the program's run (their loads survive their windows).
+    beam_single::SingleSpanBeam belka;
 };
 
 // Registers the windows opened by name with the services of `ctx`.

@@ -209,6 +209,10 @@ void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now) 
     } else if (qv.Nazwa_zadania.empty()) {
         core::Podaj_nazwe_zadania(qv, ctx);
         Buduj_naglowek(qv, ctx, now);
+    } else if (qv.Naglowek[1].empty()) {
+        // A task name given in a results window before any page was printed: the header was
+        // never built, and the title block would lack the program's and the project's lines.
+        Buduj_naglowek(qv, ctx, now);
     }
 }
 

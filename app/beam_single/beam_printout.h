@@ -31,7 +31,8 @@ inline constexpr Single kDolListyDalej_mm = 235.0f;
 
 // The header before a page is written: in run mode 1 header line 7 takes the task name and the
 // header is rebuilt; otherwise, without a task name, the name is asked for (core's prompt) and the
-// header rebuilt; with one, the header and the page number stay as they are.
+// header rebuilt; with one, the header and the page number stay as they are, unless the header
+// was never built (a task name typed in a results window before the first page).
 void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now);
 
 // The page itself, from the results and the header lines; a further page rebuilds the header.

@@ -236,7 +236,13 @@ TEST_F(StronaBelki, TwoHeaderRebuildsAdvanceThePageNumberByTwo) {
 }
 
 TEST_F(StronaBelki, TheHeaderBeforeAPageFollowsTheRunModeAndTheTaskName) {
-    // Run mode 0 with a task name: nothing changes, consecutive pages show one number.
+    // Run mode 0 with a task name but a header never built (the name typed in a results window
+    // before the first page): the header is built once.
+    przygotuj_naglowek(qv, ctx, now);
+    EXPECT_EQ(qv.Naglowek[1], "KASTREL 2007 - statyka");
+    EXPECT_EQ(qv.Numer_strony, 2);
+    qv.Numer_strony = 1;
+    // Run mode 0 with a task name and a header: nothing changes, consecutive pages show one number.
     przygotuj_naglowek(qv, ctx, now);
     EXPECT_EQ(qv.Numer_strony, 1);
     EXPECT_TRUE(services.input_prompts.empty());
