@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include "app/beam_multi/windows/continuous_beam_windows.h"
 #include "app/beam_single/windows/single_span_windows.h"
 #include "app/core/qv11_state.h"
 
@@ -33,6 +34,7 @@ void unlock_acceptance(OknaProgramu& okna) {
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
     beam_single::register_single_span_windows(qv, ctx, okna.belka, [&okna] { unlock_acceptance(okna); });
+    beam_multi::register_continuous_beam_windows(qv, ctx, okna.belkac, [&okna] { unlock_acceptance(okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

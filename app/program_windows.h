@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/beam_multi/calculator_state.h"
 #include "app/beam_single/beam_model.h"
 #include "app/core/context.h"
 #include "app/section/gz3.h"
@@ -27,6 +28,7 @@ struct OknaProgramu {
     QPointer<section::GZ3> GZ3;  // owned by the main window; null once its OK has unloaded it
     // The beam calculators' state, kept for the program's run (their loads survive their windows).
     beam_single::SingleSpanBeam belka;
+    beam_multi::StanBelkiCiaglej belkac;
 };
 
 // Registers the windows opened by name with the services of `ctx`.

@@ -15,7 +15,7 @@ public:
     WierszSily entry(int r) const override {
         const auto i = static_cast<std::size_t>(r);
         return forces() ? WierszSily{dane_.Sila_k[i], dane_.Sila_wsp[i], dane_.Sila_a[i]}
-                      : WierszSily{dane_.Moment_k[i], dane_.Moment_wsp[i], dane_.Moment_a[i]};
+                        : WierszSily{dane_.Moment_k[i], dane_.Moment_wsp[i], dane_.Moment_a[i]};
     }
     Single design_value(int r) const override {
         const auto i = static_cast<std::size_t>(r);
@@ -84,6 +84,8 @@ std::unique_ptr<ListaPunktowa> moment_list(BeamData& dane) {
     return std::make_unique<ListaPunktowaBelki>(dane, RodzajPunktowy::moment);
 }
 
-std::unique_ptr<ListaCiaglych> distributed_load_list(BeamData& dane) { return std::make_unique<ListaObciazenBelki>(dane); }
+std::unique_ptr<ListaCiaglych> distributed_load_list(BeamData& dane) {
+    return std::make_unique<ListaObciazenBelki>(dane);
+}
 
 }  // namespace beam_single

@@ -15,6 +15,7 @@
 
 #include "app/beam_single/beam_model.h"
 #include "app/beam_single/print_sequence.h"
+#include "app/beam_single/windows/data_window_controls.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 
@@ -32,13 +33,13 @@ namespace beam_single {
 
 class LiniaPozioma;
 
-class Belka_dane : public QDialog {
+class Belka_dane : public QDialog, public KontrolkiDanych {
     Q_OBJECT
 public:
     // `odblokuj_akceptacje` gives the main window's "Akceptacja przekroju" back after a computation
     // that failed in its arithmetic (any failure but a division by zero).
-    Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka, std::function<void()> odblokuj_akceptacje,
-               QWidget* parent = nullptr);
+    Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka,
+               std::function<void()> odblokuj_akceptacje, QWidget* parent = nullptr);
 
     // The opening: supports from Belka.cfg, the span from the member's data, the loads, Jx of the
     // current section, the buttons of the lists.
@@ -59,24 +60,11 @@ public:
     void mnuDrukuj_Click();
     void mnuZapiszEMF_Click();
 
-    // ---- Controls ----
+    // ---- Controls (beside those of KontrolkiDanych) ----
     ui::PictureBox* Picture1 = nullptr;  // the sketch
     LiniaPozioma* Line1 = nullptr;       // the beam axis in the sketch
     QPushButton* cmdLewaP = nullptr;
     QPushButton* cmdPrawaP = nullptr;
-    QLineEdit* Text1 = nullptr;  // span [mm]
-    QLineEdit* Text2 = nullptr;  // second moment of area [cm4]
-    QGroupBox* frmE = nullptr;
-    QRadioButton* opt205 = nullptr;
-    QRadioButton* Option1 = nullptr;  // "210 GPa"
-    QPushButton* cmdDodajP = nullptr;
-    QPushButton* cmdDodajq = nullptr;
-    QPushButton* cmdDodajM = nullptr;
-    QPushButton* cmdEdytP = nullptr;
-    QPushButton* cmdEdytq = nullptr;
-    QPushButton* cmdEdytM = nullptr;
-    QPushButton* cmdOblicz = nullptr;
-    QPushButton* cmdExit = nullptr;
     QAction* mnuDrukuj = nullptr;
     QAction* mnuZapiszEMF = nullptr;
     QAction* mnuSchow = nullptr;

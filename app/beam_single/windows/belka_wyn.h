@@ -18,11 +18,11 @@ public:
     // texts; returns the shift [twips].
     Integer show_results(const BeamResults& w);
 
-    QLabel* Label1 = nullptr;               // "Wykresy momentów zginających i ugięć:"
-    QLabel* Label4 = nullptr;               // "Reakcje:"
-    std::array<QLabel*, 4> Label5{};        // RA, RB, MA, MB rows, hidden until filled
-    std::array<QLabel*, 2> Label2{};        // largest and smallest moment
-    QLabel* Label3 = nullptr;               // largest deflection
+    QLabel* Label1 = nullptr;         // "Wykresy momentów zginających i ugięć:"
+    QLabel* Label4 = nullptr;         // "Reakcje:"
+    std::array<QLabel*, 4> Label5{};  // RA, RB, MA, MB rows, hidden until filled
+    std::array<QLabel*, 2> Label2{};  // largest and smallest moment
+    QLabel* Label3 = nullptr;         // largest deflection
 };
 
 }  // namespace beam_single

@@ -61,8 +61,8 @@ void LiniaPozioma::set_line(int X1, int X2, int Y) {
 }
 
 QToolBar* toolbar(QWidget* parent, const QString& nazwa, int height,
-                         std::initializer_list<std::pair<const char*, const char*>> klawisze_i_podpisy,
-                         std::function<void(const QString&)> na_klawisz) {
+                  std::initializer_list<std::pair<const char*, const char*>> klawisze_i_podpisy,
+                  std::function<void(const QString&)> na_klawisz) {
     auto* pasek = new QToolBar(parent);
     pasek->setObjectName(nazwa);
     pasek->setMovable(false);

@@ -72,8 +72,8 @@ private:
 // A toolbar across the top of `parent`, `height` twips high, one button per key (the key is the
 // action's name, the caption its text); a button press calls `na_klawisz` with its key.
 QToolBar* toolbar(QWidget* parent, const QString& nazwa, int height,
-                         std::initializer_list<std::pair<const char*, const char*>> klawisze_i_podpisy,
-                         std::function<void(const QString&)> na_klawisz);
+                  std::initializer_list<std::pair<const char*, const char*>> klawisze_i_podpisy,
+                  std::function<void(const QString&)> na_klawisz);
 
 // The colour of the toolkit's number &H00BBGGRR&.
 QColor vb_color(unsigned long bgr);

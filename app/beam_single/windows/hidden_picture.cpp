@@ -6,7 +6,8 @@
 namespace beam_single {
 
 bool save_Belka_ukr(const std::function<void(ui::Canvas&)>& rysuj, const std::filesystem::path& plik) {
-    ui::PainterCanvas Belka_ukr(ui::twips_to_pixels(kSzerokoscBelka_ukr), ui::twips_to_pixels(kWysokoscBelka_ukr));
+    ui::PainterCanvas Belka_ukr(ui::twips_to_pixels(kSzerokoscBelka_ukr),
+                                ui::twips_to_pixels(kWysokoscBelka_ukr));
     Belka_ukr.set_scale_mode(ui::ScaleMode::twips);
     rysuj(Belka_ukr);
     return Belka_ukr.save(plik);

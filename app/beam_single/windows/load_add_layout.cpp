@@ -31,7 +31,8 @@ void draw_load_picture(ui::Canvas& c, Obraz obraz) {
     d.L_belki = 1000;
     if (obraz == Obraz::sila) d.LiczbaP = 1, d.Sila_k[1] = 1, d.Sila_a[1] = 550;
     if (obraz == Obraz::moment) d.LiczbaM = 1, d.Moment_k[1] = 1, d.Moment_a[1] = 550;
-    if (obraz == Obraz::ciagle) d.Liczbaq = 1, d.Obc_qa_k[1] = 1, d.Obc_qb_k[1] = 2, d.Obc_a[1] = 300, d.Obc_b[1] = 850;
+    if (obraz == Obraz::ciagle)
+        d.Liczbaq = 1, d.Obc_qa_k[1] = 1, d.Obc_qb_k[1] = 2, d.Obc_a[1] = 300, d.Obc_b[1] = 850;
     Rysuj_szkic(c, d, kOsObrazu);
     c.set_draw_width(2);
     c.line(kOsObrazu[0], kOsObrazu[2], kOsObrazu[1], kOsObrazu[2]);
@@ -53,27 +54,31 @@ ui::PictureBox* load_picture(QWidget* parent, Obraz obraz) {
     return box;
 }
 
-QLineEdit* number_box(QWidget* parent, const QString& nazwa, const char* tekst, int left, int top, int width = 855) {
+QLineEdit* number_box(QWidget* parent, const QString& nazwa, const char* tekst, int left, int top,
+                      int width = 855) {
     auto* box = named(new QLineEdit(QString::fromLatin1(tekst), parent), nazwa, left, top, width, 285);
     return box;
 }
 
 QToolBar* add_toolbar(OknoObciazenia* okno, std::function<void(const QString&)> na_klawisz) {
     return toolbar(okno, QStringLiteral("tlbBelka"), 420, {{"Anuluj", "Anuluj"}, {"Odswiez", "Odśwież"}},
-                          std::move(na_klawisz));
+                   std::move(na_klawisz));
 }
 
 QPushButton* ok_button(QWidget* parent, int left, int top) {
-    auto* b = named(new QPushButton(QStringLiteral("OK"), parent), QStringLiteral("cmdOK"), left, top, 1335, 495);
+    auto* b =
+        named(new QPushButton(QStringLiteral("OK"), parent), QStringLiteral("cmdOK"), left, top, 1335, 495);
     b->setDefault(true);
     return b;
 }
 
 }  // namespace
 
-DodaniePunktowe::DodaniePunktowe(ListaPunktowa& lista, core::Context& ctx, const WariantOkienObciazen& wariant,
-                                 const char* nazwa, const QString& tytul, QWidget* parent)
-    : OknoObciazenia(ctx, QString::fromLatin1(nazwa) + QString::fromLatin1(wariant.przyrostek), tytul, parent),
+DodaniePunktowe::DodaniePunktowe(ListaPunktowa& lista, core::Context& ctx,
+                                 const WariantOkienObciazen& wariant, const char* nazwa, const QString& tytul,
+                                 QWidget* parent)
+    : OknoObciazenia(ctx, QString::fromLatin1(nazwa) + QString::fromLatin1(wariant.przyrostek), tytul,
+                     parent),
       lista_(lista),
       wariant_(wariant) {
     set_client_size(4935, 3300);
@@ -87,25 +92,29 @@ DodaniePunktowe::DodaniePunktowe(ListaPunktowa& lista, core::Context& ctx, const
     install_numeric_filter();
 }
 
-Belka_P::Belka_P(ListaPunktowa& sily, core::Context& ctx, const WariantOkienObciazen& wariant, QWidget* parent)
+Belka_P::Belka_P(ListaPunktowa& sily, core::Context& ctx, const WariantOkienObciazen& wariant,
+                 QWidget* parent)
     : DodaniePunktowe(sily, ctx, wariant, "Belka_P", QStringLiteral("Dodanie siły"), parent) {
     Ile_sil = numer_ = label_at(this, QStringLiteral("Ile_sil"), QStringLiteral("Siła nr "), 120, 540);
-    Label1[0] = named(new KlikanaEtykieta(QStringLiteral("Char. siła P"), this), indexed("Label1", 0), 2040, 600,
-                        1395, 255);
+    Label1[0] = named(new KlikanaEtykieta(QStringLiteral("Char. siła P"), this), indexed("Label1", 0), 2040,
+                      600, 1395, 255);
     label_at(this, indexed("Label3", 0), QStringLiteral("kN"), 4395, 600);
     label_at(this, QStringLiteral("Label5"), QStringLiteral("Współczynnik obciążenia"), 1560, 1080);
     label_at(this, QStringLiteral("Label2"), QStringLiteral("Odległość a"), 2040, 1560);
     label_at(this, QStringLiteral("Label4"), QStringLiteral("mm"), 4395, 1560);
     if (wariant.opis_odleglosci)
-        Label6 = label_at(this, QStringLiteral("Label6"), QStringLiteral("(od lewego końca belki)"), 2040, 1860);
+        Label6 =
+            label_at(this, QStringLiteral("Label6"), QStringLiteral("(od lewego końca belki)"), 2040, 1860);
     Label1[1] = named(new KlikanaEtykieta(QStringLiteral("Siła obliczeniowa P"), this), indexed("Label1", 1),
-                        120, 2280, 3240, 255);
+                      120, 2280, 3240, 255);
     connect(Text1, &QLineEdit::textChanged, this, [this] { show_design_force(); });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { show_design_force(); });
-    for (KlikanaEtykieta* l : Label1) connect(l, &KlikanaEtykieta::clicked, this, [this] { show_design_force(); });
+    for (KlikanaEtykieta* l : Label1)
+        connect(l, &KlikanaEtykieta::clicked, this, [this] { show_design_force(); });
 }
 
-Belka_M::Belka_M(ListaPunktowa& momenty, core::Context& ctx, const WariantOkienObciazen& wariant, QWidget* parent)
+Belka_M::Belka_M(ListaPunktowa& momenty, core::Context& ctx, const WariantOkienObciazen& wariant,
+                 QWidget* parent)
     : DodaniePunktowe(momenty, ctx, wariant, "Belka_M", QStringLiteral("Dodanie momentu"), parent) {
     Ile_mom = numer_ = label_at(this, QStringLiteral("Ile_mom"), QStringLiteral("Moment nr "), 120, 540);
     label_at(this, QStringLiteral("Label1"), QStringLiteral("Char. moment M"), 2040, 600);
@@ -113,8 +122,8 @@ Belka_M::Belka_M(ListaPunktowa& momenty, core::Context& ctx, const WariantOkienO
     label_at(this, QStringLiteral("Label6"), QStringLiteral("Współczynnik obciążenia"), 1560, 1080);
     label_at(this, QStringLiteral("Label2"), QStringLiteral("Odległość a"), 2040, 1560);
     label_at(this, QStringLiteral("Label4"), QStringLiteral("mm"), 4395, 1560);
-    Label5 = named(new QLabel(QStringLiteral("Moment obliczeniowy M"), this), QStringLiteral("Label5"), 120, 2280,
-                     3240, 255);
+    Label5 = named(new QLabel(QStringLiteral("Moment obliczeniowy M"), this), QStringLiteral("Label5"), 120,
+                   2280, 3240, 255);
     for (QLineEdit* box : {Text1, Text3}) {
         connect(box, &QLineEdit::textChanged, this, [this] { show_design_moment_typed(); });
         connect(box, &QLineEdit::editingFinished, this, [this] { show_design_moment_typed(); });
@@ -143,10 +152,10 @@ Belka_q::Belka_q(ListaCiaglych& obciazenia, core::Context& ctx, const WariantOki
     label_at(this, indexed("Label4", 1), QStringLiteral("mm"), 6375, 1080);
     label_at(this, QStringLiteral("Label6"), QStringLiteral("Współczynnik obciążenia"), 2040, 1560);
     Text3 = number_box(this, QStringLiteral("Text3"), "1", 4320, 1530, 735);
-    Label5[0] = named(new QLabel(QStringLiteral("Obciążenie obliczeniowe q1"), this), indexed("Label5", 0), 2040,
-                        2160, 4560, 255);
-    Label5[1] = named(new QLabel(QStringLiteral("Obciążenie obliczeniowe q2"), this), indexed("Label5", 1), 2040,
-                        2460, 4560, 255);
+    Label5[0] = named(new QLabel(QStringLiteral("Obciążenie obliczeniowe q1"), this), indexed("Label5", 0),
+                      2040, 2160, 4560, 255);
+    Label5[1] = named(new QLabel(QStringLiteral("Obciążenie obliczeniowe q2"), this), indexed("Label5", 1),
+                      2040, 2460, 4560, 255);
     cmdOK = ok_button(this, 5400, 2880);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     for (int i = 0; i < 2; ++i) {

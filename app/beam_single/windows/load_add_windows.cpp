@@ -60,9 +60,9 @@ void Belka_q::Form_Load() {
 
 void Belka_q::show_intensity(int i, core::Single wsp) {
     const core::Single q = number_in(Text1[static_cast<std::size_t>(i)]);
-    Label5[static_cast<std::size_t>(i)]->setText(
-        (i == 0 ? QStringLiteral("Obciążenie obliczeniowe q1 = ") : QStringLiteral("Obciążenie obliczeniowe q2 = ")) +
-        formatted(wsp * q, "###0.00") + QStringLiteral(" kN/m"));
+    Label5[static_cast<std::size_t>(i)]->setText((i == 0 ? QStringLiteral("Obciążenie obliczeniowe q1 = ")
+                                                         : QStringLiteral("Obciążenie obliczeniowe q2 = ")) +
+                                                 formatted(wsp * q, "###0.00") + QStringLiteral(" kN/m"));
 }
 
 void Belka_q::show_design_intensity(int i) { show_intensity(i, number_in(Text3)); }

@@ -57,8 +57,8 @@ protected:
 class Belka_P : public DodaniePunktowe {
     Q_OBJECT
 public:
-    Belka_P(ListaPunktowa& sily, core::Context& ctx, const WariantOkienObciazen& wariant = kOknaJednoprzeslowe,
-            QWidget* parent = nullptr);
+    Belka_P(ListaPunktowa& sily, core::Context& ctx,
+            const WariantOkienObciazen& wariant = kOknaJednoprzeslowe, QWidget* parent = nullptr);
 
     // Text1_Change, Text3_LostFocus, Label1_Click and "Odswiez": "Siła obliczeniowa P " with the
     // design force ("####0.0") and " kN" in Label1(1).

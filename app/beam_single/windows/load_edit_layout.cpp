@@ -58,7 +58,7 @@ void column_heading(QWidget* parent, const QString& tekst, Kolumna k, int y) {
 
 QToolBar* edit_toolbar(QWidget* okno, std::function<void(const QString&)> na_klawisz) {
     return toolbar(okno, QStringLiteral("tlbToolbar1"), 420, {{"Wroc", "Wróć"}, {"Odswiez", "Odśwież"}},
-                          std::move(na_klawisz));
+                   std::move(na_klawisz));
 }
 
 QPushButton* ok_button(QWidget* parent) {
@@ -76,14 +76,18 @@ int fit_height(QDialog* okno, QPushButton* ok, const Geometria& g, int szerokosc
     return wysokosc;
 }
 
-const Geometria& geometry_of(RodzajPunktowy rodzaj) { return rodzaj == RodzajPunktowy::sila ? kSily : kMomenty; }
+const Geometria& geometry_of(RodzajPunktowy rodzaj) {
+    return rodzaj == RodzajPunktowy::sila ? kSily : kMomenty;
+}
 
 }  // namespace
 
-EdycjaPunktowych::EdycjaPunktowych(ListaPunktowa& lista, core::Context& ctx, const WariantOkienObciazen& wariant,
-                                   const char* nazwa, const QString& tytul, const QString& naglowek_wartosci,
+EdycjaPunktowych::EdycjaPunktowych(ListaPunktowa& lista, core::Context& ctx,
+                                   const WariantOkienObciazen& wariant, const char* nazwa,
+                                   const QString& tytul, const QString& naglowek_wartosci,
                                    const QString& naglowek_obliczeniowej, QWidget* parent)
-    : OknoObciazenia(ctx, QString::fromLatin1(nazwa) + QString::fromLatin1(wariant.przyrostek), tytul, parent),
+    : OknoObciazenia(ctx, QString::fromLatin1(nazwa) + QString::fromLatin1(wariant.przyrostek), tytul,
+                     parent),
       lista_(lista) {
     const Geometria& g = geometry_of(lista.kind());
     const int wiersze = lista.capacity();
@@ -119,9 +123,9 @@ Belka_edytM::Belka_edytM(ListaPunktowa& momenty, core::Context& ctx, const Waria
                          QWidget* parent)
     : EdycjaPunktowych(momenty, ctx, wariant, "Belka_edytM", QStringLiteral("Edycja lub usuwanie momentów"),
                        QStringLiteral("M charakt.[kNm]"), QStringLiteral("M obl.[kNm]"), parent) {
-    Label1->setText(
-        QStringLiteral("Możesz zmienić położenie i wielkość momentu lun wielkość współczynnika obc. . Aby  usunąć "
-                       "moment przypisz mu wartość zero."));
+    Label1->setText(QStringLiteral(
+        "Możesz zmienić położenie i wielkość momentu lun wielkość współczynnika obc. . Aby  usunąć "
+        "moment przypisz mu wartość zero."));
 }
 
 Belka_edytq::Belka_edytq(ListaCiaglych& obciazenia, core::Context& ctx, const WariantOkienObciazen& wariant,
@@ -133,11 +137,12 @@ Belka_edytq::Belka_edytq(ListaCiaglych& obciazenia, core::Context& ctx, const Wa
     const int y0 = g.rows_top();
     Height = fit_height(this, cmdOK = ok_button(this), g, kSzerokoscObciazen, obciazenia.count());
     tlbToolbar1 = edit_toolbar(this, [this](const QString& key) { tlbToolbar1_ButtonClick(key); });
-    Label1 = instruction_label(this, qs(wariant.instrukcja_obciazen), kSzerokoscObciazen, y0 - 300 - 480 - 60);
+    Label1 =
+        instruction_label(this, qs(wariant.instrukcja_obciazen), kSzerokoscObciazen, y0 - 300 - 480 - 60);
     constexpr Kolumna kNr{120, 375}, kQa{600, 1095}, kA{1800, 855}, kQb{2760, 1095}, kB{3960, 855},
         kWsp{4920, 855}, kQaObl{5880, 1095}, kQbObl{7080, 1095};
     const std::pair<Kolumna, const char*> naglowki[] = {
-        {kQa, "qachar.[kN/m]"}, {kA, "a [mm]"},         {kQb, "qb char.[kN/m]"},   {kB, "b [mm]"},
+        {kQa, "qachar.[kN/m]"}, {kA, "a [mm]"},           {kQb, "qb char.[kN/m]"}, {kB, "b [mm]"},
         {kWsp, "wsp. obc."},    {kQaObl, "qaobl.[kN/m]"}, {kQbObl, "qbobl.[kN/m]"}};
     for (const auto& [k, tekst] : naglowki) column_heading(this, QString::fromUtf8(tekst), k, y0 - 300);
     for (int r = 0; r < obciazenia.capacity(); ++r) {

@@ -11,7 +11,8 @@ namespace {
 template <class... Kolumny>
 void show_rows(int liczba, const Kolumny&... kolumny) {
     const auto show_column = [liczba](const auto& kolumna) {
-        for (int r = 0; r < static_cast<int>(kolumna.size()); ++r) kolumna[static_cast<std::size_t>(r)]->setVisible(r < liczba);
+        for (int r = 0; r < static_cast<int>(kolumna.size()); ++r)
+            kolumna[static_cast<std::size_t>(r)]->setVisible(r < liczba);
     };
     (show_column(kolumny), ...);
 }
@@ -25,8 +26,9 @@ T* w(const std::vector<T*>& kolumna, int r) {
 
 void EdycjaPunktowych::Form_Load() {
     if (lista_.kind() == RodzajPunktowy::sila)
-        Label1->setText(QStringLiteral("Możesz zmienić położenie i wielkość siły oraz wielkość współczynnika obc.") +
-                        QStringLiteral(" Aby usunąć siłę przypisz jej wartość zero."));
+        Label1->setText(
+            QStringLiteral("Możesz zmienić położenie i wielkość siły oraz wielkość współczynnika obc.") +
+            QStringLiteral(" Aby usunąć siłę przypisz jej wartość zero."));
     const int n = lista_.count();
     for (int r = 0; r < n; ++r) {
         const WierszSily wpis = lista_.entry(r + 1);

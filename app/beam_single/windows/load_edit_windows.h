@@ -36,11 +36,11 @@ public:
     QLabel* Label1 = nullptr;  // the instruction line
     QToolBar* tlbToolbar1 = nullptr;
     // Row r - 1 of each column.
-    std::vector<QLabel*> Label2;     // the row's number
-    std::vector<QLineEdit*> Text1;   // characteristic value
-    std::vector<QLineEdit*> Text3;   // load factor
-    std::vector<QLabel*> Label6;     // design value
-    std::vector<QLineEdit*> Text2;   // position [mm]
+    std::vector<QLabel*> Label2;    // the row's number
+    std::vector<QLineEdit*> Text1;  // characteristic value
+    std::vector<QLineEdit*> Text3;  // load factor
+    std::vector<QLabel*> Label6;    // design value
+    std::vector<QLineEdit*> Text2;  // position [mm]
     QPushButton* cmdOK = nullptr;
 
 protected:

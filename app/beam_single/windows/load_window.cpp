@@ -11,7 +11,8 @@
 
 namespace beam_single {
 
-OknoObciazenia::OknoObciazenia(core::Context& ctx, const QString& nazwa, const QString& tytul, QWidget* parent)
+OknoObciazenia::OknoObciazenia(core::Context& ctx, const QString& nazwa, const QString& tytul,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(nazwa);
     setWindowTitle(tytul);
@@ -29,7 +30,9 @@ QString OknoObciazenia::formatted(core::Single value, const char* mask) const {
     return qs(support::format_mask(value, mask, ctx_.locale));
 }
 
-void OknoObciazenia::show_message(const Message& m) const { ctx_.services.msg_box(m.text, m.style, m.caption); }
+void OknoObciazenia::show_message(const Message& m) const {
+    ctx_.services.msg_box(m.text, m.style, m.caption);
+}
 
 void OknoObciazenia::install_numeric_filter() {
     for (QLineEdit* box : findChildren<QLineEdit*>()) ui::NumericKeyFilter::install(box, ctx_.services);

@@ -22,15 +22,16 @@ OknoWynikow::OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazw
     setFont(window_font(9.75));
     setFixedSize(ui::twips_size(width, height));
     Toolbar1 = toolbar(this, QStringLiteral("Toolbar1"), 600,
-                              {{"Wroc", "Wróć"},
-                               {"Drukuj", "Drukuj"},
-                               {"Drukujw", "Drukuj..."},
-                               {"ZapiszEMF", "Zapisz EMF..."},
-                               {"Nazwa", "Nazwa zadania"},
-                               {"Podglad", "Podgląd"}},
-                              [this](const QString& key) { Toolbar1_ButtonClick(key); });
+                       {{"Wroc", "Wróć"},
+                        {"Drukuj", "Drukuj"},
+                        {"Drukujw", "Drukuj..."},
+                        {"ZapiszEMF", "Zapisz EMF..."},
+                        {"Nazwa", "Nazwa zadania"},
+                        {"Podglad", "Podgląd"}},
+                       [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 8040, ok_top, 1335, 615);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 8040, ok_top, 1335, 615);
     cmdOK->setFont(window_font(12, true));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 

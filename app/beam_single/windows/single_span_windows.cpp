@@ -47,7 +47,8 @@ void register_single_span_windows(core::QV11& qv, core::Context& ctx, SingleSpan
     s.register_window("Belka_q", [&] { show_load_window<Belka_q>(distributed_load_list(belka.dane), ctx); });
     s.register_window("Belka_edytP", [&] { show_load_window<Belka_edytP>(force_list(belka.dane), ctx); });
     s.register_window("Belka_edytM", [&] { show_load_window<Belka_edytM>(moment_list(belka.dane), ctx); });
-    s.register_window("Belka_edytq", [&] { show_load_window<Belka_edytq>(distributed_load_list(belka.dane), ctx); });
+    s.register_window("Belka_edytq",
+                      [&] { show_load_window<Belka_edytq>(distributed_load_list(belka.dane), ctx); });
     s.register_window("Belka_wyn", [&] {
         if (belka.wynik) make_Belka_wyn(qv, ctx, belka)->exec();
     });

@@ -1,5 +1,7 @@
 // The data window Belka_dane with its load windows and its computation, offscreen: what it shows,
 // what it opens, what it keeps for the next opening and when its print menus may print.
+#include "app/beam_single/windows/belka_dane.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +9,6 @@
 #include <QRadioButton>
 #include <deque>
 
-#include "app/beam_single/windows/belka_dane.h"
 #include "app/beam_single/windows/belka_wyn.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"

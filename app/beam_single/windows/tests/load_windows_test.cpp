@@ -189,7 +189,7 @@ TEST_F(EdycjaObciazen, RefreshShowsTheDesignValuesAsTyped) {
     type_into(okno.Text3[0], "1,5");
     okno.tlbToolbar1_ButtonClick(QStringLiteral("Odswiez"));
     EXPECT_EQ(okno.Label6[0]->text(), QStringLiteral("15,0"));  // 1.5 × 10
-    EXPECT_EQ(belka.dane.Sila_wsp[1], 1.2f);                     // nothing stored
+    EXPECT_EQ(belka.dane.Sila_wsp[1], 1.2f);                    // nothing stored
 }
 
 // A reversed distributed load would act upward; one of no length would divide 0 by 0.

@@ -10,11 +10,11 @@
 #include <variant>
 
 #include "app/beam_single/beam_printout.h"
+#include "app/beam_single/tests/pdf_pages.h"
 #include "app/beam_single/windows/belka_dane.h"
 #include "app/beam_single/windows/belka_wyn.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/single_span_windows.h"
-#include "app/beam_single/tests/pdf_pages.h"
 #include "window_fixture.h"
 
 namespace beam_single {
@@ -33,7 +33,9 @@ protected:
         std::ofstream(program) << "#!/bin/sh\nprintf '%12d\\r\\n' " << wynik << " > W_X.TXT\n";
         fs::permissions(program, fs::perms::owner_all);
     }
-    void renderer_prawdziwy() { fs::create_symlink(fs::path(PROGRAM_DIR) / "Drovix", folder.path() / "Drovix"); }
+    void renderer_prawdziwy() {
+        fs::create_symlink(fs::path(PROGRAM_DIR) / "Drovix", folder.path() / "Drovix");
+    }
 
     // The data window with a propped cantilever under a partial linear load, forces and a moment,
     // computed; `na_wynikach` runs in the results window it opens.
@@ -130,7 +132,8 @@ TEST_F(Obliczenie, ResultsWindowOfACantilever) {
     dane->cmdPrawaP->click();
     dane->cmdLewaP->click();  // fixed and free
     belka.dane.LiczbaP = 1;
-    belka.dane.Sila_k[1] = 10, belka.dane.Sila_a[1] = 6000, belka.dane.Sila_wsp[1] = 1, belka.dane.Sila_d[1] = 10;
+    belka.dane.Sila_k[1] = 10, belka.dane.Sila_a[1] = 6000, belka.dane.Sila_wsp[1] = 1,
+    belka.dane.Sila_d[1] = 10;
     int os_przed = 0, os_po = 0;
     na_oknie("Belka_wyn", [&] {
         Belka_wyn wyniki(qv, ctx, {});
@@ -166,7 +169,7 @@ TEST_F(Obliczenie, PreviewOnlySaysItIsNotAvailable) {
 // "Nazwa" keeps the whole answer (the task-name prompt of the page cuts it to 22 characters).
 TEST_F(Obliczenie, TheTaskNameFromTheToolbarIsKeptWholeAndPrinted) {
     const std::string nazwa = "Belka stropowa B-12 nad halą";  // 28 characters, two of them Polish
-    const std::string dluga = nazwa + " A";                       // 30 characters
+    const std::string dluga = nazwa + " A";                    // 30 characters
     services.input_answers = {dluga};
     renderer_zastepczy(1);
     oblicz([&](Belka_wyn& wyniki) {
