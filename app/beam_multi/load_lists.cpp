@@ -46,7 +46,9 @@ public:
     }
 
 private:
-    static Punktowe stored(const WierszSily& w) { return {w.wartosc, w.wsp, w.wsp * w.wartosc, z_mm(w.a_mm)}; }
+    static Punktowe stored(const WierszSily& w) {
+        return {w.wartosc, w.wsp, w.wsp * w.wartosc, z_mm(w.a_mm)};
+    }
 
     BelkaCiagla& belka_;
     std::vector<Punktowe>& lista_;
@@ -70,7 +72,8 @@ public:
     }
 
     std::optional<Message> add(const WierszObciazenia& w) override {
-        if (auto m = beam_single::sprawdz_dodanie_obciazenia({w.a_mm, w.b_mm, w.wsp, w.qa, w.qb}, on_beam(belka_)))
+        if (auto m =
+                beam_single::sprawdz_dodanie_obciazenia({w.a_mm, w.b_mm, w.wsp, w.qa, w.qb}, on_beam(belka_)))
             return m;
         if (!full()) lista_.push_back(stored(w));
         return std::nullopt;
@@ -79,7 +82,8 @@ public:
     std::optional<Message> accept_rows(const std::vector<WierszObciazenia>& wiersze) override {
         if (auto m = beam_single::check_rows(wiersze, capacity(), on_beam(belka_))) return m;
         lista_.clear();
-        for (const WierszObciazenia& w : beam_single::kept_rows(wiersze, capacity())) lista_.push_back(stored(w));
+        for (const WierszObciazenia& w : beam_single::kept_rows(wiersze, capacity()))
+            lista_.push_back(stored(w));
         return std::nullopt;
     }
 
@@ -95,12 +99,13 @@ private:
 }  // namespace
 
 std::unique_ptr<beam_single::ListaPunktowa> force_list(BelkaCiagla& belka) {
-    return std::make_unique<PointList<SilaSkupiona>>(belka, belka.obciazenia.Silac, RodzajPunktowy::sila, kMaxSil);
+    return std::make_unique<PointList<SilaSkupiona>>(belka, belka.obciazenia.Silac, RodzajPunktowy::sila,
+                                                     kMaxSil);
 }
 
 std::unique_ptr<beam_single::ListaPunktowa> moment_list(BelkaCiagla& belka) {
-    return std::make_unique<PointList<MomentSkupiony>>(belka, belka.obciazenia.Momentc, RodzajPunktowy::moment,
-                                                       kMaxMomentow);
+    return std::make_unique<PointList<MomentSkupiony>>(belka, belka.obciazenia.Momentc,
+                                                       RodzajPunktowy::moment, kMaxMomentow);
 }
 
 std::unique_ptr<beam_single::ListaCiaglych> distributed_load_list(BelkaCiagla& belka) {

@@ -89,15 +89,16 @@ void draw_distributed_loads(ui::Canvas& c, const OsBelki& os, const BelkaCiagla&
     c.line(X1(os) - 10, Y(os) - 545, X2(os) + 10, Y(os) - 5000, ui::LineShape::filled_box, kBialy);
     double y = Y(os) - 550;
     for (const ObciazenieCiagle& q : belka.obciazenia.Obcc) {
-        beam_single::draw_load_band(c, beam_single::x_na_szkicu(os, q.a, L), beam_single::x_na_szkicu(os, q.b, L), y,
-                                    q.qa_k, q.qb_k);
+        beam_single::draw_load_band(c, beam_single::x_na_szkicu(os, q.a, L),
+                                    beam_single::x_na_szkicu(os, q.b, L), y, q.qa_k, q.qb_k);
         y -= 350;
     }
     c.set_fore_color(kCzarny);
     c.set_draw_width(1);
 }
 
-void draw_sketch(ui::Canvas& c, const OsBelki& os, const BelkaCiagla& belka, const NumeracjaPodpor& numeracja) {
+void draw_sketch(ui::Canvas& c, const OsBelki& os, const BelkaCiagla& belka,
+                 const NumeracjaPodpor& numeracja) {
     c.cls();
     draw_left_end(c, os, belka.wezly.Koniec_lewy());
     draw_right_end(c, os, belka.wezly.Koniec_prawy());

@@ -29,6 +29,7 @@ void draw_point_loads(ui::Canvas& c, const OsBelki& os, const BelkaCiagla& belka
 void draw_distributed_loads(ui::Canvas& c, const OsBelki& os, const BelkaCiagla& belka);
 
 // The whole sketch afresh: clear, ends, intermediate supports, numbers, loads.
-void draw_sketch(ui::Canvas& c, const OsBelki& os, const BelkaCiagla& belka, const NumeracjaPodpor& numeracja);
+void draw_sketch(ui::Canvas& c, const OsBelki& os, const BelkaCiagla& belka,
+                 const NumeracjaPodpor& numeracja);
 
 }  // namespace beam_multi

@@ -26,7 +26,8 @@ Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, beam_single::DrukStro
     }
     Label2[0] = label_at(this, indexed("Label2", 0), QStringLiteral("Max. moment zginający = "), 4680, 4440);
     Label2[1] = label_at(this, indexed("Label2", 1), QStringLiteral("Min. moment zginający = "), 4680, 4800);
-    Label6 = label_at(this, QStringLiteral("Label6"), QStringLiteral("Extremalna siła poprzeczna ="), 4680, 5280);
+    Label6 =
+        label_at(this, QStringLiteral("Label6"), QStringLiteral("Extremalna siła poprzeczna ="), 4680, 5280);
     Label3[0] = label_at(this, indexed("Label3", 0), QStringLiteral("Maksymalne ugięcie = "), 4680, 5760);
     Label3[1] = label_at(this, indexed("Label3", 1), QStringLiteral("Minimalne  ugięcie  =  "), 4680, 6120);
 }

@@ -37,8 +37,8 @@ class Belkac_dane : public QDialog, public beam_single::KontrolkiDanych {
 public:
     // `odblokuj_akceptacje` gives the main window's "Akceptacja przekroju" back after a computation
     // that failed with an error of the "other" kind.
-    Belkac_dane(core::QV11& qv, core::Context& ctx, StanBelkiCiaglej& stan, std::function<void()> odblokuj_akceptacje,
-                QWidget* parent = nullptr);
+    Belkac_dane(core::QV11& qv, core::Context& ctx, StanBelkiCiaglej& stan,
+                std::function<void()> odblokuj_akceptacje, QWidget* parent = nullptr);
 
     void Form_Load();
     void Text1_LostFocus();

@@ -18,8 +18,8 @@ constexpr int kWysokosc = 6180;
 
 QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
                     int height = 435) {
-    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top, width,
-                 height);
+    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top,
+                 width, height);
 }
 
 }  // namespace
@@ -30,13 +30,14 @@ void Belkac_dane::build_controls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(ui::twips_to_pixels(120), ui::twips_to_pixels(120));
     Picture1->canvas().set_font({"MS Sans Serif", 8.25, false});
-    Line1 = new beam_single::LiniaPozioma(Picture1, QStringLiteral("Line1"), beam_single::vb_color(0x00004080), 4);
+    Line1 = new beam_single::LiniaPozioma(Picture1, QStringLiteral("Line1"),
+                                          beam_single::vb_color(0x00004080), 4);
     Line1->set_line(kOsSzkicu[0], kOsSzkicu[1], kOsSzkicu[2]);
 
     static_cast<beam_single::KontrolkiDanych&>(*this) = beam_single::build_data_controls(
         this, ctx_.services,
-        {"Długość całkowita belki", "(0)", 3930, 1005, 5100, "Obliczenie reakcji, momentów, sił poprzecznych i ugięć",
-         "Zapisanie podpór i powrót"});
+        {"Długość całkowita belki", "(0)", 3930, 1005, 5100,
+         "Obliczenie reakcji, momentów, sił poprzecznych i ugięć", "Zapisanie podpór i powrót"});
     cmdLewaP = button(this, "cmdLewaP", "Zmień lewy koniec", 6840, 2280, 1695, 495);
     cmdPrawaP = button(this, "cmdPrawaP", "Zmień prawy koniec", 8625, 2280, 1695, 495);
     cmdDodajpp = button(this, "cmdDodajpp", "Dodaj podporę pośrednią", 6840, 2880, 3480);

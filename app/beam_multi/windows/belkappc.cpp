@@ -24,10 +24,11 @@ Belkappc::Belkappc(StanBelkiCiaglej& stan, core::Context& ctx, QWidget* parent)
     Label1 = named(new QLabel(this), QStringLiteral("Label1"), 120, 120, 4320, 255);
     Text1 = named(new QLineEdit(this), QStringLiteral("Text1"), 120, 480, 1935, 315);
     ui::NumericKeyFilter::install(Text1, ctx_.services);
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2280, 960, 1035, 435);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2280, 960, 1035, 435);
     cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Zrezygnuj"), this), QStringLiteral("cmdCancel"), 3405, 960,
-                      1035, 435);
+    cmdCancel = named(new QPushButton(QStringLiteral("Zrezygnuj"), this), QStringLiteral("cmdCancel"), 3405,
+                      960, 1035, 435);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

@@ -28,9 +28,8 @@ std::optional<beam_single::Message> print_page(beam_single::TrybDruku tryb, Stan
     const std::time_t t = std::time(nullptr);
     std::tm now{};
     localtime_r(&t, &now);
-    return beam_single::drukuj_strone(tryb, ctx, [&](std::ostream& out) {
-        Rysunek_belkic(out, stan.belka, *stan.wyniki, qv, ctx, now);
-    });
+    return beam_single::drukuj_strone(
+        tryb, ctx, [&](std::ostream& out) { Rysunek_belkic(out, stan.belka, *stan.wyniki, qv, ctx, now); });
 }
 
 }  // namespace

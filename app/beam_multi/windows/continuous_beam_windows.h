@@ -23,8 +23,9 @@ inline constexpr beam_single::WariantOkienObciazen kOknaCiagle{
     .wysokosc_z_liczby_punktowych = true,
     .opis_odleglosci = true,
     .intensywnosc_przy_pisaniu = false,
-    .instrukcja_obciazen = "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby "
-                           "usunąć obc. podaj qa = qb = 0."};
+    .instrukcja_obciazen =
+        "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby "
+        "usunąć obc. podaj qa = qb = 0."};
 
 // `odblokuj_akceptacje` gives the main window's "Akceptacja przekroju" back after a computation
 // that failed with an error of the "other" kind.

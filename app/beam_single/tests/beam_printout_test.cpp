@@ -275,6 +275,11 @@ TEST(Wspolczynnik, CaptionOfTheThirdForceAndTheLineStep) {
               "3,,@1,1,,2.5,1.,0.,0,0,0,400,5\r\nf,P3\r\n"
               "3,,@-1,1,,3.0,1.,0.,0,0,0,400,5\r\n = 1,100\r\n");
     EXPECT_FLOAT_EQ(y, 66.0f);
+    // The number takes as many digits as it has: the tenth moment.
+    std::ostringstream dziesiaty;
+    PlotFile plik10(dziesiaty);
+    Pisz_wspolczynnik(plik10, y, 1.1f, 10, "M", support::Locale::comma());
+    EXPECT_NE(dziesiaty.str().find("\r\nf,M10\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
                     int height = 435) {
-    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top, width,
-                 height);
+    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top,
+                 width, height);
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ KontrolkiDanych build_data_controls(QWidget* parent, ui::Services& services, con
     label_at(parent, QStringLiteral("Label4"), QStringLiteral("cm4"), 8760, 1050);
     for (QLineEdit* box : {k.Text1, k.Text2}) ui::NumericKeyFilter::install(box, services);
 
-    k.frmE = named(new QGroupBox(QStringLiteral("Moduł sprężystości"), parent), QStringLiteral("frmE") + przyrostek,
-                   6840, 1440, 3480, 675);
-    k.opt205 = named(new QRadioButton(QStringLiteral("205 GPa"), k.frmE), QStringLiteral("opt205") + przyrostek, 240,
-                     300, 1335, 255);
-    k.Option1 = named(new QRadioButton(QStringLiteral("210 GPa"), k.frmE), QStringLiteral("Option1") + przyrostek,
-                      1800, 300, 1335, 255);
+    k.frmE = named(new QGroupBox(QStringLiteral("Moduł sprężystości"), parent),
+                   QStringLiteral("frmE") + przyrostek, 6840, 1440, 3480, 675);
+    k.opt205 = named(new QRadioButton(QStringLiteral("205 GPa"), k.frmE),
+                     QStringLiteral("opt205") + przyrostek, 240, 300, 1335, 255);
+    k.Option1 = named(new QRadioButton(QStringLiteral("210 GPa"), k.frmE),
+                      QStringLiteral("Option1") + przyrostek, 1800, 300, 1335, 255);
     k.Option1->setChecked(true);
 
     k.cmdOblicz = button(parent, "cmdOblicz", "Oblicz", 6840, u.oblicz_top, 1695, u.oblicz_height);

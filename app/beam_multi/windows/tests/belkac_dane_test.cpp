@@ -1,6 +1,8 @@
 // The continuous beam's data window offscreen: the node table through the support dialog, the
 // ends and the length box, Belkac.cfg, the loads through the single span's windows over the
 // continuous lists, and the computation up to its results window.
+#include "app/beam_multi/windows/belkac_dane.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +10,6 @@
 #include "app/beam_multi/computation.h"
 #include "app/beam_multi/load_lists.h"
 #include "app/beam_multi/windows/belka_wync.h"
-#include "app/beam_multi/windows/belkac_dane.h"
 #include "app/beam_multi/windows/continuous_beam_windows.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
@@ -22,7 +23,9 @@ using namespace beam_multi_test;
 
 class OknoDanychCiaglej : public ContinuousWindowTest {
 protected:
-    std::unique_ptr<Belkac_dane> otworz() { return make_Belkac_dane(qv, ctx, stan, [this] { ++odblokowania_; }); }
+    std::unique_ptr<Belkac_dane> otworz() {
+        return make_Belkac_dane(qv, ctx, stan, [this] { ++odblokowania_; });
+    }
 
     void dodaj_podpore(Belkac_dane& okno, const char* mm) {
         odpowiedz(mm);
@@ -69,7 +72,8 @@ TEST_F(OknoDanychCiaglej, WithoutBelkacCfgPinnedEndsNoSupportAndSixMetres) {
 TEST_F(OknoDanychCiaglej, SupportsTooCloseAreRefused) {
     auto okno = otworz();
     dodaj_podpore(*okno, "5800");
-    EXPECT_EQ(services.message_texts().back(), "Ta podpora byłaby za blisko innej podpory lub końca wspornika!");
+    EXPECT_EQ(services.message_texts().back(),
+              "Ta podpora byłaby za blisko innej podpory lub końca wspornika!");
     EXPECT_EQ(services.messages.back().caption, "UWAGA");
     dodaj_podpore(*okno, "5600");
     dodaj_podpore(*okno, "2050");
@@ -92,8 +96,8 @@ TEST_F(OknoDanychCiaglej, NumberedLeftToRightAfterAddingAndRemoving) {
     auto okno = otworz();
     for (const char* mm : {"4000", "1000", "5000", "2500"}) dodaj_podpore(*okno, mm);
     EXPECT_FALSE(okno->cmdDodajpp->isEnabled());  // six supports
-    usun_podpore(*okno, "2");                      // the support at 1 m (the left end is number 1)
-    usun_podpore(*okno, "4");                      // then the one at 5 m
+    usun_podpore(*okno, "2");                     // the support at 1 m (the left end is number 1)
+    usun_podpore(*okno, "4");                     // then the one at 5 m
     dodaj_podpore(*okno, "3200");
     EXPECT_EQ(polozenia_podpor(), (std::vector<Single>{2.5f, 3.2f, 4.0f}));
     const WezlySolvera w = Lista_wezlow(stan.belka.wezly);
@@ -114,7 +118,8 @@ TEST_F(OknoDanychCiaglej, RemovingNumberOneWhileTheLeftEndIsFree) {
     // With the left end pinned again, number 1 is the end itself.
     okno->cmdLewaP->click();
     usun_podpore(*okno, "1");
-    EXPECT_EQ(services.message_texts().back(), "Dla podpory na końcu pręta użyj przycisku <Zmień lewy koniec>");
+    EXPECT_EQ(services.message_texts().back(),
+              "Dla podpory na końcu pręta użyj przycisku <Zmień lewy koniec>");
 }
 
 // F18: closing the dialog by its title bar is "Zrezygnuj": a value left by the dialog before
@@ -197,7 +202,8 @@ TEST_F(OknoDanychCiaglej, ForcesThroughTheSingleSpanWindowKeptInMetres) {
 
 // 15 forces: 15 rows of the 20, the window 360 × 15 + 2415 = 7815 twips high.
 TEST_F(OknoDanychCiaglej, TheForceEditWindowFitsItsRows) {
-    for (int i = 0; i < 15; ++i) stan.belka.obciazenia.Silac.push_back({1, 1, 1, 0.2f * static_cast<Single>(i)});
+    for (int i = 0; i < 15; ++i)
+        stan.belka.obciazenia.Silac.push_back({1, 1, 1, 0.2f * static_cast<Single>(i)});
     auto okno = otworz();
     auto sily = force_list(stan.belka);
     beam_single::Belka_edytP edycja(*sily, ctx, kOknaCiagle);

@@ -48,7 +48,8 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     dane->cmdOblicz->click();
     screenshot(*dane, "Belkac_dane.png");
     ASSERT_TRUE(komunikat);
-    if (komunikat->text == "Blad nr -2") GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
+    if (komunikat->text == "Blad nr -2")
+        GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
     const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
     EXPECT_EQ(komunikat->text, "Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".");
     EXPECT_EQ(komunikat->caption, "Drukuj..");
