@@ -43,7 +43,8 @@ private:
     }
     core::Single dol() const { return strony_.empty() ? styl_.dol_strony_1 : styl_.dol_dalej; }
     std::string rekord(const char* wysokosc) const {
-        return "3," + std::string(styl_.kolumna) + "," + y_field(y_) + ",1,," + wysokosc + ",1.,0.,0,0,0,400,5";
+        return "3," + std::string(styl_.kolumna) + "," + y_field(y_) + ",1,," + wysokosc +
+               ",1.,0.,0,0,0,400,5";
     }
     void naglowek(const GrupaListy& g) {
         y_ += styl_.krok_naglowka;
@@ -66,7 +67,7 @@ private:
 }  // namespace
 
 std::vector<std::string> lay_out_load_list(const std::vector<GrupaListy>& grupy, const StylListy& styl,
-                                    const support::Locale& locale) {
+                                           const support::Locale& locale) {
     UkladListy uklad(styl, locale);
     for (const GrupaListy& g : grupy) uklad.dodaj(g);
     return uklad.strony();

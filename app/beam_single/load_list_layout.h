@@ -20,9 +20,9 @@ struct LiniaListy {
 
 struct PozycjaListy {
     std::vector<LiniaListy> linie;
-    core::Single wsp = 0;    // load factor
-    core::Integer nr = 0;    // number of the load in its list
-    std::string rodzaj;      // "q", "P" or "M"
+    core::Single wsp = 0;  // load factor
+    core::Integer nr = 0;  // number of the load in its list
+    std::string rodzaj;    // "q", "P" or "M"
 };
 
 struct GrupaListy {
@@ -32,7 +32,7 @@ struct GrupaListy {
 };
 
 struct StylListy {
-    const char* kolumna;        // the X field ("109.")
+    const char* kolumna;         // the X field ("109.")
     const char* wysokosc_linii;  // a load line's character height field ("3.0")
     core::Single krok_naglowka;  // a heading below the line before it [mm]
     core::Single dol_strony_1;   // the lowest a load may reach on the first page [mm]
@@ -44,6 +44,6 @@ inline constexpr core::Single kStartListy_mm = 58.0f;
 
 // The list's plot commands, page by page (one page when it fits).
 std::vector<std::string> lay_out_load_list(const std::vector<GrupaListy>& grupy, const StylListy& styl,
-                                    const support::Locale& locale);
+                                           const support::Locale& locale);
 
 }  // namespace beam_single

@@ -75,10 +75,8 @@ TEST_F(Obliczenie, ThePageToPdfFromTheToolbarAndToAMetafile) {
     if (komunikat->text == "Blad nr -2")
         GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
     const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
-    EXPECT_EQ(komunikat->text, "Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".");
-    EXPECT_EQ(komunikat->caption, "Drukuj..");
-    ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_GT(fs::file_size(pdf), 5000u);
+    beam_test::expect_page_in_pdf(*komunikat, pdf);
+    if (HasFatalFailure()) return;
     jako_png(pdf, "Belka_page");
 
     // The data window's menus print the same computation once its results window has closed.
