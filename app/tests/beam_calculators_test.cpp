@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/beam_multi/windows/belkac_dane.h"
 #include "app/beam_single/windows/belka_dane.h"
 #include "app/tests/program_session.h"
 
@@ -40,6 +41,23 @@ TEST_F(MiniStatyka, TheSingleSpanDataWindowOpensFromTheMainWindowAndKeepsItsSupp
     EXPECT_EQ(s->services.modal_windows, std::vector<std::string>{"Belka_dane"});
     EXPECT_EQ(file_bytes("Belka.cfg"), "1\r\n0\r\n4500\r\n0\r\n");
     EXPECT_EQ(s->okna.belka.dane.Podpora_lewa, 1);
+}
+
+// The continuous beam's window from its menu: its exit writes the node table, the right end now
+// fixed (kind 1) at 6 m.
+TEST_F(MiniStatyka, TheContinuousBeamDataWindowOpensFromTheMainWindow) {
+    config_line(3, "1");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    w_oknie_modalnym<beam_multi::Belkac_dane>([](beam_multi::Belkac_dane& okno) {
+        okno.cmdPrawaP->click();
+        okno.cmdExit->click();
+    });
+    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+    EXPECT_EQ(s->services.modal_windows, std::vector<std::string>{"Belkac_dane"});
+    const std::string cfg = file_bytes("Belkac.cfg");
+    EXPECT_NE(cfg.find("\r\n 1            6.000\r\n"), std::string::npos) << cfg;
+    EXPECT_EQ(s->okna.belkac.belka.wezly.Koniec_prawy(), beam_multi::kUtwierdzenie);
 }
 
 }  // namespace
