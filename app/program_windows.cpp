@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
 
+#include "app/beam_multi/windows/continuous_beam_windows.h"
+#include "app/beam_single/windows/single_span_windows.h"
 #include "app/core/qv11_state.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/gl1a.h"
@@ -71,6 +74,14 @@ void show_GZ4(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     okna.GZ4->activateWindow();
 }
 
+// After a beam computation that failed in its arithmetic: "Akceptacja przekroju" and the default
+// mouse pointer back in the main window.
+void unlock_acceptance(OknaProgramu& okna) {
+    if (!okna.QV1) return;
+    okna.QV1->cmdWlasciwosci->setEnabled(true);
+    okna.QV1->unsetCursor();
+}
+
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
@@ -86,6 +97,8 @@ void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     register_dialog<dialogs::GL5>("GL5", qv, ctx, okna);
     register_dialog<dialogs::GM8>("GM8", qv, ctx, okna);
     ctx.services.register_window("GZ4", [&qv, &ctx, &okna] { show_GZ4(qv, ctx, okna); });
+    beam_single::register_single_span_windows(qv, ctx, okna.belka, [&okna] { unlock_acceptance(okna); });
+    beam_multi::register_continuous_beam_windows(qv, ctx, okna.belkac, [&okna] { unlock_acceptance(okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

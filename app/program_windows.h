@@ -3,7 +3,7 @@
 // procedure loads and shows, and the windows opened by name through ui::Services (the
 // configuration window GZ3, modeless above the main window; the member-stability dialogs of
 // app/dialogs, modal over it; the results window GZ4, which the check run opens with the main
-// window hidden). The main window's "Konie&c" ends the event loop.
+// window hidden; the beam calculators). The main window's "Konie&c" ends the event loop.
 //
 // A window is added by registering its name in `register_windows`; until then a core procedure
 // or a window that opens it by name gets "Okno … nie jest jeszcze dostępne w tej wersji
@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "app/beam_multi/calculator_state.h"
+#include "app/beam_single/beam_model.h"
 #include "app/core/context.h"
 #include "app/report/gz4.h"
 #include "app/report/report_model.h"
@@ -31,6 +33,9 @@ struct OknaProgramu {
     // The report model of the last report: it outlives the results window, for printing and the
     // exports.
     report::ModelRaportu model_raportu;
+    // The beam calculators' state, kept for the program's run (their loads survive their windows).
+    beam_single::SingleSpanBeam belka;
+    beam_multi::StanBelkiCiaglej belkac;
 };
 
 // Registers the windows opened by name with the services of `ctx`.

@@ -1,9 +1,9 @@
 #include "app/beam_multi/page_writer.h"
 
-#include <functional>
 #include <sstream>
 
-#include "app/beam_multi/page_shared.h"
+#include "app/beam_single/beam_page.h"
+#include "app/beam_single/load_list_layout.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
 
@@ -11,127 +11,80 @@ namespace beam_multi {
 
 namespace {
 
-constexpr Single kStartListy_mm = 58.0f;
-constexpr const char* kKolumnaListy = "3,114.,";
-constexpr const char* kPismoNaglowkaCiaglych = ",1,,3.0,1.,0.,0,0,0,400,5";
-constexpr const char* kPismoListy = ",1,,2.9,1.,0.,0,0,0,400,5";
+using beam_single::GrupaListy;
+using beam_single::PlotFile;
 
-std::string rekord_listy(Single y, const char* pismo) { return kKolumnaListy + pole_y(y) + pismo; }
-
-// The line of a force or a moment, 3.0 mm below the line before it.
-void linia_punktowa(std::ostream& out, Single& y, const std::string& tekst) {
-    y += 3.0f;
-    pisz_tekst(out, rekord_listy(y, kPismoListy), tekst);
-}
-
-// One group of the list: its heading, how far each load reaches below the line before it
-// (its factor subscript included), and the writing of load i.
-struct Grupa {
-    std::string naglowek;
-    const char* pismo_naglowka;
-    std::size_t liczba;
-    Single wysokosc;
-    std::function<void(std::ostream&, Single&, std::size_t)> pisz;
-};
+// The continuous beam's column: a little smaller type, closer lines, the same bottom on every page.
+constexpr beam_single::StylListy kStylListy{"114.", "2.9", 3.3f, kDolListy_mm, kDolListy_mm};
 
 }  // namespace
 
 std::vector<std::string> lista_obciazen(const ObciazeniaBelki& o, const support::Locale& locale) {
     const auto wartosc = [&](Single v) { return support::format_mask(v, "### ##0.0#", locale); };
     const auto polozenie = [&](Single v) { return support::format_mask(v, "## ##0.0##", locale); };
-    const std::vector<Grupa> grupy{
-        {"Obciążenia ciągłe:", kPismoNaglowkaCiaglych, o.Obcc.size(), 7.1f,
-         [&](std::ostream& out, Single& y, std::size_t i) {
-             const ObciazenieCiagle& q = o.Obcc[i];
-             y += 3.1f;
-             pisz_tekst(out, rekord_listy(y, kPismoListy),
-                        "qa = " + wartosc(q.qa_k) + " kN/m, a = " + polozenie(q.a) + " m");
-             y += 3.0f;
-             pisz_tekst(out, rekord_listy(y, kPismoListy),
-                        "qb = " + wartosc(q.qb_k) + " kN/m, b = " + polozenie(q.b) + " m");
-             Pisz_wspolczynnik(out, y, q.wsp, static_cast<int>(i + 1), 'q', locale);
-         }},
-        {"Sily:", kPismoListy, o.Silac.size(), 4.0f,
-         [&](std::ostream& out, Single& y, std::size_t i) {
-             const SilaSkupiona& p = o.Silac[i];
-             linia_punktowa(out, y, "P = " + wartosc(p.k) + " kN, a = " + polozenie(p.a) + " m");
-             Pisz_wspolczynnik(out, y, p.wsp, static_cast<int>(i + 1), 'P', locale);
-         }},
-        {"Momenty skupione:", kPismoListy, o.Momentc.size(), 4.0f,
-         [&](std::ostream& out, Single& y, std::size_t i) {
-             const MomentSkupiony& m = o.Momentc[i];
-             linia_punktowa(out, y, "M = " + wartosc(m.k) + " kNm, a = " + polozenie(m.a) + " m");
-             Pisz_wspolczynnik(out, y, m.wsp, static_cast<int>(i + 1), 'M', locale);
-         }},
-    };
-
-    std::vector<std::ostringstream> strony(1);
-    Single y = kStartListy_mm;
-    for (const Grupa& g : grupy) {
-        if (g.liczba == 0) continue;
-        const auto naglowek = [&] {
-            y += 3.3f;
-            pisz_tekst(strony.back(), rekord_listy(y, g.pismo_naglowka), g.naglowek);
-        };
-        // A heading never stands alone at the foot of a page.
-        if (y + 3.3f + g.wysokosc > kDolListy_mm) {
-            strony.emplace_back();
-            y = kStartListy_mm;
-        }
-        naglowek();
-        for (std::size_t i = 0; i < g.liczba; ++i) {
-            if (y + g.wysokosc > kDolListy_mm) {
-                strony.emplace_back();
-                y = kStartListy_mm;
-                naglowek();
-            }
-            g.pisz(strony.back(), y, i);
-        }
+    GrupaListy q{"Obciążenia ciągłe:", "3.0", {}}, P{"Sily:", "2.9", {}}, M{"Momenty skupione:", "2.9", {}};
+    for (std::size_t i = 0; i < o.Obcc.size(); ++i) {
+        const ObciazenieCiagle& c = o.Obcc[i];
+        q.pozycje.push_back({{{3.1f, "qa = " + wartosc(c.qa_k) + " kN/m, a = " + polozenie(c.a) + " m"},
+                              {3.0f, "qb = " + wartosc(c.qb_k) + " kN/m, b = " + polozenie(c.b) + " m"}},
+                             c.wsp,
+                             static_cast<Integer>(i + 1),
+                             "q"});
     }
-    std::vector<std::string> teksty;
-    for (const auto& s : strony) teksty.push_back(s.str());
-    return teksty;
+    for (std::size_t i = 0; i < o.Silac.size(); ++i)
+        P.pozycje.push_back(
+            {{{3.0f, "P = " + wartosc(o.Silac[i].k) + " kN, a = " + polozenie(o.Silac[i].a) + " m"}},
+             o.Silac[i].wsp,
+             static_cast<Integer>(i + 1),
+             "P"});
+    for (std::size_t i = 0; i < o.Momentc.size(); ++i)
+        M.pozycje.push_back(
+            {{{3.0f, "M = " + wartosc(o.Momentc[i].k) + " kNm, a = " + polozenie(o.Momentc[i].a) + " m"}},
+             o.Momentc[i].wsp,
+             static_cast<Integer>(i + 1),
+             "M"});
+    return beam_single::lay_out_load_list({q, P, M}, kStylListy, locale);
 }
 
 namespace {
 
 // The extremes under the diagrams: characteristic / design moments and shear forces, the
 // characteristic deflections in cm.
-void pisz_ekstrema(std::ostream& out, const WynikiObliczen& wyniki, const support::Locale& locale) {
+void pisz_ekstrema(PlotFile& out, const WynikiObliczen& wyniki, const support::Locale& locale) {
     const auto f = [&](double v, const char* maska) { return support::format_mask(v, maska, locale); };
     const auto para = [&](const std::array<Single, 2>& k, const std::array<Single, 2>& d, int i,
                           const char* maska) {
         return support::format_mask(k[i], maska, locale) + " / " + support::format_mask(d[i], maska, locale);
     };
-    pisz_tekst(out, "3,1.0,120.0,1,,4.0,1.,0.,0,0,0,400,5",
-               "Wykresy momentów zginających, sił poprzecznych i ugięć:");
-    pisz_tekst(out, "3,1.0,187.0,1,,3.5,1.,0.,0,0,0,400,5",
-               "Momenty zginające (charakterystyczne/obliczeniowe):");
-    pisz_tekst(out, "3,5.,191.5,1,,3.5,1.,0.,0,0,0,400,5",
-               "max.: " + para(wyniki.Ekstrema_k, wyniki.Ekstrema_d, 0, "### ##0.00") +
-                   "     min.: " + para(wyniki.Ekstrema_k, wyniki.Ekstrema_d, 1, "### ##0.00") + " kNm");
-    pisz_tekst(out, "3,1.0,196.0,1,,3.5,1.,0.,0,0,0,400,5", "Extremalne siły poprzeczne:");
-    pisz_tekst(out, "3,5.,200.5,1,,3.5,1.,0.,0,0,0,400,5",
-               "max.: " + para(wyniki.Tnace_ekstr_k, wyniki.Tnace_ekstr_d, 1, "## ##0.00") +
-                   "     min.: " + para(wyniki.Tnace_ekstr_k, wyniki.Tnace_ekstr_d, 0, "## ##0.00") + " kN");
-    pisz_tekst(out, "3,1.0,205.0,1,,3.5,1.,0.,0,0,0,400,5", "Ugięcia:");
-    pisz_tekst(out, "3,7.0,209.5,1,,3.5,1.,0.,0,0,0,400,5",
-               "max.: " + f(cm_z_mm(wyniki.Ugiecie_ekstr[0]), "### ##0.00") + " cm" +
-                   "     min.: " + f(cm_z_mm(wyniki.Ugiecie_ekstr[1]), "### ##0.00") + " cm");
-    pisz_tekst(out, "3,1.,214.0,1,,3.5,1.,0.,0,0,0,400,5", "Reakcje i momenty na podporach:");
+    out.text("3,1.0,120.0,1,,4.0,1.,0.,0,0,0,400,5",
+             "Wykresy momentów zginających, sił poprzecznych i ugięć:");
+    out.text("3,1.0,187.0,1,,3.5,1.,0.,0,0,0,400,5", "Momenty zginające (charakterystyczne/obliczeniowe):");
+    out.text("3,5.,191.5,1,,3.5,1.,0.,0,0,0,400,5",
+             "max.: " + para(wyniki.Ekstrema_k, wyniki.Ekstrema_d, 0, "### ##0.00") +
+                 "     min.: " + para(wyniki.Ekstrema_k, wyniki.Ekstrema_d, 1, "### ##0.00") + " kNm");
+    out.text("3,1.0,196.0,1,,3.5,1.,0.,0,0,0,400,5", "Extremalne siły poprzeczne:");
+    out.text("3,5.,200.5,1,,3.5,1.,0.,0,0,0,400,5",
+             "max.: " + para(wyniki.Tnace_ekstr_k, wyniki.Tnace_ekstr_d, 1, "## ##0.00") +
+                 "     min.: " + para(wyniki.Tnace_ekstr_k, wyniki.Tnace_ekstr_d, 0, "## ##0.00") + " kN");
+    out.text("3,1.0,205.0,1,,3.5,1.,0.,0,0,0,400,5", "Ugięcia:");
+    out.text("3,7.0,209.5,1,,3.5,1.,0.,0,0,0,400,5",
+             "max.: " + f(cm_z_mm(wyniki.Ugiecie_ekstr[0]), "### ##0.00") + " cm" +
+                 "     min.: " + f(cm_z_mm(wyniki.Ugiecie_ekstr[1]), "### ##0.00") + " cm");
+    out.text("3,1.,214.0,1,,3.5,1.,0.,0,0,0,400,5", "Reakcje i momenty na podporach:");
 }
 
 // One line per support, numbered from the left (free ends get none): characteristic / design
 // reaction and node moment.
-void pisz_podpory(std::ostream& out, const WynikiObliczen& wyniki, const support::Locale& locale) {
+void pisz_podpory(PlotFile& out, const WynikiObliczen& wyniki, const support::Locale& locale) {
     const auto f = [&](double v, const char* maska) { return support::format_mask(v, maska, locale); };
     int k = 0;
     for (int n = 0; n < wyniki.wezly.liczba_wezlow(); ++n) {
         if (wyniki.wezly.Kod_wezla[n] <= kKodWolny) continue;
         ++k;
         const std::string nr = std::to_string(k);
-        pisz_tekst(
-            out, "3,7.," + pole_y(214.0f + 4.5f * static_cast<Single>(k)) + ",1,,3.5,1.,0.,0,0,0,400,5",
+        out.text(
+            "3,7.," + beam_single::y_field(214.0f + 4.5f * static_cast<Single>(k)) +
+                ",1,,3.5,1.,0.,0,0,0,400,5",
             "R" + nr + " = " + support::format_mask(wyniki.Reakcje_wezlow_k()[n], "## ##0.00", locale) +
                 " / " + support::format_mask(wyniki.obliczeniowe.Reakcje_wezlow[n], "## ##0.00", locale) +
                 " kN     M" + nr + " = " + f(wyniki.Momenty_wezlow_k()[n], "### ##0.0") + " / " +
@@ -144,21 +97,18 @@ void pisz_podpory(std::ostream& out, const WynikiObliczen& wyniki, const support
 void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki, core::QV11& qv,
                     core::Context& ctx, const std::tm& now) {
     const support::Locale& locale = ctx.locale;
-    przygotuj_naglowek(qv, ctx, now);
-    pisz_tabliczke(out, qv, ctx, now);
-    pisz_dane_belki(out, na_mm(belka.wezly.L()), belka.Jx_belki, belka.E_belki, locale);
+    beam_single::przygotuj_naglowek(qv, ctx, now);
     const std::vector<std::string> lista = lista_obciazen(belka.obciazenia, locale);
-    out << lista.front();
-    pisz_rysunki(out, ctx.program_dir);
-
-    pisz_ekstrema(out, wyniki, locale);
-    pisz_podpory(out, wyniki, locale);
-
-    for (std::size_t s = 1; s < lista.size(); ++s) {
-        support::write_line(out, "10");
-        pisz_tytul_obciazen(out);
-        out << lista[s];
-    }
+    PlotFile p(out);
+    beam_single::write_title_block(p, qv, ctx, now);
+    beam_single::write_title(p);
+    beam_single::write_beam_data(p, na_mm(belka.wezly.L()), belka.Jx_belki, belka.E_belki, locale);
+    beam_single::write_load_list_title(p);
+    p.lines(lista.front());
+    beam_single::write_pictures(p, ctx.program_dir);
+    pisz_ekstrema(p, wyniki, locale);
+    pisz_podpory(p, wyniki, locale);
+    beam_single::write_continuation_pages(p, lista, qv, ctx, now);
 }
 
 }  // namespace beam_multi

@@ -4,9 +4,10 @@
 // diagrams as pictures, the extremes and one line per support. Opening the file and running the
 // renderer are the print sequence's.
 //
-// A load list too long for the page goes on over further pages: after the first page is
-// complete a page-break record follows, then "OBCIAZENIA:", the heading of the group that goes
-// on, and the rest of the list.
+// A load list too long for the page goes on over further pages, laid out as the single span's
+// (app/beam_single/beam_page.h): after the first page is complete a page-break record, the header
+// rebuilt, the title block, the title and "OBCIAZENIA:", the heading of the group that goes on,
+// and the rest of the list.
 #include <ctime>
 #include <ostream>
 #include <string>

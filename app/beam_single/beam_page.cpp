@@ -1,18 +1,29 @@
 #include "app/beam_single/beam_page.h"
 
-#include <string>
-
+#include "app/core/numbers.h"
 #include "app/core/page_header.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
 
 namespace beam_single {
 
+namespace {
+
+std::string path_in_folder(const std::filesystem::path& folder, const char* name) {
+    return (std::filesystem::absolute(folder) / name).generic_string();
+}
+
+}  // namespace
+
 void PlotFile::record(std::string_view record) { support::write_line(out_, record); }
 
 void PlotFile::text(std::string_view record, std::string_view text) {
     support::write_line(out_, record);
     support::write_line(out_, text);
+}
+
+std::string y_field(core::Single y_mm) {
+    return core::Format_kropka(y_mm, "####.0", support::Locale::point());
 }
 
 void Buduj_naglowek(core::QV11& qv, const core::Context& ctx, const std::tm& now) {
@@ -23,6 +34,49 @@ void Buduj_naglowek(core::QV11& qv, const core::Context& ctx, const std::tm& now
     qv.Naglowek[3] = linia3;
 }
 
+void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now) {
+    if (qv.Tryb_pracy == 1) {
+        qv.Naglowek[7] = qv.Nazwa_zadania;
+        Buduj_naglowek(qv, ctx, now);
+    } else if (qv.Nazwa_zadania.empty()) {
+        core::Podaj_nazwe_zadania(qv, ctx);
+        Buduj_naglowek(qv, ctx, now);
+    } else if (qv.Naglowek[1].empty()) {
+        // A task name given in a results window before any page was printed: the header was
+        // never built, and the title block would lack the program's and the project's lines.
+        Buduj_naglowek(qv, ctx, now);
+    }
+}
+
+void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now) {
+    for (const char* r : {"1,177.,0.,1", "1,177.,30.,1", "1,0.,30.,1", "1,0.,0.,1", "1,0.,15.,0",
+                          "1,177.,15.,1", "1,143.,15.,0", "1,143.,30.,1"})
+        p.record(r);
+    p.text("3,3.,4.5,1,,3.5,1.,0.,0,0,0,400,5", qv.Naglowek[1]);
+    p.text("3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", qv.Naglowek[5]);
+    p.text("3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", core::data_i_godzina(ctx, now));
+    p.text("3,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
+           qv.Teksty[54] + support::format_mask(qv.Numer_strony, "####", ctx.locale));
+    p.text("3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", qv.Naglowek[7]);
+}
+
+void write_title(PlotFile& p) {
+    p.text("3,40.0,39.0,1,,6.0,1.,0.,0,0,0,400,5", "S T A T Y K A    B E L K I");
+}
+
+void write_beam_data(PlotFile& p, core::Single L_mm, core::Single Jx_cm4, core::Integer E_kNcm2,
+                     const support::Locale& locale) {
+    p.text("3,134.,39.0,1,,3.4,1.,0.,0,0,0,400,5", "DANE BELKI:");
+    p.text("3,134.,44.0,1,,3.1,1.,0.,0,0,0,400,5",
+           "L  = " + support::format_mask(L_mm, "### ##0", locale) + " mm");
+    p.text("3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5",
+           "Jx = " + support::format_mask(Jx_cm4, "### ### ###.0#", locale) + " cm4");
+    p.text("3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5",
+           "E  = " + support::format_mask(E_kNcm2 / 100.0, "####", locale) + " GPa");
+}
+
+void write_load_list_title(PlotFile& p) { p.text("3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5", "OBCIAZENIA:"); }
+
 void Pisz_wspolczynnik(PlotFile& plik, core::Single& y, core::Single wsp, core::Integer nr,
                        std::string_view rodzaj, const support::Locale& locale) {
     // Font 2 is the symbol font, in which "g" shows as γ.
@@ -30,6 +84,23 @@ void Pisz_wspolczynnik(PlotFile& plik, core::Single& y, core::Single wsp, core::
     plik.text("3,,@1,1,,2.5,1.,0.,0,0,0,400,5", "f," + std::string(rodzaj) + std::to_string(nr));
     plik.text("3,,@-1,1,,3.0,1.,0.,0,0,0,400,5", " = " + support::format_mask(wsp, "#0.000", locale));
     y += 1.0f;
+}
+
+void write_pictures(PlotFile& p, const std::filesystem::path& program_dir) {
+    p.text("5,2.0,45.0,104.0,70.0", path_in_folder(program_dir, "belka1.bmp"));
+    p.text("5,2.0,130.0,104.0,50.0", path_in_folder(program_dir, "belka2.bmp"));
+}
+
+void write_continuation_pages(PlotFile& p, const std::vector<std::string>& strony, core::QV11& qv,
+                              const core::Context& ctx, const std::tm& now) {
+    for (std::size_t strona = 1; strona < strony.size(); ++strona) {
+        p.record("10");
+        Buduj_naglowek(qv, ctx, now);
+        write_title_block(p, qv, ctx, now);
+        write_title(p);
+        write_load_list_title(p);
+        p.lines(strony[strona]);
+    }
 }
 
 }  // namespace beam_single

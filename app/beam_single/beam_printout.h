@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "app/beam_single/beam_model.h"
+#include "app/beam_single/beam_page.h"
 #include "app/beam_single/message.h"
 #include "app/beam_single/print_sequence.h"
 #include "app/core/context.h"
@@ -28,11 +29,6 @@ namespace beam_single {
 // block's first line stands at Y 205) and on a continuation page.
 inline constexpr Single kDolListyStrona1_mm = 205.0f;
 inline constexpr Single kDolListyDalej_mm = 235.0f;
-
-// The header before a page is written: in run mode 1 header line 7 takes the task name and the
-// header is rebuilt; otherwise, without a task name, the name is asked for (core's prompt) and the
-// header rebuilt; with one, the header and the page number stay as they are.
-void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now);
 
 // The page itself, from the results and the header lines; a further page rebuilds the header.
 void pisz_strone_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, const core::Context& ctx,

@@ -20,20 +20,6 @@ struct Os {
 };
 Os os_z(const OsBelki& os) { return {double(os[0]), double(os[1]), double(os[2])}; }
 
-// The pin or roller triangle: apex on the axis end, base 150 twips below, 300 wide.
-void trojkat(ui::Canvas& c, double x, double y, ui::Color kolor) {
-    c.line(x, y, x - 150, y + 150, ui::LineShape::line, kolor);
-    c.line(x - 150, y + 150, x + 150, y + 150, ui::LineShape::line, kolor);
-    c.line(x + 150, y + 150, x, y, ui::LineShape::line, kolor);
-}
-void szyna(ui::Canvas& c, double x, double y, ui::Color kolor) {
-    c.line(x - 150, y + 200, x + 150, y + 200, ui::LineShape::line, kolor);
-}
-// The clamp block, 100 twips wide outside the axis end and 400 high.
-void blok(ui::Canvas& c, double x, double y, double na_zewnatrz, ui::Color kolor) {
-    c.line(x, y - 200, x + na_zewnatrz, y + 200, ui::LineShape::filled_box, kolor);
-}
-
 ui::Color kolor_obciazenia(bool dodatnie) { return dodatnie ? kJasnoczerwony : kJasnoniebieski; }
 
 // Heights of the two end strokes of a distributed load [twips]: the larger intensity gets the
@@ -49,42 +35,89 @@ std::pair<double, double> wysokosci(Single qa, Single qb) {
 
 }  // namespace
 
-double x_na_szkicu(const OsBelki& os, Single a_mm, Single L_mm) {
+double x_na_szkicu(const OsBelki& os, Single a, Single L) {
     const Os o = os_z(os);
-    if (!(L_mm > 0)) return o.X1;
-    const double u = std::clamp(static_cast<double>(a_mm) / L_mm, 0.0, 1.0);
+    if (!(L > 0)) return o.X1;
+    const double u = std::clamp(static_cast<double>(a) / L, 0.0, 1.0);
     return o.X1 + std::floor((o.X2 - o.X1) * u);
+}
+
+void draw_triangle(ui::Canvas& c, double x, double y, ui::Color kolor) {
+    c.line(x, y, x - 150, y + 150, ui::LineShape::line, kolor);
+    c.line(x - 150, y + 150, x + 150, y + 150, ui::LineShape::line, kolor);
+    c.line(x + 150, y + 150, x, y, ui::LineShape::line, kolor);
+}
+
+void draw_rail(ui::Canvas& c, double x, double y, ui::Color kolor) {
+    c.line(x - 150, y + 200, x + 150, y + 200, ui::LineShape::line, kolor);
+}
+
+void draw_clamp_block(ui::Canvas& c, double x, double y, double na_zewnatrz, ui::Color kolor) {
+    c.line(x, y - 200, x + na_zewnatrz, y + 200, ui::LineShape::filled_box, kolor);
+}
+
+void draw_force(ui::Canvas& c, double xs, double Y, Single P) {
+    const bool w_dol = P >= 0;
+    c.set_fore_color(kolor_obciazenia(w_dol));
+    c.line(xs, Y, xs, Y - 500);
+    // The head at the tip: on the beam for a downward force, at the top for an upward one.
+    const double y_grotu = w_dol ? Y - 10 : Y - 500;
+    const double w_gore = w_dol ? -125 : 125;
+    c.line(xs, y_grotu, xs - 75, y_grotu + w_gore);
+    c.line(xs, y_grotu, xs + 75, y_grotu + w_gore);
+}
+
+void draw_moment(ui::Canvas& c, double xs, double Y, Single M) {
+    const bool zgodnie = M >= 0;
+    c.set_fore_color(kolor_obciazenia(zgodnie));
+    const ui::Arc luk = zgodnie ? ui::Arc{0.6, 6.2} : ui::Arc{3.1, 2.54};
+    c.circle(xs, Y, 400, std::nullopt, luk);
+    // A stroke upward at the arc's start, the sense of turning.
+    const double h = zgodnie ? 0.6 : 2.54;
+    const double x = xs + std::floor(400 * std::cos(h));
+    const double y = Y - 10 - std::floor(400 * std::sin(h));
+    c.line(x, y, x, y - 125);
+}
+
+void draw_load_band(ui::Canvas& c, double xa, double xb, double y, Single qa, Single qb) {
+    c.set_draw_width(3);
+    c.set_fore_color(kolor_obciazenia(qa + qb > 0));
+    const auto [C, D] = wysokosci(qa, qb);
+    c.line(xa, y, xb, y);
+    c.line(xa, y, xa, y - C);
+    c.line(xb, y, xb, y - D);
+    c.line(xa, y - C, xb, y - D);
 }
 
 void Rysuj_przegubL(ui::Canvas& c, const OsBelki& os) {
     const Os o = os_z(os);
-    blok(c, o.X1, o.Y1, -100, kBialy);
-    trojkat(c, o.X1, o.Y1, kCzarny);
+    draw_clamp_block(c, o.X1, o.Y1, -100, kBialy);
+    draw_triangle(c, o.X1, o.Y1, kCzarny);
 }
 
 void Rysuj_utwierdzenieL(ui::Canvas& c, const OsBelki& os) {
     const Os o = os_z(os);
-    trojkat(c, o.X1, o.Y1, kBialy);
-    blok(c, o.X1, o.Y1, -100, kCiemnoszary);
+    draw_triangle(c, o.X1, o.Y1, kBialy);
+    draw_clamp_block(c, o.X1, o.Y1, -100, kCiemnoszary);
 }
 
 void Rysuj_przegubP(ui::Canvas& c, const OsBelki& os) {
     const Os o = os_z(os);
-    blok(c, o.X2, o.Y1, 100, kBialy);
-    trojkat(c, o.X2, o.Y1, kCzarny);
-    szyna(c, o.X2, o.Y1, kCzarny);
+    draw_clamp_block(c, o.X2, o.Y1, 100, kBialy);
+    draw_triangle(c, o.X2, o.Y1, kCzarny);
+    draw_rail(c, o.X2, o.Y1, kCzarny);
 }
 
 void Rysuj_utwierdzenieP(ui::Canvas& c, const OsBelki& os) {
     const Os o = os_z(os);
-    trojkat(c, o.X2, o.Y1, kBialy);
-    szyna(c, o.X2, o.Y1, kBialy);
-    blok(c, o.X2, o.Y1, 100, kCiemnoszary);
+    draw_triangle(c, o.X2, o.Y1, kBialy);
+    draw_rail(c, o.X2, o.Y1, kBialy);
+    draw_clamp_block(c, o.X2, o.Y1, 100, kCiemnoszary);
 }
 
 void Rysuj_wolnyP(ui::Canvas& c, const OsBelki& os) {
     const Os o = os_z(os);
-    blok(c, o.X2, o.Y1, 100, kBialy);
+    draw_clamp_block(c, o.X2, o.Y1, 100, kBialy);
 }
 
 void Rysuj_lewa_podpore(ui::Canvas& c, const OsBelki& os, Integer rodzaj) {
@@ -99,31 +132,14 @@ void Rysuj_prawa_podpore(ui::Canvas& c, const OsBelki& os, Integer rodzaj) {
 }
 
 void Rysuj_sily(ui::Canvas& c, const BeamData& dane, const OsBelki& os) {
-    const Os o = os_z(os);
+    const double Y = os[2];
     for (int r = 1; r <= w_uzyciu(dane.LiczbaP, kMaxSil); ++r) {
         const auto i = static_cast<std::size_t>(r);
-        const bool w_dol = dane.Sila_k[i] >= 0;
-        c.set_fore_color(kolor_obciazenia(w_dol));
-        const double xs = x_na_szkicu(os, dane.Sila_a[i], dane.L_belki);
-        c.line(xs, o.Y1, xs, o.Y1 - 500);
-        // The head at the tip: on the beam for a downward force, at the top for an upward one.
-        const double y_grotu = w_dol ? o.Y1 - 10 : o.Y1 - 500;
-        const double w_gore = w_dol ? -125 : 125;
-        c.line(xs, y_grotu, xs - 75, y_grotu + w_gore);
-        c.line(xs, y_grotu, xs + 75, y_grotu + w_gore);
+        draw_force(c, x_na_szkicu(os, dane.Sila_a[i], dane.L_belki), Y, dane.Sila_k[i]);
     }
     for (int r = 1; r <= w_uzyciu(dane.LiczbaM, kMaxMomentow); ++r) {
         const auto i = static_cast<std::size_t>(r);
-        const bool zgodnie = dane.Moment_k[i] >= 0;
-        c.set_fore_color(kolor_obciazenia(zgodnie));
-        const double xs = x_na_szkicu(os, dane.Moment_a[i], dane.L_belki);
-        const ui::Arc luk = zgodnie ? ui::Arc{0.6, 6.2} : ui::Arc{3.1, 2.54};
-        c.circle(xs, o.Y1, 400, std::nullopt, luk);
-        // A stroke upward at the arc's start, the sense of turning.
-        const double h = zgodnie ? 0.6 : 2.54;
-        const double x = xs + std::floor(400 * std::cos(h));
-        const double y = o.Y1 - 10 - std::floor(400 * std::sin(h));
-        c.line(x, y, x, y - 125);
+        draw_moment(c, x_na_szkicu(os, dane.Moment_a[i], dane.L_belki), Y, dane.Moment_k[i]);
     }
     c.set_fore_color(kCzarny);
 }
@@ -131,19 +147,11 @@ void Rysuj_sily(ui::Canvas& c, const BeamData& dane, const OsBelki& os) {
 void Rysuj_obc_ciagle(ui::Canvas& c, const BeamData& dane, const OsBelki& os) {
     const Os o = os_z(os);
     c.line(o.X1 - 10, o.Y1 - 545, o.X2 + 10, o.Y1 - 5000, ui::LineShape::filled_box, kBialy);
-    c.set_draw_width(3);
     for (int r = 1; r <= w_uzyciu(dane.Liczbaq, kMaxObciazen); ++r) {
         const auto i = static_cast<std::size_t>(r);
-        const double y = o.Y1 - 550 - 350 * (r - 1);
-        const Single qa = dane.Obc_qa_k[i], qb = dane.Obc_qb_k[i];
-        c.set_fore_color(kolor_obciazenia(qa + qb > 0));
-        const double xa = x_na_szkicu(os, dane.Obc_a[i], dane.L_belki);
-        const double xb = x_na_szkicu(os, dane.Obc_b[i], dane.L_belki);
-        const auto [C, D] = wysokosci(qa, qb);
-        c.line(xa, y, xb, y);
-        c.line(xa, y, xa, y - C);
-        c.line(xb, y, xb, y - D);
-        c.line(xa, y - C, xb, y - D);
+        draw_load_band(c, x_na_szkicu(os, dane.Obc_a[i], dane.L_belki),
+                       x_na_szkicu(os, dane.Obc_b[i], dane.L_belki), o.Y1 - 550 - 350 * (r - 1),
+                       dane.Obc_qa_k[i], dane.Obc_qb_k[i]);
     }
     c.set_fore_color(kCzarny);
     c.set_draw_width(1);

@@ -42,8 +42,24 @@ void Rysuj_szkic(ui::Canvas& c, const BeamData& dane, const OsBelki& os);
 // ends black, width 1.
 void Rysuj_os_szkicu(ui::Canvas& c, const OsBelki& os);
 
-// Where a position a [mm] stands on the axis: X1 + ⌊(X2 − X1) · a / L⌋. Positions outside the
-// span are drawn at its nearer end, and with no span (L ≤ 0) every load stands at X1.
-double x_na_szkicu(const OsBelki& os, Single a_mm, Single L_mm);
+// ---- The symbols at a place of the axis Y, shared with the continuous beam's sketch ----
+
+// The pin or roller triangle: apex at (x, Y), base 150 twips below, 300 wide.
+void draw_triangle(ui::Canvas& c, double x, double Y, ui::Color kolor);
+// The roller's rail, 50 twips below the triangle's base.
+void draw_rail(ui::Canvas& c, double x, double Y, ui::Color kolor);
+// The clamp block, 400 high, 100 wide on the side `na_zewnatrz` points to (-100 left, 100 right).
+void draw_clamp_block(ui::Canvas& c, double x, double Y, double na_zewnatrz, ui::Color kolor);
+// A point force or a concentrated moment at xs, coloured by its sign (light red ≥ 0, light blue
+// below); the pen keeps that colour.
+void draw_force(ui::Canvas& c, double xs, double Y, Single P);
+void draw_moment(ui::Canvas& c, double xs, double Y, Single M);
+// A distributed load's band from xa to xb with its base at y, in pen width 3.
+void draw_load_band(ui::Canvas& c, double xa, double xb, double y, Single qa, Single qb);
+
+// Where a position a stands on the axis: X1 + ⌊(X2 − X1) · a / L⌋ (a and L in one unit).
+// Positions outside the span are drawn at its nearer end, and with no span (L ≤ 0) every load
+// stands at X1.
+double x_na_szkicu(const OsBelki& os, Single a, Single L);
 
 }  // namespace beam_single

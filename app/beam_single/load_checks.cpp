@@ -31,50 +31,95 @@ Message wsp_poza(int r) { return uwaga("Współczynnik obciążenia " + nr(r) + 
 Message zle_polozenie(int r) { return uwaga("Obciążenie nr " + nr(r) + ": " + kZlePolozenie); }
 Message rozne_zwroty(int r) { return uwaga("Obciążenie nr " + nr(r) + ": " + kRozneZwroty); }
 
-enum class Lista { sily, momenty };
+template <class Wiersz>
+int rows_in_list(const std::vector<Wiersz>& wiersze, int liczba) {
+    return std::clamp(liczba, 0, static_cast<int>(wiersze.size()));
+}
 
-std::optional<Message> zatwierdz_punktowe(BeamData& dane, const std::vector<WierszSily>& wiersze,
-                                          Lista lista) {
-    const int bound = lista == Lista::sily ? kMaxSil : kMaxMomentow;
-    const int count = std::min(static_cast<int>(wiersze.size()), bound);
-    for (int r = 1; r <= count; ++r) {
+}  // namespace
+
+NaBelce on_span(Single L_mm) {
+    return [L_mm](Single x_mm) { return !poza_belka(x_mm, L_mm); };
+}
+
+std::optional<Message> check_rows(const std::vector<WierszSily>& wiersze, int liczba, RodzajPunktowy rodzaj,
+                                  const NaBelce& na_belce) {
+    for (int r = 1; r <= rows_in_list(wiersze, liczba); ++r) {
         const WierszSily& w = wiersze[static_cast<std::size_t>(r - 1)];
-        if (poza_belka(w.a_mm, dane.L_belki)) return lista == Lista::sily ? sila_poza(r) : moment_poza(r);
+        if (!na_belce(w.a_mm)) return rodzaj == RodzajPunktowy::sila ? sila_poza(r) : moment_poza(r);
         if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);
     }
-    auto& k = lista == Lista::sily ? dane.Sila_k : dane.Moment_k;
-    auto& wsp = lista == Lista::sily ? dane.Sila_wsp : dane.Moment_wsp;
-    auto& d = lista == Lista::sily ? dane.Sila_d : dane.Moment_d;
-    auto& a = lista == Lista::sily ? dane.Sila_a : dane.Moment_a;
-    Integer kept = 0;
-    for (int r = 1; r <= count; ++r) {
-        const WierszSily& w = wiersze[static_cast<std::size_t>(r - 1)];
-        if (w.wartosc == 0) continue;
-        const auto slot = static_cast<std::size_t>(++kept);
-        k[slot] = w.wartosc;
-        a[slot] = w.a_mm;
-        wsp[slot] = w.wsp;
-        d[slot] = w.wsp * w.wartosc;
+    return std::nullopt;
+}
+
+std::optional<Message> check_rows(const std::vector<WierszObciazenia>& wiersze, int liczba,
+                                  const NaBelce& na_belce) {
+    for (int r = 1; r <= rows_in_list(wiersze, liczba); ++r) {
+        const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r - 1)];
+        const bool usuwany = w.qa == 0 && w.qb == 0;
+        if (!na_belce(w.a_mm)) return poczatek_poza(r);
+        if (!na_belce(w.b_mm)) return koniec_poza(r);
+        if (!usuwany && !(w.a_mm < w.b_mm)) return zle_polozenie(r);
+        if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);
+        if (!usuwany && zwroty_rozne(w.qa, w.qb)) return rozne_zwroty(r);
     }
-    (lista == Lista::sily ? dane.LiczbaP : dane.LiczbaM) = kept;
+    return std::nullopt;
+}
+
+std::vector<WierszSily> kept_rows(const std::vector<WierszSily>& wiersze, int liczba) {
+    std::vector<WierszSily> out;
+    for (int r = 0; r < rows_in_list(wiersze, liczba); ++r)
+        if (wiersze[static_cast<std::size_t>(r)].wartosc != 0)
+            out.push_back(wiersze[static_cast<std::size_t>(r)]);
+    return out;
+}
+
+std::vector<WierszObciazenia> kept_rows(const std::vector<WierszObciazenia>& wiersze, int liczba) {
+    std::vector<WierszObciazenia> out;
+    for (int r = 0; r < rows_in_list(wiersze, liczba); ++r) {
+        const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r)];
+        if (w.qa != 0 || w.qb != 0) out.push_back(w);
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<Message> accept_point_rows(BeamData& dane, const std::vector<WierszSily>& wiersze,
+                                         RodzajPunktowy rodzaj) {
+    const bool sily = rodzaj == RodzajPunktowy::sila;
+    const int bound = sily ? kMaxSil : kMaxMomentow;
+    if (auto m = check_rows(wiersze, bound, rodzaj, on_span(dane.L_belki))) return m;
+    Integer kept = 0;
+    for (const WierszSily& w : kept_rows(wiersze, bound))
+        store_row(dane, rodzaj, static_cast<std::size_t>(++kept), w);
+    (sily ? dane.LiczbaP : dane.LiczbaM) = kept;
     return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<Message> check_addition(RodzajPunktowy rodzaj, Single a_mm, const NaBelce& na_belce) {
+    if (na_belce(a_mm)) return std::nullopt;
+    return uwaga(rodzaj == RodzajPunktowy::sila ? "Podane położenie siły jest poza belką!"
+                                                : "Podane położenie momentu jest poza belką!");
+}
+
 std::optional<Message> sprawdz_dodanie_sily(Single a_mm, Single L_mm) {
-    if (poza_belka(a_mm, L_mm)) return uwaga("Podane położenie siły jest poza belką!");
-    return std::nullopt;
+    return check_addition(RodzajPunktowy::sila, a_mm, on_span(L_mm));
 }
 
 std::optional<Message> sprawdz_dodanie_momentu(Single a_mm, Single L_mm) {
-    if (poza_belka(a_mm, L_mm)) return uwaga("Podane położenie momentu jest poza belką!");
-    return std::nullopt;
+    return check_addition(RodzajPunktowy::moment, a_mm, on_span(L_mm));
 }
 
 std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, Single L_mm) {
-    if (poza_belka(q.a_mm, L_mm)) return uwaga("Podany początek obciążenia jest poza belką!");
-    if (poza_belka(q.b_mm, L_mm)) return uwaga("Podany koniec obciążenia jest poza belką!");
+    return sprawdz_dodanie_obciazenia(q, on_span(L_mm));
+}
+
+std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, const NaBelce& na_belce) {
+    if (!na_belce(q.a_mm)) return uwaga("Podany początek obciążenia jest poza belką!");
+    if (!na_belce(q.b_mm)) return uwaga("Podany koniec obciążenia jest poza belką!");
     if (!(q.a_mm < q.b_mm)) return uwaga(kZlePolozenie);
     if (poza_zakresem_wsp(q.wsp)) return uwaga("Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
     if (zwroty_rozne(q.qa, q.qb)) return uwaga(kRozneZwroty);
@@ -82,40 +127,39 @@ std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, Singl
 }
 
 std::optional<Message> zatwierdz_edycje_sil(BeamData& dane, const std::vector<WierszSily>& wiersze) {
-    return zatwierdz_punktowe(dane, wiersze, Lista::sily);
+    return accept_point_rows(dane, wiersze, RodzajPunktowy::sila);
 }
 
 std::optional<Message> zatwierdz_edycje_momentow(BeamData& dane, const std::vector<WierszSily>& wiersze) {
-    return zatwierdz_punktowe(dane, wiersze, Lista::momenty);
+    return accept_point_rows(dane, wiersze, RodzajPunktowy::moment);
 }
 
 std::optional<Message> zatwierdz_edycje_obciazen(BeamData& dane,
                                                  const std::vector<WierszObciazenia>& wiersze) {
-    const int count = std::min(static_cast<int>(wiersze.size()), kMaxObciazen);
-    for (int r = 1; r <= count; ++r) {
-        const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r - 1)];
-        const bool usuwany = w.qa == 0 && w.qb == 0;
-        if (poza_belka(w.a_mm, dane.L_belki)) return poczatek_poza(r);
-        if (poza_belka(w.b_mm, dane.L_belki)) return koniec_poza(r);
-        if (!usuwany && !(w.a_mm < w.b_mm)) return zle_polozenie(r);
-        if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);
-        if (!usuwany && zwroty_rozne(w.qa, w.qb)) return rozne_zwroty(r);
-    }
+    if (auto m = check_rows(wiersze, kMaxObciazen, on_span(dane.L_belki))) return m;
     Integer kept = 0;
-    for (int r = 1; r <= count; ++r) {
-        const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r - 1)];
-        if (w.qa == 0 && w.qb == 0) continue;
-        const auto slot = static_cast<std::size_t>(++kept);
-        dane.Obc_qa_k[slot] = w.qa;
-        dane.Obc_qb_k[slot] = w.qb;
-        dane.Obc_a[slot] = w.a_mm;
-        dane.Obc_b[slot] = w.b_mm;
-        dane.Obc_wsp[slot] = w.wsp;
-        dane.Obc_qa_d[slot] = w.wsp * w.qa;
-        dane.Obc_qb_d[slot] = w.wsp * w.qb;
-    }
+    for (const WierszObciazenia& w : kept_rows(wiersze, kMaxObciazen))
+        store_row(dane, static_cast<std::size_t>(++kept), w);
     dane.Liczbaq = kept;
     return std::nullopt;
+}
+
+void store_row(BeamData& dane, RodzajPunktowy rodzaj, std::size_t i, const WierszSily& w) {
+    const bool sily = rodzaj == RodzajPunktowy::sila;
+    (sily ? dane.Sila_k : dane.Moment_k)[i] = w.wartosc;
+    (sily ? dane.Sila_wsp : dane.Moment_wsp)[i] = w.wsp;
+    (sily ? dane.Sila_d : dane.Moment_d)[i] = w.wsp * w.wartosc;
+    (sily ? dane.Sila_a : dane.Moment_a)[i] = w.a_mm;
+}
+
+void store_row(BeamData& dane, std::size_t i, const WierszObciazenia& w) {
+    dane.Obc_qa_k[i] = w.qa;
+    dane.Obc_qb_k[i] = w.qb;
+    dane.Obc_a[i] = w.a_mm;
+    dane.Obc_b[i] = w.b_mm;
+    dane.Obc_wsp[i] = w.wsp;
+    dane.Obc_qa_d[i] = w.wsp * w.qa;
+    dane.Obc_qb_d[i] = w.wsp * w.qb;
 }
 
 std::optional<Message> sprawdz_obciazenia_na_belce(const BeamData& dane) {

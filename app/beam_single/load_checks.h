@@ -7,6 +7,7 @@
 // Every message is a box with the caption "UWAGA:" and the critical-stop icon. The windows read
 // their boxes (core::Liczba_z_tekstu), call these, show a returned message and keep the window
 // open, or close it when nothing was returned.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,20 @@ inline constexpr const char* kUwaga = "UWAGA:";
 inline constexpr Single kWspMin = 0.1f;
 inline constexpr Single kWspMax = 2.0f;
 
+// Whether a position typed in mm lies on the beam. The list decides, in its own unit: the single
+// span compares mm with its span, the continuous beam metres with its length.
+using NaBelce = std::function<bool(Single x_mm)>;
+// 0 <= x <= L (a value that is no number lies off the beam).
+NaBelce on_span(Single L_mm);
+
+enum class RodzajPunktowy { sila, moment };
+
 // ---- Add windows ----
 
 // A point force or a concentrated moment at `a_mm` on a span of `L_mm`.
 std::optional<Message> sprawdz_dodanie_sily(Single a_mm, Single L_mm);
 std::optional<Message> sprawdz_dodanie_momentu(Single a_mm, Single L_mm);
+std::optional<Message> check_addition(RodzajPunktowy rodzaj, Single a_mm, const NaBelce& na_belce);
 
 // A distributed load, checked in the add window's order: start, end, start before end, factor,
 // intensities of one sense (a zero at one end or at both passes).
@@ -35,6 +45,7 @@ struct DaneObciazenia {
     Single qa = 0, qb = 0;  // characteristic intensities [kN/m]
 };
 std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, Single L_mm);
+std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, const NaBelce& na_belce);
 
 // ---- Edit windows ----
 
@@ -62,6 +73,19 @@ std::optional<Message> zatwierdz_edycje_sil(BeamData& dane, const std::vector<Wi
 std::optional<Message> zatwierdz_edycje_momentow(BeamData& dane, const std::vector<WierszSily>& wiersze);
 std::optional<Message> zatwierdz_edycje_obciazen(BeamData& dane,
                                                  const std::vector<WierszObciazenia>& wiersze);
+
+// The two passes of an accept for any list: pass 1 checks rows 1 .. `liczba` (the first failing
+// row's message), pass 2 keeps the rows that are not removed, in order.
+std::optional<Message> check_rows(const std::vector<WierszSily>& wiersze, int liczba, RodzajPunktowy rodzaj,
+                                  const NaBelce& na_belce);
+std::optional<Message> check_rows(const std::vector<WierszObciazenia>& wiersze, int liczba,
+                                  const NaBelce& na_belce);
+std::vector<WierszSily> kept_rows(const std::vector<WierszSily>& wiersze, int liczba);
+std::vector<WierszObciazenia> kept_rows(const std::vector<WierszObciazenia>& wiersze, int liczba);
+
+// Slot `i` of a single-span list set from a row, its design values the factor times its values.
+void store_row(BeamData& dane, RodzajPunktowy rodzaj, std::size_t i, const WierszSily& w);
+void store_row(BeamData& dane, std::size_t i, const WierszObciazenia& w);
 
 // ---- Before a computation ----
 

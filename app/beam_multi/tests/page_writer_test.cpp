@@ -10,7 +10,6 @@
 
 #include "app/beam_multi/computation.h"
 #include "app/beam_multi/node_table.h"
-#include "app/beam_multi/page_shared.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "beam_fixtures.h"
@@ -35,6 +34,7 @@ protected:
         qv_.Tytul_projektu = "Hala A";
         qv_.Nazwa_zadania = "Belka B1";
         qv_.Naglowek[7] = "Belka B1";
+        qv_.Naglowek[1] = "Kastrel 2007 - statyka";  // a header built for an earlier page
         qv_.Numer_strony = 3;
         ctx_.locale = support::Locale::comma();
         teraz_.tm_mday = 5;
@@ -94,17 +94,6 @@ TEST_F(StronaBelki, LoadListPositions) {
     EXPECT_EQ(lista[6].tekst, "M = 5,0 kNm, a = 2,5 m");
 }
 
-TEST_F(StronaBelki, FactorCaptionFollowsEachLoad) {
-    std::ostringstream out;
-    Single y = 70.0f;
-    Pisz_wspolczynnik(out, y, 1.1f, 10, 'M', support::Locale::comma());
-    EXPECT_EQ(out.str(),
-              "3,,,1,,3.0,1.,0.,0,0,0,400,2\r\n, g\r\n"
-              "3,,@1,1,,2.5,1.,0.,0,0,0,400,5\r\nf,M10\r\n"
-              "3,,@-1,1,,3.0,1.,0.,0,0,0,400,5\r\n = 1,100\r\n");
-    EXPECT_EQ(y, 71.0f);
-}
-
 // Pinned ends and two intermediate supports: four support lines at 214 + 4.5 k.
 TEST_F(StronaBelki, OneLinePerSupport) {
     Dodaj_podpore(belka_.wezly, 2000);
@@ -160,7 +149,8 @@ TEST_F(StronaBelki, WithoutTaskNameItIsAskedForAndTheHeaderRebuilt) {
 }
 
 // 8 q, 20 P and 10 M would run to y 244.7: the loads that do not fit go on after a page break,
-// under the list's title and their group's heading, and nothing goes below the list's bottom.
+// under a page top as the first page's and their group's heading, and nothing goes below the
+// list's bottom.
 TEST_F(StronaBelki, LongListGoesOnOverAPageBreak) {
     for (int i = 0; i < 8; ++i) belka_.obciazenia.Obcc.push_back(ciagle(2, 2, 0, 6));
     for (int i = 0; i < 20; ++i)
@@ -181,17 +171,18 @@ TEST_F(StronaBelki, LongListGoesOnOverAPageBreak) {
     for (const Tekst& t : lista_1) EXPECT_LE(std::stod(t.rekord.substr(7)) + 1.0, kDolListy_mm) << t.rekord;
     // The ninth moment's subscript would reach 240.7: moments 9 and 10 go on page 2.
     EXPECT_EQ(ile(lista_2, "M = "), 2);
+    // Page 2 has the first page's top: the title block with the next page number, the title and
+    // the list's title.
     ASSERT_GE(strona_2.size(), 4u);
-    EXPECT_EQ(strona_2[1], "OBCIAZENIA:");
+    EXPECT_EQ(strona_2[0], "1,177.,0.,1");
+    EXPECT_EQ(teksty(strona_1, "3,147.,23.5,").at(0).tekst, "Strona 3");
+    EXPECT_EQ(teksty(strona_2, "3,147.,23.5,").at(0).tekst, "Strona 4");
+    EXPECT_EQ(teksty(strona_2, "3,40.0,39.0,").at(0).tekst, "S T A T Y K A    B E L K I");
+    EXPECT_EQ(teksty(strona_2, "3,109.,57.0,").at(0).tekst, "OBCIAZENIA:");
     EXPECT_EQ(lista_2.at(0).rekord.substr(0, 11), "3,114.,61.3");
     EXPECT_EQ(lista_2.at(0).tekst, "Momenty skupione:");
     // Page 1 is complete before the break: the support lines stand on it.
     EXPECT_EQ(teksty(strona_1, "3,7.,2").size(), 2u);
-}
-
-TEST(PlikZadania, ModeMarginsAndThePlotFile) {
-    EXPECT_EQ(W_TJ(TrybWydruku::metaplik, "/prog"), "2, 0.85, 0.5, 1.0\r\n/prog/SCRATCH\r\n");
-    EXPECT_EQ(W_TJ(TrybWydruku::drukarka_domyslna, "/prog").substr(0, 4), "-1, ");
 }
 
 }  // namespace

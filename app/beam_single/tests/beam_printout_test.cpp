@@ -236,7 +236,13 @@ TEST_F(StronaBelki, TwoHeaderRebuildsAdvanceThePageNumberByTwo) {
 }
 
 TEST_F(StronaBelki, TheHeaderBeforeAPageFollowsTheRunModeAndTheTaskName) {
-    // Run mode 0 with a task name: nothing changes, consecutive pages show one number.
+    // Run mode 0 with a task name but a header never built (the name typed in a results window
+    // before the first page): the header is built once.
+    przygotuj_naglowek(qv, ctx, now);
+    EXPECT_EQ(qv.Naglowek[1], "KASTREL 2007 - statyka");
+    EXPECT_EQ(qv.Numer_strony, 2);
+    qv.Numer_strony = 1;
+    // Run mode 0 with a task name and a header: nothing changes, consecutive pages show one number.
     przygotuj_naglowek(qv, ctx, now);
     EXPECT_EQ(qv.Numer_strony, 1);
     EXPECT_TRUE(services.input_prompts.empty());
@@ -269,6 +275,11 @@ TEST(Wspolczynnik, CaptionOfTheThirdForceAndTheLineStep) {
               "3,,@1,1,,2.5,1.,0.,0,0,0,400,5\r\nf,P3\r\n"
               "3,,@-1,1,,3.0,1.,0.,0,0,0,400,5\r\n = 1,100\r\n");
     EXPECT_FLOAT_EQ(y, 66.0f);
+    // The number takes as many digits as it has: the tenth moment.
+    std::ostringstream dziesiaty;
+    PlotFile plik10(dziesiaty);
+    Pisz_wspolczynnik(plik10, y, 1.1f, 10, "M", support::Locale::comma());
+    EXPECT_NE(dziesiaty.str().find("\r\nf,M10\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/beam_single/beam_sketch.h"
 #include "beams.h"
 #include "page_fixture.h"
+#include "pdf_pages.h"
 #include "platform/process.h"
 #include "ui/qt/painter_canvas.h"
 
@@ -32,18 +33,6 @@ void ensure_qt() {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         new QGuiApplication(argc, argv);
     }
-}
-
-// The PDF's pages as PNG files for a person to look at, when KASTREL_SCREENSHOT_DIR names a
-// folder (pdftoppm started directly, no shell).
-void jako_png(const fs::path& pdf, const std::string& name) {
-    const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR");
-    const fs::path pdftoppm = "/usr/bin/pdftoppm";
-    if (!dir || !fs::exists(pdftoppm)) return;
-    const auto started = platform::start_program(
-        pdftoppm, {"-png", "-r", "110", pdf.string(), (fs::path(dir) / name).string()});
-    ASSERT_TRUE(std::holds_alternative<long>(started));
-    platform::wait_for_process(std::get<long>(started), -1);
 }
 
 class DrovixDrukuje : public PageTest {

@@ -1,0 +1,288 @@
+// The continuous beam's data window offscreen: the node table through the support dialog, the
+// ends and the length box, Belkac.cfg, the loads through the single span's windows over the
+// continuous lists, and the computation up to its results window.
+#include "app/beam_multi/windows/belkac_dane.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/beam_multi/computation.h"
+#include "app/beam_multi/load_lists.h"
+#include "app/beam_multi/windows/belka_wync.h"
+#include "app/beam_multi/windows/continuous_beam_windows.h"
+#include "app/beam_single/windows/load_add_windows.h"
+#include "app/beam_single/windows/load_edit_windows.h"
+#include "continuous_fixture.h"
+#include "ui/qt/picture_box.h"
+
+namespace beam_multi {
+namespace {
+
+using namespace beam_multi_test;
+
+class OknoDanychCiaglej : public ContinuousWindowTest {
+protected:
+    std::unique_ptr<Belkac_dane> otworz() {
+        return make_Belkac_dane(qv, ctx, stan, [this] { ++odblokowania_; });
+    }
+
+    void dodaj_podpore(Belkac_dane& okno, const char* mm) {
+        odpowiedz(mm);
+        okno.cmdDodajpp->click();
+    }
+    void usun_podpore(Belkac_dane& okno, const char* nr) {
+        odpowiedz(nr);
+        okno.cmdUsun_pp->click();
+    }
+    std::vector<Single> polozenia_podpor() const {
+        std::vector<Single> x;
+        for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
+            if (stan.belka.wezly.Wezly_rodzaj[s] == kPodpora) x.push_back(stan.belka.wezly.Wezly_x[s]);
+        return x;
+    }
+    // The force add window as the data window opens it, with the force's boxes.
+    void sila(Belkac_dane& okno, const char* P, const char* a_mm) {
+        na_oknie("Belka_Pc", [this, P, a_mm] {
+            auto sily = force_list(stan.belka);
+            beam_single::Belka_P dodanie(*sily, ctx, kOknaCiagle);
+            dodanie.Form_Load();
+            type_into(dodanie.Text1, P);
+            type_into(dodanie.Text2, a_mm);
+            dodanie.cmdOK->click();
+        });
+        okno.cmdDodajP->click();
+    }
+
+    int odblokowania_ = 0;
+};
+
+TEST_F(OknoDanychCiaglej, WithoutBelkacCfgPinnedEndsNoSupportAndSixMetres) {
+    auto okno = otworz();
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
+    EXPECT_EQ(stan.belka.wezly.Koniec_lewy(), kPrzegub);
+    EXPECT_EQ(stan.belka.wezly.Koniec_prawy(), kPrzegub);
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(okno->numeracja().Liczba_podpor, 2);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Belka wieloprzęsłowa: DANE"));
+    EXPECT_FALSE(okno->cmdEdytP->isEnabled());
+}
+
+// 5.8 > 0.95 × 6.0 lies in the right end's band; 1.9475 < 2.0 < 2.1525 in the band of 2.05 m.
+TEST_F(OknoDanychCiaglej, SupportsTooCloseAreRefused) {
+    auto okno = otworz();
+    dodaj_podpore(*okno, "5800");
+    EXPECT_EQ(services.message_texts().back(),
+              "Ta podpora byłaby za blisko innej podpory lub końca wspornika!");
+    EXPECT_EQ(services.messages.back().caption, "UWAGA");
+    dodaj_podpore(*okno, "5600");
+    dodaj_podpore(*okno, "2050");
+    dodaj_podpore(*okno, "2000");
+    EXPECT_EQ(services.messages.size(), 2u);
+    dodaj_podpore(*okno, "1940");
+    EXPECT_EQ(polozenia_podpor(), (std::vector<Single>{1.94f, 2.05f, 5.6f}));
+    EXPECT_EQ(tytuly_belkappc.front(), "Dodawanie podpory pośredniej");
+}
+
+TEST_F(OknoDanychCiaglej, SupportsAtOrBeforeTheLeftEndAreRefused) {
+    auto okno = otworz();
+    dodaj_podpore(*okno, "0");
+    dodaj_podpore(*okno, "-100");
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(services.messages.size(), 2u);
+}
+
+TEST_F(OknoDanychCiaglej, NumberedLeftToRightAfterAddingAndRemoving) {
+    auto okno = otworz();
+    for (const char* mm : {"4000", "1000", "5000", "2500"}) dodaj_podpore(*okno, mm);
+    EXPECT_FALSE(okno->cmdDodajpp->isEnabled());  // six supports
+    usun_podpore(*okno, "2");                     // the support at 1 m (the left end is number 1)
+    usun_podpore(*okno, "4");                     // then the one at 5 m
+    dodaj_podpore(*okno, "3200");
+    EXPECT_EQ(polozenia_podpor(), (std::vector<Single>{2.5f, 3.2f, 4.0f}));
+    const WezlySolvera w = Lista_wezlow(stan.belka.wezly);
+    EXPECT_EQ(w.Wspolrzedna_wezla, (std::vector<Single>{0, 2.5f, 3.2f, 4.0f, 6.0f}));
+    EXPECT_EQ(okno->numeracja().Numery_podpor, (std::array<Integer, 7>{0, 1, 0, 2, 3, 4, 5}));
+    EXPECT_EQ(tytuly_belkappc[4], "Usuwanie podpory pośredniej");
+}
+
+TEST_F(OknoDanychCiaglej, RemovingNumberOneWhileTheLeftEndIsFree) {
+    auto okno = otworz();
+    dodaj_podpore(*okno, "2000");
+    dodaj_podpore(*okno, "4000");
+    okno->cmdLewaP->click();
+    okno->cmdLewaP->click();  // pinned, fixed, free
+    EXPECT_EQ(stan.belka.wezly.Koniec_lewy(), kWolny);
+    usun_podpore(*okno, "1");
+    EXPECT_EQ(polozenia_podpor(), std::vector<Single>{4.0f});
+    // With the left end pinned again, number 1 is the end itself.
+    okno->cmdLewaP->click();
+    usun_podpore(*okno, "1");
+    EXPECT_EQ(services.message_texts().back(),
+              "Dla podpory na końcu pręta użyj przycisku <Zmień lewy koniec>");
+}
+
+// F18: closing the dialog by its title bar is "Zrezygnuj": a value left by the dialog before
+// never removes a support the user did not choose.
+TEST_F(OknoDanychCiaglej, TheSupportDialogClosedByItsTitleBarChangesNothing) {
+    auto okno = otworz();
+    dodaj_podpore(*okno, "2000");
+    dodaj_podpore(*okno, "4000");
+    zamknij_belkappc();
+    okno->cmdDodajpp->click();
+    zamknij_belkappc();
+    okno->cmdUsun_pp->click();
+    EXPECT_EQ(polozenia_podpor(), (std::vector<Single>{2.0f, 4.0f}));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(stan.Stan_podpory, kZrezygnowano);
+}
+
+// F10: an emptied length box keeps the length, the supports and the loads.
+TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
+    auto okno = otworz();
+    dodaj_podpore(*okno, "3000");
+    sila(*okno, "10", "5000");
+    for (const char* tekst : {"", "0", "abc"}) {
+        okno->Text1->setText(QString::fromUtf8(tekst));
+        okno->Text1_LostFocus();
+        EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000")) << tekst;
+    }
+    EXPECT_EQ(stan.belka.wezly.L(), 6.0f);
+    EXPECT_EQ(polozenia_podpor(), std::vector<Single>{3.0f});
+    EXPECT_EQ(stan.belka.obciazenia.Silac.at(0).a, 5.0f);
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string>{"Podaj długość belki!", "Podaj długość belki!",
+                                        "Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO",
+                                        "Podaj długość belki!"}));
+    // A shorter beam drops the support beyond it and moves the force onto its end.
+    okno->Text1->setText(QStringLiteral("2500"));
+    okno->Text1_LostFocus();
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(stan.belka.obciazenia.Silac.at(0).a, 2.5f);
+}
+
+TEST_F(OknoDanychCiaglej, BelkacCfgWrittenByTheExitAndReadBack) {
+    {
+        auto okno = otworz();
+        okno->Text1->setText(QStringLiteral("12 500"));
+        okno->Text1_LostFocus();
+        dodaj_podpore(*okno, "5000");
+        okno->cmdPrawaP->click();  // fixed
+        okno->cmdExit->click();
+    }
+    const auto linie = folder.lines("Belkac.cfg");
+    ASSERT_EQ(linie.size(), 6u);
+    EXPECT_EQ(linie[0], " 0            0.000");
+    EXPECT_EQ(linie[1], "-1            0.000");
+    EXPECT_EQ(linie[4], " 4            5.000");
+    EXPECT_EQ(linie[5], " 1            12.500");
+    EXPECT_EQ(linie[5].substr(14), "12.500");
+    // Reopening reads the table back over the one in memory.
+    stan.belka.wezly = TablicaWezlow{};
+    auto okno = otworz();
+    EXPECT_EQ(stan.belka.wezly.Koniec_prawy(), kUtwierdzenie);
+    EXPECT_EQ(polozenia_podpor(), std::vector<Single>{5.0f});
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("12 500"));
+}
+
+// Positions typed in mm are kept in m; the single span's lists are not touched.
+TEST_F(OknoDanychCiaglej, ForcesThroughTheSingleSpanWindowKeptInMetres) {
+    auto okno = otworz();
+    sila(*okno, "10", "2500");
+    sila(*okno, "10", "6000");
+    sila(*okno, "10", "6001");
+    ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 2u);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[0].a, 2.5f);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[1].a, 6.0f);
+    EXPECT_EQ(services.message_texts().back(), "Podane położenie siły jest poza belką!");
+    EXPECT_EQ(services.modal_windows.back(), "Belka_Pc");
+    EXPECT_EQ(belka.dane.LiczbaP, 0);
+    EXPECT_TRUE(okno->cmdEdytP->isEnabled());
+}
+
+// 15 forces: 15 rows of the 20, the window 360 × 15 + 2415 = 7815 twips high.
+TEST_F(OknoDanychCiaglej, TheForceEditWindowFitsItsRows) {
+    for (int i = 0; i < 15; ++i)
+        stan.belka.obciazenia.Silac.push_back({1, 1, 1, 0.2f * static_cast<Single>(i)});
+    auto okno = otworz();
+    auto sily = force_list(stan.belka);
+    beam_single::Belka_edytP edycja(*sily, ctx, kOknaCiagle);
+    edycja.Form_Load();
+    EXPECT_EQ(edycja.objectName(), QStringLiteral("Belka_edytPc"));
+    EXPECT_EQ(edycja.Height, 7815);
+    ASSERT_EQ(edycja.Text1.size(), 20u);
+    EXPECT_FALSE(edycja.Text1[14]->isHidden());
+    EXPECT_TRUE(edycja.Text1[15]->isHidden());
+    EXPECT_EQ(edycja.Text2[14]->text(), QStringLiteral("2800"));  // 2.8 m shown in mm
+    EXPECT_EQ(edycja.Label2[19]->text(), QStringLiteral("20"));
+    screenshot(edycja, "Belka_edytPc.png");
+    // Every row checked and stored; those set to 0 removed.
+    type_into(edycja.Text1[3], "0");
+    type_into(edycja.Text2[5], "3333");
+    edycja.cmdOK->click();
+    ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 14u);
+    EXPECT_FLOAT_EQ(stan.belka.obciazenia.Silac[4].a, 3.333f);
+}
+
+TEST_F(OknoDanychCiaglej, TheDistributedLoadWindowWaitsForTheFocusToLeaveAnIntensity) {
+    auto lista = distributed_load_list(stan.belka);
+    beam_single::Belka_q okno(*lista, ctx, kOknaCiagle);
+    okno.Form_Load();
+    type_into(okno.Text1[0], "4");
+    EXPECT_EQ(okno.Label5[0]->text(), QStringLiteral("Obciążenie obliczeniowe q1"));
+    emit okno.Text1[0]->editingFinished();
+    EXPECT_EQ(okno.Label5[0]->text(), QStringLiteral("Obciążenie obliczeniowe q1 = 4,00 kN/m"));
+    EXPECT_EQ(okno.objectName(), QStringLiteral("Belka_qc"));
+}
+
+TEST_F(OknoDanychCiaglej, NoLoadsIsInnyBlad6AndGivesTheAcceptanceBack) {
+    auto okno = otworz();
+    okno->cmdOblicz->click();
+    EXPECT_TRUE(folder.exists("belka1.bmp"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Inny blad 6");
+    EXPECT_EQ(services.messages[0].caption, "Kastrel 2007");
+    EXPECT_EQ(odblokowania_, 1);
+    EXPECT_EQ(std::count(services.modal_windows.begin(), services.modal_windows.end(), "Belka_wync"), 0);
+}
+
+// F8: a pinned end and a free end alone cannot carry a load.
+TEST_F(OknoDanychCiaglej, AnUnstableBeamIsRefusedBeforeSolving) {
+    auto okno = otworz();
+    sila(*okno, "10", "3000");
+    okno->cmdPrawaP->click();
+    okno->cmdPrawaP->click();  // free
+    okno->cmdOblicz->click();
+    EXPECT_EQ(services.message_texts().back(), std::string(kZlePodparcie));
+    EXPECT_FALSE(stan.wyniki);
+}
+
+// A fixed left end: its moment follows the reaction in its label.
+TEST_F(OknoDanychCiaglej, TheResultsWindowShowsOneLabelPerSupport) {
+    auto okno = otworz();
+    okno->cmdLewaP->click();  // fixed
+    dodaj_podpore(*okno, "3000");
+    sila(*okno, "20", "1500");
+    std::vector<std::string> etykiety;
+    int os_przed = 0, os_po = 0;
+    na_oknie("Belka_wync", [&] {
+        Belka_wync wyniki(qv, ctx, {});
+        wyniki.Form_Load();
+        os_przed = wyniki.os->Y1();
+        wyniki.show_results(*stan.wyniki);
+        os_po = wyniki.os->Y1();
+        for (QLabel* l : wyniki.Label5) etykiety.push_back(l->isHidden() ? "" : l->text().toStdString());
+    });
+    okno->cmdOblicz->click();
+    ASSERT_EQ(etykiety.size(), 6u);
+    EXPECT_NE(etykiety[0].find("     M1 = "), std::string::npos) << etykiety[0];
+    EXPECT_EQ(etykiety[1].rfind("R2 = ", 0), 0u);
+    EXPECT_EQ(etykiety[2].rfind("R3 = ", 0), 0u);
+    EXPECT_EQ(etykiety[3], "");
+    EXPECT_EQ(os_przed, 3015 / 2);
+    EXPECT_EQ(os_po - os_przed, stan.wyniki->skale.Skala_wykresu);
+    EXPECT_TRUE(folder.exists("belka2.bmp"));
+}
+
+}  // namespace
+}  // namespace beam_multi

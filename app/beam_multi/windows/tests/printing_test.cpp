@@ -1,0 +1,63 @@
+// The continuous beam end to end: the data window computes, the results window's toolbar prints
+// the page through the build's real renderer ($a1.pdf without a printer, the message names it).
+// The windows and the page as PNG for a person to look at go to KASTREL_SCREENSHOT_DIR.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/beam_multi/windows/belka_wync.h"
+#include "app/beam_multi/windows/belkac_dane.h"
+#include "app/beam_multi/windows/continuous_beam_windows.h"
+#include "app/beam_single/tests/pdf_pages.h"
+#include "continuous_fixture.h"
+
+namespace beam_multi {
+namespace {
+
+using namespace beam_multi_test;
+
+class WydrukBelkiCiaglej : public ContinuousWindowTest {
+protected:
+    void SetUp() override { fs::create_symlink(fs::path(PROGRAM_DIR) / "Drovix", folder.path() / "Drovix"); }
+};
+
+// Three spans 4 + 5 + 3 m, fixed at the left, a partial linear load, forces (one upward) and a
+// moment.
+TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
+    auto dane = make_Belkac_dane(qv, ctx, stan, [] {});
+    dane->Text1->setText(QStringLiteral("12 000"));
+    dane->Text1_LostFocus();
+    dane->cmdLewaP->click();
+    for (const char* mm : {"4000", "9000"}) {
+        odpowiedz(mm);
+        dane->cmdDodajpp->click();
+    }
+    ObciazeniaBelki& o = stan.belka.obciazenia;
+    o.Obcc.push_back({8, 12, 1.2f, 9.6f, 14.4f, 0.5f, 7.5f});
+    o.Silac.push_back({25, 1.35f, 33.75f, 6.5f});
+    o.Silac.push_back({-5, 1.1f, -5.5f, 10.5f});
+    o.Momentc.push_back({10, 1.2f, 12, 2.0f});
+    dane->cmdEdytP_Click();  // a window that redraws the sketch
+
+    std::optional<ui::ShownMessage> komunikat;
+    na_oknie("Belka_wync", [&] {
+        auto wyniki = make_Belka_wync(qv, ctx, stan);
+        screenshot(*wyniki, "Belka_wync.png");
+        wyniki->Toolbar1_ButtonClick(QStringLiteral("Drukujw"));
+        if (!services.messages.empty()) komunikat = services.messages.back();
+    });
+    dane->cmdOblicz->click();
+    screenshot(*dane, "Belkac_dane.png");
+    ASSERT_TRUE(komunikat);
+    if (komunikat->text == "Blad nr -2")
+        GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
+    const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
+    beam_test::expect_page_in_pdf(*komunikat, pdf);
+    if (HasFatalFailure()) return;
+    beam_test::jako_png(pdf, "Belkac_page");
+    // The page names the continuous beam's pictures and its supports.
+    const auto linie = folder.lines("SCRATCH");
+    EXPECT_NE(std::find(linie.begin(), linie.end(), "Reakcje i momenty na podporach:"), linie.end());
+}
+
+}  // namespace
+}  // namespace beam_multi

@@ -1,0 +1,35 @@
+#pragma once
+// A printed page for a person to look at: the PDF's pages as PNG files in
+// KASTREL_SCREENSHOT_DIR, when it names a folder (pdftoppm started directly, no shell); and the
+// check that a page printed without a printer went to $a1.pdf beside the job file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "platform/process.h"
+#include "ui/scripted_services.h"
+
+namespace beam_test {
+
+inline void jako_png(const std::filesystem::path& pdf, const std::string& name) {
+    const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR");
+    const std::filesystem::path pdftoppm = "/usr/bin/pdftoppm";
+    if (!dir || !std::filesystem::exists(pdftoppm)) return;
+    const auto started = platform::start_program(
+        pdftoppm, {"-png", "-r", "110", pdf.string(), (std::filesystem::path(dir) / name).string()});
+    ASSERT_TRUE(std::holds_alternative<long>(started));
+    platform::wait_for_process(std::get<long>(started), -1);
+}
+
+// A print without a printer: the message names `pdf` ($a1.pdf beside the job file), which holds a page.
+inline void expect_page_in_pdf(const ui::ShownMessage& komunikat, const std::filesystem::path& pdf) {
+    EXPECT_EQ(komunikat.text, "Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".");
+    EXPECT_EQ(komunikat.caption, "Drukuj..");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 5000u);
+}
+
+}  // namespace beam_test

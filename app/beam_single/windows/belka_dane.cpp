@@ -1,0 +1,169 @@
+#include "app/beam_single/windows/belka_dane.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/beam_single/beam_settings.h"
+#include "app/beam_single/beam_sketch.h"
+#include "app/beam_single/windows/controls.h"
+#include "support/file_names.h"
+#include "support/text_lines.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+
+namespace beam_single {
+
+namespace {
+
+constexpr const char* kBelkaCfg = "Belka.cfg";
+
+}  // namespace
+
+Belka_dane::Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka,
+                       std::function<void()> odblokuj_akceptacje, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      qv_(qv),
+      ctx_(ctx),
+      belka_(belka),
+      odblokuj_akceptacje_(std::move(odblokuj_akceptacje)) {
+    setObjectName(QStringLiteral("Belka_dane"));
+    setWindowTitle(QStringLiteral("D A N E"));
+    setModal(true);
+    setFont(window_font(8.25));
+    build_controls();
+    connect_handlers();
+}
+
+void Belka_dane::Form_Load() {
+    BeamData& d = belka_.dane;
+    if (const auto cfg = support::read_file_lines(ctx_.program_dir, kBelkaCfg)) {
+        std::string tekst;
+        for (const std::string& linia : *cfg) tekst += linia + "\n";
+        const UstawieniaBelki u = czytaj_Belka_cfg(tekst);
+        d.Podpora_lewa = u.Podpora_lewa;
+        d.Podpora_prawa = u.Podpora_prawa;
+    } else {
+        d.Podpora_lewa = d.Podpora_prawa = 0;
+    }
+    ui::Centruj_forme(*this);
+    belka_.Os_belki = {static_cast<Integer>(Line1->X1()), static_cast<Integer>(Line1->X2()),
+                       static_cast<Integer>(Line1->Y1())};
+    // Without the member's data (before any check) the span box stays empty.
+    const auto L = dlugosc_z_danych_elementu(ctx_.program_dir, ctx_.locale);
+    d.L_belki = L.value_or(0);
+    Text1->setText(L ? qs(tekst_rozpietosci(*L, ctx_.locale)) : QString());
+    Rysuj_szkic(Picture1->canvas(), d, belka_.Os_belki);
+    d.Jx_belki = qv_.Jx_przekroju;
+    Text2->setText(qs(tekst_Jx(d.Jx_belki, ctx_.locale)));
+    update_list_buttons();
+    enable_printing(false);
+}
+
+void Belka_dane::update_list_buttons() {
+    const BeamData& d = belka_.dane;
+    cmdEdytP->setEnabled(d.LiczbaP > 0);
+    cmdEdytM->setEnabled(d.LiczbaM > 0);
+    cmdEdytq->setEnabled(d.Liczbaq > 0);
+    const MozliweDodanie dodanie = mozna_dodac(d);
+    cmdDodajP->setEnabled(dodanie.sila);
+    cmdDodajM->setEnabled(dodanie.moment);
+    cmdDodajq->setEnabled(dodanie.obciazenie);
+}
+
+void Belka_dane::enable_printing(bool wlaczony) {
+    mnuDrukuj->setEnabled(wlaczony);
+    mnuZapiszEMF->setEnabled(wlaczony);
+}
+
+void Belka_dane::cmdLewaP_Click() {
+    Integer& p = belka_.dane.Podpora_lewa;
+    p = static_cast<Integer>(p + 1 > 1 ? 0 : p + 1);
+    Rysuj_lewa_podpore(Picture1->canvas(), belka_.Os_belki, p);
+    enable_printing(false);
+}
+
+void Belka_dane::cmdPrawaP_Click() {
+    Integer& p = belka_.dane.Podpora_prawa;
+    p = static_cast<Integer>(p + 1 > 2 ? 0 : p + 1);
+    Rysuj_prawa_podpore(Picture1->canvas(), belka_.Os_belki, p);
+    enable_printing(false);
+}
+
+void Belka_dane::take_span() {
+    const Single L = liczba_z_pola(Text1->text().toStdString(), ctx_);
+    if (L == belka_.dane.L_belki) return;
+    belka_.dane.L_belki = L;
+    enable_printing(false);
+    Rysuj_szkic(Picture1->canvas(), belka_.dane, belka_.Os_belki);
+}
+
+void Belka_dane::Text1_LostFocus() { take_span(); }
+
+bool Belka_dane::span_given() {
+    take_span();
+    if (belka_.dane.L_belki > 0) return true;
+    ctx_.services.msg_box("Podaj długość belki!", ui::vbCritical, "Belka");
+    return false;
+}
+
+void Belka_dane::after_load_window(bool caly_szkic) {
+    if (caly_szkic)
+        Rysuj_szkic(Picture1->canvas(), belka_.dane, belka_.Os_belki);
+    else
+        Rysuj_obc_ciagle(Picture1->canvas(), belka_.dane, belka_.Os_belki);
+    enable_printing(false);
+    update_list_buttons();
+}
+
+void Belka_dane::cmdDodajP_Click() {
+    if (!span_given() || !mozna_dodac(belka_.dane).sila) return;
+    ctx_.services.show_modal("Belka_P");
+    after_load_window(true);
+}
+
+void Belka_dane::cmdDodajq_Click() {
+    if (!span_given() || !mozna_dodac(belka_.dane).obciazenie) return;
+    ctx_.services.show_modal("Belka_q");
+    after_load_window(false);
+}
+
+// The moment's add window takes the span last stored, as the force's edit window does.
+void Belka_dane::cmdDodajM_Click() {
+    if (!mozna_dodac(belka_.dane).moment) return;
+    ctx_.services.show_modal("Belka_M");
+    after_load_window(true);
+}
+
+void Belka_dane::cmdEdytP_Click() {
+    ctx_.services.show_modal("Belka_edytP");
+    after_load_window(true);
+}
+
+void Belka_dane::cmdEdytq_Click() {
+    ctx_.services.show_modal("Belka_edytq");
+    after_load_window(false);
+}
+
+void Belka_dane::cmdEdytM_Click() {
+    if (!span_given()) return;
+    ctx_.services.show_modal("Belka_edytM");
+    after_load_window(true);
+}
+
+void Belka_dane::cmdExit_Click() {
+    const auto plik = support::resolve(ctx_.program_dir, kBelkaCfg);
+    if (!support::write_file_atomically(plik, tekst_Belka_cfg(belka_.dane)))
+        ctx_.services.msg_box("Nie można zapisać pliku " + plik.generic_string(), ui::vbExclamation,
+                              qv_.Tytul_programu);
+    zamykany_ = true;
+    accept();
+}
+
+// No control box: the window is left only through its exit button.
+void Belka_dane::closeEvent(QCloseEvent* event) {
+    if (!zamykany_) event->ignore();
+}
+
+}  // namespace beam_single

@@ -1,0 +1,86 @@
+#pragma once
+// What the beam windows build their controls with: fonts, named controls placed in twips, labels
+// sized to their caption, a label that reports clicks, a line control over a picture box (the
+// toolkit's Line, drawn above the picture and not part of its image), and a toolbar whose buttons
+// are told apart by their keys.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "ui/qt/twips.h"
+
+class QToolBar;
+
+namespace ui {
+class PictureBox;
+}
+
+namespace beam_single {
+
+// The windows' font "MS Sans Serif" at `points`, drawn by a sans-serif font of similar width.
+QFont window_font(double points, bool bold = false);
+
+// A control with its name, placed in twips.
+template <class W>
+W* named(W* widget, const QString& nazwa, int left, int top, int width, int height) {
+    widget->setObjectName(nazwa);
+    return ui::place(widget, left, top, width, height);
+}
+
+// A label sized to its caption, at (left, top) in twips.
+QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, int left, int top);
+
+// The name of control `index` of an array: "Text1(3)".
+QString indexed(const char* nazwa, int index);
+
+// A label whose click runs its Click handler.
+class KlikanaEtykieta : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The toolkit's line control inside a picture box: from (X1, Y) to (X2, Y) of the box's drawing
+// area [twips], `width_px` wide; it stands above the picture, so it is not part of its image.
+class LiniaPozioma : public QWidget {
+public:
+    LiniaPozioma(ui::PictureBox* box, const QString& nazwa, QColor kolor, int width_px);
+    // Moves the line (both ends) to these coordinates of the box's drawing area [twips].
+    void set_line(int X1, int X2, int Y);
+    int X1() const { return X1_; }
+    int X2() const { return X2_; }
+    int Y1() const { return Y_; }
+
+private:
+    ui::PictureBox* box_;
+    int width_px_;
+    int X1_ = 0, X2_ = 0, Y_ = 0;
+};
+
+// A toolbar across the top of `parent`, `height` twips high, one button per key (the key is the
+// action's name, the caption its text); a button press calls `na_klawisz` with its key.
+QToolBar* toolbar(QWidget* parent, const QString& nazwa, int height,
+                  std::initializer_list<std::pair<const char*, const char*>> klawisze_i_podpisy,
+                  std::function<void(const QString&)> na_klawisz);
+
+// The colour of the toolkit's number &H00BBGGRR&.
+QColor vb_color(unsigned long bgr);
+
+// A text of ours (UTF-8) for Qt.
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace beam_single

@@ -1,0 +1,46 @@
+#include "app/beam_single/windows/load_window.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+
+#include "app/beam_single/beam_settings.h"
+#include "app/beam_single/windows/controls.h"
+#include "support/number_format.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/numeric_key_filter.h"
+
+namespace beam_single {
+
+OknoObciazenia::OknoObciazenia(core::Context& ctx, const QString& nazwa, const QString& tytul,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
+    setObjectName(nazwa);
+    setWindowTitle(tytul);
+    setFont(window_font(8.25));
+    setModal(true);
+}
+
+void OknoObciazenia::centre() { ui::Centruj_forme(*this); }
+
+core::Single OknoObciazenia::number_in(const QLineEdit* box) const {
+    return liczba_z_pola(box->text().toStdString(), ctx_);
+}
+
+QString OknoObciazenia::formatted(core::Single value, const char* mask) const {
+    return qs(support::format_mask(value, mask, ctx_.locale));
+}
+
+void OknoObciazenia::show_message(const Message& m) const {
+    ctx_.services.msg_box(m.text, m.style, m.caption);
+}
+
+void OknoObciazenia::install_numeric_filter() {
+    for (QLineEdit* box : findChildren<QLineEdit*>()) ui::NumericKeyFilter::install(box, ctx_.services);
+}
+
+void OknoObciazenia::set_client_size(int width, int height) { setFixedSize(ui::twips_size(width, height)); }
+
+// No title-bar buttons: the window is left only through its own buttons.
+void OknoObciazenia::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace beam_single

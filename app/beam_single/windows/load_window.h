@@ -1,0 +1,44 @@
+#pragma once
+// What every load window of the beam calculators shares: a modal window without title-bar
+// buttons (Escape does not close it either), left only through its own accept or cancel, and the
+// reading and showing of its numbers (boxes read as core::Liczba_z_tekstu reads them, with the
+// blanks that group digits taken out; numbers shown with the window's masks in the locale's
+// separator).
+#include <QDialog>
+#include <QString>
+
+#include "app/beam_single/message.h"
+#include "app/core/basic_types.h"
+#include "app/core/context.h"
+
+class QLineEdit;
+
+namespace beam_single {
+
+class OknoObciazenia : public QDialog {
+    Q_OBJECT
+public:
+    // True once the window was left through its accept (OK, or "Wroc" of an edit window).
+    bool accepted() const { return result() == QDialog::Accepted; }
+
+protected:
+    OknoObciazenia(core::Context& ctx, const QString& nazwa, const QString& tytul, QWidget* parent);
+
+    // Centres the window on the screen, as every load window does when it loads.
+    void centre();
+    core::Single number_in(const QLineEdit* box) const;
+    QString formatted(core::Single value, const char* mask) const;
+    void show_message(const Message& m) const;
+    // The window's client area in twips.
+    void set_client_size(int width, int height);
+    // Every box of the window takes only the keys of a number.
+    void install_numeric_filter();
+
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}
+    void cancel() { QDialog::reject(); }
+
+    core::Context& ctx_;
+};
+
+}  // namespace beam_single

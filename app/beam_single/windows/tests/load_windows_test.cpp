@@ -1,0 +1,235 @@
+// The add and edit windows of the single-span loads, built as the data window opens them, typed
+// into and pressed.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/beam_single/windows/load_add_windows.h"
+#include "app/beam_single/windows/load_edit_windows.h"
+#include "window_fixture.h"
+
+namespace beam_single {
+namespace {
+
+using namespace beam_windows_test;
+
+class OknaObciazen : public BeamWindowTest {
+protected:
+    OknaObciazen() { belka.dane.L_belki = 6000; }
+
+    // A force added through its window with the given boxes.
+    bool dodaj_sile(const char* P, const char* wsp, const char* a) {
+        auto sily = force_list(belka.dane);
+        Belka_P okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text1, P);
+        type_into(okno.Text3, wsp);
+        type_into(okno.Text2, a);
+        okno.cmdOK->click();
+        return okno.accepted();
+    }
+    bool dodaj_obciazenie(const char* qa, const char* qb, const char* a, const char* b, const char* wsp) {
+        auto lista = distributed_load_list(belka.dane);
+        Belka_q okno(*lista, ctx);
+        okno.Form_Load();
+        type_into(okno.Text1[0], qa);
+        type_into(okno.Text1[1], qb);
+        type_into(okno.Text2[0], a);
+        type_into(okno.Text2[1], b);
+        type_into(okno.Text3, wsp);
+        okno.cmdOK->click();
+        return okno.accepted();
+    }
+};
+
+TEST_F(OknaObciazen, OkAtOnceAddsOneKilonewtonAtTheLeftEnd) {
+    auto sily = force_list(belka.dane);
+    Belka_P okno(*sily, ctx);
+    okno.Form_Load();
+    EXPECT_EQ(okno.Ile_sil->text(), QStringLiteral("Siła nr 1"));
+    screenshot(okno, "Belka_P.png");
+    okno.cmdOK->click();
+    EXPECT_TRUE(okno.accepted());
+    ASSERT_EQ(belka.dane.LiczbaP, 1);
+    EXPECT_EQ(belka.dane.Sila_k[1], 1);
+    EXPECT_EQ(belka.dane.Sila_a[1], 0);
+    EXPECT_EQ(belka.dane.Sila_wsp[1], 1);
+    EXPECT_EQ(belka.dane.Sila_d[1], 1);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(OknaObciazen, OkAtOnceInTheDistributedLoadWindowIsRefused) {
+    auto lista = distributed_load_list(belka.dane);
+    Belka_q okno(*lista, ctx);
+    okno.Form_Load();
+    screenshot(okno, "Belka_q.png");
+    okno.cmdOK->click();
+    EXPECT_FALSE(okno.accepted());
+    EXPECT_EQ(belka.dane.Liczbaq, 0);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
+    EXPECT_EQ(services.messages[0].caption, "UWAGA:");
+    EXPECT_EQ(services.messages[0].style, ui::vbCritical);
+}
+
+TEST_F(OknaObciazen, FactorFivePassesForAForceNotForADistributedLoad) {
+    EXPECT_TRUE(dodaj_sile("10", "5", "3000"));
+    EXPECT_EQ(belka.dane.Sila_d[1], 50);
+    EXPECT_FALSE(dodaj_obciazenie("1", "1", "0", "6000", "5"));
+    EXPECT_EQ(services.message_texts().back(), "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
+    EXPECT_FALSE(dodaj_obciazenie("2", "-1", "0", "6000", "1"));
+    EXPECT_EQ(services.message_texts().back(), "Obciążenia q1 i q2 muszą mieć jednakowe zwroty");
+    EXPECT_TRUE(dodaj_obciazenie("2", "0", "0", "6000", "1,2"));
+    EXPECT_EQ(belka.dane.Liczbaq, 1);
+    EXPECT_FLOAT_EQ(belka.dane.Obc_qa_d[1], 2.4f);  // 1.2 × 2
+    // A force 1 mm beyond the span.
+    EXPECT_FALSE(dodaj_sile("1", "1", "6001"));
+    EXPECT_EQ(services.message_texts().back(), "Podane położenie siły jest poza belką!");
+}
+
+TEST_F(OknaObciazen, CancelLeavesTheListAsItWas) {
+    auto sily = force_list(belka.dane);
+    Belka_P okno(*sily, ctx);
+    okno.Form_Load();
+    okno.tlbBelka_ButtonClick(QStringLiteral("Anuluj"));
+    EXPECT_FALSE(okno.accepted());
+    EXPECT_EQ(belka.dane.LiczbaP, 0);
+}
+
+TEST_F(OknaObciazen, DesignValuesWhileTyping) {
+    auto sily = force_list(belka.dane);
+    Belka_P P(*sily, ctx);
+    type_into(P.Text3, "1,2");
+    type_into(P.Text1, "10");  // 1.2 × 10 = 12.0
+    EXPECT_EQ(P.Label1[1]->text(), QStringLiteral("Siła obliczeniowa P 12,0 kN"));
+
+    auto momenty = moment_list(belka.dane);
+    Belka_M M(*momenty, ctx);
+    type_into(M.Text3, "1,5");
+    type_into(M.Text1, "10");  // 1.5 × 10 = 15: no unit while typing, " kNm" after "Odswiez"
+    EXPECT_EQ(M.Label5->text(), QStringLiteral("Moment obliczeniowy M 15,0"));
+    M.tlbBelka_ButtonClick(QStringLiteral("Odswiez"));
+    EXPECT_EQ(M.Label5->text(), QStringLiteral("Moment obliczeniowy M 15,0 kNm"));
+
+    auto lista = distributed_load_list(belka.dane);
+    Belka_q q(*lista, ctx);
+    type_into(q.Text3, "1,1");
+    type_into(q.Text1[1], "3");  // 1.1 × 3 = 3.30
+    EXPECT_EQ(q.Label5[1]->text(), QStringLiteral("Obciążenie obliczeniowe q2 = 3,30 kN/m"));
+    EXPECT_EQ(q.Label5[0]->text(), QStringLiteral("Obciążenie obliczeniowe q1 = 1,10 kN/m"));
+}
+
+// ---- Edit windows ----
+
+class EdycjaObciazen : public OknaObciazen {
+protected:
+    EdycjaObciazen() {
+        dodaj_sile("10", "1,2", "1000");
+        dodaj_sile("20", "1,3", "2000");
+        dodaj_sile("30", "1,4", "3000");
+    }
+};
+
+TEST_F(EdycjaObciazen, RowsFilledAndBeyondTheListHidden) {
+    auto sily = force_list(belka.dane);
+    Belka_edytP okno(*sily, ctx);
+    okno.Form_Load();
+    ASSERT_EQ(okno.Text1.size(), 10u);
+    EXPECT_EQ(okno.Text1[1]->text(), QStringLiteral("20,0"));
+    EXPECT_EQ(okno.Text3[1]->text(), QStringLiteral("1,300"));
+    EXPECT_EQ(okno.Label6[1]->text(), QStringLiteral("26,0"));
+    EXPECT_EQ(okno.Text2[1]->text(), QStringLiteral("2000"));
+    EXPECT_FALSE(okno.Text1[2]->isHidden());
+    EXPECT_TRUE(okno.Text1[3]->isHidden());
+    EXPECT_TRUE(okno.Label2[3]->isHidden());
+    screenshot(okno, "Belka_edytP.png");
+    EXPECT_TRUE(okno.Label1->text().endsWith(QStringLiteral(" Aby usunąć siłę przypisz jej wartość zero.")));
+}
+
+TEST_F(EdycjaObciazen, TheSecondOfThreeForcesSetToZeroLeavesTheFirstAndTheThird) {
+    auto sily = force_list(belka.dane);
+    Belka_edytP okno(*sily, ctx);
+    okno.Form_Load();
+    type_into(okno.Text1[1], "0");
+    okno.tlbToolbar1_ButtonClick(QStringLiteral("Wroc"));
+    EXPECT_TRUE(okno.accepted());
+    ASSERT_EQ(belka.dane.LiczbaP, 2);
+    EXPECT_EQ(belka.dane.Sila_k[1], 10);
+    EXPECT_EQ(belka.dane.Sila_k[2], 30);
+    EXPECT_EQ(belka.dane.Sila_a[2], 3000);
+}
+
+TEST_F(EdycjaObciazen, RowMessagesNameTheRow) {
+    auto sily = force_list(belka.dane);
+    {
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text2[2], "7000");
+        okno.cmdOK->click();
+        EXPECT_FALSE(okno.accepted());
+    }
+    {
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text3[0], "2,5");
+        okno.cmdOK->click();
+    }
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string>{"Siła 3stoi poza belką.",
+                                        "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."}));
+    EXPECT_EQ(belka.dane.LiczbaP, 3);
+}
+
+TEST_F(EdycjaObciazen, RefreshShowsTheDesignValuesAsTyped) {
+    auto sily = force_list(belka.dane);
+    Belka_edytP okno(*sily, ctx);
+    okno.Form_Load();
+    type_into(okno.Text1[0], "10");
+    type_into(okno.Text3[0], "1,5");
+    okno.tlbToolbar1_ButtonClick(QStringLiteral("Odswiez"));
+    EXPECT_EQ(okno.Label6[0]->text(), QStringLiteral("15,0"));  // 1.5 × 10
+    EXPECT_EQ(belka.dane.Sila_wsp[1], 1.2f);                    // nothing stored
+}
+
+// A reversed distributed load would act upward; one of no length would divide 0 by 0.
+TEST_F(OknaObciazen, TheDistributedLoadEditWindowRefusesAReversedLoad) {
+    ASSERT_TRUE(dodaj_obciazenie("5", "5", "1000", "3000", "1"));
+    ASSERT_TRUE(dodaj_obciazenie("2", "4", "0", "6000", "1"));
+    auto lista = distributed_load_list(belka.dane);
+    Belka_edytq okno(*lista, ctx);
+    okno.Form_Load();
+    EXPECT_EQ(okno.Height, 480 * 2 + 2895);
+    screenshot(okno, "Belka_edytq.png");
+    EXPECT_TRUE(okno.Text1[2]->isHidden());
+    type_into(okno.Text2[1], "4000");
+    type_into(okno.Text4[1], "2000");
+    okno.cmdOK->click();
+    EXPECT_FALSE(okno.accepted());
+    EXPECT_EQ(services.message_texts().back(),
+              "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
+    // Removing it (both intensities 0) passes whatever its positions.
+    type_into(okno.Text1[1], "0");
+    type_into(okno.Text3[1], "0");
+    okno.cmdOK->click();
+    EXPECT_TRUE(okno.accepted());
+    EXPECT_EQ(belka.dane.Liczbaq, 1);
+}
+
+TEST_F(OknaObciazen, TheForceAndMomentEditWindowsKeepTheirDesignedSize) {
+    auto sily = force_list(belka.dane);
+    auto momenty = moment_list(belka.dane);
+    Belka_edytP P(*sily, ctx);
+    Belka_edytM M(*momenty, ctx);
+    EXPECT_EQ(P.Height, 360 * 10 + 2415);
+    EXPECT_EQ(M.Height, 480 * 10 + 2955);
+    EXPECT_EQ(M.windowTitle(), QStringLiteral("Edycja lub usuwanie momentów"));
+    screenshot(M, "Belka_edytM.png");
+    auto momenty_M = moment_list(belka.dane);
+    Belka_M dodanie(*momenty_M, ctx);
+    dodanie.Form_Load();
+    screenshot(dodanie, "Belka_M.png");
+}
+
+}  // namespace
+}  // namespace beam_single
