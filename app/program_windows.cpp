@@ -1,8 +1,10 @@
 #include "app/program_windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "app/core/qv11_state.h"
+#include "app/pickers/picker_windows.h"
 
 namespace app {
 
@@ -22,6 +24,20 @@ void show_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
+    // The catalogue profile pickers: GZ5A and GZ5B over the main window, GZ5C over the girder
+    // picker GL3, which the brace dialog opens.
+    ctx.services.register_window("GZ5A", [&qv, &ctx, &okna] {
+        if (okna.QV1) pickers::show_member_picker(pickers::kGZ5A, qv, ctx, *okna.QV1);
+    });
+    ctx.services.register_window("GZ5B", [&qv, &ctx, &okna] {
+        if (okna.QV1) pickers::show_member_picker(pickers::kGZ5B, qv, ctx, *okna.QV1);
+    });
+    ctx.services.register_window("GZ5C",
+                                 [&qv, &ctx, &okna] { pickers::show_girder_picker(qv, ctx, okna.GL3); });
+    ctx.services.register_window("GL3", [&qv, &ctx, &okna] {
+        QWidget* parent = QApplication::activeModalWidget();
+        pickers::show_GL3(qv, ctx, okna.GL3, parent ? parent : okna.QV1.get());
+    });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/core/context.h"
+#include "app/pickers/gl3.h"
 #include "app/section/gz3.h"
 #include "app/section/qv1.h"
 
@@ -24,6 +25,7 @@ namespace app {
 struct OknaProgramu {
     std::unique_ptr<section::QV1> QV1;
     QPointer<section::GZ3> GZ3;  // owned by the main window; null once its OK has unloaded it
+    QPointer<pickers::GL3> GL3;  // the girder picker while it is open (GZ5C picks for it)
 };
 
 // Registers the windows opened by name with the services of `ctx`.

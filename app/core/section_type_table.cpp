@@ -24,6 +24,8 @@ struct Rodzina {
     Obrys obrys;
     ListaRodziny lista_czlonu{};
     ListaRodziny lista_czlonu_wariant{};
+    PozycjaRodziny wybierak{};  // item of GZ5A, GZ5B, GZ5C
+    PozycjaRodziny rygiel{};    // item of GL3
 };
 
 // A member's profile list: the loader, the prefix and n.
@@ -52,6 +54,8 @@ constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu ka
     katalog.lista_odtworzenia = r.lista_odtworzenia;
     katalog.lista_czlonu = r.lista_czlonu;
     katalog.lista_czlonu_wariant = r.lista_czlonu_wariant;
+    katalog.wybierak = r.wybierak;
+    katalog.rygiel = r.rygiel;
     TypPrzekroju t{.kod = r.kod,
                    .rodzaj = R::Walcowany,
                    .grupa = k.grupa,
@@ -178,6 +182,31 @@ constexpr PoleWymiaru kW4kw[] = {
     {2, "Promień wewnętrzny r [mm]", "Promień wewnętrzny r[mm]", 8, 7, false, 10},
     {3, "Rozstaw gałęzi ax[mm]", {}, 0, 9, true, 0},
     {4, "Rozstaw gałęzi ay[mm]", {}, 0, 10, true, 0}};
+
+// ---- Girders of the girder picker GL3: default texts of the boxes, ranges in mm, proportions ----
+
+using PR = ProporcjeRygla;
+constexpr RygielTypu kRygielRura{true, {"200", "8"}, {{{20, 2000}, {2, 30}}}, PR::Rura};
+constexpr RygielTypu kRygielDtss{
+    true, {"300", "200", "15", "9"}, {{{15, 2500}, {20, 1000}, {3, 30}, {3, 30}}}, PR::Dwuteownik};
+constexpr RygielTypu kRygielDtsn{true,
+                                 {"300", "200", "15", "9", "200", "20"},
+                                 {{{15, 2500}, {20, 1000}, {3, 30}, {3, 30}, {20, 1000}, {3, 30}}},
+                                 PR::Dtsn};
+constexpr RygielTypu kRygielKrz1{true, {"150", "8"}, {{{15, 600}, {2, 30}}}, PR::Brak};
+constexpr RygielTypu kRygielRurp{
+    true, {"300", "200", "6", "10"}, {{{20, 2000}, {15, 1500}, {3, 30}, {1, 100}}}, PR::Rurp};
+constexpr RygielTypu kRygielTeos{
+    true, {"150", "300", "15", "9"}, {{{15, 1000}, {20, 1500}, {3, 30}, {3, 30}}}, PR::Teos};
+constexpr RygielTypu kRygielSkrz{true,
+                                 {"300", "300", "12", "250", "10"},
+                                 {{{50, 2000}, {50, 2000}, {3, 30}, {30, 2500}, {3, 30}}},
+                                 PR::Skrzynka};
+constexpr RygielTypu kRygielKrts{
+    true, {"500", "200", "12", "5"}, {{{100, 2500}, {40, 1000}, {3, 30}, {3, 30}}}, PR::Krts};
+// The box of two channels and the cross of two I-sections: their profile is picked in GZ5C.
+constexpr RygielTypu kRygielSksc{.oferowany = true, .podpis = "Skrzynka z ", .obrazek_zostaje = true};
+constexpr RygielTypu kRygielKrtw{.oferowany = true, .podpis = "Krzyżak z "};
 
 // ---- Welded sections and tubes ----
 
@@ -338,7 +367,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2100,
                          2100,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "", 4)}),
+                         member_list(L::Wal, "", 4),
+                         {},
+                         {"mnudnor", {"Dwuteownik normalny", L::Wal, "", 4, 1100}},
+                         {"mnuDwutnorm", {"Dwuteownik normalny", L::Wal, "", 4, 1100}}}),
     rolled(kDwuteownik, {"dnop",
                          2,
                          "mnuDwutpoc",
@@ -347,7 +379,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2100,
                          2100,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "", 4)}),
+                         member_list(L::Wal, "", 4),
+                         {},
+                         {"mnudnop", {"Dwuteownik pocieniony", L::Wal, "", 4, 1100}},
+                         {"mnuDwutpoc", {"Dwuteownik pocieniony", L::Wal, "", 5, 1100}}}),
     rolled(kDwuteownik, {"dipe",
                          3,
                          "mnuDwutipe",
@@ -356,7 +391,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2300,
                          2300,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "IPE", 3)}),
+                         member_list(L::Wal, "IPE", 3),
+                         {},
+                         {"mnudipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1100}},
+                         {"mnuDwutipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1100}}}),
     rolled(kDwuteownik, {"dheb",
                          4,
                          "mnuHEB",
@@ -365,7 +403,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2000,
                          2000,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEB", 4)}),
+                         member_list(L::Wal, " HEB", 4),
+                         {},
+                         {"mnudheb", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1550}},
+                         {"mnuHEB", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1500}}}),
     rolled(kDwuteownik, {"dhea",
                          5,
                          "mnuHEA",
@@ -374,7 +415,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2200,
                          2200,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEA", 4)}),
+                         member_list(L::Wal, " HEA", 4),
+                         {},
+                         {"mnudhea", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1400}},
+                         {"mnuHEA", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1400}}}),
     rolled(kDwuteownik, {"dhaa",
                          6,
                          "mnuHEAA",
@@ -383,7 +427,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2450,
                          2450,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEAA", 4)}),
+                         member_list(L::Wal, " HEAA", 4),
+                         {},
+                         {"mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550}},
+                         {"mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550}}}),
     rolled(kDwuteownik, {"dhem",
                          7,
                          "mnuHEM",
@@ -393,7 +440,9 @@ constexpr TypPrzekroju kTypy[] = {
                          2475,
                          Obrys::Dwuteownik,
                          member_list(L::Wal, " HEM", 4),
-                         member_list(L::Wal, " HEM", 5)}),
+                         member_list(L::Wal, " HEM", 5),
+                         {"mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1400}},
+                         {"mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1550}}}),
     rolled(kDwuteownik, {"dhlx",
                          8,
                          "mnuHL",
@@ -403,7 +452,9 @@ constexpr TypPrzekroju kTypy[] = {
                          2450,
                          Obrys::Dwuteownik,
                          member_list(L::Wal, " HL", 4),
-                         member_list(L::Wal, " HL", 8)}),
+                         member_list(L::Wal, " HL", 8),
+                         {"mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750}},
+                         {"mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750}}}),
     // The families of DHin.WAL: the hand-over derivation parts them by fixed record limits.
     rolled(kDwuteownik,
            {"dhin",
@@ -414,7 +465,10 @@ constexpr TypPrzekroju kTypy[] = {
             2450,
             2450,
             Obrys::Dwuteownik,
-            member_list(L::Dhin, "HE ", 8)},
+            member_list(L::Dhin, "HE ", 8),
+            {},
+            {"mnuHEin", {"Dwuteownik HE", L::Dhin, " HE", 8, 1750}},
+            {"mnuHEin", {"Dwuteownik HE", L::Wal, " HE", 8, 1750}}},
            in_file(kDhin, 0, 12, 0, 0)),
     rolled(kDwuteownik,
            {"dhec",
@@ -425,7 +479,10 @@ constexpr TypPrzekroju kTypy[] = {
             0,
             2450,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HEC ", 3)},
+            member_list(L::Dhin, "HEC ", 3),
+            {},
+            {"mnudhec", {"Dwuteownik HEC", L::Dhin, "HEC", 3, 1250}},
+            {}},
            in_file(kDhin, 1, 0, 2, 12)),
     rolled(kDwuteownik,
            {"dwuw",
@@ -436,7 +493,10 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "ASTM", 16)},
+            member_list(L::Dhin, "ASTM", 16),
+            {},
+            {"mnudwuw", {"Dwuteownik W (ASTM)", L::Dhin, "", 15, 2250}},
+            {}},
            in_file(kDhin, 2, 25, 0, 24)),
     rolled(kDwuteownik,
            {"dwbs",
@@ -448,7 +508,9 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             Obrys::DwuteownikDhin,
             member_list(L::Dhin, "BS", 10),
-            member_list(L::Dhin, "BS(r)", 10)},
+            member_list(L::Dhin, "BS(r)", 10),
+            {"mnuBS", {"Dwut. BS-UB", L::Dhin, "BS", 10, 2000}},
+            {}},
            in_file(kDhin, 3, 10, 0, 49)),
     rolled(kDwuteownik,
            {"djis",
@@ -459,7 +521,10 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "JIS ", 12)},
+            member_list(L::Dhin, "JIS ", 12),
+            {},
+            {"mnuJIS", {"Dwuteownik JIS", L::Dhin, "JIS", 12, 2000}},
+            {}},
            in_file(kDhin, 4, 28, 0, 59)),
     rolled(kDwuteownik,
            {"dbs2",
@@ -471,7 +536,9 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             Obrys::DwuteownikDhin,
             member_list(L::Dhin, "BS", 10),
-            member_list(L::Dhin, "BS(s)", 10)},
+            member_list(L::Dhin, "BS(s)", 10),
+            {"mnuBS2", {"Dwut. BS-UC", L::Dhin, "BS", 10, 2000}},
+            {}},
            in_file(kDhin, 5, 7, 0, 87)),
     rolled(kDwuteownik,
            {"dipa",
@@ -482,7 +549,10 @@ constexpr TypPrzekroju kTypy[] = {
             2300,
             2300,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "IPE", 10)},
+            member_list(L::Dhin, "IPE", 10),
+            {},
+            {"mnuIPEAA", {"Dwuteownik IPE specj.", L::Dhin, "IPE", 10, 2250}},
+            {}},
            in_file(kDhin, 6, 26, 0, 94)),
     rolled(kDwuteownik,
            {"dthp",
@@ -493,7 +563,10 @@ constexpr TypPrzekroju kTypy[] = {
             2460,
             2460,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HP", 7)},
+            member_list(L::Dhin, "HP", 7),
+            {},
+            {"mnuHP", {"Dwuteownik HP", L::Dhin, "HP", 8, 2250}},
+            {}},
            in_file(kDhin, 7, 29, 0, 120)),
     rolled(kDwuteownik,
            {"dthd",
@@ -504,7 +577,10 @@ constexpr TypPrzekroju kTypy[] = {
             2460,
             2460,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HD", 8)},
+            member_list(L::Dhin, "HD", 8),
+            {},
+            {"mnuHD", {"Dwuteownik HD", L::Dhin, "HD", 8, 2250}},
+            {}},
            in_file(kDhin, 8, 41, 0, 149)),
 
     // Rolled channels, group 3. cnor and krow are restored from the file the code names (the
@@ -518,7 +594,10 @@ constexpr TypPrzekroju kTypy[] = {
             2600,
             2600,
             Obrys::Ceownik,
-            member_list(L::Cnor, "[", 4)},
+            member_list(L::Cnor, "[", 4),
+            {},
+            {"mnucnor", {"Ceownik normalny", L::Cnor, "", 4, 1100}},
+            {"mnuCeoNorm", {"Ceownik normalny", L::Wal, "", 4, 1100}}},
            in_file(kCnor, 0, 0, 9)),
     rolled(kCeownik,
            {"cAST",
@@ -530,7 +609,9 @@ constexpr TypPrzekroju kTypy[] = {
             0,
             Obrys::Ceownik,
             member_list(L::Cnor, "C", 17),
-            member_list(L::Cnor, "", 16)},
+            member_list(L::Cnor, "", 16),
+            {"mnuC_ASTM", {"Ceownik ASTM/JIS", L::Cnor, "C", 17, 2600}},
+            {}},
            in_file(kCnor, 9, 7)),
     rolled(kCeownik, {"cnop",
                       2,
@@ -540,7 +621,10 @@ constexpr TypPrzekroju kTypy[] = {
                       2600,
                       2600,
                       Obrys::Ceownik,
-                      member_list(L::Wal, "", 5)}),
+                      member_list(L::Wal, "", 5),
+                      {},
+                      {"mnucnop", {"Ceownik pocieniony", L::Wal, "", 5, 1100}},
+                      {"mnuCeoPoc", {"Ceownik pocieniony", L::Wal, "", 5, 1100}}}),
     rolled(kCeownik, {"ceko",
                       3,
                       "mnuCeoEkon",
@@ -549,7 +633,10 @@ constexpr TypPrzekroju kTypy[] = {
                       2700,
                       2700,
                       Obrys::Ceownik,
-                      member_list(L::Wal, "[", 4)}),
+                      member_list(L::Wal, "[", 4),
+                      {},
+                      {"mnuceko", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}},
+                      {"mnuCeoEkon", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}}}),
     rolled(kCeownik, {"crow",
                       4,
                       "mnuCrow",
@@ -558,7 +645,10 @@ constexpr TypPrzekroju kTypy[] = {
                       2750,
                       2750,
                       Obrys::CeownikRownolegly,
-                      member_list(L::Wal, "", 7)}),
+                      member_list(L::Wal, "", 7),
+                      {},
+                      {"mnucrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1300}},
+                      {"mnuCrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1300}}}),
 
     // Rolled tees, group 1.
     rolled(kTeownik, {"tnor",
@@ -568,7 +658,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika normalnego", L::Wal, "1/2", 4, 1300},
                       2100,
                       2100,
-                      Obrys::TeownikPochyly14}),
+                      Obrys::TeownikPochyly14,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoInor", {"1/2 Dwuteownika normalnego", L::Wal, "1/2 ", 4, 1300}}}),
     rolled(kTeownik, {"tnop",
                       2,
                       "mnuTeoIP",
@@ -576,7 +670,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2", 5, 1350},
                       2100,
                       2100,
-                      Obrys::TeownikPochyly14}),
+                      Obrys::TeownikPochyly14,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoIP", {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2 ", 5, 1350}}}),
     rolled(kTeownik, {"tipe",
                       3,
                       "mnuTeoIPE",
@@ -584,7 +682,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2", 3, 1500},
                       2300,
                       2300,
-                      Obrys::TeownikRownolegly}),
+                      Obrys::TeownikRownolegly,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoIPE", {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2 IPE", 3, 1500}}}),
     rolled(kTeownik, {"theb",
                       4,
                       "mnuTeoHEB",
@@ -592,7 +694,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB", 4, 1700},
                       2000,
                       2000,
-                      Obrys::TeownikRownolegly}),
+                      Obrys::TeownikRownolegly,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoHEB", {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB ", 4, 1700}}}),
     rolled(kTeownik, {"twys",
                       6,
                       "mnuTeowys",
@@ -600,7 +706,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"Walcowany teownik wysoki", L::Wal, "T", 10, 1700},
                       2800,
                       2800,
-                      Obrys::TeownikPochyly2}),
+                      Obrys::TeownikPochyly2,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeowys", {"Walcowany teownik wysoki", L::Wal, "T ", 10, 1700}}}),
 
     // Rolled angles, group 2. The label of the first equal-angle family ends in a lone closing
     // parenthesis, as the program shows it.
@@ -613,7 +723,10 @@ constexpr TypPrzekroju kTypy[] = {
             2400,
             2400,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 10)},
+            member_list(L::Krow, "L", 10),
+            {},
+            {"mnuKrowPN", {"Kątownik równor. PN/DIN/EN", L::Krow, "L", 10, 1700}},
+            {"mnuKatrown", {"Kątownik równomierny", L::Wal, "L", 10, 1700}}},
            in_file(kKrow, 0, 0, 10)),
     rolled(kKatownik,
            {"kroA",
@@ -624,7 +737,10 @@ constexpr TypPrzekroju kTypy[] = {
             2400,
             0,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 12)},
+            member_list(L::Krow, "L", 12),
+            {},
+            {"mnuKrowASTM", {"Kątownik równoram. ASTM", L::Krow, "L", 12, 1800}},
+            {}},
            in_file(kKrow, 10, 13)),
     rolled(kKatownik,
            {"kroB",
@@ -635,7 +751,10 @@ constexpr TypPrzekroju kTypy[] = {
             2400,
             0,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 10)},
+            member_list(L::Krow, "L", 10),
+            {},
+            {"mnuKrowDINEU", {"Kątownik równor. DIN/EN", L::Krow, "L", 10, 1700}},
+            {}},
            in_file(kKrow, 11, kDoKonca)),
     rolled(kKatownik, {"knro",
                        2,
@@ -645,7 +764,10 @@ constexpr TypPrzekroju kTypy[] = {
                        2500,
                        2500,
                        Obrys::KatownikNierownoramienny,
-                       member_list(L::Wal, "L", 10)}),
+                       member_list(L::Wal, "L", 10),
+                       {},
+                       {"mnuKnroPN", {"Kątownik nierównoram.", L::Wal, "L", 10, 1700}},
+                       {"mnuKatnierow", {"Kątownik nierównomierny", L::Wal, "L", 10, 1700}}}),
 
     // Tubes and welded single-branch sections, in the order of their n.
     with(welded({"dtss",
@@ -665,7 +787,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1200,
                  Kontrola::Blachownica,
                  Obrys::DwuteownikSpawany}),
-         [](T& t) { t.okno.zebra = true, t.mimosrod = true; }),
+         [](T& t) { t.okno.zebra = true, t.mimosrod = true, t.rygiel = kRygielDtss; }),
     with(welded({"dtsn",
                  7,
                  {},
@@ -685,6 +807,7 @@ constexpr TypPrzekroju kTypy[] = {
                  Obrys::DwuteownikNiesymetryczny}),
          [](T& t) {
              t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true;
+             t.rygiel = kRygielDtsn;
          }),
     with(welded({"rura",
                  3,
@@ -706,6 +829,7 @@ constexpr TypPrzekroju kTypy[] = {
          [](T& t) {
              t.okno.menu = "mnuRura", t.okno.stale_rurowe = true;
              t.wzor_wt = WzorWT::RuraOkragla, t.otwory = false;
+             t.rygiel = kRygielRura;
          }),
     with(welded({"krz1",
                  3,
@@ -728,6 +852,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.sloty.n_przekazany = false;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
              t.raport.wyboczenie_skretne = true;
+             t.rygiel = kRygielKrz1;
          }),
     with(welded({"rurp",
                  3,
@@ -746,7 +871,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1500,
                  Kontrola::Rurp,
                  Obrys::RuraProstokatna}),
-         [](T& t) { t.wzor_wt = WzorWT::RuraProstokatna; }),
+         [](T& t) { t.wzor_wt = WzorWT::RuraProstokatna, t.rygiel = kRygielRurp; }),
     with(welded({"teos",
                  1,
                  {},
@@ -769,6 +894,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.mimosrod = true;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
              t.raport.wyboczenie_skretne = true;
+             t.rygiel = kRygielTeos;
          }),
     with(welded({"skrz",
                  7,
@@ -787,7 +913,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1700,
                  Kontrola::Skrz,
                  Obrys::Skrzynka}),
-         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka; }),
+         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka, t.rygiel = kRygielSkrz; }),
     with(with_profile(welded({"sksc",
                               7,
                               "Skrzynka z ",
@@ -806,7 +932,10 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::DwaCeownikiPalcami}),
                       W::Ceowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc; }),
+         [](T& t) {
+             t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc;
+             t.profil.domyslny = true, t.rygiel = kRygielSksc;
+         }),
     with(with_profile(welded({"krtw",
                               3,
                               {},
@@ -825,7 +954,10 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::KrzyzDwuteownikow}),
                       W::Dwuteowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.galezie = 2, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.bez_obrazka = true, t.galezie = 2, t.raport.wyboczenie_skretne = true;
+             t.profil.domyslny = true, t.rygiel = kRygielKrtw;
+         }),
     with(welded({"krts",
                  3,
                  {},
@@ -843,7 +975,9 @@ constexpr TypPrzekroju kTypy[] = {
                  1400,
                  Kontrola::Krts,
                  Obrys::KrzyzTeownikowRowny}),
-         [](T& t) { t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true; }),
+         [](T& t) {
+             t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = true, t.rygiel = kRygielKrts;
+         }),
     with(welded({"krt2",
                  3,
                  {},
