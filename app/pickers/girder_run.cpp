@@ -43,7 +43,8 @@ core::StepResult run_girder_engine(const core::QV11& qv, core::Context& ctx, con
         return core::Failure{"Nie można uruchomić programu " + std::string(kBolvan) + ": folder programu " +
                              ctx.program_dir.string() + " jest niedostępny."};
     const auto started = silnik.start(program);
-    if (const auto* failure = std::get_if<platform::StartFailure>(&started)) return core::Failure{failure->text};
+    if (const auto* failure = std::get_if<platform::StartFailure>(&started))
+        return core::Failure{failure->text};
     const long pid = std::get<long>(started);
 
     for (int oczekiwania = 0; silnik.wait(static_cast<core::Long>(pid), kCzasOczekiwania_ms) != 0;) {

@@ -32,8 +32,8 @@ constexpr int kSzerokoscGL3 = 8370;
 constexpr int kWysokoscGL3 = 5040;
 
 // The menu items the list's loss of focus enables.
-constexpr const char* kPoUtracieFokusu[] = {"mnuDwuteo", "mnuTeowy", "mnuKatown",
-                                             "mnuRura",   "mnuSpawany", "mnuWielog"};
+constexpr const char* kPoUtracieFokusu[] = {"mnuDwuteo", "mnuTeowy",   "mnuKatown",
+                                            "mnuRura",   "mnuSpawany", "mnuWielog"};
 
 }  // namespace
 
@@ -52,16 +52,19 @@ void GL3::connect_handlers() {
     const auto guarded = [&services](std::function<void()> handler) {
         return [&services, handler = std::move(handler)] { section::run_guarded(services, handler); };
     };
-    connect(menu(QStringLiteral("mnuPrzekroj")), &QMenu::aboutToShow, this, guarded([this] { mnuPrzekroj_Click(); }));
+    connect(menu(QStringLiteral("mnuPrzekroj")), &QMenu::aboutToShow, this,
+            guarded([this] { mnuPrzekroj_Click(); }));
     for (QAction* a : findChildren<QAction*>()) {
         const std::string nazwa = a->objectName().toStdString();
         if (core::type_of_girder_item(nazwa))
             connect(a, &QAction::triggered, this, guarded([this, nazwa] { rolled_Click(nazwa); }));
     }
-    connect(menu_item(QStringLiteral("mnuRura")), &QAction::triggered, this, guarded([this] { mnuRura_Click(); }));
+    connect(menu_item(QStringLiteral("mnuRura")), &QAction::triggered, this,
+            guarded([this] { mnuRura_Click(); }));
     connect(menu_item(QStringLiteral("mnuSpawany")), &QAction::triggered, this,
             guarded([this] { mnuSpawany_Click(); }));
-    connect(menu_item(QStringLiteral("mnuWielog")), &QAction::triggered, this, guarded([this] { mnuWielog_Click(); }));
+    connect(menu_item(QStringLiteral("mnuWielog")), &QAction::triggered, this,
+            guarded([this] { mnuWielog_Click(); }));
     for (std::size_t i = 0; i < Picture1.size(); ++i)
         connect(Picture1[i], &ui::PictureBox::clicked, this,
                 guarded([this, i] { Picture1_Click(static_cast<int>(i)); }));

@@ -19,12 +19,13 @@ namespace {
 constexpr ui::Color kSzary{192, 192, 192};  // the picture buttons
 
 // Picture1(0) to (6) in a row, (7) and (8) below the last two.
-constexpr QPoint kPrzyciski[9] = {{840, 120},  {1920, 120}, {3000, 120}, {4080, 120}, {5280, 120},
+constexpr QPoint kPrzyciski[9] = {{840, 120},  {1920, 120}, {3000, 120},  {4080, 120}, {5280, 120},
                                   {6360, 120}, {7320, 120}, {6240, 1080}, {7320, 1080}};
 // Label2(k) and Text1(k): boxes 0 to 3 in the left column, 4 and 5 in the right one.
 constexpr QRect kEtykiety[6] = {{1920, 2040, 1935, 675}, {1920, 2880, 1935, 675}, {1920, 3720, 1935, 675},
                                 {1920, 4440, 1935, 675}, {5160, 2160, 1695, 675}, {5160, 2880, 1695, 675}};
-constexpr QPoint kPola[6] = {{3960, 2160}, {3960, 2880}, {3960, 3600}, {3960, 4440}, {6960, 2160}, {6960, 2880}};
+constexpr QPoint kPola[6] = {{3960, 2160}, {3960, 2880}, {3960, 3600},
+                             {3960, 4440}, {6960, 2160}, {6960, 2880}};
 
 constexpr PozycjaMenu kMenu[] = {
     {"mnuPrzekroj", "&Przekrój", "", true},
@@ -73,12 +74,14 @@ QString indexed(const char* nazwa, std::size_t i) {
 
 void GL3::build_controls(QWidget* area) {
     for (std::size_t i = 0; i < Picture1.size(); ++i) {
-        Picture1[i] = named(new ui::PictureBox(area, ui::twips_size(900, 900), kSzary), indexed("Picture1", i));
+        Picture1[i] =
+            named(new ui::PictureBox(area, ui::twips_size(900, 900), kSzary), indexed("Picture1", i));
         Picture1[i]->move(ui::twips_rect(kPrzyciski[i].x(), kPrzyciski[i].y(), 0, 0).topLeft());
         Picture1[i]->setCursor(Qt::PointingHandCursor);
         Picture1[i]->hide();
     }
-    Picture2 = named(new ui::PictureBox(area, ui::twips_size(1695, 1695), ui::kWhite), QStringLiteral("Picture2"));
+    Picture2 =
+        named(new ui::PictureBox(area, ui::twips_size(1695, 1695), ui::kWhite), QStringLiteral("Picture2"));
     Picture2->move(ui::twips_rect(120, 2520, 0, 0).topLeft());
     Picture2->hide();
 
@@ -93,14 +96,15 @@ void GL3::build_controls(QWidget* area) {
         Label2[k]->setWordWrap(true);
         Label2[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the caption from the label's top
         Label2[k]->hide();
-        Text1[k] = ui::place(named(new QLineEdit(area), indexed("Text1", k)), kPola[k].x(), kPola[k].y(), 1095, 405);
+        Text1[k] =
+            ui::place(named(new QLineEdit(area), indexed("Text1", k)), kPola[k].x(), kPola[k].y(), 1095, 405);
         Text1[k]->setAlignment(Qt::AlignCenter);
         Text1[k]->setFont(section::window_font(12, true));
         Text1[k]->hide();
     }
 
-    cmdOK = ui::place(named(new QPushButton(QStringLiteral("O&K"), area), QStringLiteral("cmdOK")), 6240, 4440,
-                      1695, 495);
+    cmdOK = ui::place(named(new QPushButton(QStringLiteral("O&K"), area), QStringLiteral("cmdOK")), 6240,
+                      4440, 1695, 495);
     cmdOK->setFont(section::window_font(13.5, true));
     cmdOK->setToolTip(QStringLiteral("Kontynuacja.."));
     cmdOK->setDefault(true);

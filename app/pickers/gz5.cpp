@@ -67,9 +67,8 @@ void GZ5::connect_handlers() {
             });
         }
     }
-    connect(cmdOK, &QPushButton::clicked, this, [this, &services] {
-        section::run_guarded(services, [this] { cmdOK_Click(); });
-    });
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this, &services] { section::run_guarded(services, [this] { cmdOK_Click(); }); });
 }
 
 void GZ5::Form_Load(const std::function<void(const std::string&)>& podpis_QV1) {
@@ -154,7 +153,8 @@ void GZ5::reject() {
     const bool rygiel = qv_.Wybor_rygla != 0;
     cancel_profile(qv_, wariant_);
     // The main window's label no longer names a profile (GL3 sees the cancel from show_GZ5).
-    if (!rygiel && otwierajacy_.ustaw_etykiete) otwierajacy_.ustaw_etykiete(core::section_caption(qv_), false);
+    if (!rygiel && otwierajacy_.ustaw_etykiete)
+        otwierajacy_.ustaw_etykiete(core::section_caption(qv_), false);
     QDialog::reject();
 }
 

@@ -12,7 +12,8 @@
 namespace pickers {
 
 OknoWybieraka::OknoWybieraka(const QString& nazwa, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(nazwa);
     setModal(true);
     auto* layout = new QVBoxLayout(this);

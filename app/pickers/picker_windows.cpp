@@ -31,7 +31,8 @@ std::unique_ptr<GZ5> load_member_picker(const WariantWybieraka& wariant, core::Q
                     [&qv1](const std::string& podpis) { qv1.show_caption(podpis); });
 }
 
-void show_member_picker(const WariantWybieraka& wariant, core::QV11& qv, core::Context& ctx, section::QV1& qv1) {
+void show_member_picker(const WariantWybieraka& wariant, core::QV11& qv, core::Context& ctx,
+                        section::QV1& qv1) {
     load_member_picker(wariant, qv, ctx, qv1)->exec();
 }
 

@@ -22,7 +22,9 @@ namespace pickers {
 
 class GL3;
 
-inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // A picture of the program folder by its bare name; a missing or unreadable one is an empty
 // picture (the box shows nothing, and nobody is told).
@@ -35,7 +37,8 @@ Otwierajacy opener_of(section::QV1& qv1);
 // returning once it has closed (show_*).
 std::unique_ptr<GZ5> load_member_picker(const WariantWybieraka& wariant, core::QV11& qv, core::Context& ctx,
                                         section::QV1& qv1);
-void show_member_picker(const WariantWybieraka& wariant, core::QV11& qv, core::Context& ctx, section::QV1& qv1);
+void show_member_picker(const WariantWybieraka& wariant, core::QV11& qv, core::Context& ctx,
+                        section::QV1& qv1);
 
 // GZ5C for the girder picker `gl3`; shown only while GL3 is open.
 std::unique_ptr<GZ5> load_girder_picker(core::QV11& qv, core::Context& ctx, GL3& gl3);

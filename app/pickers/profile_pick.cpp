@@ -19,9 +19,10 @@ Slot& slot(core::QV11& qv, int k) { return qv.Przekroj[static_cast<std::size_t>(
 
 }  // namespace
 
-core::WynikKatalogu<ListaRodzinyWybieraka> load_family(core::QV11& qv, const std::filesystem::path& program_dir,
-                                                      const core::TypPrzekroju& rodzina,
-                                                      const core::ListaRodziny& lista) {
+core::WynikKatalogu<ListaRodzinyWybieraka> load_family(core::QV11& qv,
+                                                       const std::filesystem::path& program_dir,
+                                                       const core::TypPrzekroju& rodzina,
+                                                       const core::ListaRodziny& lista) {
     auto wpisy = section::family_list(program_dir, qv.Poczatki_rodzin, rodzina.kod, lista);
     if (!wpisy) return wpisy.failure();
     const core::SkutekListy skutek = core::list_side_effects(qv.Wybor_rygla, qv.Przekroj[1].value());
@@ -77,7 +78,8 @@ std::string accept_profile(core::QV11& qv, const WariantWybieraka& w, int wiersz
     if (qv.Wybor_rygla != 0) {
         qv.Dane_rygla[4] = static_cast<core::Single>(wiersz);
         const core::TypPrzekroju* rygiel = core::find_section_type(qv.Kod_rygla);
-        podpis = (rygiel && !rygiel->rygiel.podpis.empty() ? std::string(rygiel->rygiel.podpis) : etykieta) + wpis;
+        podpis =
+            (rygiel && !rygiel->rygiel.podpis.empty() ? std::string(rygiel->rygiel.podpis) : etykieta) + wpis;
     } else {
         slot(qv, row_slot(w, qv.Typ_przekroju)) = Slot::integer(wiersz);
         qv.Nazwa_profilu = wpis;

@@ -28,9 +28,10 @@ struct ListaRodzinyWybieraka {
     std::vector<std::string> wpisy;
     bool oproznij_listy_QV1_GZ5A = false;
 };
-core::WynikKatalogu<ListaRodzinyWybieraka> load_family(core::QV11& qv, const std::filesystem::path& program_dir,
-                                                      const core::TypPrzekroju& rodzina,
-                                                      const core::ListaRodziny& lista);
+core::WynikKatalogu<ListaRodzinyWybieraka> load_family(core::QV11& qv,
+                                                       const std::filesystem::path& program_dir,
+                                                       const core::TypPrzekroju& rodzina,
+                                                       const core::ListaRodziny& lista);
 
 // The row of list position `pozycja` of the family `rodzina`.
 int row_of_entry(int pozycja, const core::TypPrzekroju& rodzina, const core::PoczatkiRodzin& poczatki);

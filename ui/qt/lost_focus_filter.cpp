@@ -15,7 +15,8 @@ LostFocusFilter* LostFocusFilter::install(QWidget* control, std::function<void()
 }
 
 bool LostFocusFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
         static_cast<QWidget*>(watched)->isVisible())
         lost_();
     return QObject::eventFilter(watched, event);

@@ -21,7 +21,8 @@ class ZBolvanem : public Wybieraki {
 protected:
     void SetUp() override {
         Wybieraki::SetUp();
-        std::filesystem::copy_file(support::testing::build_program_folder() / "Bolvan", folder_.path() / "Bolvan");
+        std::filesystem::copy_file(support::testing::build_program_folder() / "Bolvan",
+                                   folder_.path() / "Bolvan");
         // The status the section-properties run before the brace dialog leaves.
         folder_.write("qvsys.kom", "0\r\n\r\n");
     }

@@ -171,7 +171,8 @@ TEST(PlikRygla, PipeWrittenInCentimetresInTheLocalesSeparator) {
 
 TEST(PlikRygla, UnequalFlangesDefaultsOnLinesFourToNine) {
     core::QV11 qv = girder("dtsn");
-    const auto d = pickers::girder_record(qv, boxes({"300", "200", "15", "9", "200", "20"}), support::Locale::point());
+    const auto d =
+        pickers::girder_record(qv, boxes({"300", "200", "15", "9", "200", "20"}), support::Locale::point());
     ASSERT_TRUE(d);
     qv.Dane_rygla = *d;
     const auto linie = reb_lines(qv, support::Locale::point());

@@ -22,7 +22,7 @@ struct SkryptSilnika {
     std::function<void()> przy_starcie;  // what the "engine" leaves in the folder
     int biegnie = 2;                     // waits that report the time ran out before it is gone
     long pid = 4242;
-    std::vector<long> czasy;             // the time each wait was asked for
+    std::vector<long> czasy;  // the time each wait was asked for
     int starty = 0;
     std::vector<long> zatrzymane;
 
@@ -104,7 +104,8 @@ TEST_F(GL3Okno, RolledFamiliesStoreKindProfileKindAndFamily) {
             for (const Walcowany& p : przypadki) {
                 SCOPED_TRACE(p.pozycja);
                 choose(g, {"mnuPrzekroj", "mnuWalcowany", p.menu, p.pozycja});
-                EXPECT_EQ((std::array<float, 3>{qv_.Dane_rygla[1], qv_.Dane_rygla[2], qv_.Dane_rygla[3]}), p.sloty);
+                EXPECT_EQ((std::array<float, 3>{qv_.Dane_rygla[1], qv_.Dane_rygla[2], qv_.Dane_rygla[3]}),
+                          p.sloty);
                 EXPECT_EQ(qv_.Kod_rygla, p.kod);
                 EXPECT_EQ(g.Label2[0]->text().toStdString(), p.rodzina);
                 EXPECT_EQ(g.Label4->text(), "Wybierz:");
@@ -189,6 +190,32 @@ TEST_F(GL3Okno, WeldedPicturesGiveTheirNumbersBoxesAndDefaults) {
         silnik_.silnik());
 }
 
+// Whether a picture box shows nothing but its white background.
+bool blank(const ui::PictureBox& box) {
+    const QImage& obraz = box.image();
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (obraz.pixelColor(x, y) != QColor(Qt::white)) return false;
+    return true;
+}
+
+TEST_F(GL3Okno, MissingPictureFilesLeaveEmptyBoxesAndNoMessage) {
+    folder_.remove(*core::type_picture_file("dtss"));
+    open_GL3(
+        [&](pickers::GL3& g) {
+            choose(g, {"mnuPrzekroj", "mnuSpawany"});
+            emit g.Picture1[0]->clicked();
+            EXPECT_FALSE(g.Picture2->isHidden());
+            EXPECT_TRUE(blank(*g.Picture2));
+            EXPECT_EQ(g.Text1[0]->text(), "300");  // the boxes are there all the same
+            choose(g, {"mnuPrzekroj", "mnuRura"});
+            EXPECT_FALSE(blank(*g.Picture2));  // a picture that is there is shown
+            g.close();
+        },
+        silnik_.silnik());
+    EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
+}
+
 TEST_F(GL3Okno, OpeningTheSectionMenuClearsTheChoice) {
     open_GL3(
         [&](pickers::GL3& g) {
@@ -197,7 +224,7 @@ TEST_F(GL3Okno, OpeningTheSectionMenuClearsTheChoice) {
             EXPECT_EQ(g.Label2[1]->text(), "Grubość ścianki t[mm]");
             EXPECT_EQ(g.Text1[0]->text(), "200");
             EXPECT_EQ(g.Text1[1]->text(), "8");
-            qv_.Dane_rygla[6] = 3;  // as a former run might leave it
+            qv_.Dane_rygla[6] = 3;       // as a former run might leave it
             choose(g, {"mnuPrzekroj"});  // opened and left without a choice
             EXPECT_EQ(girder_slots(), (std::array<float, 8>{}));
             EXPECT_EQ(qv_.Wybor_rygla, 1);
@@ -269,7 +296,9 @@ TEST_F(GL3Okno, FailedEngineStatusIsShownOnceTheWindowHasHidden) {
     open_GL3(
         [&](pickers::GL3& g) {
             EXPECT_FALSE(folder_.exists("qvsys.ryg"));  // gone as the window opened
-            services_.on_message = [&](const ui::ShownMessage&) { widoczne_przy_komunikacie = g.isVisible(); };
+            services_.on_message = [&](const ui::ShownMessage&) {
+                widoczne_przy_komunikacie = g.isVisible();
+            };
             choose(g, {"mnuPrzekroj", "mnuRura"});
             g.cmdOK->click();
             EXPECT_FALSE(g.isVisible());

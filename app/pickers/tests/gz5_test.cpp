@@ -52,31 +52,103 @@ struct Wybor {
     const char* okno;
     std::initializer_list<const char*> pozycje;
     int pozycja;
-    const char* kod;                 // Typ_przekroju after OK
-    std::array<double, 3> sloty;     // Przekroj(3), (4), (5) after OK; -1: the row, -2: unchanged
-    int start_slot;                  // Poczatki_rodzin slot added to the row, 0 none
-    const char* plik;                // the catalogue the row is read from
-    const char* przedrostek_listy;   // the entry's prefix
-    const char* podpis;              // QV1.Label4 before the entry
+    const char* kod;                // Typ_przekroju after OK
+    std::array<double, 3> sloty;    // Przekroj(3), (4), (5) after OK; -1: the row, -2: unchanged
+    int start_slot;                 // Poczatki_rodzin slot added to the row, 0 none
+    const char* plik;               // the catalogue the row is read from
+    const char* przedrostek_listy;  // the entry's prefix
+    const char* podpis;             // QV1.Label4 before the entry
 };
 
 TEST_F(GZ5Okno, OneTableOfPicksFromTheMainWindow) {
     const Wybor przypadki[] = {
-        {"HEC", &kW2dt, "GZ5B", {"mnuDwut", "mnudhec"}, 2, "w2dt", {1, 9, -1}, 1, "DHin.WAL", "HEC",
+        {"HEC",
+         &kW2dt,
+         "GZ5B",
+         {"mnuDwut", "mnudhec"},
+         2,
+         "w2dt",
+         {1, 9, -1},
+         1,
+         "DHin.WAL",
+         "HEC",
          "2-gałęziowy z "},
-        {"HEC then HEA", &kW2dt, "GZ5B", {"mnuDwut", "mnudhec", "mnuDwut", "mnudhea"}, 2, "w2dt", {1, 5, -1}, 0,
-         "DHEA.WAL", " HEA", "2-gałęziowy z "},
-        {"HEAA", &kW2dt, "GZ5B", {"mnuDwut", "mnuHEAA"}, 4, "w2dt", {1, 6, -1}, 0, "DHAA.WAL", " HEAA",
+        {"HEC then HEA",
+         &kW2dt,
+         "GZ5B",
+         {"mnuDwut", "mnudhec", "mnuDwut", "mnudhea"},
+         2,
+         "w2dt",
+         {1, 5, -1},
+         0,
+         "DHEA.WAL",
+         " HEA",
          "2-gałęziowy z "},
-        {"thin channels", &kW2c1, "GZ5B", {"mnuCeow", "mnucnop"}, 1, "w2c1", {2, -1, -2}, 0, "CNOP.WAL", "",
+        {"HEAA",
+         &kW2dt,
+         "GZ5B",
+         {"mnuDwut", "mnuHEAA"},
+         4,
+         "w2dt",
+         {1, 6, -1},
+         0,
+         "DHAA.WAL",
+         " HEAA",
          "2-gałęziowy z "},
-        {"equal ASTM angles", &kW2k7, "GZ5B", {"mnuKato", "mnuKrowASTM"}, 3, "w2k7", {1, -1, -2}, 10, "Krow.WAL",
-         "L", "2-gałęziowy z "},
-        {"DIN/EN angles", &kW2k1, "GZ5B", {"mnuKato", "mnuKrowDINEU"}, 5, "w2k1", {-1, -2, -2}, 11, "Krow.WAL", "L",
+        {"thin channels",
+         &kW2c1,
+         "GZ5B",
+         {"mnuCeow", "mnucnop"},
+         1,
+         "w2c1",
+         {2, -1, -2},
+         0,
+         "CNOP.WAL",
+         "",
          "2-gałęziowy z "},
-        {"channel tube", &kSkcz, "GZ5A", {"mnuCeow", "mnucnor"}, 6, "skcz", {1, -1, -2}, 0, "Cnor.WAL", "",
+        {"equal ASTM angles",
+         &kW2k7,
+         "GZ5B",
+         {"mnuKato", "mnuKrowASTM"},
+         3,
+         "w2k7",
+         {1, -1, -2},
+         10,
+         "Krow.WAL",
+         "L",
+         "2-gałęziowy z "},
+        {"DIN/EN angles",
+         &kW2k1,
+         "GZ5B",
+         {"mnuKato", "mnuKrowDINEU"},
+         5,
+         "w2k1",
+         {-1, -2, -2},
+         11,
+         "Krow.WAL",
+         "L",
+         "2-gałęziowy z "},
+        {"channel tube",
+         &kSkcz,
+         "GZ5A",
+         {"mnuCeow", "mnucnor"},
+         6,
+         "skcz",
+         {1, -1, -2},
+         0,
+         "Cnor.WAL",
+         "",
          "Rura z ceowników "},
-        {"BS tube", &kSkdw, "GZ5A", {"mnuDwut", "mnuBS"}, 2, "skdw", {9, -1, -2}, 3, "DHin.WAL", "BS",
+        {"BS tube",
+         &kSkdw,
+         "GZ5A",
+         {"mnuDwut", "mnuBS"},
+         2,
+         "skdw",
+         {9, -1, -2},
+         3,
+         "DHin.WAL",
+         "BS",
          "Rura z dwuteowników "},
     };
     for (const Wybor& p : przypadki) {
@@ -103,7 +175,8 @@ TEST_F(GZ5Okno, OneTableOfPicksFromTheMainWindow) {
             EXPECT_EQ(slot(k), oczekiwany) << "slot " << k;
         }
         // The row the record number names is the profile the list showed.
-        const std::string_view nazwa = std::string_view(wpis).substr(std::string_view(p.przedrostek_listy).size());
+        const std::string_view nazwa =
+            std::string_view(wpis).substr(std::string_view(p.przedrostek_listy).size());
         EXPECT_TRUE(std::string_view(catalogue_row(p.plik, wiersz)).ends_with(nazwa))
             << catalogue_row(p.plik, wiersz) << " / " << wpis;
         EXPECT_EQ(qv_.Nazwa_profilu, wpis);
@@ -213,7 +286,8 @@ TEST_F(GZ5Okno, MissingCatalogueIsNamedAndTheCloseBoxLeavesNoProfile) {
     script([&](pickers::GZ5& w) {
         choose(w, {"mnuKato", "mnuKnroPN"});
         ASSERT_EQ(services_.messages.size(), 1u);
-        EXPECT_NE(services_.messages[0].text.find("knro.WAL"), std::string::npos) << services_.messages[0].text;
+        EXPECT_NE(services_.messages[0].text.find("knro.WAL"), std::string::npos)
+            << services_.messages[0].text;
         EXPECT_EQ(w.cmbProfil->count(), 0);
         w.close();  // the close box
         EXPECT_FALSE(w.isVisible());
@@ -267,8 +341,24 @@ struct Rygiel {
 
 TEST_F(GZ5Okno, GirderPicksFillTheGirderRecordAndLeaveTheMember) {
     const Rygiel przypadki[] = {
-        {"IPE AA cross", 7, {"mnuDwut", "mnuIPEAA"}, 3, "krtw", 9, 6, "Krzyżak z ", "Wybierz typ dwuteowników"},
-        {"ASTM channel box", 6, {"mnuCeow", "mnuC_ASTM"}, 2, "sksc", 1, 9, "Skrzynka z ", "Wybierz typ ceowników"},
+        {"IPE AA cross",
+         7,
+         {"mnuDwut", "mnuIPEAA"},
+         3,
+         "krtw",
+         9,
+         6,
+         "Krzyżak z ",
+         "Wybierz typ dwuteowników"},
+        {"ASTM channel box",
+         6,
+         {"mnuCeow", "mnuC_ASTM"},
+         2,
+         "sksc",
+         1,
+         9,
+         "Skrzynka z ",
+         "Wybierz typ ceowników"},
     };
     for (const Rygiel& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

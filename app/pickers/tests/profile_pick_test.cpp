@@ -24,15 +24,15 @@ struct Wiersz {
 
 TEST(WierszProfilu, PositionPlusOnePlusTheFamilysStart) {
     const Wiersz przypadki[] = {
-        {"dhea", 2, 3},         // a family of its own file adds nothing
-        {"dhin", 0, 1},         // the first family of DHin.WAL neither
-        {"dhec", 2, 3 + 12},    // Poczatki_rodzin(1)
-        {"dipa", 0, 1 + 94},    // (6)
-        {"dthd", 40, 41 + 149}, // (8)
-        {"cnor", 5, 6},         // first of Cnor.WAL
-        {"cAST", 0, 1 + 18},    // (9)
-        {"kroA", 3, 4 + 42},    // (10)
-        {"kroB", 0, 1 + 55},    // (11)
+        {"dhea", 2, 3},          // a family of its own file adds nothing
+        {"dhin", 0, 1},          // the first family of DHin.WAL neither
+        {"dhec", 2, 3 + 12},     // Poczatki_rodzin(1)
+        {"dipa", 0, 1 + 94},     // (6)
+        {"dthd", 40, 41 + 149},  // (8)
+        {"cnor", 5, 6},          // first of Cnor.WAL
+        {"cAST", 0, 1 + 18},     // (9)
+        {"kroA", 3, 4 + 42},     // (10)
+        {"kroB", 0, 1 + 55},     // (11)
         {"knro", 39, 40},
     };
     for (const Wiersz& p : przypadki)
@@ -47,12 +47,20 @@ struct MiejsceWiersza {
 
 TEST(WierszProfilu, SlotOfTheRowByTheMembersCode) {
     const MiejsceWiersza przypadki[] = {
-        {&kGZ5B, "w2dt", 5}, {&kGZ5B, "w3dt", 5}, {&kGZ5B, "w2c1", 4}, {&kGZ5B, "w2c2", 4},
-        {&kGZ5B, "w2k7", 4}, {&kGZ5B, "w2k1", 3}, {&kGZ5B, "w2k6", 3}, {&kGZ5B, "w4k1", 3},
+        {&kGZ5B, "w2dt", 5},
+        {&kGZ5B, "w3dt", 5},
+        {&kGZ5B, "w2c1", 4},
+        {&kGZ5B, "w2c2", 4},
+        {&kGZ5B, "w2k7", 4},
+        {&kGZ5B, "w2k1", 3},
+        {&kGZ5B, "w2k6", 3},
+        {&kGZ5B, "w4k1", 3},
         {&kGZ5B, "dtss", 4},  // any other code
         {&kGZ5B, "", 4},
         // GZ5A: always slot 4, whatever the code holds.
-        {&kGZ5A, "skdw", 4}, {&kGZ5A, "w2dt", 4}, {&kGZ5A, "w2k1", 4},
+        {&kGZ5A, "skdw", 4},
+        {&kGZ5A, "w2dt", 4},
+        {&kGZ5A, "w2k1", 4},
     };
     for (const MiejsceWiersza& p : przypadki)
         EXPECT_EQ(pickers::row_slot(*p.wariant, p.kod), p.slot) << p.wariant->nazwa << " " << p.kod;
@@ -98,7 +106,8 @@ TEST(RodzinaProfilu, EachModeRecordsTheFamilyInItsPlace) {
         pickers::record_family(qv, typ(p.rodzina));
         EXPECT_EQ(qv.Typ_przekroju, p.kod_po);
         for (int k = 3; k <= 5; ++k)
-            EXPECT_EQ(qv.Przekroj[static_cast<std::size_t>(k)].value(), p.sloty_3_do_5[static_cast<std::size_t>(k - 3)])
+            EXPECT_EQ(qv.Przekroj[static_cast<std::size_t>(k)].value(),
+                      p.sloty_3_do_5[static_cast<std::size_t>(k - 3)])
                 << "slot " << k;
         EXPECT_EQ(qv.Dane_rygla[3], p.sloty_3_do_5[3]);
         EXPECT_EQ(qv.Kod_rygla, p.kod_rygla_po);
