@@ -1,5 +1,6 @@
 #include "app/program_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "app/dialogs/qv8a.h"
 #include "app/dialogs/slup2odc_window.h"
 #include "app/dialogs/small_dialogs.h"
+#include "app/pickers/picker_windows.h"
 #include "app/section/qv1_guard.h"
 
 namespace app {
@@ -99,6 +101,20 @@ void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     ctx.services.register_window("GZ4", [&qv, &ctx, &okna] { show_GZ4(qv, ctx, okna); });
     beam_single::register_single_span_windows(qv, ctx, okna.belka, [&okna] { unlock_acceptance(okna); });
     beam_multi::register_continuous_beam_windows(qv, ctx, okna.belkac, [&okna] { unlock_acceptance(okna); });
+    // The catalogue profile pickers: GZ5A and GZ5B over the main window, GZ5C over the girder
+    // picker GL3, which the brace dialog opens.
+    ctx.services.register_window("GZ5A", [&qv, &ctx, &okna] {
+        if (okna.QV1) pickers::show_member_picker(pickers::kGZ5A, qv, ctx, *okna.QV1);
+    });
+    ctx.services.register_window("GZ5B", [&qv, &ctx, &okna] {
+        if (okna.QV1) pickers::show_member_picker(pickers::kGZ5B, qv, ctx, *okna.QV1);
+    });
+    ctx.services.register_window("GZ5C",
+                                 [&qv, &ctx, &okna] { pickers::show_girder_picker(qv, ctx, okna.GL3); });
+    ctx.services.register_window("GL3", [&qv, &ctx, &okna] {
+        QWidget* parent = QApplication::activeModalWidget();
+        pickers::show_GL3(qv, ctx, okna.GL3, parent ? parent : okna.QV1.get());
+    });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

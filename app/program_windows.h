@@ -17,6 +17,7 @@
 #include "app/beam_multi/calculator_state.h"
 #include "app/beam_single/beam_model.h"
 #include "app/core/context.h"
+#include "app/pickers/gl3.h"
 #include "app/report/gz4.h"
 #include "app/report/report_model.h"
 #include "app/section/gz3.h"
@@ -36,6 +37,7 @@ struct OknaProgramu {
     // The beam calculators' state, kept for the program's run (their loads survive their windows).
     beam_single::SingleSpanBeam belka;
     beam_multi::StanBelkiCiaglej belkac;
+    QPointer<pickers::GL3> GL3;  // the girder picker while it is open (GZ5C picks for it)
 };
 
 // Registers the windows opened by name with the services of `ctx`.

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -100,6 +101,25 @@ int wait_for_process(long pid, long time_ms) {
         if (now >= deadline) return -1;  // time ran out; the process goes on
         std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(2), deadline - now));
     }
+}
+
+bool stop_process(long pid) {
+    if (pid <= 0 || pid > INT_MAX) return false;
+    const auto id = static_cast<pid_t>(pid);
+    int status = 0;
+    // Only a child not yet collected is ours to stop: an id collected before may name another
+    // process by now.
+    pid_t r = 0;
+    do {
+        r = ::waitpid(id, &status, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == id) return true;  // it had ended meanwhile
+    if (r < 0) return false;
+    if (::kill(id, SIGKILL) != 0) return false;
+    do {
+        r = ::waitpid(id, &status, 0);
+    } while (r < 0 && errno == EINTR);
+    return r == id;
 }
 
 }  // namespace platform

@@ -23,4 +23,9 @@ std::variant<long, StartFailure> start_program(const std::filesystem::path& prog
 // reaped, or never existed) gives 0, which is what a caller that polls relies on to stop.
 int wait_for_process(long pid, long time_ms);
 
+// Stops the process `pid`, a child of ours still running, at once (a program that does not end
+// by itself) and collects it. True when it is gone; false for an id that is no child of ours,
+// which is left alone.
+bool stop_process(long pid);
+
 }  // namespace platform

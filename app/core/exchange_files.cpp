@@ -8,6 +8,7 @@
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
 #include "exchange/file_names.h"
+#include "exchange/girder_files.h"
 #include "exchange/steel_file.h"
 
 namespace core {
@@ -194,6 +195,17 @@ void zapisz_zeb(std::ostream& out, const QV11& qv, const support::Locale& locale
     out << exchange::write_ribs_file({qv.Sily[10], qv.Sily[11]}, locale);  // long and short ribs
 }
 
+exchange::GirderFile rekord_reb(const QV11& qv) {
+    exchange::GirderFile g;
+    g.marker = exchange::Real(1);
+    for (std::size_t k = 1; k <= 8; ++k) g.parameters[k] = exchange::SlotNumber(qv.Dane_rygla[k]);
+    return g;
+}
+
+void zapisz_reb(std::ostream& out, const QV11& qv, const support::Locale& locale) {
+    out << exchange::write_girder_file(rekord_reb(qv), locale);
+}
+
 void uzupelnij_dlugosci_zwichrzenia(QV11& qv) {
     auto& d = qv.Dane_zwichrzenia;
     if (d[1] == 0) d[1] = d[6];
@@ -233,6 +245,9 @@ StepResult Zapisz_slu(QV11& qv, Context& ctx) {
 StepResult Zapisz_zeb(const QV11& qv, Context& ctx) {
     return zapisz(ctx, exchange::kRibsFile,
                   exchange::write_ribs_file({qv.Sily[10], qv.Sily[11]}, ctx.locale));
+}
+StepResult Zapisz_reb(const QV11& qv, Context& ctx) {
+    return zapisz(ctx, exchange::kGirderFile, exchange::write_girder_file(rekord_reb(qv), ctx.locale));
 }
 
 }  // namespace core

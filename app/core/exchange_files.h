@@ -3,7 +3,7 @@
 // anew in the program folder: qvsys.web (section parameters), qvsys.siw (internal forces),
 // qvsys.pos (net-section table), the first line of qvsys.STM (stability state), qvsys.bel
 // (lateral-torsional buckling data), qvsys.int (end moments), qvsys.slu (buckling and frame data)
-// and qvsys.zeb (rib spacings).
+// and qvsys.zeb (rib spacings); and qvsys.reb (the girder of the girder picker GL3).
 //
 // Each file is a record of exchange/ (its layout, writer and reader, shared with the engines);
 // here the shared state becomes those records (rekord_*). Numbers are written with the display
@@ -17,6 +17,7 @@
 #include "app/core/qv11_state.h"
 #include "exchange/buckling_file.h"
 #include "exchange/forces_file.h"
+#include "exchange/girder_files.h"
 #include "exchange/interaction_file.h"
 #include "exchange/lateral_buckling_file.h"
 #include "exchange/net_section_file.h"
@@ -44,6 +45,8 @@ exchange::StabilityFile rekord_stm(const QV11& qv);
 exchange::LateralBucklingFile rekord_bel(const QV11& qv);
 exchange::InteractionFile rekord_int(const QV11& qv);
 exchange::BucklingFile rekord_slu(const QV11& qv);
+// The girder record Dane_rygla, slots 1 to 8 (the kind decides which are whole numbers).
+exchange::GirderFile rekord_reb(const QV11& qv);
 
 void zapisz_web(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 16 lines, 18 for krt2
 // qvsys.siw; line 9 carries the side of the point force in the engine's code (1 the compressed,
@@ -57,6 +60,7 @@ void zapisz_bel(std::ostream& out, const QV11& qv, const support::Locale& locale
 void zapisz_int(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 6 lines
 void zapisz_slu(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 29 lines
 void zapisz_zeb(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 3 lines
+void zapisz_reb(std::ostream& out, const QV11& qv, const support::Locale& locale);  // 9 lines
 
 // qvsys.bel's rule: lo (slot 1) takes l1 (slot 6) when it is 0, then l1 takes lo when it is 0.
 void uzupelnij_dlugosci_zwichrzenia(QV11& qv);
@@ -72,5 +76,6 @@ StepResult Zapisz_bel(QV11& qv, Context& ctx);
 StepResult Zapisz_int(const QV11& qv, Context& ctx);
 StepResult Zapisz_slu(QV11& qv, Context& ctx);
 StepResult Zapisz_zeb(const QV11& qv, Context& ctx);
+StepResult Zapisz_reb(const QV11& qv, Context& ctx);
 
 }  // namespace core

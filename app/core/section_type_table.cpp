@@ -24,6 +24,8 @@ struct Rodzina {
     Obrys obrys;
     ListaRodziny lista_czlonu{};
     ListaRodziny lista_czlonu_wariant{};
+    PozycjaRodziny wybierak{};  // item of GZ5A, GZ5B, GZ5C
+    PozycjaRodziny rygiel{};    // item of GL3
 };
 
 // A member's profile list: the loader, the prefix and n.
@@ -91,6 +93,8 @@ constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu ka
     katalog.lista_odtworzenia = r.lista_odtworzenia;
     katalog.lista_czlonu = r.lista_czlonu;
     katalog.lista_czlonu_wariant = r.lista_czlonu_wariant;
+    katalog.wybierak = r.wybierak;
+    katalog.rygiel = r.rygiel;
     TypPrzekroju t{.kod = r.kod,
                    .rodzaj = R::Walcowany,
                    .grupa = k.grupa,
@@ -217,6 +221,31 @@ constexpr PoleWymiaru kW4kw[] = {
     {2, "Promień wewnętrzny r [mm]", "Promień wewnętrzny r[mm]", 8, 7, false, 10},
     {3, "Rozstaw gałęzi ax[mm]", {}, 0, 9, true, 0},
     {4, "Rozstaw gałęzi ay[mm]", {}, 0, 10, true, 0}};
+
+// ---- Girders of the girder picker GL3: default texts of the boxes, ranges in mm, proportions ----
+
+using PR = ProporcjeRygla;
+constexpr RygielTypu kRygielRura{true, {"200", "8"}, {{{20, 2000}, {2, 30}}}, PR::Rura};
+constexpr RygielTypu kRygielDtss{
+    true, {"300", "200", "15", "9"}, {{{15, 2500}, {20, 1000}, {3, 30}, {3, 30}}}, PR::Dwuteownik};
+constexpr RygielTypu kRygielDtsn{true,
+                                 {"300", "200", "15", "9", "200", "20"},
+                                 {{{15, 2500}, {20, 1000}, {3, 30}, {3, 30}, {20, 1000}, {3, 30}}},
+                                 PR::Dtsn};
+constexpr RygielTypu kRygielKrz1{true, {"150", "8"}, {{{15, 600}, {2, 30}}}, PR::Brak};
+constexpr RygielTypu kRygielRurp{
+    true, {"300", "200", "6", "10"}, {{{20, 2000}, {15, 1500}, {3, 30}, {1, 100}}}, PR::Rurp};
+constexpr RygielTypu kRygielTeos{
+    true, {"150", "300", "15", "9"}, {{{15, 1000}, {20, 1500}, {3, 30}, {3, 30}}}, PR::Teos};
+constexpr RygielTypu kRygielSkrz{true,
+                                 {"300", "300", "12", "250", "10"},
+                                 {{{50, 2000}, {50, 2000}, {3, 30}, {30, 2500}, {3, 30}}},
+                                 PR::Skrzynka};
+constexpr RygielTypu kRygielKrts{
+    true, {"500", "200", "12", "5"}, {{{100, 2500}, {40, 1000}, {3, 30}, {3, 30}}}, PR::Krts};
+// The box of two channels and the cross of two I-sections: their profile is picked in GZ5C.
+constexpr RygielTypu kRygielSksc{.oferowany = true, .podpis = "Skrzynka z ", .obrazek_zostaje = true};
+constexpr RygielTypu kRygielKrtw{.oferowany = true, .podpis = "Krzyżak z "};
 
 // ---- Welded sections and tubes ----
 
@@ -379,7 +408,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2100,
                          2100,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "", 4)}),
+                         member_list(L::Wal, "", 4),
+                         {},
+                         {"mnudnor", {"Dwuteownik normalny", L::Wal, "", 4, 1100}},
+                         {"mnuDwutnorm", {"Dwuteownik normalny", L::Wal, "", 4, 1100}}}),
     rolled(kDwuteownik, {"dnop",
                          2,
                          "mnuDwutpoc",
@@ -388,7 +420,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2100,
                          2100,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "", 4)}),
+                         member_list(L::Wal, "", 4),
+                         {},
+                         {"mnudnop", {"Dwuteownik pocieniony", L::Wal, "", 4, 1100}},
+                         {"mnuDwutpoc", {"Dwuteownik pocieniony", L::Wal, "", 5, 1100}}}),
     rolled(kDwuteownik, {"dipe",
                          3,
                          "mnuDwutipe",
@@ -397,7 +432,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2300,
                          2300,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "IPE", 3)}),
+                         member_list(L::Wal, "IPE", 3),
+                         {},
+                         {"mnudipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1100}},
+                         {"mnuDwutipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1100}}}),
     rolled(kDwuteownik, {"dheb",
                          4,
                          "mnuHEB",
@@ -406,7 +444,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2000,
                          2000,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEB", 4)}),
+                         member_list(L::Wal, " HEB", 4),
+                         {},
+                         {"mnudheb", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1550}},
+                         {"mnuHEB", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1500}}}),
     rolled(kDwuteownik, {"dhea",
                          5,
                          "mnuHEA",
@@ -415,7 +456,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2200,
                          2200,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEA", 4)}),
+                         member_list(L::Wal, " HEA", 4),
+                         {},
+                         {"mnudhea", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1400}},
+                         {"mnuHEA", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1400}}}),
     rolled(kDwuteownik, {"dhaa",
                          6,
                          "mnuHEAA",
@@ -424,7 +468,10 @@ constexpr TypPrzekroju kTypy[] = {
                          2450,
                          2450,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEAA", 4)}),
+                         member_list(L::Wal, " HEAA", 4),
+                         {},
+                         {"mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550}},
+                         {"mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550}}}),
     rolled(kDwuteownik, {"dhem",
                          7,
                          "mnuHEM",
@@ -434,7 +481,9 @@ constexpr TypPrzekroju kTypy[] = {
                          2475,
                          Obrys::Dwuteownik,
                          member_list(L::Wal, " HEM", 4),
-                         member_list(L::Wal, " HEM", 5)}),
+                         member_list(L::Wal, " HEM", 5),
+                         {"mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1400}},
+                         {"mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1550}}}),
     rolled(kDwuteownik, {"dhlx",
                          8,
                          "mnuHL",
@@ -444,7 +493,9 @@ constexpr TypPrzekroju kTypy[] = {
                          2450,
                          Obrys::Dwuteownik,
                          member_list(L::Wal, " HL", 4),
-                         member_list(L::Wal, " HL", 8)}),
+                         member_list(L::Wal, " HL", 8),
+                         {"mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750}},
+                         {"mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750}}}),
     // The families of DHin.WAL: the hand-over derivation parts them by fixed record limits.
     rolled(kDwuteownik,
            {"dhin",
@@ -455,7 +506,10 @@ constexpr TypPrzekroju kTypy[] = {
             2450,
             2450,
             Obrys::Dwuteownik,
-            member_list(L::Dhin, "HE ", 8)},
+            member_list(L::Dhin, "HE ", 8),
+            {},
+            {"mnuHEin", {"Dwuteownik HE", L::Dhin, " HE", 8, 1750}},
+            {"mnuHEin", {"Dwuteownik HE", L::Wal, " HE", 8, 1750}}},
            in_file(kDhin, 0, 12, 0, 0)),
     rolled(kDwuteownik,
            {"dhec",
@@ -466,7 +520,10 @@ constexpr TypPrzekroju kTypy[] = {
             0,
             2450,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HEC ", 3)},
+            member_list(L::Dhin, "HEC ", 3),
+            {},
+            {"mnudhec", {"Dwuteownik HEC", L::Dhin, "HEC", 3, 1250}},
+            {}},
            in_file(kDhin, 1, 0, 2, 12)),
     rolled(kDwuteownik,
            {"dwuw",
@@ -477,7 +534,10 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "ASTM", 16)},
+            member_list(L::Dhin, "ASTM", 16),
+            {},
+            {"mnudwuw", {"Dwuteownik W (ASTM)", L::Dhin, "", 15, 2250}},
+            {}},
            in_file(kDhin, 2, 25, 0, 24)),
     rolled(kDwuteownik,
            {"dwbs",
@@ -489,7 +549,9 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             Obrys::DwuteownikDhin,
             member_list(L::Dhin, "BS", 10),
-            member_list(L::Dhin, "BS(r)", 10)},
+            member_list(L::Dhin, "BS(r)", 10),
+            {"mnuBS", {"Dwut. BS-UB", L::Dhin, "BS", 10, 2000}},
+            {}},
            in_file(kDhin, 3, 10, 0, 49)),
     rolled(kDwuteownik,
            {"djis",
@@ -500,7 +562,10 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "JIS ", 12)},
+            member_list(L::Dhin, "JIS ", 12),
+            {},
+            {"mnuJIS", {"Dwuteownik JIS", L::Dhin, "JIS", 12, 2000}},
+            {}},
            in_file(kDhin, 4, 28, 0, 59)),
     rolled(kDwuteownik,
            {"dbs2",
@@ -512,7 +577,9 @@ constexpr TypPrzekroju kTypy[] = {
             2490,
             Obrys::DwuteownikDhin,
             member_list(L::Dhin, "BS", 10),
-            member_list(L::Dhin, "BS(s)", 10)},
+            member_list(L::Dhin, "BS(s)", 10),
+            {"mnuBS2", {"Dwut. BS-UC", L::Dhin, "BS", 10, 2000}},
+            {}},
            in_file(kDhin, 5, 7, 0, 87)),
     rolled(kDwuteownik,
            {"dipa",
@@ -523,7 +590,10 @@ constexpr TypPrzekroju kTypy[] = {
             2300,
             2300,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "IPE", 10)},
+            member_list(L::Dhin, "IPE", 10),
+            {},
+            {"mnuIPEAA", {"Dwuteownik IPE specj.", L::Dhin, "IPE", 10, 2250}},
+            {}},
            in_file(kDhin, 6, 26, 0, 94)),
     rolled(kDwuteownik,
            {"dthp",
@@ -534,7 +604,10 @@ constexpr TypPrzekroju kTypy[] = {
             2460,
             2460,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HP", 7)},
+            member_list(L::Dhin, "HP", 7),
+            {},
+            {"mnuHP", {"Dwuteownik HP", L::Dhin, "HP", 8, 2250}},
+            {}},
            in_file(kDhin, 7, 29, 0, 120)),
     rolled(kDwuteownik,
            {"dthd",
@@ -545,7 +618,10 @@ constexpr TypPrzekroju kTypy[] = {
             2460,
             2460,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HD", 8)},
+            member_list(L::Dhin, "HD", 8),
+            {},
+            {"mnuHD", {"Dwuteownik HD", L::Dhin, "HD", 8, 2250}},
+            {}},
            in_file(kDhin, 8, 41, 0, 149)),
 
     // Rolled channels, group 3. cnor and krow are restored from the file the code names (the
@@ -559,7 +635,10 @@ constexpr TypPrzekroju kTypy[] = {
             2600,
             2600,
             Obrys::Ceownik,
-            member_list(L::Cnor, "[", 4)},
+            member_list(L::Cnor, "[", 4),
+            {},
+            {"mnucnor", {"Ceownik normalny", L::Cnor, "", 4, 1100}},
+            {"mnuCeoNorm", {"Ceownik normalny", L::Wal, "", 4, 1100}}},
            in_file(kCnor, 0, 0, 9)),
     rolled(kCeownik,
            {"cAST",
@@ -571,7 +650,9 @@ constexpr TypPrzekroju kTypy[] = {
             0,
             Obrys::Ceownik,
             member_list(L::Cnor, "C", 17),
-            member_list(L::Cnor, "", 16)},
+            member_list(L::Cnor, "", 16),
+            {"mnuC_ASTM", {"Ceownik ASTM/JIS", L::Cnor, "C", 17, 2600}},
+            {}},
            in_file(kCnor, 9, 7)),
     rolled(kCeownik, {"cnop",
                       2,
@@ -581,7 +662,10 @@ constexpr TypPrzekroju kTypy[] = {
                       2600,
                       2600,
                       Obrys::Ceownik,
-                      member_list(L::Wal, "", 5)}),
+                      member_list(L::Wal, "", 5),
+                      {},
+                      {"mnucnop", {"Ceownik pocieniony", L::Wal, "", 5, 1100}},
+                      {"mnuCeoPoc", {"Ceownik pocieniony", L::Wal, "", 5, 1100}}}),
     rolled(kCeownik, {"ceko",
                       3,
                       "mnuCeoEkon",
@@ -590,7 +674,10 @@ constexpr TypPrzekroju kTypy[] = {
                       2700,
                       2700,
                       Obrys::Ceownik,
-                      member_list(L::Wal, "[", 4)}),
+                      member_list(L::Wal, "[", 4),
+                      {},
+                      {"mnuceko", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}},
+                      {"mnuCeoEkon", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}}}),
     rolled(kCeownik, {"crow",
                       4,
                       "mnuCrow",
@@ -599,7 +686,10 @@ constexpr TypPrzekroju kTypy[] = {
                       2750,
                       2750,
                       Obrys::CeownikRownolegly,
-                      member_list(L::Wal, "", 7)}),
+                      member_list(L::Wal, "", 7),
+                      {},
+                      {"mnucrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1300}},
+                      {"mnuCrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1300}}}),
 
     // Rolled tees, group 1.
     rolled(kTeownik, {"tnor",
@@ -609,7 +699,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika normalnego", L::Wal, "1/2", 4, 1300},
                       2100,
                       2100,
-                      Obrys::TeownikPochyly14}),
+                      Obrys::TeownikPochyly14,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoInor", {"1/2 Dwuteownika normalnego", L::Wal, "1/2 ", 4, 1300}}}),
     rolled(kTeownik, {"tnop",
                       2,
                       "mnuTeoIP",
@@ -617,7 +711,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2", 5, 1350},
                       2100,
                       2100,
-                      Obrys::TeownikPochyly14}),
+                      Obrys::TeownikPochyly14,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoIP", {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2 ", 5, 1350}}}),
     rolled(kTeownik, {"tipe",
                       3,
                       "mnuTeoIPE",
@@ -625,7 +723,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2", 3, 1500},
                       2300,
                       2300,
-                      Obrys::TeownikRownolegly}),
+                      Obrys::TeownikRownolegly,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoIPE", {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2 IPE", 3, 1500}}}),
     rolled(kTeownik, {"theb",
                       4,
                       "mnuTeoHEB",
@@ -633,7 +735,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB", 4, 1700},
                       2000,
                       2000,
-                      Obrys::TeownikRownolegly}),
+                      Obrys::TeownikRownolegly,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeoHEB", {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB ", 4, 1700}}}),
     rolled(kTeownik, {"twys",
                       6,
                       "mnuTeowys",
@@ -641,7 +747,11 @@ constexpr TypPrzekroju kTypy[] = {
                       {"Walcowany teownik wysoki", L::Wal, "T", 10, 1700},
                       2800,
                       2800,
-                      Obrys::TeownikPochyly2}),
+                      Obrys::TeownikPochyly2,
+                      {},
+                      {},
+                      {},
+                      {"mnuTeowys", {"Walcowany teownik wysoki", L::Wal, "T ", 10, 1700}}}),
 
     // Rolled angles, group 2. The label of the first equal-angle family ends in a lone closing
     // parenthesis, as the program shows it.
@@ -654,7 +764,10 @@ constexpr TypPrzekroju kTypy[] = {
             2400,
             2400,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 10)},
+            member_list(L::Krow, "L", 10),
+            {},
+            {"mnuKrowPN", {"Kątownik równor. PN/DIN/EN", L::Krow, "L", 10, 1700}},
+            {"mnuKatrown", {"Kątownik równomierny", L::Wal, "L", 10, 1700}}},
            in_file(kKrow, 0, 0, 10)),
     rolled(kKatownik,
            {"kroA",
@@ -665,7 +778,10 @@ constexpr TypPrzekroju kTypy[] = {
             2400,
             0,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 12)},
+            member_list(L::Krow, "L", 12),
+            {},
+            {"mnuKrowASTM", {"Kątownik równoram. ASTM", L::Krow, "L", 12, 1800}},
+            {}},
            in_file(kKrow, 10, 13)),
     rolled(kKatownik,
            {"kroB",
@@ -676,7 +792,10 @@ constexpr TypPrzekroju kTypy[] = {
             2400,
             0,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 10)},
+            member_list(L::Krow, "L", 10),
+            {},
+            {"mnuKrowDINEU", {"Kątownik równor. DIN/EN", L::Krow, "L", 10, 1700}},
+            {}},
            in_file(kKrow, 11, kDoKonca)),
     rolled(kKatownik, {"knro",
                        2,
@@ -686,7 +805,10 @@ constexpr TypPrzekroju kTypy[] = {
                        2500,
                        2500,
                        Obrys::KatownikNierownoramienny,
-                       member_list(L::Wal, "L", 10)}),
+                       member_list(L::Wal, "L", 10),
+                       {},
+                       {"mnuKnroPN", {"Kątownik nierównoram.", L::Wal, "L", 10, 1700}},
+                       {"mnuKatnierow", {"Kątownik nierównomierny", L::Wal, "L", 10, 1700}}}),
 
     // Tubes and welded single-branch sections, in the order of their n.
     with(welded({"dtss",
@@ -706,7 +828,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1200,
                  Kontrola::Blachownica,
                  Obrys::DwuteownikSpawany}),
-         [](T& t) { t.okno.zebra = true, t.mimosrod = true; }),
+         [](T& t) { t.okno.zebra = true, t.mimosrod = true, t.rygiel = kRygielDtss; }),
     with(welded({"dtsn",
                  7,
                  {},
@@ -728,6 +850,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true;
              t.rezerwa_niesymetryczna = true;
              t.dlugosc_skretna = true;
+             t.rygiel = kRygielDtsn;
          }),
     with(welded({"rura",
                  3,
@@ -749,6 +872,7 @@ constexpr TypPrzekroju kTypy[] = {
          [](T& t) {
              t.okno.menu = "mnuRura", t.okno.stale_rurowe = true;
              t.wzor_wt = WzorWT::RuraOkragla, t.otwory = false;
+             t.rygiel = kRygielRura;
          }),
     with(welded({"krz1",
                  3,
@@ -771,6 +895,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.sloty.n_przekazany = false;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
              t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+             t.rygiel = kRygielKrz1;
          }),
     with(welded({"rurp",
                  3,
@@ -789,7 +914,7 @@ constexpr TypPrzekroju kTypy[] = {
                  1500,
                  Kontrola::Rurp,
                  Obrys::RuraProstokatna}),
-         [](T& t) { t.wzor_wt = WzorWT::RuraProstokatna; }),
+         [](T& t) { t.wzor_wt = WzorWT::RuraProstokatna, t.rygiel = kRygielRurp; }),
     with(welded({"teos",
                  1,
                  {},
@@ -812,6 +937,7 @@ constexpr TypPrzekroju kTypy[] = {
              t.mimosrod = true;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
              t.raport.wyboczenie_skretne = true;
+             t.rygiel = kRygielTeos;
          }),
     with(welded({"skrz",
                  7,
@@ -830,7 +956,10 @@ constexpr TypPrzekroju kTypy[] = {
                  1700,
                  Kontrola::Skrz,
                  Obrys::Skrzynka}),
-         [](T& t) { t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka, t.sila_na_dwa_srodniki = true; }),
+         [](T& t) {
+             t.okno.zebra = true, t.wzor_wt = WzorWT::Skrzynka, t.sila_na_dwa_srodniki = true;
+             t.rygiel = kRygielSkrz;
+         }),
     with(with_profile(welded({"sksc",
                               7,
                               "Skrzynka z ",
@@ -849,7 +978,10 @@ constexpr TypPrzekroju kTypy[] = {
                               Kontrola::ZProfilu,
                               Obrys::DwaCeownikiPalcami}),
                       W::Ceowniki, 0),
-         [](T& t) { t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc, t.sila_na_dwa_srodniki = true; }),
+         [](T& t) {
+             t.okno.bez_obrazka = true, t.wzor_wt = WzorWT::Sksc, t.sila_na_dwa_srodniki = true;
+             t.profil.domyslny = true, t.rygiel = kRygielSksc;
+         }),
     with(with_profile(welded({"krtw",
                               3,
                               {},
@@ -871,6 +1003,7 @@ constexpr TypPrzekroju kTypy[] = {
          [](T& t) {
              t.okno.bez_obrazka = true, t.galezie = 2;
              t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+             t.profil.domyslny = true, t.rygiel = kRygielKrtw;
          }),
     with(welded({"krts",
                  3,
@@ -891,6 +1024,7 @@ constexpr TypPrzekroju kTypy[] = {
                  Obrys::KrzyzTeownikowRowny}),
          [](T& t) {
              t.okno.fokus_odtworzenia = true, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+             t.rygiel = kRygielKrts;
          }),
     with(welded({"krt2",
                  3,

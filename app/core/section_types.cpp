@@ -113,6 +113,30 @@ const TypPrzekroju* rolled_type_of_record(Integer ksztalt, Integer rodzina, doub
     return wynik;
 }
 
+const TypPrzekroju* type_of_picker_item(std::string_view pozycja) {
+    for (const TypPrzekroju& t : section_types())
+        if (!t.katalog.wybierak.pozycja.empty() && t.katalog.wybierak.pozycja == pozycja) return &t;
+    return nullptr;
+}
+
+const TypPrzekroju* type_of_girder_item(std::string_view pozycja) {
+    for (const TypPrzekroju& t : section_types())
+        if (!t.katalog.rygiel.pozycja.empty() && t.katalog.rygiel.pozycja == pozycja) return &t;
+    return nullptr;
+}
+
+const TypPrzekroju* built_up_type(Wybierak w, double przekroj_2) {
+    const TypPrzekroju* domyslny = nullptr;
+    for (const TypPrzekroju& t : section_types()) {
+        if (t.profil.okno != "GZ5A" || t.profil.wybierak != w) continue;
+        if (przekroj_2 == t.sloty.numer || przekroj_2 == t.sloty.numer + 20) return &t;
+        if (t.profil.domyslny) domyslny = &t;
+    }
+    return domyslny;
+}
+
+Integer girder_type_number(const TypPrzekroju& typ) { return static_cast<Integer>(typ.sloty.numer + 20); }
+
 const TypPrzekroju* type_of_menu(std::string_view menu) {
     for (const TypPrzekroju& t : section_types())
         if (!t.okno.menu.empty() && t.okno.menu == menu) return &t;

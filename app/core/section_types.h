@@ -51,6 +51,12 @@ struct ListaRodziny {
     int szerokosc_twips{};
 };
 
+// The item of a picker window's menu that lists a rolled family, and the list it fills.
+struct PozycjaRodziny {
+    std::string_view pozycja{};  // the menu item's name; empty: the window does not offer the family
+    ListaRodziny lista{};
+};
+
 // A rolled profile family: where it stands in the slots and in its catalogue file.
 struct KatalogTypu {
     Integer ksztalt = 0;        // Przekroj slot 2: 1 I-section, 2 channel, 3 tee, 4 angle
@@ -74,6 +80,11 @@ struct KatalogTypu {
     // n 0: none, or no variant.
     ListaRodziny lista_czlonu{};
     ListaRodziny lista_czlonu_wariant{};
+    // The family's item in the profile pickers GZ5A, GZ5B and GZ5C (their variants change a few
+    // of them, app/pickers), and in the girder picker GL3, whose list holds the whole catalogue
+    // file (loader Wal: a list position + 1 is the file's row, as the girder engine reads it).
+    PozycjaRodziny wybierak{};
+    PozycjaRodziny rygiel{};
 };
 inline constexpr int kDoKonca = -1;
 
@@ -157,6 +168,9 @@ struct ProfilCzlonu {
     bool rownoramienne = false;     // the three equal-leg angle families
     bool nierownoramienne = false;  // the two unequal-leg angle families
     ListaProfilu lista = ListaProfilu::Brak;
+    // GZ5A: the type a family item of the picker's menu gives when the welded kind in slot 2
+    // names no type of that menu (sksc, krtw); the others are named by their number there.
+    bool domyslny = false;
 };
 
 // What the main window shows when the type is chosen and when it is restored at start.
@@ -240,6 +254,41 @@ enum class Obrys {
     CzteryKatowniki,
     RuryOkragle,
     RuryKwadratowe,
+};
+
+// ---- The girder picker GL3 ----
+
+// A girder dimension's range in mm, both ends included.
+struct ZakresWymiaru {
+    Single od_mm = 0;
+    Single do_mm = 0;
+};
+
+// What a girder's dimensions keep among themselves beyond their ranges. Beside the fixed rules
+// (the box's webs inside its flanges, the cross of tees no wider than high), walls may not
+// overlap: the girder engine's formulas give a wrong, even negative, second moment for them.
+enum class ProporcjeRygla {
+    Brak,
+    Rura,        // 2t ≤ D
+    Dwuteownik,  // 2tf ≤ h
+    Dtsn,        // tf + tf2 ≤ h
+    Rurp,        // 2(t + r) ≤ h and 2(t + r) ≤ bf
+    Teos,        // tf ≤ h
+    Skrzynka,    // 2tf ≤ h and b + 2tw < bf
+    Krts,        // bf ≤ h
+};
+
+// A section GL3 offers as a welded or tube girder (the round tube and the welded pictures): the
+// default texts of its dimension boxes (the boxes and their captions are its `pola`), their
+// ranges and its proportion rule; for the sections of two rolled profiles, picked in GZ5C, the
+// caption GZ5C's OK starts GL3's Label4 with.
+struct RygielTypu {
+    bool oferowany = false;
+    std::array<std::string_view, 6> domyslne{};
+    std::array<ZakresWymiaru, 6> zakresy{};
+    ProporcjeRygla proporcje = ProporcjeRygla::Brak;
+    std::string_view podpis{};
+    bool obrazek_zostaje = false;  // its picture stays in view once GZ5C has closed (sksc)
 };
 
 // Two angles of w2k1..w2k6: whether leg c1 (the first of the catalogue row) stands along y, and
@@ -370,6 +419,7 @@ struct TypPrzekroju {
     // A box of two webs: the point force on the web is asked for the whole section.
     bool sila_na_dwa_srodniki = false;
     RaportTypu raport{};
+    RygielTypu rygiel{};
 };
 
 // All 64 codes: rolled I-sections, channels, tees, angles, then tubes and welded sections, then
@@ -429,6 +479,20 @@ const TypPrzekroju* rolled_family(Integer ksztalt, Integer rodzina);
 // Poczatki_rodzin slot in `poczatki`).
 const TypPrzekroju* rolled_type_of_record(Integer ksztalt, Integer rodzina, double rekord,
                                           const std::array<Integer, 12>& poczatki, bool stale);
+
+// The rolled type a family item of the profile pickers (GZ5A, GZ5B, GZ5C) lists, and the one
+// an item of the girder picker GL3 lists; nullptr when none.
+const TypPrzekroju* type_of_picker_item(std::string_view pozycja);
+const TypPrzekroju* type_of_girder_item(std::string_view pozycja);
+
+// The built-up section of rolled profiles a GZ5A family item of the profiles `w` gives for the
+// welded kind in Przekroj slot 2: the type whose welded number it holds (n or n + 20), else the
+// menu's default type (sksc for channels, krtw for I-sections); nullptr when none.
+const TypPrzekroju* built_up_type(Wybierak w, double przekroj_2);
+
+// The type number a welded or tube girder has in the girder record and qvsys.reb: its welded
+// number + 20 (21 to 30), the girder engine's numbers of the shapes.
+Integer girder_type_number(const TypPrzekroju& typ);
 
 // The type QV1's menu item `menu` chooses; nullptr when none.
 const TypPrzekroju* type_of_menu(std::string_view menu);

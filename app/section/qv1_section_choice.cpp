@@ -17,6 +17,7 @@
 #include "app/section/section_restore.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
+#include "ui/qt/lost_focus_filter.h"
 #include "ui/qt/numeric_key_filter.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
@@ -26,26 +27,6 @@ namespace section {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// Runs `lost` when the user leaves the watched control for another control of the program.
-// The opening of its own drop-down list is no loss of focus, and neither is the control being
-// hidden by a handler (opening "&Przekrój" hides the list and clears the choice).
-class LostFocus : public QObject {
-public:
-    LostFocus(QWidget* parent, std::function<void()> lost) : QObject(parent), lost_(std::move(lost)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-            static_cast<QWidget*>(watched)->isVisible())
-            lost_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> lost_;
-};
 
 }  // namespace
 
@@ -61,7 +42,7 @@ void WyborPrzekroju::connect_controls() {
     }
     // The key filter serves every box of o_.Text1, dimensions and forces; Text2 takes any key.
     for (QLineEdit* box : o_.Text1) ui::NumericKeyFilter::install(box, services);
-    o_.cmbProfil->installEventFilter(new LostFocus(o_.cmbProfil, [this] { cmbProfil_LostFocus(); }));
+    ui::LostFocusFilter::install(o_.cmbProfil, [this] { cmbProfil_LostFocus(); });
 }
 
 void WyborPrzekroju::cmbProfil_LostFocus() {

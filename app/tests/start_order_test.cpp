@@ -1,12 +1,14 @@
 // The start procedure's order on the whole program, and what a choice left unfinished does at
 // acceptance, at exit and at the next start.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "app/tests/program_session.h"
 
@@ -111,6 +113,10 @@ protected:
     using ProgramFolder::choose;
     static void choose(section::QV1& okno, const Wybor& w) {
         choose(okno, w.menu);
+        // The profile picker the picture opens is closed by its close box: no profile is chosen.
+        QTimer::singleShot(0, &okno, [] {
+            if (QWidget* picker = QApplication::activeModalWidget()) picker->close();
+        });
         okno.Picture1_Click(w.przycisk);
         int k = 0;
         for (const char* v : w.wymiary)

@@ -57,6 +57,22 @@ TEST(WaitForProcess, IdsThatAreNoChildOfOurs) {
     EXPECT_EQ(platform::wait_for_process(-1, -1), 0);
 }
 
+TEST(StopProcess, StopsARunningChildAndCollectsIt) {
+    const long pid = start("/bin/sleep", {"30"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(platform::wait_for_process(pid, 20), -1);  // still running
+    EXPECT_TRUE(platform::stop_process(pid));
+    EXPECT_EQ(platform::wait_for_process(pid, 100), 0);  // gone and collected
+    EXPECT_FALSE(platform::stop_process(pid));           // no child of ours any more
+}
+
+TEST(StopProcess, LeavesIdsThatAreNoChildOfOurs) {
+    EXPECT_FALSE(platform::stop_process(0));
+    EXPECT_FALSE(platform::stop_process(-1));
+    EXPECT_FALSE(platform::stop_process(static_cast<long>(::getppid())));
+    EXPECT_EQ(::kill(::getppid(), 0), 0);  // the parent lives on
+}
+
 TEST(StartProgram, MissingProgramIsNamed) {
     const auto started = platform::start_program("/nonexistent/folder/Ferrad");
     const auto* failure = std::get_if<platform::StartFailure>(&started);

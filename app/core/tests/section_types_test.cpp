@@ -335,6 +335,110 @@ TEST(TabelaTypow, ProfileOfAMemberIsChosenWhenItsSlotsNameIt) {
     EXPECT_TRUE(core::profile_chosen(*core::find_section_type("dheb"), std::array<core::Slot, 17>{}));
 }
 
+// The loader a combined catalogue file needs; a family of its own file is read by Lista_wal.
+core::Ladowacz loader_of_file(std::string_view plik) {
+    if (plik == "DHin.WAL") return core::Ladowacz::Dhin;
+    if (plik == "Cnor.WAL") return core::Ladowacz::Cnor;
+    if (plik == "Krow.WAL") return core::Ladowacz::Krow;
+    return core::Ladowacz::Wal;
+}
+
+TEST(TabelaTypow, FamilyItemsOfTheProfilePickers) {
+    std::set<std::string_view> pickers, girders;
+    for (const TypPrzekroju& t : core::section_types()) {
+        SCOPED_TRACE(std::string(t.kod));
+        const core::PozycjaRodziny& w = t.katalog.wybierak;
+        const core::PozycjaRodziny& r = t.katalog.rygiel;
+        if (t.rodzaj != RodzajPrzekroju::Walcowany) {
+            EXPECT_TRUE(w.pozycja.empty() && r.pozycja.empty());
+            continue;
+        }
+        // Every I-section, channel and angle family is a profile of built-up sections and
+        // members; tees are not.
+        EXPECT_EQ(w.pozycja.empty(), t.katalog.ksztalt == 3);
+        if (!w.pozycja.empty()) {
+            EXPECT_TRUE(pickers.insert(w.pozycja).second);
+            EXPECT_EQ(core::type_of_picker_item(w.pozycja), &t);
+            EXPECT_EQ(w.lista.ladowacz, loader_of_file(t.katalog.plik));
+            EXPECT_FALSE(w.lista.etykieta.empty());
+            EXPECT_GT(w.lista.n, 0);
+            EXPECT_GT(w.lista.szerokosc_twips, 0);
+        }
+        // GL3 lists whole files: only a family that starts its file can be offered there, so
+        // that a list position + 1 is the family's own row.
+        if (!r.pozycja.empty()) {
+            EXPECT_TRUE(girders.insert(r.pozycja).second);
+            EXPECT_EQ(core::type_of_girder_item(r.pozycja), &t);
+            EXPECT_EQ(r.lista.ladowacz, core::Ladowacz::Wal);
+            EXPECT_EQ(t.katalog.slot_poczatku, 0);
+            EXPECT_GT(r.lista.n, 0);
+        }
+    }
+    EXPECT_EQ(pickers.size(), 17u + 5u + 4u);  // I-sections, channels, angles
+    EXPECT_EQ(girders.size(), 9u + 4u + 5u + 2u);
+    EXPECT_EQ(core::type_of_picker_item("mnuKnroASTM"), nullptr);  // lists nothing
+    EXPECT_EQ(core::type_of_picker_item(""), nullptr);
+    EXPECT_EQ(core::type_of_girder_item("mnuHEin")->kod, "dhin");
+    EXPECT_EQ(core::type_of_picker_item("mnuIPEAA")->kod, "dipa");
+}
+
+TEST(TabelaTypow, GirdersOfTheGirderPicker) {
+    std::set<int> numbers;
+    int offered = 0;
+    for (const TypPrzekroju& t : core::section_types()) {
+        if (!t.rygiel.oferowany) continue;
+        SCOPED_TRACE(std::string(t.kod));
+        ++offered;
+        EXPECT_EQ(t.rodzaj, RodzajPrzekroju::Spawany);
+        const int n = core::girder_type_number(t);
+        EXPECT_TRUE(numbers.insert(n).second);
+        EXPECT_GE(n, 21);
+        EXPECT_LE(n, 30);
+        // Picked in GZ5C, or typed in boxes whose default texts lie in their ranges.
+        EXPECT_EQ(t.rygiel.podpis.empty(), !t.pola.empty());
+        EXPECT_LE(t.pola.size(), 6u);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const core::ZakresWymiaru& z = t.rygiel.zakresy[k];
+            if (k >= t.pola.size()) {
+                EXPECT_TRUE(t.rygiel.domyslne[k].empty());
+                continue;
+            }
+            EXPECT_EQ(t.pola[k].miejsce, static_cast<int>(k));
+            EXPECT_LT(z.od_mm, z.do_mm);
+            const float v = std::stof(std::string(t.rygiel.domyslne[k]));
+            EXPECT_GE(v, z.od_mm);
+            EXPECT_LE(v, z.do_mm);
+        }
+    }
+    EXPECT_EQ(offered, 10);
+    EXPECT_EQ(numbers.count(21 + 2), 1u);  // the round tube, 23
+    // The nine welded pictures are the first nine buttons of the main window's welded sections.
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(core::type_of_button(RodzajPrzekroju::Spawany, i)->rygiel.oferowany) << i;
+}
+
+struct Zlozony {
+    core::Wybierak w;
+    double slot2;
+    const char* kod;
+};
+
+TEST(TabelaTypow, BuiltUpTypeOfTheWeldedKind) {
+    const Zlozony przypadki[] = {
+        {core::Wybierak::Ceowniki, 13, "skcw"},    {core::Wybierak::Ceowniki, 33, "skcw"},
+        {core::Wybierak::Ceowniki, 14, "skcz"},    {core::Wybierak::Ceowniki, 34, "skcz"},
+        {core::Wybierak::Ceowniki, 0, "sksc"},     {core::Wybierak::Ceowniki, 15, "sksc"},
+        {core::Wybierak::Dwuteowniki, 15, "skdw"}, {core::Wybierak::Dwuteowniki, 35, "skdw"},
+        {core::Wybierak::Dwuteowniki, 0, "krtw"},  {core::Wybierak::Dwuteowniki, 13, "krtw"},
+    };
+    for (const Zlozony& p : przypadki) {
+        const TypPrzekroju* t = core::built_up_type(p.w, p.slot2);
+        ASSERT_NE(t, nullptr) << p.kod;
+        EXPECT_EQ(t->kod, p.kod) << p.slot2;
+    }
+    EXPECT_EQ(core::built_up_type(core::Wybierak::Katowniki, 0), nullptr);
+}
+
 TEST(TabelaTypow, OnlyTheCrossOfTwoTeesCannotBeHandedOver) {
     for (const TypPrzekroju& t : core::section_types())
         EXPECT_EQ(core::handed_over_in_cm(t), t.kod != "krt2") << t.kod;

@@ -1,0 +1,417 @@
+// The profile pickers GZ5A, GZ5B and GZ5C as the program opens them: the main window's picture
+// buttons and the girder picker GL3 call show_modal, the real picker loads for its opener, and
+// the test does what a user does in it.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <string_view>
+
+#include "app/pickers/tests/picker_fixture.h"
+#include "app/section/section_restore.h"
+#include "ui/qt/twips.h"
+
+namespace {
+
+using core::Slot;
+using picker_testing::choose;
+using picker_testing::pick;
+using picker_testing::Wybieraki;
+
+// Where the main window opens a picker: the menus of the section kind and the picture button.
+struct Otwarcie {
+    std::initializer_list<const char*> menu;
+    int przycisk;
+};
+const Otwarcie kW2dt{{"mnuPrzekroj", "mnuWielog", "mnuwxdt"}, 7};
+const Otwarcie kW2c1{{"mnuPrzekroj", "mnuWielog", "mnuw2cx"}, 8};
+const Otwarcie kW2k1{{"mnuPrzekroj", "mnuWielog", "mnukato"}, 0};
+const Otwarcie kW2k2{{"mnuPrzekroj", "mnuWielog", "mnukato"}, 1};
+const Otwarcie kW2k7{{"mnuPrzekroj", "mnuWielog", "mnukato"}, 7};
+const Otwarcie kSkcz{{"mnuPrzekroj", "mnuSpawany"}, 12};
+const Otwarcie kSkdw{{"mnuPrzekroj", "mnuSpawany"}, 13};
+
+class GZ5Okno : public Wybieraki {
+protected:
+    void open_from_main(const Otwarcie& o) {
+        choose_in_main(o.menu);
+        click_main_button(o.przycisk);
+    }
+    // Line `wiersz` + 2 of a catalogue of the program folder: the row a record number names.
+    std::string catalogue_row(const char* plik, int wiersz) {
+        const auto linie = folder_.lines(plik);
+        return wiersz + 1 < static_cast<int>(linie.size()) ? linie[static_cast<std::size_t>(wiersz + 1)] : "";
+    }
+    int start(int slot) const { return qv_.Poczatki_rodzin[static_cast<std::size_t>(slot)]; }
+    double slot(int k) const { return qv_.Przekroj[static_cast<std::size_t>(k)].value(); }
+};
+
+// A pick: the items chosen in the picker (its menus open first), the entry, and what it leaves.
+struct Wybor {
+    const char* nazwa;
+    const Otwarcie* otwarcie;
+    const char* okno;
+    std::initializer_list<const char*> pozycje;
+    int pozycja;
+    const char* kod;                // Typ_przekroju after OK
+    std::array<double, 3> sloty;    // Przekroj(3), (4), (5) after OK; -1: the row, -2: unchanged
+    int start_slot;                 // Poczatki_rodzin slot added to the row, 0 none
+    const char* plik;               // the catalogue the row is read from
+    const char* przedrostek_listy;  // the entry's prefix
+    const char* podpis;             // QV1.Label4 before the entry
+};
+
+TEST_F(GZ5Okno, OneTableOfPicksFromTheMainWindow) {
+    const Wybor przypadki[] = {
+        {"HEC",
+         &kW2dt,
+         "GZ5B",
+         {"mnuDwut", "mnudhec"},
+         2,
+         "w2dt",
+         {1, 9, -1},
+         1,
+         "DHin.WAL",
+         "HEC",
+         "2-gałęziowy z "},
+        {"HEC then HEA",
+         &kW2dt,
+         "GZ5B",
+         {"mnuDwut", "mnudhec", "mnuDwut", "mnudhea"},
+         2,
+         "w2dt",
+         {1, 5, -1},
+         0,
+         "DHEA.WAL",
+         " HEA",
+         "2-gałęziowy z "},
+        {"HEAA",
+         &kW2dt,
+         "GZ5B",
+         {"mnuDwut", "mnuHEAA"},
+         4,
+         "w2dt",
+         {1, 6, -1},
+         0,
+         "DHAA.WAL",
+         " HEAA",
+         "2-gałęziowy z "},
+        {"thin channels",
+         &kW2c1,
+         "GZ5B",
+         {"mnuCeow", "mnucnop"},
+         1,
+         "w2c1",
+         {2, -1, -2},
+         0,
+         "CNOP.WAL",
+         "",
+         "2-gałęziowy z "},
+        {"equal ASTM angles",
+         &kW2k7,
+         "GZ5B",
+         {"mnuKato", "mnuKrowASTM"},
+         3,
+         "w2k7",
+         {1, -1, -2},
+         10,
+         "Krow.WAL",
+         "L",
+         "2-gałęziowy z "},
+        {"DIN/EN angles",
+         &kW2k1,
+         "GZ5B",
+         {"mnuKato", "mnuKrowDINEU"},
+         5,
+         "w2k1",
+         {-1, -2, -2},
+         11,
+         "Krow.WAL",
+         "L",
+         "2-gałęziowy z "},
+        {"channel tube",
+         &kSkcz,
+         "GZ5A",
+         {"mnuCeow", "mnucnor"},
+         6,
+         "skcz",
+         {1, -1, -2},
+         0,
+         "Cnor.WAL",
+         "",
+         "Rura z ceowników "},
+        {"BS tube",
+         &kSkdw,
+         "GZ5A",
+         {"mnuDwut", "mnuBS"},
+         2,
+         "skdw",
+         {9, -1, -2},
+         3,
+         "DHin.WAL",
+         "BS",
+         "Rura z dwuteowników "},
+    };
+    for (const Wybor& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        services_.modal_windows.clear();
+        std::string wpis;
+        std::array<double, 3> przed{};  // what the picker found
+        script([&](pickers::GZ5& w) {
+            przed = {slot(3), slot(4), slot(5)};
+            EXPECT_EQ(w.objectName().toStdString(), p.okno);
+            choose(w, p.pozycje);
+            pick(w.cmbProfil, p.pozycja);
+            wpis = w.cmbProfil->currentText().toStdString();
+            w.cmdOK->click();
+            EXPECT_FALSE(w.isVisible());
+        });
+        open_from_main(*p.otwarcie);
+        EXPECT_EQ(services_.modal_windows, std::vector<std::string>{p.okno});
+        const int wiersz = p.pozycja + 1 + (p.start_slot > 0 ? start(p.start_slot) : 0);
+        EXPECT_EQ(qv_.Typ_przekroju, p.kod);
+        for (int k = 3; k <= 5; ++k) {
+            const auto i = static_cast<std::size_t>(k - 3);
+            const double oczekiwany = p.sloty[i] == -1 ? wiersz : p.sloty[i] == -2 ? przed[i] : p.sloty[i];
+            EXPECT_EQ(slot(k), oczekiwany) << "slot " << k;
+        }
+        // The row the record number names is the profile the list showed.
+        const std::string_view nazwa =
+            std::string_view(wpis).substr(std::string_view(p.przedrostek_listy).size());
+        EXPECT_TRUE(std::string_view(catalogue_row(p.plik, wiersz)).ends_with(nazwa))
+            << catalogue_row(p.plik, wiersz) << " / " << wpis;
+        EXPECT_EQ(qv_.Nazwa_profilu, wpis);
+        EXPECT_EQ(okno_->Label4->text().toStdString(), p.podpis + wpis);
+        EXPECT_FALSE(okno_->Label4->isHidden());
+        EXPECT_EQ(qv_.Wybor_rygla, 0);
+        EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
+    }
+}
+
+TEST_F(GZ5Okno, RestoredMemberNamesTheProfileThePickerShowed) {
+    std::string wpis;
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuDwut", "mnuHEAA"});
+        pick(w.cmbProfil, 7);
+        wpis = w.cmbProfil->currentText().toStdString();
+        w.cmdOK->click();
+    });
+    open_from_main(kW2dt);
+    ASSERT_FALSE(wpis.empty());
+    const auto plan = section::restore_plan(qv_, folder_.path(), ctx_.locale);
+    ASSERT_TRUE(plan) << plan.failure().text;
+    EXPECT_EQ(plan->nazwa_profilu, wpis);
+}
+
+TEST_F(GZ5Okno, ThePickerShowsTheOpenersPromptPictureAndMenu) {
+    script([&](pickers::GZ5& w) {
+        EXPECT_EQ(w.windowTitle(), "Wybierz profil dla elementu wielogałęziowego");
+        EXPECT_EQ(w.Label1->text(), "Wybierz typ dwuteowników");
+        EXPECT_FALSE(w.Label1->isHidden());
+        EXPECT_TRUE(w.menu_item("mnuDwut")->isEnabled());
+        EXPECT_FALSE(w.menu_item("mnuCeow")->isEnabled());
+        EXPECT_FALSE(w.menu_item("mnuKato")->isEnabled());
+        EXPECT_FALSE(w.Picture1->image().isNull());  // the button's picture
+        EXPECT_TRUE(w.Kod_rodziny().empty());
+        choose(w, {"mnuDwut"});
+        EXPECT_TRUE(w.Label1->isHidden());  // opening the menu takes the prompt away
+        choose(w, {"mnuDwut", "mnuHEin"});
+        EXPECT_EQ(w.Label1->text(), "Wybierz:");
+        EXPECT_EQ(w.Label2->text(), "Dwuteownik HE");
+        EXPECT_EQ(w.cmbProfil->count(), 12);
+        EXPECT_EQ(w.cmbProfil->currentIndex(), -1);
+        EXPECT_EQ(w.cmbProfil->width(), ui::twips_to_pixels(1750));
+        EXPECT_EQ(w.Kod_rodziny(), "dhin");
+        EXPECT_EQ(w.cmbProfil->itemText(0), " HE 600x337");
+        pick(w.cmbProfil, 1);
+        picker_testing::screenshot(w, "gz5b_list.png");
+        w.cmdOK->click();
+    });
+    open_from_main(kW2dt);
+    EXPECT_EQ(qv_.Przekroj[5], Slot::integer(2));
+}
+
+TEST_F(GZ5Okno, TheVariantsDifferAsTheirTableSays) {
+    script([&](pickers::GZ5& w) {
+        EXPECT_EQ(w.windowTitle(), "Wybierz profil dla spawanego elementu");
+        EXPECT_FALSE(w.menu_item("mnuKato")->isVisible());  // no angles
+        EXPECT_EQ(w.menu_item("mnuBS")->text(), "BS-równoległościenne");
+        choose(w, {"mnuDwut", "mnuHP"});
+        EXPECT_EQ(w.cmbProfil->width(), ui::twips_to_pixels(2000));
+        EXPECT_EQ(w.cmbProfil->itemText(0).size(), 2 + 8);  // "HP" and 8 characters of the row
+        w.reject();
+    });
+    open_from_main(kSkdw);
+    auto c = pickers::load_GZ5(qv_, ctx_, pickers::kGZ5C, {}, nullptr);
+    EXPECT_EQ(c->windowTitle(), "Wybierz profil dla rygla");
+    EXPECT_FALSE(c->menu_item("mnuHP")->isEnabled());
+    EXPECT_FALSE(c->menu_item("mnuHD")->isEnabled());
+    EXPECT_EQ(c->menu_item("mnuKrowPN")->text(), "Równoram. PN/EN");
+    EXPECT_EQ(c->menu_item("mnuBS")->text(), "BS-równoległościenne");
+}
+
+TEST_F(GZ5Okno, UnequalAstmAngleSaysWhereItIsAndListsNothing) {
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuKato", "mnuKrowPN"});
+        ASSERT_GT(w.cmbProfil->count(), 0);
+        choose(w, {"mnuKato", "mnuKnroASTM"});
+        ASSERT_EQ(services_.messages.size(), 1u);
+        EXPECT_EQ(services_.messages[0].text,
+                  "Ponieważ w Polsce wg ASTM produkowany jest tylko L127x75x9\r\n"
+                  "(oznacz. calowe 5x3x5/16) jest on umieszczony na końcu\r\n"
+                  "listy kątowników nierównoramiennych wg PN (EN)");
+        EXPECT_EQ(services_.messages[0].caption, "Kątownik nierównoramienny ASTM");
+        EXPECT_EQ(services_.messages[0].style, ui::vbInformation);
+        EXPECT_EQ(w.Label2->text(), "Kątownik nierównor. ASTM");
+        EXPECT_EQ(w.cmbProfil->count(), 0);
+        w.cmdOK->click();
+        ASSERT_EQ(services_.messages.size(), 2u);
+        EXPECT_EQ(services_.messages[1].text, "Musisz wybrać profil!");
+        EXPECT_EQ(services_.messages[1].style, ui::vbExclamation);
+        EXPECT_EQ(services_.messages[1].caption, "Kastrel 2007");
+        EXPECT_TRUE(w.isVisible());  // still open
+        // Text typed into the box is no choice either.
+        choose(w, {"mnuKato", "mnuKnroPN"});
+        w.cmbProfil->setEditText(QStringLiteral("L50x30x4"));
+        w.cmdOK->click();
+        EXPECT_EQ(services_.message_texts().back(), "Musisz wybrać profil!");
+        w.reject();
+    });
+    open_from_main(kW2k7);
+}
+
+// A missing catalogue: its message, an empty list, and the close box leaves no profile.
+TEST_F(GZ5Okno, MissingCatalogueIsNamedAndTheCloseBoxLeavesNoProfile) {
+    folder_.remove("KNRO.WAL");
+    qv_.Nazwa_profilu = "L40x40x4";  // a profile chosen before
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuKato", "mnuKnroPN"});
+        ASSERT_EQ(services_.messages.size(), 1u);
+        EXPECT_NE(services_.messages[0].text.find("knro.WAL"), std::string::npos)
+            << services_.messages[0].text;
+        EXPECT_EQ(w.cmbProfil->count(), 0);
+        w.close();  // the close box
+        EXPECT_FALSE(w.isVisible());
+    });
+    open_from_main(kW2k2);
+    EXPECT_EQ(qv_.Typ_przekroju, "w2k2");
+    EXPECT_EQ(qv_.Przekroj[3], Slot::integer(0));
+    EXPECT_TRUE(qv_.Nazwa_profilu.empty());
+    EXPECT_EQ(qv_.Wybor_rygla, 0);
+    EXPECT_FALSE(core::section_complete(*core::find_section_type("w2k2"), qv_.Przekroj));
+}
+
+TEST_F(GZ5Okno, MissingCatalogueLeavesTheWeldedSectionsCode) {
+    folder_.remove("Cnor.WAL");
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuCeow", "mnucnor"});
+        EXPECT_NE(services_.message_texts().at(0).find("Cnor.WAL"), std::string::npos);
+        EXPECT_EQ(qv_.Typ_przekroju, "skcz");  // not the family's code
+        w.reject();
+    });
+    open_from_main(kSkcz);
+    EXPECT_EQ(qv_.Typ_przekroju, "skcz");
+    EXPECT_EQ(qv_.Przekroj[4], Slot::integer(0));
+}
+
+TEST_F(GZ5Okno, MissingPictureLeavesThePickersBoxEmpty) {
+    folder_.remove("Gw0707.bmp");
+    folder_.remove("GW07.bmp");
+    script([&](pickers::GZ5& w) {
+        EXPECT_TRUE(services_.messages.empty());
+        EXPECT_FALSE(w.Picture1->isHidden());
+        w.reject();
+    });
+    open_from_main(kW2dt);
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+// ---- GZ5C, opened by the girder picker ----
+
+struct Rygiel {
+    const char* nazwa;
+    int obrazek;  // GL3's welded picture
+    std::initializer_list<const char*> pozycje;
+    int pozycja;
+    const char* kod_rygla;
+    int rodzina;
+    int start_slot;
+    const char* podpis;
+    const char* komunikat;  // GL3's prompt before GZ5C
+};
+
+TEST_F(GZ5Okno, GirderPicksFillTheGirderRecordAndLeaveTheMember) {
+    const Rygiel przypadki[] = {
+        {"IPE AA cross",
+         7,
+         {"mnuDwut", "mnuIPEAA"},
+         3,
+         "krtw",
+         9,
+         6,
+         "Krzyżak z ",
+         "Wybierz typ dwuteowników"},
+        {"ASTM channel box",
+         6,
+         {"mnuCeow", "mnuC_ASTM"},
+         2,
+         "sksc",
+         1,
+         9,
+         "Skrzynka z ",
+         "Wybierz typ ceowników"},
+    };
+    for (const Rygiel& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        qv_.Typ_przekroju = "w2dt";
+        qv_.Przekroj[4] = Slot::integer(6);
+        qv_.Nazwa_profilu = " HEAA 200";
+        services_.messages.clear();
+        std::string wpis;
+        script([&](pickers::GZ5& w) {
+            EXPECT_TRUE(w.Label1->isHidden());  // GL3 gave its prompt in a message
+            EXPECT_FALSE(w.Picture1->image().isNull());
+            choose(w, p.pozycje);
+            pick(w.cmbProfil, p.pozycja);
+            wpis = w.cmbProfil->currentText().toStdString();
+            w.cmdOK->click();
+        });
+        open_GL3([&](pickers::GL3& g) {
+            choose(g, {"mnuPrzekroj", "mnuSpawany"});
+            g.Picture1[static_cast<std::size_t>(p.obrazek)]->clicked();
+            EXPECT_EQ(g.Label4->text().toStdString(), p.podpis + wpis);
+            EXPECT_FALSE(g.Label4->isHidden());
+            EXPECT_FALSE(g.cmdOK->isHidden());
+        });
+        ASSERT_FALSE(services_.messages.empty());
+        EXPECT_EQ(services_.messages[0].text, p.komunikat);
+        EXPECT_EQ(qv_.Kod_rygla, p.kod_rygla);
+        EXPECT_EQ(qv_.Dane_rygla[3], p.rodzina);
+        EXPECT_EQ(qv_.Dane_rygla[4], p.pozycja + 1 + start(p.start_slot));
+        EXPECT_EQ(qv_.Wybor_rygla, 0);
+        EXPECT_EQ(qv_.Typ_przekroju, "w2dt");
+        EXPECT_EQ(qv_.Przekroj[4], Slot::integer(6));
+        EXPECT_EQ(qv_.Nazwa_profilu, " HEAA 200");
+    }
+}
+
+TEST_F(GZ5Okno, GirderPickerClosedWithoutAProfileLeavesNoneForOk) {
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuCeow", "mnucnor"});
+        pick(w.cmbProfil, 3);
+        w.close();
+    });
+    open_GL3([&](pickers::GL3& g) {
+        choose(g, {"mnuPrzekroj", "mnuSpawany"});
+        g.Picture1[6]->clicked();
+        EXPECT_EQ(qv_.Dane_rygla[4], 0);
+        EXPECT_EQ(qv_.Wybor_rygla, 0);
+        EXPECT_TRUE(g.Label4->isHidden());
+        services_.messages.clear();
+        g.cmdOK->click();
+        EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Musisz wybrać profil!"});
+        EXPECT_FALSE(folder_.exists("qvsys.reb"));
+        g.reject();
+    });
+}
+
+}  // namespace
