@@ -42,7 +42,9 @@ std::string_view lattice_picture(int i) {
 WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
     WidokGW0 w;
     const auto& ost = qv.Stezenia_galezi_ost;
-    const auto format = [&](Single v, std::string_view mask) { return support::format_mask(v, mask, locale); };
+    const auto format = [&](Single v, std::string_view mask) {
+        return support::format_mask(v, mask, locale);
+    };
     w.Text1[0] = format(static_cast<Single>(ost.m1), "## ###");
     if (qv.Rodzaj_stezen == kPrzewiazki) {
         w.obrazy[0] = angle_cross(qv) ? "Gsk5.bmp" : "Gsk4.bmp";
@@ -119,7 +121,8 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
     ost.m3 = static_cast<Single>(floor_int(*pole));
     qv.Przekroj[14] = core::Slot::real(pole_y.value_or(0));
     if (pole_y) ost.m4 = static_cast<Single>(floor_int(*pole_y));
-    if (symmetric_lacing(qv) && qv.Przekroj[11].value() == 2 && pola.symetria) qv.Przekroj[11] = core::Slot::integer(5);
+    if (symmetric_lacing(qv) && qv.Przekroj[11].value() == 2 && pola.symetria)
+        qv.Przekroj[11] = core::Slot::integer(5);
     return std::nullopt;
 }
 

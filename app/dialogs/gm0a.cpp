@@ -18,20 +18,24 @@ GM0a::GM0a(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx
     constexpr std::array<const char*, 2> kIndeksy{"px", "py"};
     for (std::size_t i = 0; i < 2; ++i) {
         const int top = 960 + 720 * static_cast<int>(i);
-        Label3[i] = caption_label(this, "", QString::fromStdString(ui::symbol_font_text("a  =")), 240, top + 45);
+        Label3[i] =
+            caption_label(this, "", QString::fromStdString(ui::symbol_font_text("a  =")), 240, top + 45);
         Label3[i]->setObjectName(indexed("Label3", i));
         Label4[i] = caption_label(this, "", QString::fromUtf8(kIndeksy[i]), 420, top + 150);
         Label4[i]->setObjectName(indexed("Label4", i));
         Text1[i] = named(new QLineEdit(this), indexed("Text1", i), 960, top, 1095, 315);
         numeric(Text1[i]);
-        cmdZmniej[i] = named(new QPushButton(QStringLiteral("Zmniejszyć"), this), indexed("cmdZmniej", i), 2160,
-                             top - 30, 1215, 375);
-        HScroll1[i] = named(new QScrollBar(Qt::Horizontal, this), indexed("HScroll1", i), 3480, top, 2640, 255);
+        cmdZmniej[i] = named(new QPushButton(QStringLiteral("Zmniejszyć"), this), indexed("cmdZmniej", i),
+                             2160, top - 30, 1215, 375);
+        HScroll1[i] =
+            named(new QScrollBar(Qt::Horizontal, this), indexed("HScroll1", i), 3480, top, 2640, 255);
         HScroll1[i]->setMinimum(1000);
         HScroll1[i]->setPageStep(100);
         HScroll1[i]->hide();
-        connect(cmdZmniej[i], &QPushButton::clicked, this, [this, i] { cmdZmniej_Click(static_cast<int>(i)); });
-        connect(HScroll1[i], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(static_cast<int>(i)); });
+        connect(cmdZmniej[i], &QPushButton::clicked, this,
+                [this, i] { cmdZmniej_Click(static_cast<int>(i)); });
+        connect(HScroll1[i], &QScrollBar::valueChanged, this,
+                [this, i] { HScroll1_Change(static_cast<int>(i)); });
     }
     cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), "cmdOK", 4905, 2520, 1215, 435);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -63,7 +67,8 @@ void GM0a::HScroll1_Change(int index) {
 }
 
 void GM0a::cmdOK_Click() {
-    const auto o = ok_GM0a(qv_, {Text1[0]->text().toStdString(), Text1[1]->text().toStdString()}, ctx_.locale);
+    const auto o =
+        ok_GM0a(qv_, {Text1[0]->text().toStdString(), Text1[1]->text().toStdString()}, ctx_.locale);
     if (!o) return show_message(o.failure());
     for (std::size_t i = 0; i < 2; ++i)
         if (o->poprawione[i]) Text1[i]->setText(QString::fromStdString(*o->poprawione[i]));

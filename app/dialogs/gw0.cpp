@@ -27,8 +27,8 @@ GW0::GW0(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
         const int left = 240 + static_cast<int>(i) * (kObrazek + 150);
         Picture1[i] = picture_box(this, "", left, 240, kObrazek, kWysokosc);
         Picture1[i]->setObjectName(indexed("Picture1", i));
-        cmdSkr[i] = named(new QPushButton(QString::fromUtf8(kWzory[i]), this), indexed("cmdSkr", i), left, 2730,
-                          kObrazek, 375);
+        cmdSkr[i] = named(new QPushButton(QString::fromUtf8(kWzory[i]), this), indexed("cmdSkr", i), left,
+                          2730, kObrazek, 375);
         QFont f = cmdSkr[i]->font();
         f.setUnderline(true);
         cmdSkr[i]->setFont(f);
@@ -54,14 +54,15 @@ GW0::GW0(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Label5 = caption_label(this, "Label5", QStringLiteral("Pole przekroju stężenia w pł. Y"), 240, 4140);
     Text1[2] = named(new QLineEdit(this), indexed("Text1", 2), 3600, 4095, 1095, 315);
     Label6 = caption_label(this, "Label6", QStringLiteral("cm2"), 4770, 4140);
-    chkStezenia = named(new QCheckBox(QStringLiteral("Osiowa symetria stężeń"), this), QStringLiteral("chkStezenia"),
-                        240, 4560, 3300, 255);
+    chkStezenia = named(new QCheckBox(QStringLiteral("Osiowa symetria stężeń"), this),
+                        QStringLiteral("chkStezenia"), 240, 4560, 3300, 255);
     chkStezenia->setChecked(true);
     chkStezenia->setEnabled(false);
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 5640, 3255, 1215, 435);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 5640, 3255, 1215, 435);
     cmdOK->setToolTip(QStringLiteral("Kontynuacja.."));
-    cmdCancel =
-        named(new QPushButton(QStringLiteral("&Anuluj"), this), QStringLiteral("cmdCancel"), 5640, 3840, 1215, 435);
+    cmdCancel = named(new QPushButton(QStringLiteral("&Anuluj"), this), QStringLiteral("cmdCancel"), 5640,
+                      3840, 1215, 435);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { cmdSkr_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -71,8 +72,8 @@ void GW0::Form_Load() {
     setWindowTitle(QStringLiteral("Stężęnia gałęzi"));
     centre();
     const WidokGW0 w = load_GW0(qv_, ctx_.locale);
-    for (QWidget* c : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6), static_cast<QWidget*>(Text1[2]),
-                       static_cast<QWidget*>(chkStezenia)})
+    for (QWidget* c : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
+                       static_cast<QWidget*>(Text1[2]), static_cast<QWidget*>(chkStezenia)})
         c->setVisible(false);
     for (std::size_t i = 0; i < 3; ++i) {
         Label7[i]->setVisible(w.przewiazki);
@@ -88,7 +89,8 @@ void GW0::Form_Load() {
     Label2->adjustSize();
     Label4->setText(qs(w.Label4));
     Label4->adjustSize();
-    for (QWidget* c : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6), static_cast<QWidget*>(Text1[2])})
+    for (QWidget* c :
+         {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6), static_cast<QWidget*>(Text1[2])})
         c->setVisible(w.plaszczyzna_Y);
     apply(w.symetria);
 }

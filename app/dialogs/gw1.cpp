@@ -44,18 +44,22 @@ GW1::GW1(core::QV11& qv, core::Context& ctx, QWidget* parent, ZebraZaznaczone ze
     Text2 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text2"), 2520, 765, 1095, 315);
     Label4 = caption_label(this, "Label4", QStringLiteral("mm"), 3690, 810);
     Picture1 = picture_box(this, "Picture1", 4290, 240, 3030, 1680);
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2400, 1620, 1215, 435);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2400, 1620, 1215, 435);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
 void GW1::Form_Load() {
     setWindowTitle(QStringLiteral("Żebra"));
     centre();
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label3)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label3)})
         w->setVisible(zebra_.dlugie);
-    for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Label4)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Label4)})
         w->setVisible(zebra_.krotkie);
-    if (zebra_.dlugie) Text1->setText(QString::fromStdString(support::format_mask(qv_.Sily[10], "####0", ctx_.locale)));
+    if (zebra_.dlugie)
+        Text1->setText(QString::fromStdString(support::format_mask(qv_.Sily[10], "####0", ctx_.locale)));
     if (zebra_.krotkie)
         Text2->setText(QString::fromStdString(support::format_mask(qv_.Sily[11], "####0", ctx_.locale)));
     const std::string picture = rib_picture(zebra_);
@@ -69,7 +73,8 @@ void GW1::showEvent(QShowEvent* event) {
 }
 
 void GW1::cmdOK_Click() {
-    if (const Refusal r = ok_GW1(qv_, zebra_, Text1->text().toStdString(), Text2->text().toStdString(), ctx_.locale))
+    if (const Refusal r =
+            ok_GW1(qv_, zebra_, Text1->text().toStdString(), Text2->text().toStdString(), ctx_.locale))
         return show_message(*r);
     if (const core::StepResult failed = core::Zapisz_zeb(qv_, ctx_))
         return show_message({failed->text, ui::vbExclamation, ui::kDefaultCaption});

@@ -21,11 +21,6 @@ bool bent_about_x(const core::QV11& qv) { return qv.Wsk_zwich_x == 0; }
 
 bool channel(const core::QV11& qv) { return core::ceownik_osie_zamienione(qv.Typ_przekroju); }
 
-bool multi_branch(const core::QV11& qv) {
-    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
-    return t && (t->rodzaj == core::RodzajPrzekroju::Wielogaleziowy || t->rodzaj == core::RodzajPrzekroju::ZKatownikow);
-}
-
 std::string subscript(int button) { return button == 3 ? "1" : "0"; }
 
 Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
@@ -35,11 +30,16 @@ Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
 std::array<bool, 5> shown_bracing_buttons(const core::QV11& qv) {
     const core::ZwichrzenieTypu& z = facts(qv);
     switch (bent_about_x(qv) ? z.przypadki_x : z.przypadki_y) {
-    case 1: return {true, true, true, true, true};
-    case 2: return {false, true, true, false, true};
-    case 3: return {true, true, false, false, true};
-    case 4: return {false, true, false, false, true};
-    default: return {false, false, false, false, true};
+        case 1:
+            return {true, true, true, true, true};
+        case 2:
+            return {false, true, true, false, true};
+        case 3:
+            return {true, true, false, false, true};
+        case 4:
+            return {false, true, false, false, true};
+        default:
+            return {false, false, false, false, true};
     }
 }
 
@@ -81,6 +81,12 @@ Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support
 
 void cancel_QV9(core::QV11& qv) { qv.Anulowano = core::kTak; }
 
+bool multi_branch_member(const core::QV11& qv) {
+    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
+    return t && (t->rodzaj == core::RodzajPrzekroju::Wielogaleziowy ||
+                 t->rodzaj == core::RodzajPrzekroju::ZKatownikow);
+}
+
 bool shortcut_applies(const core::QV11& qv) { return facts(qv).krotki_bez_zwichrzenia; }
 
 bool short_member(Single v, int WSKprzyp, Single Stal_fd, Single l1) {
@@ -89,13 +95,18 @@ bool short_member(Single v, int WSKprzyp, Single Stal_fd, Single l1) {
     return granica >= l1;
 }
 
-std::string GM3_first_caption(int WSKprzyp) { return WSKprzyp == kWspornik ? "Staly moment" : "Moment zm. liniowo"; }
+std::string GM3_first_caption(int WSKprzyp) {
+    return WSKprzyp == kWspornik ? "Staly moment" : "Moment zm. liniowo";
+}
 
 std::string GM7_question(int WSKprzyp) {
     switch (WSKprzyp) {
-    case kStezenieTarcza: return "Moment zginający na drugim końcu elementu [kNm]";
-    case kStezenieRyglami: return "Moment zginający na drugim końcu odcinka między stężeniami [kNm]";
-    default: return "Moment zginający na drugim końcu belki [kNm]";
+        case kStezenieTarcza:
+            return "Moment zginający na drugim końcu elementu [kNm]";
+        case kStezenieRyglami:
+            return "Moment zginający na drugim końcu odcinka między stężeniami [kNm]";
+        default:
+            return "Moment zginający na drugim końcu belki [kNm]";
     }
 }
 
@@ -137,7 +148,7 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
     } else {
         slot(qv, kWSKobc) = slot(qv, kWSKwar) = slot(qv, kM2) = slot(qv, kYc) = 0;
         qv.Polozenie_obciazenia = 0;
-        if (multi_branch(qv))
+        if (multi_branch_member(qv))
             slot(qv, kMcr) = 0;
         else
             open("GM9");

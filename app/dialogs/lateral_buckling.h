@@ -16,8 +16,8 @@
 namespace dialogs {
 
 // Slots of Dane_zwichrzenia (the lines of qvsys.bel).
-inline constexpr std::size_t kLo = 1, kWSKprzyp = 2, kWSKobc = 3, kWSKwar = 4, kM2 = 5, kL1 = 6, kAo = 7, kYc = 8,
-                             kWSKspaw = 9, kMcr = 10;
+inline constexpr std::size_t kLo = 1, kWSKprzyp = 2, kWSKobc = 3, kWSKwar = 4, kM2 = 5, kL1 = 6, kAo = 7,
+                             kYc = 8, kWSKspaw = 9, kMcr = 10;
 
 // Bracing cases (WSKprzyp); the button of case c is (c + 4) mod 5.
 inline constexpr int kInny = 0, kWspornik = 1, kBelkaBezStezen = 2, kStezenieTarcza = 3, kStezenieRyglami = 4;
@@ -54,6 +54,8 @@ void cancel_QV9(core::QV11& qv);
 // Whether the section type may skip the check when the member is short (closed sections and
 // multi-branch members).
 bool shortcut_applies(const core::QV11& qv);
+// A member of several branches (its qvsys.par carries the branch totals; no critical moment asked).
+bool multi_branch_member(const core::QV11& qv);
 // True when k·v·√(215/fd) in single precision is at least l1 (k 50 for a cantilever, else 100).
 bool short_member(core::Single v, int WSKprzyp, core::Single Stal_fd, core::Single l1);
 

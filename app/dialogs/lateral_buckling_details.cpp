@@ -30,15 +30,16 @@ Message zwichrzenie_message(std::string_view text, int style = ui::vbOKOnly) {
 WidokGM3 load_GM3(const core::QV11& qv, const support::Locale& locale) {
     WidokGM3 w;
     const Single M = axis_moment(qv);
-    w.Label1 = std::string(qv.Wsk_zwich_x == 0 ? "Mx= " : "My= ") + support::format_mask(M, "### ###.0", locale) +
-               " kNm";
+    w.Label1 = std::string(qv.Wsk_zwich_x == 0 ? "Mx= " : "My= ") +
+               support::format_mask(M, "### ###.0", locale) + " kNm";
     w.cmdObc0 = GM3_first_caption(bracing_case(qv));
     if (bracing_case(qv) == kWspornik)
         w.obrazy = M >= 0 ? std::array<std::string, 5>{"GZ21a.bmp", "GZ25.bmp", "GZ24.bmp", "", ""}
                           : std::array<std::string, 5>{"GZ21.bmp", "GZ22.bmp", "GZ23.bmp", "", ""};
     else
-        w.obrazy = M > 0 ? std::array<std::string, 5>{"GZ36.bmp", "GZ27.bmp", "GZ31.bmp", "GZ35.bmp", "GZ32.bmp"}
-                         : std::array<std::string, 5>{"GZ26.bmp", "GZ29.bmp", "GZ30.bmp", "GZ34.bmp", "GZ33.bmp"};
+        w.obrazy =
+            M > 0 ? std::array<std::string, 5>{"GZ36.bmp", "GZ27.bmp", "GZ31.bmp", "GZ35.bmp", "GZ32.bmp"}
+                  : std::array<std::string, 5>{"GZ26.bmp", "GZ29.bmp", "GZ30.bmp", "GZ34.bmp", "GZ33.bmp"};
     if (qv.Rodzaj_obciazenia >= 0 && qv.Rodzaj_obciazenia <= 4) w.marked = qv.Rodzaj_obciazenia;
     return w;
 }

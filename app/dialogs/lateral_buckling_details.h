@@ -32,8 +32,8 @@ Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& lo
 
 // ---- GM4 ----
 struct WidokGM4 {
-    std::string Text1;   // half the section's height, "####"
-    std::string obraz;   // "Gz16.bmp" .. "Gz19.bmp"
+    std::string Text1;  // half the section's height, "####"
+    std::string obraz;  // "Gz16.bmp" .. "Gz19.bmp"
 };
 WidokGM4 load_GM4(const core::QV11& qv, const support::Locale& locale);
 // OK: ao, and Polozenie_obciazenia -1 (the window then saves its picture as Gzsys.bmp).

@@ -17,7 +17,8 @@ namespace {
 constexpr QRgb kJasnoturkusowy = 0xFFC0FFFF;  // light cyan
 constexpr QRgb kJasnoniebieski = 0xFFFFC0C0;  // light blue
 
-QPushButton* button(QWidget* parent, const QString& name, const char* caption, int left, int top, int width = 1215) {
+QPushButton* button(QWidget* parent, const QString& name, const char* caption, int left, int top,
+                    int width = 1215) {
     return named(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, 435);
 }
 
@@ -61,8 +62,9 @@ GM2::GM2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     set_background(QColor::fromRgb(kJasnoturkusowy));
     Picture1 = picture_box(this, "Picture1", 240, 240, 2430, 1830);
     Picture1->setToolTip(QStringLiteral("Na rysunku pokazano dodatnią wartość yc"));
-    Label1 = named(new QLabel(QStringLiteral("Określ położenie tarczy względem osi obojętnej elementu (mm]"), this),
-                   QStringLiteral("Label1"), 2880, 240, 4080, 495);
+    Label1 = named(
+        new QLabel(QStringLiteral("Określ położenie tarczy względem osi obojętnej elementu (mm]"), this),
+        QStringLiteral("Label1"), 2880, 240, 4080, 495);
     Label1->setWordWrap(true);
     Label1->setToolTip(QStringLiteral("Przekrój elementu pokazano symbolicznie"));
     Text1 = number_box(this, 2880, 900);
@@ -98,7 +100,8 @@ GM6::GM6(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Label1 = caption_label(this, "Label1", QStringLiteral("Sposób zamocowania końców:"), 240, 180);
     Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczjącego zwichrzenie"));
     for (std::size_t i = 0; i < 3; ++i) {
-        cmdWarB[i] = button(this, indexed("cmdWarB", i), kPodpisy[i], 240, 540 + 495 * static_cast<int>(i), 3600);
+        cmdWarB[i] =
+            button(this, indexed("cmdWarB", i), kPodpisy[i], 240, 540 + 495 * static_cast<int>(i), 3600);
         cmdWarB[i]->setToolTip(QString::fromUtf8(kPodpowiedzi[i]));
         connect(cmdWarB[i], &QPushButton::clicked, this, [this, i] { cmdWarB_Click(static_cast<int>(i)); });
     }
@@ -134,14 +137,14 @@ GM9::GM9(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
 GM5::GM5(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "GM5") {
     setFixedSize(ui::twips_size(4140, 2220));
     set_background(QColor::fromRgb(kJasnoniebieski));
-    Frame1 = named(new QGroupBox(QStringLiteral("Określ rodzaj spawania"), this), QStringLiteral("Frame1"), 240, 120,
-                   3660, 720);
+    Frame1 = named(new QGroupBox(QStringLiteral("Określ rodzaj spawania"), this), QStringLiteral("Frame1"),
+                   240, 120, 3660, 720);
     Frame1->setToolTip(QStringLiteral("por p.4.5.4. wg PN"));
-    Option1[0] = named(new QRadioButton(QStringLiteral("Ręczne"), Frame1), QStringLiteral("Option1(0)"), 150, 330,
-                       3000, 255);
+    Option1[0] = named(new QRadioButton(QStringLiteral("Ręczne"), Frame1), QStringLiteral("Option1(0)"), 150,
+                       330, 3000, 255);
     Option1[0]->setToolTip(QStringLiteral("pot. PN p.4.5.4."));
-    Option1[1] = named(new QRadioButton(QStringLiteral("Mechaniczne"), this), QStringLiteral("Option1(1)"), 390, 960,
-                       3000, 255);
+    Option1[1] = named(new QRadioButton(QStringLiteral("Mechaniczne"), this), QStringLiteral("Option1(1)"),
+                       390, 960, 3000, 255);
     Option1[1]->setToolTip(QStringLiteral("por. PN p.4.5.4"));
     for (std::size_t i = 0; i < 2; ++i) {
         Option1[i]->setAutoExclusive(false);

@@ -5,7 +5,6 @@
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
 #include "app/core/program_files.h"
-#include "app/core/section_types.h"
 #include "app/dialogs/lateral_buckling.h"
 #include "exchange/file_names.h"
 #include "exchange/text.h"
@@ -17,22 +16,17 @@ namespace {
 // Value lines of qvsys.par holding the slenderness about x (line 28) and y (line 29).
 constexpr int kParBox = 27, kParBoy = 28;
 
-bool multi_branch(const core::QV11& qv) {
-    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
-    return t && (t->rodzaj == core::RodzajPrzekroju::Wielogaleziowy || t->rodzaj == core::RodzajPrzekroju::ZKatownikow);
-}
-
 // Whether the shortcut ends the wizard; the slenderness the engine did not compute never does.
 support::Result<bool, core::Failure> member_is_short(const core::QV11& qv, core::Context& ctx) {
     const std::string_view name = exchange::kPropertiesFile.application;
     const auto text = core::czytaj_plik(ctx.program_dir, name);
     if (!text) return core::brak_pliku(name, ctx.program_dir);
-    const auto par = core::czytaj_wartosci_par(*text, multi_branch(qv), kParBoy);
+    const auto par = core::czytaj_wartosci_par(*text, multi_branch_member(qv), kParBoy);
     if (!par) return par.failure();
     const double v = par->wartosci[qv.Wsk_zwich_x == 1 ? kParBox : kParBoy];
     if (exchange::is_not_computed(v)) return false;
-    return short_member(static_cast<core::Single>(v), static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]), qv.Stal_fd,
-                        qv.Dane_zwichrzenia[kL1]);
+    return short_member(static_cast<core::Single>(v), static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]),
+                        qv.Stal_fd, qv.Dane_zwichrzenia[kL1]);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ std::optional<ScianyGW3> walls_of(const core::QV11& qv) {
 }
 
 std::string wall_caption(int n, bool nr) {
-    return std::string(nr ? "Ścianka nr " : "Ścianka ") + support::format_mask(static_cast<Single>(n), "##",
-                                                                                support::Locale::point());
+    return std::string(nr ? "Ścianka nr " : "Ścianka ") +
+           support::format_mask(static_cast<Single>(n), "##", support::Locale::point());
 }
 
 // ---- GW4 ----
@@ -83,7 +83,8 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
         L2 = *l2, D2 = *d2;
     }
     const std::size_t r = static_cast<std::size_t>(qv.Nr_scianki + (qv.Rodzaj_sprawdzenia == 3 ? 3 : 1));
-    if (r >= qv.Oslabienie.size()) return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
+    if (r >= qv.Oslabienie.size())
+        return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
     const auto f4 = [&](Single v) { return support::format_mask(v, "####", locale); };
     PodsumowanieGW4 p;
     cell(qv, r, 0) = static_cast<Single>(d);
@@ -94,7 +95,8 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
         p.Label4 = "Suma średnic = " + f4(static_cast<Single>(d)) + " mm";
     } else {
         p.Label3 = "U. przestaw.";
-        p.Label4 = "Suma D1= " + f4(static_cast<Single>(d)) + " mm, L2= " + f4(L2) + " mm, Suma D2= " + f4(D2) + " mm";
+        p.Label4 = "Suma D1= " + f4(static_cast<Single>(d)) + " mm, L2= " + f4(L2) +
+                   " mm, Suma D2= " + f4(D2) + " mm";
         p.Label4_twips = 5400;
     }
     cell(qv, r, 3) = pola.wypelnione ? 1.0f : 0.0f;

@@ -21,7 +21,8 @@ struct ScianyGW3 {
     std::string obraz;
 };
 std::optional<ScianyGW3> walls_of(const core::QV11& qv);
-inline constexpr std::string_view kBezOtworow = "Dla tego przekroju funkcja osłabienia otworami jest nieczynna";
+inline constexpr std::string_view kBezOtworow =
+    "Dla tego przekroju funkcja osłabienia otworami jest nieczynna";
 // The caption of GW4's wall label and of GW3's summary row: "Ścianka nr 3", "Ścianka 3".
 std::string wall_caption(int n, bool nr);
 
@@ -54,8 +55,8 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
 // Connection kinds of Oslabienie(3, 3) as the net-section engine reads them.
 inline constexpr int kSpawane = 1, kWielosrubowe = 2, kNaJednaSrube = 3;
 struct WidokGW2 {
-    std::array<std::string, 2> obrazy;   // the sketches; the second empty for one part
-    std::array<std::string, 2> czesci;   // Command3 captions; empty for one part
+    std::array<std::string, 2> obrazy;  // the sketches; the second empty for one part
+    std::array<std::string, 2> czesci;  // Command3 captions; empty for one part
 };
 WidokGW2 load_GW2(const core::QV11& qv);
 // A click on part i: Oslabienie(2, 3).

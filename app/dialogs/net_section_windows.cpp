@@ -30,20 +30,22 @@ GW4::GW4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
         const int left = 2820 + static_cast<int>(i) * 2580;
         Picture1[i] = picture_box(this, "", left, 450, 2430, 1830);
         Picture1[i]->setObjectName(indexed("Picture1", i));
-        Command1[i] = named(new QPushButton(QString::fromUtf8(kUklady[i]), this), indexed("Command1", i), left, 2310,
-                            2430, 375);
+        Command1[i] = named(new QPushButton(QString::fromUtf8(kUklady[i]), this), indexed("Command1", i),
+                            left, 2310, 2430, 375);
         row->add(static_cast<int>(i), Picture1[i], Command1[i]);
     }
     Label2 = caption_label(this, "Label2", QString(), 240, 3060);
     Text1 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text1"), 4440, 3015, 1095, 315);
     Label3 = caption_label(this, "Label3", QStringLiteral("Długość linii łamanej 2-2 [mm]"), 240, 3480);
     Text2 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text2"), 4440, 3435, 1095, 315);
-    Label4 = caption_label(this, "Label4", QStringLiteral("Suma średnic otworów w przekroju 2-2 [mm]"), 240, 3900);
+    Label4 =
+        caption_label(this, "Label4", QStringLiteral("Suma średnic otworów w przekroju 2-2 [mm]"), 240, 3900);
     Text3 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text3"), 4440, 3855, 1095, 315);
-    chkOtwyp = named(new QCheckBox(QStringLiteral("Otwory wypełnione"), this), QStringLiteral("chkOtwyp"), 240, 4320,
-                     2700, 255);
+    chkOtwyp = named(new QCheckBox(QStringLiteral("Otwory wypełnione"), this), QStringLiteral("chkOtwyp"),
+                     240, 4320, 2700, 255);
     chkOtwyp->setChecked(true);
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 6600, 4080, 1215, 435);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 6600, 4080, 1215, 435);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { Command1_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
@@ -53,8 +55,9 @@ void GW4::Form_Load() {
     centre();
     const auto pictures = layout_pictures(qv_);
     for (std::size_t i = 0; i < 2; ++i) show_picture(Picture1[i], pictures[i]);
-    for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                       static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+          static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3)})
         w->hide();
     chkOtwyp->setEnabled(filled_box_enabled(qv_));
 }
@@ -66,8 +69,8 @@ void GW4::Command1_Click(int index) {
     Label2->show();
     Text1->show();
     const bool przestawiony = index == kUkladPrzestawiony;
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Text2),
-                       static_cast<QWidget*>(Text3)})
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                       static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3)})
         w->setVisible(przestawiony);
 }
 
@@ -93,9 +96,10 @@ GW3::GW3(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     setFixedSize(ui::twips_size(11400, 6600));
     Label1 = caption_label(this, "Label1", QStringLiteral("Zasada numeracji ścianek:"), 240, 120);
     Picture1 = picture_box(this, "Picture1", 240, 420, 2430, 2430);
-    cmdPoczatek = named(
-        new QPushButton(QStringLiteral("&Kliknij tu, aby zacząć wprowadzać dane dla kolejnych ścianek."), this),
-        QStringLiteral("cmdPoczatek"), 2880, 420, 7200, 435);
+    cmdPoczatek =
+        named(new QPushButton(
+                  QStringLiteral("&Kliknij tu, aby zacząć wprowadzać dane dla kolejnych ścianek."), this),
+              QStringLiteral("cmdPoczatek"), 2880, 420, 7200, 435);
     Label5 = caption_label(this, "Label5", QStringLiteral("Poprawić"), 10200, 1020);
     for (std::size_t i = 0; i < 12; ++i) {
         const int top = 1320 + 360 * static_cast<int>(i);
@@ -104,9 +108,10 @@ GW3::GW3(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
         Label4[i] = named(new QLabel(this), indexed("Label4", i), 5160, top, 1800, 255);
         chkKor[i] = named(new QCheckBox(this), indexed("chkKor", i), 10440, top, 255, 255);
     }
-    cmdKorekta = named(new QPushButton(QStringLiteral("K&orekta"), this), QStringLiteral("cmdKorekta"), 240, 3240,
-                       1215, 435);
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 1455, 3240, 1215, 435);
+    cmdKorekta = named(new QPushButton(QStringLiteral("K&orekta"), this), QStringLiteral("cmdKorekta"), 240,
+                       3240, 1215, 435);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 1575, 3240, 1215, 435);
     connect(cmdPoczatek, &QPushButton::clicked, this, [this] { cmdPoczatek_Click(); });
     connect(cmdKorekta, &QPushButton::clicked, this, [this] { cmdKorekta_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -197,12 +202,12 @@ void GW3::cmdOK_Click() {
 
 GW2::GW2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "GW2") {
     setFixedSize(ui::twips_size(8100, 3900));
-    Frame1 = named(new QGroupBox(QStringLiteral("Rodzaj połączenia"), this), QStringLiteral("Frame1"), 240, 240, 2640,
-                   1500);
+    Frame1 = named(new QGroupBox(QStringLiteral("Rodzaj połączenia"), this), QStringLiteral("Frame1"), 240,
+                   240, 2640, 1500);
     constexpr std::array<const char*, 3> kRodzaje{" Spawane", "Wielośrubowe", " Na jedną śrubę"};
     for (std::size_t i = 0; i < 3; ++i)
-        optTyppolacz[i] = named(new QRadioButton(QString::fromUtf8(kRodzaje[i]), Frame1), indexed("optTyppolacz", i),
-                                150, 330 + 360 * static_cast<int>(i), 2300, 255);
+        optTyppolacz[i] = named(new QRadioButton(QString::fromUtf8(kRodzaje[i]), Frame1),
+                                indexed("optTyppolacz", i), 150, 330 + 360 * static_cast<int>(i), 2300, 255);
     row = new ChoiceRow(this);
     for (std::size_t i = 0; i < 2; ++i) {
         const int left = 3060 + static_cast<int>(i) * 2550;
@@ -211,7 +216,8 @@ GW2::GW2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
         Command3[i] = named(new QPushButton(this), indexed("Command3", i), left, 2400, 2430, 375);
         row->add(static_cast<int>(i), Picture1[i], Command3[i]);
     }
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 240, 3240, 1215, 435);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 240, 3240, 1215, 435);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { Command3_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     GW4_shown = [](GW4& w) { w.show_wall(); };

@@ -14,7 +14,7 @@
 namespace dialogs {
 
 struct CzynnikGM0a {
-    std::string Text1;  // the computed factor, "#0.##0"
+    std::string Text1;    // the computed factor, "#0.##0"
     int maksimum = 1000;  // scroll bar: the factor × 1000, rounded
     int minimum = 1000;   // 1000, or the maximum when the factor is below 1
 };

@@ -14,8 +14,8 @@ namespace dialogs {
 namespace {
 
 constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow
-constexpr std::array<const char*, 5> kPrzypadki{"Wspornik", "Belka bez stężeń", "Stężenie tarczą", "Stężenie ryglami",
-                                                "Inny"};
+constexpr std::array<const char*, 5> kPrzypadki{"Wspornik", "Belka bez stężeń", "Stężenie tarczą",
+                                                "Stężenie ryglami", "Inny"};
 // Pictures of the bracing cases: 110 x 80 pixels, border included.
 constexpr int kObrazek = 1680, kWysokoscObrazka = 1230, kOdstep = 120, kLewy = 240;
 
@@ -32,8 +32,8 @@ QV9::QV9(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
         Picture1[i] = picture_box(this, "", left, 450, kObrazek, kWysokoscObrazka);
         Picture1[i]->setObjectName(indexed("Picture1", i));
         show_picture(Picture1[i], "QV9_Picture1_" + std::to_string(i) + ".bmp");
-        cmdZw1[i] = named(new QPushButton(QString::fromUtf8(kPrzypadki[i]), this), indexed("cmdZw1", i), left, 1755,
-                          kObrazek, 435);
+        cmdZw1[i] = named(new QPushButton(QString::fromUtf8(kPrzypadki[i]), this), indexed("cmdZw1", i), left,
+                          1755, kObrazek, 435);
         if (i < 4) {
             Picture1[i]->setToolTip(QStringLiteral("por. PN p. 5.2"));
             cmdZw1[i]->setToolTip(QStringLiteral("por. PN p. 5.2"));

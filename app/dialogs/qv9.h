@@ -27,7 +27,7 @@ public:
     std::array<QPushButton*, 5> cmdZw1{};
     QLabel* Label2 = nullptr;  // the axis of bending
     QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;  // the subscript of L
+    QLabel* Label4 = nullptr;           // the subscript of L
     std::array<QLineEdit*, 2> Text1{};  // Text1(1) the length; there is no Text1(0)
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -1,4 +1,6 @@
 // The branch-bracing dialog GW0 driven through its window.
+#include "app/dialogs/gw0.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +8,6 @@
 
 #include "app/dialogs/branch_bracing.h"
 #include "app/dialogs/choice_row.h"
-#include "app/dialogs/gw0.h"
 #include "app/dialogs/tests/dialog_fixture.h"
 
 namespace dialogs {

@@ -39,8 +39,8 @@ TEST(LateralBucklingCases, ButtonsShownBySectionAndAxis) {
 }
 
 TEST(LateralBucklingCases, ShortcutFamily) {
-    for (const char* kod : {"rurp", "skrz", "sksc", "skcw", "skcz", "skdw", "w2dt", "w3dt", "w2c1", "w2c2", "w2ds",
-                            "w3ds", "w4k1", "w4kw", "w4ru"}) {
+    for (const char* kod : {"rurp", "skrz", "sksc", "skcw", "skcz", "skdw", "w2dt", "w3dt", "w2c1", "w2c2",
+                            "w2ds", "w3ds", "w4k1", "w4kw", "w4ru"}) {
         core::QV11 qv;
         qv.Typ_przekroju = kod;
         EXPECT_TRUE(shortcut_applies(qv)) << kod;
@@ -60,14 +60,15 @@ TEST(LateralBucklingCases, ShortMemberByTheSlenderness) {
         bool krotki;
     };
     for (const Case& c : {
-             Case{30, kBelkaBezStezen, 215, 3000, true},   // 100·30·1 = 3000 ≥ 3000
+             Case{30, kBelkaBezStezen, 215, 3000, true},      // 100·30·1 = 3000 ≥ 3000
              Case{29.9f, kBelkaBezStezen, 215, 3000, false},  // 2990
-             Case{30, kWspornik, 215, 3000, false},         // 50·30 = 1500
-             Case{60, kWspornik, 215, 3000, true},          // 50·60 = 3000
-             Case{30, kBelkaBezStezen, 235, 3000, false},   // 3000·√(215/235) = 2869.6
-             Case{32, kBelkaBezStezen, 235, 3000, true},    // 3200·0.95651 = 3060.8
+             Case{30, kWspornik, 215, 3000, false},           // 50·30 = 1500
+             Case{60, kWspornik, 215, 3000, true},            // 50·60 = 3000
+             Case{30, kBelkaBezStezen, 235, 3000, false},     // 3000·√(215/235) = 2869.6
+             Case{32, kBelkaBezStezen, 235, 3000, true},      // 3200·0.95651 = 3060.8
          })
-        EXPECT_EQ(short_member(c.v, c.przypadek, c.fd, c.l1), c.krotki) << c.v << " " << c.przypadek << " " << c.fd;
+        EXPECT_EQ(short_member(c.v, c.przypadek, c.fd, c.l1), c.krotki)
+            << c.v << " " << c.przypadek << " " << c.fd;
 }
 
 // The detail dialogs run on a prepared state: "GM3" leaves the load type the case gives.
@@ -95,8 +96,7 @@ TEST_F(Details, OrderByCaseAndLoadType) {
         float WSKobc, WSKwar;
     };
     for (const Case& c : {
-             Case{"dipe", kWspornik, 1, {"GM3"}, 1, 0},
-             Case{"dipe", kWspornik, 2, {"GM3", "GM4"}, 2, 0},
+             Case{"dipe", kWspornik, 1, {"GM3"}, 1, 0}, Case{"dipe", kWspornik, 2, {"GM3", "GM4"}, 2, 0},
              Case{"dipe", kWspornik, 3, {"GM3", "GM4"}, 3, 0},
              Case{"dipe", kBelkaBezStezen, 4, {"GM3", "GM7", "GM6"}, 4, 9},
              Case{"dipe", kBelkaBezStezen, 5, {"GM3", "GM6", "GM4"}, 5, 9},
@@ -106,8 +106,7 @@ TEST_F(Details, OrderByCaseAndLoadType) {
              Case{"cnor", kBelkaBezStezen, 0, {"GM7"}, 4, 1},  // a channel beam: no load type asked
              Case{"dipe", kStezenieTarcza, 4, {"GM2", "GM3", "GM7", "GM6"}, 4, 9},
              Case{"dipe", kStezenieTarcza, 7, {"GM2", "GM3", "GM4"}, 7, 3},
-             Case{"dipe", kStezenieRyglami, 0, {"GM7"}, 4, 1},
-             Case{"dipe", kInny, 0, {"GM9"}, 0, 0},
+             Case{"dipe", kStezenieRyglami, 0, {"GM7"}, 4, 1}, Case{"dipe", kInny, 0, {"GM9"}, 0, 0},
              Case{"w2dt", kInny, 0, {}, 0, 0},  // multi-branch: no critical moment asked
          }) {
         SCOPED_TRACE(std::string(c.kod) + " case " + std::to_string(c.przypadek) + " load " +

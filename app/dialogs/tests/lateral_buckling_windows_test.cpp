@@ -1,4 +1,6 @@
 // The lateral-torsional buckling wizard and its dialogs driven through their windows.
+#include "app/dialogs/lateral_buckling_windows.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,18 +9,18 @@
 
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/lateral_buckling.h"
-#include "app/dialogs/lateral_buckling_windows.h"
 #include "app/dialogs/lateral_buckling_wizard.h"
 #include "app/dialogs/qv9.h"
 #include "app/dialogs/tests/dialog_fixture.h"
-#include "ui/qt/picture_box.h"
 #include "exchange/lateral_buckling_file.h"
 #include "exchange/section_property_files.h"
+#include "ui/qt/picture_box.h"
 
 namespace dialogs {
 namespace {
 
 using dialogs_testing::DialogTest;
+namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 class LateralBuckling : public DialogTest {
@@ -42,7 +44,9 @@ protected:
         r.properties.boy = boy;
         folder_.write("qvsys.par", exchange::write_par(r).bytes());
     }
-    exchange::LateralBucklingFile bel() const { return exchange::read_lateral_buckling_file(file("qvsys.bel")); }
+    exchange::LateralBucklingFile bel() const {
+        return exchange::read_lateral_buckling_file(file("qvsys.bel"));
+    }
     std::vector<std::string> texts() const { return services.message_texts(); }
 };
 
@@ -272,7 +276,9 @@ TEST_F(LateralBuckling, DiaphragmAndLoadPositionProposeFromTheDrawnSection) {
     const QImage saved(QString::fromStdString((folder_.path() / "Gzsys.bmp").string()));
     ASSERT_FALSE(saved.isNull());
     const QImage shown(QString::fromStdString((folder_.path() / "Gz18.bmp").string()));
-    EXPECT_EQ(saved.size(), shown.size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
+        saved.save(QString::fromStdString((fs::path(dir) / "Gzsys.png").string()));
 }
 
 TEST_F(LateralBuckling, GM4SavesAnEmptyPictureWhenItsFileIsMissing) {
@@ -305,7 +311,8 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
     qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieRyglami;
     open<GM7>("GM7", [&](GM7& w) {
         EXPECT_EQ(w.Label2->text(), QStringLiteral("M1= -40.0 kNm"));
-        EXPECT_EQ(w.Label1->text(), QStringLiteral("Moment zginający na drugim końcu odcinka między stężeniami [kNm]"));
+        EXPECT_EQ(w.Label1->text(),
+                  QStringLiteral("Moment zginający na drugim końcu odcinka między stężeniami [kNm]"));
         EXPECT_EQ(text_of(w.Text1), "0.0");
         type(w.Text1, "40.1");
         click(w.cmdOK);

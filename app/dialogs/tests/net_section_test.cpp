@@ -47,24 +47,27 @@ protected:
 
 TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
     std::vector<std::string> first_text;
-    holes("dipe", [&](int n, GW4& g) {
-        first_text.push_back(text_of(g.Text1));
-        if (n == 1) {
-            EXPECT_TRUE(g.Text1->isHidden());  // nothing to type before a layout is chosen
-            EXPECT_EQ(g.Label1->text(), QStringLiteral("Ścianka nr 1"));
-            click(g.Command1[0]);
-            EXPECT_TRUE(g.Text2->isHidden());
-            type(g.Text1, "41.5");
-        }
-        if (n == 3) type(g.Text1, "40.5");
-        if (n == 1) screenshot(g, "GW4.png");
-        click(g.cmdOK);
-    }, [&](GW3& w) {
-        EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, wypełn."));
-        EXPECT_TRUE(w.Label2[5]->isHidden());
-        EXPECT_FALSE(w.Label2[4]->isHidden());
-        screenshot(w, "GW3.png");
-    });
+    holes(
+        "dipe",
+        [&](int n, GW4& g) {
+            first_text.push_back(text_of(g.Text1));
+            if (n == 1) {
+                EXPECT_TRUE(g.Text1->isHidden());  // nothing to type before a layout is chosen
+                EXPECT_EQ(g.Label1->text(), QStringLiteral("Ścianka nr 1"));
+                click(g.Command1[0]);
+                EXPECT_TRUE(g.Text2->isHidden());
+                type(g.Text1, "41.5");
+            }
+            if (n == 3) type(g.Text1, "40.5");
+            if (n == 1) screenshot(g, "GW4.png");
+            click(g.cmdOK);
+        },
+        [&](GW3& w) {
+            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, wypełn."));
+            EXPECT_TRUE(w.Label2[5]->isHidden());
+            EXPECT_FALSE(w.Label2[4]->isHidden());
+            screenshot(w, "GW3.png");
+        });
     EXPECT_EQ(walls, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(qv.Liczba_scianek, 5);
     // The second wall opens with what the first left: the same dialog serves the pass.
@@ -87,23 +90,28 @@ TEST_F(NetSection, TwelveWallsOfTheIWithTwoTees) {
 }
 
 TEST_F(NetSection, StaggeredLayoutAndItsSummary) {
-    holes("cnor", [&](int n, GW4& g) {
-        if (n == 1) {
-            click(g.Command1[1]);
-            EXPECT_FALSE(g.Text3->isHidden());
-            EXPECT_EQ(g.Label2->text(), QStringLiteral("Suma średnic otworów w przekroju 1-1 [mm]"));
-            type(g.Text1, "40");
-            type(g.Text2, "120");
-            type(g.Text3, "60");
-        }
-        if (n == 2) g.chkOtwyp->setChecked(false);
-        click(g.cmdOK);
-    }, [&](GW3& w) {
-        EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("U. przestaw."));
-        EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
-        EXPECT_EQ(w.Label4[1]->text(), QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, niewypełn."));
-        EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Ścianka 2"));
-    });
+    holes(
+        "cnor",
+        [&](int n, GW4& g) {
+            if (n == 1) {
+                click(g.Command1[1]);
+                EXPECT_FALSE(g.Text3->isHidden());
+                EXPECT_EQ(g.Label2->text(), QStringLiteral("Suma średnic otworów w przekroju 1-1 [mm]"));
+                type(g.Text1, "40");
+                type(g.Text2, "120");
+                type(g.Text3, "60");
+            }
+            if (n == 2) g.chkOtwyp->setChecked(false);
+            click(g.cmdOK);
+        },
+        [&](GW3& w) {
+            EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("U. przestaw."));
+            EXPECT_EQ(w.Label4[0]->text(),
+                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
+            EXPECT_EQ(w.Label4[1]->text(),
+                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, niewypełn."));
+            EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Ścianka 2"));
+        });
     EXPECT_EQ(row(2), (std::array<float, 4>{40, 120, 60, 1}));
     EXPECT_EQ(row(3), (std::array<float, 4>{40, 120, 60, 0}));
 }
@@ -122,20 +130,23 @@ TEST_F(NetSection, PureTensionKeepsTheFilledTick) {
 
 TEST_F(NetSection, CorrectionOfOneWallThenClose) {
     bool open_after_correction = false;
-    holes("krow", [&](int n, GW4& g) {
-        click(g.Command1[0]);
-        type(g.Text1, n == 2 && walls.size() > 2 ? "26" : "13");
-        click(g.cmdOK);
-    }, [&](GW3& w) {
-        EXPECT_TRUE(w.cmdKorekta->isEnabled());
-        click(w.cmdKorekta);
-        EXPECT_FALSE(w.chkKor[1]->isHidden());
-        EXPECT_TRUE(w.chkKor[2]->isHidden());
-        w.chkKor[1]->setChecked(true);
-        click(w.cmdOK);
-        open_after_correction = !w.unloaded();
-        EXPECT_FALSE(w.chkKor[1]->isChecked());
-    });
+    holes(
+        "krow",
+        [&](int n, GW4& g) {
+            click(g.Command1[0]);
+            type(g.Text1, n == 2 && walls.size() > 2 ? "26" : "13");
+            click(g.cmdOK);
+        },
+        [&](GW3& w) {
+            EXPECT_TRUE(w.cmdKorekta->isEnabled());
+            click(w.cmdKorekta);
+            EXPECT_FALSE(w.chkKor[1]->isHidden());
+            EXPECT_TRUE(w.chkKor[2]->isHidden());
+            w.chkKor[1]->setChecked(true);
+            click(w.cmdOK);
+            open_after_correction = !w.unloaded();
+            EXPECT_FALSE(w.chkKor[1]->isChecked());
+        });
     EXPECT_TRUE(open_after_correction);
     EXPECT_EQ(walls, (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(qv.Oslabienie[3][0], 26);
@@ -147,7 +158,8 @@ TEST_F(NetSection, RefusedSectionEndsTheRun) {
     qv.Oslabienie[2][0] = 9;
     script<GW3>("GW3", {});
     services.show_modal("GW3");
-    EXPECT_EQ(services.message_texts(), Texts{"Dla tego przekroju funkcja osłabienia otworami jest nieczynna"});
+    EXPECT_EQ(services.message_texts(),
+              Texts{"Dla tego przekroju funkcja osłabienia otworami jest nieczynna"});
     EXPECT_EQ(services.messages[0].caption, "Przepraszamy");
     EXPECT_EQ(qv.Anulowano, core::kTak);
     EXPECT_EQ(qv.Oslabienie[2][0], 9);
@@ -228,7 +240,8 @@ TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {
     script<GW2>("GW2", [&](GW2& w) {
         EXPECT_EQ(w.Command3[0]->text(), QStringLiteral("P. węższa"));
         w.GW4_shown = [&](GW4& g) {
-            pictures = {g.Picture1[0]->property("picture").toString(), g.Picture1[1]->property("picture").toString()};
+            pictures = {g.Picture1[0]->property("picture").toString(),
+                        g.Picture1[1]->property("picture").toString()};
             click(g.Command1[0]);
             type(g.Text1, "17");
             click(g.cmdOK);
@@ -239,6 +252,9 @@ TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {
     services.show_modal("GW2");
     EXPECT_EQ(pictures, (std::array<QString, 2>{QStringLiteral("Qvwz11.bmp"), QStringLiteral("Qvwz21.bmp")}));
     EXPECT_EQ(qv.Oslabienie[2][3], 0);
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
+        image("qvrys2.bmp")
+            .save(QString::fromStdString((std::filesystem::path(dir) / "qvrys2.png").string()));
     EXPECT_EQ(image("qvrys2.bmp").convertToFormat(QImage::Format_RGB32),
               image("imlGW2_mimosr_zamoc05.bmp").convertToFormat(QImage::Format_RGB32));
 
