@@ -12,9 +12,12 @@
 #include "app/dialogs/lateral_buckling_wizard.h"
 #include "app/dialogs/qv9.h"
 #include "app/dialogs/tests/dialog_fixture.h"
+#include "app/drawing/state_adapter.h"
+#include "app/drawing/view_drawing.h"
 #include "exchange/lateral_buckling_file.h"
 #include "exchange/section_property_files.h"
 #include "ui/qt/picture_box.h"
+#include "ui/recording_canvas.h"
 
 namespace dialogs {
 namespace {
@@ -249,9 +252,18 @@ TEST_F(LateralBuckling, GM3PicturesBySignAndCantileverRefusesAHiddenType) {
 }
 
 TEST_F(LateralBuckling, DiaphragmAndLoadPositionProposeFromTheDrawnSection) {
-    // A welded I h 500, bf 300 as the main window last drew it.
-    qv.Zasieg_x = 300;
-    qv.Zasieg_y = 500;
+    // A welded I h 500, bf 300 drawn by the main window's three views: its extents stay behind.
+    qv.Typ_przekroju = "dtss";
+    qv.Grupa_przekroju = 7;
+    qv.Przekroj[3] = core::Slot::real(50);
+    qv.Przekroj[4] = core::Slot::real(30);
+    qv.Przekroj[5] = core::Slot::real(1.6);
+    qv.Przekroj[6] = core::Slot::real(1.0);
+    ui::RecordingCanvas canvas(400, 300);
+    drawing::take_drawing_result(qv, drawing::Rysuj_przekroj_z_widokami(
+                                         canvas, 6000, 4500, drawing::drawing_input(qv, folder_.path())));
+    ASSERT_FLOAT_EQ(qv.Zasieg_x, 300);
+    ASSERT_FLOAT_EQ(qv.Zasieg_y, 500);
     qv.Dane_zwichrzenia[kYc] = 50;
     qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieTarcza;
     qv.Dane_zwichrzenia[kWSKobc] = 5;
