@@ -20,7 +20,8 @@ WidokGM0a load_GM0a(const core::QV11& qv, const support::Locale& locale) {
     for (std::size_t i = 0; i < 2; ++i) {
         const Single alfa = qv.Wsp_rezerwy[i + 1];
         CzynnikGM0a& c = w.czynniki[i];
-        c.maksimum = static_cast<int>(std::lround(alfa * 1000));
+        // A scroll bar holds a 16-bit position: a factor not computed (1e25) stops at its end.
+        c.maksimum = static_cast<int>(std::lround(std::min(alfa, 32.767f) * 1000));
         c.minimum = std::min(1000, c.maksimum);
         c.Text1 = support::format_mask(alfa, "#0.##0", locale);
     }
