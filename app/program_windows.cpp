@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -12,7 +13,14 @@
 #include "app/dialogs/gl1a.h"
 #include "app/dialogs/gl2a.h"
 #include "app/dialogs/gl4.h"
+#include "app/dialogs/gm0a.h"
+#include "app/dialogs/gw0.h"
+#include "app/dialogs/gw1.h"
+#include "app/dialogs/lateral_buckling_windows.h"
+#include "app/dialogs/lateral_buckling_wizard.h"
+#include "app/dialogs/net_section_windows.h"
 #include "app/dialogs/qv8a.h"
+#include "app/dialogs/qv9.h"
 #include "app/dialogs/slup2odc_window.h"
 #include "app/dialogs/small_dialogs.h"
 #include "app/pickers/picker_windows.h"
@@ -33,6 +41,17 @@ void show_GZ3(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     okna.GZ3->show();
     okna.GZ3->raise();
     okna.GZ3->activateWindow();
+}
+
+// The ribs dialog asks for the kinds of rib the main window's boxes tick.
+void show_GW1(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+    dialogs::ZebraZaznaczone zebra;
+    if (okna.QV1)
+        zebra = {okna.QV1->chkZebra->checkState() == Qt::Checked,
+                 okna.QV1->ChkZebrak->checkState() == Qt::Checked};
+    dialogs::GW1 dialog(qv, ctx, okna.QV1.get(), zebra);
+    dialog.Form_Load();
+    if (!dialog.unloaded()) dialog.show_modal();
 }
 
 // A dialog of the member-stability subsystem, modal over the main window.
@@ -115,6 +134,21 @@ void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
         QWidget* parent = QApplication::activeModalWidget();
         pickers::show_GL3(qv, ctx, okna.GL3, parent ? parent : okna.QV1.get());
     });
+    ctx.services.register_window(std::string(dialogs::kWizardName),
+                                 [&qv, &ctx] { dialogs::open_wizard(qv, ctx); });
+    register_dialog<dialogs::QV9>("QV9", qv, ctx, okna);
+    register_dialog<dialogs::GM3>("GM3", qv, ctx, okna);
+    register_dialog<dialogs::GM2>("GM2", qv, ctx, okna);
+    register_dialog<dialogs::GM4>("GM4", qv, ctx, okna);
+    register_dialog<dialogs::GM6>("GM6", qv, ctx, okna);
+    register_dialog<dialogs::GM7>("GM7", qv, ctx, okna);
+    register_dialog<dialogs::GM9>("GM9", qv, ctx, okna);
+    register_dialog<dialogs::GM5>("GM5", qv, ctx, okna);
+    register_dialog<dialogs::GM0a>("GM0a", qv, ctx, okna);
+    register_dialog<dialogs::GW0>("GW0", qv, ctx, okna);
+    register_dialog<dialogs::GW3>("GW3", qv, ctx, okna);
+    register_dialog<dialogs::GW2>("GW2", qv, ctx, okna);
+    ctx.services.register_window("GW1", [&qv, &ctx, &okna] { show_GW1(qv, ctx, okna); });
 }
 
 std::optional<std::string> load_main_window(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,

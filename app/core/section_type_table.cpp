@@ -2,6 +2,8 @@
 // program keeps about the type in one place.
 #include "app/core/section_type_table.h"
 
+#include <initializer_list>
+
 namespace core {
 
 namespace {
@@ -398,7 +400,7 @@ constexpr TypPrzekroju with(TypPrzekroju t, auto zmiana) {
 using T = TypPrzekroju;
 using W = Wybierak;
 
-constexpr TypPrzekroju kTypy[] = {
+constexpr TypPrzekroju kWiersze[] = {
     // Rolled I-sections, group 7.
     rolled(kDwuteownik, {"dnor",
                          1,
@@ -1410,7 +1412,66 @@ constexpr TypPrzekroju kTypy[] = {
          }),
 };
 
-static_assert(std::size(kTypy) == 64);
+static_assert(std::size(kWiersze) == 64);
+
+// ---- Member stability and net-section dialogs ----
+
+constexpr bool among(std::string_view kod, std::initializer_list<std::string_view> kody) {
+    for (std::string_view k : kody)
+        if (k == kod) return true;
+    return false;
+}
+
+constexpr ZwichrzenieTypu lateral_buckling(std::string_view kod) {
+    ZwichrzenieTypu z;
+    if (among(kod, {"dnor", "dipe", "dnop", "dheb", "dhea", "dhec", "dhaa", "dhem", "dhlx", "dhin", "dwuw",
+                    "dwbs", "dbs2", "dipa", "dthp", "dthd", "djis", "krtw"}))
+        z.przypadki_x = 1;
+    if (among(kod, {"rurp", "skrz", "sksc", "skcz", "skcw", "skdw"})) z.przypadki_x = z.przypadki_y = 3;
+    if (among(kod, {"tnor", "tnop", "tipe", "theb", "twys", "teos", "dtsn"})) z.przypadki_x = 2;
+    if (among(kod, {"cnor", "cnop", "ceko", "crow", "cAST", "cspw"})) z.przypadki_x = 4;
+    if (among(kod, {"dtss", "krz1", "krz2", "krts", "krt2"})) z.przypadki_x = 1, z.przypadki_y = 3;
+    z.krotki_bez_zwichrzenia = among(kod, {"rurp", "skrz", "sksc", "skcw", "skcz", "skdw", "w2dt", "w3dt",
+                                           "w2c1", "w2c2", "w2ds", "w3ds", "w4k1", "w4kw", "w4ru"});
+    return z;
+}
+
+constexpr ScianyTypu walls(std::string_view kod) {
+    if (among(kod, {"dnor", "dnop", "dipe", "dhea", "dheb", "dhec", "dtss", "dtsn", "dhaa", "dhem", "dhlx",
+                    "dhin", "dwuw", "dwbs", "dbs2", "dthp", "dthd", "dipa", "djis"}))
+        return {5, "5"};
+    if (among(kod, {"cnor", "cnop", "ceko", "crow", "cAST", "cspw"})) return {3, "3"};
+    if (among(kod, {"krow", "knro", "kroA", "kroB"})) return {2, "2"};
+    if (among(kod, {"tnor", "tnop", "tipe", "theb", "twys", "teos"})) return {3, "3t"};
+    if (among(kod, {"krz1", "krz2"})) return {4, "4"};
+    if (among(kod, {"rurp", "skrz", "sksc"})) return {4, "4s"};
+    if (among(kod, {"krtw", "krts", "krt2"})) return {12, "12"};
+    return {};
+}
+
+constexpr PolaczenieTypu connection(std::string_view kod) {
+    if (among(kod, {"cnor", "cnop", "ceko", "crow", "cAST", "cspw"})) return {1, 2, "Półka", "Środnik"};
+    if (among(kod, {"dnor", "dnop", "dipe", "dhea", "dheb", "dhec", "dtss", "dhaa", "dhem", "dhlx", "dhin",
+                    "dwuw", "dwbs", "dbs2", "dthp", "dthd", "dipa", "djis"}))
+        return {3};
+    if (among(kod, {"tnor", "tnop", "tipe", "theb", "twys", "teos"})) return {4};
+    if (among(kod, {"krow", "kroA", "kroB"})) return {5};
+    if (kod == "knro") return {6, 5, "P. węższa", "P. szersza", true};
+    return {};
+}
+
+constexpr std::array<TypPrzekroju, 64> with_dialog_facts() {
+    std::array<TypPrzekroju, 64> typy{};
+    for (std::size_t i = 0; i < typy.size(); ++i) {
+        typy[i] = kWiersze[i];
+        typy[i].zwichrzenie = lateral_buckling(typy[i].kod);
+        typy[i].sciany = walls(typy[i].kod);
+        typy[i].polaczenie = connection(typy[i].kod);
+    }
+    return typy;
+}
+
+constexpr std::array<TypPrzekroju, 64> kTypy = with_dialog_facts();
 
 }  // namespace
 

@@ -373,6 +373,33 @@ struct RaportTypu {
     std::string_view szkic_otworow{};
 };
 
+// Lateral-torsional buckling: the bracing cases the wizard offers for the type bent about x and
+// about y (0: only "Inny", the user's own critical moment; 1: all four cases; 2: beam and
+// diaphragm; 3: cantilever and beam; 4: the beam alone), and whether a short closed section or
+// multi-branch member skips the check by its slenderness (the properties engine's lines 28, 29).
+struct ZwichrzenieTypu {
+    int przypadki_x = 0;
+    int przypadki_y = 0;
+    bool krotki_bez_zwichrzenia = false;
+};
+
+// The holes dialog: how many walls the type's numbering picture "Gos" + suffix + ".bmp" shows
+// (0: the check of holes is refused for the type).
+struct ScianyTypu {
+    int scianki = 0;
+    std::string_view obraz{};
+};
+
+// The eccentric connection dialog: the connection sketches of the connected parts (numbers 1 to 6
+// of its picture list, 0 none), the captions of the two part buttons (empty: one part only), and
+// whether the part shown first is the net-section engine's second wall (the unequal-leg angle,
+// whose first wall is its longer leg).
+struct PolaczenieTypu {
+    int obraz0 = 0, obraz1 = 0;
+    std::string_view czesc0{}, czesc1{};
+    bool czesci_odwrotnie = false;
+};
+
 // ---- The table ----
 
 struct TypPrzekroju {
@@ -420,6 +447,9 @@ struct TypPrzekroju {
     bool sila_na_dwa_srodniki = false;
     RaportTypu raport{};
     RygielTypu rygiel{};
+    ZwichrzenieTypu zwichrzenie{};
+    ScianyTypu sciany{};
+    PolaczenieTypu polaczenie{};
 };
 
 // All 64 codes: rolled I-sections, channels, tees, angles, then tubes and welded sections, then

@@ -526,3 +526,41 @@ TEST(TabelaTypow, DimensionsTheCheckRunKeeps) {
 }  // namespace table
 
 }  // namespace
+
+namespace {
+
+// The dialogs' facts per type, counted against the lists of the stability and net-section dialogs.
+TEST(TypyPrzekrojow, StabilityAndNetSectionDialogFacts) {
+    std::map<int, int> walls;
+    std::map<std::pair<int, int>, int> cases;
+    int shortcut = 0, connections = 0, reversed = 0;
+    for (const auto& t : core::section_types()) {
+        ++walls[t.sciany.scianki];
+        ++cases[{t.zwichrzenie.przypadki_x, t.zwichrzenie.przypadki_y}];
+        shortcut += t.zwichrzenie.krotki_bez_zwichrzenia;
+        connections += t.polaczenie.obraz0 != 0;
+        reversed += t.polaczenie.czesci_odwrotnie;
+        // Only an offered check of holes has walls to number.
+        if (t.sciany.scianki > 0) {
+            EXPECT_TRUE(t.otwory) << t.kod;
+        }
+    }
+    EXPECT_EQ(walls, (std::map<int, int>{
+                         {0, 64 - 19 - 6 - 4 - 6 - 2 - 3 - 3}, {2, 4}, {3, 12}, {4, 5}, {5, 19}, {12, 3}}));
+    // I-sections (18 by x alone), closed sections (6), tees and dtsn (7), channels (6), dtss and the
+    // plate crosses (5).
+    EXPECT_EQ(cases, (std::map<std::pair<int, int>, int>{{{0, 0}, 64 - 18 - 6 - 7 - 6 - 5},
+                                                         {{1, 0}, 18},
+                                                         {{3, 3}, 6},
+                                                         {{2, 0}, 7},
+                                                         {{4, 0}, 6},
+                                                         {{1, 3}, 5}}));
+    EXPECT_EQ(shortcut, 15);
+    EXPECT_EQ(connections, 6 + 18 + 6 + 4);
+    EXPECT_EQ(reversed, 1);
+    EXPECT_EQ(core::find_section_type("knro")->polaczenie.obraz0, 6);
+    EXPECT_EQ(core::find_section_type("krtw")->sciany.obraz, "12");
+    EXPECT_EQ(core::find_section_type("dtss")->zwichrzenie.przypadki_y, 3);
+}
+
+}  // namespace

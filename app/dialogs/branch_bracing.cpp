@@ -1,0 +1,131 @@
+#include "app/dialogs/branch_bracing.h"
+
+#include <cmath>
+
+#include "app/core/section_types.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+
+namespace {
+
+using core::Single;
+
+const core::TypPrzekroju* type(const core::QV11& qv) { return core::find_section_type(qv.Typ_przekroju); }
+
+bool four_branches(const core::QV11& qv) {
+    return type(qv) && type(qv)->stezenia == core::DomyslneStezenia::CzteryGalezie;
+}
+
+// The members whose W lacing may be axially symmetric: the four-branch ones and the three tubes.
+bool symmetric_lacing(const core::QV11& qv) {
+    return four_branches(qv) || (type(qv) && type(qv)->stezenia == core::DomyslneStezenia::TrzyRury);
+}
+
+// The four angles, whose box follows the pattern (W alone may be symmetric).
+bool four_angles(const core::QV11& qv) { return type(qv) && type(qv)->obrys == core::Obrys::CzteryKatowniki; }
+
+// The cross of two angles has battens of its own.
+bool angle_cross(const core::QV11& qv) {
+    return type(qv) && type(qv)->stezenia == core::DomyslneStezenia::KrzyzKatownikow;
+}
+
+core::Integer floor_int(Single v) { return static_cast<core::Integer>(std::floor(v)); }
+
+std::string_view lattice_picture(int i) {
+    constexpr std::array<std::string_view, 3> kObrazy{"Gsk0.bmp", "GW0_Picture1_1.bmp", "GW0_Picture1_2.bmp"};
+    return kObrazy[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
+    WidokGW0 w;
+    const auto& ost = qv.Stezenia_galezi_ost;
+    const auto format = [&](Single v, std::string_view mask) {
+        return support::format_mask(v, mask, locale);
+    };
+    w.Text1[0] = format(static_cast<Single>(ost.m1), "## ###");
+    if (qv.Rodzaj_stezen == kPrzewiazki) {
+        w.obrazy[0] = angle_cross(qv) ? "Gsk5.bmp" : "Gsk4.bmp";
+        w.Label1 = "Rozstaw w świetle l1\"";
+        w.Label2 = "Rozstaw osiowy l1'";
+        w.Label4 = "mm";
+        w.Text1[1] = format(static_cast<Single>(ost.m2), "## ###");
+        return w;
+    }
+    w.przewiazki = false;
+    for (int i = 0; i < 3; ++i) w.obrazy[static_cast<std::size_t>(i)] = lattice_picture(i);
+    w.marked = ost.m5 >= 0 && ost.m5 <= 2 ? ost.m5 : -1;
+    w.Label1 = "Rozstaw ";
+    w.Label2 = "Pole przekroju stężenia";
+    w.Label4 = "cm2";
+    w.Text1[1] = format(ost.m3, "####");
+    if (four_branches(qv)) {
+        w.Label2 += " w pł. X";
+        w.plaszczyzna_Y = true;
+        w.Text1[2] = format(ost.m4, "####");
+        w.symetria.shown = true;
+    }
+    if (symmetric_lacing(qv)) {
+        const double kod = qv.Przekroj[11].value();
+        if (kod == 2)
+            w.symetria.enabled = true, w.symetria.ticked = false;
+        else if (kod == 5)
+            w.symetria.enabled = true, w.symetria.ticked = true;
+    }
+    return w;
+}
+
+PoleSymetrii choose_GW0(core::QV11& qv, int i) {
+    qv.Przekroj[11] = core::Slot::integer(i + 1);
+    qv.Stezenia_galezi_ost.m5 = i;
+    PoleSymetrii s;
+    if (four_angles(qv)) s.shown = true, s.enabled = i == 1;
+    return s;
+}
+
+Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& locale) {
+    qv.Anulowano = 0;
+    auto& ost = qv.Stezenia_galezi_ost;
+    const auto number = [&](std::size_t i) { return box_number(pola.Text1[i], locale, qv.Blad_liczby); };
+    if (qv.Rodzaj_stezen == kPrzewiazki) {
+        const auto bis = number(0);
+        if (!bis) return bis.failure();
+        const auto prim = number(1);
+        if (!prim) return prim.failure();
+        qv.Rozstaw_l1bis = *bis;
+        qv.Rozstaw_l1prim = *prim;
+        if (*prim <= *bis) return Message{"Popraw wymiary!!", ui::vbExclamation, "Błąd..."};
+        const Single l1 = *bis + 100.0f < *prim ? *bis + 100.0f : *prim;
+        qv.Przekroj[11] = core::Slot::integer(4);
+        qv.Przekroj[12] = core::Slot::real(l1);
+        ost.m1 = floor_int(*bis);
+        ost.m2 = floor_int(*prim);
+        return std::nullopt;
+    }
+    const auto rozstaw = number(0);
+    if (!rozstaw) return rozstaw.failure();
+    const auto pole = number(1);
+    if (!pole) return pole.failure();
+    std::optional<Single> pole_y;
+    if (pola.plaszczyzna_Y) {
+        const auto y = number(2);
+        if (!y) return y.failure();
+        pole_y = *y;
+    }
+    qv.Przekroj[11] = core::Slot::integer(ost.m5 + 1);
+    qv.Przekroj[12] = core::Slot::real(*rozstaw);
+    qv.Przekroj[13] = core::Slot::real(*pole);
+    ost.m1 = floor_int(*rozstaw);
+    ost.m3 = static_cast<Single>(floor_int(*pole));
+    qv.Przekroj[14] = core::Slot::real(pole_y.value_or(0));
+    if (pole_y) ost.m4 = static_cast<Single>(floor_int(*pole_y));
+    if (symmetric_lacing(qv) && qv.Przekroj[11].value() == 2 && pola.symetria)
+        qv.Przekroj[11] = core::Slot::integer(5);
+    return std::nullopt;
+}
+
+void cancel_GW0(core::QV11& qv) { qv.Anulowano = core::kTak; }
+
+}  // namespace dialogs

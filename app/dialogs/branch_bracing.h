@@ -1,0 +1,50 @@
+#pragma once
+// The branch-bracing dialog GW0 without its widgets: battens (clear and axial spacing, l1 =
+// min(l1', l1'' + 100)) or lacing (pattern N, W or X, spacing, bar areas) of a multi-branch
+// member, into the bracing slots 11 to 14 of Przekroj and the remembered answers
+// Stezenia_galezi_ost.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/qv11_state.h"
+#include "app/dialogs/message.h"
+#include "support/locale.h"
+
+namespace dialogs {
+
+inline constexpr int kPrzewiazki = 0, kSkratowanie = 1;  // Rodzaj_stezen
+
+// The symmetric-bracing box of the four-branch members (and wrur, where it stays hidden).
+struct PoleSymetrii {
+    bool shown = false, enabled = false;
+    std::optional<bool> ticked;  // nullopt: the tick stays as it was
+};
+
+struct WidokGW0 {
+    bool przewiazki = true;
+    std::array<std::string, 3> obrazy;  // Picture1(0..2); (1), (2) empty with battens
+    std::string Label1, Label2, Label4;
+    std::array<std::string, 3> Text1;
+    bool plaszczyzna_Y = false;  // Label5, Text1(2), Label6 shown
+    int marked = -1;             // the lacing pattern framed
+    PoleSymetrii symetria;
+};
+WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale);
+
+// A click on lacing pattern i (0 N, 1 W, 2 X): Przekroj(11) and the remembered pattern at once;
+// what the symmetric-bracing box then shows.
+PoleSymetrii choose_GW0(core::QV11& qv, int i);
+
+struct PolaGW0 {
+    std::array<std::string, 3> Text1;
+    bool plaszczyzna_Y = false;
+    bool symetria = false;  // the symmetric-bracing box ticked
+};
+// OK; Anulowano 0. Battens whose axial spacing is not above the clear one: "Popraw wymiary!!"
+// (title "Błąd..."), only the two spacing globals stored.
+Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& locale);
+void cancel_GW0(core::QV11& qv);
+
+}  // namespace dialogs

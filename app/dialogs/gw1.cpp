@@ -1,0 +1,84 @@
+#include "app/dialogs/gw1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/core/exchange_files.h"
+#include "support/number_format.h"
+#include "ui/qt/picture_box.h"
+
+namespace dialogs {
+
+std::string rib_picture(ZebraZaznaczone z) {
+    if (z.dlugie) return z.krotkie ? "QV11.bmp" : "QV10.bmp";
+    return z.krotkie ? "QV12.bmp" : "";
+}
+
+Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::string_view a1,
+               const support::Locale& locale) {
+    core::Single dlugie = 0, krotkie = 0;
+    if (z.dlugie) {
+        const auto v = box_number(a, locale, qv.Blad_liczby);
+        if (!v) return v.failure();
+        dlugie = *v;
+    }
+    if (z.krotkie) {
+        const auto v = box_number(a1, locale, qv.Blad_liczby);
+        if (!v) return v.failure();
+        krotkie = *v;
+    }
+    qv.Sily[10] = dlugie;
+    qv.Sily[11] = krotkie;
+    if (dlugie * krotkie == 0 || dlugie > krotkie) return std::nullopt;
+    return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2000"};
+}
+
+GW1::GW1(core::QV11& qv, core::Context& ctx, QWidget* parent, ZebraZaznaczone zebra)
+    : Dialog(qv, ctx, parent, "GW1"), zebra_(zebra) {
+    setFixedSize(ui::twips_size(7560, 2340));
+    Label1 = caption_label(this, "Label1", QStringLiteral("Rozstaw żeber długich a"), 240, 330);
+    Text1 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text1"), 2520, 285, 1095, 315);
+    Label3 = caption_label(this, "Label3", QStringLiteral("mm"), 3690, 330);
+    Label2 = caption_label(this, "Label2", QStringLiteral("Rozstaw żeber krótkich a1"), 240, 810);
+    Text2 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text2"), 2520, 765, 1095, 315);
+    Label4 = caption_label(this, "Label4", QStringLiteral("mm"), 3690, 810);
+    Picture1 = picture_box(this, "Picture1", 4290, 240, 3030, 1680);
+    cmdOK =
+        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2400, 1620, 1215, 435);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+void GW1::Form_Load() {
+    setWindowTitle(QStringLiteral("Żebra"));
+    centre();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label3)})
+        w->setVisible(zebra_.dlugie);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Label4)})
+        w->setVisible(zebra_.krotkie);
+    if (zebra_.dlugie)
+        Text1->setText(QString::fromStdString(support::format_mask(qv_.Sily[10], "####0", ctx_.locale)));
+    if (zebra_.krotkie)
+        Text2->setText(QString::fromStdString(support::format_mask(qv_.Sily[11], "####0", ctx_.locale)));
+    const std::string picture = rib_picture(zebra_);
+    Picture1->setVisible(!picture.empty());
+    if (!picture.empty()) show_picture(Picture1, picture);
+}
+
+void GW1::showEvent(QShowEvent* event) {
+    Dialog::showEvent(event);
+    (zebra_.dlugie ? Text1 : Text2)->setFocus();
+}
+
+void GW1::cmdOK_Click() {
+    if (const Refusal r =
+            ok_GW1(qv_, zebra_, Text1->text().toStdString(), Text2->text().toStdString(), ctx_.locale))
+        return show_message(*r);
+    if (const core::StepResult failed = core::Zapisz_zeb(qv_, ctx_))
+        return show_message({failed->text, ui::vbExclamation, ui::kDefaultCaption});
+    unload();
+}
+
+}  // namespace dialogs

@@ -1,0 +1,168 @@
+#include "app/dialogs/lateral_buckling.h"
+
+#include <cmath>
+
+#include "app/core/section_types.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+
+namespace {
+
+using core::Single;
+
+const core::ZwichrzenieTypu& facts(const core::QV11& qv) {
+    static const core::ZwichrzenieTypu kNone{};
+    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
+    return t ? t->zwichrzenie : kNone;
+}
+
+bool bent_about_x(const core::QV11& qv) { return qv.Wsk_zwich_x == 0; }
+
+bool channel(const core::QV11& qv) { return core::ceownik_osie_zamienione(qv.Typ_przekroju); }
+
+std::string subscript(int button) { return button == 3 ? "1" : "0"; }
+
+Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
+
+}  // namespace
+
+std::array<bool, 5> shown_bracing_buttons(const core::QV11& qv) {
+    const core::ZwichrzenieTypu& z = facts(qv);
+    switch (bent_about_x(qv) ? z.przypadki_x : z.przypadki_y) {
+        case 1:
+            return {true, true, true, true, true};
+        case 2:
+            return {false, true, true, false, true};
+        case 3:
+            return {true, true, false, false, true};
+        case 4:
+            return {false, true, false, false, true};
+        default:
+            return {false, false, false, false, true};
+    }
+}
+
+WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale) {
+    WidokQV9 w;
+    const bool x = bent_about_x(qv);
+    w.Label2 = x ? "Oś zginania X" : "Oś zginania Y";
+    const Single domyslna = x ? qv.Dl_wybocz[1] : qv.Dl_wybocz[0];
+    if (qv.Przypadek_stezenia >= 0 && qv.Przypadek_stezenia <= 4) w.marked = qv.Przypadek_stezenia;
+    w.Label4 = subscript(w.marked);
+    if (qv.Sily[0] >= 0) slot(qv, kLo) = 0;
+    w.shown = shown_bracing_buttons(qv);
+    if (w.shown == std::array<bool, 5>{false, false, false, false, true}) {
+        w.marked = kPrzyciskInny;
+        w.Label4 = "0";
+        slot(qv, kWSKprzyp) = kInny;
+    }
+    const Single l1 = slot(qv, kL1);
+    w.Text1 = support::format_mask(l1 != 0 ? l1 : domyslna, "## ##0", locale);
+    return w;
+}
+
+std::string choose_QV9(core::QV11& qv, int i) {
+    slot(qv, kWSKprzyp) = static_cast<Single>(case_of_button(i));
+    qv.Przypadek_stezenia = i;
+    return subscript(i);
+}
+
+Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support::Locale& locale) {
+    const auto l1 = box_number(Text1, locale, qv.Blad_liczby);
+    if (!l1) return l1.failure();
+    slot(qv, kL1) = *l1;
+    qv.Anulowano = 0;
+    if (marked < 0) return Message{std::string(kMusiszWybrac), ui::vbOKOnly, std::string(kZwichrzenie)};
+    qv.Przypadek_stezenia = marked;
+    slot(qv, kWSKprzyp) = static_cast<Single>(case_of_button(marked));
+    return std::nullopt;
+}
+
+void cancel_QV9(core::QV11& qv) { qv.Anulowano = core::kTak; }
+
+bool multi_branch_member(const core::QV11& qv) {
+    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
+    return t && (t->rodzaj == core::RodzajPrzekroju::Wielogaleziowy ||
+                 t->rodzaj == core::RodzajPrzekroju::ZKatownikow);
+}
+
+bool shortcut_applies(const core::QV11& qv) { return facts(qv).krotki_bez_zwichrzenia; }
+
+bool short_member(Single v, int WSKprzyp, Single Stal_fd, Single l1) {
+    const Single k = WSKprzyp == kWspornik ? 50.0f : 100.0f;
+    const Single granica = k * v * std::sqrt(215.0f / Stal_fd);
+    return granica >= l1;
+}
+
+std::string GM3_first_caption(int WSKprzyp) {
+    return WSKprzyp == kWspornik ? "Staly moment" : "Moment zm. liniowo";
+}
+
+std::string GM7_question(int WSKprzyp) {
+    switch (WSKprzyp) {
+        case kStezenieTarcza:
+            return "Moment zginający na drugim końcu elementu [kNm]";
+        case kStezenieRyglami:
+            return "Moment zginający na drugim końcu odcinka między stężeniami [kNm]";
+        default:
+            return "Moment zginający na drugim końcu belki [kNm]";
+    }
+}
+
+void ask_details(core::QV11& qv, const OpenDialog& open) {
+    const int c = static_cast<int>(slot(qv, kWSKprzyp));
+    const auto wskobc = [&] { return static_cast<int>(std::lround(slot(qv, kWSKobc))); };
+    if (c == kWspornik) {
+        open("GM3");
+        slot(qv, kWSKwar) = 0;
+        if (wskobc() == 2 || wskobc() == 3)
+            open("GM4");
+        else
+            qv.Polozenie_obciazenia = 0;
+    } else if (c == kBelkaBezStezen && channel(qv)) {
+        open("GM7");
+        slot(qv, kWSKobc) = 4;
+        slot(qv, kWSKwar) = 1;
+        qv.Polozenie_obciazenia = 0;
+    } else if (c == kBelkaBezStezen || c == kStezenieTarcza) {
+        if (c == kStezenieTarcza) open("GM2");
+        open("GM3");
+        const int obc = wskobc();
+        if (obc == 4) {
+            open("GM7");
+            open("GM6");
+            qv.Polozenie_obciazenia = 0;
+        } else if (obc == 5 || obc == 6) {
+            open("GM6");
+            open("GM4");
+        } else if (obc == 7 || obc == 8) {
+            slot(qv, kWSKwar) = 3;
+            open("GM4");
+        }
+    } else if (c == kStezenieRyglami) {
+        slot(qv, kWSKobc) = 4;
+        slot(qv, kWSKwar) = 1;
+        qv.Polozenie_obciazenia = 0;
+        open("GM7");
+    } else {
+        slot(qv, kWSKobc) = slot(qv, kWSKwar) = slot(qv, kM2) = slot(qv, kYc) = 0;
+        qv.Polozenie_obciazenia = 0;
+        if (multi_branch_member(qv))
+            slot(qv, kMcr) = 0;
+        else
+            open("GM9");
+    }
+    // Welding kind: asked on a welded section's first force set; its later sets carry that answer.
+    if (qv.Przekroj[1].value() == 2) {
+        if (qv.Pierwszy_zestaw == 1)
+            open("GM5");
+        else
+            slot(qv, kWSKspaw) = static_cast<Single>(qv.Rodzaj_spawania);
+    } else {
+        slot(qv, kWSKspaw) = 0;
+    }
+    if (qv.Polozenie_obciazenia == 0) slot(qv, kAo) = 0;
+}
+
+}  // namespace dialogs

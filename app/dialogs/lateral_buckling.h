@@ -1,0 +1,80 @@
+#pragma once
+// The lateral-torsional buckling wizard without its widgets: the bracing-case dialog QV9 (which
+// cases a section offers, its load, click, OK and Cancel), the short-member shortcut, and the order
+// of the detail dialogs by the bracing case and the load type. The wizard (lateral_buckling_wizard.h)
+// opens the dialogs by name and has qvsys.bel written last.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/qv11_state.h"
+#include "app/dialogs/message.h"
+#include "support/locale.h"
+
+namespace dialogs {
+
+// Slots of Dane_zwichrzenia (the lines of qvsys.bel).
+inline constexpr std::size_t kLo = 1, kWSKprzyp = 2, kWSKobc = 3, kWSKwar = 4, kM2 = 5, kL1 = 6, kAo = 7,
+                             kYc = 8, kWSKspaw = 9, kMcr = 10;
+
+// Bracing cases (WSKprzyp); the button of case c is (c + 4) mod 5.
+inline constexpr int kInny = 0, kWspornik = 1, kBelkaBezStezen = 2, kStezenieTarcza = 3, kStezenieRyglami = 4;
+inline constexpr int kPrzyciskInny = 4;
+
+// Case of a bracing button, and the button of a case.
+constexpr int case_of_button(int i) { return (i + 1) % 5; }
+
+// The bracing buttons 0 to 4 shown for the section (code Typ_przekroju, bent about the axis
+// Wsk_zwich_x gives); "Inny" always.
+std::array<bool, 5> shown_bracing_buttons(const core::QV11& qv);
+
+struct WidokQV9 {
+    std::string Label2;  // "Oś zginania X" / "Oś zginania Y"
+    std::string Label4;  // "1" for the girder-braced case, else "0"
+    std::string Text1;   // l1, or the default length, "## ##0"
+    std::array<bool, 5> shown{};
+    int marked = -1;  // the button underlined and its picture framed
+};
+
+// Load: the axis, the length, the last choice marked; lo cleared when the member is not
+// compressed; a section that offers "Inny" alone gets it chosen (WSKprzyp 0).
+WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale);
+// A click on button i: WSKprzyp and Przypadek_stezenia at once; gives Label4.
+std::string choose_QV9(core::QV11& qv, int i);
+// OK: l1 from the box (Blad_liczby), Anulowano 0; `marked` the button underlined among those
+// shown (-1 none: "Musisz wybrać przypadek usztywnienia!").
+Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support::Locale& locale);
+// Cancel: Anulowano -1; the check run then gives the main window its buttons back.
+void cancel_QV9(core::QV11& qv);
+
+// ---- Short-member shortcut ----
+
+// Whether the section type may skip the check when the member is short (closed sections and
+// multi-branch members).
+bool shortcut_applies(const core::QV11& qv);
+// A member of several branches (its qvsys.par carries the branch totals; no critical moment asked).
+bool multi_branch_member(const core::QV11& qv);
+// True when k·v·√(215/fd) in single precision is at least l1 (k 50 for a cantilever, else 100).
+bool short_member(core::Single v, int WSKprzyp, core::Single Stal_fd, core::Single l1);
+
+// ---- Detail dialogs ----
+
+// Opens a detail dialog by name and returns when it closed.
+using OpenDialog = std::function<void(std::string_view name)>;
+
+// Steps 3 to 5 of the wizard: the detail dialogs by the bracing case (GM3, GM2, GM4, GM6, GM7,
+// GM9), the welding kind (GM5 on a welded section's first force set; its later sets carry the
+// first set's answer, Rodzaj_spawania), and ao cleared when no load position was confirmed.
+void ask_details(core::QV11& qv, const OpenDialog& open);
+
+// GM3's first button and GM7's question by the bracing case.
+std::string GM3_first_caption(int WSKprzyp);
+std::string GM7_question(int WSKprzyp);
+
+inline constexpr std::string_view kZwichrzenie = "Zwichrzenie";
+inline constexpr std::string_view kNieZachodzi = "Nie zachodzi zwichrzenie";
+inline constexpr std::string_view kMusiszWybrac = "Musisz wybrać przypadek usztywnienia!";
+
+}  // namespace dialogs

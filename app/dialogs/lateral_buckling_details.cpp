@@ -1,0 +1,168 @@
+#include "app/dialogs/lateral_buckling_details.h"
+
+#include <cmath>
+
+#include "app/dialogs/lateral_buckling.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+
+namespace {
+
+using core::Single;
+
+Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
+int bracing_case(const core::QV11& qv) { return static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]); }
+
+// The moment about the axis Wsk_zwich_x names.
+Single axis_moment(const core::QV11& qv) { return qv.Wsk_zwich_x == 0 ? qv.Sily[1] : qv.Sily[2]; }
+
+int GM3_offset(const core::QV11& qv) { return bracing_case(qv) == kWspornik ? 1 : 4; }
+
+Message zwichrzenie_message(std::string_view text, int style = ui::vbOKOnly) {
+    return Message{std::string(text), style, std::string(kZwichrzenie)};
+}
+
+}  // namespace
+
+// ---- GM3 ----
+
+WidokGM3 load_GM3(const core::QV11& qv, const support::Locale& locale) {
+    WidokGM3 w;
+    const Single M = axis_moment(qv);
+    w.Label1 = std::string(qv.Wsk_zwich_x == 0 ? "Mx= " : "My= ") +
+               support::format_mask(M, "### ###.0", locale) + " kNm";
+    w.cmdObc0 = GM3_first_caption(bracing_case(qv));
+    if (bracing_case(qv) == kWspornik)
+        w.obrazy = M >= 0 ? std::array<std::string, 5>{"GZ21a.bmp", "GZ25.bmp", "GZ24.bmp", "", ""}
+                          : std::array<std::string, 5>{"GZ21.bmp", "GZ22.bmp", "GZ23.bmp", "", ""};
+    else
+        w.obrazy =
+            M > 0 ? std::array<std::string, 5>{"GZ36.bmp", "GZ27.bmp", "GZ31.bmp", "GZ35.bmp", "GZ32.bmp"}
+                  : std::array<std::string, 5>{"GZ26.bmp", "GZ29.bmp", "GZ30.bmp", "GZ34.bmp", "GZ33.bmp"};
+    if (qv.Rodzaj_obciazenia >= 0 && qv.Rodzaj_obciazenia <= 4) w.marked = qv.Rodzaj_obciazenia;
+    return w;
+}
+
+void choose_GM3(core::QV11& qv, int i) {
+    slot(qv, kWSKobc) = static_cast<Single>(i + GM3_offset(qv));
+    qv.Rodzaj_obciazenia = i;
+}
+
+Refusal ok_GM3(core::QV11& qv, int marked) {
+    if (marked < 0) return zwichrzenie_message("Musisz określić przypadek obciążenia!");
+    qv.Rodzaj_obciazenia = marked;
+    slot(qv, kWSKobc) = static_cast<Single>(marked + GM3_offset(qv));
+    return std::nullopt;
+}
+
+// ---- GM2 ----
+
+std::string load_GM2(const core::QV11& qv, const support::Locale& locale) {
+    const Single yc = qv.Dane_zwichrzenia[kYc];
+    const Single polowa = qv.Zasieg_x / 2;
+    return support::format_mask(yc != 0 && yc >= polowa ? yc : polowa + 10, "## ##0", locale);
+}
+
+Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
+    const auto yc = box_number(Text1, locale, qv.Blad_liczby);
+    if (!yc) return yc.failure();
+    slot(qv, kYc) = *yc;
+    return std::nullopt;
+}
+
+// ---- GM4 ----
+
+WidokGM4 load_GM4(const core::QV11& qv, const support::Locale& locale) {
+    WidokGM4 w;
+    w.Text1 = support::format_mask(qv.Zasieg_y / 2, "####", locale);
+    const bool dodatni = governing_moment(qv) > 0;
+    int n = 0;
+    if (bracing_case(qv) == kWspornik)
+        n = dodatni ? 16 : 19;
+    else if (std::lround(qv.Dane_zwichrzenia[kWSKobc]) == 7)
+        n = dodatni ? 17 : 18;
+    else
+        n = dodatni ? 18 : 17;
+    w.obraz = "Gz" + std::to_string(n) + ".bmp";
+    return w;
+}
+
+Refusal ok_GM4(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
+    const auto ao = box_number(Text1, locale, qv.Blad_liczby);
+    if (!ao) return ao.failure();
+    slot(qv, kAo) = *ao;
+    qv.Polozenie_obciazenia = core::kTak;
+    return std::nullopt;
+}
+
+// ---- GM6 ----
+
+WidokGM6 load_GM6(core::QV11& qv) {
+    WidokGM6 w;
+    if (bracing_case(qv) == kStezenieTarcza) {
+        w.shown[1] = false;
+        if (qv.Warunki_brzegowe == 1) qv.Warunki_brzegowe = 0;
+    }
+    w.marked = qv.Warunki_brzegowe >= 0 && qv.Warunki_brzegowe <= 2 ? qv.Warunki_brzegowe : -1;
+    return w;
+}
+
+void choose_GM6(core::QV11& qv, int i) {
+    slot(qv, kWSKwar) = static_cast<Single>(i + 1);
+    qv.Warunki_brzegowe = i;
+}
+
+Refusal ok_GM6(core::QV11& qv, int marked) {
+    if (marked < 0) return zwichrzenie_message("Musisz określić warunki brzegowe!");
+    qv.Warunki_brzegowe = marked;
+    slot(qv, kWSKwar) = static_cast<Single>(marked + 1);
+    return std::nullopt;
+}
+
+// ---- GM7, GM9 ----
+
+Single governing_moment(const core::QV11& qv) {
+    return qv.Zwichrzenie == 1 || qv.Zwichrzenie == 2 ? qv.Sily[static_cast<std::size_t>(qv.Zwichrzenie)] : 0;
+}
+
+WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale) {
+    WidokGM7 w;
+    const Single M1 = governing_moment(qv);
+    w.Label1 = GM7_question(bracing_case(qv));
+    // The diagram of a moment varying linearly, as GM3 shows it for the sign of M1.
+    w.obraz = M1 > 0 ? "GZ36.bmp" : "GZ26.bmp";
+    w.Label2 = "M1= " + support::format_mask(M1, "### ###.0", locale) + " kNm";
+    w.Text1 = support::format_mask(0, "0.0", locale);
+    return w;
+}
+
+Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
+    const auto M2 = box_number(Text1, locale, qv.Blad_liczby);
+    if (!M2) return M2.failure();
+    slot(qv, kM2) = *M2;
+    if (std::fabs(governing_moment(qv)) >= std::fabs(*M2)) return std::nullopt;
+    return zwichrzenie_message("Za duży moment zginający M2", ui::vbExclamation);
+}
+
+WidokGM9 load_GM9(const core::QV11& qv, const support::Locale& locale) {
+    const std::string M1 = support::format_mask(axis_moment(qv), "## ###.0", locale);
+    return {"M1= " + M1 + " kNm", M1};
+}
+
+Refusal ok_GM9(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
+    const auto Mcr = box_number(Text1, locale, qv.Blad_liczby);
+    if (!Mcr) return Mcr.failure();
+    slot(qv, kMcr) = *Mcr;
+    slot(qv, kM2) = 0;
+    return std::nullopt;
+}
+
+// ---- GM5 ----
+
+void ok_GM5(core::QV11& qv, int option) {
+    slot(qv, kWSKspaw) = option == 0 ? 0.0f : 1.0f;
+    qv.Rodzaj_spawania = option == 0 ? 0 : 1;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,58 @@
+#include "app/dialogs/lateral_buckling_wizard.h"
+
+#include <string>
+
+#include "app/core/engine_results.h"
+#include "app/core/exchange_files.h"
+#include "app/core/program_files.h"
+#include "app/dialogs/lateral_buckling.h"
+#include "exchange/file_names.h"
+#include "exchange/text.h"
+
+namespace dialogs {
+
+namespace {
+
+// Value lines of qvsys.par holding the slenderness about x (line 28) and y (line 29).
+constexpr int kParBox = 27, kParBoy = 28;
+
+// Whether the shortcut ends the wizard; the slenderness the engine did not compute never does.
+support::Result<bool, core::Failure> member_is_short(const core::QV11& qv, core::Context& ctx) {
+    const std::string_view name = exchange::kPropertiesFile.application;
+    const auto text = core::czytaj_plik(ctx.program_dir, name);
+    if (!text) return core::brak_pliku(name, ctx.program_dir);
+    const auto par = core::czytaj_wartosci_par(*text, multi_branch_member(qv), kParBoy);
+    if (!par) return par.failure();
+    const double v = par->wartosci[qv.Wsk_zwich_x == 1 ? kParBox : kParBoy];
+    if (exchange::is_not_computed(v)) return false;
+    return short_member(static_cast<core::Single>(v), static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]),
+                        qv.Stal_fd, qv.Dane_zwichrzenia[kL1]);
+}
+
+}  // namespace
+
+core::StepResult Pytaj_o_zwichrzenie(core::QV11& qv, core::Context& ctx) {
+    ctx.services.show_modal("QV9");
+    if (qv.Anulowano == core::kTak) return std::nullopt;
+    if (shortcut_applies(qv)) {
+        const auto krotki = member_is_short(qv, ctx);
+        if (!krotki) return krotki.failure();
+        if (*krotki) {
+            qv.Zwichrzenie = 0;
+            if (auto failure = core::Zapisz_bel(qv, ctx)) return failure;
+            ctx.services.msg_box(std::string(kNieZachodzi), ui::vbInformation, std::string(kZwichrzenie));
+            return std::nullopt;
+        }
+    }
+    ask_details(qv, [&ctx](std::string_view name) { ctx.services.show_modal(std::string(name)); });
+    return core::Zapisz_bel(qv, ctx);
+}
+
+void open_wizard(core::QV11& qv, core::Context& ctx) {
+    if (const auto failure = Pytaj_o_zwichrzenie(qv, ctx)) {
+        ctx.services.msg_box(failure->text, ui::vbExclamation);
+        qv.Anulowano = core::kTak;
+    }
+}
+
+}  // namespace dialogs

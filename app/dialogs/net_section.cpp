@@ -1,0 +1,138 @@
+#include "app/dialogs/net_section.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/core/section_types.h"
+#include "support/number_format.h"
+
+namespace dialogs {
+
+namespace {
+
+using core::Single;
+
+const core::PolaczenieTypu& connection(const core::QV11& qv) {
+    static const core::PolaczenieTypu kNone{};
+    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
+    return t ? t->polaczenie : kNone;
+}
+
+bool two_parts(const core::QV11& qv) { return !connection(qv).czesc0.empty(); }
+
+Single& cell(core::QV11& qv, std::size_t row, std::size_t column) { return qv.Oslabienie[row][column]; }
+
+// A whole number the nearest, halves to even (41.5 → 42, 40.5 → 40).
+double nearest_even(double v) {
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff > 0.5) return lower + 1;
+    if (diff < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+std::string picture_name(int n) { return "imlGW2_mimosr_zamoc0" + std::to_string(n) + ".bmp"; }
+
+}  // namespace
+
+// ---- GW3 ----
+
+std::optional<ScianyGW3> walls_of(const core::QV11& qv) {
+    const core::TypPrzekroju* t = core::find_section_type(qv.Typ_przekroju);
+    if (!t || t->sciany.scianki == 0) return std::nullopt;
+    return ScianyGW3{t->sciany.scianki, "Gos" + std::string(t->sciany.obraz) + ".bmp"};
+}
+
+std::string wall_caption(int n, bool nr) {
+    return std::string(nr ? "Ścianka nr " : "Ścianka ") +
+           support::format_mask(static_cast<Single>(n), "##", support::Locale::point());
+}
+
+// ---- GW4 ----
+
+std::array<std::string, 2> layout_pictures(const core::QV11& qv) {
+    const bool jedna_sruba = qv.Rodzaj_sprawdzenia == 3 && std::lround(qv.Oslabienie[3][3]) == kNaJednaSrube;
+    const std::string s = jedna_sruba ? "1" : "";
+    return {"Qvwz1" + s + ".bmp", "Qvwz2" + s + ".bmp"};
+}
+
+bool filled_box_enabled(const core::QV11& qv) {
+    return !(qv.Sily[0] > 0 && qv.Sily[1] == 0 && qv.Sily[2] == 0);
+}
+
+std::string diameters_label(int uklad) {
+    return std::string(uklad == kUkladPrzestawiony ? "Suma średnic otworów w przekroju 1-1"
+                                                   : "Suma średnic otworów w przekr. poprz.") +
+           " [mm]";
+}
+
+support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& pola,
+                                                 const support::Locale& locale) {
+    const auto suma = box_number(pola.Text1, locale, qv.Blad_liczby);
+    if (!suma) return suma.failure();
+    const double d = nearest_even(*suma);
+    if (d > std::numeric_limits<std::int16_t>::max() || d < std::numeric_limits<std::int16_t>::min())
+        return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
+    const bool prostokatny = pola.uklad == kUkladProstokatny;
+    Single L2 = 0, D2 = 0;
+    if (!prostokatny) {
+        const auto l2 = box_number(pola.Text2, locale, qv.Blad_liczby);
+        if (!l2) return l2.failure();
+        const auto d2 = box_number(pola.Text3, locale, qv.Blad_liczby);
+        if (!d2) return d2.failure();
+        L2 = *l2, D2 = *d2;
+    }
+    const std::size_t r = static_cast<std::size_t>(qv.Nr_scianki + (qv.Rodzaj_sprawdzenia == 3 ? 3 : 1));
+    if (r >= qv.Oslabienie.size())
+        return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
+    const auto f4 = [&](Single v) { return support::format_mask(v, "####", locale); };
+    PodsumowanieGW4 p;
+    cell(qv, r, 0) = static_cast<Single>(d);
+    cell(qv, r, 1) = L2;
+    cell(qv, r, 2) = D2;
+    if (prostokatny) {
+        p.Label3 = "U. prostok.";
+        p.Label4 = "Suma średnic = " + f4(static_cast<Single>(d)) + " mm";
+    } else {
+        p.Label3 = "U. przestaw.";
+        p.Label4 = "Suma D1= " + f4(static_cast<Single>(d)) + " mm, L2= " + f4(L2) +
+                   " mm, Suma D2= " + f4(D2) + " mm";
+        p.Label4_twips = 5400;
+    }
+    cell(qv, r, 3) = pola.wypelnione ? 1.0f : 0.0f;
+    p.Label4 += pola.wypelnione ? ", wypełn." : ", niewypełn.";
+    p.Label2 = wall_caption(qv.Nr_scianki, false);
+    return p;
+}
+
+// ---- GW2 ----
+
+WidokGW2 load_GW2(const core::QV11& qv) {
+    const core::PolaczenieTypu& c = connection(qv);
+    WidokGW2 w;
+    if (c.obraz0) w.obrazy[0] = picture_name(c.obraz0);
+    if (c.obraz1) w.obrazy[1] = picture_name(c.obraz1);
+    w.czesci = {std::string(c.czesc0), std::string(c.czesc1)};
+    return w;
+}
+
+void choose_GW2(core::QV11& qv, int i) {
+    cell(qv, 2, 3) = static_cast<Single>(connection(qv).czesci_odwrotnie ? 1 - i : i);
+}
+
+int kept_sketch(const core::QV11& qv) {
+    if (!two_parts(qv)) return 0;
+    const int czesc = std::lround(qv.Oslabienie[2][3]) == 1 ? 1 : 0;
+    return connection(qv).czesci_odwrotnie ? 1 - czesc : czesc;
+}
+
+bool ok_GW2(core::QV11& qv, int rodzaj) {
+    if (!two_parts(qv)) cell(qv, 2, 3) = 0;
+    if (rodzaj < 0) return false;
+    cell(qv, 3, 3) = static_cast<Single>(rodzaj + 1);
+    if (rodzaj == 0) return false;
+    qv.Nr_scianki = 1;
+    return true;
+}
+
+}  // namespace dialogs

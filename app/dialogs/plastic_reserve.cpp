@@ -1,0 +1,55 @@
+#include "app/dialogs/plastic_reserve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/number_format.h"
+
+namespace dialogs {
+
+using core::Single;
+
+WidokGM0a load_GM0a(const core::QV11& qv, const support::Locale& locale) {
+    WidokGM0a w;
+    const bool jeden = qv.Rezerwa_plast < 3;
+    w.caption = jeden ? "Współczynnik rezerwy plastycznej" : "Współczynniki rezerwy plastycznej";
+    w.Label1 = jeden ? "Program określił nastepujący współczynnik rezerwy plastycznej:"
+                     : "Program określił nastepujące współczynniki rezerwy plastycznej:";
+    w.Label2 = jeden ? "Możesz go zmniejszyć, ale nie bardziej niż do wartości 1.00"
+                     : "Możesz je zmniejszyć, ale nie bardziej niż do wartości 1.00";
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Single alfa = qv.Wsp_rezerwy[i + 1];
+        CzynnikGM0a& c = w.czynniki[i];
+        // A scroll bar holds a 16-bit position: a factor not computed (1e25) stops at its end.
+        c.maksimum = static_cast<int>(std::lround(std::min(alfa, 32.767f) * 1000));
+        c.minimum = std::min(1000, c.maksimum);
+        c.Text1 = support::format_mask(alfa, "#0.##0", locale);
+    }
+    return w;
+}
+
+std::string scroll_text(int position, const support::Locale& locale) {
+    return support::format_mask(static_cast<Single>(position) / 1000.0f, "#.##0", locale);
+}
+
+support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array<std::string, 2>& Text1,
+                                                const support::Locale& locale) {
+    OdpowiedzGM0a o;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto v = box_number(Text1[i], locale, qv.Blad_liczby);
+        if (!v) return v.failure();
+        qv.Wsp_rezerwy_uzytk[i + 1] = *v;
+        const Single alfa = qv.Wsp_rezerwy[i + 1];
+        const Single dolna = std::min(1.0f, alfa);
+        if (*v < dolna) {
+            o.poprawione[i] = support::format_mask(dolna, "0.000", locale);
+            ++o.beeps;
+        } else if (*v > alfa) {
+            o.poprawione[i] = support::format_mask(alfa, "##.##0", locale);
+            ++o.beeps;
+        }
+    }
+    return o;
+}
+
+}  // namespace dialogs

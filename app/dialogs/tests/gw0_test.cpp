@@ -1,0 +1,111 @@
+// The branch-bracing dialog GW0 driven through its window.
+#include "app/dialogs/gw0.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/dialogs/branch_bracing.h"
+#include "app/dialogs/choice_row.h"
+#include "app/dialogs/tests/dialog_fixture.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_testing::DialogTest;
+
+class BranchBracing : public DialogTest {
+protected:
+    void open(std::function<void(GW0&)> act) {
+        script<GW0>("GW0", std::move(act));
+        services.show_modal("GW0");
+    }
+};
+
+TEST_F(BranchBracing, BattenSpacingIsTheSmallerOfAxialAndClearPlus100) {
+    struct Case {
+        const char* prim;
+        double l1;  // min(l1', l1'' + 100), l1'' = 400
+    };
+    qv.Typ_przekroju = "w2dt";
+    qv.Rodzaj_stezen = kPrzewiazki;
+    qv.Przekroj[13] = core::Slot::real(3.5);
+    for (const Case& c : {Case{"450", 450}, Case{"600", 500}, Case{"500", 500}}) {
+        SCOPED_TRACE(c.prim);
+        open([&](GW0& w) {
+            EXPECT_TRUE(w.cmdSkr[0]->isHidden());
+            EXPECT_FALSE(w.Label7[0]->isHidden());
+            type(w.Text1[0], "400");
+            type(w.Text1[1], c.prim);
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(qv.Przekroj[11], core::Slot::integer(4));
+        EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), c.l1);
+        EXPECT_DOUBLE_EQ(qv.Przekroj[13].value(), 3.5);  // battens leave the lacing slots
+        EXPECT_EQ(qv.Stezenia_galezi_ost.m1, 400);
+    }
+    open([&](GW0& w) {
+        EXPECT_EQ(text_of(w.Text1[0]), "400");
+        type(w.Text1[1], "400");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        click(w.cmdCancel);
+    });
+    EXPECT_EQ(services.message_texts(), std::vector<std::string>{"Popraw wymiary!!"});
+    EXPECT_EQ(services.messages[0].caption, "Błąd...");
+    EXPECT_EQ(qv.Rozstaw_l1prim, 400);
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+}
+
+TEST_F(BranchBracing, FourAnglesSymmetricLacingByPatternAndTick) {
+    struct Case {
+        int pattern;
+        bool tick;
+        int code;
+    };
+    qv.Typ_przekroju = "w4k1";
+    qv.Rodzaj_stezen = kSkratowanie;
+    for (const Case& c : {Case{1, true, 5}, Case{1, false, 2}, Case{0, true, 1}, Case{2, true, 3}}) {
+        SCOPED_TRACE(std::to_string(c.pattern) + (c.tick ? " ticked" : ""));
+        open([&](GW0& w) {
+            EXPECT_FALSE(w.Text1[2]->isHidden());
+            EXPECT_EQ(w.Label2->text(), QStringLiteral("Pole przekroju stężenia w pł. X"));
+            click(w.cmdSkr[static_cast<std::size_t>(c.pattern)]);
+            EXPECT_FALSE(w.chkStezenia->isHidden());
+            EXPECT_EQ(w.chkStezenia->isEnabled(), c.pattern == 1);
+            if (w.chkStezenia->isEnabled()) w.chkStezenia->setChecked(c.tick);
+            type(w.Text1[0], "800");
+            type(w.Text1[1], "6.5");
+            type(w.Text1[2], "4.2");
+            click(w.cmdOK);
+            if (c.pattern == 1 && c.tick) screenshot(w, "GW0.png");
+        });
+        EXPECT_EQ(qv.Przekroj[11].value(), c.code);
+        EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 800);
+        EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[14].value()), 4.2f);
+        EXPECT_EQ(qv.Stezenia_galezi_ost.m5, c.pattern);
+        EXPECT_EQ(qv.Stezenia_galezi_ost.m3, 6);
+    }
+}
+
+TEST_F(BranchBracing, TwoBranchLacingHasNoPlaneY) {
+    qv.Typ_przekroju = "w2dt";
+    qv.Rodzaj_stezen = kSkratowanie;
+    qv.Stezenia_galezi_ost.m5 = 2;  // X remembered from an earlier opening
+    qv.Przekroj[14] = core::Slot::real(9);
+    open([&](GW0& w) {
+        EXPECT_TRUE(w.Text1[2]->isHidden());
+        EXPECT_TRUE(w.chkStezenia->isHidden());
+        EXPECT_TRUE(w.row->framed(2));
+        type(w.Text1[0], "700");
+        type(w.Text1[1], "5");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Przekroj[11].value(), 3);
+    EXPECT_EQ(qv.Przekroj[14].value(), 0);
+    EXPECT_EQ(qv.Anulowano, 0);
+}
+
+}  // namespace
+}  // namespace dialogs

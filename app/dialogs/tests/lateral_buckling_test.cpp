@@ -1,0 +1,154 @@
+// The wizard's decisions without widgets: the bracing cases a section offers, the short-member
+// shortcut and the order of the detail dialogs.
+#include "app/dialogs/lateral_buckling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dialogs {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(LateralBucklingCases, ButtonsShownBySectionAndAxis) {
+    struct Case {
+        const char* kod;
+        bool os_x;
+        std::array<bool, 5> shown;
+    };
+    constexpr bool T = true, F = false;
+    for (const Case& c : {
+             Case{"dipe", true, {T, T, T, T, T}},
+             Case{"dipe", false, {F, F, F, F, T}},  // a rolled I bent about y: "Inny" alone
+             Case{"dtss", true, {T, T, T, T, T}},
+             Case{"dtss", false, {T, T, F, F, T}},  // "Wspornik", "Belka bez stężeń"
+             Case{"tnor", true, {F, T, T, F, T}},
+             Case{"cnor", true, {F, T, F, F, T}},
+             Case{"cnor", false, {F, F, F, F, T}},
+             Case{"rurp", false, {T, T, F, F, T}},
+             Case{"w2dt", true, {F, F, F, F, T}},
+             Case{"", true, {F, F, F, F, T}},
+         }) {
+        core::QV11 qv;
+        qv.Typ_przekroju = c.kod;
+        qv.Wsk_zwich_x = c.os_x ? 0 : 1;
+        EXPECT_EQ(shown_bracing_buttons(qv), c.shown) << c.kod << (c.os_x ? " X" : " Y");
+    }
+}
+
+TEST(LateralBucklingCases, ShortcutFamily) {
+    for (const char* kod : {"rurp", "skrz", "sksc", "skcw", "skcz", "skdw", "w2dt", "w3dt", "w2c1", "w2c2",
+                            "w2ds", "w3ds", "w4k1", "w4kw", "w4ru"}) {
+        core::QV11 qv;
+        qv.Typ_przekroju = kod;
+        EXPECT_TRUE(shortcut_applies(qv)) << kod;
+    }
+    for (const char* kod : {"rura", "dipe", "dtss", "w2k1", "wrur", "cnor", ""}) {
+        core::QV11 qv;
+        qv.Typ_przekroju = kod;
+        EXPECT_FALSE(shortcut_applies(qv)) << kod;
+    }
+}
+
+TEST(LateralBucklingCases, ShortMemberByTheSlenderness) {
+    struct Case {
+        float v;
+        int przypadek;
+        float fd, l1;
+        bool krotki;
+    };
+    for (const Case& c : {
+             Case{30, kBelkaBezStezen, 215, 3000, true},      // 100·30·1 = 3000 ≥ 3000
+             Case{29.9f, kBelkaBezStezen, 215, 3000, false},  // 2990
+             Case{30, kWspornik, 215, 3000, false},           // 50·30 = 1500
+             Case{60, kWspornik, 215, 3000, true},            // 50·60 = 3000
+             Case{30, kBelkaBezStezen, 235, 3000, false},     // 3000·√(215/235) = 2869.6
+             Case{32, kBelkaBezStezen, 235, 3000, true},      // 3200·0.95651 = 3060.8
+         })
+        EXPECT_EQ(short_member(c.v, c.przypadek, c.fd, c.l1), c.krotki)
+            << c.v << " " << c.przypadek << " " << c.fd;
+}
+
+// The detail dialogs run on a prepared state: "GM3" leaves the load type the case gives.
+class Details : public ::testing::Test {
+protected:
+    Names run(const char* kod, int przypadek, int obciazenie = 0) {
+        qv.Typ_przekroju = kod;
+        qv.Dane_zwichrzenia[kWSKprzyp] = static_cast<float>(przypadek);
+        Names opened;
+        ask_details(qv, [&](std::string_view name) {
+            opened.emplace_back(name);
+            if (name == "GM3") qv.Dane_zwichrzenia[kWSKobc] = static_cast<float>(obciazenie);
+            if (name == "GM4") qv.Polozenie_obciazenia = core::kTak;
+        });
+        return opened;
+    }
+    core::QV11 qv;
+};
+
+TEST_F(Details, OrderByCaseAndLoadType) {
+    struct Case {
+        const char* kod;
+        int przypadek, obciazenie;
+        Names order;
+        float WSKobc, WSKwar;
+    };
+    for (const Case& c : {
+             Case{"dipe", kWspornik, 1, {"GM3"}, 1, 0}, Case{"dipe", kWspornik, 2, {"GM3", "GM4"}, 2, 0},
+             Case{"dipe", kWspornik, 3, {"GM3", "GM4"}, 3, 0},
+             Case{"dipe", kBelkaBezStezen, 4, {"GM3", "GM7", "GM6"}, 4, 9},
+             Case{"dipe", kBelkaBezStezen, 5, {"GM3", "GM6", "GM4"}, 5, 9},
+             Case{"dipe", kBelkaBezStezen, 6, {"GM3", "GM6", "GM4"}, 6, 9},
+             Case{"dipe", kBelkaBezStezen, 7, {"GM3", "GM4"}, 7, 3},
+             Case{"dipe", kBelkaBezStezen, 8, {"GM3", "GM4"}, 8, 3},
+             Case{"cnor", kBelkaBezStezen, 0, {"GM7"}, 4, 1},  // a channel beam: no load type asked
+             Case{"dipe", kStezenieTarcza, 4, {"GM2", "GM3", "GM7", "GM6"}, 4, 9},
+             Case{"dipe", kStezenieTarcza, 7, {"GM2", "GM3", "GM4"}, 7, 3},
+             Case{"dipe", kStezenieRyglami, 0, {"GM7"}, 4, 1}, Case{"dipe", kInny, 0, {"GM9"}, 0, 0},
+             Case{"w2dt", kInny, 0, {}, 0, 0},  // multi-branch: no critical moment asked
+         }) {
+        SCOPED_TRACE(std::string(c.kod) + " case " + std::to_string(c.przypadek) + " load " +
+                     std::to_string(c.obciazenie));
+        qv = core::QV11{};
+        qv.Dane_zwichrzenia[kWSKwar] = 9;  // GM6's answer stands where the wizard sets none
+        qv.Dane_zwichrzenia[kMcr] = 55;
+        EXPECT_EQ(run(c.kod, c.przypadek, c.obciazenie), c.order);
+        EXPECT_EQ(qv.Dane_zwichrzenia[kWSKobc], c.WSKobc);
+        EXPECT_EQ(qv.Dane_zwichrzenia[kWSKwar], c.WSKwar);
+        if (std::string(c.kod) == "w2dt") {
+            EXPECT_EQ(qv.Dane_zwichrzenia[kMcr], 0);
+        }
+    }
+}
+
+TEST_F(Details, LoadPositionKeptOnlyWhenConfirmedInThisRun) {
+    qv.Polozenie_obciazenia = core::kTak;  // an earlier run's GM4
+    qv.Dane_zwichrzenia[kAo] = 120;
+    run("dipe", kWspornik, 1);  // "Staly moment": no GM4
+    EXPECT_EQ(qv.Dane_zwichrzenia[kAo], 0);
+    qv.Dane_zwichrzenia[kAo] = 120;
+    run("dipe", kBelkaBezStezen, 5);
+    EXPECT_EQ(qv.Dane_zwichrzenia[kAo], 120);
+}
+
+TEST_F(Details, WeldingKindAskedOnTheFirstSetAndCarriedOnTheLaterOnes) {
+    qv.Przekroj[1] = core::Slot::integer(2);
+    qv.Pierwszy_zestaw = 1;
+    EXPECT_EQ(run("dtss", kStezenieRyglami), (Names{"GM7", "GM5"}));
+    // The later sets of the member keep the first set's answer (mechanised), not manual welding.
+    qv.Rodzaj_spawania = 1;
+    qv.Pierwszy_zestaw = 0;
+    qv.Dane_zwichrzenia[kWSKspaw] = 0;
+    EXPECT_EQ(run("dtss", kStezenieRyglami), (Names{"GM7"}));
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKspaw], 1);
+    // A rolled section is never welded.
+    qv.Przekroj[1] = core::Slot::integer(1);
+    qv.Pierwszy_zestaw = 1;
+    EXPECT_EQ(run("dipe", kStezenieRyglami), (Names{"GM7"}));
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKspaw], 0);
+}
+
+}  // namespace
+}  // namespace dialogs

@@ -1,0 +1,356 @@
+// The lateral-torsional buckling wizard and its dialogs driven through their windows.
+#include "app/dialogs/lateral_buckling_windows.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/dialogs/choice_row.h"
+#include "app/dialogs/lateral_buckling.h"
+#include "app/dialogs/lateral_buckling_wizard.h"
+#include "app/dialogs/qv9.h"
+#include "app/dialogs/tests/dialog_fixture.h"
+#include "app/drawing/state_adapter.h"
+#include "app/drawing/view_drawing.h"
+#include "exchange/lateral_buckling_file.h"
+#include "exchange/section_property_files.h"
+#include "ui/qt/picture_box.h"
+#include "ui/recording_canvas.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_testing::DialogTest;
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class LateralBuckling : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        qv.Stal_fd = 215;
+        qv.Zwichrzenie = 1;
+        qv.Wsk_zwich_x = 0;
+    }
+    template <class D>
+    void open(const std::string& name, std::function<void(D&)> act) {
+        script<D>(name, std::move(act));
+        services.show_modal(name);
+    }
+    // qvsys.par of a closed section whose slenderness about x (line 28) and y (line 29) is given.
+    void write_par(double box, double boy) {
+        exchange::ParRecord r;
+        r.title = "Wlasnosci przekroju";
+        r.properties.box = box;
+        r.properties.boy = boy;
+        folder_.write("qvsys.par", exchange::write_par(r).bytes());
+    }
+    exchange::LateralBucklingFile bel() const {
+        return exchange::read_lateral_buckling_file(file("qvsys.bel"));
+    }
+    std::vector<std::string> texts() const { return services.message_texts(); }
+};
+
+// ---- QV9 ----
+
+TEST_F(LateralBuckling, QV9OffersTheCasesOfTheSection) {
+    // A rolled I bent about y: "Inny" alone, chosen; its OK leads to the critical moment.
+    qv.Typ_przekroju = "dipe";
+    qv.Wsk_zwich_x = 1;
+    qv.Zwichrzenie = 2;
+    qv.Sily[2] = 12.5f;
+    qv.Przypadek_stezenia = 1;
+    script<QV9>("QV9", [&](QV9& w) {
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(w.cmdZw1[i]->isHidden()) << i;
+        EXPECT_FALSE(w.cmdZw1[4]->isHidden());
+        EXPECT_TRUE(w.row->underlined(4));
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("Oś zginania Y"));
+        click(w.cmdOK);
+    });
+    script<GM9>("GM9", [&](GM9& w) {
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("M1= 12.5 kNm"));
+        click(w.cmdOK);  // Mcr as offered: M1 itself
+    });
+    EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
+    EXPECT_EQ(services.modal_windows, (Names{"QV9", "GM9"}));
+    EXPECT_EQ(bel().bracing.value, 0);
+    ASSERT_TRUE(bel().Mcr_kNm);
+    EXPECT_DOUBLE_EQ(bel().Mcr_kNm->value, 12.5);
+    EXPECT_DOUBLE_EQ(bel().M2_kNm.value, 0);
+
+    // dtss bent about y: "Wspornik" and "Belka bez stężeń".
+    qv.Typ_przekroju = "dtss";
+    open<QV9>("QV9", [&](QV9& w) {
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(w.cmdZw1[i]->isHidden(), i == 2 || i == 3) << i;
+        click(w.cmdCancel);
+    });
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+}
+
+TEST_F(LateralBuckling, QV9RefusesAHiddenLastChoice) {
+    qv.Typ_przekroju = "tnor";
+    qv.Przypadek_stezenia = 3;  // "Stężenie ryglami", which a tee does not offer
+    qv.Dane_zwichrzenia[kL1] = 4500;
+    open<QV9>("QV9", [&](QV9& w) {
+        EXPECT_EQ(w.Label4->text(), QStringLiteral("1"));
+        EXPECT_EQ(text_of(w.Text1[1]), "4 500");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        click(w.cmdZw1[2]);
+        EXPECT_EQ(w.Label4->text(), QStringLiteral("0"));
+        type(w.Text1[1], "3 200");
+        click(w.cmdOK);
+        screenshot(w, "QV9.png");
+    });
+    EXPECT_EQ(texts(), Names{"Musisz wybrać przypadek usztywnienia!"});
+    EXPECT_EQ(services.messages[0].caption, "Zwichrzenie");
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKprzyp], kStezenieTarcza);
+    EXPECT_EQ(qv.Dane_zwichrzenia[kL1], 3200);
+    EXPECT_EQ(qv.Przypadek_stezenia, 2);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+TEST_F(LateralBuckling, QV9ClearsLoOfAMemberNotCompressed) {
+    qv.Typ_przekroju = "dipe";
+    qv.Dane_zwichrzenia[kLo] = 5000;
+    qv.Dl_wybocz[1] = 6000;
+    qv.Sily[0] = 10;
+    open<QV9>("QV9", [&](QV9& w) {
+        EXPECT_EQ(text_of(w.Text1[1]), "6 000");  // Ly when bent about x and no l1 yet
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Dane_zwichrzenia[kLo], 0);
+}
+
+// ---- The short-member shortcut ----
+
+TEST_F(LateralBuckling, ShortClosedSectionSkipsTheCheck) {
+    // rurp bent about x, beam without bracing: 100 · 30 · √(215/215) = 3000 ≥ l1 = 3000.
+    qv.Typ_przekroju = "rurp";
+    write_par(80, 30);
+    const auto answer = [&](int button) {
+        script<QV9>("QV9", [&, button](QV9& w) {
+            click(w.cmdZw1[static_cast<std::size_t>(button)]);
+            type(w.Text1[1], "3000");
+            click(w.cmdOK);
+        });
+    };
+    answer(1);
+    qv.Zwichrzenie = 1;
+    EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
+    EXPECT_EQ(services.modal_windows, Names{"QV9"});
+    EXPECT_EQ(texts(), Names{"Nie zachodzi zwichrzenie"});
+    EXPECT_EQ(services.messages[0].caption, "Zwichrzenie");
+    EXPECT_EQ(services.messages[0].style, ui::vbInformation);
+    EXPECT_EQ(qv.Zwichrzenie, 0);
+    EXPECT_TRUE(exists("qvsys.bel"));
+
+    // As a cantilever (k = 50): 1500 < 3000, the wizard goes on to the load type.
+    services.modal_windows.clear();
+    folder_.remove("qvsys.bel");
+    qv.Zwichrzenie = 1;
+    answer(0);
+    script<GM3>("GM3", [&](GM3& w) {
+        click(w.cmdObc[0]);
+        click(w.cmdOK);
+    });
+    EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
+    EXPECT_EQ(services.modal_windows, (Names{"QV9", "GM3"}));
+    EXPECT_EQ(qv.Zwichrzenie, 1);
+    EXPECT_EQ(bel().load.value, 1);
+}
+
+TEST_F(LateralBuckling, MissingPropertiesFileStopsTheRun) {
+    qv.Typ_przekroju = "rurp";
+    folder_.remove("qvsys.par");
+    script<QV9>("QV9", [&](QV9& w) {
+        click(w.cmdZw1[1]);
+        click(w.cmdOK);
+    });
+    open_wizard(qv, ctx);
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_FALSE(exists("qvsys.bel"));
+}
+
+TEST_F(LateralBuckling, CancelWritesNothing) {
+    qv.Typ_przekroju = "dipe";
+    folder_.write("qvsys.bel", "old");
+    script<QV9>("QV9", [&](QV9& w) { click(w.cmdCancel); });
+    EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(file("qvsys.bel"), "old");
+}
+
+// ---- The detail dialogs through the wizard ----
+
+TEST_F(LateralBuckling, BeamWithLinearMomentAsksMomentAndRestraint) {
+    qv.Typ_przekroju = "dipe";
+    qv.Sily[1] = 40;
+    qv.Rodzaj_obciazenia = 2;
+    qv.Warunki_brzegowe = 2;
+    script<QV9>("QV9", [&](QV9& w) {
+        click(w.cmdZw1[1]);
+        type(w.Text1[1], "4000");
+        click(w.cmdOK);
+    });
+    script<GM3>("GM3", [&](GM3& w) {
+        EXPECT_EQ(w.cmdObc[0]->text(), QStringLiteral("Moment zm. liniowo"));
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("Mx= 40.0 kNm"));
+        EXPECT_TRUE(w.row->underlined(2));
+        click(w.cmdObc[0]);
+        screenshot(w, "GM3.png");
+        click(w.cmdOK);
+    });
+    script<GM7>("GM7", [&](GM7& w) {
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("Moment zginający na drugim końcu belki [kNm]"));
+        type(w.Text1, "-20");
+        click(w.cmdOK);
+    });
+    script<GM6>("GM6", [&](GM6& w) {
+        click(w.cmdWarB[0]);
+        click(w.cmdOK);
+    });
+    EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
+    EXPECT_EQ(services.modal_windows, (Names{"QV9", "GM3", "GM7", "GM6"}));
+    EXPECT_EQ(closed, (std::vector<bool>{true, true, true, true}));
+    const exchange::LateralBucklingFile b = bel();
+    EXPECT_EQ(b.bracing.value, 2);
+    EXPECT_EQ(b.load.value, 4);
+    EXPECT_EQ(b.restraint.value, 1);
+    EXPECT_DOUBLE_EQ(b.M2_kNm.value, -20);
+    EXPECT_DOUBLE_EQ(b.l1_mm.value, 4000);
+    EXPECT_DOUBLE_EQ(b.lo_mm.value, 4000);  // not compressed: lo takes l1
+    EXPECT_DOUBLE_EQ(b.ao_mm.value, 0);
+    EXPECT_EQ(qv.Rodzaj_obciazenia, 0);
+    EXPECT_EQ(qv.Warunki_brzegowe, 0);
+}
+
+TEST_F(LateralBuckling, GM3PicturesBySignAndCantileverRefusesAHiddenType) {
+    qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieTarcza;
+    qv.Sily[1] = 0;  // a zero moment counts as negative here
+    open<GM3>("GM3", [&](GM3& w) {
+        EXPECT_EQ(w.Picture1[0]->property("picture").toString(), QStringLiteral("GZ26.bmp"));
+        click(w.cmdOK);
+    });
+    qv.Dane_zwichrzenia[kWSKprzyp] = kWspornik;
+    qv.Rodzaj_obciazenia = 3;
+    open<GM3>("GM3", [&](GM3& w) {
+        EXPECT_EQ(w.Picture1[0]->property("picture").toString(), QStringLiteral("GZ21a.bmp"));
+        EXPECT_TRUE(w.cmdObc[3]->isHidden());
+        EXPECT_EQ(w.cmdObc[0]->text(), QStringLiteral("Staly moment"));
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        click(w.cmdObc[2]);
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(texts(), Names{"Musisz określić przypadek obciążenia!"});
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKobc], 3);  // "Sila skupiona" of a cantilever
+    EXPECT_EQ(closed, (std::vector<bool>{true, true}));
+}
+
+TEST_F(LateralBuckling, DiaphragmAndLoadPositionProposeFromTheDrawnSection) {
+    // A welded I h 500, bf 300 drawn by the main window's three views: its extents stay behind.
+    qv.Typ_przekroju = "dtss";
+    qv.Grupa_przekroju = 7;
+    qv.Przekroj[3] = core::Slot::real(50);
+    qv.Przekroj[4] = core::Slot::real(30);
+    qv.Przekroj[5] = core::Slot::real(1.6);
+    qv.Przekroj[6] = core::Slot::real(1.0);
+    ui::RecordingCanvas canvas(400, 300);
+    drawing::take_drawing_result(qv, drawing::Rysuj_przekroj_z_widokami(
+                                         canvas, 6000, 4500, drawing::drawing_input(qv, folder_.path())));
+    ASSERT_FLOAT_EQ(qv.Zasieg_x, 300);
+    ASSERT_FLOAT_EQ(qv.Zasieg_y, 500);
+    qv.Dane_zwichrzenia[kYc] = 50;
+    qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieTarcza;
+    qv.Dane_zwichrzenia[kWSKobc] = 5;
+    qv.Sily[1] = 40;
+    open<GM2>("GM2", [&](GM2& w) {
+        EXPECT_EQ(text_of(w.Text1), "160");  // 50 < 300/2: 150 + 10
+        type(w.Text1, "-175");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Dane_zwichrzenia[kYc], -175);
+    open<GM4>("GM4", [&](GM4& w) {
+        EXPECT_EQ(text_of(w.Text1), "250");
+        EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("Gz18.bmp"));
+        type(w.Text1, "abc");
+        click(w.cmdOK);
+        type(w.Text1, "-250");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(texts(), Names{"Podany ciąg znaków nie tworzy liczby"});
+    EXPECT_EQ(qv.Dane_zwichrzenia[kAo], -250);
+    EXPECT_EQ(qv.Polozenie_obciazenia, core::kTak);
+    const QImage saved(QString::fromStdString((folder_.path() / "Gzsys.bmp").string()));
+    ASSERT_FALSE(saved.isNull());
+    const QImage shown(QString::fromStdString((folder_.path() / "Gz18.bmp").string()));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
+        saved.save(QString::fromStdString((fs::path(dir) / "Gzsys.png").string()));
+}
+
+TEST_F(LateralBuckling, GM4SavesAnEmptyPictureWhenItsFileIsMissing) {
+    qv.Zasieg_y = 400;
+    qv.Dane_zwichrzenia[kWSKprzyp] = kWspornik;
+    qv.Sily[1] = 10;
+    folder_.remove("Gz16.bmp");
+    folder_.write("Gzsys.bmp", "an earlier run's sketch");
+    open<GM4>("GM4", [&](GM4& w) { click(w.cmdOK); });
+    const QImage saved(QString::fromStdString((folder_.path() / "Gzsys.bmp").string()));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(170, 100));  // the box of 2580 x 1530 twips, border excluded
+    EXPECT_EQ(saved.pixelColor(85, 50), QColor(Qt::white));
+}
+
+TEST_F(LateralBuckling, GM6InTheDiaphragmCaseFallsBackToHingedEnds) {
+    qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieTarcza;
+    qv.Warunki_brzegowe = 1;
+    open<GM6>("GM6", [&](GM6& w) {
+        EXPECT_TRUE(w.cmdWarB[1]->isHidden());
+        EXPECT_TRUE(w.cmdWarB[0]->font().underline());
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Warunki_brzegowe, 0);
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKwar], 1);
+}
+
+TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
+    qv.Sily[1] = -40;
+    qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieRyglami;
+    open<GM7>("GM7", [&](GM7& w) {
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("M1= -40.0 kNm"));
+        EXPECT_EQ(w.Label1->text(),
+                  QStringLiteral("Moment zginający na drugim końcu odcinka między stężeniami [kNm]"));
+        EXPECT_EQ(text_of(w.Text1), "0.0");
+        type(w.Text1, "40.1");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        EXPECT_FLOAT_EQ(qv.Dane_zwichrzenia[kM2], 40.1f);  // stored before the refusal
+        type(w.Text1, "40");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(texts(), Names{"Za duży moment zginający M2"});
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+    EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 40);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+TEST_F(LateralBuckling, GM5OffersTheLastWeldingKind) {
+    qv.Rodzaj_spawania = 1;
+    open<GM5>("GM5", [&](GM5& w) {
+        EXPECT_TRUE(w.Option1[1]->isChecked());
+        EXPECT_FALSE(w.Option1[0]->isChecked());
+        click(w.Option1[0]);
+        EXPECT_FALSE(w.Option1[1]->isChecked());
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Rodzaj_spawania, 0);
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKspaw], 0);
+}
+
+}  // namespace
+}  // namespace dialogs

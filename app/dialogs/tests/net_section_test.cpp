@@ -1,0 +1,275 @@
+// The net-section dialogs GW3, GW4 and GW2 driven through their windows.
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/core/exchange_files.h"
+#include "app/dialogs/choice_row.h"
+#include "app/dialogs/net_section_windows.h"
+#include "app/dialogs/tests/dialog_fixture.h"
+#include "ui/qt/picture_box.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_testing::DialogTest;
+using Texts = std::vector<std::string>;
+
+class NetSection : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        qv.Rodzaj_sprawdzenia = 2;
+        qv.Sily[0] = -100;
+    }
+    // Opens GW3, starts the pass and answers each wall with `wall` (the wall number, GW4).
+    void holes(const char* kod, std::function<void(int, GW4&)> wall, std::function<void(GW3&)> after = {}) {
+        qv.Typ_przekroju = kod;
+        script<GW3>("GW3", [&](GW3& w) {
+            w.GW4_shown = [&](GW4& g) {
+                walls.push_back(qv.Nr_scianki);
+                wall(qv.Nr_scianki, g);
+            };
+            click(w.cmdPoczatek);
+            if (after) after(w);
+            if (!w.unloaded()) click(w.cmdOK);
+        });
+        services.show_modal("GW3");
+    }
+    std::array<float, 4> row(std::size_t r) const {
+        return {qv.Oslabienie[r][0], qv.Oslabienie[r][1], qv.Oslabienie[r][2], qv.Oslabienie[r][3]};
+    }
+    std::vector<int> walls;
+};
+
+TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
+    std::vector<std::string> first_text;
+    holes(
+        "dipe",
+        [&](int n, GW4& g) {
+            first_text.push_back(text_of(g.Text1));
+            if (n == 1) {
+                EXPECT_TRUE(g.Text1->isHidden());  // nothing to type before a layout is chosen
+                EXPECT_EQ(g.Label1->text(), QStringLiteral("Ścianka nr 1"));
+                click(g.Command1[0]);
+                EXPECT_TRUE(g.Text2->isHidden());
+                type(g.Text1, "41.5");
+            }
+            if (n == 3) type(g.Text1, "40.5");
+            if (n == 1) screenshot(g, "GW4.png");
+            click(g.cmdOK);
+        },
+        [&](GW3& w) {
+            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, wypełn."));
+            EXPECT_TRUE(w.Label2[5]->isHidden());
+            EXPECT_FALSE(w.Label2[4]->isHidden());
+            screenshot(w, "GW3.png");
+        });
+    EXPECT_EQ(walls, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(qv.Liczba_scianek, 5);
+    // The second wall opens with what the first left: the same dialog serves the pass.
+    EXPECT_EQ(first_text[1], "41.5");
+    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{42, 0, 0, 1})) << r;
+    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40, 0, 0, 1})) << r;
+}
+
+TEST_F(NetSection, TwelveWallsOfTheIWithTwoTees) {
+    qv.Oslabienie[14][0] = 7;  // a row the section does not use keeps its contents
+    holes("krtw", [&](int n, GW4& g) {
+        click(g.Command1[0]);
+        type(g.Text1, std::to_string(n));
+        click(g.cmdOK);
+    });
+    EXPECT_EQ(walls.size(), 12u);
+    EXPECT_EQ(qv.Oslabienie[13][0], 12);
+    EXPECT_EQ(qv.Oslabienie[2][0], 1);
+    EXPECT_EQ(qv.Oslabienie[14][0], 7);
+}
+
+TEST_F(NetSection, StaggeredLayoutAndItsSummary) {
+    holes(
+        "cnor",
+        [&](int n, GW4& g) {
+            if (n == 1) {
+                click(g.Command1[1]);
+                EXPECT_FALSE(g.Text3->isHidden());
+                EXPECT_EQ(g.Label2->text(), QStringLiteral("Suma średnic otworów w przekroju 1-1 [mm]"));
+                type(g.Text1, "40");
+                type(g.Text2, "120");
+                type(g.Text3, "60");
+            }
+            if (n == 2) g.chkOtwyp->setChecked(false);
+            click(g.cmdOK);
+        },
+        [&](GW3& w) {
+            EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("U. przestaw."));
+            EXPECT_EQ(w.Label4[0]->text(),
+                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
+            EXPECT_EQ(w.Label4[1]->text(),
+                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, niewypełn."));
+            EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Ścianka 2"));
+        });
+    EXPECT_EQ(row(2), (std::array<float, 4>{40, 120, 60, 1}));
+    EXPECT_EQ(row(3), (std::array<float, 4>{40, 120, 60, 0}));
+}
+
+TEST_F(NetSection, PureTensionKeepsTheFilledTick) {
+    qv.Sily[0] = 300;
+    holes("tnor", [&](int, GW4& g) {
+        EXPECT_FALSE(g.chkOtwyp->isEnabled());
+        EXPECT_TRUE(g.chkOtwyp->isChecked());
+        click(g.Command1[0]);
+        type(g.Text1, "13");
+        click(g.cmdOK);
+    });
+    EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 1}));
+}
+
+TEST_F(NetSection, CorrectionOfOneWallThenClose) {
+    bool open_after_correction = false;
+    holes(
+        "krow",
+        [&](int n, GW4& g) {
+            click(g.Command1[0]);
+            type(g.Text1, n == 2 && walls.size() > 2 ? "26" : "13");
+            click(g.cmdOK);
+        },
+        [&](GW3& w) {
+            EXPECT_TRUE(w.cmdKorekta->isEnabled());
+            click(w.cmdKorekta);
+            EXPECT_FALSE(w.chkKor[1]->isHidden());
+            EXPECT_TRUE(w.chkKor[2]->isHidden());
+            w.chkKor[1]->setChecked(true);
+            click(w.cmdOK);
+            open_after_correction = !w.unloaded();
+            EXPECT_FALSE(w.chkKor[1]->isChecked());
+        });
+    EXPECT_TRUE(open_after_correction);
+    EXPECT_EQ(walls, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(qv.Oslabienie[3][0], 26);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+TEST_F(NetSection, RefusedSectionEndsTheRun) {
+    qv.Typ_przekroju = "w2dt";
+    qv.Oslabienie[2][0] = 9;
+    script<GW3>("GW3", {});
+    services.show_modal("GW3");
+    EXPECT_EQ(services.message_texts(),
+              Texts{"Dla tego przekroju funkcja osłabienia otworami jest nieczynna"});
+    EXPECT_EQ(services.messages[0].caption, "Przepraszamy");
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(qv.Oslabienie[2][0], 9);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+// ---- GW2 ----
+
+class EccentricConnection : public NetSection {
+protected:
+    void SetUp() override {
+        NetSection::SetUp();
+        qv.Rodzaj_sprawdzenia = 3;
+        qv.Oslabienie[1][0] = 1;
+    }
+    QImage image(const std::string& name) const {
+        return QImage(QString::fromStdString((folder_.path() / name).string()));
+    }
+};
+
+TEST_F(EccentricConnection, ChannelWeldedByItsWeb) {
+    qv.Typ_przekroju = "cnor";
+    script<GW2>("GW2", [&](GW2& w) {
+        EXPECT_EQ(w.Command3[1]->text(), QStringLiteral("Środnik"));
+        click(w.cmdOK);  // no kind chosen: stays open
+        EXPECT_FALSE(w.unloaded());
+        click(w.Command3[1]);
+        click(w.optTyppolacz[0]);
+        screenshot(w, "GW2.png");
+        click(w.cmdOK);
+    });
+    services.show_modal("GW2");
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(qv.Oslabienie[2][3], 1);
+    EXPECT_EQ(qv.Oslabienie[3][3], 1);
+    const QImage saved = image("qvrys2.bmp");
+    const QImage web = image("imlGW2_mimosr_zamoc02.bmp");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), web.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
+    struct Case {
+        int option;
+        float kind;
+    };
+    for (const Case& c : {Case{1, 2}, Case{2, 3}}) {
+        SCOPED_TRACE(c.option);
+        qv.Typ_przekroju = "dipe";
+        qv.Oslabienie[2][3] = 1;  // left from another section
+        bool caption_hidden = false;
+        script<GW2>("GW2", [&](GW2& w) {
+            EXPECT_TRUE(w.Picture1[1]->isHidden());
+            w.GW4_shown = [&](GW4& g) {
+                caption_hidden = g.Label1->isHidden();
+                click(g.Command1[0]);
+                type(g.Text1, "22");
+                click(g.cmdOK);
+            };
+            click(w.optTyppolacz[static_cast<std::size_t>(c.option)]);
+            click(w.cmdOK);
+        });
+        services.show_modal("GW2");
+        EXPECT_TRUE(caption_hidden);
+        EXPECT_EQ(qv.Oslabienie[2][3], 0);
+        EXPECT_EQ(qv.Oslabienie[3][3], c.kind);
+        EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 1}));
+        ASSERT_FALSE(core::Zapisz_pos(qv, ctx));
+        EXPECT_EQ(lines("qvsys.pos").at(2).substr(0, 1), std::to_string(static_cast<int>(c.kind)));
+    }
+}
+
+TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {
+    // Without a click on a leg the fresh table connects part 0, the engine's first wall: the
+    // longer leg, whose sketch is kept.
+    qv.Typ_przekroju = "knro";
+    std::array<QString, 2> pictures;
+    script<GW2>("GW2", [&](GW2& w) {
+        EXPECT_EQ(w.Command3[0]->text(), QStringLiteral("P. węższa"));
+        w.GW4_shown = [&](GW4& g) {
+            pictures = {g.Picture1[0]->property("picture").toString(),
+                        g.Picture1[1]->property("picture").toString()};
+            click(g.Command1[0]);
+            type(g.Text1, "17");
+            click(g.cmdOK);
+        };
+        click(w.optTyppolacz[2]);
+        click(w.cmdOK);
+    });
+    services.show_modal("GW2");
+    EXPECT_EQ(pictures, (std::array<QString, 2>{QStringLiteral("Qvwz11.bmp"), QStringLiteral("Qvwz21.bmp")}));
+    EXPECT_EQ(qv.Oslabienie[2][3], 0);
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
+        image("qvrys2.bmp")
+            .save(QString::fromStdString((std::filesystem::path(dir) / "qvrys2.png").string()));
+    EXPECT_EQ(image("qvrys2.bmp").convertToFormat(QImage::Format_RGB32),
+              image("imlGW2_mimosr_zamoc05.bmp").convertToFormat(QImage::Format_RGB32));
+
+    // "P. węższa" is the engine's second wall.
+    script<GW2>("GW2", [&](GW2& w) {
+        w.GW4_shown = [&](GW4& g) { click(g.cmdOK); };
+        click(w.Command3[0]);
+        click(w.optTyppolacz[0]);
+        click(w.cmdOK);
+    });
+    services.show_modal("GW2");
+    EXPECT_EQ(qv.Oslabienie[2][3], 1);
+    EXPECT_EQ(image("qvrys2.bmp").convertToFormat(QImage::Format_RGB32),
+              image("imlGW2_mimosr_zamoc06.bmp").convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace dialogs

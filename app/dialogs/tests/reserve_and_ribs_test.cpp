@@ -1,0 +1,169 @@
+// The plastic reserve dialog GM0a through the plastic-reserve step, and the ribs dialog GW1.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/core/engine_results.h"
+#include "app/dialogs/gm0a.h"
+#include "app/dialogs/gw1.h"
+#include "app/dialogs/tests/dialog_fixture.h"
+#include "ui/qt/picture_box.h"
+
+namespace dialogs {
+namespace {
+
+using dialogs_testing::DialogTest;
+using Lines = std::vector<std::string>;
+
+class PlasticReserveDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        qv.Typ_przekroju = "dipe";
+        qv.Rezerwa_plast = 3;
+        qv.Sily[1] = 20;
+    }
+    void run(const std::string& wrp, std::function<void(GM0a&)> act) {
+        folder_.write("qvsys.wrp", wrp);
+        script<GM0a>("GM0a", std::move(act));
+        ASSERT_FALSE(core::Rezerwa_plastyczna(qv, ctx));
+    }
+};
+
+TEST_F(PlasticReserveDialog, FactorKeptBetweenOneAndTheComputedValue) {
+    run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Współczynniki rezerwy plastycznej"));
+        EXPECT_EQ(text_of(w.Text1[0]), "1.120");
+        EXPECT_TRUE(w.Text1[1]->isEnabled());
+        type(w.Text1[0], "0.95");
+        click(w.cmdOK);
+        EXPECT_EQ(text_of(w.Text1[0]), "1.000");
+        EXPECT_EQ(text_of(w.Text1[1]), "1.000");  // the y box untouched
+        type(w.Text1[0], "1.2");
+        click(w.cmdOK);
+        EXPECT_EQ(text_of(w.Text1[0]), "1.120");
+        EXPECT_FALSE(w.unloaded());
+        type(w.Text1[0], "1.05");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.050  alfapx", "1.000  alfapy"}));
+}
+
+TEST_F(PlasticReserveDialog, ScrollBarShowsItsFactor) {
+    qv.Rezerwa_plast = 1;
+    run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Współczynnik rezerwy plastycznej"));
+        EXPECT_TRUE(w.HScroll1[0]->isHidden());
+        click(w.cmdZmniej[0]);
+        EXPECT_FALSE(w.HScroll1[0]->isHidden());
+        EXPECT_EQ(w.HScroll1[0]->maximum(), 1120);
+        w.HScroll1[0]->setValue(1050);
+        EXPECT_EQ(text_of(w.Text1[0]), "1.050");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.050  alfapx", "1.000  alfapy"}));
+}
+
+TEST_F(PlasticReserveDialog, ComputedFactorBelowOneIsAcceptedAsItIs) {
+    // αpy 0.950 leaves no value between 1.00 and itself: OK takes it instead of never closing.
+    run("1.120  alfapx\r\n0.950  alfapy\r\n", [&](GM0a& w) {
+        EXPECT_EQ(text_of(w.Text1[1]), "0.950");
+        type(w.Text1[1], "0.9");
+        click(w.cmdOK);
+        EXPECT_EQ(text_of(w.Text1[1]), "0.950");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.120  alfapx", "0.950  alfapy"}));
+}
+
+TEST_F(PlasticReserveDialog, BoxThatIsNoNumber) {
+    run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
+        type(w.Text1[0], "x");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        type(w.Text1[0], "1.1");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(services.message_texts(), Lines{"Podany ciąg znaków nie tworzy liczby"});
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+}
+
+// ---- GW1 ----
+
+class Ribs : public DialogTest {
+protected:
+    void open(ZebraZaznaczone z, std::function<void(GW1&)> act) {
+        services.register_window("GW1", [this, z, act] {
+            GW1 w(qv, ctx, nullptr, z);
+            w.Form_Load();
+            act(w);
+            closed.push_back(w.unloaded());
+        });
+        services.show_modal("GW1");
+    }
+};
+
+TEST_F(Ribs, LongRibsAlone) {
+    qv.Sily[10] = 1200;
+    qv.Sily[11] = 700;
+    open({true, false}, [&](GW1& w) {
+        EXPECT_TRUE(w.Text2->isHidden());
+        EXPECT_EQ(text_of(w.Text1), "1200");
+        EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("QV10.bmp"));
+        type(w.Text1, "1500");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(qv.Sily[11], 0);
+    const Lines zeb = lines("qvsys.zeb");
+    ASSERT_EQ(zeb.size(), 3u);
+    EXPECT_EQ(zeb[0], "ROZSTAW ZEBER POPRZECZNYCH W mm");
+    EXPECT_EQ(std::stod(zeb[1]), 1500);
+    EXPECT_EQ(std::stod(zeb[2]), 0);
+}
+
+TEST_F(Ribs, LongRibsMustBeWiderApartThanShortOnes) {
+    struct Case {
+        const char *a, *a1;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"500", "500", false}, Case{"500", "1500", false}, Case{"1500", "500", true},
+                          Case{"0", "800", true}}) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.a1);
+        services.messages.clear();
+        closed.clear();
+        open({true, true}, [&](GW1& w) {
+            EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("QV11.bmp"));
+            type(w.Text1, c.a);
+            type(w.Text2, c.a1);
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(closed, std::vector<bool>{c.accepted});
+        EXPECT_EQ(services.message_texts(), c.accepted ? Lines{} : Lines{"Zły rozstaw żeber"});
+        EXPECT_EQ(qv.Sily[10], std::stof(c.a));  // stored even when refused
+        EXPECT_EQ(qv.Sily[11], std::stof(c.a1));
+    }
+}
+
+TEST_F(Ribs, ShortRibsAloneAndNoNumber) {
+    open({false, true}, [&](GW1& w) {
+        EXPECT_TRUE(w.Text1->isHidden());
+        EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("QV12.bmp"));
+        type(w.Text2, "pół metra");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        type(w.Text2, "600");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(services.message_texts(), Lines{"Podany ciąg znaków nie tworzy liczby"});
+    EXPECT_EQ(qv.Sily[10], 0);
+    EXPECT_EQ(qv.Sily[11], 600);
+}
+
+}  // namespace
+}  // namespace dialogs
