@@ -4,12 +4,14 @@
 // kWizardName (registered in app::register_windows) and stops when it leaves Anulowano -1.
 #include <string_view>
 
+#include "app/core/check_run.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 
 namespace dialogs {
 
-inline constexpr std::string_view kWizardName = "Pytaj_o_zwichrzenie";
+// The one name the check run and the registration share.
+inline constexpr std::string_view kWizardName = core::kKreatorZwichrzenia;
 
 // The wizard: nullopt when it ended (Cancel in QV9 included, with Anulowano -1 and qvsys.bel as it
 // was); a qvsys.par that does not give the slenderness of a closed section, or a qvsys.bel that
