@@ -66,9 +66,14 @@ std::string temporary_suffix() {
 // Creates a new temporary file beside `target` (O_EXCL: never one that exists, never through a
 // link), mode 0666 less the umask like any new file; its descriptor, or -1 with errno set.
 int create_temporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-    const std::string prefix = "." + target.filename().string();
+    const std::string base = target.filename().string();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = target.parent_path() / (prefix + temporary_suffix() + ".tmp");
+        // Appended piece by piece: "." + name + ... trips a false -Wrestrict of GCC 12 at -O3.
+        std::string name;
+        name.reserve(base.size() + 24);
+        name.push_back('.');
+        name.append(base).append(temporary_suffix()).append(".tmp");
+        temp = target.parent_path() / name;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -107,7 +112,8 @@ std::optional<std::string> write_through_temporary(const std::filesystem::path& 
     if (!step_done(WriteStep::created_temporary, path)) return failed();
     if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
     // The user's file is complete on disk before it takes the old one's place.
-    if (kind == Kind::user && (::fsync(fd.get()) != 0 || !step_done(WriteStep::flushed, path))) return failed();
+    if (kind == Kind::user && (::fsync(fd.get()) != 0 || !step_done(WriteStep::flushed, path)))
+        return failed();
     if (!fd.close() || !step_done(WriteStep::closed, path)) return failed();
     if (::rename(temp.c_str(), path.c_str()) != 0) return failed();
     if (!step_done(WriteStep::renamed, path)) return reason(errno);

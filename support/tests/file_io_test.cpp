@@ -149,7 +149,8 @@ TEST(UserFile, WritersAtOnceDoNotCollide) {
     for (int w = 0; w < 4; ++w) {
         writers.emplace_back([&, w] {
             const std::string bytes(1000 + w, static_cast<char>('a' + w));
-            for (int i = 0; i < 50; ++i) failures[static_cast<size_t>(w)] += write_user_file(target, bytes) ? 1 : 0;
+            for (int i = 0; i < 50; ++i)
+                failures[static_cast<size_t>(w)] += write_user_file(target, bytes) ? 1 : 0;
         });
     }
     for (auto& t : writers) t.join();
@@ -187,14 +188,16 @@ TEST_P(ExchangeFileInAnotherCase, IsReplacedUnderTheChosenName) {
     EXPECT_EQ(contents(folder.path() / GetParam().left), "new");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExchangeFileInAnotherCase,
-                         ::testing::Values(CaseOfOldFile{"KeepsItsName", OtherCase::keep_its_name, "qvsys.WEB"},
-                                           CaseOfOldFile{"TakesThisName", OtherCase::take_this_name, "qvsys.web"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExchangeFileInAnotherCase,
+    ::testing::Values(CaseOfOldFile{"KeepsItsName", OtherCase::keep_its_name, "qvsys.WEB"},
+                      CaseOfOldFile{"TakesThisName", OtherCase::take_this_name, "qvsys.web"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExchangeFile, ANewFileTakesTheNameAsGiven) {
     TempFolder folder;
-    EXPECT_EQ(write_exchange_file(folder.path(), "qvsys.KOM", "0\r\n", OtherCase::keep_its_name), std::nullopt);
+    EXPECT_EQ(write_exchange_file(folder.path(), "qvsys.KOM", "0\r\n", OtherCase::keep_its_name),
+              std::nullopt);
     EXPECT_EQ(write_exchange_file(folder.path() / "qvsys.KOM", "1\r\n"), std::nullopt);
     EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.KOM"});
     EXPECT_EQ(contents(folder.path() / "qvsys.KOM"), "1\r\n");

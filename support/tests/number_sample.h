@@ -34,7 +34,9 @@ public:
         return z ^ (z >> 31);
     }
     // A whole number in [low, high].
-    int between(int low, int high) { return low + static_cast<int>(bits() % static_cast<std::uint64_t>(high - low + 1)); }
+    int between(int low, int high) {
+        return low + static_cast<int>(bits() % static_cast<std::uint64_t>(high - low + 1));
+    }
 
     double next() {
         const double magnitude = unsigned_value();
