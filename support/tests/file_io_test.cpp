@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
 
 namespace support {
 namespace {
@@ -140,7 +141,8 @@ TEST(UserFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
 }
 
 // Writers of one file in several threads at once never take each other's temporary file: every
-// write succeeds and the file ends whole, as one of them wrote it.
+// write succeeds and the file ends whole, as one of them wrote it. Half of them go through the
+// older entry point, which once wrote every temporary file under one fixed name.
 TEST(UserFile, WritersAtOnceDoNotCollide) {
     TempFolder folder;
     const fs::path target = folder.path() / "qvsys.we2";
@@ -149,8 +151,11 @@ TEST(UserFile, WritersAtOnceDoNotCollide) {
     for (int w = 0; w < 4; ++w) {
         writers.emplace_back([&, w] {
             const std::string bytes(1000 + w, static_cast<char>('a' + w));
-            for (int i = 0; i < 50; ++i)
-                failures[static_cast<size_t>(w)] += write_user_file(target, bytes) ? 1 : 0;
+            for (int i = 0; i < 50; ++i) {
+                const bool written =
+                    w % 2 ? write_file_atomically(target, bytes) : !write_user_file(target, bytes);
+                failures[static_cast<size_t>(w)] += written ? 0 : 1;
+            }
         });
     }
     for (auto& t : writers) t.join();
