@@ -35,6 +35,8 @@
 #include "engines/tessin/tessin.h"
 #include "engines/varnok/varnok.h"
 #include "engines/zelmor/zelmor.h"
+#include "exchange/file_names.h"
+#include "support/file_names.h"
 #include "tests/support/app_files.h"
 
 namespace {
@@ -96,6 +98,7 @@ public:
         write_lines("qvsys.pos",
                     pos_holes({{1, 22, 0, 0}, {1, 22, 0, 0}, {0, 0, 0, 0}, {1, 22, 0, 0}, {1, 22, 0, 0}}));
         write_lines("qvsys.reb", {"1", "1   LWSKw1", "1   LWSKw2", "3   LWSKw3", "7   LWSKw4"});
+        name_inputs_as_the_application_does();
     }
     int entries() const { return entries_; }
 
@@ -116,6 +119,19 @@ public:
     }
 
 private:
+    // The fixtures write some inputs in another case than the one spelling the application and the
+    // engines share; renamed to it, so that no lookup reads the folder, as in a real check.
+    void name_inputs_as_the_application_does() const {
+        for (const exchange::FileName& file :
+             {exchange::kSectionFile, exchange::kForcesFile, exchange::kSteelFile, exchange::kRibsFile,
+              exchange::kGirderFile, exchange::kStatusFile, exchange::kStabilityFile,
+              exchange::kNetSectionFile, exchange::kBucklingFile, exchange::kLateralBucklingFile,
+              exchange::kInteractionFile}) {
+            const auto found = support::resolve(path(), file.disk);
+            if (found.filename() != file.disk) fs::rename(found, path() / file.disk);
+        }
+    }
+
     template <class Work>
     static bool timed(Cost& cost, Work work) {
         const auto start = std::chrono::steady_clock::now();
