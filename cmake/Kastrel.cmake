@@ -7,8 +7,11 @@
 #   tests/data as TEST_DATA_DIR.
 # kastrel_tests(<target> SOURCES <files>... LINK <targets>... [DATA_DIR <dir>] [QT])
 #   A GoogleTest program run by CTest (offscreen Qt platform), with SOURCE_ROOT and PROGRAM_DIR.
-# kastrel_program(<name> <library>)
-#   A thin main.cpp over its library, written into the program folder.
+# kastrel_program(<name> <library> [STATIC])
+#   A thin main.cpp over its library, written into the program folder. STATIC (the engines, started
+#   once per step of every check): linked fully static and not position-independent, unused
+#   sections dropped, so that a start maps one file and relocates nothing; in the sanitizer build
+#   linked as usual (the sanitizers' runtime is a shared library).
 # kastrel_ship(<target> [INTO <subfolder>] <files or directories>...)
 #   Copies shipped data into the program folder (or a subfolder of it) at build time.
 #
@@ -99,9 +102,13 @@ function(kastrel_tests target)
 endfunction()
 
 function(kastrel_program name library)
+  cmake_parse_arguments(ARG "STATIC" "" "" ${ARGN})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_compile_options(${name} PRIVATE ${KASTREL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${library})
+  if(ARG_STATIC AND NOT KASTREL_SANITIZE)
+    target_link_options(${name} PRIVATE -static -no-pie LINKER:--gc-sections)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KASTREL_PROGRAM_DIR})
 endfunction()
 

@@ -3,11 +3,15 @@
 // place both sides take them from.
 //
 // Every file is named "qvsys" and an extension. The engines have always spelled the extension in
-// capitals (they open and create their files so, and name them so in their failure texts: "12 NIE
-// OTWIERA SIE PLIK DANYCH qvsys.SIW!"); the design application writes most of them in small
-// letters. Names are looked up without regard to case (support::resolve), so both spellings reach
-// one file; a file that does not exist yet is created in the spelling of the program that writes
-// it first. Each file keeps both spellings here until the two sides agree on one.
+// capitals (they name their files so in their failure texts: "12 NIE OTWIERA SIE PLIK DANYCH
+// qvsys.SIW!"); the design application names most of them in small letters in its messages. Both
+// keep those spellings for what they show. On disk each file has one spelling, `disk`, that both
+// sides open and create it by, so that a lookup finds it at once: the application's spelling for
+// the files only the application creates, the engines' for every file an engine may create (their
+// results, the status file, and qvsys.bel and qvsys.int, which Zelmor writes also where the
+// application did not). Names are still looked up without regard to case (support::resolve): a
+// file of another case, left by an older version or written by hand, is found too (after a read
+// of the folder); the engines rewrite it under the name it has, the application under `disk`.
 //
 // Each file is one record with its reader (over the file's text in memory) and its writer (to a
 // string), used by the design application and the engines alike:
@@ -24,30 +28,36 @@
 namespace exchange {
 
 struct FileName {
-    std::string_view engines;      // as the engines open, create and name it
-    std::string_view application;  // as the design application opens, creates and names it
+    std::string_view engines;      // as the engines name it in their texts
+    std::string_view application;  // as the design application names it in its messages
+    std::string_view disk;         // as both open and create it
 };
 
 // Written by the application for the engines.
-inline constexpr FileName kSectionFile{"qvsys.WEB", "qvsys.web"};  // section parameters
-inline constexpr FileName kForcesFile{"qvsys.SIW", "qvsys.siw"};   // internal forces
-inline constexpr FileName kSteelFile{"qvsys.STA", "qvsys.sta"};    // fd, Re, Rm
-inline constexpr FileName kRibsFile{"qvsys.ZEB", "qvsys.zeb"};     // rib spacings
-inline constexpr FileName kGirderFile{"qvsys.REB", "qvsys.reb"};   // girder of the girder picker
+inline constexpr FileName kSectionFile{"qvsys.WEB", "qvsys.web", "qvsys.web"};  // section parameters
+inline constexpr FileName kForcesFile{"qvsys.SIW", "qvsys.siw", "qvsys.siw"};   // internal forces
+inline constexpr FileName kSteelFile{"qvsys.STA", "qvsys.sta", "qvsys.sta"};    // fd, Re, Rm
+inline constexpr FileName kRibsFile{"qvsys.ZEB", "qvsys.zeb", "qvsys.zeb"};     // rib spacings
+inline constexpr FileName kGirderFile{"qvsys.REB", "qvsys.reb", "qvsys.reb"};   // girder of the girder picker
 // Written by the application and rewritten by the engines.
-inline constexpr FileName kStatusFile{"qvsys.KOM", "qvsys.kom"};           // status of the chain
-inline constexpr FileName kStabilityFile{"qvsys.STM", "qvsys.STM"};        // wall stability state and results
-inline constexpr FileName kNetSectionFile{"qvsys.POS", "qvsys.pos"};       // hole table, net-section ratio
-inline constexpr FileName kBucklingFile{"qvsys.SLU", "qvsys.slu"};         // buckling data and results
-inline constexpr FileName kLateralBucklingFile{"qvsys.BEL", "qvsys.bel"};  // lateral-torsional buckling
-inline constexpr FileName kInteractionFile{"qvsys.INT", "qvsys.int"};      // end moments, interaction results
+inline constexpr FileName kStatusFile{"qvsys.KOM", "qvsys.kom", "qvsys.KOM"};  // status of the chain
+inline constexpr FileName kStabilityFile{"qvsys.STM", "qvsys.STM",
+                                         "qvsys.STM"};  // wall stability state and results
+inline constexpr FileName kNetSectionFile{"qvsys.POS", "qvsys.pos",
+                                          "qvsys.pos"};  // hole table, net-section ratio
+inline constexpr FileName kBucklingFile{"qvsys.SLU", "qvsys.slu", "qvsys.slu"};  // buckling data and results
+inline constexpr FileName kLateralBucklingFile{"qvsys.BEL", "qvsys.bel",
+                                               "qvsys.BEL"};  // lateral-torsional buckling
+inline constexpr FileName kInteractionFile{"qvsys.INT", "qvsys.int",
+                                           "qvsys.INT"};  // end moments, interaction results
 // Written by the engines.
-inline constexpr FileName kPropertiesFile{"qvsys.PAR", "qvsys.par"};      // section properties
-inline constexpr FileName kFlagsFile{"qvsys.POP", "qvsys.POP"};           // shape flags
-inline constexpr FileName kWallsFile{"qvsys.TOS", "qvsys.TOS"};           // wall table
-inline constexpr FileName kPlasticReserveFile{"qvsys.WRP", "qvsys.wrp"};  // plastic reserve factors
-inline constexpr FileName kClassesFile{"qvsys.KLA", "qvsys.kla"};         // section classes
-inline constexpr FileName kResistanceFile{"qvsys.NPR", "qvsys.npr"};      // section resistances
-inline constexpr FileName kGirderInertiaFile{"qvsys.RYG", "qvsys.ryg"};   // girder second moments
+inline constexpr FileName kPropertiesFile{"qvsys.PAR", "qvsys.par", "qvsys.PAR"};  // section properties
+inline constexpr FileName kFlagsFile{"qvsys.POP", "qvsys.POP", "qvsys.POP"};       // shape flags
+inline constexpr FileName kWallsFile{"qvsys.TOS", "qvsys.TOS", "qvsys.TOS"};       // wall table
+inline constexpr FileName kPlasticReserveFile{"qvsys.WRP", "qvsys.wrp",
+                                              "qvsys.WRP"};                        // plastic reserve factors
+inline constexpr FileName kClassesFile{"qvsys.KLA", "qvsys.kla", "qvsys.KLA"};     // section classes
+inline constexpr FileName kResistanceFile{"qvsys.NPR", "qvsys.npr", "qvsys.NPR"};  // section resistances
+inline constexpr FileName kGirderInertiaFile{"qvsys.RYG", "qvsys.ryg", "qvsys.RYG"};  // girder second moments
 
 }  // namespace exchange

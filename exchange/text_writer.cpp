@@ -1,8 +1,8 @@
 #include "exchange/text_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "support/fixed_decimals.h"
@@ -27,9 +27,14 @@ std::string format_value(double value) { return support::format_decimals(value, 
 
 std::string format_field(double value, int width, int decimals) {
     if (!std::isfinite(value)) return {};
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-    return buffer;
+    // printf's "%*.*f" (correctly rounded, halves to even), with a point whatever the locale.
+    char buffer[512];  // the largest double has 309 integer digits
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                       std::clamp(decimals, 0, 100));
+    const auto length = static_cast<int>(written.ptr - buffer);
+    std::string text(static_cast<size_t>(std::max(width - length, 0)), ' ');
+    text.append(buffer, written.ptr);
+    return text;
 }
 
 std::string masked(double value, std::string_view mask, const support::Locale& locale) {

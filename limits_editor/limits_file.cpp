@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "limits_editor/limit_entry.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
@@ -162,9 +163,8 @@ std::string save_limits(const std::filesystem::path& folder, const LimitValues& 
     if (!in) return "Nie można otworzyć pliku konfiguracji " + path.string() + ".";
     std::ostringstream out;
     if (auto error = rewrite_limits(in, out, values, labels, path.string()); !error.empty()) return error;
-    if (!support::write_file_atomically(path, out.str())) {
-        return "Nie można zapisać pliku konfiguracji " + path.string() + ".";
-    }
+    if (const auto reason = support::write_user_file(path, out.str()))
+        return "Nie można zapisać pliku konfiguracji " + path.string() + " (" + *reason + ").";
     return {};
 }
 

@@ -5,9 +5,9 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/docx_parts.h"
-#include "platform/file_replace.h"
 #include "platform/png_encoder.h"
 #include "platform/zip_archive.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 
 namespace platform {
@@ -93,7 +93,7 @@ std::optional<WordFailure> WordDocument::SaveAs(const std::filesystem::path& Fil
     if (FileName.empty()) return WordFailure{"Nie podano nazwy dokumentu."};
     const auto archive = zip_parts(docx::package_parts(state_->content, std::time(nullptr)));
     if (!archive) return save_failure(FileName, archive.failure().text);
-    if (auto reason = replace_file(FileName, *archive)) return save_failure(FileName, *reason);
+    if (auto reason = support::write_user_file(FileName, *archive)) return save_failure(FileName, *reason);
     return std::nullopt;
 }
 

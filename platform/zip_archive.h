@@ -1,6 +1,6 @@
 #pragma once
 // A zip archive built in memory with libzip, so that it reaches the disk in one write (through
-// replace_file) and never half-made.
+// support::write_user_file) and never half-made.
 #include <string>
 #include <vector>
 

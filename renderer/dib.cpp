@@ -1,8 +1,9 @@
 #include "renderer/dib.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "support/file_io.h"
 
 namespace renderer {
 
@@ -90,10 +91,11 @@ std::variant<Dib, std::string> Dib::from_bytes(std::vector<std::uint8_t> bytes) 
 }
 
 std::variant<Dib, std::string> Dib::from_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string("the bitmap file cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::string("the bitmap file cannot be read");
+    // One sized read: a bitmap is hundreds of kilobytes, read on every page that shows it.
+    std::vector<std::uint8_t> bytes;
+    if (const int error = support::read_file(path, bytes))
+        return std::string(error == ENOENT ? "the bitmap file cannot be opened"
+                                           : "the bitmap file cannot be read");
     return from_bytes(std::move(bytes));
 }
 

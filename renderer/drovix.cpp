@@ -9,8 +9,8 @@
 #include "renderer/job_file.h"
 #include "renderer/outputs.h"
 #include "renderer/plot_renderer.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
-#include "support/text_lines.h"
 
 namespace renderer {
 
@@ -22,7 +22,9 @@ constexpr const char* kMetafileName = "$a1.emf";
 
 void write_result(const std::filesystem::path& folder, int result) {
     std::string text = DebugLog::i(result, 12) + "\r\n";
-    support::write_file_atomically(support::resolve(folder, kResultFile), text);
+    // An exchange file: the design application reads it once Drovix has ended; a write that
+    // fails leaves it absent, which reads as a failed plot.
+    (void)support::write_exchange_file(folder, kResultFile, text, support::OtherCase::keep_its_name);
 }
 
 // The print job's name: the plot file's name after its last folder separator or drive colon.

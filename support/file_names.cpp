@@ -1,34 +1,44 @@
 #include "support/file_names.h"
 
-#include <cctype>
-#include <system_error>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace support {
 
-bool iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::filesystem::path resolve_one(const std::filesystem::path& folder, const std::string& part) {
-    std::error_code ec;
-    const auto exact = folder / part;
-    if (std::filesystem::exists(exact, ec)) return exact;
-    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const auto entry_name = it->path().filename().string();
-        if (iequals(entry_name, part)) return folder / entry_name;
-    }
+    auto exact = folder / part;
+    struct stat st {};
+    if (::lstat(exact.c_str(), &st) == 0) return exact;
+    if (auto other = find_in_folder(folder, part)) return folder / *other;
     return exact;
 }
 
 }  // namespace
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+std::optional<std::string> find_in_folder(const std::filesystem::path& folder, std::string_view name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (iequals(entry->d_name, name)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
 
 std::filesystem::path resolve(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path result = folder;

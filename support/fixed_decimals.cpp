@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace support {
@@ -37,9 +36,12 @@ std::string format_decimals(double value, int decimals) {
     if (!std::isfinite(value)) return {};
     decimals = std::clamp(decimals, 0, 17);
     if (std::fabs(value) < 1e14) {
+        // Correctly rounded (halves to even) like printf's "%.*f", but with a point whatever the
+        // process's locale.
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-        std::string text(buffer);
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        std::string text(buffer, written.ptr);
         // A negative value that rounds to zero is written as zero.
         if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
         return text;

@@ -1,8 +1,8 @@
 #include "support/text_lines.h"
 
 #include <fstream>
-#include <system_error>
 
+#include "support/file_io.h"
 #include "support/file_names.h"
 
 namespace support {
@@ -33,26 +33,7 @@ std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::p
 }
 
 bool write_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
-    auto temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return !write_user_file(target, bytes);
 }
 
 }  // namespace support

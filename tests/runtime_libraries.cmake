@@ -1,13 +1,22 @@
-# Fails when a program needs a shared library beyond the C++ runtime (as ldd lists them): the
-# engines run on a machine with nothing else installed.
-#   cmake -DPROGRAMS=<program;...> -P runtime_libraries.cmake
+# Fails when a program needs a shared library it should not (as ldd lists them): the engines
+# run on a machine with nothing else installed.
+#   cmake -DPROGRAMS=<program;...> [-DSTATIC=ON] -P runtime_libraries.cmake
+# STATIC: every program must be a static executable (ldd: "not a dynamic executable"); else each
+# may need the C and C++ runtime (and the sanitizers' runtime), nothing more.
 cmake_minimum_required(VERSION 3.25)
-# The C and C++ runtime, and the sanitizers' runtime in the sanitizer build.
 set(runtime "^(linux-vdso|ld-linux-x86-64|libc|libm|libstdc\\+\\+|libgcc_s|libpthread|libdl|librt|libasan|libubsan)\\.so")
 set(problems "")
 foreach(program ${PROGRAMS})
-  execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+  execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
   get_filename_component(name ${program} NAME)
+  if(STATIC)
+    if(NOT "${listing}${errors}" MATCHES "not a dynamic executable")
+      string(APPEND problems "${name} is not a static executable: ${listing}${errors}\n")
+    else()
+      message(STATUS "${name}: not a dynamic executable")
+    endif()
+    continue()
+  endif()
   if(NOT status EQUAL 0)
     string(APPEND problems "${name}: ldd failed (${status})\n")
     continue()
@@ -29,5 +38,5 @@ foreach(program ${PROGRAMS})
   message(STATUS "${name}: ${shown}")
 endforeach()
 if(problems)
-  message(FATAL_ERROR "Programs that need more than the C++ runtime:\n${problems}")
+  message(FATAL_ERROR "Programs that need a library they should not:\n${problems}")
 endif()

@@ -274,7 +274,7 @@ private:
     // qvsys.kla as the run reads it; a missing file ends the run.
     std::optional<exchange::ClassesFile> classes() {
         const std::string_view nazwa = exchange::kClassesFile.application;
-        const std::optional<std::string> bytes = czytaj_plik(ctx_.program_dir, nazwa);
+        const std::optional<std::string> bytes = read_exchange_file(ctx_.program_dir, exchange::kClassesFile);
         if (!bytes) {
             trap(RodzajBledu::BrakPliku, brak_pliku(nazwa, ctx_.program_dir).text);
             return std::nullopt;

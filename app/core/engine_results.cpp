@@ -108,7 +108,7 @@ std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& p
 }
 
 StepResult Czytaj_par(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, exchange::kPropertiesFile.application);
+    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPropertiesFile);
     if (!bytes) return brak_pliku(exchange::kPropertiesFile.application, ctx.program_dir);
     const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
     const auto read = czytaj_wartosci_par(*bytes, wielogaleziowy);
@@ -149,7 +149,7 @@ StatusObliczen czytaj_status(std::string_view text) {
 
 Integer Czytaj_kom(Context& ctx) {
     StatusObliczen status;
-    if (const auto bytes = czytaj_plik(ctx.program_dir, exchange::kStatusFile.application)) {
+    if (const auto bytes = read_exchange_file(ctx.program_dir, exchange::kStatusFile)) {
         status = czytaj_status(*bytes);
     } else {
         status = {false, brak_pliku(exchange::kStatusFile.application, ctx.program_dir).text};
@@ -216,7 +216,7 @@ std::string zapisz_wrp(const QV11& qv, const exchange::PlasticReserve& wrp, cons
 }
 
 StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, exchange::kPlasticReserveFile.application);
+    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPlasticReserveFile);
     if (!bytes) return brak_pliku(exchange::kPlasticReserveFile.application, ctx.program_dir);
     const auto wrp = czytaj_wrp(*bytes);
     if (!wrp) return wrp.failure();
@@ -233,8 +233,8 @@ StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
         qv.Alfa_px = chosen(1);
         qv.Alfa_py = chosen(2);
     }
-    return zapisz_plik(ctx.program_dir, exchange::kPlasticReserveFile.application,
-                       zapisz_wrp(qv, *wrp, ctx.locale));
+    return write_exchange_file(ctx.program_dir, exchange::kPlasticReserveFile,
+                               zapisz_wrp(qv, *wrp, ctx.locale));
 }
 
 }  // namespace core

@@ -41,7 +41,7 @@ exchange::Brace stezenie(const QV11& qv, std::size_t s) {
 }
 
 StepResult zapisz(Context& ctx, const exchange::FileName& file, const std::string& bytes) {
-    return zapisz_plik(ctx.program_dir, file.application, bytes);
+    return write_exchange_file(ctx.program_dir, file, bytes);
 }
 
 }  // namespace

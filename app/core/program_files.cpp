@@ -1,12 +1,18 @@
 #include "app/core/program_files.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "support/file_io.h"
 #include "support/file_names.h"
-#include "support/text_lines.h"
 
 namespace core {
+
+namespace {
+
+Failure cannot_write(std::string_view name, const std::filesystem::path& folder, const std::string& reason) {
+    return {"Nie można zapisać pliku " + std::string(name) + " w folderze programu " + folder.string() +
+            " (" + reason + ")."};
+}
+
+}  // namespace
 
 Failure brak_pliku(std::string_view name, const std::filesystem::path& folder) {
     return {"Nie znaleziono pliku " + std::string(name) + " w folderze programu " + folder.string() + "."};
@@ -20,15 +26,30 @@ Failure blad_czytania(std::string_view name, const exchange::Unreadable& where) 
 }
 
 std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std::string_view name) {
-    std::ifstream file(support::resolve(folder, name), std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (support::read_file(support::resolve(folder, name), bytes) != 0) return std::nullopt;
+    return bytes;
 }
 
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
-    if (support::write_file_atomically(support::resolve(folder, name), bytes)) return std::nullopt;
-    return Failure{"Nie można zapisać pliku " + std::string(name) + " w folderze programu " +
-                   folder.string() + "."};
+    if (const auto reason = support::write_user_file(support::resolve(folder, name), bytes))
+        return cannot_write(name, folder, *reason);
+    return std::nullopt;
+}
+
+std::optional<std::string> read_exchange_file(const std::filesystem::path& folder,
+                                              const exchange::FileName& file) {
+    return czytaj_plik(folder, file.disk);
+}
+
+StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,
+                               std::string_view bytes) {
+    // A file of another case, left by an older version, is replaced under the one spelling, so that
+    // the next lookup on either side finds it at once.
+    if (const auto reason =
+            support::write_exchange_file(folder, file.disk, bytes, support::OtherCase::take_this_name))
+        return cannot_write(file.application, folder, *reason);
+    return std::nullopt;
 }
 
 }  // namespace core

@@ -1,14 +1,19 @@
 #pragma once
 // Opening and writing the files of the program folder, at the edge of the readers and writers:
-// the name is found without regard to case, a file is read whole, and a file is written through
-// a temporary file in the same folder renamed over the old one, so a failed write never leaves
-// a half-written file behind.
+// the name is found without regard to case and a file is read whole. Two kinds of file are
+// written two ways (support/file_io.h):
+// - the user's own files (qvsys.cfg, qvsys.we2, the hand-over files Kastrel.MS*) by `zapisz_plik`:
+//   a temporary file renamed over the old one, so the file is never missing or half-written;
+// - the exchange files for the engines by `write_exchange_file`, under the one spelling both sides
+//   use (exchange/file_names.h): the old file removed, the new one put in its place, without
+//   waiting for the disk. Results are read back by `read_exchange_file`, by the same spelling.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/core/context.h"
+#include "exchange/file_names.h"
 #include "exchange/text.h"
 
 namespace core {
@@ -23,7 +28,14 @@ Failure blad_czytania(std::string_view name, const exchange::Unreadable& where);
 // The bytes of a file of the folder; nullopt when it cannot be opened.
 std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std::string_view name);
 
-// Writes a file of the folder in full (temporary file, then rename); the failure says which file.
+// Writes a file of the user's in full (temporary file, then rename); the failure names the file
+// and says why.
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
+
+// An exchange file, by its spelling on disk; the failure names it as the application does.
+std::optional<std::string> read_exchange_file(const std::filesystem::path& folder,
+                                              const exchange::FileName& file);
+StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,
+                               std::string_view bytes);
 
 }  // namespace core

@@ -124,7 +124,7 @@ PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
 }
 
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, exchange::kPropertiesFile.application);
+    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPropertiesFile);
     if (!bytes) return brak_pliku(exchange::kPropertiesFile.application, ctx.program_dir);
     qv.Grubosc_max = thickness_from_par(*bytes);
     qv.Stal_wlasna = 0;
@@ -155,8 +155,8 @@ void write_sta(std::ostream& out, const QV11& qv, const support::Locale& locale)
 }
 
 StepResult Zapisz_sta(const QV11& qv, Context& ctx) {
-    return zapisz_plik(ctx.program_dir, exchange::kSteelFile.application,
-                       exchange::write_steel_file({qv.Stal_fd, qv.Stal_Re, qv.Stal_Rm}, ctx.locale));
+    return write_exchange_file(ctx.program_dir, exchange::kSteelFile,
+                               exchange::write_steel_file({qv.Stal_fd, qv.Stal_Re, qv.Stal_Rm}, ctx.locale));
 }
 
 }  // namespace core

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 
 #include "app/tests/program_session.h"
+#include "support/file_io.h"
+#include "support/file_names.h"
 
 namespace {
 
@@ -65,10 +67,18 @@ TEST_F(Koniec, RefusesWhileNoSectionIsChosen) {
     EXPECT_EQ(file_bytes("Kastrel.MS0"), ms0);
 }
 
+// Every write of the configuration fails as a full disk would, once its temporary file exists.
+bool configuration_write_fails(support::WriteStep step, const fs::path& target) {
+    return step == support::WriteStep::created_temporary &&
+           support::iequals(target.filename().string(), "qvsys.cfg");
+}
+
 TEST_F(Koniec, AFileThatCannotBeWrittenLetsTheUserStay) {
     auto s = start_session();
-    // A folder where the configuration's temporary file goes: the configuration cannot be written.
-    fs::create_directories(folder_.path() / "qvsys.cfg.tmp" / "x");
+    support::set_write_step_hook(configuration_write_fails);
+    struct HookOff {
+        ~HookOff() { support::set_write_step_hook(nullptr); }
+    } hook_off;
     const std::string cfg = file_bytes("qvsys.cfg");
     s->services.msg_answers.push_back(ui::vbNo);
     EXPECT_FALSE(end_program(*s));

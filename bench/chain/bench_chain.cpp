@@ -1,42 +1,87 @@
 // The member-check chain Ferrad, Lumbra, Quorat, Morgat, Varnok, Pirvex, Sendal, Zelmor on an
-// IPE 200 column in compression and bending with lateral-torsional buckling:
-// - the whole chain as eight started programs, as the design application runs it;
-// - the floor: eight starts of a program that does nothing, and the chain's ratio to it;
-// - each engine's `run` in process.
+// IPE 200 column in compression and bending with lateral-torsional buckling, in a copy of the
+// whole program folder (programs, catalogues, pictures), as the design application runs it:
+// - chain_vs_floors: rounds of the chain as eight started programs, eight starts of an empty
+//   program linked static and eight of the same program linked dynamically, in turn, so that
+//   all three see the same machine load. Medians over the rounds of the wall time and of the
+//   children's CPU time (wait4), and the chain's ratio to each floor;
+// - each engine's `run` in process (Bolvan and Tessin too, on a girder and a hole table): wall
+//   and CPU time, and the instructions retired where the kernel counts them for this process.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <linux/perf_event.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engines/bolvan/bolvan.h"
 #include "engines/ferrad/ferrad.h"
 #include "engines/lumbra/lumbra.h"
 #include "engines/morgat/morgat.h"
 #include "engines/pirvex/pirvex.h"
 #include "engines/quorat/quorat.h"
 #include "engines/sendal/sendal.h"
+#include "engines/tessin/tessin.h"
 #include "engines/varnok/varnok.h"
 #include "engines/zelmor/zelmor.h"
+#include "exchange/file_names.h"
+#include "support/file_names.h"
 #include "tests/support/app_files.h"
-#include "tests/support/run_program.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using kastrel_test::ProgramFolder;
 
 const std::vector<std::string> kChain{"Ferrad", "Lumbra", "Quorat", "Morgat",
                                       "Varnok", "Pirvex", "Sendal", "Zelmor"};
 
-// A program folder with the shipped catalogues and the inputs of the check.
+// Wall and CPU seconds of a piece of work.
+struct Cost {
+    double wall = 0, cpu = 0;
+};
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+}
+
+// Starts `program` in `folder` and waits for it; adds the child's CPU time (wait4) to `cpu`.
+bool run_counted(const fs::path& program, const fs::path& folder, double& cpu) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    cpu += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A copy of the whole program folder with the inputs of the check.
 class ChainFolder : public ProgramFolder {
 public:
     ChainFolder() {
-        for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DIR)) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".WAL" || ext == ".wal"))
-                std::filesystem::copy_file(entry.path(), path() / entry.path().filename());
-        }
+        for (const auto& entry : fs::directory_iterator(PROGRAM_DIR))
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), path() / entry.path().filename());
+        entries_ = static_cast<int>(std::distance(fs::directory_iterator(path()), fs::directory_iterator()));
         using namespace kastrel_test;
         write_rolled_web(path(), 1, 3, 7);  // IPE 200
         Forces f;
@@ -49,90 +94,161 @@ public:
         ltb.l1_mm = 3000;
         write_lines("qvsys.bel", bel_file(ltb));
         write_lines("qvsys.int", int_file(4, 0, 20, 4, 0, 0));
+        // For Tessin: a 22 mm hole in each flange outstand; for Bolvan: an IPE 200 girder.
+        write_lines("qvsys.pos",
+                    pos_holes({{1, 22, 0, 0}, {1, 22, 0, 0}, {0, 0, 0, 0}, {1, 22, 0, 0}, {1, 22, 0, 0}}));
+        write_lines("qvsys.reb", {"1", "1   LWSKw1", "1   LWSKw2", "3   LWSKw3", "7   LWSKw4"});
+        name_inputs_as_the_application_does();
+    }
+    int entries() const { return entries_; }
+
+    bool run_chain(Cost& cost) const {
+        return timed(cost, [&](double& cpu) {
+            for (const auto& engine : kChain)
+                if (!run_counted(path() / engine, path(), cpu)) return false;
+            return true;
+        });
+    }
+    // Eight starts of `program`, as many as the chain has engines.
+    bool run_floor(const char* program, Cost& cost) const {
+        return timed(cost, [&](double& cpu) {
+            for (size_t i = 0; i < kChain.size(); ++i)
+                if (!run_counted(program, path(), cpu)) return false;
+            return true;
+        });
     }
 
-    // The chain as started programs; false when a program could not be run.
-    bool run_chain() const {
-        for (const auto& engine : kChain)
-            if (kastrel_test::run_program(std::filesystem::path(PROGRAM_DIR) / engine, path()) != 0)
-                return false;
-        return true;
+private:
+    // The fixtures write some inputs in another case than the one spelling the application and the
+    // engines share; renamed to it, so that no lookup reads the folder, as in a real check.
+    void name_inputs_as_the_application_does() const {
+        for (const exchange::FileName& file :
+             {exchange::kSectionFile, exchange::kForcesFile, exchange::kSteelFile, exchange::kRibsFile,
+              exchange::kGirderFile, exchange::kStatusFile, exchange::kStabilityFile,
+              exchange::kNetSectionFile, exchange::kBucklingFile, exchange::kLateralBucklingFile,
+              exchange::kInteractionFile}) {
+            const auto found = support::resolve(path(), file.disk);
+            if (found.filename() != file.disk) fs::rename(found, path() / file.disk);
+        }
     }
-    bool run_floor() const {
-        for (size_t i = 0; i < kChain.size(); ++i)
-            if (kastrel_test::run_program(NOOP_PROGRAM, path()) != 0) return false;
-        return true;
+
+    template <class Work>
+    static bool timed(Cost& cost, Work work) {
+        const auto start = std::chrono::steady_clock::now();
+        double cpu = 0;
+        const bool ok = work(cpu);
+        cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cost.cpu = cpu;
+        return ok;
     }
+    int entries_ = 0;
 };
 
-double seconds_of(const std::function<bool()>& work, bool& ok) {
-    const auto start = std::chrono::steady_clock::now();
-    ok = work() && ok;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-void chain_as_processes(benchmark::State& state) {
+// Each iteration is one round: the chain (its wall time is the iteration's), the static floor
+// and the dynamic floor, the order turning from round to round.
+void chain_vs_floors(benchmark::State& state) {
     ChainFolder folder;
-    for (auto _ : state) {
-        if (!folder.run_chain()) {
-            state.SkipWithError("an engine could not be started");
-            return;
-        }
-    }
-    if (folder.status() != "0") state.SkipWithError(("the chain failed: " + folder.status()).c_str());
-}
-
-void floor_processes(benchmark::State& state) {
-    ChainFolder folder;
-    for (auto _ : state) {
-        if (!folder.run_floor()) {
-            state.SkipWithError("the empty program could not be started");
-            return;
-        }
-    }
-}
-
-// Each iteration: the chain (its time is the iteration's) and the floor right after it, so
-// that both see the same machine load; the ratio of the totals is reported.
-void chain_over_floor(benchmark::State& state) {
-    ChainFolder folder;
-    double chain = 0, floor = 0;
+    std::array<std::vector<double>, 3> wall, cpu;  // chain, static floor, dynamic floor
     bool ok = true;
+    int round = 0;
     for (auto _ : state) {
-        const double c = seconds_of([&] { return folder.run_chain(); }, ok);
-        floor += seconds_of([&] { return folder.run_floor(); }, ok);
-        chain += c;
-        state.SetIterationTime(c);
+        for (int k = 0; k < 3; ++k) {
+            const int which = (round + k) % 3;
+            Cost c;
+            if (which == 0) ok = folder.run_chain(c) && ok;
+            if (which == 1) ok = folder.run_floor(NOOP_STATIC, c) && ok;
+            if (which == 2) ok = folder.run_floor(NOOP_DYNAMIC, c) && ok;
+            wall[static_cast<size_t>(which)].push_back(c.wall);
+            cpu[static_cast<size_t>(which)].push_back(c.cpu);
+            if (which == 0) state.SetIterationTime(c.wall);
+        }
+        ++round;
     }
-    if (!ok) state.SkipWithError("a program could not be started");
-    state.counters["floor_ms"] = benchmark::Counter(1000 * floor / static_cast<double>(state.iterations()));
-    state.counters["chain_over_floor"] = floor > 0 ? chain / floor : 0;
+    if (!ok) state.SkipWithError("a program could not be started or failed");
+    if (folder.status() != "0") state.SkipWithError(("the chain failed: " + folder.status()).c_str());
+    const double chain = median(wall[0]), floor_static = median(wall[1]), floor_dynamic = median(wall[2]);
+    state.counters["entries"] = folder.entries();
+    state.counters["chain_ms"] = 1000 * chain;
+    state.counters["chain_cpu_ms"] = 1000 * median(cpu[0]);
+    state.counters["static_ms"] = 1000 * floor_static;
+    state.counters["static_cpu_ms"] = 1000 * median(cpu[1]);
+    state.counters["dynamic_ms"] = 1000 * floor_dynamic;
+    state.counters["dynamic_cpu_ms"] = 1000 * median(cpu[2]);
+    state.counters["over_static"] = floor_static > 0 ? chain / floor_static : 0;
+    state.counters["over_dynamic"] = floor_dynamic > 0 ? chain / floor_dynamic : 0;
 }
+
+// Instructions retired by this process in user and kernel mode, where the kernel counts them.
+class InstructionCounter {
+public:
+    InstructionCounter() {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof attr;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool available() const { return fd_ >= 0; }
+    void start() const {
+        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    std::uint64_t stop() const {
+        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+        std::uint64_t count = 0;
+        return read(fd_, &count, sizeof count) == sizeof count ? count : 0;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 // One engine's `run` in process, in a folder where the whole chain has run once.
-void engine_in_process(benchmark::State& state, void (*run)(const std::filesystem::path&)) {
+void engine_in_process(benchmark::State& state, void (*run)(const fs::path&)) {
     ChainFolder folder;
-    if (!folder.run_chain() || folder.status() != "0") {
+    Cost unused;
+    if (!folder.run_chain(unused) || folder.status() != "0") {
         state.SkipWithError("the chain did not run");
         return;
     }
-    for (auto _ : state) run(folder.path());
+    const InstructionCounter counter;
+    std::uint64_t instructions = 0;
+    for (auto _ : state) {
+        if (counter.available()) counter.start();
+        run(folder.path());
+        if (counter.available()) instructions += counter.stop();
+    }
+    if (folder.status() != "0") state.SkipWithError(("the engine failed: " + folder.status()).c_str());
+    if (counter.available())
+        state.counters["instructions"] =
+            static_cast<double>(instructions) / static_cast<double>(state.iterations());
 }
 
-void ferrad_run(const std::filesystem::path& p) { engines::ferrad::run(p); }
-void lumbra_run(const std::filesystem::path& p) { engines::lumbra::run(p); }
-void quorat_run(const std::filesystem::path& p) { engines::quorat::run(p); }
-void morgat_run(const std::filesystem::path& p) { engines::morgat::run(p); }
-void varnok_run(const std::filesystem::path& p) { engines::varnok::run(p); }
-void pirvex_run(const std::filesystem::path& p) { engines::pirvex::run(p); }
-void sendal_run(const std::filesystem::path& p) { engines::sendal::run(p); }
-void zelmor_run(const std::filesystem::path& p) { engines::zelmor::run(p); }
+void ferrad_run(const fs::path& p) { engines::ferrad::run(p); }
+void lumbra_run(const fs::path& p) { engines::lumbra::run(p); }
+void quorat_run(const fs::path& p) { engines::quorat::run(p); }
+void morgat_run(const fs::path& p) { engines::morgat::run(p); }
+void varnok_run(const fs::path& p) { engines::varnok::run(p); }
+void pirvex_run(const fs::path& p) { engines::pirvex::run(p); }
+void sendal_run(const fs::path& p) { engines::sendal::run(p); }
+void zelmor_run(const fs::path& p) { engines::zelmor::run(p); }
+void tessin_run(const fs::path& p) { engines::tessin::run(p); }
+void bolvan_run(const fs::path& p) { engines::bolvan::run(p); }
 
 }  // namespace
 
-BENCHMARK(chain_as_processes)->Unit(benchmark::kMillisecond);
-BENCHMARK(floor_processes)->Unit(benchmark::kMillisecond);
-BENCHMARK(chain_over_floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(chain_vs_floors)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(engine_in_process, Ferrad, ferrad_run)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Lumbra, lumbra_run)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Quorat, quorat_run)->Unit(benchmark::kMicrosecond);
@@ -141,5 +257,7 @@ BENCHMARK_CAPTURE(engine_in_process, Varnok, varnok_run)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(engine_in_process, Pirvex, pirvex_run)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Sendal, sendal_run)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Zelmor, zelmor_run)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_in_process, Tessin, tessin_run)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_in_process, Bolvan, bolvan_run)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -17,8 +17,8 @@ constexpr std::array<CatalogueFamily, 21> kFamilies{{
     {G::I, 6, "DHAA.WAL", 11, "HAA", 16},
     {G::I, 7, "DHEM.WAL", 11, "HEM", 17},
     {G::I, 8, "DHLX.WAL", 11, "HIN", 18},
-    {G::I, 9, "DHIN.WAL", 11, "HIN", 19},
-    {G::Channel, 1, "CNOR.WAL", 13, "", 11},
+    {G::I, 9, "DHIN.WAL", 11, "HIN", 19, "DHin.WAL"},
+    {G::Channel, 1, "CNOR.WAL", 13, "", 11, "Cnor.WAL"},
     {G::Channel, 2, "CNOP.WAL", 13, "", 11},
     {G::Channel, 3, "CEKO.WAL", 13, "[", 12},
     {G::Channel, 4, "CROW.WAL", 13, "[", 16},
@@ -29,7 +29,7 @@ constexpr std::array<CatalogueFamily, 21> kFamilies{{
     {G::Tee, 5, "THEA.WAL", 12, "1/2HEA", 8},
     {G::Tee, 6, "TWYS.WAL", 12, "T", 9},
     // The angle templates carry their own family code.
-    {G::Angle, 1, "KROW.WAL", 7, "L", 0},
+    {G::Angle, 1, "KROW.WAL", 7, "L", 0, "Krow.WAL"},
     {G::Angle, 2, "KNRO.WAL", 10, "L", 0},
 }};
 
@@ -63,7 +63,7 @@ CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t recor
 
 std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family,
                                                   std::int64_t record) {
-    auto file = run.open(family.file);
+    auto file = run.open(family.file, family.disk_name());
     if (!file) return std::nullopt;
     CatalogueRow row = read_catalogue_row(*file, family.numbers, record);
     if (!run.ok()) return std::nullopt;

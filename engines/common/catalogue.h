@@ -22,11 +22,15 @@ enum class ProfileGroup { I = 1, Channel = 2, Tee = 3, Angle = 4 };
 
 struct CatalogueFamily {
     ProfileGroup group;
-    int family;               // number within the group
-    std::string_view file;    // bare upper-case name, "DIPE.WAL"
-    int numbers;              // numbers on a row
-    std::string_view prefix;  // put before the designation
-    int family_code;          // flag 2 of the section flags (0: the group template's own)
+    int family;                  // number within the group
+    std::string_view file;       // bare upper-case name, "DIPE.WAL"
+    int numbers;                 // numbers on a row
+    std::string_view prefix;     // put before the designation
+    int family_code;             // flag 2 of the section flags (0: the group template's own)
+    std::string_view shipped{};  // the name the program folder holds it under, where its case differs
+
+    // The spelling the file is opened by first (support::resolve finds any other case).
+    std::string_view disk_name() const { return shipped.empty() ? file : shipped; }
 };
 
 // The family of a group, or nothing for a number outside the group's range.

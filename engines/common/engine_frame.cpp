@@ -1,31 +1,41 @@
 #include "engines/common/engine_frame.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
+#include "support/file_io.h"
 #include "support/file_names.h"
-#include "support/text_lines.h"
 
 namespace engines {
 
-std::optional<std::string> EngineRun::read_bytes(std::string_view name) const {
-    const auto path = support::resolve(folder_, name);
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+namespace {
+
+// A file found in another case is rewritten under its own name: the engines' outputs keep the
+// names they have always had.
+constexpr auto kOtherCase = support::OtherCase::keep_its_name;
+
+}  // namespace
+
+InputBytes EngineRun::read_file(std::string_view name) const {
+    InputBytes in = read_input_file(folder_ / name);
+    if (in.outcome == InputBytes::Outcome::missing) {
+        if (const auto other = support::find_in_folder(folder_, name)) in = read_input_file(folder_ / *other);
+    }
+    return in;
 }
 
-std::optional<InputFile> EngineRun::open(std::string_view name) {
-    auto bytes = read_bytes(name);
-    if (!bytes) {
+std::optional<std::string> EngineRun::read_bytes(std::string_view name) const {
+    InputBytes in = read_file(name);
+    if (in.outcome != InputBytes::Outcome::read) return std::nullopt;
+    return std::move(in.bytes);
+}
+
+std::optional<InputFile> EngineRun::open(std::string_view name, std::string_view disk_name) {
+    InputBytes in = read_file(disk_name);
+    if (in.outcome != InputBytes::Outcome::read) {
         fail(open_failure_text(name));
         return std::nullopt;
     }
-    return InputFile(std::move(*bytes), engine_, std::string(name), status_);
+    return InputFile(std::move(in.bytes), engine_, std::string(name), status_);
 }
 
 bool EngineRun::write_results(std::initializer_list<const ResultFile*> files) {
@@ -40,7 +50,7 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
         }
     }
     for (const ResultFile* file : files) {
-        if (!support::write_file_atomically(support::resolve(folder_, file->name()), file->bytes())) {
+        if (support::write_exchange_file(folder_, file->disk_name(), file->bytes(), kOtherCase)) {
             fail(write_failure_text(file->name()));
             return false;
         }
@@ -49,18 +59,18 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
 }
 
 void EngineRun::read_status_file() {
-    const auto bytes = read_bytes(exchange::kStatusFile.engines);
-    if (!bytes) {
+    InputBytes in = read_file(exchange::kStatusFile.disk);
+    if (in.outcome != InputBytes::Outcome::read) {
         fail(open_failure_text(exchange::kStatusFile.engines));
         status_.message.clear();
         return;
     }
-    status_ = exchange::read_status_file(*bytes);
+    status_ = exchange::read_status_file(in.bytes);
 }
 
 bool EngineRun::write_status_file() const {
-    return support::write_file_atomically(support::resolve(folder_, exchange::kStatusFile.engines),
-                                          exchange::write_status_file(status_));
+    return !support::write_exchange_file(folder_, exchange::kStatusFile.disk,
+                                         exchange::write_status_file(status_), kOtherCase);
 }
 
 void run_engine(const std::filesystem::path& folder, Engine engine,

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "engines/common/input_file.h"
+#include "engines/common/input_open.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "exchange/file_names.h"
@@ -67,17 +68,20 @@ public:
     // `Otworz_dane`: opens a file of the working folder by its name, compared without regard
     // to case, and reads it whole. When it cannot be opened the status becomes "12 NIE OTWIERA
     // SIE PLIK DANYCH <name>!" and nothing is returned. The reader refers to this run's status.
-    std::optional<InputFile> open(std::string_view name);
-    std::optional<InputFile> open(const exchange::FileName& file) { return open(file.engines); }
+    // `disk_name` is the spelling the file is created under (looked up first; the texts name it
+    // `name`).
+    std::optional<InputFile> open(std::string_view name, std::string_view disk_name);
+    std::optional<InputFile> open(std::string_view name) { return open(name, name); }
+    std::optional<InputFile> open(const exchange::FileName& file) { return open(file.engines, file.disk); }
     // The bytes of a file of the folder, the status left as it is; nothing when it cannot be
     // opened.
     std::optional<std::string> read_bytes(std::string_view name) const;
 
-    // Writes result files in the given order, each whole (through a temporary file renamed over
-    // the old one). Before anything is written every file is checked for an infinite or
-    // undefined value (status "20 ..." naming the quantity; nothing written). A file that cannot
-    // be written sets "18 NIE ZAPISUJE SIE PLIK WYNIKOW <name>!" and the later files are
-    // skipped. Returns true when all were written.
+    // Writes result files in the given order, each whole (support::write_exchange_file: the old
+    // file removed, a temporary file renamed in its place). Before anything is written every file is checked
+    // for an infinite or undefined value (status "20 ..." naming the quantity; nothing written). A file that
+    // cannot be written sets "18 NIE ZAPISUJE SIE PLIK WYNIKOW <name>!" and the later files are skipped.
+    // Returns true when all were written.
     bool write_results(std::initializer_list<const ResultFile*> files);
     bool write_results(const std::vector<const ResultFile*>& files);
 
@@ -87,6 +91,9 @@ public:
     bool write_status_file() const;
 
 private:
+    // The file by the spelling asked for, and only when that is missing by another case.
+    InputBytes read_file(std::string_view name) const;
+
     std::filesystem::path folder_;
     Engine engine_;
     Status status_;

@@ -1,5 +1,6 @@
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engines/common/buckling_factor.h"
@@ -10,9 +11,12 @@ namespace engines::pirvex {
 
 std::string exponent_text(double value) {
     // Fifteen significant digits and a four-digit exponent; a blank stands for the plus sign.
+    // printf's "%.14E", with a point whatever the locale: to_chars's letters in capitals.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14E", std::fabs(value));
-    std::string text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    std::string text(buffer, written.ptr);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const auto e = text.find('E');
     if (e == std::string::npos) return text;
     const char sign = text[e + 1];

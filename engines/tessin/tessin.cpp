@@ -34,7 +34,7 @@ ResultFile pos_file(const exchange::Text& input, const std::optional<double>& ra
 // takes a ratio of an earlier run for this one. The status is left as it is (a file that
 // cannot be read is then simply not rewritten).
 void write_not_computed(EngineRun& run) {
-    const auto bytes = run.read_bytes(exchange::kNetSectionFile.engines);
+    const auto bytes = run.read_bytes(exchange::kNetSectionFile.disk);
     if (!bytes) return;
     const ResultFile pos = pos_file(exchange::Text(*bytes), std::nullopt);
     run.write_results({&pos});

@@ -2,10 +2,15 @@
 #include "exchange/text_writer.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+
+#include "support/fixed_decimals.h"
+#include "support/tests/number_sample.h"
 
 namespace exchange {
 namespace {
@@ -63,6 +68,39 @@ TEST(TextWriter, NonFiniteValueIsNamedNeverWritten) {
 TEST(TextWriter, FieldRightAligned) {
     EXPECT_EQ(format_field(-1.5, 12, 6), "   -1.500000");
     EXPECT_EQ(format_field(0.0, 12, 6), "    0.000000");
+    EXPECT_EQ(format_field(-0.0, 8, 2), "   -0.00");  // as printf writes it
+    EXPECT_EQ(format_field(0.125, 0, 2), "0.12");     // an exact half rounds to even
+}
+
+// The field as printf's "%*.*f" wrote it before (in the C locale), on a large sample of values,
+// widths and decimals.
+TEST(TextWriter, FieldIsWhatPrintfWroteOnALargeSample) {
+    const support::testing::CNumericLocale c;
+    support::testing::NumberSample sample(12);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < support::testing::number_sample_size(); ++i) {
+        const double value = sample.next();
+        const int width = sample.between(0, 14), decimals = sample.between(0, 8);
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%*.*f", width, decimals, value);
+        if (format_field(value, width, decimals) != expected && ++differ <= 10)
+            ADD_FAILURE() << std::hexfloat << value << " in %" << width << "." << decimals
+                          << "f: " << format_field(value, width, decimals) << " instead of " << expected;
+    }
+    EXPECT_EQ(differ, 0u);
+}
+
+// Under a locale with a decimal comma the files still carry a point (printf would have followed
+// the locale).
+TEST(TextWriter, NumbersKeepThePointUnderACommaLocale) {
+    const locale_t polish = newlocale(LC_ALL_MASK, "pl_PL.UTF-8", nullptr);
+    if (!polish) GTEST_SKIP() << "no pl_PL locale installed";
+    const locale_t previous = uselocale(polish);
+    const std::string field = format_field(2.5, 8, 3), decimals = support::format_decimals(2.5, 2);
+    uselocale(previous);
+    freelocale(polish);
+    EXPECT_EQ(field, "   2.500");
+    EXPECT_EQ(decimals, "2.50");
 }
 
 }  // namespace

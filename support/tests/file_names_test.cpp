@@ -29,7 +29,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResolveTest,
                          ::testing::Values(ResolveCase{"DHin.WAL", "DHIN.WAL", "DHin.WAL"},
                                            ResolveCase{"qvsys.web", "qvsys.WEB", "qvsys.web"},
                                            ResolveCase{"", "qvsys.New", "qvsys.New"},
-                                           ResolveCase{"qvsys.web", "qvsys.we2", "qvsys.we2"}));
+                                           ResolveCase{"qvsys.web", "qvsys.we2", "qvsys.we2"},
+                                           ResolveCase{"qvsys.PAR", "qvsys.PAR", "qvsys.PAR"}));
+
+// The folder is read only when the exact name is missing: an entry of the exact name wins over
+// one of another case.
+TEST(Resolve, PrefersTheExactName) {
+    support::TempFolder folder;
+    std::ofstream(folder.path() / "qvsys.KOM") << "x";
+    std::ofstream(folder.path() / "qvsys.kom") << "y";
+    EXPECT_EQ(support::resolve(folder.path(), "qvsys.kom"), folder.path() / "qvsys.kom");
+    EXPECT_EQ(support::resolve(folder.path(), "qvsys.KOM"), folder.path() / "qvsys.KOM");
+    EXPECT_EQ(support::find_in_folder(folder.path(), "QVSYS.WEB"), std::nullopt);
+    EXPECT_EQ(support::find_in_folder(folder.path() / "missing", "qvsys.kom"), std::nullopt);
+}
 
 TEST(TextLines, ReadsCrLfAndLfAndWritesCrLf) {
     std::istringstream in("one\r\ntwo\nthree\r\n\r\nlast");
@@ -42,22 +55,6 @@ TEST(TextLines, ReadsCrLfAndLfAndWritesCrLf) {
     std::ostringstream out;
     support::write_line(out, "a");
     EXPECT_EQ(out.str(), "a\r\n");
-}
-
-TEST(TextLines, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
-    support::TempFolder folder;
-    const auto target = folder.path() / "qvsys.cfg";
-    std::ofstream(target) << "old";
-    ASSERT_TRUE(support::write_file_atomically(target, "new\r\n"));
-    std::ifstream in(target, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), "new\r\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "qvsys.cfg.tmp"));
-}
-
-TEST(TextLines, AtomicWriteIntoMissingFolderFailsWithoutTouchingAnything) {
-    EXPECT_FALSE(support::write_file_atomically("/nonexistent-folder-kastrel/qvsys.cfg", "x"));
 }
 
 }  // namespace

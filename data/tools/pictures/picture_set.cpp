@@ -10,7 +10,7 @@
 #include "data/tools/pictures/formula_pictures.h"
 #include "data/tools/pictures/members.h"
 #include "data/tools/pictures/report_pictures.h"
-#include "support/text_lines.h"
+#include "support/file_io.h"
 
 namespace pictures {
 namespace {
@@ -298,9 +298,9 @@ std::string write_pictures(const std::filesystem::path& folder) {
         std::vector<std::string> names{spec.file_name};
         names.insert(names.end(), spec.also_as.begin(), spec.also_as.end());
         for (const auto& name : names) {
-            if (!support::write_file_atomically(folder / name,
-                                                std::string_view(bytes.constData(), bytes.size()))) {
-                return "cannot write " + (folder / name).string();
+            if (const auto reason = support::write_user_file(
+                    folder / name, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+                return "cannot write " + (folder / name).string() + ": " + *reason;
             }
         }
     }

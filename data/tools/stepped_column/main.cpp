@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "data/tools/stepped_column/factor_table.h"
-#include "support/text_lines.h"
+#include "support/file_io.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto target = std::filesystem::path(argv[1]) / data_tools::kFactorTableName;
-    if (!support::write_file_atomically(target, data_tools::factor_table_text(*table))) {
-        std::cerr << "cannot write " << target << "\n";
+    if (const auto reason = support::write_user_file(target, data_tools::factor_table_text(*table))) {
+        std::cerr << "cannot write " << target << ": " << *reason << "\n";
         return 1;
     }
     return 0;

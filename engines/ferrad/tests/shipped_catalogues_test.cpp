@@ -37,9 +37,10 @@ TEST(ShippedCatalogues, EveryRowOfEveryFamilyGivesASection) {
         for (int family = 1; family <= 9; ++family) {
             const CatalogueFamily* fam = find_catalogue_family(group, family);
             if (!fam) continue;
-            const auto rows = support::resolve(f.path(), std::string(fam->file));
+            // Shipped under the spelling the engines open first, so that no lookup reads the folder.
+            const auto rows = f.path() / fam->disk_name();
             if (!std::filesystem::exists(rows)) {
-                ADD_FAILURE() << fam->file << " is not shipped";
+                ADD_FAILURE() << fam->disk_name() << " is not shipped under that name";
                 continue;
             }
             const int count = static_cast<int>(f.lines(rows.filename().string()).size()) - 2;

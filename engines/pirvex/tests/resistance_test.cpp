@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engines/common/result_file.h"
 #include "engines/pirvex/resistance_steps.h"
+#include "support/tests/number_sample.h"
 #include "tests/engine_fixtures.h"
 
 namespace engines::pirvex {
@@ -147,6 +149,30 @@ TEST(EffectiveForces, ShiftTurnAndTinyValues) {
 TEST(Branches, ExponentTextOfSlenderness) {
     EXPECT_EQ(exponent_text(150.0), " 1.50000000000000E+0002");
     EXPECT_EQ(exponent_text(0.5), " 5.00000000000000E-0001");
+    EXPECT_EQ(exponent_text(-1e300), "-1.00000000000000E+0300");
+}
+
+// The text as printf's "%.14E" made it before (in the C locale), on a large sample of values.
+TEST(Branches, ExponentTextIsWhatPrintfMadeOnALargeSample) {
+    const auto printf_text = [](double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14E", std::fabs(value));
+        std::string text(buffer);
+        const auto e = text.find('E');
+        std::string exponent = text.substr(e + 2);
+        exponent.insert(0, exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
+        return std::string(1, value < 0 ? '-' : ' ') + text.substr(0, e) + "E" + text[e + 1] + exponent;
+    };
+    const support::testing::CNumericLocale c;
+    support::testing::NumberSample sample(14);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < support::testing::number_sample_size(); ++i) {
+        const double value = sample.next();
+        if (exponent_text(value) != printf_text(value) && ++differ <= 10)
+            ADD_FAILURE() << std::hexfloat << value << ": " << exponent_text(value) << " instead of "
+                          << printf_text(value);
+    }
+    EXPECT_EQ(differ, 0u);
 }
 
 TEST(Branches, SlenderBranchStopsCompressedMember) {

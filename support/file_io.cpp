@@ -1,0 +1,205 @@
+#include "support/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "support/file_names.h"
+
+namespace support {
+
+namespace {
+
+std::atomic<WriteStepHook> step_hook{nullptr};
+
+// False when the test's hook makes the write fail after `step` (errno set as for an I/O error).
+bool step_done(WriteStep step, const std::filesystem::path& target) {
+    const WriteStepHook hook = step_hook.load(std::memory_order_relaxed);
+    if (hook && hook(step, target)) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+// Closes the descriptor on every way out that did not close it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A name for a temporary file that no writer of this or another process picks at the same time:
+// the process, a counter and the clock mixed into 64 bits.
+std::string temporary_suffix() {
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t x = static_cast<std::uint64_t>(::getpid()) << 32 ^ counter.fetch_add(1) ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    x += 0x9e3779b97f4a7c15u;  // splitmix64
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    x ^= x >> 31;
+    char text[24];
+    std::snprintf(text, sizeof text, ".%016llx", static_cast<unsigned long long>(x));
+    return text;
+}
+
+// Creates a new temporary file beside `target` (O_EXCL: never one that exists, never through a
+// link), mode 0666 less the umask like any new file; its descriptor, or -1 with errno set.
+int create_temporary(const std::filesystem::path& target, std::filesystem::path& temp) {
+    const std::string base = target.filename().string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Appended piece by piece: "." + name + ... trips a false -Wrestrict of GCC 12 at -O3.
+        std::string name;
+        name.reserve(base.size() + 24);
+        name.push_back('.');
+        name.append(base).append(temporary_suffix()).append(".tmp");
+        temp = target.parent_path() / name;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string reason(int error) { return std::strerror(error); }
+
+enum class Kind { user, exchange };
+
+// Writes `bytes` to a new temporary file beside `path` and renames it to `path`; the user's file
+// is flushed to disk first.
+std::optional<std::string> write_through_temporary(const std::filesystem::path& path, std::string_view bytes,
+                                                   Kind kind) {
+    std::filesystem::path temp;
+    Descriptor fd(create_temporary(path, temp));
+    if (fd.get() < 0) return reason(errno);
+    const auto failed = [&] {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return reason(error);
+    };
+    if (!step_done(WriteStep::created_temporary, path)) return failed();
+    if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
+    // The user's file is complete on disk before it takes the old one's place.
+    if (kind == Kind::user && (::fsync(fd.get()) != 0 || !step_done(WriteStep::flushed, path)))
+        return failed();
+    if (!fd.close() || !step_done(WriteStep::closed, path)) return failed();
+    if (::rename(temp.c_str(), path.c_str()) != 0) return failed();
+    if (!step_done(WriteStep::renamed, path)) return reason(errno);
+    return std::nullopt;
+}
+
+// A target in a folder (a bare name is one in the working folder).
+std::filesystem::path in_folder(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target : std::filesystem::path(".") / target;
+}
+
+// Removes the old file, if any; false (errno set) when it is there and cannot be removed.
+bool remove_old(const std::filesystem::path& path, bool& existed) {
+    existed = ::unlink(path.c_str()) == 0;
+    return existed || errno == ENOENT;
+}
+
+template <class Bytes>
+int read_whole(const std::filesystem::path& path, Bytes& bytes) {
+    bytes.clear();
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    const ssize_t n = read_descriptor(fd.get(), reinterpret_cast<char*>(bytes.data()), bytes.size());
+    if (n < 0) {
+        const int error = errno;
+        bytes.clear();
+        return error;
+    }
+    bytes.resize(static_cast<std::size_t>(n));
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> write_user_file(const std::filesystem::path& target, std::string_view bytes) {
+    if (target.filename().empty()) return reason(EISDIR);
+    return write_through_temporary(in_folder(target), bytes, Kind::user);
+}
+
+std::optional<std::string> write_exchange_file(const std::filesystem::path& target, std::string_view bytes) {
+    if (target.filename().empty()) return reason(EISDIR);
+    const auto path = in_folder(target);
+    bool existed = false;
+    if (!remove_old(path, existed) || !step_done(WriteStep::removed_old, path)) return reason(errno);
+    return write_through_temporary(path, bytes, Kind::exchange);
+}
+
+std::optional<std::string> write_exchange_file(const std::filesystem::path& folder, std::string_view name,
+                                               std::string_view bytes, OtherCase other_case) {
+    if (name.empty()) return reason(EISDIR);
+    const auto dir = folder.empty() ? std::filesystem::path(".") : folder;
+    auto path = dir / name;
+    bool existed = false;
+    if (!remove_old(path, existed)) return reason(errno);
+    if (!existed) {
+        if (const auto other = find_in_folder(dir, name)) {
+            const auto old = dir / *other;
+            if (!remove_old(old, existed)) return reason(errno);
+            if (other_case == OtherCase::keep_its_name) path = old;
+        }
+    }
+    if (!step_done(WriteStep::removed_old, path)) return reason(errno);
+    return write_through_temporary(path, bytes, Kind::exchange);
+}
+
+ssize_t read_descriptor(int fd, char* data, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t n = ::read(fd, data + filled, size - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(filled);
+}
+
+int read_file(const std::filesystem::path& path, std::string& bytes) { return read_whole(path, bytes); }
+int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+    return read_whole(path, bytes);
+}
+
+void set_write_step_hook(WriteStepHook hook) { step_hook.store(hook, std::memory_order_relaxed); }
+
+}  // namespace support

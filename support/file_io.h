@@ -1,0 +1,65 @@
+#pragma once
+// Whole files read and written at the edge of the programs, with plain system calls (no
+// streams): a file is read with one sized read, and written by one of two writers, chosen by
+// what the file holds.
+//
+// - `write_user_file`: a file that holds the user's own data or anything else that must never
+//   be missing (qvsys.cfg, qvsys.we2, Kastrel.MS0/.MS3/.MS4, Belka.cfg, Belkac.cfg, the limits,
+//   a saved document, shipped data made by a tool). The bytes go to a temporary file of a name
+//   no other file has, in the target's folder, are flushed to disk, and the temporary file is
+//   renamed over the old one: the file is at every moment the old content or the new, whole.
+// - `write_exchange_file`: a file one program leaves for another in the program folder (the
+//   exchange files qvsys.*, an engine's results and status, the renderer's job and result). The
+//   old file is removed first, then the bytes go to a temporary file renamed to the target's name,
+//   without waiting for the disk: the file is at every moment absent or the new content, whole,
+//   never a stale one. A reader takes a missing file as "not written" (an engine's results are
+//   read only after its status says they were written). Renaming over an existing file, or
+//   truncating it, would make the file system (ext4's auto_da_alloc) force the data to disk,
+//   milliseconds per file.
+//
+// Both return nothing when the file was written, else the system's reason; the temporary file is
+// then removed.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+[[nodiscard]] std::optional<std::string> write_user_file(const std::filesystem::path& target,
+                                                         std::string_view bytes);
+[[nodiscard]] std::optional<std::string> write_exchange_file(const std::filesystem::path& target,
+                                                             std::string_view bytes);
+// The same for the file of `folder` named `name` (a plain file name) without regard to case: when
+// the name as given is missing, the folder is read for a file of that name in another case (left
+// by an older version or written by hand), which is replaced either under its own name (the
+// engines: their outputs keep the names they have always had) or under `name` (the application:
+// so that the next lookup finds it at once).
+enum class OtherCase { keep_its_name, take_this_name };
+[[nodiscard]] std::optional<std::string> write_exchange_file(const std::filesystem::path& folder,
+                                                             std::string_view name, std::string_view bytes,
+                                                             OtherCase other_case);
+
+// The whole file in `bytes`: opened, its size taken from the open descriptor, read with one
+// sized read. 0 when read, else the errno (EISDIR for a folder); `bytes` is then empty.
+int read_file(const std::filesystem::path& path, std::string& bytes);
+int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+
+// Reads up to `size` bytes of an open descriptor into `data`, again only where the system
+// returns fewer before the end; the count read, or -1 with errno set.
+ssize_t read_descriptor(int fd, char* data, std::size_t size);
+
+// The steps of a write, in order, for tests that stop a write after one of them.
+enum class WriteStep { removed_old, created_temporary, wrote_bytes, flushed, closed, renamed };
+// A test's hook called after each step of every write: returning true makes the write fail
+// there, as a failing system call would; a test may also end the process inside it, to see what
+// a write killed at that step leaves. Null (the default) for none.
+using WriteStepHook = bool (*)(WriteStep step, const std::filesystem::path& target);
+void set_write_step_hook(WriteStepHook hook);
+
+}  // namespace support

@@ -1,0 +1,229 @@
+// Whole files read at once, and the two writers: the user's files never missing or partial, the
+// exchange files never stale or partial.
+#include "support/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> contents(const fs::path& path) {
+    std::string bytes;
+    if (read_file(path, bytes) != 0) return std::nullopt;
+    return bytes;
+}
+
+void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::set<std::string> names_in(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// --- a write killed at each of its steps --------------------------------------------------------
+
+WriteStep g_kill_after;
+
+bool kill_here(WriteStep step, const fs::path&) {
+    if (step == g_kill_after) _exit(0);
+    return false;
+}
+
+enum class Writer { user, exchange };
+
+// Runs the write in a child process killed right after `step` (as by a power cut or a kill at that
+// point); false when the write never reached the step.
+bool write_killed_after(Writer writer, WriteStep step, const fs::path& folder, const std::string& bytes) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        g_kill_after = step;
+        set_write_step_hook(kill_here);
+        if (writer == Writer::user)
+            (void)write_user_file(folder / "qvsys.cfg", bytes);
+        else
+            (void)write_exchange_file(folder, "qvsys.web", bytes, OtherCase::keep_its_name);
+        _exit(3);  // the step never came
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct KillCase {
+    const char* name;
+    Writer writer;
+    WriteStep step;
+    bool new_content;  // after this step the file holds the new content
+};
+
+class KilledWrite : public ::testing::TestWithParam<KillCase> {};
+
+// qvsys.cfg is the old or the new content at every step, never missing or partial; qvsys.web is
+// absent from the first step on (so never stale) until the new content takes its name.
+TEST_P(KilledWrite, LeavesTheOldOrTheNewFileOrNone) {
+    const KillCase& c = GetParam();
+    TempFolder folder;
+    const std::string old_bytes(5000, 'o'), new_bytes(7000, 'n');
+    const fs::path target = folder.path() / (c.writer == Writer::user ? "qvsys.cfg" : "qvsys.web");
+    put(target, old_bytes);
+    ASSERT_TRUE(write_killed_after(c.writer, c.step, folder.path(), new_bytes));
+    const auto now = contents(target);
+    if (c.new_content) {
+        EXPECT_EQ(now, new_bytes);
+    } else if (c.writer == Writer::user) {
+        EXPECT_EQ(now, old_bytes);
+    } else {
+        EXPECT_EQ(now, std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledWrite,
+    ::testing::Values(KillCase{"UserCreated", Writer::user, WriteStep::created_temporary, false},
+                      KillCase{"UserWrote", Writer::user, WriteStep::wrote_bytes, false},
+                      KillCase{"UserFlushed", Writer::user, WriteStep::flushed, false},
+                      KillCase{"UserClosed", Writer::user, WriteStep::closed, false},
+                      KillCase{"UserRenamed", Writer::user, WriteStep::renamed, true},
+                      KillCase{"ExchangeRemoved", Writer::exchange, WriteStep::removed_old, false},
+                      KillCase{"ExchangeCreated", Writer::exchange, WriteStep::created_temporary, false},
+                      KillCase{"ExchangeWrote", Writer::exchange, WriteStep::wrote_bytes, false},
+                      KillCase{"ExchangeClosed", Writer::exchange, WriteStep::closed, false},
+                      KillCase{"ExchangeRenamed", Writer::exchange, WriteStep::renamed, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the writers --------------------------------------------------------------------------------
+
+bool fail_after_writing(WriteStep step, const fs::path&) { return step == WriteStep::wrote_bytes; }
+
+TEST(UserFile, ReplacesTheFileAndLeavesNoTemporaryNorTouchesAFileOfTheOldTemporaryName) {
+    TempFolder folder;
+    const fs::path target = folder.path() / "qvsys.cfg";
+    put(target, "old");
+    put(folder.path() / "qvsys.cfg.tmp", "the user's own file");
+    EXPECT_EQ(write_user_file(target, "new\r\n"), std::nullopt);
+    EXPECT_EQ(contents(target), "new\r\n");
+    EXPECT_EQ(contents(folder.path() / "qvsys.cfg.tmp"), "the user's own file");
+    EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"qvsys.cfg", "qvsys.cfg.tmp"}));
+}
+
+TEST(UserFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+    TempFolder folder;
+    const auto missing_folder = write_user_file(folder.path() / "missing" / "qvsys.cfg", "x");
+    ASSERT_TRUE(missing_folder);
+    EXPECT_EQ(*missing_folder, std::strerror(ENOENT));
+
+    const fs::path target = folder.path() / "qvsys.cfg";
+    put(target, "old");
+    set_write_step_hook(fail_after_writing);
+    const auto failed = write_user_file(target, "new");
+    set_write_step_hook(nullptr);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->empty());
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.cfg"});  // the temporary file removed
+}
+
+// Writers of one file in several threads at once never take each other's temporary file: every
+// write succeeds and the file ends whole, as one of them wrote it. Half of them go through the
+// older entry point, which once wrote every temporary file under one fixed name.
+TEST(UserFile, WritersAtOnceDoNotCollide) {
+    TempFolder folder;
+    const fs::path target = folder.path() / "qvsys.we2";
+    std::vector<std::thread> writers;
+    std::vector<int> failures(4, 0);
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            const std::string bytes(1000 + w, static_cast<char>('a' + w));
+            for (int i = 0; i < 50; ++i) {
+                const bool written =
+                    w % 2 ? write_file_atomically(target, bytes) : !write_user_file(target, bytes);
+                failures[static_cast<size_t>(w)] += written ? 0 : 1;
+            }
+        });
+    }
+    for (auto& t : writers) t.join();
+    for (int f : failures) EXPECT_EQ(f, 0);
+    const auto now = contents(target);
+    ASSERT_TRUE(now);
+    ASSERT_GE(now->size(), 1000u);
+    EXPECT_EQ(*now, std::string(now->size(), now->front()));
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.we2"});
+}
+
+TEST(ExchangeFile, AFailedWriteLeavesNoFileRatherThanAStaleOne) {
+    TempFolder folder;
+    put(folder.path() / "qvsys.PAR", "an earlier run's results");
+    set_write_step_hook(fail_after_writing);
+    const auto failed = write_exchange_file(folder.path(), "qvsys.PAR", "new", OtherCase::keep_its_name);
+    set_write_step_hook(nullptr);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(names_in(folder.path()).empty());
+}
+
+struct CaseOfOldFile {
+    const char* name;
+    OtherCase other_case;
+    const char* left;  // the one file the folder holds after the write
+};
+
+class ExchangeFileInAnotherCase : public ::testing::TestWithParam<CaseOfOldFile> {};
+
+TEST_P(ExchangeFileInAnotherCase, IsReplacedUnderTheChosenName) {
+    TempFolder folder;
+    put(folder.path() / "qvsys.WEB", "old");
+    EXPECT_EQ(write_exchange_file(folder.path(), "qvsys.web", "new", GetParam().other_case), std::nullopt);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{GetParam().left});
+    EXPECT_EQ(contents(folder.path() / GetParam().left), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExchangeFileInAnotherCase,
+    ::testing::Values(CaseOfOldFile{"KeepsItsName", OtherCase::keep_its_name, "qvsys.WEB"},
+                      CaseOfOldFile{"TakesThisName", OtherCase::take_this_name, "qvsys.web"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExchangeFile, ANewFileTakesTheNameAsGiven) {
+    TempFolder folder;
+    EXPECT_EQ(write_exchange_file(folder.path(), "qvsys.KOM", "0\r\n", OtherCase::keep_its_name),
+              std::nullopt);
+    EXPECT_EQ(write_exchange_file(folder.path() / "qvsys.KOM", "1\r\n"), std::nullopt);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.KOM"});
+    EXPECT_EQ(contents(folder.path() / "qvsys.KOM"), "1\r\n");
+}
+
+// --- reading ------------------------------------------------------------------------------------
+
+TEST(ReadFile, ReadsTheWholeFileOrSaysWhyNot) {
+    TempFolder folder;
+    std::string big(300000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    put(folder.path() / "belka1.bmp", big);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(read_file(folder.path() / "belka1.bmp", bytes), 0);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), big);
+    EXPECT_EQ(read_file(folder.path() / "none.bmp", bytes), ENOENT);
+    EXPECT_TRUE(bytes.empty());
+    std::string text = "left over";
+    EXPECT_EQ(read_file(folder.path(), text), EISDIR);
+    EXPECT_TRUE(text.empty());
+}
+
+}  // namespace
+}  // namespace support
