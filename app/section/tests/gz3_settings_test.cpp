@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "support/file_names.h"
 #include "support/testing/program_folder.h"
+#include "support/text_lines.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -124,15 +126,20 @@ TEST_F(OKKonfiguracji, ALanguageWithoutItsTextTableIsNotKept) {
 
 // A file that cannot be written is said; the choices hold for the run and the window closes.
 TEST_F(OKKonfiguracji, AConfigurationThatCannotBeWrittenIsSaid) {
+    // A folder in the configuration's place: no file can be renamed over it.
+    const std::filesystem::path plik = support::resolve(folder_.path(), "qvsys.cfg");
     const std::string przed = cfg();
-    std::filesystem::create_directory(folder_.path() / "qvsys.cfg.tmp");  // the temporary name is taken
+    std::filesystem::remove(plik);
+    std::filesystem::create_directory(plik);
+    support::write_file_atomically(plik / "inside", przed);
     wybor_.margines_mm = 3;
     EXPECT_EQ(section::confirm_configuration(wybor_, qv_, ctx_), section::PoOK::ZamknijIWymagajAkceptacji);
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_NE(services_.messages[0].text.find("QVsys.cfg"), std::string::npos);
     EXPECT_NE(services_.messages[0].text.find("przy wyjściu z programu"), std::string::npos);
     EXPECT_EQ(qv_.Margines, 3);
-    EXPECT_EQ(cfg(), przed);  // the old file is whole
+    EXPECT_TRUE(std::filesystem::is_directory(plik));  // nothing of what was there is lost
+    EXPECT_EQ(folder_.bytes("qvsys.cfg/inside"), przed);
 }
 
 // In a batch the handed-over member is checked without an acceptance: "&Dalej..." stays.
