@@ -1,31 +1,35 @@
 #include "engines/common/engine_frame.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "support/file_names.h"
 #include "support/text_lines.h"
 
 namespace engines {
 
+InputBytes EngineRun::read_file(std::string_view name) const { return read_input_file(support::resolve(folder_, name)); }
+
+void EngineRun::fail_open(std::string_view name, const InputBytes& in) {
+    if (in.outcome == InputBytes::Outcome::too_large) {
+        fail(too_large_text(name, in.size, kInputSizeLimit));
+    } else {
+        fail(open_failure_text(name));
+    }
+}
+
 std::optional<std::string> EngineRun::read_bytes(std::string_view name) const {
-    const auto path = support::resolve(folder_, name);
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    InputBytes in = read_file(name);
+    if (in.outcome != InputBytes::Outcome::read) return std::nullopt;
+    return std::move(in.bytes);
 }
 
 std::optional<InputFile> EngineRun::open(std::string_view name) {
-    auto bytes = read_bytes(name);
-    if (!bytes) {
-        fail(open_failure_text(name));
+    InputBytes in = read_file(name);
+    if (in.outcome != InputBytes::Outcome::read) {
+        fail_open(name, in);
         return std::nullopt;
     }
-    return InputFile(std::move(*bytes), engine_, std::string(name), status_);
+    return InputFile(std::move(in.bytes), engine_, std::string(name), status_);
 }
 
 bool EngineRun::write_results(std::initializer_list<const ResultFile*> files) {
@@ -38,6 +42,10 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
             fail(non_finite_text(engine_, *file->non_finite_quantity()));
             return false;
         }
+        if (const auto& negative = file->negative_quantity()) {
+            fail(negative_result_text(engine_, negative->first, negative->second));
+            return false;
+        }
     }
     for (const ResultFile* file : files) {
         if (!support::write_file_atomically(support::resolve(folder_, file->name()), file->bytes())) {
@@ -48,14 +56,27 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
     return true;
 }
 
+double EngineRun::result(const std::optional<double>& value, std::string_view quantity, const exchange::FileName& file,
+                         Engine producer) {
+    if (value && !exchange::is_not_computed(*value)) return *value;
+    fail(missing_result_text(engine_, quantity, file.engines, producer));
+    return 0.0;
+}
+
+double EngineRun::result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer) {
+    if (value < exchange::kNotComputedFrom) return value;
+    fail(missing_result_text(engine_, quantity, file.engines, producer));
+    return 0.0;
+}
+
 void EngineRun::read_status_file() {
-    const auto bytes = read_bytes(exchange::kStatusFile.engines);
-    if (!bytes) {
-        fail(open_failure_text(exchange::kStatusFile.engines));
+    const InputBytes in = read_file(exchange::kStatusFile.engines);
+    if (in.outcome != InputBytes::Outcome::read) {
+        fail_open(exchange::kStatusFile.engines, in);
         status_.message.clear();
         return;
     }
-    status_ = exchange::read_status_file(*bytes);
+    status_ = exchange::read_status_file(in.bytes);
 }
 
 bool EngineRun::write_status_file() const {

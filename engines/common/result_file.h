@@ -21,6 +21,7 @@ public:
     const std::string& name() const { return name_; }
     const std::string& bytes() const { return text_.bytes(); }
     const std::optional<std::string>& non_finite_quantity() const { return text_.non_finite_quantity(); }
+    const std::optional<std::pair<std::string, double>>& negative_quantity() const { return text_.negative_quantity(); }
 
 private:
     std::string name_;
