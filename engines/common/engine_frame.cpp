@@ -59,13 +59,13 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
 double EngineRun::result(const std::optional<double>& value, std::string_view quantity, const exchange::FileName& file,
                          Engine producer) {
     if (value && !exchange::is_not_computed(*value)) return *value;
-    fail(missing_result_text(engine_, quantity, file.engines, producer));
+    if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
     return 0.0;
 }
 
 double EngineRun::result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer) {
     if (value < exchange::kNotComputedFrom) return value;
-    fail(missing_result_text(engine_, quantity, file.engines, producer));
+    if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
     return 0.0;
 }
 

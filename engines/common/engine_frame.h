@@ -91,7 +91,8 @@ public:
     // A result of an earlier engine (`producer`) that this run needs as a number. When it was
     // not computed (an empty property of qvsys.par; a line of the stability or resistance file
     // from 1e8 up, as those files are read) the run fails with "29 BRAK WYNIKU <quantity> W PLIKU
-    // <file> W <ENGINE>.EXE - NAJPIERW URUCHOM <PRODUCER>.EXE!" and 0 is returned.
+    // <file> W <ENGINE>.EXE - NAJPIERW URUCHOM <PRODUCER>.EXE!" (unless it failed before: the
+    // first failure stays) and 0 is returned.
     double result(const std::optional<double>& value, std::string_view quantity, const exchange::FileName& file,
                   Engine producer);
     double result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer);
