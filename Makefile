@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build build-sanitize clean
+.PHONY: run test bench deps build build-sanitize clean format check-format check-without-qt
 
 deps:
 	@scripts/install-deps
@@ -26,5 +26,16 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	scripts/run-bench
 
+# Formats every C++ file with .clang-format; check-format only reports (CI runs it).
+format: deps
+	scripts/format
+
+check-format: deps
+	scripts/format --check
+
+# The engines, the application's core and their tests built and tested without Qt.
+check-without-qt: deps
+	JOBS=$(JOBS) scripts/check-without-qt
+
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-noqt

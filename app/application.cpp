@@ -1,15 +1,15 @@
 #include "app/application.h"
 
-#include <filesystem>
-
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <filesystem>
 
 #include "app/core/configuration.h"
 #include "app/core/handover_files.h"
 #include "app/core/start.h"
-#include "ui/qt_services.h"
+#include "app/program_windows.h"
+#include "ui/qt/qt_services.h"
 
 namespace app {
 
@@ -52,9 +52,14 @@ bool start(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
         if (auto f = core::Zapisz_MS3(qv, ctx)) return stop(*f);
     if (auto f = core::load_report_texts(qv, ctx.program_dir)) return stop(*f);
     switch (core::first_window(qv)) {
-        case core::OknoStartowe::GZ3: ctx.services.show_modeless("GZ3"); break;
-        case core::OknoStartowe::QV1: show_main_window(okna); break;
-        case core::OknoStartowe::Brak: break;
+        case core::OknoStartowe::GZ3:
+            ctx.services.show_modeless("GZ3");
+            break;
+        case core::OknoStartowe::QV1:
+            show_main_window(okna);
+            break;
+        case core::OknoStartowe::Brak:
+            break;
     }
     return true;
 }
@@ -71,7 +76,8 @@ int run(int argc, char** argv) {
     core::QV11 qv;
     OknaProgramu windows;
     register_windows(qv, ctx, windows);
-    if (!start(qv, ctx, windows, [&services](QWidget* main_window) { services.set_parent(main_window); })) return 1;
+    if (!start(qv, ctx, windows, [&services](QWidget* main_window) { services.set_parent(main_window); }))
+        return 1;
     return application.exec();
 }
 

@@ -7,12 +7,11 @@
 // A window is added by registering its name in `register_windows`; until then a core procedure
 // or a window that opens it by name gets "Okno … nie jest jeszcze dostępne w tej wersji
 // programu." from the services.
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <QPointer>
 
 #include "app/core/context.h"
 #include "app/section/gz3.h"

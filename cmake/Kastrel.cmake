@@ -1,13 +1,35 @@
 # Helpers shared by every folder of the tree.
 #
 # kastrel_library(<target> [DEPS <targets>...] [QT])
-#   One library per folder: every *.cpp of the folder (not main.cpp), headers beside them.
-#   Tests: every tests/*.cpp of the folder becomes one GoogleTest executable <target>_tests,
-#   run by CTest with the offscreen Qt platform and the folder's tests/data as TEST_DATA_DIR.
+#   One library per folder: every *.cpp of the folder (not main.cpp), headers beside them. QT links
+#   Qt Widgets (and runs moc); a library without it sees no Qt header. Every tests/*.cpp of the
+#   folder becomes one GoogleTest program <target>_tests (kastrel_tests), with the folder's
+#   tests/data as TEST_DATA_DIR.
+# kastrel_tests(<target> SOURCES <files>... LINK <targets>... [DATA_DIR <dir>] [QT])
+#   A GoogleTest program run by CTest (offscreen Qt platform), with SOURCE_ROOT and PROGRAM_DIR.
 # kastrel_program(<name> <library>)
 #   A thin main.cpp over its library, written into the program folder.
+# kastrel_ship(<target> <files or directories>...)
+#   Copies shipped data into the program folder at build time.
+#
+# Every library and test program has its includes checked by the build (kastrel_check_includes,
+# cmake/check_includes.cmake): a quoted include of a library the target does not link, or a Qt
+# header in a target without Qt, stops the build with the file and the include named.
 
 set(KASTREL_WARNINGS -Wall -Wextra)
+if(KASTREL_WERROR)
+  list(APPEND KASTREL_WARNINGS -Werror)
+endif()
+
+# Test programs' own files are compiled without optimisation in every build: they only drive the
+# libraries, which keep the build type's optimisation, and they are most of what is compiled.
+set(KASTREL_TEST_OPTIONS -O0)
+
+# GoogleTest precompiled for test programs of several files (one header per program: their
+# TEST_DATA_DIR differs, so they cannot share one). Measured: it pays for itself from about four
+# files; Qt's headers precompiled cost more than they save, and GCC 12 reports warnings from system
+# headers taken from a precompiled header in optimised code, so the libraries have none.
+set(KASTREL_TEST_PCH_MIN_FILES 4)
 
 function(kastrel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
@@ -19,25 +41,61 @@ function(kastrel_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY KASTREL_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY KASTREL_FOLDER_${target} ${folder})
+  set_property(GLOBAL PROPERTY KASTREL_QT_${target} ${ARG_QT})
+  file(GLOB own_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  kastrel_check_includes(${target} FILES ${own_files})
+
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests AND BUILD_TESTING)
-    add_executable(${target}_tests ${tests} ${PROJECT_SOURCE_DIR}/support/testing/lsan_suppressions.cpp)
-    target_compile_options(${target}_tests PRIVATE ${KASTREL_WARNINGS})
-    target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main)
+    set(qt)
     if(ARG_QT)
-      target_link_libraries(${target}_tests PRIVATE Qt6::Test)
+      set(qt QT)
     endif()
-    target_compile_definitions(${target}_tests PRIVATE
-      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-      SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
-      PROGRAM_DIR="${KASTREL_PROGRAM_DIR}")
-    # Plain gtest names: a parameter printed into the name (pointers under the sanitizer) would
-    # differ between discovery and run.
-    gtest_discover_tests(${target}_tests NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
+    kastrel_tests(${target}_tests SOURCES ${tests} LINK ${target}
+      DATA_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/data ${qt})
   endif()
+endfunction()
+
+function(kastrel_tests target)
+  cmake_parse_arguments(ARG "QT" "DATA_DIR" "SOURCES;LINK" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/support/testing/lsan_suppressions.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${KASTREL_WARNINGS} ${KASTREL_TEST_OPTIONS})
+  # Every test program may use support's test helpers (a temporary folder, the leak suppressions).
+  target_link_libraries(${target} PRIVATE ${ARG_LINK} kastrel_support GTest::gtest GTest::gtest_main)
+  if(ARG_QT)
+    target_link_libraries(${target} PRIVATE Qt6::Test)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+  list(LENGTH ARG_SOURCES file_count)
+  if(file_count GREATER_EQUAL KASTREL_TEST_PCH_MIN_FILES)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
+    PROGRAM_DIR="${KASTREL_PROGRAM_DIR}")
+  if(ARG_DATA_DIR)
+    target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${ARG_DATA_DIR}")
+  endif()
+  # Plain gtest names: a parameter printed into the name (pointers under the sanitizer) would
+  # differ between discovery and run.
+  gtest_discover_tests(${target} NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+  # The test files and the headers beside them.
+  set(files)
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(dir ${source} DIRECTORY)
+    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+    list(APPEND files ${source} ${headers})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  kastrel_check_includes(${target} FILES ${files} TESTS)
 endfunction()
 
 function(kastrel_program name library)
@@ -47,7 +105,6 @@ function(kastrel_program name library)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KASTREL_PROGRAM_DIR})
 endfunction()
 
-# kastrel_ship(<files or directories>...): copy shipped data into the program folder at build time.
 function(kastrel_ship name)
   set(stamps)
   foreach(src ${ARGN})
@@ -69,4 +126,92 @@ function(kastrel_ship name)
     endif()
   endforeach()
   add_custom_target(${name} ALL DEPENDS ${stamps})
+endfunction()
+
+# kastrel_check_includes(<target> FILES <files>... [TESTS])
+#   Registers the files whose includes the build checks against what <target> links; TESTS lets
+#   them use the test helpers of those libraries. The checks are made by kastrel_check_layers,
+#   once every target and its links are known.
+function(kastrel_check_includes target)
+  cmake_parse_arguments(ARG "TESTS" "" "FILES" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY KASTREL_CHECKED_TARGETS ${target})
+  set_property(GLOBAL PROPERTY KASTREL_CHECK_FILES_${target} ${ARG_FILES})
+  set_property(GLOBAL PROPERTY KASTREL_CHECK_TESTS_${target} ${ARG_TESTS})
+endfunction()
+
+# The libraries of the tree that `target` links, directly or through the libraries it links.
+function(_kastrel_reach target out_libraries out_qt)
+  get_property(libraries GLOBAL PROPERTY KASTREL_LIBRARIES)
+  set(reach)
+  set(qt OFF)
+  if(target IN_LIST libraries)
+    list(APPEND reach ${target})
+  endif()
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  if(NOT pending)
+    set(pending)
+  endif()
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item MATCHES "^Qt6::")
+      set(qt ON)
+    elseif(item IN_LIST libraries AND NOT item IN_LIST reach)
+      list(APPEND reach ${item})
+      get_target_property(more ${item} INTERFACE_LINK_LIBRARIES)
+      if(more)
+        list(APPEND pending ${more})
+      endif()
+    endif()
+  endwhile()
+  set(${out_libraries} ${reach} PARENT_SCOPE)
+  set(${out_qt} ${qt} PARENT_SCOPE)
+endfunction()
+
+# kastrel_check_layers(QT_FREE <libraries>...)
+#   Once every target is defined: refuses (at configure time) a library of QT_FREE that links Qt,
+#   also through another library, unless it says QT itself (so that they build with
+#   KASTREL_WITH_QT=OFF); and adds the include check of every registered target to the build.
+function(kastrel_check_layers)
+  cmake_parse_arguments(ARG "" "" "QT_FREE" ${ARGN})
+  foreach(library ${ARG_QT_FREE})
+    get_property(declared GLOBAL PROPERTY KASTREL_QT_${library})
+    _kastrel_reach(${library} reach qt)
+    if(qt AND NOT declared)
+      list(JOIN reach " " shown)
+      message(FATAL_ERROR "${library} must build without Qt, but it links Qt through one of: ${shown}")
+    endif()
+  endforeach()
+
+  get_property(libraries GLOBAL PROPERTY KASTREL_LIBRARIES)
+  set(folders)
+  foreach(library ${libraries})
+    get_property(folder GLOBAL PROPERTY KASTREL_FOLDER_${library})
+    list(APPEND folders ${folder})
+  endforeach()
+  set(checker ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+  get_property(targets GLOBAL PROPERTY KASTREL_CHECKED_TARGETS)
+  foreach(target ${targets})
+    get_property(files GLOBAL PROPERTY KASTREL_CHECK_FILES_${target})
+    get_property(tests GLOBAL PROPERTY KASTREL_CHECK_TESTS_${target})
+    _kastrel_reach(${target} reach qt)
+    set(rules ${CMAKE_BINARY_DIR}/include_checks/${target}.cmake)
+    set(stamp ${CMAKE_BINARY_DIR}/include_checks/${target}.stamp)
+    file(CONFIGURE OUTPUT ${rules} CONTENT [[
+set(CHECK_TARGET "@target@")
+set(CHECK_FILES "@files@")
+set(CHECK_ROOT "@PROJECT_SOURCE_DIR@")
+set(LIBRARY_FOLDERS "@folders@")
+set(LIBRARY_NAMES "@libraries@")
+set(CHECK_REACH "@reach@")
+set(CHECK_QT "@qt@")
+set(CHECK_TESTS "@tests@")
+]] @ONLY)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -DSTAMP=${stamp} -P ${checker}
+      DEPENDS ${files} ${rules} ${checker}
+      COMMENT "Checking the includes of ${target}"
+      VERBATIM)
+    add_custom_target(${target}_includes DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_includes)
+  endforeach()
 endfunction()

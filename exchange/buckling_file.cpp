@@ -39,7 +39,8 @@ void mu_line(TextWriter& file, const Real& mu, const Real& length, const char* l
 int buckling_axis_line(int axis, int n) { return axis * kAxisLines + n; }
 
 bool holds_buckling_results(const Text& text) {
-    return text.line_count() >= kLambdaLine && text.line(kPhiLine) != kFiller && text.line(kLambdaLine) != kFiller;
+    return text.line_count() >= kLambdaLine && text.line(kPhiLine) != kFiller &&
+           text.line(kLambdaLine) != kFiller;
 }
 
 BucklingFile read_buckling_file(std::string_view bytes) {
@@ -95,8 +96,8 @@ std::string write_buckling_file(const BucklingFile& b, const support::Locale& lo
         code(a.end2_count);
         brace(a.end2[0], "  ######0.");
         brace(a.end2[1], "  ######0.");
-        bytes += f(a.mu.value, "0.00") + f(a.length_mm.value, "  ######0.") + f(a.length_slu_mm.value, " ######0.") +
-                 "\r\n";
+        bytes += f(a.mu.value, "0.00") + f(a.length_mm.value, "  ######0.") +
+                 f(a.length_slu_mm.value, " ######0.") + "\r\n";
     }
     bytes += f(b.mu_torsion.value, "0.00") + f(b.length_torsion_mm.value, "  ######0.") + "\r\n";
     bytes += std::string(kFiller) + "\r\n" + kFiller + "\r\n";
@@ -138,7 +139,8 @@ std::optional<Refusal> refusal(const BucklingFile& b) {
         const auto line = [a](int n) { return buckling_axis_line(a, n); };
         if (is_frame_column(axis.frame_kind)) {
             check_braces(r, axis.end1_count, axis.end1, line(4));
-            if (!axis.scheme.unreadable && axis.scheme.value == 0) check_braces(r, axis.end2_count, axis.end2, line(7));
+            if (!axis.scheme.unreadable && axis.scheme.value == 0)
+                check_braces(r, axis.end2_count, axis.end2, line(7));
         }
         // A frame column's factor is the buckling engine's to compute; in its own file it is checked.
         if (!is_frame_column(axis.frame_kind) || b.form == BucklingFile::Form::results)

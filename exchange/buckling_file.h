@@ -27,14 +27,14 @@ struct Brace {
 
 // The nine lines of one axis.
 struct AxisBuckling {
-    Whole frame_kind;             // line 1: 0 none, 1 sway, 2 non-sway frame member
-    Whole scheme;                 // line 2: end-restraint scheme (0 to 2)
-    Whole end1_count;             // line 3: braces at end 1
-    std::array<Brace, 2> end1;    // lines 4 and 5
-    Whole end2_count;             // line 6: braces at end 2
-    std::array<Brace, 2> end2;    // lines 7 and 8
-    Real mu, length_mm;           // line 9: the buckling-length factor and the length
-    Real length_slu_mm;           // line 9 of the design application: the length once more
+    Whole frame_kind;           // line 1: 0 none, 1 sway, 2 non-sway frame member
+    Whole scheme;               // line 2: end-restraint scheme (0 to 2)
+    Whole end1_count;           // line 3: braces at end 1
+    std::array<Brace, 2> end1;  // lines 4 and 5
+    Whole end2_count;           // line 6: braces at end 2
+    std::array<Brace, 2> end2;  // lines 7 and 8
+    Real mu, length_mm;         // line 9: the buckling-length factor and the length
+    Real length_slu_mm;         // line 9 of the design application: the length once more
     friend bool operator==(const AxisBuckling&, const AxisBuckling&) = default;
 };
 

@@ -17,7 +17,7 @@ struct ClassesFile {
         bending,      // Morgat's seven lines, their labels indented further
     };
     Form form = Form::compression;
-    Whole section, compression, web;                // lines 1 to 3
+    Whole section, compression, web;               // lines 1 to 3
     Whole bending_x, bending_y, shear_y, shear_x;  // lines 4 to 7
     friend bool operator==(const ClassesFile&, const ClassesFile&) = default;
 };

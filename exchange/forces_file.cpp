@@ -13,7 +13,8 @@ constexpr const char* kWholeMask = "######0";
 
 ForcesFile read_forces_file(std::string_view bytes) {
     const Text t(bytes);
-    return {t.real(1), t.real(2), t.real(3), t.real(4), t.real(5), t.real(6), t.whole(7), t.real(8), t.whole(9), t.real(10)};
+    return {t.real(1), t.real(2),  t.real(3), t.real(4),  t.real(5),
+            t.real(6), t.whole(7), t.real(8), t.whole(9), t.real(10)};
 }
 
 std::optional<Refusal> refusal(const ForcesFile& f) {

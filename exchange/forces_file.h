@@ -12,16 +12,16 @@
 namespace exchange {
 
 struct ForcesFile {
-    Real N_kN;      // line 1, positive in tension
-    Real Mx_kNm;    // line 2
-    Real Vy_kN;     // line 3
-    Real My_kNm;    // line 4
-    Real Vx_kN;     // line 5
-    Real P_kN;      // line 6, the point force on the web (0 without one)
-    Whole moving;   // line 7, 1 a moving, 0 a stationary point force
-    Real Co_mm;     // line 8, loaded length
-    Whole side;     // line 9, side of the point force in the engines' code: 1 compressed, 2 tensioned
-    Real e_mm;      // line 10, eccentricity of Vy
+    Real N_kN;     // line 1, positive in tension
+    Real Mx_kNm;   // line 2
+    Real Vy_kN;    // line 3
+    Real My_kNm;   // line 4
+    Real Vx_kN;    // line 5
+    Real P_kN;     // line 6, the point force on the web (0 without one)
+    Whole moving;  // line 7, 1 a moving, 0 a stationary point force
+    Real Co_mm;    // line 8, loaded length
+    Whole side;    // line 9, side of the point force in the engines' code: 1 compressed, 2 tensioned
+    Real e_mm;     // line 10, eccentricity of Vy
     friend bool operator==(const ForcesFile&, const ForcesFile&) = default;
 };
 

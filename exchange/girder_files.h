@@ -18,8 +18,8 @@
 namespace exchange {
 
 struct GirderFile {
-    Real marker;                         // line 1
-    std::array<SlotNumber, 9> parameters{};   // slots 1 to 8 on lines 2 to 9 (index 0 unused)
+    Real marker;                             // line 1
+    std::array<SlotNumber, 9> parameters{};  // slots 1 to 8 on lines 2 to 9 (index 0 unused)
     friend bool operator==(const GirderFile&, const GirderFile&) = default;
 
     const SlotNumber& slot(int k) const { return parameters.at(static_cast<size_t>(k)); }

@@ -8,7 +8,8 @@ constexpr const char* kNot52 = "10000000000000000000000.000  (52) z PN-90/B-0320
 constexpr const char* kNotTy =
     "10000000000000000000000.000  Wsp. w. nosn. wg (58) zPN-90/B-03200 - os y nie oblicza sie";
 constexpr const char* kNot39 =
-    "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie oblicza sie";
+    "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
+    "oblicza sie";
 constexpr const char* kNot58x = "10000000000000000000000000.000 wg(58) os X nie oblicza sie";
 constexpr const char* kNot58y = "10000000000000000000000000.000 wg(58) os Y nie oblicza sie";
 
@@ -23,7 +24,8 @@ std::optional<Real> result(const Text& text, int line, std::string_view not_comp
 InteractionFile read_interaction_file(std::string_view bytes) {
     const Text t(bytes);
     InteractionFile f;
-    for (int a = 0; a < 2; ++a) f.axes[static_cast<size_t>(a)] = {t.whole(3 * a + 1), t.real(3 * a + 2), t.real(3 * a + 3)};
+    for (int a = 0; a < 2; ++a)
+        f.axes[static_cast<size_t>(a)] = {t.whole(3 * a + 1), t.real(3 * a + 2), t.real(3 * a + 3)};
     InteractionResults& r = f.results;
     r.compression = t.line(9) != kNot58x;
     r.f52 = result(t, 7, kNot52);
@@ -64,8 +66,9 @@ TextWriter write_interaction_results(const std::array<std::string, 6>& lines, co
             file.text_line(kNotTy);
         }
         if (r.f39) {
-            file.non_negative_line(r.f39->value,
-                            " Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
+            file.non_negative_line(
+                r.f39->value,
+                " Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
         } else {
             file.text_line(kNot39);
         }

@@ -38,6 +38,7 @@ InteractionFile read_interaction_file(std::string_view text);
 // The design application's 6 lines.
 std::string write_interaction_file(const InteractionFile& data, const support::Locale& locale);
 // Zelmor's file: `lines` (the six lines as read) and the results.
-TextWriter write_interaction_results(const std::array<std::string, 6>& lines, const InteractionResults& results);
+TextWriter write_interaction_results(const std::array<std::string, 6>& lines,
+                                     const InteractionResults& results);
 
 }  // namespace exchange

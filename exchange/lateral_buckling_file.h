@@ -17,10 +17,10 @@
 namespace exchange {
 
 struct LateralBucklingFile {
-    Real lo_mm;                      // line 1
-    Whole bracing, load, restraint;  // lines 2 to 4: WSKprzyp, WSKobc, WSKwar
+    Real lo_mm;                        // line 1
+    Whole bracing, load, restraint;    // lines 2 to 4: WSKprzyp, WSKobc, WSKwar
     Real M2_kNm, l1_mm, ao_mm, yc_mm;  // lines 5 to 8
-    Whole welding;                   // line 9: WSKspaw
+    Whole welding;                     // line 9: WSKspaw
     // Line 10; empty in Zelmor's file when it was not computed.
     std::optional<Real> Mcr_kNm;
     // Line 11: the design application's slot 11 (the value twice); Zelmor's fiLx and fiLy.
@@ -48,7 +48,7 @@ struct LateralBucklingResults {
     LateralBucklingFile record;         // for `record`: lines 1 to 10 (line 10 Mcr, empty if not computed)
     std::array<std::string, 10> lines;  // for `as_read`
     double fiLx = 1.0, fiLy = 1.0;
-    std::optional<double> l1_max_cm;    // written in mm
+    std::optional<double> l1_max_cm;  // written in mm
 };
 
 TextWriter write_lateral_buckling_results(const LateralBucklingResults& results);

@@ -17,7 +17,8 @@ NetSectionFile read_net_section_file(std::string_view bytes) {
     t.mode = text.whole(1);
     for (int k = 0; k < kHoleTableRows; ++k) {
         const int line = k + 2;
-        t.rows[static_cast<size_t>(k)] = {text.whole(line, 1), text.real(line, 2), text.real(line, 3), text.real(line, 4)};
+        t.rows[static_cast<size_t>(k)] = {text.whole(line, 1), text.real(line, 2), text.real(line, 3),
+                                          text.real(line, 4)};
     }
     if (text.line_count() >= kRatioLine) {
         t.ratio = unless_not_computed(text.real(kRatioLine));

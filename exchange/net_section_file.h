@@ -19,16 +19,16 @@
 namespace exchange {
 
 struct HoleTableRow {
-    Whole code;                // column 3 of the table
-    Real S_mm, Z_mm, D2_mm;    // columns 0, 1 and 2
+    Whole code;              // column 3 of the table
+    Real S_mm, Z_mm, D2_mm;  // columns 0, 1 and 2
     friend bool operator==(const HoleTableRow&, const HoleTableRow&) = default;
 };
 
 inline constexpr int kHoleTableRows = 14;
 
 struct NetSectionFile {
-    Whole mode;                                      // line 1
-    std::array<HoleTableRow, kHoleTableRows> rows;   // lines 2 to 15
+    Whole mode;                                     // line 1
+    std::array<HoleTableRow, kHoleTableRows> rows;  // lines 2 to 15
     // Line 16, written by Tessin; empty when not there or not computed.
     std::optional<Real> ratio;
     friend bool operator==(const NetSectionFile&, const NetSectionFile&) = default;

@@ -22,7 +22,8 @@ void FirstRefusal::check(const Whole& value, const Range& range, std::string_vie
     if (!value.unreadable) check(static_cast<double>(value.value), range, quantity, line);
 }
 
-void FirstRefusal::check_code(double value, std::initializer_list<int> codes, std::string_view quantity, int line) {
+void FirstRefusal::check_code(double value, std::initializer_list<int> codes, std::string_view quantity,
+                              int line) {
     if (refusal_) return;
     for (int code : codes)
         if (value == code) return;
@@ -38,8 +39,8 @@ void FirstRefusal::check_result(const Real& value, const Range& range, std::stri
     if (!value.unreadable && !(value.value >= kNotComputedFrom)) check(value.value, range, quantity, line);
 }
 
-void FirstRefusal::check_result(const std::optional<double>& value, const Range& range, std::string_view quantity,
-                                int line) {
+void FirstRefusal::check_result(const std::optional<double>& value, const Range& range,
+                                std::string_view quantity, int line) {
     if (value) check(*value, range, quantity, line);
 }
 

@@ -88,12 +88,14 @@ public:
     void check(const Whole& value, const Range& range, std::string_view quantity, int line);
     // A code: one of `codes`.
     void check_code(double value, std::initializer_list<int> codes, std::string_view quantity, int line);
-    void check_code(const Whole& value, std::initializer_list<int> codes, std::string_view quantity, int line);
+    void check_code(const Whole& value, std::initializer_list<int> codes, std::string_view quantity,
+                    int line);
     // A result of an earlier engine as its line holds it: not computed (from 1e8 up, as the
     // resistance engine and the report read these files: a value worked out from the marker stays
     // not computed), or a value within the range.
     void check_result(const Real& value, const Range& range, std::string_view quantity, int line);
-    void check_result(const std::optional<double>& value, const Range& range, std::string_view quantity, int line);
+    void check_result(const std::optional<double>& value, const Range& range, std::string_view quantity,
+                      int line);
     std::optional<Refusal> result() const { return refusal_; }
 
 private:

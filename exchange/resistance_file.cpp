@@ -11,10 +11,14 @@ namespace {
 
 constexpr const char* kNotComputedLine = "10000000000000000000000000.000   nieobl.";
 // The byte 0xA5 of the DOS Central European code page between "przecinaj" and "cej".
-constexpr const char* kCrossingWeb = "przecinaj\xA5" "cej srodnik";
+constexpr const char* kCrossingWeb =
+    "przecinaj\xA5"
+    "cej srodnik";
 constexpr const char* kNoMultiBranchNR =
-    "10000000000000000000000000.000  nie obliczane NRwielog dla osi przecinaj\xA5" "cej srodnik";
-constexpr const char* kNoMultiBranchPsi = "10000000000000000000000000.000  nie obliczane psi1 dla przekr wielogaleziowego";
+    "10000000000000000000000000.000  nie obliczane NRwielog dla osi przecinaj\xA5"
+    "cej srodnik";
+constexpr const char* kNoMultiBranchPsi =
+    "10000000000000000000000000.000  nie obliczane psi1 dla przekr wielogaleziowego";
 constexpr const char* kNoH1min = "10000000000000000000000000.000  nie obliczane  h1min";
 constexpr const char* kLimitedRatioX = "10    Vy/VRyN  (56)";
 constexpr const char* kEtaLabel = " Prc*etac";
@@ -32,7 +36,8 @@ constexpr AxisLabels kLabelsY{"     MRy", "     MRVy", "     VRx", "     VRxN", 
 
 Real marker() { return Real(kNotComputed); }
 
-void write_axis(TextWriter& file, const std::optional<AxisResistance>& axis, const AxisLabels& labels, bool limit_ratio) {
+void write_axis(TextWriter& file, const std::optional<AxisResistance>& axis, const AxisLabels& labels,
+                bool limit_ratio) {
     if (!axis) {
         for (int i = 0; i < kAxisLines; ++i) file.text_line(kNotComputedLine);
         return;
@@ -98,16 +103,23 @@ ResistanceFile read_resistance_file(std::string_view bytes) {
 TextWriter write_resistance_file(const ResistanceFile& r) {
     TextWriter file;
     file.non_negative_line(r.utilisation.value, "      (55) z PN-90/B-03200");
-    if (r.NR_kN) file.non_negative_line(r.NR_kN->value, "     NR");
-    else file.text_line(kNotComputedLine);
+    if (r.NR_kN)
+        file.non_negative_line(r.NR_kN->value, "     NR");
+    else
+        file.text_line(kNotComputedLine);
     write_axis(file, r.x, kLabelsX, true);
     write_axis(file, r.y, kLabelsY, false);
-    if (r.web24x) file.non_negative_line(r.web24x->value, "  (24) z PN-90/B-03200 (os x)");
-    else file.text_line(kNotComputedLine);
-    if (r.web24y) file.non_negative_line(r.web24y->value, "  (24) z PN-90/B-03200 prz. prostokatny (os y)");
-    else file.text_line(kNotComputedLine);
+    if (r.web24x)
+        file.non_negative_line(r.web24x->value, "  (24) z PN-90/B-03200 (os x)");
+    else
+        file.text_line(kNotComputedLine);
+    if (r.web24y)
+        file.non_negative_line(r.web24y->value, "  (24) z PN-90/B-03200 prz. prostokatny (os y)");
+    else
+        file.text_line(kNotComputedLine);
     if (r.multi_branch) {
-        file.non_negative_line(r.multi_branch->NRwielog.value, std::string("  NRwielog dla osi ") + kCrossingWeb);
+        file.non_negative_line(r.multi_branch->NRwielog.value,
+                               std::string("  NRwielog dla osi ") + kCrossingWeb);
         file.non_negative_line(r.multi_branch->psi1.value, "  psi1 dla przekr wielogaleziowego");
     } else {
         file.text_line(kNoMultiBranchNR);
@@ -165,7 +177,8 @@ std::optional<Refusal> refusal(const ResistanceFile& r) {
     if (r.point_force) {
         check.check(r.point_force->Prc_kN, kResistance, "Prc", 17);
         check.check(r.point_force->ratio, kRatio, "P/Prc", 18);
-        if (r.point_force->h1min_mm) check.check(*r.point_force->h1min_mm, Range{0.0, kLength_mm.high}, "h1min", 19);
+        if (r.point_force->h1min_mm)
+            check.check(*r.point_force->h1min_mm, Range{0.0, kLength_mm.high}, "h1min", 19);
     }
     return check.result();
 }

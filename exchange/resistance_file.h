@@ -28,18 +28,18 @@ struct MultiBranchResistance {
 
 // Lines 17 to 19: the web under a point force.
 struct PointForceResistance {
-    bool eta_applied = false;  // the resistance includes etac (written with two decimals)
-    Real Prc_kN;               // Prc or Prc*etac
-    Real ratio;                // P/Prc or P/(Prc*etac)
+    bool eta_applied = false;      // the resistance includes etac (written with two decimals)
+    Real Prc_kN;                   // Prc or Prc*etac
+    Real ratio;                    // P/Prc or P/(Prc*etac)
     std::optional<Real> h1min_mm;  // two thirds of h1min of a moving force over ribs
     friend bool operator==(const PointForceResistance&, const PointForceResistance&) = default;
 };
 
 struct ResistanceFile {
-    Real utilisation;                         // line 1, formula (55)
-    std::optional<Real> NR_kN;                // line 2
-    std::optional<AxisResistance> x, y;       // lines 3 to 7, 8 to 12
-    std::optional<Real> web24x, web24y;       // lines 13, 14, formula (24)
+    Real utilisation;                                   // line 1, formula (55)
+    std::optional<Real> NR_kN;                          // line 2
+    std::optional<AxisResistance> x, y;                 // lines 3 to 7, 8 to 12
+    std::optional<Real> web24x, web24y;                 // lines 13, 14, formula (24)
     std::optional<MultiBranchResistance> multi_branch;  // lines 15, 16
     std::optional<PointForceResistance> point_force;    // lines 17 to 19
     friend bool operator==(const ResistanceFile&, const ResistanceFile&) = default;

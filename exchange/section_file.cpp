@@ -29,7 +29,8 @@ int section_slot_line(int k) { return k <= kLastSlotLine ? k : k - 15 + kSecondT
 SectionFile read_section_file(std::string_view bytes) {
     const Text text(bytes);
     SectionFile s;
-    while (s.whole_lines < 5 && is_whole_line(text.line(s.whole_lines + 1), s.whole_lines + 1)) ++s.whole_lines;
+    while (s.whole_lines < 5 && is_whole_line(text.line(s.whole_lines + 1), s.whole_lines + 1))
+        ++s.whole_lines;
     for (int k = 1; k <= kLastSlotLine; ++k) s.parameters[static_cast<size_t>(k)] = text.slot(k);
     s.multi_branch_stiffness = text.whole(kMultiBranchStiffnessLine);
     s.cross_stiffness = text.whole(kCrossStiffnessLine);

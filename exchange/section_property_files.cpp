@@ -80,8 +80,19 @@ struct FlagRange {
     int number, low, high;
 };
 constexpr std::array<FlagRange, 13> kFlagRanges{{
-    {1, 1, 2}, {3, 1, 4}, {4, 0, 4}, {5, 1, 3}, {6, 1, 3}, {7, 1, kMaxWalls}, {8, 0, 1},
-    {9, 0, 2}, {12, 0, 3}, {13, 0, 1}, {14, 0, 5}, {15, 0, 5}, {17, 0, 6},
+    {1, 1, 2},
+    {3, 1, 4},
+    {4, 0, 4},
+    {5, 1, 3},
+    {6, 1, 3},
+    {7, 1, kMaxWalls},
+    {8, 0, 1},
+    {9, 0, 2},
+    {12, 0, 3},
+    {13, 0, 1},
+    {14, 0, 5},
+    {15, 0, 5},
+    {17, 0, 6},
 }};
 
 // A label as a quantity's name: without its leading blanks.
@@ -201,7 +212,8 @@ TextWriter write_wrp(const PlasticReserve& reserve) {
 
 std::string write_chosen_wrp(const PlasticReserve& reserve, const support::Locale& locale) {
     std::string bytes;
-    for (const auto& [value, label] : {std::pair{&reserve.alfapx, &reserve.label_x}, {&reserve.alfapy, &reserve.label_y}})
+    for (const auto& [value, label] :
+         {std::pair{&reserve.alfapx, &reserve.label_x}, {&reserve.alfapy, &reserve.label_y}})
         bytes += masked(value->value_or(kNotComputed), "0.##0", locale) + "  " + *label + "\r\n";
     return bytes;
 }
@@ -213,7 +225,8 @@ Read<ParRecord> read_par(std::string_view bytes, bool with_totals) {
     ParRecord& record = read.record;
     record.title = std::string(text.line(1));
     int line = kFirstValueLine;
-    for (const auto& property : kPropertyLines) record.properties.*property.member = marker_as_empty(in.real(line++));
+    for (const auto& property : kPropertyLines)
+        record.properties.*property.member = marker_as_empty(in.real(line++));
     record.e1 = marker_as_empty(in.real(kE1Line));
     if (with_totals) {
         MultiBranchTotals t;
@@ -279,12 +292,15 @@ Read<PlasticReserve> read_wrp(std::string_view bytes) {
 std::optional<Refusal> refusal(const ParRecord& record) {
     FirstRefusal r;
     int line = kFirstValueLine;
-    for (const auto& property : kPropertyLines) r.check_result(record.properties.*property.member, property.range, trimmed_label(property.label), line++);
+    for (const auto& property : kPropertyLines)
+        r.check_result(record.properties.*property.member, property.range, trimmed_label(property.label),
+                       line++);
     r.check_result(record.e1, kSectionTerm_cm, "e1", kE1Line);
     if (record.totals) {
         const MultiBranchTotals& t = *record.totals;
         line = kFirstTotalsLine;
-        for (const auto& total : kTotalsLines) r.check_result(t.*total.member, total.range, trimmed_label(total.label), line++);
+        for (const auto& total : kTotalsLines)
+            r.check_result(t.*total.member, total.range, trimmed_label(total.label), line++);
         r.check(t.ax_cm, kOffset_cm, "ax wielog", line++);
         r.check(t.ay_cm, kOffset_cm, "ay wielog", line);
     }
@@ -294,7 +310,8 @@ std::optional<Refusal> refusal(const ParRecord& record) {
 std::optional<Refusal> refusal(const SectionFlags& flags) {
     FirstRefusal r;
     for (const FlagRange& f : kFlagRanges)
-        r.check(flags(f.number), Range{static_cast<double>(f.low), static_cast<double>(f.high)}, "flaga " + std::to_string(f.number), 2);
+        r.check(flags(f.number), Range{static_cast<double>(f.low), static_cast<double>(f.high)},
+                "flaga " + std::to_string(f.number), 2);
     return r.result();
 }
 
@@ -304,14 +321,16 @@ std::optional<Refusal> refusal(const WallTable& table) {
     FirstRefusal r;
     int line = 2;
     for (const Wall& w : table.walls) {
-        for (const auto& [value, quantity] : {std::pair{w.x1, "x1"}, {w.y1, "y1"}, {w.x2, "x2"}, {w.y2, "y2"}})
+        for (const auto& [value, quantity] :
+             {std::pair{w.x1, "x1"}, {w.y1, "y1"}, {w.x2, "x2"}, {w.y2, "y2"}})
             r.check(value, kOffset_cm, quantity, line);
         r.check(w.t, kWallDimension_cm, "t", line);
         r.check_code(w.kind, {1, 2}, "rodzaj scianki", line);
         r.check(w.b, Range{0.0, 3.0e4}, "b", line);
         r.check_code(w.role, {0, 1, 2}, "rola scianki", line);
         // Column 9 is passed on unread; column 10 is the area a wall lost.
-        if (table.form == WallTable::Form::effective) r.check(w.column10, Range{0.0, kArea_cm2.high}, "pole utracone", line);
+        if (table.form == WallTable::Form::effective)
+            r.check(w.column10, Range{0.0, kArea_cm2.high}, "pole utracone", line);
         ++line;
     }
     return r.result();

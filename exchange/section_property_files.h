@@ -29,7 +29,8 @@ struct SectionProperties {
     std::optional<double> Ix = 0.0;
     std::optional<double> Ixw, Wx, Wxmax, alfapx;
     std::optional<double> Iy = 0.0;
-    std::optional<double> Iyw, Wy, alfapy, IT, Iomega, tw, tf, h, bf, tx, hx, ty, hy, ys, rx, deltayscw, box, boy;
+    std::optional<double> Iyw, Wy, alfapy, IT, Iomega, tw, tf, h, bf, tx, hx, ty, hy, ys, rx, deltayscw, box,
+        boy;
     friend bool operator==(const SectionProperties&, const SectionProperties&) = default;
 };
 

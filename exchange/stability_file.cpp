@@ -8,30 +8,36 @@ constexpr int kAxisLines = 9;
 constexpr int kFirstAxisLine = 6;
 constexpr const char* kNotComputedLine = "10000000000000000000000000.000";
 
-constexpr std::array<const char*, kAxisLines> kLabelsX = {"         psiGx", "         Avex", "         Mwx",
-                                                          "         MRwx",  "         Wcx",  "         Wtex",
-                                                          "         Jwex",  "         Jex",  "        fipminwx"};
+constexpr std::array<const char*, kAxisLines> kLabelsX = {
+    "         psiGx", "         Avex", "         Mwx", "         MRwx",   "         Wcx",
+    "         Wtex",  "         Jwex", "         Jex", "        fipminwx"};
 constexpr std::array<const char*, kAxisLines> kLabelsY = {"       psiGy", "       Avey", "       Mwy",
                                                           "       MRwy",  "       Wcy",  "       Wtey",
                                                           "       Jwey",  "       Jey",  "      fipminwy"};
 
 using AxisMember = Real AxisStability::*;
 constexpr std::array<AxisMember, kAxisLines> kAxisMembers = {
-    &AxisStability::psiG, &AxisStability::Ave, &AxisStability::Mw,  &AxisStability::MRw,    &AxisStability::Wc,
+    &AxisStability::psiG, &AxisStability::Ave, &AxisStability::Mw, &AxisStability::MRw,    &AxisStability::Wc,
     &AxisStability::Wte,  &AxisStability::Jwe, &AxisStability::Je, &AxisStability::fipminw};
 // What each of the nine values may be when computed: factors, areas, moments of the web and its
 // resistance, moduli and second moments of the effective section, none of them negative.
 constexpr Range kMoment_kNm{0.0, kResistance.high};
-constexpr std::array<Range, kAxisLines> kAxisRanges = {kReductionFactor, kArea_cm2,         kMoment_kNm,
-                                                       kMoment_kNm,      kModulus_cm3,      kModulus_cm3,
-                                                       Range{0.0, kSecondMoment_cm4.high}, kSecondMoment_cm4,
+constexpr std::array<Range, kAxisLines> kAxisRanges = {kReductionFactor,
+                                                       kArea_cm2,
+                                                       kMoment_kNm,
+                                                       kMoment_kNm,
+                                                       kModulus_cm3,
+                                                       kModulus_cm3,
+                                                       Range{0.0, kSecondMoment_cm4.high},
+                                                       kSecondMoment_cm4,
                                                        kReductionFactor};
 
 void axis_lines(TextWriter& file, const std::optional<AxisStability>& axis,
                 const std::array<const char*, kAxisLines>& labels) {
     for (int i = 0; i < kAxisLines; ++i) {
         if (axis) {
-            file.non_negative_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value, labels[static_cast<size_t>(i)]);
+            file.non_negative_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value,
+                                   labels[static_cast<size_t>(i)]);
         } else {
             file.text_line(kNotComputedLine);
         }
@@ -61,7 +67,7 @@ AxisStability AxisStability::not_computed() {
 StabilityFile read_stability_file(std::string_view bytes) {
     const Text text(bytes);
     StabilityFile s;
-    s.form = text.line_count() > 5 ? StabilityFile::Form::walls
+    s.form = text.line_count() > 5   ? StabilityFile::Form::walls
              : text.line_count() > 1 ? StabilityFile::Form::effective
                                      : StabilityFile::Form::chosen;
     s.state = text.whole(1);
@@ -108,8 +114,8 @@ std::optional<Refusal> refusal(const StabilityFile& s) {
         if (*axis) {
             for (size_t i = 0; i < kAxisLines; ++i) {
                 const std::string_view label = (*labels)[i];
-                r.check_result((**axis).*kAxisMembers[i], kAxisRanges[i], label.substr(label.find_first_not_of(' ')),
-                               first + static_cast<int>(i));
+                r.check_result((**axis).*kAxisMembers[i], kAxisRanges[i],
+                               label.substr(label.find_first_not_of(' ')), first + static_cast<int>(i));
             }
         }
         first += kAxisLines;

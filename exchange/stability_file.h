@@ -34,7 +34,7 @@ struct StabilityFile {
         walls,      // Varnok's twenty-three lines
     };
     Form form = Form::chosen;
-    Whole state;                   // line 1
+    Whole state;                     // line 1
     Real psi, Ae_cm2, ex_cm, ey_cm;  // lines 2 to 5
     // Lines 6 to 14 and 15 to 23; empty for an axis written as not computed.
     std::optional<AxisStability> x, y;

@@ -113,7 +113,8 @@ Text::Text(std::string_view bytes) {
     size_t start = 0;
     while (start < bytes.size()) {
         const size_t end = bytes.find('\n', start);
-        std::string_view line = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines_.push_back(line);
         if (end == std::string_view::npos) break;

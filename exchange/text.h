@@ -49,7 +49,9 @@ struct Whole {
     constexpr Whole() = default;
     constexpr Whole(std::int64_t v) : value(v) {}
     // The value in eight bits, as the engines' byte reader keeps it (300 is 44, -1 is 255).
-    constexpr std::uint8_t byte() const { return static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) & 0xFFu); }
+    constexpr std::uint8_t byte() const {
+        return static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) & 0xFFu);
+    }
     friend bool operator==(const Whole&, const Whole&) = default;
 };
 

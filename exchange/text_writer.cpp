@@ -44,8 +44,8 @@ std::string printed_single(float value, const support::Locale& locale) {
     // Rounded to seven significant digits first, then written in its shortest plain form.
     // (to_chars and from_chars, unlike printf, ignore the process's numeric locale.)
     char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                       std::chars_format::general, 7);
     double rounded = 0;
     std::from_chars(buffer, written.ptr, rounded);
     return support::printed(support::plain_decimal(rounded, locale.decimal_separator()));
@@ -77,7 +77,8 @@ void TextWriter::decimals(double value, int decimals, std::string_view quantity)
 void TextWriter::note_negative(size_t start, double value, std::string_view quantity) {
     // Judged on the text: a value that rounds to zero is written without its sign.
     const size_t first = bytes_.find_first_not_of(' ', start);
-    if (!negative_ && first != std::string::npos && bytes_[first] == '-') negative_.emplace(trimmed(quantity), value);
+    if (!negative_ && first != std::string::npos && bytes_[first] == '-')
+        negative_.emplace(trimmed(quantity), value);
 }
 
 void TextWriter::non_negative_line(double v, std::string_view label) {

@@ -11,7 +11,7 @@
 
 #include "limits_editor/frm_edytor.h"
 #include "support/file_names.h"
-#include "ui/twips.h"
+#include "ui/qt/twips.h"
 
 namespace limits_editor {
 
@@ -58,9 +58,10 @@ void frmEdytor::build_layout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ui::twips_size(8130, 5850));
 
-    Label4[0] = label(this,
-                      "To okno pozwola na obejrzenie i modyfikację niektórych ograniczeń wymiarowych programu "
-                      "Kastrel 2000, tzn. zmianę minimalnych i maksymalnych wymiarów dopuszczanych przez program. ");
+    Label4[0] =
+        label(this,
+              "To okno pozwola na obejrzenie i modyfikację niektórych ograniczeń wymiarowych programu "
+              "Kastrel 2000, tzn. zmianę minimalnych i maksymalnych wymiarów dopuszczanych przez program. ");
     Label4[1] = label(this,
                       "Uwaga: to samo ograniczenie (np. grubości środnika lub wysokości profilu) bywa "
                       "wykorzystywane przez program kilkakrotnie, dla różnych profili.");
@@ -112,9 +113,11 @@ void frmEdytor::build_layout() {
     place(Picture1[1], 6360, 2760, 1695, 1815);
 
     cmdAkceptuj = button(this, "&Akceptuj", "Zapamiętanie wyświetlonych ograniczeń jako nowe", 120, 1335);
-    cmdPrzywroc = button(this, "Przywróć poprzednie",
-                         "Przywrócenie wszystkich ograniczeń, które byłu przed uruchomieniem programu", 1800, 1815);
-    cmdOryginal = button(this, "Przywróć &Oryginalne", "Przywrócenie wszystkich oryginalnych ograniczeń", 3960, 2055);
+    cmdPrzywroc =
+        button(this, "Przywróć poprzednie",
+               "Przywrócenie wszystkich ograniczeń, które byłu przed uruchomieniem programu", 1800, 1815);
+    cmdOryginal =
+        button(this, "Przywróć &Oryginalne", "Przywrócenie wszystkich oryginalnych ograniczeń", 3960, 2055);
     cmdKoniec = button(this, "&Koniec (Zapamiętaj)",
                        "Zapisanie na dysku wszystkich ewentualnych zmian i wyjście z programu.", 6360, 1695);
     cmdAkceptuj->setEnabled(false);

@@ -68,7 +68,8 @@ LimitsRead parse_lines(const std::vector<RawLine>& lines, std::string_view name)
         const int line_no = kFirstLimitLine + limit - 1;
         const auto record = parse_limit_record(lines[static_cast<size_t>(line_no - 1)].text);
         if (!record) {
-            return {std::nullopt, "Wiersz " + std::to_string(line_no) + " pliku konfiguracji " + std::string(name) +
+            return {std::nullopt, "Wiersz " + std::to_string(line_no) + " pliku konfiguracji " +
+                                      std::string(name) +
                                       " nie zawiera ograniczenia wymiaru (minimum, maksimum, opis)."};
         }
         const auto slot = static_cast<size_t>(limit - 1);
@@ -138,7 +139,8 @@ std::string rewrite_limits(std::istream& old_config, std::ostream& out, const Li
         const int limit = line_no - kFirstLimitLine + 1;
         if (limit >= 1 && limit <= kLimitCount) {
             const auto slot = static_cast<size_t>(limit - 1);
-            support::write_line(out, format_limit_record(limit, values.min[slot], values.max[slot], labels[slot]));
+            support::write_line(out,
+                                format_limit_record(limit, values.min[slot], values.max[slot], labels[slot]));
         } else {
             out << lines[i].with_end;
         }

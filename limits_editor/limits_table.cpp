@@ -5,35 +5,54 @@
 namespace limits_editor {
 
 LimitValues factory_limits() {
-    // Limit:      1    2     3    4   5    6     7   8     9  10    11  12    13  14    15    16   17    18  19   20
+    // Limit:      1    2     3    4   5    6     7   8     9  10    11  12    13  14    15    16   17    18
+    // 19   20
     return {{4, 10, 20, 4, 4, 10, 10, 4, 20, 2, 20, 4, 20, 4, 10, 30, 1.4f, 20, 4, 5},
-            {100, 1000, 5000, 100, 60, 800, 1000, 50, 1000, 40, 1000, 50, 1000, 50, 1000, 2000, 30, 5000, 50, 200}};
+            {100,  1000, 5000, 100, 60,   800,  1000, 50,   1000, 40,
+             1000, 50,   1000, 50,  1000, 2000, 30,   5000, 50,   200}};
 }
 
 const std::array<ProfileGroup, kGroupCount>& profile_groups() {
     static const std::array<ProfileGroup, kGroupCount> groups = {{
         {"Dwuteowniki (pojedyńcze i wielogałęziowe)",
-         {{"Wysokość profilu h", 3}, {"Szerokośc półek bf,bf2", 2}, {"Grubość półek tf,tf2", 1},
+         {{"Wysokość profilu h", 3},
+          {"Szerokośc półek bf,bf2", 2},
+          {"Grubość półek tf,tf2", 1},
           {"Grubość środnika tw", 19}},
-         1, 2},
+         1,
+         2},
         {"Teownik",
-         {{"Wysokość profilu h", 7}, {"Szerokośc półki bf", 6}, {"Grubość półki tf", 4}, {"Grubość środnika tw", 5}},
-         3, 0},
+         {{"Wysokość profilu h", 7},
+          {"Szerokośc półki bf", 6},
+          {"Grubość półki tf", 4},
+          {"Grubość środnika tw", 5}},
+         3,
+         0},
         {"Krzyżaki (z 2-ma i 4-ma osiami symetrii)",
          {{"Wysokość/Szerokość profilu h,b", 9}, {"Grubość blach t,tf,tw", 8}},
-         4, 5},
+         4,
+         5},
         {"Rura prostokątna (także kwadratowa)",
          {{"Wysokość/Szerokość profilu h,bf", 11}, {"Grubość blachy/Promień wewnętrzny t,r", 10}},
-         6, 12},
+         6,
+         12},
         {"Skrzynka (z blach)", {{"Wysokość/Szerokość profilu h,b", 13}, {"Grubość blach t", 12}}, 7, 0},
         {"Krzyżaki z dwut. spaw. (2 lub 4 osie sym.)",
-         {{"Wysokość/Szerokość profilu h,b", 16}, {"Szerokości półek bf,hf", 15},
+         {{"Wysokość/Szerokość profilu h,b", 16},
+          {"Szerokości półek bf,hf", 15},
           {"Grubości blach tw1,tw2,bf1,bf2", 14}},
-         8, 9},
+         8,
+         9},
         {"Rury (pojedyńcze i wielogałęziowe)",
-         {{"Średnica zewn. rury D", 18}, {"Grubość ścianki t", 17}, {"Proporcja średnicy do grubości D/t", 20}},
-         10, 11},
-        {"Skrzynki z blach i profili walcowanych", {{"  Szerokość blach b", 13}, {"  Grubość blach t", 12}}, 13, 14},
+         {{"Średnica zewn. rury D", 18},
+          {"Grubość ścianki t", 17},
+          {"Proporcja średnicy do grubości D/t", 20}},
+         10,
+         11},
+        {"Skrzynki z blach i profili walcowanych",
+         {{"  Szerokość blach b", 13}, {"  Grubość blach t", 12}},
+         13,
+         14},
     }};
     return groups;
 }

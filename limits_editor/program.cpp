@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "limits_editor/frm_edytor.h"
-#include "ui/qt_services.h"
+#include "ui/qt/qt_services.h"
 
 namespace limits_editor {
 

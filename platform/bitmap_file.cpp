@@ -20,7 +20,8 @@ constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
 
 constexpr const char* kNoBitmap = "plik nie jest mapą bitową Windows (BMP)";
 constexpr const char* kDamaged = "plik mapy bitowej jest uszkodzony";
-constexpr const char* kUnsupported = "ten rodzaj mapy bitowej (kompresja lub liczba kolorów) nie jest obsługiwany";
+constexpr const char* kUnsupported =
+    "ten rodzaj mapy bitowej (kompresja lub liczba kolorów) nie jest obsługiwany";
 constexpr const char* kTooLarge = "rysunek jest za duży";
 
 using Failure = std::string;
@@ -67,7 +68,8 @@ support::Result<Layout, Failure> read_layout(std::span<const std::uint8_t> b) {
     const std::uint32_t header_size = u32(b, 14);
     // The information header and its later, longer forms (V2 to V5) all start alike; the old
     // 12-byte core header is not written by anything the program meets.
-    if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 && header_size != 124)
+    if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 &&
+        header_size != 124)
         return Failure(header_size < 40 ? kUnsupported : kDamaged);
     if (kFileHeader + header_size > b.size()) return Failure(kDamaged);
 

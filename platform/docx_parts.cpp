@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr std::string_view kWordMain = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-constexpr std::string_view kRelationshipsBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kRelationshipsBase =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // A4 in twentieths of a point, and its 2 cm margins.
@@ -35,7 +36,8 @@ long long emu_of_points(double points) {
 std::string content_types(const Content& content) {
     std::string x(kDeclaration);
     x += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
     if (!content.pictures.empty()) x += "<Default Extension=\"png\" ContentType=\"image/png\"/>";
     x += "<Override PartName=\"/word/document.xml\" "
@@ -67,7 +69,8 @@ std::string package_relationships() {
     const std::string base(kRelationshipsBase);
     return relationships({
         relationship("rId1", base + "/officeDocument", "word/document.xml"),
-        relationship("rId2", "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+        relationship("rId2",
+                     "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
                      "docProps/core.xml"),
         relationship("rId3", base + "/extended-properties", "docProps/app.xml"),
     });
@@ -87,24 +90,37 @@ std::string anchored_picture(const Picture& p, std::size_t index) {
     const std::string cx = n(p.width_px * kEmuPerPixel), cy = n(p.height_px * kEmuPerPixel);
     const std::string name = xml_text(p.name);
     return "<w:r><w:drawing>"
-           "<wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" + id +
+           "<wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" +
+           id +
            "\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
            "<wp:simplePos x=\"0\" y=\"0\"/>"
-           "<wp:positionH relativeFrom=\"margin\"><wp:posOffset>" + n(emu_of_points(p.left_pt)) +
+           "<wp:positionH relativeFrom=\"margin\"><wp:posOffset>" +
+           n(emu_of_points(p.left_pt)) +
            "</wp:posOffset></wp:positionH>"
-           "<wp:positionV relativeFrom=\"margin\"><wp:posOffset>" + n(emu_of_points(p.top_pt)) +
+           "<wp:positionV relativeFrom=\"margin\"><wp:posOffset>" +
+           n(emu_of_points(p.top_pt)) +
            "</wp:posOffset></wp:positionV>"
-           "<wp:extent cx=\"" + cx + "\" cy=\"" + cy + "\"/>"
+           "<wp:extent cx=\"" +
+           cx + "\" cy=\"" + cy +
+           "\"/>"
            "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
            "<wp:wrapNone/>"
-           "<wp:docPr id=\"" + id + "\" name=\"" + name + "\"/>"
+           "<wp:docPr id=\"" +
+           id + "\" name=\"" + name +
+           "\"/>"
            "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
            "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
            "<pic:pic>"
-           "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"" + media_name(index) + "\"/><pic:cNvPicPr/></pic:nvPicPr>"
-           "<pic:blipFill><a:blip r:embed=\"" + picture_relationship(index) + "\"/>"
+           "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"" +
+           media_name(index) +
+           "\"/><pic:cNvPicPr/></pic:nvPicPr>"
+           "<pic:blipFill><a:blip r:embed=\"" +
+           picture_relationship(index) +
+           "\"/>"
            "<a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm>"
+           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+           cx + "\" cy=\"" + cy +
+           "\"/></a:xfrm>"
            "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
            "</pic:pic>"
            "</a:graphicData></a:graphic>"
@@ -128,35 +144,46 @@ std::string text_run(std::string_view text) {
 
 std::string document(const Content& content) {
     std::string x(kDeclaration);
-    x += "<w:document xmlns:w=\"" + std::string(kWordMain) + "\" xmlns:r=\"" + std::string(kRelationshipsBase) +
+    x += "<w:document xmlns:w=\"" + std::string(kWordMain) + "\" xmlns:r=\"" +
+         std::string(kRelationshipsBase) +
          "\" xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
          " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
     for (std::size_t i = 0; i < content.paragraphs.size() || i == 0; ++i) {
         x += "<w:p>";
         if (i == 0)
-            for (std::size_t k = 0; k < content.pictures.size(); ++k) x += anchored_picture(content.pictures[k], k);
-        if (i < content.paragraphs.size() && !content.paragraphs[i].empty()) x += text_run(content.paragraphs[i]);
+            for (std::size_t k = 0; k < content.pictures.size(); ++k)
+                x += anchored_picture(content.pictures[k], k);
+        if (i < content.paragraphs.size() && !content.paragraphs[i].empty())
+            x += text_run(content.paragraphs[i]);
         x += "</w:p>";
     }
-    x += "<w:sectPr><w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) + "\"/>"
-         "<w:pgMar w:top=\"" + n(kMargin) + "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) +
-         "\" w:left=\"" + n(kMargin) + "\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr>"
+    x += "<w:sectPr><w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) +
+         "\"/>"
+         "<w:pgMar w:top=\"" +
+         n(kMargin) + "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) + "\" w:left=\"" +
+         n(kMargin) +
+         "\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr>"
          "</w:body></w:document>";
     return x;
 }
 
 std::string styles() {
     std::string x(kDeclaration);
-    x += "<w:styles xmlns:w=\"" + std::string(kWordMain) + "\"><w:docDefaults>"
+    x += "<w:styles xmlns:w=\"" + std::string(kWordMain) +
+         "\"><w:docDefaults>"
          "<w:rPrDefault><w:rPr>"
          "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:eastAsia=\"Arial\" w:cs=\"Arial\"/>"
-         "<w:sz w:val=\"" + n(kFontHalfPoints) + "\"/><w:szCs w:val=\"" + n(kFontHalfPoints) + "\"/>"
+         "<w:sz w:val=\"" +
+         n(kFontHalfPoints) + "\"/><w:szCs w:val=\"" + n(kFontHalfPoints) +
+         "\"/>"
          "<w:lang w:val=\"pl-PL\"/>"
          "</w:rPr></w:rPrDefault>"
-         "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+         "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" "
+         "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
          "</w:docDefaults>"
-         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
+         "w:val=\"Normal\"/><w:qFormat/></w:style>"
          "</w:styles>";
     return x;
 }
@@ -167,11 +194,14 @@ std::string core_properties(std::time_t created) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
     std::string x(kDeclaration);
-    x += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\""
+    x += "<cp:coreProperties "
+         "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\""
          " xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\""
          " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
          "<dc:creator>Kastrel 2007</dc:creator>"
-         "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + std::string(stamp) + "</dcterms:created>"
+         "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" +
+         std::string(stamp) +
+         "</dcterms:created>"
          "</cp:coreProperties>";
     return x;
 }
@@ -189,9 +219,12 @@ void append_utf8_character(std::string& out, std::string_view s, std::size_t& i)
     const auto lead = static_cast<unsigned char>(s[i]);
     std::size_t length = 0;
     char32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, c = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, c = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, c = lead & 0x07;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, c = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, c = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, c = lead & 0x07;
     bool ok = length != 0 && i + length <= s.size();
     for (std::size_t k = 1; ok && k < length; ++k) {
         const auto next = static_cast<unsigned char>(s[i + k]);
@@ -222,10 +255,18 @@ std::string xml_text(std::string_view utf8) {
             continue;
         }
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
             default:
                 if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
         }

@@ -46,7 +46,8 @@ bool write_all(int fd, std::string_view bytes) {
 
 std::optional<std::string> replace_file(const std::filesystem::path& target, std::string_view bytes) {
     if (target.filename().empty()) return reason(EISDIR);
-    const std::filesystem::path folder_target = target.has_parent_path() ? target : std::filesystem::path(".") / target;
+    const std::filesystem::path folder_target =
+        target.has_parent_path() ? target : std::filesystem::path(".") / target;
     std::filesystem::path temp;
     const int fd = create_temporary(folder_target, temp);
     if (fd < 0) return reason(errno);

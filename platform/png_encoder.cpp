@@ -41,13 +41,15 @@ std::optional<std::string> encode_png(const RgbImage& image) {
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<Bytef> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         return std::nullopt;
 
     std::string header;
     put_u32(header, static_cast<std::uint32_t>(image.width));
     put_u32(header, static_cast<std::uint32_t>(image.height));
-    header += std::string_view("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filter set 0, not interlaced
+    header +=
+        std::string_view("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filter set 0, not interlaced
     std::string density;
     put_u32(density, kPixelsPerMetre96Dpi);
     put_u32(density, kPixelsPerMetre96Dpi);

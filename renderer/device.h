@@ -46,9 +46,9 @@ constexpr int blue_of(Rgb c) { return static_cast<int>((c >> 16) & 0xFFu); }
 struct DeviceMetrics {
     int offset_x = 0;  // physical offset of the printable area from the paper's edge
     int offset_y = 0;
-    int width = 0;     // printable width and height
+    int width = 0;  // printable width and height
     int height = 0;
-    int dpi_x = 96;    // device units per inch
+    int dpi_x = 96;  // device units per inch
     int dpi_y = 96;
     int colours = -1;  // number of colours; -1: more than 256
     bool monochrome() const { return colours == 1 || colours == 2; }

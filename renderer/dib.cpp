@@ -37,7 +37,8 @@ std::variant<Dib, std::string> Dib::from_bytes(std::vector<std::uint8_t> bytes) 
     if (b[0] != 'B' || b[1] != 'M') return std::string("the file is no Windows bitmap");
     const std::uint32_t header_size = u32(b, 14);
     // The information header and its later, longer forms (V2 to V5) all start alike.
-    if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 && header_size != 124)
+    if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 &&
+        header_size != 124)
         return std::string("Cannot read DIB header");
     if (kFileHeader + header_size > b.size()) return std::string("the bitmap header runs past the file");
 

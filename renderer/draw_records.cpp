@@ -60,7 +60,9 @@ void PlotRenderer::polygon(const PolygonRecord& r, LineSource& source) {
         if (!source.next(line)) return;
         const auto xy = parse_point_line(line);
         if (!xy) return;  // a bad point line: the outline is not drawn
-        if (log_.on()) log_.line(" i x1 x2" + DebugLog::i(i, 8) + DebugLog::f(xy->first, 10, 2) + DebugLog::f(xy->second, 10, 2));
+        if (log_.on())
+            log_.line(" i x1 x2" + DebugLog::i(i, 8) + DebugLog::f(xy->first, 10, 2) +
+                      DebugLog::f(xy->second, 10, 2));
         if (i > kMaxPolygonPoints) continue;
         Point p = map(xy->first, xy->second);
         clip(p);
@@ -70,7 +72,9 @@ void PlotRenderer::polygon(const PolygonRecord& r, LineSource& source) {
     device_->polyline(points);
     state_.last_point = points.front();
     saved_position_ = state_.current;
-    if (log_.on()) log_.line(" poligon i n=" + DebugLog::i(static_cast<long long>(points.size()), 8) + DebugLog::i(r.count, 8));
+    if (log_.on())
+        log_.line(" poligon i n=" + DebugLog::i(static_cast<long long>(points.size()), 8) +
+                  DebugLog::i(r.count, 8));
 }
 
 void PlotRenderer::text(const TextRecord& r, LineSource& source) {
@@ -79,9 +83,12 @@ void PlotRenderer::text(const TextRecord& r, LineSource& source) {
     if (!r.continues) {
         const auto coordinate = [](const TextRecord::Coordinate& c, int saved, int origin, double per_mm) {
             switch (c.place) {
-                case TextRecord::Place::Blank: return saved;
-                case TextRecord::Place::Offset: return whole(saved + std::trunc(c.mm * per_mm));
-                case TextRecord::Place::Absolute: return origin + whole(c.mm * per_mm);
+                case TextRecord::Place::Blank:
+                    return saved;
+                case TextRecord::Place::Offset:
+                    return whole(saved + std::trunc(c.mm * per_mm));
+                case TextRecord::Place::Absolute:
+                    return origin + whole(c.mm * per_mm);
             }
             return saved;
         };
@@ -115,8 +122,8 @@ void PlotRenderer::text(const TextRecord& r, LineSource& source) {
     if (line.empty()) line.push_back(U' ');  // an empty line draws one blank
     if (in_header_) number_header_page(line, page_number_);
     if (log_.on())
-        log_.line(" line_len=" + DebugLog::i(static_cast<long long>(line.size()), 8) + " line=" +
-                  DebugLog::a(to_utf8(line), 50) + "\"");
+        log_.line(" line_len=" + DebugLog::i(static_cast<long long>(line.size()), 8) +
+                  " line=" + DebugLog::a(to_utf8(line), 50) + "\"");
     if (is_symbol_face(text_font_.face)) line = symbol_to_greek(line);
     draw_text(at, std::move(line));
 
@@ -148,8 +155,10 @@ void PlotRenderer::text_font(const TextRecord& r) {
     FontRequest font;
     if (settings_.j_c <= 80) {
         // Sizes beyond what any device draws are held at the largest GDI font size.
-        font.height = std::clamp(-whole(state_.text_height_mm * geometry_.units_per_mm_y), -kMaxFontUnits, kMaxFontUnits);
-        font.width = std::clamp(whole(state_.text_width_mm * geometry_.units_per_mm_x), -kMaxFontUnits, kMaxFontUnits);
+        font.height = std::clamp(-whole(state_.text_height_mm * geometry_.units_per_mm_y), -kMaxFontUnits,
+                                 kMaxFontUnits);
+        font.width =
+            std::clamp(whole(state_.text_width_mm * geometry_.units_per_mm_x), -kMaxFontUnits, kMaxFontUnits);
     } else {
         font.height = start_font_.height;
         font.width = start_font_.width;
@@ -169,7 +178,8 @@ void PlotRenderer::text_font(const TextRecord& r) {
         log_.line(" kat Cosa,Sina" + DebugLog::i(font.escapement, 6) + DebugLog::f(state_.cos, 10, 2) +
                   DebugLog::f(state_.sin, 10, 2));
         log_.line(" kat, font_height,line_height, t_bo,  hfont,WFont" + DebugLog::i(font.escapement, 6) +
-                  DebugLog::i(font.height, 6) + DebugLog::i(line_height_, 6) + DebugLog::i(0, 6) + DebugLog::i(0, 12));
+                  DebugLog::i(font.height, 6) + DebugLog::i(line_height_, 6) + DebugLog::i(0, 6) +
+                  DebugLog::i(0, 12));
         log_.line(std::string(1, '"').append(DebugLog::a(font.face, 33)).append(1, '"'));
     }
 }
@@ -214,8 +224,10 @@ void PlotRenderer::shape(const ShapeRecord& r) {
     const double f = r.rectangle ? 0.5 : 1.0;
     const int rx = whole(state_.a_mm * geometry_.units_per_mm_x * f);
     int ry = rx;
-    if (state_.b_mm > 0) ry = whole(state_.b_mm * geometry_.units_per_mm_y * f);
-    else state_.b_mm = state_.a_mm;  // a circle or a square, for the following records too
+    if (state_.b_mm > 0)
+        ry = whole(state_.b_mm * geometry_.units_per_mm_y * f);
+    else
+        state_.b_mm = state_.a_mm;  // a circle or a square, for the following records too
     Point c1{centre.x - rx, centre.y - ry}, c2{centre.x + rx, centre.y + ry};
     clip(c1);
     clip(c2);
@@ -224,8 +236,10 @@ void PlotRenderer::shape(const ShapeRecord& r) {
         device_->select_brush(state_.fill >= 1 ? Brush::Hollow : Brush::White);
     }
     const Rect box{c1.x, c1.y, c2.x, c2.y};
-    if (r.rectangle) device_->rectangle(box);
-    else device_->ellipse(box);
+    if (r.rectangle)
+        device_->rectangle(box);
+    else
+        device_->ellipse(box);
 }
 
 void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
@@ -237,7 +251,8 @@ void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
     const int h = whole(state_.h_mm * geometry_.units_per_mm_y);
     if (on_paper()) {
         // On paper the picture stays inside the margins.
-        if (p.x + w > geometry_.initial_x + geometry_.line_width) p.x = geometry_.initial_x + geometry_.line_width - w;
+        if (p.x + w > geometry_.initial_x + geometry_.line_width)
+            p.x = geometry_.initial_x + geometry_.line_width - w;
         if (p.y + h > geometry_.initial_y + geometry_.max_y) p.y = geometry_.initial_y + geometry_.max_y - h;
     }
     state_.last_point = p;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/debug_log.h"
 #include "renderer/job_file.h"
 #include "renderer/outputs.h"
 #include "renderer/plot_renderer.h"
-#include "renderer/result_codes.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 
@@ -43,8 +43,9 @@ int draw(const PlotJob& job, std::istream& plot, const std::filesystem::path& jo
     switch (job.mode()) {
         case OutputMode::MetafileAsked: {
             const NameAnswer name = host.ask_metafile_name();
-            if (name.answer == DialogAnswer::Cancelled) return result::kCancelled;
-            if (name.answer == DialogAnswer::Failed || name.path.empty()) return result::kPrintDialogFailed;
+            if (name.answer == DialogAnswer::Cancelled) return exchange::plot_result::kCancelled;
+            if (name.answer == DialogAnswer::Failed || name.path.empty())
+                return exchange::plot_result::kPrintDialogFailed;
             MetafileOutput output{std::filesystem::path(name.path)};
             return render_plot(plot, output, settings, log);
         }
@@ -59,11 +60,11 @@ int draw(const PlotJob& job, std::istream& plot, const std::filesystem::path& jo
         case OutputMode::PrintDialog:
         case OutputMode::DefaultPrinter: {
             PrinterOutput output(host, job.mode() == OutputMode::PrintDialog,
-                                 support::resolve(job_folder, result::kPdfFallbackName));
+                                 support::resolve(job_folder, exchange::plot_result::kPdfFallbackName));
             return render_plot(plot, output, settings, log);
         }
     }
-    return result::kCancelled;
+    return exchange::plot_result::kCancelled;
 }
 
 }  // namespace
@@ -88,20 +89,20 @@ std::optional<int> run_drovix(const std::vector<std::string>& args, const std::f
     job_in.close();
     if (!job) {
         log.line(" blad odczytu \"W_TJ.TXT\"");
-        write_result(job_folder, result::kJobFileUnreadable);
-        return result::kJobFileUnreadable;
+        write_result(job_folder, exchange::plot_result::kJobFileUnreadable);
+        return exchange::plot_result::kJobFileUnreadable;
     }
-    log.line(" kod mar_h  mar_hr  mar_v  nr_s  j_c=" + DebugLog::i(job->kod, 8) + DebugLog::f(job->mar_h, 8, 2) +
-             DebugLog::f(job->mar_hr, 8, 2) + DebugLog::f(job->mar_v, 8, 2) + DebugLog::i(job->nr_s, 8) +
-             DebugLog::i(job->j_c, 8));
+    log.line(" kod mar_h  mar_hr  mar_v  nr_s  j_c=" + DebugLog::i(job->kod, 8) +
+             DebugLog::f(job->mar_h, 8, 2) + DebugLog::f(job->mar_hr, 8, 2) + DebugLog::f(job->mar_v, 8, 2) +
+             DebugLog::i(job->nr_s, 8) + DebugLog::i(job->j_c, 8));
     log.line("File=" + DebugLog::a(job->plot_path, 80) + "\"");
 
     std::ifstream plot;
     if (!job->plot_path.empty()) plot.open(support::resolve(working_dir, job->plot_path), std::ios::binary);
     if (!plot.is_open()) {
         log.line(" blad otwarcia:" + DebugLog::a(job->plot_path, 80) + "\"");
-        write_result(job_folder, result::kPlotFileUnusable);
-        return result::kPlotFileUnusable;
+        write_result(job_folder, exchange::plot_result::kPlotFileUnusable);
+        return exchange::plot_result::kPlotFileUnusable;
     }
     const int result = draw(*job, plot, job_folder, working_dir, host, log);
     log.line(" isok po Print unit=" + DebugLog::i(result, 8));

@@ -11,7 +11,8 @@ namespace {
 constexpr std::uint32_t kTransparent = 1;
 constexpr std::uint32_t kBaseline = 24, kLeft = 0, kRight = 2, kCentre = 6;  // TA_ values
 
-std::u16string utf16(std::u32string_view text, const std::vector<int>& advances, std::vector<std::int32_t>& dx) {
+std::u16string utf16(std::u32string_view text, const std::vector<int>& advances,
+                     std::vector<std::int32_t>& dx) {
     std::u16string out;
     int previous = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -39,7 +40,8 @@ std::u16string utf16(std::u32string_view text) {
 
 }  // namespace
 
-EmfDevice::EmfDevice(std::unique_ptr<TextMeasure> measure, std::string_view description, EmfReference reference)
+EmfDevice::EmfDevice(std::unique_ptr<TextMeasure> measure, std::string_view description,
+                     EmfReference reference)
     : writer_(reference, utf16(U"Drovix" + std::u32string(1, U'\0') + decode_line(description) +
                                std::u32string(2, U'\0'))),
       measure_(std::move(measure)) {
@@ -111,7 +113,9 @@ void EmfDevice::polyline(std::span<const Point> points) {
 
 void EmfDevice::text_out(Point at, Align align, std::u32string_view text) {
     if (text.empty()) return;
-    const std::uint32_t wanted = kBaseline | (align == Align::Left ? kLeft : align == Align::Right ? kRight : kCentre);
+    const std::uint32_t wanted = kBaseline | (align == Align::Left    ? kLeft
+                                              : align == Align::Right ? kRight
+                                                                      : kCentre);
     if (wanted != align_) {
         writer_.set_text_align(wanted);
         align_ = wanted;
@@ -119,7 +123,8 @@ void EmfDevice::text_out(Point at, Align align, std::u32string_view text) {
     const std::vector<int> advances = measure_->advances(text);
     std::vector<std::int32_t> dx;
     const std::u16string units = utf16(text, advances, dx);
-    const Rect box = text_box(at, align, advances.back(), measure_->ascent(), measure_->descent(), font_.escapement);
+    const Rect box =
+        text_box(at, align, advances.back(), measure_->ascent(), measure_->descent(), font_.escapement);
     writer_.ext_text_out(at, units, dx, box);
     bounds_.add(box);
 }

@@ -17,7 +17,8 @@ namespace renderer {
 
 class EmfDevice : public Device {
 public:
-    EmfDevice(std::unique_ptr<TextMeasure> measure, std::string_view description, EmfReference reference = {});
+    EmfDevice(std::unique_ptr<TextMeasure> measure, std::string_view description,
+              EmfReference reference = {});
 
     // Ends the metafile and gives its bytes, bounded by everything drawn.
     std::vector<std::uint8_t> close();
@@ -41,7 +42,7 @@ private:
     std::unique_ptr<TextMeasure> measure_;
     DeviceMetrics metrics_;
     FontRequest font_;
-    std::uint32_t pen_ = 0;   // 0: no pen of ours selected
+    std::uint32_t pen_ = 0;  // 0: no pen of ours selected
     std::uint32_t font_handle_ = 0;
     std::uint32_t align_ = 0xFFFFFFFFu;
     int pen_width_ = 0;

@@ -133,14 +133,17 @@ void EmfWriter::ext_text_out(Point at, const std::u16string& text, const std::ve
     add(r);
 }
 
-void EmfWriter::stretch_dibits(const Rect& box, int source_width, int source_height, std::span<const std::uint8_t> info,
-                               std::span<const std::uint8_t> bits) {
+void EmfWriter::stretch_dibits(const Rect& box, int source_width, int source_height,
+                               std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
     const std::uint32_t info_at = 80;
     const std::uint32_t info_bytes = static_cast<std::uint32_t>((info.size() + 3) / 4 * 4);
     const std::uint32_t bits_at = info_at + info_bytes;
     Record r(emr::kStretchDiBits);
     r.rect(box).i32(box.left).i32(box.top).i32(0).i32(0).i32(source_width).i32(source_height);
-    r.u32(info_at).u32(static_cast<std::uint32_t>(info.size())).u32(bits_at).u32(static_cast<std::uint32_t>(bits.size()));
+    r.u32(info_at)
+        .u32(static_cast<std::uint32_t>(info.size()))
+        .u32(bits_at)
+        .u32(static_cast<std::uint32_t>(bits.size()));
     r.u32(0).u32(0x00CC0020u);  // DIB_RGB_COLORS, SRCCOPY
     r.i32(box.right - box.left).i32(box.bottom - box.top);
     r.raw(info).pad().raw(bits);
@@ -152,7 +155,9 @@ std::vector<std::uint8_t> EmfWriter::finish(const std::optional<Rect>& drawn) {
 
     const Rect bounds = drawn.value_or(Rect{0, 0, -1, -1});
     const double um_per_px = 25400.0 / reference_.dpi;
-    const auto hundredths = [&](int px) { return static_cast<std::int32_t>(std::lround(px * um_per_px / 10.0)); };
+    const auto hundredths = [&](int px) {
+        return static_cast<std::int32_t>(std::lround(px * um_per_px / 10.0));
+    };
     const Rect frame = drawn ? Rect{hundredths(bounds.left), hundredths(bounds.top), hundredths(bounds.right),
                                     hundredths(bounds.bottom)}
                              : Rect{0, 0, -1, -1};

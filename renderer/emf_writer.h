@@ -27,8 +27,8 @@ struct EmfReference {
 namespace emr {
 inline constexpr std::uint32_t kHeader = 1, kPolyline = 4, kEof = 14, kSetBkMode = 18, kSetTextAlign = 22,
                                kSetTextColor = 24, kSelectObject = 37, kCreatePen = 38, kDeleteObject = 40,
-                               kEllipse = 42, kRectangle = 43, kStretchDiBits = 81, kExtCreateFontIndirectW = 82,
-                               kExtTextOutW = 84;
+                               kEllipse = 42, kRectangle = 43, kStretchDiBits = 81,
+                               kExtCreateFontIndirectW = 82, kExtTextOutW = 84;
 }
 
 // Stock objects (GetStockObject's numbers) as a record names them.
@@ -62,10 +62,11 @@ public:
     void ellipse(const Rect& box);
     void rectangle(const Rect& box);
     // Text at its reference point; dx holds the advance of each UTF-16 unit.
-    void ext_text_out(Point at, const std::u16string& text, const std::vector<std::int32_t>& dx, const Rect& bounds);
+    void ext_text_out(Point at, const std::u16string& text, const std::vector<std::int32_t>& dx,
+                      const Rect& bounds);
     // The whole source bitmap stretched into `box`; info is a BITMAPINFO (header, masks, colours).
-    void stretch_dibits(const Rect& box, int source_width, int source_height, std::span<const std::uint8_t> info,
-                        std::span<const std::uint8_t> bits);
+    void stretch_dibits(const Rect& box, int source_width, int source_height,
+                        std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
 
     // Ends the metafile; its bytes, with `drawn` as the header's bounds (none: an empty picture).
     std::vector<std::uint8_t> finish(const std::optional<Rect>& drawn);

@@ -53,7 +53,8 @@ std::optional<double> parse_real(std::string_view item) {
     const auto exp = text.find_first_of("eE");
     if (text.find_first_of("0123456789") > exp) return std::nullopt;
     double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

@@ -10,9 +10,12 @@ namespace renderer {
 
 OutputMode PlotJob::mode() const {
     switch (std::abs(kod)) {
-        case 2: return kod > 0 ? OutputMode::MetafileAsked : OutputMode::MetafileNamed;
-        case 3: return OutputMode::Clipboard;
-        default: return kod > 0 ? OutputMode::PrintDialog : OutputMode::DefaultPrinter;
+        case 2:
+            return kod > 0 ? OutputMode::MetafileAsked : OutputMode::MetafileNamed;
+        case 3:
+            return OutputMode::Clipboard;
+        default:
+            return kod > 0 ? OutputMode::PrintDialog : OutputMode::DefaultPrinter;
     }
 }
 

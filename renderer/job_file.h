@@ -18,11 +18,11 @@ enum class OutputMode {
 
 struct PlotJob {
     int kod = 0;
-    double mar_h = 0.5;   // left margin, inches
-    double mar_hr = 0.5;  // right margin, inches
-    double mar_v = 0.5;   // top and bottom margin, inches
-    int nr_s = -1;        // page number before the first header page; below 0: no header
-    int j_c = -2;         // characters per line; 80 or less: off
+    double mar_h = 0.5;     // left margin, inches
+    double mar_hr = 0.5;    // right margin, inches
+    double mar_v = 0.5;     // top and bottom margin, inches
+    int nr_s = -1;          // page number before the first header page; below 0: no header
+    int j_c = -2;           // characters per line; 80 or less: off
     std::string plot_path;  // as written, UTF-8, trailing blanks dropped
 
     OutputMode mode() const;

@@ -4,9 +4,9 @@
 #include <QPageSize>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/paging.h"
 #include "renderer/qt_text.h"
-#include "renderer/result_codes.h"
 
 namespace renderer {
 
@@ -44,12 +44,15 @@ std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name
         printer_->setOutputFileName(QString::fromStdString(pdf_fallback_.string()));
     } else if (use_dialog_) {
         switch (host_.print_dialog(*printer_)) {
-            case DialogAnswer::Cancelled: return result::kCancelled;
-            case DialogAnswer::Failed: return result::kPrintDialogFailed;
-            case DialogAnswer::Accepted: break;
+            case DialogAnswer::Cancelled:
+                return exchange::plot_result::kCancelled;
+            case DialogAnswer::Failed:
+                return exchange::plot_result::kPrintDialogFailed;
+            case DialogAnswer::Accepted:
+                break;
         }
     } else if (!host_.use_default_printer(*printer_)) {
-        return result::kDefaultPrinterUnusable;
+        return exchange::plot_result::kDefaultPrinterUnusable;
     }
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
         printer_->setResolution(600);
@@ -58,21 +61,21 @@ std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name
     }
     printer_->setFullPage(false);
     printer_->setDocName(QString::fromStdString(document_name));
-    if (!painter_.begin(printer_.get())) return result::kDocumentNotStarted;
+    if (!painter_.begin(printer_.get())) return exchange::plot_result::kDocumentNotStarted;
     device_ = std::make_unique<PainterDevice>(painter_, printer_metrics(*printer_));
     pages_ = 1;
     return device_.get();
 }
 
 std::variant<Device*, int> PrinterOutput::next_page(int) {
-    if (!printer_->newPage()) return result::kDocumentNotStarted;
+    if (!printer_->newPage()) return exchange::plot_result::kDocumentNotStarted;
     ++pages_;
     return device_.get();
 }
 
 int PrinterOutput::finish() {
-    if (!painter_.end()) return result::kDocumentNotStarted;
-    return to_pdf_ ? result::kPrintedToPdf : pages_;
+    if (!painter_.end()) return exchange::plot_result::kDocumentNotStarted;
+    return to_pdf_ ? exchange::plot_result::kPrintedToPdf : pages_;
 }
 
 // ---- metafile files --------------------------------------------------------------------------
@@ -85,9 +88,10 @@ std::variant<Device*, int> MetafileOutput::open(const std::filesystem::path& fil
     // The file is made at once, so that a name that cannot be created fails here.
     {
         std::ofstream probe(file, std::ios::binary | std::ios::trunc);
-        if (!probe) return result::kMetafileNotCreated;
+        if (!probe) return exchange::plot_result::kMetafileNotCreated;
     }
-    device_ = std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name_);
+    device_ =
+        std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name_);
     current_file_ = file;
     return device_.get();
 }
@@ -110,12 +114,12 @@ std::variant<Device*, int> MetafileOutput::begin(const std::string& document_nam
 }
 
 std::variant<Device*, int> MetafileOutput::next_page(int n) {
-    if (!complete()) return result::kMetafileNotCreated;
+    if (!complete()) return exchange::plot_result::kMetafileNotCreated;
     return open(metafile_page_name(first_file_, n));
 }
 
 int MetafileOutput::finish() {
-    if (!complete()) return result::kMetafileNotCreated;
+    if (!complete()) return exchange::plot_result::kMetafileNotCreated;
     return static_cast<int>(written_.size());
 }
 
@@ -133,7 +137,9 @@ public:
     int text_height() override { return a_.text_height(); }
     std::vector<int> text_advances(std::u32string_view t) override { return a_.text_advances(t); }
     void polyline(std::span<const Point> p) override { a_.polyline(p), b_.polyline(p); }
-    void text_out(Point at, Align al, std::u32string_view t) override { a_.text_out(at, al, t), b_.text_out(at, al, t); }
+    void text_out(Point at, Align al, std::u32string_view t) override {
+        a_.text_out(at, al, t), b_.text_out(at, al, t);
+    }
     void ellipse(const Rect& r) override { a_.ellipse(r), b_.ellipse(r); }
     void rectangle(const Rect& r) override { a_.rectangle(r), b_.rectangle(r); }
     void draw_bitmap(const Rect& r, const Dib& d) override { a_.draw_bitmap(r, d), b_.draw_bitmap(r, d); }
@@ -150,7 +156,8 @@ ClipboardOutput::~ClipboardOutput() {
 }
 
 std::variant<Device*, int> ClipboardOutput::begin(const std::string& document_name) {
-    metafile_ = std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name);
+    metafile_ =
+        std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name);
     const DeviceMetrics m = metafile_->metrics();
     // The picture is cut to the drawing at the end; the canvas leaves room below the reference
     // screen, since a metafile page never overflows.
@@ -165,7 +172,9 @@ std::variant<Device*, int> ClipboardOutput::begin(const std::string& document_na
     return tee_.get();
 }
 
-std::variant<Device*, int> ClipboardOutput::next_page(int) { return result::kMetafileNotCreated; }
+std::variant<Device*, int> ClipboardOutput::next_page(int) {
+    return exchange::plot_result::kMetafileNotCreated;
+}
 
 int ClipboardOutput::finish() {
     const auto bytes = metafile_->close();
@@ -174,10 +183,12 @@ int ClipboardOutput::finish() {
     picture.fill(Qt::white);
     if (!metafile_->bounds().empty()) {
         const Rect b = metafile_->bounds().rect();
-        const QRect drawn = QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).intersected(canvas_.rect());
+        const QRect drawn =
+            QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).intersected(canvas_.rect());
         if (!drawn.isEmpty()) picture = canvas_.copy(drawn);
     }
-    host_.set_clipboard(picture, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    host_.set_clipboard(picture, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size())));
     return 1;
 }
 

@@ -48,7 +48,8 @@ FontRequest start_font(const DeviceMetrics& m, const PageGeometry& g, int j_c, c
         f.height = -((m.dpi_y + 36) / 72);
         return f;
     }
-    const double w_mm = std::min(3.6, (m.width - g.initial_x - g.right_margin) / double(j_c + 2) / g.units_per_mm_x);
+    const double w_mm =
+        std::min(3.6, (m.width - g.initial_x - g.right_margin) / double(j_c + 2) / g.units_per_mm_x);
     if (w_mm < 3.6) {
         f.width = whole(w_mm * g.units_per_mm_x);
         f.height = -whole(f.width * 1.8);

@@ -14,11 +14,11 @@ struct Margins {
 };
 
 struct PageGeometry {
-    int initial_x = 0;     // left margin less the physical offset
+    int initial_x = 0;  // left margin less the physical offset
     int right_margin = 0;
-    int initial_y = 0;     // top margin less the physical offset
-    int line_width = 0;    // from the left to the right margin
-    int max_y = 0;         // from the top margin to the last line of a printed page
+    int initial_y = 0;   // top margin less the physical offset
+    int line_width = 0;  // from the left to the right margin
+    int max_y = 0;       // from the top margin to the last line of a printed page
     double units_per_mm_x = 0;
     double units_per_mm_y = 0;
 };

@@ -28,7 +28,8 @@ bool number_header_page(std::u32string& text, int& page_number) {
     if (digits.size() > 4) digits = "****";
     digits.insert(0, 4 - digits.size(), ' ');
     const std::size_t from = at + 6;
-    for (std::size_t i = 0; i < 4 && from + i < text.size(); ++i) text[from + i] = static_cast<char32_t>(digits[i]);
+    for (std::size_t i = 0; i < 4 && from + i < text.size(); ++i)
+        text[from + i] = static_cast<char32_t>(digits[i]);
     return true;
 }
 

@@ -25,17 +25,24 @@ std::span<const Columns> field_columns(int kind) {
     static constexpr Columns k5[] = {{3, 11}, {12, 20}, {21, 27}, {28, 34}};
     static constexpr Columns k7[] = {{3, 4}};
     switch (kind) {
-        case 1: return k1;
-        case 2: return k2;
-        case 3: return k3;
+        case 1:
+            return k1;
+        case 2:
+            return k2;
+        case 3:
+            return k3;
         case 4:
-        case 6: return k4;
-        case 5: return k5;
+        case 6:
+            return k4;
+        case 5:
+            return k5;
         case 7:
         case 8:
         case 11:
-        case 12: return k7;
-        default: return {};
+        case 12:
+            return k7;
+        default:
+            return {};
     }
 }
 
@@ -136,13 +143,19 @@ std::optional<Record> parse_fields(int kind, const std::u32string& line) {
             if (!n || !pen) return std::nullopt;
             return PolygonRecord{*n, *pen};
         }
-        case 3: return parse_text(line);
+        case 3:
+            return parse_text(line);
         case 4:
         case 6: {
             const auto x = real_at(line, 3, 11), y = real_at(line, 12, 20);
             const auto pen = int_at(line, 21, 22);
             if (!x || !y || !pen) return std::nullopt;
-            return ShapeRecord{kind == 6, *x, *y, *pen, kept_real(line, 23, 29), kept_real(line, 30, 36),
+            return ShapeRecord{kind == 6,
+                               *x,
+                               *y,
+                               *pen,
+                               kept_real(line, 23, 29),
+                               kept_real(line, 30, 36),
                                kept_integer(line, 37, 37)};
         }
         case 5: {
@@ -155,9 +168,12 @@ std::optional<Record> parse_fields(int kind, const std::u32string& line) {
             const char32_t c = line[2];
             return AlignmentRecord{c == U'1' ? Align::Right : c == U'2' ? Align::Centre : Align::Left};
         }
-        case 8: return CharsetRecord{line[2] == U'1'};
-        case 9: return IgnoredRecord{};
-        case 10: return PageBreakRecord{};
+        case 8:
+            return CharsetRecord{line[2] == U'1'};
+        case 9:
+            return IgnoredRecord{};
+        case 10:
+            return PageBreakRecord{};
         case 11:
         case 12: {
             const auto n = int_at(line, 3, 4);
@@ -165,7 +181,8 @@ std::optional<Record> parse_fields(int kind, const std::u32string& line) {
             if (kind == 11) return PenColoursRecord{*n};
             return FontTableRecord{*n};
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -90,8 +90,9 @@ struct FontTableRecord {  // kind 12, `count` face lines following
     int count = 0;
 };
 
-using Record = std::variant<LinePointRecord, PolygonRecord, TextRecord, ShapeRecord, BitmapRecord, AlignmentRecord,
-                            CharsetRecord, IgnoredRecord, PageBreakRecord, PenColoursRecord, FontTableRecord>;
+using Record =
+    std::variant<LinePointRecord, PolygonRecord, TextRecord, ShapeRecord, BitmapRecord, AlignmentRecord,
+                 CharsetRecord, IgnoredRecord, PageBreakRecord, PenColoursRecord, FontTableRecord>;
 
 // The line's first 80 characters padded with blanks to 80.
 std::u32string record_columns(std::u32string_view line);
@@ -102,9 +103,9 @@ std::u32string record_columns(std::u32string_view line);
 std::optional<std::u32string> comma_to_columns(std::u32string_view record);
 
 struct ParsedLine {
-    int kind = 0;                 // 0: comment, blank or unreadable kind
-    std::optional<Record> record; // empty: the line is skipped (also when a field is unreadable)
-    std::u32string fixed;         // the record in fixed columns, as read
+    int kind = 0;                  // 0: comment, blank or unreadable kind
+    std::optional<Record> record;  // empty: the line is skipped (also when a field is unreadable)
+    std::u32string fixed;          // the record in fixed columns, as read
 };
 
 // Reads one record line of either form.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/plot_text.h"
-#include "renderer/result_codes.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 
@@ -34,10 +34,11 @@ PlotRenderer::PlotRenderer(Output& output, const RenderSettings& settings, Debug
     : output_(output), settings_(settings), log_(log) {}
 
 int PlotRenderer::run(std::istream& plot) {
-    if (!plot) return result::kPlotFileUnusable;
+    if (!plot) return exchange::plot_result::kPlotFileUnusable;
     auto first = output_.begin(settings_.document_name);
     if (auto* code = std::get_if<int>(&first)) {
-        if (*code == result::kDocumentNotStarted) log_.line("StartDoc failed, code=" + DebugLog::i(*code, 8));
+        if (*code == exchange::plot_result::kDocumentNotStarted)
+            log_.line("StartDoc failed, code=" + DebugLog::i(*code, 8));
         return *code;
     }
     setup(*std::get<Device*>(first));
@@ -49,7 +50,7 @@ int PlotRenderer::run(std::istream& plot) {
     if (plot.bad()) {
         // A read error part way: what was drawn is kept, and the caller learns of it.
         output_.finish();
-        return result::kPlotFileUnusable;
+        return exchange::plot_result::kPlotFileUnusable;
     }
     return output_.finish();
 }
@@ -76,9 +77,10 @@ void PlotRenderer::setup(Device& device) {
     device_ = &device;
     metrics_ = device.metrics();
     if (log_.on()) {
-        log_.line(DebugLog::i(metrics_.offset_x, 8) + DebugLog::i(metrics_.offset_y, 8) + DebugLog::i(metrics_.width, 8) +
-                  DebugLog::i(metrics_.height, 8) + DebugLog::i(metrics_.dpi_x, 8) + DebugLog::i(metrics_.dpi_y, 8) +
-                  DebugLog::i(1, 8) + DebugLog::f(metrics_.units_per_mm_x(), 12, 4) +
+        log_.line(DebugLog::i(metrics_.offset_x, 8) + DebugLog::i(metrics_.offset_y, 8) +
+                  DebugLog::i(metrics_.width, 8) + DebugLog::i(metrics_.height, 8) +
+                  DebugLog::i(metrics_.dpi_x, 8) + DebugLog::i(metrics_.dpi_y, 8) + DebugLog::i(1, 8) +
+                  DebugLog::f(metrics_.units_per_mm_x(), 12, 4) +
                   DebugLog::f(metrics_.units_per_mm_y(), 12, 4));
     }
     fonts_ = FontTable{};
@@ -94,12 +96,13 @@ void PlotRenderer::setup(Device& device) {
     line_height_ = device.text_height();
     finish_geometry(geometry_, metrics_, line_height_);
     if (log_.on()) {
-        log_.line(" WHoriz_Margin, WVert_Margin, font_height,hfont,hOldFont" + DebugLog::f(settings_.margins.left_in, 10, 2) +
+        log_.line(" WHoriz_Margin, WVert_Margin, font_height,hfont,hOldFont" +
+                  DebugLog::f(settings_.margins.left_in, 10, 2) +
                   DebugLog::f(settings_.margins.top_in, 10, 2) + DebugLog::i(start_font_.height, 4) +
                   DebugLog::i(0, 12) + DebugLog::i(0, 12));
         log_.line("initial_x,initial_y,line_height,max_y,line_width" + DebugLog::i(geometry_.initial_x, 8) +
-                  DebugLog::i(geometry_.initial_y, 8) + DebugLog::i(line_height_, 8) + DebugLog::i(geometry_.max_y, 8) +
-                  DebugLog::i(geometry_.line_width, 8));
+                  DebugLog::i(geometry_.initial_y, 8) + DebugLog::i(line_height_, 8) +
+                  DebugLog::i(geometry_.max_y, 8) + DebugLog::i(geometry_.line_width, 8));
     }
 
     state_ = DrawingState{};
@@ -132,16 +135,26 @@ bool PlotRenderer::handle_next(LineSource& source) {
 
 void PlotRenderer::draw(const ParsedLine& parsed, LineSource& source) {
     const Record& record = *parsed.record;
-    if (auto* r = std::get_if<LinePointRecord>(&record)) line_point(*r);
-    else if (auto* r = std::get_if<PolygonRecord>(&record)) polygon(*r, source);
-    else if (auto* r = std::get_if<TextRecord>(&record)) text(*r, source);
-    else if (auto* r = std::get_if<ShapeRecord>(&record)) shape(*r);
-    else if (auto* r = std::get_if<BitmapRecord>(&record)) bitmap(*r, source);
-    else if (auto* r = std::get_if<AlignmentRecord>(&record)) state_.align = r->align;
-    else if (auto* r = std::get_if<CharsetRecord>(&record)) state_.cyrillic = r->cyrillic;
-    else if (std::holds_alternative<PageBreakRecord>(record)) page_break();
-    else if (auto* r = std::get_if<PenColoursRecord>(&record)) pen_colours(*r, source);
-    else if (auto* r = std::get_if<FontTableRecord>(&record)) font_table(*r, source);
+    if (auto* r = std::get_if<LinePointRecord>(&record))
+        line_point(*r);
+    else if (auto* r = std::get_if<PolygonRecord>(&record))
+        polygon(*r, source);
+    else if (auto* r = std::get_if<TextRecord>(&record))
+        text(*r, source);
+    else if (auto* r = std::get_if<ShapeRecord>(&record))
+        shape(*r);
+    else if (auto* r = std::get_if<BitmapRecord>(&record))
+        bitmap(*r, source);
+    else if (auto* r = std::get_if<AlignmentRecord>(&record))
+        state_.align = r->align;
+    else if (auto* r = std::get_if<CharsetRecord>(&record))
+        state_.cyrillic = r->cyrillic;
+    else if (std::holds_alternative<PageBreakRecord>(record))
+        page_break();
+    else if (auto* r = std::get_if<PenColoursRecord>(&record))
+        pen_colours(*r, source);
+    else if (auto* r = std::get_if<FontTableRecord>(&record))
+        font_table(*r, source);
 }
 
 void PlotRenderer::page_break() {
@@ -212,7 +225,8 @@ void PlotRenderer::clip(Point& p) {
     // CLIP_TO_PAGE: paper only; a metafile takes every point as it is.
     state_.overflow = false;
     if (!on_paper()) return;
-    p.x = std::clamp(p.x, geometry_.initial_x, std::max(geometry_.initial_x, geometry_.initial_x + geometry_.line_width));
+    p.x = std::clamp(p.x, geometry_.initial_x,
+                     std::max(geometry_.initial_x, geometry_.initial_x + geometry_.line_width));
     if (p.y < geometry_.initial_y) p.y = geometry_.initial_y;
     if (p.y > geometry_.initial_y + geometry_.max_y) state_.overflow = true;
 }

@@ -21,8 +21,8 @@ namespace renderer {
 
 struct RenderSettings {
     Margins margins;
-    int nr_s = -1;  // page number before the first header page; below 0: no page header
-    int j_c = -2;   // characters per line; above 80 the start font is sized to fit them
+    int nr_s = -1;                      // page number before the first header page; below 0: no page header
+    int j_c = -2;                       // characters per line; above 80 the start font is sized to fit them
     std::filesystem::path working_dir;  // the page-header file and relative bitmap paths
     std::string document_name;          // the print job's name
 };
@@ -44,7 +44,7 @@ private:
 struct PenTable {
     static constexpr std::array<double, kMaxPens> kWidthMm = {0.3, 0.2, 0.4, 0.2, 0.3, 0.05, 0.4, 0.1};
     static constexpr std::array<Rgb, kMaxPens> kStartColours = {
-        make_rgb(0, 0, 0),   make_rgb(255, 0, 0),   make_rgb(0, 187, 0),  make_rgb(0, 0, 255),
+        make_rgb(0, 0, 0),     make_rgb(255, 0, 0),   make_rgb(0, 187, 0),  make_rgb(0, 0, 255),
         make_rgb(255, 0, 255), make_rgb(0, 255, 255), make_rgb(144, 64, 0), make_rgb(160, 160, 160)};
     std::array<Rgb, kMaxPens> colour = kStartColours;
     std::array<int, kMaxPens> width{};  // device units
@@ -140,8 +140,8 @@ private:
     double last_header_y_mm_ = 0;
     int metafile_pages_ = 0;
     bool in_header_ = false;
-    bool stop_ = false;   // the drawing ends (clipboard page break, failed page)
-    int failure_ = 0;     // result of a failed page, when not 0
+    bool stop_ = false;  // the drawing ends (clipboard page break, failed page)
+    int failure_ = 0;    // result of a failed page, when not 0
 };
 
 }  // namespace renderer

@@ -82,14 +82,18 @@ std::string to_utf8(std::u32string_view text) {
 
 std::u32string symbol_to_greek(std::u32string_view text) {
     // The Symbol face's Latin positions, A to Z and a to z.
-    static constexpr char32_t kUpper[26] = {U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', U'Η', U'Ι', U'ϑ', U'Κ', U'Λ', U'Μ',
-                                            U'Ν', U'Ο', U'Π', U'Θ', U'Ρ', U'Σ', U'Τ', U'Υ', U'ς', U'Ω', U'Ξ', U'Ψ', U'Ζ'};
-    static constexpr char32_t kLower[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι', U'ϕ', U'κ', U'λ', U'μ',
-                                            U'ν', U'ο', U'π', U'θ', U'ρ', U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
+    static constexpr char32_t kUpper[26] = {U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', U'Η', U'Ι',
+                                            U'ϑ', U'Κ', U'Λ', U'Μ', U'Ν', U'Ο', U'Π', U'Θ', U'Ρ',
+                                            U'Σ', U'Τ', U'Υ', U'ς', U'Ω', U'Ξ', U'Ψ', U'Ζ'};
+    static constexpr char32_t kLower[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι',
+                                            U'ϕ', U'κ', U'λ', U'μ', U'ν', U'ο', U'π', U'θ', U'ρ',
+                                            U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
     std::u32string out(text);
     for (char32_t& c : out) {
-        if (c >= U'A' && c <= U'Z') c = kUpper[c - U'A'];
-        else if (c >= U'a' && c <= U'z') c = kLower[c - U'a'];
+        if (c >= U'A' && c <= U'Z')
+            c = kUpper[c - U'A'];
+        else if (c >= U'a' && c <= U'z')
+            c = kLower[c - U'a'];
     }
     return out;
 }

@@ -48,7 +48,8 @@ QFont make_qfont(const FontRequest& request, QPaintDevice* device) {
     font.setStrikeOut(request.strike_out);
 
     // Height 0: the device's default of 12 points.
-    int pixels = request.height != 0 ? std::abs(request.height) : std::max(1, device->logicalDpiY() * 12 / 72);
+    int pixels =
+        request.height != 0 ? std::abs(request.height) : std::max(1, device->logicalDpiY() * 12 / 72);
     font.setPixelSize(std::max(1, pixels));
     if (request.height > 0) {
         // A positive height is the cell (ascent + descent), not the character height.
@@ -57,7 +58,9 @@ QFont make_qfont(const FontRequest& request, QPaintDevice* device) {
     }
     if (request.width > 0) {
         const double natural = QFontMetricsF(font, device).averageCharWidth();
-        if (natural > 0) font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * request.width / natural)), 1, 4000));
+        if (natural > 0)
+            font.setStretch(
+                std::clamp(static_cast<int>(std::lround(100.0 * request.width / natural)), 1, 4000));
     }
     return font;
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 
 namespace renderer {
 
 std::vector<RecordedOp> RecordingDevice::of_type(RecordedOp::Type type) const {
     std::vector<RecordedOp> out;
-    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), [&](const RecordedOp& op) { return op.type == type; });
+    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out),
+                 [&](const RecordedOp& op) { return op.type == type; });
     return out;
 }
 
@@ -71,7 +72,7 @@ std::variant<Device*, int> RecordingOutput::next_page(int n) {
         pages.back()->new_page();
         return pages.back().get();
     }
-    if (n == fail_page) return result::kMetafileNotCreated;
+    if (n == fail_page) return exchange::plot_result::kMetafileNotCreated;
     pages.push_back(std::make_unique<RecordingDevice>(metrics_));
     return pages.back().get();
 }

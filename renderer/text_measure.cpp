@@ -8,7 +8,9 @@ namespace renderer {
 
 Rect text_box(Point at, Align align, int width, int ascent, int descent, int escapement) {
     const double x0 = align == Align::Left ? 0 : align == Align::Right ? -width : -width / 2.0;
-    const double corners[4][2] = {{x0, -double(ascent)}, {x0 + width, -double(ascent)}, {x0, double(descent)},
+    const double corners[4][2] = {{x0, -double(ascent)},
+                                  {x0 + width, -double(ascent)},
+                                  {x0, double(descent)},
                                   {x0 + width, double(descent)}};
     const double a = escapement / 10.0 * std::numbers::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
@@ -22,8 +24,8 @@ Rect text_box(Point at, Align align, int width, int ascent, int descent, int esc
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
-            static_cast<int>(std::ceil(bottom))};
+    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+            static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))};
 }
 
 void Bounds::add(const Rect& r) {

@@ -130,12 +130,14 @@ Result<double, ItemFailure> ItemReader::read_number() {
         auto text = read_text();
         item = text.value_or({});
     } else {
-        while (!at_end() && !at_line_end() && !is_blank(peek()) && peek() != ',') item += static_cast<char>(get());
+        while (!at_end() && !at_line_end() && !is_blank(peek()) && peek() != ',')
+            item += static_cast<char>(get());
         finish_item();
     }
     if (trim_blanks(item).empty()) return 0.0;
     if (const auto value = parse_number(item)) return *value;
-    return failure_at(start_line, "Niepoprawna liczba \"" + item + "\" w wierszu " + std::to_string(start_line));
+    return failure_at(start_line,
+                      "Niepoprawna liczba \"" + item + "\" w wierszu " + std::to_string(start_line));
 }
 
 Result<long, ItemFailure> ItemReader::read_integer() {

@@ -45,7 +45,8 @@ template <class T>
 Decimal to_decimal(T value) {
     if (value == 0) return {};
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     return from_scientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), value < 0);
 }
 
@@ -190,7 +191,7 @@ template <class T>
 std::string plain_any(T value, char separator) {
     if (!std::isfinite(value)) return "0";
     if (value == 0) value = 0;  // no "-0"
-    char buffer[512];  // the largest double has 309 integer digits
+    char buffer[512];           // the largest double has 309 integer digits
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     for (char& c : text)

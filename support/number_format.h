@@ -58,8 +58,7 @@ std::string printed(std::string_view plain);
 // The value formatted with the mask and a point as decimal separator, whatever the locale
 // (files that always carry a point).
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string format_mask_point(T value, std::string_view mask) {
+requires std::is_arithmetic_v<T> std::string format_mask_point(T value, std::string_view mask) {
     return format_mask(value, mask, Locale::point());
 }
 

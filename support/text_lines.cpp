@@ -23,9 +23,7 @@ std::vector<std::string> read_lines(std::istream& in) {
     return lines;
 }
 
-void write_line(std::ostream& out, std::string_view line) {
-    out << line << "\r\n";
-}
+void write_line(std::ostream& out, std::string_view line) { out << line << "\r\n"; }
 
 std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::path& folder,
                                                         std::string_view name) {

@@ -38,10 +38,22 @@ TEST(MemberChain, CompressedIpeColumn) {
 // application writes it, here in a locale with a decimal comma: the kind and the code labelled,
 // h and bf in cm with two decimals and their labels, tf and tw with at most two decimals, the
 // unused slots, and the two stiffness options of the configuration.
-const Lines kWeldedI500Web{"2    WSKw1", "21    WSKw2", "50,00    WSKw(3)", "25,00    WSKw(4)",
-                           "1,6",        "1,",          "0,",               "0,",
-                           "0,",         "0,",          "0",                "0,0",
-                           "0,0",        "0,0",         " 2 ",              " 1 "};
+const Lines kWeldedI500Web{"2    WSKw1",
+                           "21    WSKw2",
+                           "50,00    WSKw(3)",
+                           "25,00    WSKw(4)",
+                           "1,6",
+                           "1,",
+                           "0,",
+                           "0,",
+                           "0,",
+                           "0,",
+                           "0",
+                           "0,0",
+                           "0,0",
+                           "0,0",
+                           " 2 ",
+                           " 1 "};
 
 TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
     Chain c;

@@ -14,12 +14,14 @@
 // 2 * 1.6 * 25^3 / 12 + 46.8 / 12 = 4170.567 cm4; IT = (2 * 25 * 1.6^3 + 46.8 * 1.0^3) / 3 =
 // 83.867 cm4; Iomega = Iz of the flanges (4166.667) * hs^2 / 4 with hs = 50 - 1.6 = 48.4:
 // 2440166.667 cm6; doubly symmetric, so ys = rx = 0.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -28,8 +30,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engines/common/section_files.h"
 #include "exchange/file_names.h"
@@ -93,7 +93,8 @@ inline std::string status_line(const fs::path& folder) {
     return lines.empty() ? std::string() : lines.front();
 }
 
-inline void write_status(const fs::path& folder, std::string_view status = "0", std::string_view message = "0") {
+inline void write_status(const fs::path& folder, std::string_view status = "0",
+                         std::string_view message = "0") {
     write_file(folder, "qvsys.kom", crlf({status, message}));
 }
 
@@ -116,8 +117,8 @@ struct Forces {
 
 inline void write_forces(const fs::path& folder, const Forces& f) {
     write_file(folder, "qvsys.siw",
-               crlf({num(f.N), num(f.Mx), num(f.Vy), num(f.My), num(f.Vx), num(f.P), num(f.moving), num(f.Co_mm),
-                     num(f.side), num(f.e_mm)}));
+               crlf({num(f.N), num(f.Mx), num(f.Vy), num(f.My), num(f.Vx), num(f.P), num(f.moving),
+                     num(f.Co_mm), num(f.side), num(f.e_mm)}));
 }
 
 inline void write_steel(const fs::path& folder, double fd_MPa = 215, double Re = 235, double Rm = 375) {
@@ -131,13 +132,15 @@ inline void write_ribs(const fs::path& folder, double long_mm = 0, double short_
 }
 
 // qvsys.STM as the check run seeds it: line 1 the chosen stability state.
-inline void write_state(const fs::path& folder, int state = 1) { write_file(folder, "qvsys.STM", crlf({num(state)})); }
+inline void write_state(const fs::path& folder, int state = 1) {
+    write_file(folder, "qvsys.STM", crlf({num(state)}));
+}
 
 // qvsys.web of a rolled section: kind 1, family, catalogue family, record number.
 inline void write_rolled_web(const fs::path& folder, int family, int catalogue, int record) {
     write_file(folder, "qvsys.web",
-               crlf({"1 WSKw1", num(family) + " WSKw2", num(catalogue), num(record), "0", "0", "0", "0", "0", "0",
-                     "0", "0", "0", "0", "1", "1"}));
+               crlf({"1 WSKw1", num(family) + " WSKw2", num(catalogue), num(record), "0", "0", "0", "0", "0",
+                     "0", "0", "0", "0", "0", "1", "1"}));
 }
 
 // qvsys.web of a welded shape: kind 2, the code, then the dimensions in cm from line 3.
@@ -179,16 +182,16 @@ inline Section ipe200() {
     const double h = 20.0, bf = 10.0, tw = 0.56, tf = 0.85, r = 1.2;
     p.tmax = tf;
     p.A = 28.48;
-    p.Avx = tw * h;           // 11.2
-    p.Avy = 2 * tf * bf;      // 17.0
+    p.Avx = tw * h;       // 11.2
+    p.Avy = 2 * tf * bf;  // 17.0
     p.Ix = 1943.0;
     p.Ixw = tw * h * h * h / 12;  // 373.333
-    p.Wx = 2 * 1943.0 / h;    // 194.3
+    p.Wx = 2 * 1943.0 / h;        // 194.3
     p.Wxmax = *p.Wx;
     p.alfapx = 1.07;
     p.Iy = 142.4;
     p.Iyw = 142.4;
-    p.Wy = 2 * 142.4 / bf;    // 28.48
+    p.Wy = 2 * 142.4 / bf;  // 28.48
     p.alfapy = 1.25;
     p.IT = 6.98;
     p.Iomega = 12990.0;
@@ -199,8 +202,9 @@ inline Section ipe200() {
     // Flange outstands from c = r + tw / 2 to bf / 2 at the flange mid-plane, the web between
     // the fillets' ends h / 2 - (r + tf).
     const double c = r + tw / 2, a = bf / 2, yf = (h - tf) / 2, yw = h / 2 - (r + tf);
-    s.walls.walls = {wall(-c, yf, -a, yf, tf, 2, 0), wall(c, yf, a, yf, tf, 2, 0), wall(0, yw, 0, -yw, tw, 1, 1),
-                     wall(-c, -yf, -a, -yf, tf, 2, 0), wall(c, -yf, a, -yf, tf, 2, 0)};
+    s.walls.walls = {wall(-c, yf, -a, yf, tf, 2, 0), wall(c, yf, a, yf, tf, 2, 0),
+                     wall(0, yw, 0, -yw, tw, 1, 1), wall(-c, -yf, -a, -yf, tf, 2, 0),
+                     wall(c, -yf, a, -yf, tf, 2, 0)};
     s.reserve = {1.07, 1.25};
     return s;
 }
@@ -230,8 +234,8 @@ inline Section welded_i_500_250_16_10() {
     p.ys = 0.0, p.rx = 0.0, p.deltayscw = 0.0;
     s.flags = flags_of({2, 1, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0});
     s.walls.walls = {wall(-tw / 2, d1, -bf / 2, d1, tf, 2, 0), wall(tw / 2, d1, bf / 2, d1, tf, 2, 0),
-                     wall(0, yc - tf, 0, -(h - yc - tf), tw, 1, 1), wall(-tw / 2, -d1, -bf / 2, -d1, tf, 2, 0),
-                     wall(tw / 2, -d1, bf / 2, -d1, tf, 2, 0)};
+                     wall(0, yc - tf, 0, -(h - yc - tf), tw, 1, 1),
+                     wall(-tw / 2, -d1, -bf / 2, -d1, tf, 2, 0), wall(tw / 2, -d1, bf / 2, -d1, tf, 2, 0)};
     s.reserve = {1.060, 1.25};
     return s;
 }
@@ -249,7 +253,8 @@ inline void write_section(const fs::path& folder, const Section& s) {
 // text, nothing, zero, negative and huge values, and by itself with the sign flipped, scaled by
 // 1e100 and 1e-100 and made subnormal.
 inline std::vector<std::string> damaged_variants(const std::string& bytes) {
-    static const char* const kReplacements[] = {"abc", "", "0", "-1", "-7.5", "1e30", "-1e300", "300", "1,5e400"};
+    static const char* const kReplacements[] = {"abc",  "",       "0",   "-1",     "-7.5",
+                                                "1e30", "-1e300", "300", "1,5e400"};
     std::vector<std::string> lines;
     {
         std::istringstream in(bytes);
@@ -266,14 +271,16 @@ inline std::vector<std::string> damaged_variants(const std::string& bytes) {
     };
     std::vector<std::string> variants;
     for (size_t cut = 0; cut < lines.size(); ++cut)
-        variants.push_back(join(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(cut))));
+        variants.push_back(
+            join(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(cut))));
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos) continue;
         const size_t end = std::min(line.find(' ', start), line.size());
         std::vector<std::string> replacements(std::begin(kReplacements), std::end(kReplacements));
-        for (const std::string& s : scaled_variants(line.substr(start, end - start))) replacements.push_back(s);
+        for (const std::string& s : scaled_variants(line.substr(start, end - start)))
+            replacements.push_back(s);
         for (const std::string& r : replacements) {
             std::vector<std::string> v = lines;
             v[i] = line.substr(0, start) + r + line.substr(end);
@@ -303,12 +310,15 @@ inline bool holds_non_finite_number(const fs::path& folder) {
 inline std::map<std::string, std::string> folder_files(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().filename().string()] = read_file(folder, entry.path().filename().string()).value_or("");
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] =
+                read_file(folder, entry.path().filename().string()).value_or("");
     return files;
 }
 
 // The files a run wrote: new ones and those whose bytes changed.
-inline std::vector<std::string> written_files(const std::map<std::string, std::string>& before, const fs::path& folder) {
+inline std::vector<std::string> written_files(const std::map<std::string, std::string>& before,
+                                              const fs::path& folder) {
     std::vector<std::string> written;
     for (const auto& [name, bytes] : folder_files(folder)) {
         const auto it = before.find(name);
@@ -319,7 +329,8 @@ inline std::vector<std::string> written_files(const std::map<std::string, std::s
 
 // The rule of a run that ended with status 0: every value it wrote finite, and not negative where
 // its quantity cannot be (tests/support/result_values.h). Empty when it holds.
-inline std::string unphysical_after(const std::map<std::string, std::string>& before, const fs::path& folder) {
+inline std::string unphysical_after(const std::map<std::string, std::string>& before,
+                                    const fs::path& folder) {
     const auto kom = read_lines(folder, "qvsys.kom");
     if (kom.empty() || kom[0].empty() || kom[0][0] != '0') return {};
     return unphysical_result(folder, written_files(before, folder)).value_or("");
@@ -328,12 +339,13 @@ inline std::string unphysical_after(const std::map<std::string, std::string>& be
 // A pipe and a file past the size limit in place of input `name` (engine spelling in any case):
 // the run must return with the open failure naming the file, "12 NIE OTWIERA SIE PLIK DANYCH
 // <name>!", or the size failure, "27 ZA DUZY PLIK DANYCH <name>: ...". Empty when both held.
-inline std::vector<std::string> unreadable_input_failures(const std::function<void(const fs::path&)>& write_valid,
-                                                          const std::string& name,
-                                                          const std::function<void(const fs::path&)>& engine) {
+inline std::vector<std::string> unreadable_input_failures(
+    const std::function<void(const fs::path&)>& write_valid, const std::string& name,
+    const std::function<void(const fs::path&)>& engine) {
     std::vector<std::string> failures;
     const auto status_is = [&](const fs::path& folder, const std::string& expected_start) {
-        const std::string status = read_lines(folder, "qvsys.kom").empty() ? "" : read_lines(folder, "qvsys.kom")[0];
+        const std::string status =
+            read_lines(folder, "qvsys.kom").empty() ? "" : read_lines(folder, "qvsys.kom")[0];
         if (!support::iequals(status.substr(0, expected_start.size()), expected_start))
             failures.push_back(name + ": \"" + status + "\" where \"" + expected_start + "...\" was due");
     };
@@ -363,10 +375,9 @@ inline std::vector<std::string> unreadable_input_failures(const std::function<vo
 // number, and after status 0 no value written may be negative where its quantity cannot be. A
 // pipe or an oversize file in place of each input must end with its failure status. Returns the
 // cases that broke a rule (empty when all held) and counts the runs.
-inline std::vector<std::string> damaged_input_failures(const std::function<void(const fs::path&)>& write_valid,
-                                                       const std::vector<std::string>& files,
-                                                       const std::function<void(const fs::path&)>& engine,
-                                                       int& runs) {
+inline std::vector<std::string> damaged_input_failures(
+    const std::function<void(const fs::path&)>& write_valid, const std::vector<std::string>& files,
+    const std::function<void(const fs::path&)>& engine, int& runs) {
     std::vector<std::string> failures;
     {
         // The valid inputs themselves must compute, so that the damage reaches every step.
@@ -374,7 +385,8 @@ inline std::vector<std::string> damaged_input_failures(const std::function<void(
         write_valid(tmp.path());
         engine(tmp.path());
         const auto kom = read_lines(tmp.path(), "qvsys.kom");
-        if (kom.empty() || kom[0] != "0") failures.push_back("valid inputs end with " + (kom.empty() ? "" : kom[0]));
+        if (kom.empty() || kom[0] != "0")
+            failures.push_back("valid inputs end with " + (kom.empty() ? "" : kom[0]));
     }
     for (const std::string& name : files) {
         std::string valid;
@@ -399,7 +411,8 @@ inline std::vector<std::string> damaged_input_failures(const std::function<void(
             else if (const std::string bad = unphysical_after(before, tmp.path()); !bad.empty())
                 failures.push_back(name + ": " + bad + " written with status 0 after\n" + variant);
         }
-        for (const std::string& f : unreadable_input_failures(write_valid, name, engine)) failures.push_back(f);
+        for (const std::string& f : unreadable_input_failures(write_valid, name, engine))
+            failures.push_back(f);
         runs += 2;
     }
     return failures;
@@ -407,14 +420,14 @@ inline std::vector<std::string> damaged_input_failures(const std::function<void(
 
 // The robustness check of one engine over one set of valid inputs: every damaged variant of
 // `files` ends cleanly, and at least `min_runs` runs were made, so the damage reached the inputs.
-inline ::testing::AssertionResult survives_damaged_inputs(const std::function<void(const fs::path&)>& write_valid,
-                                                          const std::vector<std::string>& files,
-                                                          const std::function<void(const fs::path&)>& engine,
-                                                          int min_runs = 200) {
+inline ::testing::AssertionResult survives_damaged_inputs(
+    const std::function<void(const fs::path&)>& write_valid, const std::vector<std::string>& files,
+    const std::function<void(const fs::path&)>& engine, int min_runs = 200) {
     int runs = 0;
     const auto failures = damaged_input_failures(write_valid, files, engine, runs);
     if (!failures.empty())
-        return ::testing::AssertionFailure() << failures.size() << " broken runs, first:\n" << failures.front();
+        return ::testing::AssertionFailure() << failures.size() << " broken runs, first:\n"
+                                             << failures.front();
     if (runs < min_runs) return ::testing::AssertionFailure() << "only " << runs << " damaged runs";
     return ::testing::AssertionSuccess();
 }

@@ -87,7 +87,8 @@ void expect_sound_run(const ProgramFolder& f, const EngineCase& e, const std::st
 
 // A pipe and then a file past the size limit in place of each input: the run returns with the
 // open failure, or the size failure, naming the file.
-void expect_unreadable_inputs_refused(const EngineCase& e, const std::function<void(const ProgramFolder&)>& extra) {
+void expect_unreadable_inputs_refused(const EngineCase& e,
+                                      const std::function<void(const ProgramFolder&)>& extra) {
     for (const auto& input : e.inputs) {
         for (const bool pipe : {true, false}) {
             const ProgramFolder f(e.fixture);
@@ -99,8 +100,8 @@ void expect_unreadable_inputs_refused(const EngineCase& e, const std::function<v
                 put_oversize(path, f.read(input));
             }
             e.run(f.path());
-            const std::string expected =
-                pipe ? "12 NIE OTWIERA SIE PLIK DANYCH " + input + "!" : "27 ZA DUZY PLIK DANYCH " + input + ": ";
+            const std::string expected = pipe ? "12 NIE OTWIERA SIE PLIK DANYCH " + input + "!"
+                                              : "27 ZA DUZY PLIK DANYCH " + input + ": ";
             EXPECT_TRUE(support::iequals(f.status().substr(0, expected.size()), expected))
                 << e.name << " " << input << ": " << f.status();
             std::error_code ec;

@@ -3,15 +3,26 @@
 #include <array>
 #include <cmath>
 
-#include <QImage>
-
 namespace ui {
 
 Color qb_color(int number) {
     static constexpr std::array<Color, 16> palette = {{
-        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
-        {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},   {0, 255, 0},     {0, 255, 255},
-        {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255},
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
     }};
     if (number < 0 || number > 15) return kBlack;
     return palette[static_cast<size_t>(number)];
@@ -23,7 +34,11 @@ Color color_from_number(long number) {
 }
 
 Canvas::Canvas(double device_width_px, double device_height_px, double dpi_x, double dpi_y, Font font)
-    : device_w_(device_width_px), device_h_(device_height_px), dpi_x_(dpi_x), dpi_y_(dpi_y), font_(std::move(font)) {
+    : device_w_(device_width_px),
+      device_h_(device_height_px),
+      dpi_x_(dpi_x),
+      dpi_y_(dpi_y),
+      font_(std::move(font)) {
     apply_mode(ScaleMode::twips);
 }
 
@@ -38,13 +53,20 @@ void Canvas::set_device(double device_width_px, double device_height_px, double 
 double Canvas::units_per_pixel(ScaleMode mode, bool horizontal) const {
     const double dpi = horizontal ? dpi_x_ : dpi_y_;
     switch (mode) {
-        case ScaleMode::twips: return 1440.0 / dpi;
-        case ScaleMode::points: return 72.0 / dpi;
-        case ScaleMode::pixels: return 1.0;
-        case ScaleMode::inches: return 1.0 / dpi;
-        case ScaleMode::millimetres: return 25.4 / dpi;
-        case ScaleMode::centimetres: return 2.54 / dpi;
-        case ScaleMode::user: return horizontal ? width_ / device_w_ : height_ / device_h_;
+        case ScaleMode::twips:
+            return 1440.0 / dpi;
+        case ScaleMode::points:
+            return 72.0 / dpi;
+        case ScaleMode::pixels:
+            return 1.0;
+        case ScaleMode::inches:
+            return 1.0 / dpi;
+        case ScaleMode::millimetres:
+            return 25.4 / dpi;
+        case ScaleMode::centimetres:
+            return 2.54 / dpi;
+        case ScaleMode::user:
+            return horizontal ? width_ / device_w_ : height_ / device_h_;
     }
     return 1.0;
 }
@@ -112,7 +134,7 @@ double Canvas::pixels_per_unit_x() const { return device_w_ / width_; }
 
 double Canvas::pixels_per_unit_y() const { return device_h_ / height_; }
 
-QPointF Canvas::to_device(Point p) const {
+Point Canvas::to_device(Point p) const {
     return {(p.x - left_) * pixels_per_unit_x(), (p.y - top_) * pixels_per_unit_y()};
 }
 
@@ -145,31 +167,31 @@ void Canvas::pset(double x, double y, std::optional<Color> color) {
 
 void Canvas::print(std::string_view text) {
     draw_text(current_, text, false);
-    current_.x += measure_text(text).width() / pixels_per_unit_x();
+    current_.x += measure_text(text).width / pixels_per_unit_x();
 }
 
 void Canvas::print_line(std::string_view text) {
     draw_text(current_, text, true);
     current_.x = left_;
-    current_.y += measure_text(text).height() / pixels_per_unit_y();
+    current_.y += measure_text(text).height / pixels_per_unit_y();
 }
 
 double Canvas::text_width(std::string_view text) const {
-    return std::fabs(measure_text(text).width() / pixels_per_unit_x());
+    return std::fabs(measure_text(text).width / pixels_per_unit_x());
 }
 
 double Canvas::text_height(std::string_view text) const {
-    return std::fabs(measure_text(text).height() / pixels_per_unit_y());
+    return std::fabs(measure_text(text).height / pixels_per_unit_y());
 }
 
-void Canvas::paint_picture(const QImage& picture, double x, double y, std::optional<double> width,
+void Canvas::paint_picture(const Picture& picture, double x, double y, std::optional<double> width,
                            std::optional<double> height) {
     // Own size: the picture's pixels at its resolution, turned into device pixels, then units.
-    const double own_dpi_x = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96.0;
-    const double own_dpi_y = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() * 0.0254 : 96.0;
-    const double w = width.value_or(picture.width() * dpi_x_ / own_dpi_x / std::fabs(pixels_per_unit_x()));
-    const double h = height.value_or(picture.height() * dpi_y_ / own_dpi_y / std::fabs(pixels_per_unit_y()));
-    draw_picture(picture, {x, y}, QSizeF(w, h));
+    const double own_dpi_x = picture.dpi_x > 0 ? picture.dpi_x : 96.0;
+    const double own_dpi_y = picture.dpi_y > 0 ? picture.dpi_y : 96.0;
+    const double w = width.value_or(picture.width_px * dpi_x_ / own_dpi_x / std::fabs(pixels_per_unit_x()));
+    const double h = height.value_or(picture.height_px * dpi_y_ / own_dpi_y / std::fabs(pixels_per_unit_y()));
+    draw_picture(picture, {x, y}, Size{w, h});
 }
 
 void Canvas::cls() {

@@ -34,10 +34,7 @@
 #include <string>
 #include <string_view>
 
-#include <QPointF>
-#include <QSizeF>
-
-class QImage;
+#include "ui/picture.h"
 
 namespace ui {
 
@@ -55,9 +52,25 @@ Color qb_color(int number);
 // A colour number of the toolkit (0x00BBGGRR).
 Color color_from_number(long number);
 
-enum class ScaleMode { user = 0, twips = 1, points = 2, pixels = 3, inches = 5, millimetres = 6, centimetres = 7 };
+enum class ScaleMode {
+    user = 0,
+    twips = 1,
+    points = 2,
+    pixels = 3,
+    inches = 5,
+    millimetres = 6,
+    centimetres = 7
+};
 
-enum class DrawStyle { solid = 0, dash = 1, dot = 2, dash_dot = 3, dash_dot_dot = 4, transparent = 5, inside_solid = 6 };
+enum class DrawStyle {
+    solid = 0,
+    dash = 1,
+    dot = 2,
+    dash_dot = 3,
+    dash_dot_dot = 4,
+    transparent = 5,
+    inside_solid = 6
+};
 
 enum class FillStyle {
     solid = 0,
@@ -76,6 +89,11 @@ enum class LineShape { line, box, filled_box };
 struct Point {
     double x = 0, y = 0;
     friend bool operator==(Point, Point) = default;
+};
+
+struct Size {
+    double width = 0, height = 0;
+    friend bool operator==(Size, Size) = default;
 };
 
 // Start and end angle of an arc [rad] and the aspect of an ellipse.
@@ -165,8 +183,10 @@ public:
     void line(double x1, double y1, double x2, double y2, LineShape shape = LineShape::line,
               std::optional<Color> color = std::nullopt);
     // From the current point.
-    void line_to(double x2, double y2, LineShape shape = LineShape::line, std::optional<Color> color = std::nullopt);
-    void circle(double x, double y, double radius, std::optional<Color> color = std::nullopt, const Arc& arc = {});
+    void line_to(double x2, double y2, LineShape shape = LineShape::line,
+                 std::optional<Color> color = std::nullopt);
+    void circle(double x, double y, double radius, std::optional<Color> color = std::nullopt,
+                const Arc& arc = {});
     void pset(double x, double y, std::optional<Color> color = std::nullopt);
     // Text at the current point, without and with a line end.
     void print(std::string_view text);
@@ -175,7 +195,7 @@ public:
     double text_height(std::string_view text = "X") const;
     // A picture with its top-left corner at (x, y); without a size, in its own size (its pixels
     // at its own resolution, 96 dpi when it has none).
-    void paint_picture(const QImage& picture, double x, double y, std::optional<double> width = std::nullopt,
+    void paint_picture(const Picture& picture, double x, double y, std::optional<double> width = std::nullopt,
                        std::optional<double> height = std::nullopt);
     void cls();
 
@@ -185,8 +205,8 @@ protected:
     // A new device size (the scale mode is kept; a user scale is kept as it is).
     void set_device(double device_width_px, double device_height_px, double dpi_x, double dpi_y);
 
-    // Device position of a point in scale units, and device pixels per scale unit (signed).
-    QPointF to_device(Point p) const;
+    // Device position (pixels) of a point in scale units, and device pixels per scale unit (signed).
+    Point to_device(Point p) const;
     double pixels_per_unit_x() const;
     double pixels_per_unit_y() const;
     double dpi_x() const { return dpi_x_; }
@@ -203,10 +223,10 @@ protected:
     virtual void draw_point(Point at, const Pen& pen) = 0;
     virtual void draw_text(Point at, std::string_view text, bool line_end) = 0;
     // Width and line height of a text in device pixels, in the current font.
-    virtual QSizeF measure_text(std::string_view text) const = 0;
+    virtual Size measure_text(std::string_view text) const = 0;
     // `size`: width and height as lengths in scale units; the picture extends to the right and
     // down on the device from `at`.
-    virtual void draw_picture(const QImage& picture, Point at, QSizeF size) = 0;
+    virtual void draw_picture(const Picture& picture, Point at, Size size) = 0;
     virtual void clear() = 0;
 
 private:

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-#include <QFontMetricsF>
-#include <QImage>
-
-#include "ui/painter_canvas.h"
-#include "ui/symbol_font.h"
-
 namespace ui {
 
 namespace {
@@ -22,14 +16,16 @@ size_t character_count(std::string_view text) {
 
 }  // namespace
 
-RecordingCanvas::RecordingCanvas(int width_px, int height_px, double dpi, Font font, TextMetrics metrics)
-    : Canvas(width_px, height_px, dpi, dpi, std::move(font)), metrics_(metrics) {}
+RecordingCanvas::RecordingCanvas(int width_px, int height_px, double dpi, Font font)
+    : Canvas(width_px, height_px, dpi, dpi, std::move(font)) {}
 
 void RecordingCanvas::on_scale(double x1, double y1, double x2, double y2) {
     items_.push_back(RecordedScale{x1, y1, x2, y2});
 }
 
-void RecordingCanvas::draw_line(Point from, Point to, const Pen& pen) { items_.push_back(RecordedLine{from, to, pen}); }
+void RecordingCanvas::draw_line(Point from, Point to, const Pen& pen) {
+    items_.push_back(RecordedLine{from, to, pen});
+}
 
 void RecordingCanvas::draw_box(Point corner1, Point corner2, const Pen& pen, bool filled) {
     items_.push_back(RecordedBox{corner1, corner2, pen, filled});
@@ -45,22 +41,18 @@ void RecordingCanvas::draw_text(Point at, std::string_view text, bool line_end) 
     items_.push_back(RecordedText{at, std::string(text), font(), fore_color(), line_end});
 }
 
-QSizeF RecordingCanvas::measure_text(std::string_view text) const {
+Size RecordingCanvas::measure_text(std::string_view text) const {
     const double em = font().size_pt * dpi_y() / 72.0;
-    if (metrics_ == TextMetrics::fixed) return {0.5 * em * static_cast<double>(character_count(text)), 1.2 * em};
-    QImage device(1, 1, QImage::Format_RGB32);
-    device.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x() / 0.0254)));
-    device.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y() / 0.0254)));
-    const QFontMetricsF m(PainterCanvas::qt_font(font()), &device);
-    const std::string shown = is_symbol_font(font().name) ? symbol_font_text(text) : std::string(text);
-    return {m.horizontalAdvance(QString::fromStdString(shown)), m.lineSpacing()};
+    return {0.5 * em * static_cast<double>(character_count(text)), 1.2 * em};
 }
 
-void RecordingCanvas::draw_picture(const QImage& picture, Point at, QSizeF size) {
-    items_.push_back(RecordedPicture{at, size, picture.size()});
+void RecordingCanvas::draw_picture(const Picture& picture, Point at, Size size) {
+    items_.push_back(RecordedPicture{at, size, picture.width_px, picture.height_px});
 }
 
-void RecordingCanvas::clear() { items_.push_back(RecordedClear{}); }
+// Built in place: moving in a variant made from the empty alternative draws a false
+// -Wmaybe-uninitialized from GCC 12.
+void RecordingCanvas::clear() { items_.emplace_back(std::in_place_type<RecordedClear>); }
 
 bool near(Point a, Point b, double tolerance) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;

@@ -3,14 +3,12 @@
 // (user coordinates after a user scale), with the pen, colour and font it was drawn with, so
 // drawing routines are tested by comparing primitives (to 1e-3 mm) instead of pixels.
 //
-// Text is measured by a fixed rule unless Qt's font metrics are asked for: every character is
-// half the font size wide and a line is 1.2 times the font size high (points at the canvas's
-// resolution). Tests of where printed text lands then do not depend on the installed fonts.
+// Text is measured by a fixed rule: every character is half the font size wide and a line is 1.2
+// times the font size high (points at the canvas's resolution). Tests of where printed text lands
+// then do not depend on the installed fonts.
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <QSize>
 
 #include "ui/canvas.h"
 
@@ -47,21 +45,18 @@ struct RecordedText {
 };
 struct RecordedPicture {
     Point at;
-    QSizeF size;  // scale units
-    QSize pixels;
+    Size size;  // scale units
+    int width_px, height_px;
 };
 struct RecordedClear {};
 
-using Recorded = std::variant<RecordedScale, RecordedLine, RecordedBox, RecordedCircle, RecordedPoint, RecordedText,
-                              RecordedPicture, RecordedClear>;
-
-enum class TextMetrics { fixed, qt };
+using Recorded = std::variant<RecordedScale, RecordedLine, RecordedBox, RecordedCircle, RecordedPoint,
+                              RecordedText, RecordedPicture, RecordedClear>;
 
 class RecordingCanvas : public Canvas {
 public:
     // A drawing area of width x height pixels at `dpi` (the default: a picture box at 96 dpi).
-    RecordingCanvas(int width_px = 800, int height_px = 600, double dpi = 96.0, Font font = {},
-                    TextMetrics metrics = TextMetrics::fixed);
+    RecordingCanvas(int width_px = 800, int height_px = 600, double dpi = 96.0, Font font = {});
 
     const std::vector<Recorded>& items() const { return items_; }
     // Every recorded primitive of one kind, in order.
@@ -81,12 +76,11 @@ protected:
     void draw_circle(Point centre, double radius, const Arc& arc, const Pen& pen) override;
     void draw_point(Point at, const Pen& pen) override;
     void draw_text(Point at, std::string_view text, bool line_end) override;
-    QSizeF measure_text(std::string_view text) const override;
-    void draw_picture(const QImage& picture, Point at, QSizeF size) override;
+    Size measure_text(std::string_view text) const override;
+    void draw_picture(const Picture& picture, Point at, Size size) override;
     void clear() override;
 
 private:
-    TextMetrics metrics_;
     std::vector<Recorded> items_;
 };
 

@@ -9,7 +9,8 @@ MsgAnswer default_answer(int style) {
     const int buttons = style & 7;
     const int default_index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     static const std::vector<std::vector<MsgAnswer>> kButtons = {
-        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+        {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel}};
     const auto& row = kButtons[static_cast<size_t>(buttons) < kButtons.size() ? buttons : 0];
     return row[static_cast<size_t>(default_index) < row.size() ? default_index : 0];
 }
@@ -34,7 +35,7 @@ MsgAnswer ScriptedServices::show_message(const std::string& text, int style, con
 }
 
 std::optional<std::string> ScriptedServices::ask_text(const std::string& prompt, const std::string&,
-                                                       const std::string& default_text, int, int) {
+                                                      const std::string& default_text, int, int) {
     input_prompts.push_back(prompt);
     return take(input_answers, default_text);
 }
@@ -49,9 +50,7 @@ std::optional<std::string> ScriptedServices::open_file(const FileDialogRequest& 
     return take(file_answers, std::nullopt);
 }
 
-std::optional<std::string> ScriptedServices::choose_printer() {
-    return take(printer_answers, std::nullopt);
-}
+std::optional<std::string> ScriptedServices::choose_printer() { return take(printer_answers, std::nullopt); }
 
 void ScriptedServices::show_modal(const std::string& window_name) {
     modal_windows.push_back(window_name);

@@ -44,7 +44,7 @@ public:
     void help(int context) override { help_contexts.push_back(context); }
     void beep() override { ++beeps; }
     void set_clipboard_text(const std::string& text) override { clipboard_text = text; }
-    void set_clipboard_image(const QImage&) override { clipboard_has_image = true; }
+    void set_clipboard_image(const Picture&) override { clipboard_has_image = true; }
     void show_modal(const std::string& window_name) override;
     void show_modeless(const std::string& window_name) override;
     void register_window(const std::string& window_name, WindowFactory show) override;

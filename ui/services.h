@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-class QImage;
+#include "ui/picture.h"
 
 namespace ui {
 
@@ -37,7 +37,7 @@ inline constexpr const char* kDefaultCaption = "Kastrel2007";
 
 struct FileDialogRequest {
     std::string title;
-    std::string filter;          // toolkit form: "Dokument (*.doc)|*.doc|Tekst (*.txt)|*.txt"
+    std::string filter;  // toolkit form: "Dokument (*.doc)|*.doc|Tekst (*.txt)|*.txt"
     std::string initial_folder;
     std::string default_name;
     std::string default_extension;
@@ -67,7 +67,7 @@ public:
     virtual void help(int context) = 0;
     virtual void beep() = 0;
     virtual void set_clipboard_text(const std::string& text) = 0;
-    virtual void set_clipboard_image(const QImage& image) = 0;
+    virtual void set_clipboard_image(const Picture& picture) = 0;
     // Shows the window of that name modal; returns when it is closed. The Qt implementation looks
     // the name up among the windows registered with `register_window`; a name nobody registered
     // answers that the window is not yet part of the program.
@@ -84,7 +84,8 @@ protected:
     // What the implementations provide behind msg_box and input_box (whose defaults live here).
     virtual MsgAnswer show_message(const std::string& text, int style, const std::string& caption) = 0;
     virtual std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
-                                                const std::string& default_text, int x_twips, int y_twips) = 0;
+                                                const std::string& default_text, int x_twips,
+                                                int y_twips) = 0;
 };
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
@@ -56,9 +56,9 @@ std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const fs::path
                                         const support::Locale& locale) {
     if (!wynik) return blad_nr(kBladBrakPliku, locale);
     if (*wynik >= 0) return std::nullopt;
-    if (*wynik == renderer::result::kPrintedToPdf)
+    if (*wynik == exchange::plot_result::kPrintedToPdf)
         return Message{"Brak drukarki: wydruk zapisano do pliku " +
-                           (folder / renderer::result::kPdfFallbackName).generic_string() + ".",
+                           (folder / exchange::plot_result::kPdfFallbackName).generic_string() + ".",
                        ui::vbInformation, kDrukuj};
     return blad_nr(*wynik, locale);
 }

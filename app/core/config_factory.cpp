@@ -27,8 +27,10 @@ const std::array<std::string_view, kWierszeKonfiguracji>& factory_lines() {
         " 20            40           Limit 10: t r rur prostokatnych [mm] min x10 max",
         " 200           1000         Limit 11: h bf rur prostokatnych [mm] min x10 max",
         " 40            50           Limit 12: t blach skrzynek [mm] min x10 max",
-        " 200           1000         Limit 13: h b skrzynek i blach przekrojow z profili walcowanych [mm] min x10 max",
-        " 40            50           Limit 14: tw1 tw2 bf1 bf2 krzyzakow z dwuteownikow spawanych [mm] min x10 max",
+        " 200           1000         Limit 13: h b skrzynek i blach przekrojow z profili walcowanych [mm] "
+        "min x10 max",
+        " 40            50           Limit 14: tw1 tw2 bf1 bf2 krzyzakow z dwuteownikow spawanych [mm] min "
+        "x10 max",
         " 100           1000         Limit 15: bf hf krzyzakow z dwuteownikow spawanych [mm] min x10 max",
         " 300           2000         Limit 16: h b krzyzakow z dwuteownikow spawanych [mm] min x10 max",
         " 14            30           Limit 17: t rur okraglych [mm] min x10 max",
@@ -47,7 +49,8 @@ const std::array<std::string_view, kWierszeKonfiguracji>& factory_lines() {
         " 400          Ostatni wymiar przekroju spawanego wymiar 9 [mm]",
         " 0            Ostatni wymiar przekroju spawanego wymiar 10 [mm]",
         " 0            Ostatni wymiar przekroju spawanego wymiar 11 [mm]",
-        " 3000          1             3000          1             1000          1000         Wyboczenie: Lx przycisk Ly przycisk Lw x1000",
+        " 3000          1             3000          1             1000          1000         Wyboczenie: Lx "
+        "przycisk Ly przycisk Lw x1000",
         " 0             0             0            Stezenie: dlugosc J zamocowanie",
         " 1000          0             0             0             0            Stezenia galezi",
         "dipe",

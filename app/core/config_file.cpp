@@ -63,7 +63,8 @@ public:
         const auto v = number_item();
         if (!v) return std::nullopt;
         const double r = std::nearbyint(*v);
-        if (r < std::numeric_limits<Integer>::min() || r > std::numeric_limits<Integer>::max()) return std::nullopt;
+        if (r < std::numeric_limits<Integer>::min() || r > std::numeric_limits<Integer>::max())
+            return std::nullopt;
         return static_cast<Integer>(r);
     }
     // "True" -1, "False" 0, a number: nonzero -1; the field runs to a comma or the line end.
@@ -164,15 +165,25 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
             const auto jezyk = p.whole_number();
             return jezyk && *jezyk >= 0 && *jezyk <= 2 && take(jezyk, k.Jezyk_wynikow);
         }
-        case 2: return take(p.whole_number(), k.Jezyk_tekstow);
-        case 3: return take(p.whole_number(), k.Bez_konfiguracji);
-        case 4: return take(p.flag(), k.Druk_kolorowy);
-        case 5: return take(p.whole_number(), k.Margines);
-        case 6: return take(p.whole_number(), k.Numer_strony);
-        case 7: k.Tytul_projektu = std::string(line); return true;
-        case 8: return take(p.whole_number(), k.Sztywnosc_wielog);
-        case 9: return take(p.whole_number(), k.Sztywnosc_krzyz);
-        case 30: return take(p.whole_number(), k.Napr_spawalnicze);
+        case 2:
+            return take(p.whole_number(), k.Jezyk_tekstow);
+        case 3:
+            return take(p.whole_number(), k.Bez_konfiguracji);
+        case 4:
+            return take(p.flag(), k.Druk_kolorowy);
+        case 5:
+            return take(p.whole_number(), k.Margines);
+        case 6:
+            return take(p.whole_number(), k.Numer_strony);
+        case 7:
+            k.Tytul_projektu = std::string(line);
+            return true;
+        case 8:
+            return take(p.whole_number(), k.Sztywnosc_wielog);
+        case 9:
+            return take(p.whole_number(), k.Sztywnosc_krzyz);
+        case 30:
+            return take(p.whole_number(), k.Napr_spawalnicze);
         case 42: {
             WyboczenieOstatnie& w = k.Wyboczenie_ost;
             return take(p.single_value(), w.Lx_mm) && take(p.whole_number(), w.przycisk_x) &&
@@ -186,8 +197,9 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
         }
         case 44: {
             StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
-            return take(p.whole_number(), g.m1) && take(p.whole_number(), g.m2) && take(p.single_value(), g.m3) &&
-                   take(p.single_value(), g.m4) && take(p.whole_number(), g.m5);
+            return take(p.whole_number(), g.m1) && take(p.whole_number(), g.m2) &&
+                   take(p.single_value(), g.m3) && take(p.single_value(), g.m4) &&
+                   take(p.whole_number(), g.m5);
         }
         case 45: {
             // A code the table does not hold means no section; nothing else may name a file.
@@ -195,16 +207,24 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
             k.Typ_przekroju = code_from_file(trimmed(line.substr(0, comma)));
             return true;
         }
-        case 49: return take(p.whole_number(), k.Rodzaj_sprawdzenia);
-        case 50: return take(p.flag(), k.Sila_na_srodnik);
+        case 49:
+            return take(p.whole_number(), k.Rodzaj_sprawdzenia);
+        case 50:
+            return take(p.flag(), k.Sila_na_srodnik);
         case 51:
             return take(p.whole_number(), k.Gatunek_stali) && take(p.single_value(), k.Stal_fd) &&
                    take(p.single_value(), k.Stal_Re) && take(p.single_value(), k.Stal_Rm);
-        case 52: k.Nazwa_stali = std::string(line); return true;
-        case 53: return take(p.whole_number(), k.Przypadek_stezenia);
-        case 54: return take(p.whole_number(), k.Rodzaj_obciazenia);
-        case 55: return take(p.whole_number(), k.Warunki_brzegowe);
-        case 56: return take(p.whole_number(), k.Rodzaj_spawania);
+        case 52:
+            k.Nazwa_stali = std::string(line);
+            return true;
+        case 53:
+            return take(p.whole_number(), k.Przypadek_stezenia);
+        case 54:
+            return take(p.whole_number(), k.Rodzaj_obciazenia);
+        case 55:
+            return take(p.whole_number(), k.Warunki_brzegowe);
+        case 56:
+            return take(p.whole_number(), k.Rodzaj_spawania);
         case 57: {
             SchematWybrany& s = k.Schemat_wybrany;
             return take(p.whole_number(), s.schemat) && take(p.whole_number(), s.stezenia_k1) &&
@@ -228,11 +248,16 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
 std::string line_comment(int nr, std::string_view line) {
     PolaWiersza p(line);
     int fields = 0;
-    if (nr >= 10 && nr <= 41) fields = nr <= 29 ? 2 : 1;
-    else if (nr == 42) fields = 6;
-    else if (nr == 43 || nr == 57) fields = 3;
-    else if (nr == 44) fields = 5;
-    else if (nr >= 53 && nr <= 56) fields = 1;
+    if (nr >= 10 && nr <= 41)
+        fields = nr <= 29 ? 2 : 1;
+    else if (nr == 42)
+        fields = 6;
+    else if (nr == 43 || nr == 57)
+        fields = 3;
+    else if (nr == 44)
+        fields = 5;
+    else if (nr >= 53 && nr <= 56)
+        fields = 1;
     for (int i = 0; i < fields; ++i) p.number_item();
     return p.comment();
 }
@@ -250,7 +275,9 @@ bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k) {
 std::string configuration_line(int nr, const Konfiguracja& k) {
     std::string line;
     const auto num = [&line](auto value) { append_in_print_zone(line, liczba_drukowana(value)); };
-    const auto whole = [&line](auto value) { append_in_print_zone(line, liczba_drukowana(static_cast<double>(value))); };
+    const auto whole = [&line](auto value) {
+        append_in_print_zone(line, liczba_drukowana(static_cast<double>(value)));
+    };
     const auto sz = [](int i) { return static_cast<std::size_t>(i); };
     if (nr >= 10 && nr <= 29) {
         const int n = nr - 9;
@@ -265,16 +292,38 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
         for (int i = 0; i < count; ++i) num(hundredths(k.Sily[sz(first + i)]));
     } else {
         switch (nr) {
-            case 1: whole(k.Jezyk_wynikow); break;
-            case 2: whole(k.Jezyk_tekstow); break;
-            case 3: whole(k.Bez_konfiguracji); break;
-            case 4: line = flag_text(k.Druk_kolorowy); break;
-            case 5: whole(k.Margines); break;
-            case 6: whole(k.Numer_strony); append_in_print_zone(line, "  Numer strony do druku"); break;
-            case 7: line = k.Tytul_projektu; break;
-            case 8: whole(k.Sztywnosc_wielog); break;
-            case 9: whole(k.Sztywnosc_krzyz); append_in_print_zone(line, " Sztywnosc krzyzakow"); break;
-            case 30: whole(k.Napr_spawalnicze); break;
+            case 1:
+                whole(k.Jezyk_wynikow);
+                break;
+            case 2:
+                whole(k.Jezyk_tekstow);
+                break;
+            case 3:
+                whole(k.Bez_konfiguracji);
+                break;
+            case 4:
+                line = flag_text(k.Druk_kolorowy);
+                break;
+            case 5:
+                whole(k.Margines);
+                break;
+            case 6:
+                whole(k.Numer_strony);
+                append_in_print_zone(line, "  Numer strony do druku");
+                break;
+            case 7:
+                line = k.Tytul_projektu;
+                break;
+            case 8:
+                whole(k.Sztywnosc_wielog);
+                break;
+            case 9:
+                whole(k.Sztywnosc_krzyz);
+                append_in_print_zone(line, " Sztywnosc krzyzakow");
+                break;
+            case 30:
+                whole(k.Napr_spawalnicze);
+                break;
             case 42: {
                 const WyboczenieOstatnie& w = k.Wyboczenie_ost;
                 num(w.Lx_mm), whole(w.przycisk_x), num(w.Ly_mm), whole(w.przycisk_y), num(w.Lw_mm),
@@ -282,22 +331,41 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 break;
             }
             case 43:
-                num(k.Stezenie_ost.dlugosc_mm), num(whole_line(k.Stezenie_ost.J_cm4)), whole(k.Stezenie_ost.podparcie);
+                num(k.Stezenie_ost.dlugosc_mm), num(whole_line(k.Stezenie_ost.J_cm4)),
+                    whole(k.Stezenie_ost.podparcie);
                 break;
             case 44: {
                 const StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
                 whole(g.m1), whole(g.m2), num(whole_line(g.m3)), num(whole_line(g.m4)), whole(g.m5);
                 break;
             }
-            case 45: line = k.Typ_przekroju; break;
-            case 49: whole(k.Rodzaj_sprawdzenia); break;
-            case 50: line = flag_text(k.Sila_na_srodnik); break;
-            case 51: whole(k.Gatunek_stali), num(k.Stal_fd), num(k.Stal_Re), num(k.Stal_Rm); break;
-            case 52: line = k.Nazwa_stali; break;
-            case 53: whole(k.Przypadek_stezenia); break;
-            case 54: whole(k.Rodzaj_obciazenia); break;
-            case 55: whole(k.Warunki_brzegowe); break;
-            case 56: whole(k.Rodzaj_spawania); break;
+            case 45:
+                line = k.Typ_przekroju;
+                break;
+            case 49:
+                whole(k.Rodzaj_sprawdzenia);
+                break;
+            case 50:
+                line = flag_text(k.Sila_na_srodnik);
+                break;
+            case 51:
+                whole(k.Gatunek_stali), num(k.Stal_fd), num(k.Stal_Re), num(k.Stal_Rm);
+                break;
+            case 52:
+                line = k.Nazwa_stali;
+                break;
+            case 53:
+                whole(k.Przypadek_stezenia);
+                break;
+            case 54:
+                whole(k.Rodzaj_obciazenia);
+                break;
+            case 55:
+                whole(k.Warunki_brzegowe);
+                break;
+            case 56:
+                whole(k.Rodzaj_spawania);
+                break;
             case 57:
                 whole(k.Schemat_wybrany.schemat), whole(k.Schemat_wybrany.stezenia_k1),
                     whole(k.Schemat_wybrany.stezenia_k2);
@@ -305,7 +373,7 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
             case 58:
                 for (std::size_t i = 0; i < kMaskiSlupa.size(); ++i)
                     append_in_print_zone(line, without_blanks(Format_kropka(k.Dane_sl_2odc[i], kMaskiSlupa[i],
-                                                                      support::Locale::point())));
+                                                                            support::Locale::point())));
                 append_in_print_zone(line, "  Dla_sl_2odc");
                 break;
             case 59:
@@ -343,7 +411,8 @@ OdczytKonfiguracji read_configuration(std::istream& in) {
 
 void write_configuration(std::ostream& out, const Konfiguracja& k) {
     for (int nr = 1; nr <= kWierszeKonfiguracji; ++nr)
-        support::write_line(out, support::encode_codepage(configuration_line(nr, k), support::Codepage::cp1250));
+        support::write_line(out,
+                            support::encode_codepage(configuration_line(nr, k), support::Codepage::cp1250));
 }
 
 }  // namespace core

@@ -30,41 +30,41 @@ inline constexpr int kOstatniWierszLimitow = 29;
 
 // The values of the 59 lines, named as the shared state names them.
 struct Konfiguracja {
-    Integer Jezyk_wynikow = 0;                 // 1
-    Integer Jezyk_tekstow = 0;                 // 2
-    Integer Bez_konfiguracji = 0;              // 3
-    Integer Druk_kolorowy = 0;                 // 4, flag
-    Integer Margines = 0;                      // 5 [mm]
-    Integer Numer_strony = 0;                  // 6
-    std::string Tytul_projektu;                // 7, the whole line
-    Integer Sztywnosc_wielog = 0;              // 8
-    Integer Sztywnosc_krzyz = 0;               // 9
-    std::array<Single, 21> Wymiar_min{};       // 10..29, slots 1..20 [mm]
+    Integer Jezyk_wynikow = 0;            // 1
+    Integer Jezyk_tekstow = 0;            // 2
+    Integer Bez_konfiguracji = 0;         // 3
+    Integer Druk_kolorowy = 0;            // 4, flag
+    Integer Margines = 0;                 // 5 [mm]
+    Integer Numer_strony = 0;             // 6
+    std::string Tytul_projektu;           // 7, the whole line
+    Integer Sztywnosc_wielog = 0;         // 8
+    Integer Sztywnosc_krzyz = 0;          // 9
+    std::array<Single, 21> Wymiar_min{};  // 10..29, slots 1..20 [mm]
     std::array<Single, 21> Wymiar_max{};
-    std::array<std::string, 30> Opisy_cfg{};   // comments: 1..20 lines 10..29, 21 line 30,
-                                               // 22..24 lines 42..44, 25..29 lines 53..57
-    Integer Napr_spawalnicze = 0;              // 30
-    std::array<Single, 12> Wymiary{};          // 31..41, slots 1..11 [mm]
+    std::array<std::string, 30> Opisy_cfg{};       // comments: 1..20 lines 10..29, 21 line 30,
+                                                   // 22..24 lines 42..44, 25..29 lines 53..57
+    Integer Napr_spawalnicze = 0;                  // 30
+    std::array<Single, 12> Wymiary{};              // 31..41, slots 1..11 [mm]
     std::array<std::string, 12> Opisy_wymiarow{};  // comments of lines 31..41
-    WyboczenieOstatnie Wyboczenie_ost;         // 42
-    StezenieOstatnie Stezenie_ost;             // 43
-    StezeniaGaleziOstatnie Stezenia_galezi_ost;  // 44
-    std::string Typ_przekroju;                 // 45, a code of the code table or empty
-    std::array<Single, 12> Sily{};             // 46..48 [kN, kNm, mm]
-    Integer Rodzaj_sprawdzenia = 0;            // 49
-    Integer Sila_na_srodnik = 0;               // 50, flag
-    Integer Gatunek_stali = 0;                 // 51: grade, fd, Re, Rm [MPa]
+    WyboczenieOstatnie Wyboczenie_ost;             // 42
+    StezenieOstatnie Stezenie_ost;                 // 43
+    StezeniaGaleziOstatnie Stezenia_galezi_ost;    // 44
+    std::string Typ_przekroju;                     // 45, a code of the code table or empty
+    std::array<Single, 12> Sily{};                 // 46..48 [kN, kNm, mm]
+    Integer Rodzaj_sprawdzenia = 0;                // 49
+    Integer Sila_na_srodnik = 0;                   // 50, flag
+    Integer Gatunek_stali = 0;                     // 51: grade, fd, Re, Rm [MPa]
     Single Stal_fd = 0;
     Single Stal_Re = 0;
     Single Stal_Rm = 0;
-    std::string Nazwa_stali;                   // 52, the whole line
-    Integer Przypadek_stezenia = 0;            // 53
-    Integer Rodzaj_obciazenia = 0;             // 54
-    Integer Warunki_brzegowe = 0;              // 55
-    Integer Rodzaj_spawania = 0;               // 56
-    SchematWybrany Schemat_wybrany;            // 57
-    std::array<Single, 5> Dane_sl_2odc{};      // 58
-    Single Ms = 0;                             // 59 [kNm]
+    std::string Nazwa_stali;               // 52, the whole line
+    Integer Przypadek_stezenia = 0;        // 53
+    Integer Rodzaj_obciazenia = 0;         // 54
+    Integer Warunki_brzegowe = 0;          // 55
+    Integer Rodzaj_spawania = 0;           // 56
+    SchematWybrany Schemat_wybrany;        // 57
+    std::array<Single, 5> Dane_sl_2odc{};  // 58
+    Single Ms = 0;                         // 59 [kNm]
 };
 
 // Reads line `nr` (1..59) into `k`; false, with `k` unchanged, when its fields do not read.

@@ -130,9 +130,10 @@ void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
 Konfiguracja load_configuration(Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
     if (!bytes) {
-        ctx.services.msg_box(brak_pliku(kPlik, ctx.program_dir).text +
-                                 "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
-                             ui::vbExclamation, "UWAGA");
+        ctx.services.msg_box(
+            brak_pliku(kPlik, ctx.program_dir).text +
+                "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
+            ui::vbExclamation, "UWAGA");
         return factory_configuration();
     }
     std::istringstream in(*bytes);
@@ -150,8 +151,10 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     take_configuration(load_configuration(ctx), qv, ZakresOdczytu::Calosc);
     Czytaj_we2(qv, ctx);
     qv.Pierwszy_zestaw = 1;
-    if (qv.Tryb_pracy == 1) Czytaj_MS1(qv, ctx);
-    else if (qv.Tryb_pracy == 2) Czytaj_MS2(qv, ctx);
+    if (qv.Tryb_pracy == 1)
+        Czytaj_MS1(qv, ctx);
+    else if (qv.Tryb_pracy == 2)
+        Czytaj_MS2(qv, ctx);
     qv.Grupa_przekroju = section_group(qv.Typ_przekroju);
     return std::nullopt;
 }

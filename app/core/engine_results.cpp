@@ -24,8 +24,9 @@ std::optional<Failure> blad_pliku(std::string_view name, const std::vector<excha
                                   int last_line) {
     for (const exchange::Unreadable& u : unreadable) {
         if (u.line > last_line) break;
-        const std::string why = u.past_end ? std::string("Próba czytania poza końcem pliku")
-                                           : "Niepoprawna liczba \"" + u.token + "\" w wierszu " + std::to_string(u.line);
+        const std::string why =
+            u.past_end ? std::string("Próba czytania poza końcem pliku")
+                       : "Niepoprawna liczba \"" + u.token + "\" w wierszu " + std::to_string(u.line);
         return Failure{"Błąd czytania pliku " + std::string(name) + ": " + why};
     }
     return std::nullopt;
@@ -41,10 +42,12 @@ support::Result<WartosciPar, Failure> czytaj_wartosci_par(std::string_view text,
     const auto read = exchange::read_par(text, wielogaleziowy);
     const int last = wielogaleziowy ? 34 : 21;
     // Value line k stands on line k + 1, after the title.
-    if (auto failure = blad_pliku(exchange::kPropertiesFile.application, read.unreadable, last + 1)) return *failure;
+    if (auto failure = blad_pliku(exchange::kPropertiesFile.application, read.unreadable, last + 1))
+        return *failure;
     WartosciPar par;
     for (int k = 1; k <= last; ++k)
-        par.wartosci[static_cast<std::size_t>(k)] = exchange::par_value_line(read.record, k).value_or(exchange::kNotComputed);
+        par.wartosci[static_cast<std::size_t>(k)] =
+            exchange::par_value_line(read.record, k).value_or(exchange::kNotComputed);
     return par;
 }
 
@@ -65,17 +68,27 @@ std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& p
             // n tubes of outer diameter D in the first dimension slot.
             wt = per(n * 2 * IT, P(typ->sloty.wymiary_od));
             break;
-        case WzorWT::Skrzynka: wt = 2 * (P(3) - P(5)) * (P(6) - P(7)) * std::min(P(5), P(7)); break;
+        case WzorWT::Skrzynka:
+            wt = 2 * (P(3) - P(5)) * (P(6) - P(7)) * std::min(P(5), P(7));
+            break;
         case WzorWT::RuraProstokatna: {
             // Bredt: 2·Am·t; s the mid-line radius of the corners (inner radius P6 + half the wall P5).
             const double s = P(6) + P(5) / 2;
             wt = 2 * tmax * pole_srodkowe(s, P(3) - 2 * s - P(5), P(4) - 2 * s - P(5));
             break;
         }
-        case WzorWT::Sksc: wt = 2 * (h - tf) * (2 * bf - tw) * tw; break;
-        case WzorWT::Skcw: wt = 2 * h * (P(5) - tw) * t; break;
-        case WzorWT::Skcz: wt = 2 * h * (P(5) + tw) * t; break;
-        case WzorWT::Skdw: wt = 2 * h * P(5) * t; break;
+        case WzorWT::Sksc:
+            wt = 2 * (h - tf) * (2 * bf - tw) * tw;
+            break;
+        case WzorWT::Skcw:
+            wt = 2 * h * (P(5) - tw) * t;
+            break;
+        case WzorWT::Skcz:
+            wt = 2 * h * (P(5) + tw) * t;
+            break;
+        case WzorWT::Skdw:
+            wt = 2 * h * P(5) * t;
+            break;
         case WzorWT::RuryKwadratowe: {
             // n square tubes of outer size P4, wall P6, inner corner radius P7.
             const double s = P(7) + P(6) / 2;
@@ -83,7 +96,9 @@ std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& p
             wt = n * 2 * tmax * pole_srodkowe(s, d, d);
             break;
         }
-        case WzorWT::ITPrzezTmax: wt = per(n * IT, tmax); break;
+        case WzorWT::ITPrzezTmax:
+            wt = per(n * IT, tmax);
+            break;
     }
     if (!wt || !std::isfinite(*wt) || !std::isfinite(static_cast<float>(*wt))) return std::nullopt;
     return wt;
@@ -143,7 +158,8 @@ Integer Czytaj_kom(Context& ctx) {
 
 support::Result<exchange::PlasticReserve, Failure> czytaj_wrp(std::string_view text) {
     auto read = exchange::read_wrp(text);
-    if (auto failure = blad_pliku(exchange::kPlasticReserveFile.application, read.unreadable, 2)) return *failure;
+    if (auto failure = blad_pliku(exchange::kPlasticReserveFile.application, read.unreadable, 2))
+        return *failure;
     return std::move(read.record);
 }
 
@@ -214,7 +230,8 @@ StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
         qv.Alfa_px = chosen(1);
         qv.Alfa_py = chosen(2);
     }
-    return zapisz_plik(ctx.program_dir, exchange::kPlasticReserveFile.application, zapisz_wrp(qv, *wrp, ctx.locale));
+    return zapisz_plik(ctx.program_dir, exchange::kPlasticReserveFile.application,
+                       zapisz_wrp(qv, *wrp, ctx.locale));
 }
 
 }  // namespace core

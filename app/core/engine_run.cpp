@@ -19,8 +19,8 @@ bool Uruchom_silnik(const std::string& name, Context& ctx) {
     const fs::path folder = fs::absolute(ctx.program_dir, ec);
     const fs::path program = support::resolve(folder, name);
     if (!fs::is_regular_file(program, ec)) {
-        ctx.services.msg_box("Brak programu " + name + " w folderze programu " +
-                                 ctx.program_dir.string() + ".\r\nObliczenia przerwano.",
+        ctx.services.msg_box("Brak programu " + name + " w folderze programu " + ctx.program_dir.string() +
+                                 ".\r\nObliczenia przerwano.",
                              ui::vbCritical, "qvsys");
         return false;
     }
@@ -34,8 +34,7 @@ bool Uruchom_silnik(const std::string& name, Context& ctx) {
     }
     const auto started = platform::start_program(program);
     if (const auto* failure = std::get_if<platform::StartFailure>(&started)) {
-        ctx.services.msg_box(failure->text + "\r\nObliczenia przerwano.",
-                             ui::vbCritical, "qvsys");
+        ctx.services.msg_box(failure->text + "\r\nObliczenia przerwano.", ui::vbCritical, "qvsys");
         return false;
     }
     Czekaj_na_proces(static_cast<Long>(std::get<long>(started)), -1);

@@ -67,7 +67,8 @@ int wiersze_calkowite_web(const QV11& qv) {
 exchange::SectionFile rekord_web(const QV11& qv) {
     exchange::SectionFile web;
     web.whole_lines = wiersze_calkowite_web(qv);
-    for (int k = 1; k <= 16; ++k) web.parameters[static_cast<std::size_t>(k)] = exchange::SlotNumber(slot(qv, k));
+    for (int k = 1; k <= 16; ++k)
+        web.parameters[static_cast<std::size_t>(k)] = exchange::SlotNumber(slot(qv, k));
     web.multi_branch_stiffness = qv.Sztywnosc_wielog;
     web.cross_stiffness = qv.Sztywnosc_krzyz;
     web.second_tee = qv.Typ_przekroju == "krt2";
@@ -173,7 +174,9 @@ exchange::StabilityFile rekord_stm(const QV11& qv) {
     return stm;
 }
 
-void zapisz_stm(std::ostream& out, const QV11& qv) { out << exchange::write_chosen_stability(rekord_stm(qv)); }
+void zapisz_stm(std::ostream& out, const QV11& qv) {
+    out << exchange::write_chosen_stability(rekord_stm(qv));
+}
 
 void zapisz_bel(std::ostream& out, const QV11& qv, const support::Locale& locale) {
     out << exchange::write_lateral_buckling_file(rekord_bel(qv), locale);
@@ -208,24 +211,28 @@ StepResult Zapisz_siw(const QV11& qv, Context& ctx) {
     return zapisz(ctx, exchange::kForcesFile, exchange::write_forces_file(rekord_siw(qv), ctx.locale));
 }
 StepResult Zapisz_pos(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, exchange::kNetSectionFile, exchange::write_net_section_file(rekord_pos(qv), ctx.locale));
+    return zapisz(ctx, exchange::kNetSectionFile,
+                  exchange::write_net_section_file(rekord_pos(qv), ctx.locale));
 }
 StepResult Zapisz_stm(const QV11& qv, Context& ctx) {
     return zapisz(ctx, exchange::kStabilityFile, exchange::write_chosen_stability(rekord_stm(qv)));
 }
 StepResult Zapisz_bel(QV11& qv, Context& ctx) {
     uzupelnij_dlugosci_zwichrzenia(qv);
-    return zapisz(ctx, exchange::kLateralBucklingFile, exchange::write_lateral_buckling_file(rekord_bel(qv), ctx.locale));
+    return zapisz(ctx, exchange::kLateralBucklingFile,
+                  exchange::write_lateral_buckling_file(rekord_bel(qv), ctx.locale));
 }
 StepResult Zapisz_int(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, exchange::kInteractionFile, exchange::write_interaction_file(rekord_int(qv), ctx.locale));
+    return zapisz(ctx, exchange::kInteractionFile,
+                  exchange::write_interaction_file(rekord_int(qv), ctx.locale));
 }
 StepResult Zapisz_slu(QV11& qv, Context& ctx) {
     kopiuj_dlugosci_slu(qv);
     return zapisz(ctx, exchange::kBucklingFile, exchange::write_buckling_file(rekord_slu(qv), ctx.locale));
 }
 StepResult Zapisz_zeb(const QV11& qv, Context& ctx) {
-    return zapisz(ctx, exchange::kRibsFile, exchange::write_ribs_file({qv.Sily[10], qv.Sily[11]}, ctx.locale));
+    return zapisz(ctx, exchange::kRibsFile,
+                  exchange::write_ribs_file({qv.Sily[10], qv.Sily[11]}, ctx.locale));
 }
 
 }  // namespace core

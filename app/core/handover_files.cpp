@@ -55,11 +55,11 @@ support::Result<Single, Failure> force(support::ItemReader& in) {
     return static_cast<Single>(v);
 }
 
-#define KASTREL_TAKE(target, expr)              \
-    do {                                        \
-        auto taken_ = (expr);                   \
+#define KASTREL_TAKE(target, expr)                          \
+    do {                                                    \
+        auto taken_ = (expr);                               \
         if (!taken_) return item_failure(taken_.failure()); \
-        target = *taken_;                       \
+        target = *taken_;                                   \
     } while (false)
 
 void show_read_error(Context& ctx, const std::string& plik, const std::string& why) {
@@ -82,8 +82,9 @@ std::optional<Failure> check_handed_over_type(const ElementMS& e, const QV11& qv
     probe.Poczatki_rodzin = qv.Poczatki_rodzin;
     const TypPrzekroju* typ = find_section_type(derive_type(probe).kod);
     if (typ && !handed_over_in_cm(*typ))
-        return Failure{"Krzyżak z dwóch teowników (krt2) nie może być przekazany: wymiary 15 i 16 "
-                       "przekroju nie zostałyby przeliczone na cm."};
+        return Failure{
+            "Krzyżak z dwóch teowników (krt2) nie może być przekazany: wymiary 15 i 16 "
+            "przekroju nie zostałyby przeliczone na cm."};
     return std::nullopt;
 }
 
@@ -112,7 +113,8 @@ support::Result<ElementMS, Failure> read_member_record(support::ItemReader& in) 
     Single mi_w = 0;
     KASTREL_TAKE(mi_w, single(in));
     const double x1000 = round_half_even(static_cast<double>(mi_w) * 1000.0);
-    if (!fits<Integer>(x1000)) return Failure{"Współczynnik długości wyboczeniowej skrętnej jest poza zakresem."};
+    if (!fits<Integer>(x1000))
+        return Failure{"Współczynnik długości wyboczeniowej skrętnej jest poza zakresem."};
     w.mi_w_x1000 = static_cast<Integer>(x1000);
     KASTREL_TAKE(e.kontrola, single(in));
     Integer count = 0;
@@ -131,7 +133,8 @@ support::Result<ElementMS, Failure> read_member_record(support::ItemReader& in) 
 
 #undef KASTREL_TAKE
 
-std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx, const std::string& plik) {
+std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx,
+                                        const std::string& plik) {
     auto rekord = read_member_record(in);
     if (!rekord) {
         show_read_error(ctx, plik, rekord.failure().text);
@@ -148,11 +151,13 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
     qv.Sztywnosc_wielog = 2;
     qv.Sztywnosc_krzyz = 2;
     qv.Wyboczenie_ost = e.wyboczenie;
-    if (e.kontrola != kKontrola) ctx.services.msg_box("Błąd czytania pliku .MS* (-888)", ui::vbOKOnly, "UWAGA:");
+    if (e.kontrola != kKontrola)
+        ctx.services.msg_box("Błąd czytania pliku .MS* (-888)", ui::vbOKOnly, "UWAGA:");
     qv.Liczba_zestawow = static_cast<Integer>(e.zestawy.size());
     qv.Nr_zestawu = 1;
     const ZestawMS& first = e.zestawy.front();
-    qv.Sily[0] = first.N, qv.Sily[1] = first.Mx, qv.Sily[2] = first.My, qv.Sily[3] = first.Vx, qv.Sily[4] = first.Vy;
+    qv.Sily[0] = first.N, qv.Sily[1] = first.Mx, qv.Sily[2] = first.My, qv.Sily[3] = first.Vx,
+    qv.Sily[4] = first.Vy;
     qv.Ms = first.Ms;
     qv.Ms_zestawow[1] = first.Ms;
     qv.Sily[5] = first.P;
@@ -224,8 +229,9 @@ namespace {
 
 void write_slots(std::ostream& out, const SlotyPrzekroju& slots, std::string_view mask) {
     for (int i = 1; i <= kSlotyPrzekroju; ++i)
-        support::write_line(out, Format_kropka(static_cast<Single>(slots[static_cast<std::size_t>(i)].value()), mask,
-                                               support::Locale::point()));
+        support::write_line(
+            out, Format_kropka(static_cast<Single>(slots[static_cast<std::size_t>(i)].value()), mask,
+                               support::Locale::point()));
 }
 
 }  // namespace

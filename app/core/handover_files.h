@@ -46,9 +46,9 @@ struct ElementMS {
     std::vector<Single> przekroj;  // the section values, slot 1 first (1 to 15)
     std::string tytul;
     WyboczenieOstatnie wyboczenie;
-    Single kontrola = 0;           // the check value; -888 when the record is sound
+    Single kontrola = 0;            // the check value; -888 when the record is sound
     std::vector<ZestawMS> zestawy;  // 1 to 49
-    Single koniec = 0;             // the end value; -111 when the record is sound
+    Single koniec = 0;              // the end value; -111 when the record is sound
 };
 
 // Reads one member record from the reader's position (leaving it after the record); the failure
@@ -71,7 +71,8 @@ private:
 // 2, the buckling data, the force sets (set 1 into Sily 0..5 and Ms, sets 2.. into Zestawy_sil),
 // Nr_zestawu 1 and Sila_na_srodnik by P of set 1. `plik` is "1" or "2" for the messages. Returns
 // the end value, or nullopt when the record was refused (message shown, state untouched).
-std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx, const std::string& plik);
+std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx,
+                                        const std::string& plik);
 
 // Kastrel.MS1 in run mode 1: the member, the end check, the type code. A member that cannot be
 // taken (file missing, record refused) leaves the program in run mode 0 with the kept section.

@@ -32,8 +32,8 @@ BladKatalogu file_incomplete(std::string_view nazwa) {
 }
 
 BladKatalogu bad_row(std::string_view nazwa, int rekord) {
-    return {"Plik katalogu " + std::string(nazwa) + " nie zawiera profilu nr " +
-            std::to_string(rekord) + "."};
+    return {"Plik katalogu " + std::string(nazwa) + " nie zawiera profilu nr " + std::to_string(rekord) +
+            "."};
 }
 
 // Rows of a family: rows before it in its file and its own rows.
@@ -46,14 +46,16 @@ struct Zakres {
 // gives them; `razem` is the file's total where a family runs to its end. nullopt for a code
 // that is no family of `plik`.
 std::optional<Zakres> rows_in_file(std::string_view kod, std::string_view plik, const PoczatkiRodzin& p,
-                                     int razem = 0) {
+                                   int razem = 0) {
     const TypPrzekroju* t = find_section_type(kod);
     if (!t || t->katalog.plik != plik) return std::nullopt;
     const KatalogTypu& k = t->katalog;
     const int pierwszy = k.slot_poczatku > 0 ? p[static_cast<std::size_t>(k.slot_poczatku)] : 0;
     int ile = k.ile_wierszy;
-    if (k.slot_konca > 0) ile = p[static_cast<std::size_t>(k.slot_konca)] - pierwszy;
-    else if (ile == kDoKonca) ile = razem - pierwszy;
+    if (k.slot_konca > 0)
+        ile = p[static_cast<std::size_t>(k.slot_konca)] - pierwszy;
+    else if (ile == kDoKonca)
+        ile = razem - pierwszy;
     return Zakres{pierwszy, ile};
 }
 
@@ -65,8 +67,8 @@ std::string list_entry(std::string_view prefix, std::string_view wiersz, int n) 
 
 // Reads line 2 and the family's rows, after the caller has read line 1.
 WynikKatalogu<std::vector<std::string>> read_family(std::istream& in, std::string_view nazwa,
-                                                       std::optional<Zakres> zakres,
-                                                       std::string_view prefix, int n) {
+                                                    std::optional<Zakres> zakres, std::string_view prefix,
+                                                    int n) {
     std::string wiersz;
     if (!support::read_line(in, wiersz)) return file_incomplete(nazwa);
     std::vector<std::string> lista;
@@ -99,7 +101,7 @@ int count_from_header(const std::string& linia) {
 
 template <std::size_t N>
 WynikKatalogu<std::array<Single, N>> row_dimensions(const fs::path& program_dir, std::string_view nazwa,
-                                            int rekord, std::size_t skalowane) {
+                                                    int rekord, std::size_t skalowane) {
     auto in = open_file(program_dir, nazwa);
     if (!in) return file_missing(nazwa);
     const std::string znaleziony = support::resolve(program_dir, nazwa).filename().string();
@@ -136,13 +138,13 @@ WynikKatalogu<PoczatkiRodzin> read_catalogue_index(std::istream& in) {
         }
         return static_cast<Integer>(v);
     };
-    liczba();                                   // group 1
-    liczba(), tekst();                          // group 2
+    liczba();                                        // group 1
+    liczba(), tekst();                               // group 2
     for (int k = 1; k <= 8; ++k) p[k] = poczatek();  // group 3
-    liczba(), tekst();                          // group 4
-    p[9] = poczatek();                          // group 5
-    liczba(), tekst();                          // group 6
-    p[10] = poczatek();                         // group 7
+    liczba(), tekst();                               // group 4
+    p[9] = poczatek();                               // group 5
+    liczba(), tekst();                               // group 6
+    p[10] = poczatek();                              // group 7
     p[11] = poczatek();
     if (!ok) {
         return BladKatalogu{"Plik " + std::string(kIndeks) +
@@ -160,8 +162,7 @@ WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const fs::path& program_dir) 
 
 WynikKatalogu<std::vector<std::string>> Lista_wal(const fs::path& program_dir, std::string_view kod,
                                                   std::string_view prefix, int n) {
-    const std::string nazwa =
-        support::resolve(program_dir, std::string(kod) + ".WAL").filename().string();
+    const std::string nazwa = support::resolve(program_dir, std::string(kod) + ".WAL").filename().string();
     auto in = open_file(program_dir, nazwa);
     if (!in) return file_missing(nazwa);
     std::string linia;
@@ -170,9 +171,8 @@ WynikKatalogu<std::vector<std::string>> Lista_wal(const fs::path& program_dir, s
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_dhin(const fs::path& program_dir,
-                                                   const PoczatkiRodzin& poczatki,
-                                                   std::string_view kod, std::string_view prefix,
-                                                   int n) {
+                                                   const PoczatkiRodzin& poczatki, std::string_view kod,
+                                                   std::string_view prefix, int n) {
     auto in = open_file(program_dir, kDhin);
     if (!in) return file_missing(kDhin);
     std::string linia;
@@ -181,9 +181,8 @@ WynikKatalogu<std::vector<std::string>> Lista_dhin(const fs::path& program_dir,
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_cnor(const fs::path& program_dir,
-                                                   const PoczatkiRodzin& poczatki,
-                                                   std::string_view kod, std::string_view prefix,
-                                                   int n) {
+                                                   const PoczatkiRodzin& poczatki, std::string_view kod,
+                                                   std::string_view prefix, int n) {
     auto in = open_file(program_dir, kCnor);
     if (!in) return file_missing(kCnor);
     std::string linia;
@@ -192,9 +191,8 @@ WynikKatalogu<std::vector<std::string>> Lista_cnor(const fs::path& program_dir,
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_krow(const fs::path& program_dir,
-                                                   const PoczatkiRodzin& poczatki,
-                                                   std::string_view kod, std::string_view prefix,
-                                                   int n) {
+                                                   const PoczatkiRodzin& poczatki, std::string_view kod,
+                                                   std::string_view prefix, int n) {
     auto in = open_file(program_dir, kKrow);
     if (!in) return file_missing(kKrow);
     std::string linia;
@@ -219,8 +217,8 @@ SkutekListy list_side_effects(Integer wybor_rygla, double przekroj_1) {
     return s;
 }
 
-WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::string_view nazwa,
-                                                         int rekord, int ile_liczb) {
+WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::string_view nazwa, int rekord,
+                                                      int ile_liczb) {
     if (rekord < 1) return bad_row(nazwa, rekord);
     std::string linia;
     for (int i = 0; i < rekord + 1; ++i) {  // two header lines, then rekord - 1 rows
@@ -243,8 +241,7 @@ WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::str
     return out;
 }
 
-WynikKatalogu<Wymiary6> Wymiary_wal(const fs::path& program_dir, std::string_view typ_przekroju,
-                                    int rekord) {
+WynikKatalogu<Wymiary6> Wymiary_wal(const fs::path& program_dir, std::string_view typ_przekroju, int rekord) {
     return row_dimensions<6>(program_dir, std::string(typ_przekroju) + ".WAL", rekord, 6);
 }
 

@@ -44,23 +44,19 @@ WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const std::filesystem::path& 
 // row (the whole row when it is shorter). A code the loader does not serve gives an empty list.
 // Lista_wal: the family's own file, code + ".WAL", as many rows as line 1 announces.
 WynikKatalogu<std::vector<std::string>> Lista_wal(const std::filesystem::path& program_dir,
-                                                  std::string_view kod, std::string_view prefix,
-                                                  int n);
+                                                  std::string_view kod, std::string_view prefix, int n);
 // Lista_dhin: one family of DHin.WAL.
 WynikKatalogu<std::vector<std::string>> Lista_dhin(const std::filesystem::path& program_dir,
-                                                   const PoczatkiRodzin& poczatki,
-                                                   std::string_view kod, std::string_view prefix,
-                                                   int n);
+                                                   const PoczatkiRodzin& poczatki, std::string_view kod,
+                                                   std::string_view prefix, int n);
 // Lista_krow: one family of Krow.WAL.
 WynikKatalogu<std::vector<std::string>> Lista_krow(const std::filesystem::path& program_dir,
-                                                   const PoczatkiRodzin& poczatki,
-                                                   std::string_view kod, std::string_view prefix,
-                                                   int n);
+                                                   const PoczatkiRodzin& poczatki, std::string_view kod,
+                                                   std::string_view prefix, int n);
 // Lista_cnor: one family of Cnor.WAL.
 WynikKatalogu<std::vector<std::string>> Lista_cnor(const std::filesystem::path& program_dir,
-                                                   const PoczatkiRodzin& poczatki,
-                                                   std::string_view kod, std::string_view prefix,
-                                                   int n);
+                                                   const PoczatkiRodzin& poczatki, std::string_view kod,
+                                                   std::string_view prefix, int n);
 
 // What a list loader does with the listed code besides the list (its step 1): while no girder
 // is picked (Wybor_rygla 0) the code becomes Typ_przekroju for a rolled, welded or tube section
@@ -77,8 +73,8 @@ SkutekListy list_side_effects(Integer wybor_rygla, double przekroj_1);
 // 10): h, bf, tw, tf, r and the sixth column times 10, as the drawing takes them.
 using Wymiary6 = std::array<Single, 6>;
 // Wymiary_wal: from the family's own file, typ_przekroju + ".WAL".
-WynikKatalogu<Wymiary6> Wymiary_wal(const std::filesystem::path& program_dir,
-                                    std::string_view typ_przekroju, int rekord);
+WynikKatalogu<Wymiary6> Wymiary_wal(const std::filesystem::path& program_dir, std::string_view typ_przekroju,
+                                    int rekord);
 // Wymiary_dhin: from DHin.WAL.
 WynikKatalogu<Wymiary6> Wymiary_dhin(const std::filesystem::path& program_dir, int rekord);
 // Wymiary_krow: from Krow.WAL.
@@ -89,7 +85,7 @@ using Wymiary7 = std::array<Single, 7>;
 WynikKatalogu<Wymiary7> Wymiary_knro(const std::filesystem::path& program_dir, int rekord);
 
 // The same readers over a stream; `nazwa` names the catalogue in error texts.
-WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::string_view nazwa,
-                                                         int rekord, int ile_liczb);
+WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::string_view nazwa, int rekord,
+                                                      int ile_liczb);
 
 }  // namespace core

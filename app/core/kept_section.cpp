@@ -33,7 +33,8 @@ support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in) {
     std::string line;
     for (int i = 1; i <= kSlotyPrzekroju; ++i) {
         if (!support::read_line(in, line))
-            return Failure{"Plik " + std::string(kPlik) + " ma tylko " + std::to_string(i - 1) + " wierszy z 16."};
+            return Failure{"Plik " + std::string(kPlik) + " ma tylko " + std::to_string(i - 1) +
+                           " wierszy z 16."};
         std::string_view text = line;
         while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
         while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
@@ -42,13 +43,15 @@ support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in) {
         if (!value || !std::isfinite(*value))
             return Failure{"Wiersz " + std::to_string(i) + " pliku " + kPlik + " nie zawiera liczby."};
         const bool whole = *value == std::trunc(*value) && std::fabs(*value) < 2e9;
-        slots[static_cast<std::size_t>(i)] = whole ? Slot::integer(static_cast<long>(*value)) : Slot::real(*value);
+        slots[static_cast<std::size_t>(i)] =
+            whole ? Slot::integer(static_cast<long>(*value)) : Slot::real(*value);
     }
     return slots;
 }
 
 void write_we2(std::ostream& out, const SlotyPrzekroju& slots) {
-    for (int i = 1; i <= kSlotyPrzekroju; ++i) support::write_line(out, slot_text(slots[static_cast<std::size_t>(i)]));
+    for (int i = 1; i <= kSlotyPrzekroju; ++i)
+        support::write_line(out, slot_text(slots[static_cast<std::size_t>(i)]));
 }
 
 void Czytaj_we2(QV11& qv, Context& ctx) {

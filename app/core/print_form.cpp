@@ -16,7 +16,8 @@ std::string liczba_drukowana_7(float value, const support::Locale& locale) {
 }
 
 void append_in_print_zone(std::string& line, std::string_view field) {
-    if (!line.empty()) line.resize((line.size() + kSzerokoscStrefy - 1) / kSzerokoscStrefy * kSzerokoscStrefy, ' ');
+    if (!line.empty())
+        line.resize((line.size() + kSzerokoscStrefy - 1) / kSzerokoscStrefy * kSzerokoscStrefy, ' ');
     line += field;
 }
 

@@ -20,8 +20,8 @@ std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std:
 
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
     if (support::write_file_atomically(support::resolve(folder, name), bytes)) return std::nullopt;
-    return Failure{"Nie można zapisać pliku " + std::string(name) + " w folderze programu " + folder.string() +
-                   "."};
+    return Failure{"Nie można zapisać pliku " + std::string(name) + " w folderze programu " +
+                   folder.string() + "."};
 }
 
 }  // namespace core

@@ -29,12 +29,13 @@ const TypPrzekroju* type_by_number(RodzajPrzekroju rodzaj, double numer, double 
         if (rodzaj == RodzajPrzekroju::Spawany && t.rodzaj == rodzaj) {
             pasuje = numer == s.numer + 20 || (s.n_przekazany && numer == s.numer);
         } else if (rodzaj == RodzajPrzekroju::Wielogaleziowy && t.rodzaj == rodzaj) {
-            pasuje = (s.przewiazki != 0 && numer == s.przewiazki) || (s.skratowanie != 0 && numer == s.skratowanie);
+            pasuje = (s.przewiazki != 0 && numer == s.przewiazki) ||
+                     (s.skratowanie != 0 && numer == s.skratowanie);
         } else if (rodzaj == RodzajPrzekroju::ZKatownikow) {
             pasuje = (t.rodzaj == rodzaj && ((s.przewiazki != 0 && numer == s.przewiazki) ||
                                              (s.skratowanie != 0 && numer == s.skratowanie))) ||
-                     (s.uklad_katownikow_od != 0 && numer >= s.uklad_katownikow_od && numer <= s.uklad_katownikow_do &&
-                      numer == static_cast<Integer>(numer));
+                     (s.uklad_katownikow_od != 0 && numer >= s.uklad_katownikow_od &&
+                      numer <= s.uklad_katownikow_do && numer == static_cast<Integer>(numer));
         }
         if (!pasuje) continue;
         if (!wynik || (s.slot3 > 0.5) == (slot3 > 0.5)) wynik = &t;
@@ -114,7 +115,8 @@ void set_branch_bracing_defaults(QV11& qv) {
         case DomyslneStezenia::DwaCeowniki:
             take_spacing_and_lower_code();
             if (lacing)
-                m.m3 = static_cast<Single>(slot(qv, typ->stezenia == DomyslneStezenia::DwaCeowniki ? 14 : 13));
+                m.m3 =
+                    static_cast<Single>(slot(qv, typ->stezenia == DomyslneStezenia::DwaCeowniki ? 14 : 13));
             else
                 battens_from_slot13();
             break;
@@ -133,7 +135,8 @@ void set_branch_bracing_defaults(QV11& qv) {
             m.m3 = static_cast<Single>(slot(qv, 13));
             m.m4 = static_cast<Single>(slot(qv, 14));
             break;
-        case DomyslneStezenia::Brak: break;
+        case DomyslneStezenia::Brak:
+            break;
     }
 }
 

@@ -13,8 +13,8 @@ namespace core {
 
 // What the numbers of Przekroj (slots 1 to 4) and Poczatki_rodzin (slots 9 to 11) name.
 struct WynikTypu {
-    std::string_view kod;            // empty when no row matches
-    std::optional<Integer> grupa;    // the group of the code, or of a known rolled family
+    std::string_view kod;          // empty when no row matches
+    std::optional<Integer> grupa;  // the group of the code, or of a known rolled family
 };
 WynikTypu derive_type(const QV11& qv);
 

@@ -13,7 +13,8 @@ std::string Opis_przekroju(QV11& qv) {
         qv.Ile_wymiarow = t->ile_wymiarow;
         if (!t->etykiety[0].empty())
             for (int i = 0; i < t->ile_wymiarow; ++i)
-                qv.Etykiety_wymiarow[static_cast<std::size_t>(i + 1)] = std::string(t->etykiety[static_cast<std::size_t>(i)]);
+                qv.Etykiety_wymiarow[static_cast<std::size_t>(i + 1)] =
+                    std::string(t->etykiety[static_cast<std::size_t>(i)]);
     }
     return section_caption(qv);
 }

@@ -6,10 +6,14 @@ namespace core {
 
 double kind_slot_value(RodzajPrzekroju rodzaj) {
     switch (rodzaj) {
-        case RodzajPrzekroju::Walcowany: return 1;
-        case RodzajPrzekroju::Spawany: return 2;
-        case RodzajPrzekroju::Wielogaleziowy: return 3;
-        case RodzajPrzekroju::ZKatownikow: return 3.4;
+        case RodzajPrzekroju::Walcowany:
+            return 1;
+        case RodzajPrzekroju::Spawany:
+            return 2;
+        case RodzajPrzekroju::Wielogaleziowy:
+            return 3;
+        case RodzajPrzekroju::ZKatownikow:
+            return 3.4;
     }
     return 0;
 }
@@ -75,7 +79,8 @@ SlotyZapisu slots_of(const TypPrzekroju& typ, bool napr_spawalnicze, bool przewi
         case RodzajPrzekroju::Wielogaleziowy:
         case RodzajPrzekroju::ZKatownikow: {
             // A member with one kind of bracing has it whatever is asked.
-            const bool z_przewiazkami = typ.sloty.skratowanie == 0 || (przewiazki && typ.sloty.przewiazki != 0);
+            const bool z_przewiazkami =
+                typ.sloty.skratowanie == 0 || (przewiazki && typ.sloty.przewiazki != 0);
             s.numer = z_przewiazkami ? typ.sloty.przewiazki : typ.sloty.skratowanie;
             s.slot3 = typ.sloty.slot3;
             break;
@@ -86,7 +91,8 @@ SlotyZapisu slots_of(const TypPrzekroju& typ, bool napr_spawalnicze, bool przewi
 
 const TypPrzekroju* rolled_family(Integer ksztalt, Integer rodzina) {
     for (const TypPrzekroju& t : section_types())
-        if (t.rodzaj == RodzajPrzekroju::Walcowany && t.katalog.ksztalt == ksztalt && t.katalog.rodzina == rodzina)
+        if (t.rodzaj == RodzajPrzekroju::Walcowany && t.katalog.ksztalt == ksztalt &&
+            t.katalog.rodzina == rodzina)
             return &t;
     return nullptr;
 }
@@ -95,7 +101,8 @@ const TypPrzekroju* rolled_type_of_record(Integer ksztalt, Integer rodzina, doub
                                           const std::array<Integer, 12>& poczatki, bool stale) {
     const TypPrzekroju* wynik = nullptr;
     for (const TypPrzekroju& t : section_types()) {
-        if (t.rodzaj != RodzajPrzekroju::Walcowany || t.katalog.ksztalt != ksztalt || t.katalog.rodzina != rodzina)
+        if (t.rodzaj != RodzajPrzekroju::Walcowany || t.katalog.ksztalt != ksztalt ||
+            t.katalog.rodzina != rodzina)
             continue;
         const double start = stale && t.katalog.staly_poczatek >= 0
                                  ? t.katalog.staly_poczatek
@@ -143,17 +150,20 @@ bool handed_over_in_cm(const TypPrzekroju& typ) {
 }
 
 bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
-    return typ.rodzaj == RodzajPrzekroju::Walcowany && p[1].value() == 1 && p[2].value() == typ.katalog.ksztalt &&
-           p[3].value() == typ.katalog.rodzina;
+    return typ.rodzaj == RodzajPrzekroju::Walcowany && p[1].value() == 1 &&
+           p[2].value() == typ.katalog.ksztalt && p[3].value() == typ.katalog.rodzina;
 }
 
 bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
     const double rodzaj = p[1].value();
     switch (typ.rodzaj) {
-        case RodzajPrzekroju::Walcowany: return rolled_slots_name_family(typ, p) && p[4].value() >= 1;
-        case RodzajPrzekroju::Spawany: return rodzaj == 2 && profile_chosen(typ, p);
+        case RodzajPrzekroju::Walcowany:
+            return rolled_slots_name_family(typ, p) && p[4].value() >= 1;
+        case RodzajPrzekroju::Spawany:
+            return rodzaj == 2 && profile_chosen(typ, p);
         case RodzajPrzekroju::Wielogaleziowy:
-        case RodzajPrzekroju::ZKatownikow: return rodzaj >= 3 && rodzaj < 4 && profile_chosen(typ, p);
+        case RodzajPrzekroju::ZKatownikow:
+            return rodzaj >= 3 && rodzaj < 4 && profile_chosen(typ, p);
     }
     return false;
 }
@@ -161,7 +171,7 @@ bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
 std::optional<SilyGrupy> group_forces(int grupa) {
     //                                        N     Mx     My     Vx     Vy     P on the web
     static constexpr std::array<SilyGrupy, 7> kGrupy{{
-        {true, true, false, false, true, false},   // 1 tees
+        {true, true, false, false, true, false},    // 1 tees
         {true, false, false, false, false, false},  // 2 angles, two-angle members
         {true, true, true, true, true, false},      // 3 channels, tubes, crosses
         {true, true, true, false, true, false},     // 4 two- and three-branch I members

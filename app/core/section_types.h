@@ -53,10 +53,10 @@ struct ListaRodziny {
 
 // A rolled profile family: where it stands in the slots and in its catalogue file.
 struct KatalogTypu {
-    Integer ksztalt = 0;          // Przekroj slot 2: 1 I-section, 2 channel, 3 tee, 4 angle
-    Integer rodzina = 0;          // Przekroj slot 3: the family number the engines pick the file by
-    std::string_view plik;        // combined catalogue file; empty: the family's own (code + ".WAL")
-    Integer slot_poczatku = 0;    // Poczatki_rodzin slot of the rows before it in a combined file
+    Integer ksztalt = 0;        // Przekroj slot 2: 1 I-section, 2 channel, 3 tee, 4 angle
+    Integer rodzina = 0;        // Przekroj slot 3: the family number the engines pick the file by
+    std::string_view plik;      // combined catalogue file; empty: the family's own (code + ".WAL")
+    Integer slot_poczatku = 0;  // Poczatki_rodzin slot of the rows before it in a combined file
     // Rows of the family in a combined file: up to the start of the family in Poczatki_rodzin
     // slot `slot_konca` where that is set, else a number, or kDoKonca (to the end of the file).
     int ile_wierszy = 0;
@@ -82,7 +82,7 @@ inline constexpr int kDoKonca = -1;
 // Where the welded branches of a multi-branch member keep their own welded type number (stored
 // like a welded section's: n with welding residual stresses, n + 20 without).
 struct GalazSpawana {
-    Integer slot = 0;   // 0: rolled branches
+    Integer slot = 0;  // 0: rolled branches
     Integer numer = 0;
 };
 
@@ -136,13 +136,13 @@ enum class Wybierak { Brak, Ceowniki, Dwuteowniki, Katowniki };
 // The restore's list of the member's profile family.
 enum class ListaProfilu {
     Brak,
-    Ceowniki,          // sksc, skcw, skcz, w2c2
-    CeownikiW2c1,      // ASTM/JIS channels with an empty prefix and n = 16
-    Dwuteowniki,       // skdw, krtw, w2dt
-    DwuteownikiW3dt,   // four rows of their own
-    KatownikiSlot2,    // w2k1..w2k6: equal or unequal legs by the arrangement in slot 2
-    KatownikiRowne,    // w4k1
-    KatownikiSlot3,    // w2k7: 1 equal, 2 unequal legs
+    Ceowniki,         // sksc, skcw, skcz, w2c2
+    CeownikiW2c1,     // ASTM/JIS channels with an empty prefix and n = 16
+    Dwuteowniki,      // skdw, krtw, w2dt
+    DwuteownikiW3dt,  // four rows of their own
+    KatownikiSlot2,   // w2k1..w2k6: equal or unequal legs by the arrangement in slot 2
+    KatownikiRowne,   // w4k1
+    KatownikiSlot3,   // w2k7: 1 equal, 2 unequal legs
 };
 
 // The rolled profile of a built-up section or multi-branch member: the picker that chooses it
@@ -150,12 +150,12 @@ enum class ListaProfilu {
 // and the record number stand in `Przekroj` (0: the family is fixed by the code), which angle
 // families the picker enables, and the list the restore reads its designation from.
 struct ProfilCzlonu {
-    std::string_view okno{};      // "GZ5A" or "GZ5B"; empty: the type has no such profile
+    std::string_view okno{};  // "GZ5A" or "GZ5B"; empty: the type has no such profile
     Wybierak wybierak = Wybierak::Brak;
     Integer slot_rodziny = 0;
     Integer slot_rekordu = 0;
-    bool rownoramienne = false;    // the three equal-leg angle families
-    bool nierownoramienne = false; // the two unequal-leg angle families
+    bool rownoramienne = false;     // the three equal-leg angle families
+    bool nierownoramienne = false;  // the two unequal-leg angle families
     ListaProfilu lista = ListaProfilu::Brak;
 };
 
@@ -181,10 +181,21 @@ struct OknoTypu {
 
 // The validation of the typed dimensions (section_validation.h): one rule set per value.
 enum class Kontrola {
-    Profil,              // rolled: a profile of the list
-    Rura, Blachownica, Dtsn, Krz1, Krz2, Rurp, Teos, Skrz, Krts, Krt2,
-    ZProfilu,            // sksc, krtw: the profile alone
-    Skcw, Skcz, Skdw,    // tubes of two rolled profiles and two plates
+    Profil,  // rolled: a profile of the list
+    Rura,
+    Blachownica,
+    Dtsn,
+    Krz1,
+    Krz2,
+    Rurp,
+    Teos,
+    Skrz,
+    Krts,
+    Krt2,
+    ZProfilu,  // sksc, krtw: the profile alone
+    Skcw,
+    Skcz,
+    Skdw,                // tubes of two rolled profiles and two plates
     Rozstaw,             // one branch spacing (ax or ay)
     KrzyzKatownikow,     // w2k7: battens only, no box
     CzteryKatowniki,     // w4k1: ax and ay
@@ -195,16 +206,40 @@ enum class Kontrola {
 
 // The outline the drawings draw (app/drawing).
 enum class Obrys {
-    Rura, DwuteownikSpawany, CeownikSpawany, DwuteownikNiesymetryczny, KrzyzBlachRowny, KrzyzBlach,
-    Skrzynka, RuraProstokatna, KrzyzTeownikowRowny, KrzyzTeownikow, TeownikSpawany,
-    Dwuteownik,              // rolled I of its own file (and the first family of DHin.WAL)
-    DwuteownikDhin,          // rolled I of a later family of DHin.WAL
-    KatownikRownoramienny, KatownikNierownoramienny, Ceownik, CeownikRownolegly,
-    TeownikPochyly14, TeownikRownolegly, TeownikPochyly2,
-    DwaCeownikiPalcami, DwaCeownikiPolkamiDoSrodka, DwaCeownikiPolkamiNaZewnatrz, DwaDwuteownikiZBlachami,
+    Rura,
+    DwuteownikSpawany,
+    CeownikSpawany,
+    DwuteownikNiesymetryczny,
+    KrzyzBlachRowny,
+    KrzyzBlach,
+    Skrzynka,
+    RuraProstokatna,
+    KrzyzTeownikowRowny,
+    KrzyzTeownikow,
+    TeownikSpawany,
+    Dwuteownik,      // rolled I of its own file (and the first family of DHin.WAL)
+    DwuteownikDhin,  // rolled I of a later family of DHin.WAL
+    KatownikRownoramienny,
+    KatownikNierownoramienny,
+    Ceownik,
+    CeownikRownolegly,
+    TeownikPochyly14,
+    TeownikRownolegly,
+    TeownikPochyly2,
+    DwaCeownikiPalcami,
+    DwaCeownikiPolkamiDoSrodka,
+    DwaCeownikiPolkamiNaZewnatrz,
+    DwaDwuteownikiZBlachami,
     KrzyzDwuteownikow,
-    DwuteownikiWalcowane, DwuteownikiSpawane, DwaCeowniki, DwaCeownikiPolkamiDoSiebie,
-    DwaKatowniki, KrzyzKatownikow, CzteryKatowniki, RuryOkragle, RuryKwadratowe,
+    DwuteownikiWalcowane,
+    DwuteownikiSpawane,
+    DwaCeowniki,
+    DwaCeownikiPolkamiDoSiebie,
+    DwaKatowniki,
+    KrzyzKatownikow,
+    CzteryKatowniki,
+    RuryOkragle,
+    RuryKwadratowe,
 };
 
 // Two angles of w2k1..w2k6: whether leg c1 (the first of the catalogue row) stands along y, and
@@ -216,19 +251,24 @@ struct UkladKatownikow {
 
 // The torsion modulus WT from the properties the engine computed (engine_results.h).
 enum class WzorWT {
-    ITPrzezTmax,     // open sections and members: galezie · IT / tmax
-    RuraOkragla,     // galezie · 2 · IT / D
-    Skrzynka, RuraProstokatna, Sksc, Skcw, Skcz, Skdw,
+    ITPrzezTmax,  // open sections and members: galezie · IT / tmax
+    RuraOkragla,  // galezie · 2 · IT / D
+    Skrzynka,
+    RuraProstokatna,
+    Sksc,
+    Skcw,
+    Skcz,
+    Skdw,
     RuryKwadratowe,  // four closed square tubes
 };
 
 // The plastic reserve factors: which axes may take them (engine_results.h, the check run).
 enum class RezerwaPlastyczna {
-    WgKlasy,  // by the classes in bending, as the engines give them
-    ObieOsie, // wrur: both axes
-    OsX,      // two- and three-branch I members: about x only
-    OsY,      // two-channel members: about y only
-    Brak,     // angle members and four-branch members: none
+    WgKlasy,   // by the classes in bending, as the engines give them
+    ObieOsie,  // wrur: both axes
+    OsX,       // two- and three-branch I members: about x only
+    OsY,       // two-channel members: about y only
+    Brak,      // angle members and four-branch members: none
 };
 
 // The axes the properties and the report name: x and y, the principal axes x' and y' of an
@@ -259,15 +299,17 @@ enum class OpisRaportu {
     KrzyzKatownikow,     // w2k7: name and a blank
 };
 enum class WymiaryRaportu {
-    Brak,               // rolled, sksc, krtw
-    Blachy,             // labels 1..n with slots 3.. in mm
-    ZProfilu,           // skcw, skcz, skdw: labels 1..n with slots 5.. in mm
-    DwuteownikiSpawane, // w2ds, w3ds
-    RozstawAx,          // w2dt, w3dt, w2k1..w2k6: slots 9 and 12
-    RozstawAy,          // w2c1, w2c2: slots 10 and 12
-    KrzyzKatownikow,    // w2k7: slot 12
-    CzteryKatowniki,    // w4k1: slots 9, 10 and 12
-    TrzyRury, RuryKwadratowe, CzteryRury,
+    Brak,                // rolled, sksc, krtw
+    Blachy,              // labels 1..n with slots 3.. in mm
+    ZProfilu,            // skcw, skcz, skdw: labels 1..n with slots 5.. in mm
+    DwuteownikiSpawane,  // w2ds, w3ds
+    RozstawAx,           // w2dt, w3dt, w2k1..w2k6: slots 9 and 12
+    RozstawAy,           // w2c1, w2c2: slots 10 and 12
+    KrzyzKatownikow,     // w2k7: slot 12
+    CzteryKatowniki,     // w4k1: slots 9, 10 and 12
+    TrzyRury,
+    RuryKwadratowe,
+    CzteryRury,
 };
 enum class SzkicRaportu { Brak, WgStezen, KrzyzKatownikow };  // Gsk picture: none, by bracing, n = 5
 
@@ -275,8 +317,8 @@ struct RaportTypu {
     OpisRaportu opis = OpisRaportu::Brak;
     WymiaryRaportu wymiary = WymiaryRaportu::Brak;
     SzkicRaportu szkic = SzkicRaportu::Brak;
-    bool rozstaw_przewiazek = false;   // the batten spacing line l1"/l1' with bracing 4
-    bool wyboczenie_skretne = false;   // torsional buckling lines of the member check
+    bool rozstaw_przewiazek = false;  // the batten spacing line l1"/l1' with bracing 4
+    bool wyboczenie_skretne = false;  // torsional buckling lines of the member check
 };
 
 // ---- The table ----
@@ -284,32 +326,32 @@ struct RaportTypu {
 struct TypPrzekroju {
     std::string_view kod{};
     RodzajPrzekroju rodzaj{};
-    Integer grupa{};                               // shape group 1..7
+    Integer grupa{};  // shape group 1..7
 
     // The description `Opis_typu` (Opis_przekroju).
-    std::string_view przedrostek{};                // caption prefix
-    Integer ile_wymiarow{};                        // label count
+    std::string_view przedrostek{};              // caption prefix
+    Integer ile_wymiarow{};                      // label count
     std::array<std::string_view, 8> etykiety{};  // dimension labels; all empty: the type sets none
-    std::string_view rysunek{};                    // picture marker: file name, "999" or empty
+    std::string_view rysunek{};                  // picture marker: file name, "999" or empty
 
     SlotyTypu sloty{};
-    KatalogTypu katalog{};                         // rolled types
-    ProfilCzlonu profil{};                         // built of rolled profiles
-    std::span<const PoleWymiaru> pola{};         // dimension boxes in box order (box k is pola[k - 1])
+    KatalogTypu katalog{};                // rolled types
+    ProfilCzlonu profil{};                // built of rolled profiles
+    std::span<const PoleWymiaru> pola{};  // dimension boxes in box order (box k is pola[k - 1])
     OknoTypu okno{};
-    int pomoc = 0;                               // help topic of the properties window; 0: the general one
+    int pomoc = 0;  // help topic of the properties window; 0: the general one
 
     Kontrola kontrola{};
     Obrys obrys{};
     UkladKatownikow katowniki{};
     bool osie_zamienione = false;  // a channel: the engines' x axis is the section's y axis
     WzorWT wzor_wt = WzorWT::ITPrzezTmax;
-    Integer galezie = 1;           // branches (profiles) of the member
+    Integer galezie = 1;  // branches (profiles) of the member
     RezerwaPlastyczna rezerwa = RezerwaPlastyczna::WgKlasy;
     Osie osie = Osie::Zwykle;
     DomyslneStezenia stezenia = DomyslneStezenia::Brak;
-    bool otwory = true;                     // the check of a section weakened by holes is offered
-    bool mimosrod = false;                  // the check of an eccentric connection is offered
+    bool otwory = true;     // the check of a section weakened by holes is offered
+    bool mimosrod = false;  // the check of an eccentric connection is offered
     // The check run asks the stability state of the walls in compression / in bending.
     bool stan_scianek_sciskanie = true;
     bool stan_scianek_zginanie = true;

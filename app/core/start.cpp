@@ -37,9 +37,12 @@ void Zeruj_przekroj(QV11& qv) {
 
 std::string_view text_table_file(int jezyk) {
     switch (jezyk) {
-        case 0: return "QVPL.txt";
-        case 1: return "QVGB.txt";
-        case 2: return "QVP2.txt";
+        case 0:
+            return "QVPL.txt";
+        case 1:
+            return "QVGB.txt";
+        case 2:
+            return "QVP2.txt";
     }
     return {};
 }
@@ -97,7 +100,8 @@ StepResult Czytaj_katalog(QV11& qv, const std::filesystem::path& program_dir) {
 }
 
 OknoStartowe first_window(const QV11& qv) {
-    if (qv.Tryb_pracy == 0 || qv.Tryb_pracy == 1) return qv.Bez_konfiguracji == 0 ? OknoStartowe::GZ3 : OknoStartowe::QV1;
+    if (qv.Tryb_pracy == 0 || qv.Tryb_pracy == 1)
+        return qv.Bez_konfiguracji == 0 ? OknoStartowe::GZ3 : OknoStartowe::QV1;
     if (qv.Tryb_pracy == 2) return OknoStartowe::QV1;  // a batch never shows the configuration window
     return OknoStartowe::Brak;
 }

@@ -1,8 +1,8 @@
 #include "app/core/steel_grades.h"
 
 #include <limits>
-#include <string>
 #include <sstream>
+#include <string>
 
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
@@ -53,7 +53,9 @@ constexpr GatunekStali kGatunki[] = {
     {"12X", k12X, 330},
 };
 
-bool steel_confirmed(const QV11& qv) { return 0 < qv.Stal_fd && qv.Stal_fd < qv.Stal_Re && qv.Stal_Re < qv.Stal_Rm; }
+bool steel_confirmed(const QV11& qv) {
+    return 0 < qv.Stal_fd && qv.Stal_fd < qv.Stal_Re && qv.Stal_Re < qv.Stal_Rm;
+}
 
 }  // namespace
 
@@ -76,7 +78,7 @@ Single thickness_from_par(std::string_view par) {
 void choose_steel_grade(QV11& qv, int indeks_listy, std::span<const std::string> teksty_listy) {
     const auto tekst = [&](int i) {
         return i >= 0 && i < static_cast<int>(teksty_listy.size()) ? teksty_listy[static_cast<std::size_t>(i)]
-                                                                    : std::string();
+                                                                   : std::string();
     };
     if (indeks_listy >= 0) {
         qv.Gatunek_stali = static_cast<Integer>(indeks_listy);
@@ -85,7 +87,8 @@ void choose_steel_grade(QV11& qv, int indeks_listy, std::span<const std::string>
     }
     if (qv.Gatunek_stali <= kStalUzytkownika) {
         qv.Nazwa_stali = tekst(qv.Gatunek_stali);
-    } else if (const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju); !typ || !typ->okno.stale_rurowe) {
+    } else if (const TypPrzekroju* typ = find_section_type(qv.Typ_przekroju);
+               !typ || !typ->okno.stale_rurowe) {
         qv.Gatunek_stali = 1;
         qv.Nazwa_stali = tekst(1);
     }

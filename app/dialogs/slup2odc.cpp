@@ -142,7 +142,7 @@ support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, con
     return s;
 }
 
-ColumnFactors column_factors(const Segments& s, const TableFactors& t) {
+ColumnFactors column_factors(const Segments& s, const core::TableFactors& t) {
     ColumnFactors f;
     f.m = (s.N_kN[0] + s.N_kN[1]) / s.N_kN[0];
     f.n = (s.l_mm[0] / s.l_mm[1]) * std::sqrt(s.J_cm4[1] / (s.J_cm4[0] * f.m));
@@ -160,7 +160,7 @@ support::Result<Slup2odcResult, Message> oblicz_mi(const Slup2odcBoxes& boxes, c
     const Segments& s = *segments;
 
     const auto table =
-        table_factors(program_dir, scheme.block, s.J_cm4[0] / s.J_cm4[1], s.l_mm[0] / s.l_mm[1]);
+        core::table_factors(program_dir, scheme.block, s.J_cm4[0] / s.J_cm4[1], s.l_mm[0] / s.l_mm[1]);
     if (!table) return refusal(table.failure());
 
     Slup2odcResult r;

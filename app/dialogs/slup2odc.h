@@ -16,8 +16,8 @@
 
 #include "app/core/basic_types.h"
 #include "app/core/qv11_state.h"
+#include "app/core/stepped_column_table.h"
 #include "app/dialogs/message.h"
-#include "app/dialogs/stepped_column_table.h"
 #include "support/locale.h"
 #include "support/result.h"
 
@@ -80,11 +80,11 @@ struct ColumnFactors {
     double mi = 0;        // lower segment
     double mi_upper = 0;  // upper segment, at most 3
 };
-ColumnFactors column_factors(const Segments& s, const TableFactors& table);
+ColumnFactors column_factors(const Segments& s, const core::TableFactors& table);
 
 // What the compute button leaves for store_result and for the window.
 struct Slup2odcResult {
-    TableFactors table;
+    core::TableFactors table;
     ColumnFactors factors;
     core::Single Mi = 0;               // μ of the member's segment, for Mi(Os_ramy)
     core::Integer Odcinek_slupa = 0;   // block (0, 18) for the upper segment, block + 1 for the lower

@@ -103,7 +103,8 @@ struct Obrys {
         Rysuj_dwuteownik(c, w, 0, 0, s.forma);
         WymiaryRysunku polowa = w;
         polowa.Wym_h = w.Wym_h / 2;
-        const FormaTeownika forma = s.forma == 1 || s.forma == 2 ? FormaTeownika::pochyle14 : FormaTeownika::rownolegle;
+        const FormaTeownika forma =
+            s.forma == 1 || s.forma == 2 ? FormaTeownika::pochyle14 : FormaTeownika::rownolegle;
         draw_tee(c, polowa, w.Zasieg_x / 2, 0, forma, ObrotTeownika::w_prawo);
         draw_tee(c, polowa, -w.Zasieg_x / 2, 0, forma, ObrotTeownika::w_lewo);
     }
@@ -115,13 +116,18 @@ std::optional<Wynik<PrzekrojZlozony>> prepare_built_up(const DaneRysunku& dane) 
     const core::TypPrzekroju* typ = core::find_section_type(dane.Typ_przekroju);
     if (!typ) return std::nullopt;
     switch (typ->obrys) {
-        case core::Obrys::DwaCeownikiPalcami: return two_channels(dane, UkladCeownikow::palcami);
-        case core::Obrys::DwaCeownikiPolkamiDoSrodka: return two_channels(dane, UkladCeownikow::polkami_do_srodka);
+        case core::Obrys::DwaCeownikiPalcami:
+            return two_channels(dane, UkladCeownikow::palcami);
+        case core::Obrys::DwaCeownikiPolkamiDoSrodka:
+            return two_channels(dane, UkladCeownikow::polkami_do_srodka);
         case core::Obrys::DwaCeownikiPolkamiNaZewnatrz:
             return two_channels(dane, UkladCeownikow::polkami_na_zewnatrz);
-        case core::Obrys::DwaDwuteownikiZBlachami: return two_i_sections(dane);
-        case core::Obrys::KrzyzDwuteownikow: return i_section_cross(dane);
-        default: return std::nullopt;
+        case core::Obrys::DwaDwuteownikiZBlachami:
+            return two_i_sections(dane);
+        case core::Obrys::KrzyzDwuteownikow:
+            return i_section_cross(dane);
+        default:
+            return std::nullopt;
     }
 }
 

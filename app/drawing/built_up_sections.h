@@ -19,27 +19,27 @@ namespace drawing {
 
 // All lengths in mm.
 enum class UkladCeownikow {
-    palcami,           // sksc: toes meeting on the y axis, no plates
-    polkami_do_srodka,  // skcw: backs of the webs s apart, flanges inward
+    palcami,              // sksc: toes meeting on the y axis, no plates
+    polkami_do_srodka,    // skcw: backs of the webs s apart, flanges inward
     polkami_na_zewnatrz,  // skcz: backs of the webs s apart, flanges outward
 };
-struct DwaCeownikiZlozone {      // sksc, skcw, skcz
+struct DwaCeownikiZlozone {  // sksc, skcw, skcz
     UkladCeownikow uklad;
-    bool rownolegle;             // crow: parallel flanges
-    double s, bp, tp;            // spacing of the webs' backs, plate width and thickness
+    bool rownolegle;   // crow: parallel flanges
+    double s, bp, tp;  // spacing of the webs' backs, plate width and thickness
 };
-struct DwaDwuteownikiZlozone {   // skdw: axes s apart
-    int forma;                   // the I family, which chooses the flange form
+struct DwaDwuteownikiZlozone {  // skdw: axes s apart
+    int forma;                  // the I family, which chooses the flange form
     double s, bp, tp;
 };
-struct KrzyzDwuteownika {        // krtw
+struct KrzyzDwuteownika {  // krtw
     int forma;
 };
 
 using KsztaltZlozony = std::variant<DwaCeownikiZlozone, DwaDwuteownikiZlozone, KrzyzDwuteownika>;
 
 struct PrzekrojZlozony {
-    WymiaryRysunku wymiary;      // the profile of the family's catalogue and the extents
+    WymiaryRysunku wymiary;  // the profile of the family's catalogue and the extents
     KsztaltZlozony ksztalt;
 };
 

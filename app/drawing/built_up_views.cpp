@@ -41,16 +41,16 @@ struct WidokiZlozonego {
             case UkladCeownikow::polkami_do_srodka:
                 side_with_plates(s.tp, false);
                 v.strip(v.ya, s.bp);
-                from_above(s.s);                    // the webs' backs
-                v.hidden(v.ya, s.s - 2 * tw);   // their inner faces
-                v.hidden(v.ya, s.s - 2 * b);    // the toes
+                from_above(s.s);               // the webs' backs
+                v.hidden(v.ya, s.s - 2 * tw);  // their inner faces
+                v.hidden(v.ya, s.s - 2 * b);   // the toes
                 break;
             case UkladCeownikow::polkami_na_zewnatrz:
                 side_with_plates(s.tp, true);
                 v.strip(v.ya, s.bp);
-                from_above(s.s + 2 * b);            // the toes
-                v.hidden(v.ya, s.s + 2 * tw);   // the webs' inner faces
-                v.hidden(v.ya, s.s);            // their backs
+                from_above(s.s + 2 * b);       // the toes
+                v.hidden(v.ya, s.s + 2 * tw);  // the webs' inner faces
+                v.hidden(v.ya, s.s);           // their backs
                 break;
         }
     }
@@ -58,8 +58,8 @@ struct WidokiZlozonego {
         const double b = w.Wym_b;
         side_with_plates(s.tp, true);
         v.strip(v.ya, s.bp);
-        from_above(s.s + b);              // the outer flange edges
-        v.hidden(v.ya, s.s - b);      // the inner ones
+        from_above(s.s + b);                 // the outer flange edges
+        v.hidden(v.ya, s.s - b);             // the inner ones
         v.hidden(v.ya - s.s / 2, w.Wym_tw);  // the two webs
         v.hidden(v.ya + s.s / 2, w.Wym_tw);
     }

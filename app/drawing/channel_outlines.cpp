@@ -31,10 +31,14 @@ struct Uklad {
     double xoo, yoo;
     ui::Point point(double u, double s) const {
         switch (ipoloz) {
-            case 1: return {xoo + s, yoo + u};
-            case 2: return {xoo + u, yoo + s};
-            case 3: return {xoo + s, yoo - u};
-            default: return {xoo - u, yoo + s};
+            case 1:
+                return {xoo + s, yoo + u};
+            case 2:
+                return {xoo + u, yoo + s};
+            case 3:
+                return {xoo + s, yoo - u};
+            default:
+                return {xoo - u, yoo + s};
         }
     }
     void line(ui::Canvas& c, double u1, double s1, double u2, double s2) const {

@@ -42,8 +42,8 @@ int whole_part(double slot) {
     return static_cast<int>(std::floor(slot));
 }
 
-Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
-                                           std::string_view plik, int rekord) {
+Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir, std::string_view plik,
+                                       int rekord) {
     const std::filesystem::path sciezka = support::resolve(program_dir, plik);
     const std::string nazwa = sciezka.filename().string();
     std::ifstream in(sciezka, std::ios::binary);
@@ -76,7 +76,7 @@ Wynik<std::vector<double>> numbers_from_par(std::istream& in, const std::vector<
 }
 
 Wynik<std::vector<double>> numbers_from_par(const std::filesystem::path& program_dir,
-                                        const std::vector<int>& linie) {
+                                            const std::vector<int>& linie) {
     std::ifstream in(support::resolve(program_dir, kPar), std::ios::binary);
     if (!in) return BladRysunku{"Nie można otworzyć pliku " + std::string(kPar) + "."};
     return numbers_from_par(in, linie);

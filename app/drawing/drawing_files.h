@@ -26,13 +26,13 @@ int record_number(double slot);
 int whole_part(double slot);
 
 // The 13 numbers [cm] of row `rekord` of a channel catalogue file.
-Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
-                                           std::string_view plik, int rekord);
+Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir, std::string_view plik,
+                                       int rekord);
 
 // The numbers at the start of the given lines (counted from 1, ascending) of qvsys.par, with a
 // point or a comma as the decimal separator.
 Wynik<std::vector<double>> numbers_from_par(std::istream& in, const std::vector<int>& linie);
 Wynik<std::vector<double>> numbers_from_par(const std::filesystem::path& program_dir,
-                                        const std::vector<int>& linie);
+                                            const std::vector<int>& linie);
 
 }  // namespace drawing

@@ -33,11 +33,11 @@ struct WymiaryRysunku {
 };
 
 struct DaneRysunku {
-    std::string Typ_przekroju;             // compared exactly, letter case included
-    std::array<double, 17> Przekroj{};     // slots 1..16 as held (cm; an empty slot is 0)
-    Integer Grupa_przekroju = 0;           // shape group 1..7
-    std::filesystem::path program_dir;     // catalogues and qvsys.par
-    WymiaryRysunku wymiary;                // as the last drawing left them
+    std::string Typ_przekroju;          // compared exactly, letter case included
+    std::array<double, 17> Przekroj{};  // slots 1..16 as held (cm; an empty slot is 0)
+    Integer Grupa_przekroju = 0;        // shape group 1..7
+    std::filesystem::path program_dir;  // catalogues and qvsys.par
+    WymiaryRysunku wymiary;             // as the last drawing left them
 };
 
 // Why a drawing stopped, in the words the user is shown.
@@ -46,10 +46,10 @@ struct BladRysunku {
 };
 
 struct WynikRysunku {
-    WymiaryRysunku wymiary;                 // the input's, with the fields the branch rewrote
-    std::optional<Single> Tmax_przekroju;   // [mm], set by the rectangular tube and four square tubes
-    std::optional<Single> Jy_przekroju;     // [cm4], set by the welded channel
-    std::optional<BladRysunku> blad;        // the one reason the drawing stopped, if it did
+    WymiaryRysunku wymiary;                // the input's, with the fields the branch rewrote
+    std::optional<Single> Tmax_przekroju;  // [mm], set by the rectangular tube and four square tubes
+    std::optional<Single> Jy_przekroju;    // [cm4], set by the welded channel
+    std::optional<BladRysunku> blad;       // the one reason the drawing stopped, if it did
 };
 
 // The text drawn in place of a section the drawing cannot show.

@@ -29,7 +29,7 @@ std::optional<std::string_view> i_section_family_code(int rodzina) { return fami
 std::optional<std::string_view> channel_family_code(int rodzina) { return family_code(2, rodzina); }
 
 Wynik<WymiaryRysunku> i_section_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
-                                         WymiaryRysunku w) {
+                                        WymiaryRysunku w) {
     const auto k = i_section_family_code(rodzina);
     if (!k) return unknown_family(rodzina);
     const auto n = core::Wymiary_wal(program_dir, *k, rekord);
@@ -43,8 +43,8 @@ Wynik<WymiaryRysunku> i_section_profile(const std::filesystem::path& program_dir
     return w;
 }
 
-Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, std::string_view plik, int rekord,
-                                      WymiaryRysunku w) {
+Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, std::string_view plik,
+                                      int rekord, WymiaryRysunku w) {
     const auto n = channel_row(program_dir, plik, rekord);
     if (!n) return n.failure();
     const auto& v = n.value();

@@ -25,12 +25,12 @@ std::optional<std::string_view> channel_family_code(int rodzina);
 
 // `w` with h, b, tw, tf, r of the rolled I in Wym_h, Wym_b, Wym_tw, Wym_tf, Wym_r.
 Wynik<WymiaryRysunku> i_section_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
-                                         WymiaryRysunku w);
+                                        WymiaryRysunku w);
 
 // `w` with h, b, tw, tf, r of the channel row (13 numbers) of the catalogue file `plik`, and its
 // 13th number (the centroid's distance from the back of the web) in Wym_r1.
-Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, std::string_view plik, int rekord,
-                                      WymiaryRysunku w);
+Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, std::string_view plik,
+                                      int rekord, WymiaryRysunku w);
 // The same by family number.
 Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, int rodzina, int rekord,
                                       WymiaryRysunku w);

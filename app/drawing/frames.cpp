@@ -48,9 +48,8 @@ std::optional<RamkaZwykla> Skala_rysunku(ui::Canvas& canvas, int W, int H, core:
     return f;
 }
 
-std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int H,
-                                                  core::Single Zasieg_x, core::Single Zasieg_y,
-                                                  int Grupa_przekroju) {
+std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int H, core::Single Zasieg_x,
+                                                  core::Single Zasieg_y, int Grupa_przekroju) {
     if (!frame_possible(W, H, Zasieg_x, Zasieg_y)) return std::nullopt;
     const double kw = 0.5 * W / Zasieg_x;
     const double kh = 0.5 * H / Zasieg_y;

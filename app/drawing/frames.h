@@ -38,9 +38,8 @@ std::optional<RamkaZwykla> Skala_rysunku(ui::Canvas& canvas, int W, int H, core:
 
 // Main window frame: the section in the top-left quarter, the views to its right and below, the
 // scale bar in the bottom-left quarter, then the force symbols of the shape group (Rys_sil).
-std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int H,
-                                                  core::Single Zasieg_x, core::Single Zasieg_y,
-                                                  int Grupa_przekroju);
+std::optional<RamkaGlowna> Skala_rysunku_z_silami(ui::Canvas& canvas, int W, int H, core::Single Zasieg_x,
+                                                  core::Single Zasieg_y, int Grupa_przekroju);
 
 // View strip: a band r wide centred on the height q from x = p to x = 1.8 p; long edges and the
 // near end solid, the broken-off far end dashed. Leaves the draw style solid.

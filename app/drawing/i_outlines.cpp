@@ -113,8 +113,8 @@ void draw_i_section_plan(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg
 
 bool i_section_plan_shown(double przekroj_2) { return przekroj_2 != 15 && przekroj_2 != 35; }
 
-void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo,
-                double xrg, double yrg, double przekroj_2) {
+void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo, double xrg,
+                double yrg, double przekroj_2) {
     Rysuj_dwuteownik(canvas, w, xoo, yoo, ityp);
     if (i_section_plan_shown(przekroj_2)) draw_i_section_plan(canvas, w, xrg, yrg);
 }
@@ -134,8 +134,7 @@ void Rysuj_rure_kwadratowa(ui::Canvas& canvas, double X, double Y, double ra, do
     }
 }
 
-void draw_rectangular_tube(ui::Canvas& canvas, double X, double Y, double b, double h, double t,
-                            double r) {
+void draw_rectangular_tube(ui::Canvas& canvas, double X, double Y, double b, double h, double t, double r) {
     const double cx = b / 2 - r - t, cy = h / 2 - r - t;
     for (const Naroze& n : kNaroza) {
         corner_arc(canvas, n, X, Y, cx, cy, r);

@@ -28,12 +28,11 @@ void draw_i_section_plan(ui::Canvas& canvas, const WymiaryRysunku& w, double xrg
 bool i_section_plan_shown(double przekroj_2);
 
 // The main window's rolled I: the outline, then its plan view where i_section_plan_shown.
-void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo,
-                double xrg, double yrg, double przekroj_2);
+void DwuteowniM(ui::Canvas& canvas, const WymiaryRysunku& w, int ityp, double xoo, double yoo, double xrg,
+                double yrg, double przekroj_2);
 
 // The main window's welded I: the outline, then always its plan view.
-void Dwuteo_spaM(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo, double yoo, double xrg,
-                 double yrg);
+void Dwuteo_spaM(ui::Canvas& canvas, const WymiaryRysunku& w, double xoo, double yoo, double xrg, double yrg);
 
 // Square tube centred at (X, Y): per corner the arc and side of radius ra, then of radius rb;
 // S is the straight length of each side, the corner centres lie at (X ± S/2, Y ± S/2).
@@ -41,7 +40,6 @@ void Rysuj_rure_kwadratowa(ui::Canvas& canvas, double X, double Y, double ra, do
 
 // Rectangular tube b wide and h high centred at (X, Y), wall t, inner corner radius r: per
 // corner both arcs (r, then t + r), then both sides.
-void draw_rectangular_tube(ui::Canvas& canvas, double X, double Y, double b, double h, double t,
-                            double r);
+void draw_rectangular_tube(ui::Canvas& canvas, double X, double Y, double b, double h, double t, double r);
 
 }  // namespace drawing

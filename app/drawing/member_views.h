@@ -15,8 +15,8 @@ namespace drawing {
 
 struct Widoki {
     ui::Canvas& c;
-    double xa, ya;       // where the views begin, the plan view's centre line
-    double przekroj_2;   // section parameter slot 2 (15 or 35: the box of two rolled I sections)
+    double xa, ya;      // where the views begin, the plan view's centre line
+    double przekroj_2;  // section parameter slot 2 (15 or 35: the box of two rolled I sections)
 
     // A band r wide centred on q: long edges and near end solid, broken-off far end dashed.
     void strip(double q, double r) const;

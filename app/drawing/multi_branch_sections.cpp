@@ -22,7 +22,7 @@ Single spacing(const DaneRysunku& d, int k) { return static_cast<Single>(d.Przek
 int number_in(const DaneRysunku& d, int k) { return record_number(d.Przekroj[k]); }
 
 PrzekrojWielogaleziowy with_extents(const WymiaryRysunku& w, KsztaltWielogaleziowy k, double Zasieg_x,
-                                   double Zasieg_y) {
+                                    double Zasieg_y) {
     PrzekrojWielogaleziowy p{w, std::move(k), std::nullopt};
     p.wymiary.Zasieg_x = static_cast<Single>(Zasieg_x);
     p.wymiary.Zasieg_y = static_cast<Single>(Zasieg_y);
@@ -37,7 +37,8 @@ Galaz rolled_i_branches(const DaneRysunku& d, int ile) {
     const auto w = i_section_profile(d.program_dir, rodzina, number_in(d, 5), d.wymiary);
     if (!w) return w.failure();
     const double ax = spacing(d, 9), b = w.value().Wym_b;
-    GalezieDwuteowe g{false, rodzina, ile == 2 ? std::vector<double>{ax / 2, -ax / 2} : std::vector<double>{0, ax, -ax}};
+    GalezieDwuteowe g{false, rodzina,
+                      ile == 2 ? std::vector<double>{ax / 2, -ax / 2} : std::vector<double>{0, ax, -ax}};
     return with_extents(w.value(), g, (ile - 1) * ax + b, w.value().Wym_h);
 }
 
@@ -49,7 +50,8 @@ Galaz welded_i_branches(const DaneRysunku& d, int ile) {
     w.Wym_tf = mm_of(d, 7);
     w.Wym_tw = mm_of(d, 8);
     const double ax = spacing(d, 9);
-    GalezieDwuteowe g{true, 0, ile == 2 ? std::vector<double>{-ax / 2, ax / 2} : std::vector<double>{-ax, ax, 0}};
+    GalezieDwuteowe g{true, 0,
+                      ile == 2 ? std::vector<double>{-ax / 2, ax / 2} : std::vector<double>{-ax, ax, 0}};
     return with_extents(w, g, (ile - 1) * ax + w.Wym_b, w.Wym_h);
 }
 
@@ -61,7 +63,8 @@ Galaz channel_branches(const DaneRysunku& d, bool polkami_do_siebie) {
     if (!w) return w.failure();
     const double ay = spacing(d, 10);
     const double Zasieg_y = polkami_do_siebie ? ay : ay + 2 * w.value().Wym_b;
-    return with_extents(w.value(), DwaCeownikiGalezie{rodzina == 4, polkami_do_siebie, ay}, w.value().Wym_h, Zasieg_y);
+    return with_extents(w.value(), DwaCeownikiGalezie{rodzina == 4, polkami_do_siebie, ay}, w.value().Wym_h,
+                        Zasieg_y);
 }
 
 // ---- Tubes ----
@@ -217,20 +220,29 @@ std::optional<Wynik<PrzekrojWielogaleziowy>> prepare_multi_branch(const DaneRysu
     const core::TypPrzekroju* typ = core::find_section_type(d.Typ_przekroju);
     if (!typ) return std::nullopt;
     switch (typ->obrys) {
-        case core::Obrys::DwuteownikiWalcowane: return rolled_i_branches(d, typ->galezie);
-        case core::Obrys::DwuteownikiSpawane: return welded_i_branches(d, typ->galezie);
-        case core::Obrys::DwaCeowniki: return channel_branches(d, false);
-        case core::Obrys::DwaCeownikiPolkamiDoSiebie: return channel_branches(d, true);
+        case core::Obrys::DwuteownikiWalcowane:
+            return rolled_i_branches(d, typ->galezie);
+        case core::Obrys::DwuteownikiSpawane:
+            return welded_i_branches(d, typ->galezie);
+        case core::Obrys::DwaCeowniki:
+            return channel_branches(d, false);
+        case core::Obrys::DwaCeownikiPolkamiDoSiebie:
+            return channel_branches(d, true);
         case core::Obrys::DwaKatowniki:
             // Two angles: the catalogue of their legs, whether leg c1 (the first of the row) stands
             // along y, legs outward.
             return two_angles(d, typ->profil.rownoramienne ? Katalog::krow : Katalog::knro,
-                                 typ->katowniki.c1_pionowo, typ->katowniki.na_zewnatrz);
-        case core::Obrys::KrzyzKatownikow: return angle_cross(d);
-        case core::Obrys::CzteryKatowniki: return four_angles(d);
-        case core::Obrys::RuryOkragle: return typ->galezie == 3 ? three_round_tubes(d) : four_round_tubes(d);
-        case core::Obrys::RuryKwadratowe: return square_tubes(d);
-        default: return std::nullopt;
+                              typ->katowniki.c1_pionowo, typ->katowniki.na_zewnatrz);
+        case core::Obrys::KrzyzKatownikow:
+            return angle_cross(d);
+        case core::Obrys::CzteryKatowniki:
+            return four_angles(d);
+        case core::Obrys::RuryOkragle:
+            return typ->galezie == 3 ? three_round_tubes(d) : four_round_tubes(d);
+        case core::Obrys::RuryKwadratowe:
+            return square_tubes(d);
+        default:
+            return std::nullopt;
     }
 }
 

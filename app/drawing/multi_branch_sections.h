@@ -24,30 +24,30 @@
 namespace drawing {
 
 // All lengths in mm.
-struct GalezieDwuteowe {          // w2dt, w3dt (rolled), w2ds, w3ds (welded)
+struct GalezieDwuteowe {  // w2dt, w3dt (rolled), w2ds, w3ds (welded)
     bool spawane;
-    int forma;                    // the I family of a rolled branch, which chooses the flange form
-    std::vector<double> x;        // branch axes at (x, 0), in drawing order
+    int forma;              // the I family of a rolled branch, which chooses the flange form
+    std::vector<double> x;  // branch axes at (x, 0), in drawing order
 };
-struct DwaCeownikiGalezie {       // w2c1, w2c2: webs along x at y = +-ay/2
-    bool rownolegle;              // crow: parallel flanges
-    bool polkami_do_siebie;       // w2c2
+struct DwaCeownikiGalezie {  // w2c1, w2c2: webs along x at y = +-ay/2
+    bool rownolegle;         // crow: parallel flanges
+    bool polkami_do_siebie;  // w2c2
     double ay;
 };
-struct Rury {                     // wrur, w4ru (round), w4kw (square)
+struct Rury {  // wrur, w4ru (round), w4kw (square)
     bool kwadratowe;
-    double s, t, r;               // D or the side b, wall thickness, inner radius (round: D/2 - t)
+    double s, t, r;  // D or the side b, wall thickness, inner radius (round: D/2 - t)
     std::vector<ui::Point> srodki;
 };
-struct CzteryKatowniki {          // w4k1: heels at the corners of ax x ay
+struct CzteryKatowniki {  // w4k1: heels at the corners of ax x ay
     double ax, ay;
 };
-struct DwaKatowniki {             // w2k1 to w2k6: heels at (+-ax/2, -e)
-    bool na_zewnatrz;             // horizontal legs pointing outward (w2k4 to w2k6)
+struct DwaKatowniki {  // w2k1 to w2k6: heels at (+-ax/2, -e)
+    bool na_zewnatrz;  // horizontal legs pointing outward (w2k4 to w2k6)
     double ax, e;
 };
-struct KrzyzKatownikow {          // w2k7: backs facing across a gap of t both ways
-    double m;                     // slope of the principal axis x'
+struct KrzyzKatownikow {  // w2k7: backs facing across a gap of t both ways
+    double m;             // slope of the principal axis x'
 };
 
 using KsztaltWielogaleziowy =
@@ -55,9 +55,9 @@ using KsztaltWielogaleziowy =
 
 struct PrzekrojWielogaleziowy {
     // Wym_h, Wym_b: the branch's height and width (the angle's legs along y and x); Wym_tf: flange
-    // thickness or the wall of four tubes; Wym_tw: web or leg thickness; Wym_r: root radius or inner radius of
-    // a tube; Wym_r1 (channels: the centroid's distance from the web's back; angles: the offset
-    // along the vertical leg) and Wym_e (angles: the other offset).
+    // thickness or the wall of four tubes; Wym_tw: web or leg thickness; Wym_r: root radius or inner radius
+    // of a tube; Wym_r1 (channels: the centroid's distance from the web's back; angles: the offset along the
+    // vertical leg) and Wym_e (angles: the other offset).
     WymiaryRysunku wymiary;
     KsztaltWielogaleziowy ksztalt;
     std::optional<Single> Tmax_przekroju;  // w4kw: the tube's wall thickness [mm]

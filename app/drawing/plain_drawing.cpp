@@ -63,15 +63,19 @@ void principal_axes(ui::Canvas& canvas, Single Zasieg_y, double m, bool z_osia_y
 void angle_axes(ui::Canvas& canvas, const Przekroj& przekroj) {
     const Single Zasieg_y = dimensions_of(przekroj).Zasieg_y;
     if (const auto* p = std::get_if<PrzekrojPojedynczy>(&przekroj)) {
-        if (const auto* k = std::get_if<KatownikWalcowany>(&p->ksztalt)) principal_axes(canvas, Zasieg_y, k->m, true);
+        if (const auto* k = std::get_if<KatownikWalcowany>(&p->ksztalt))
+            principal_axes(canvas, Zasieg_y, k->m, true);
     } else if (const auto* w = std::get_if<PrzekrojWielogaleziowy>(&przekroj)) {
-        if (const auto* k = std::get_if<KrzyzKatownikow>(&w->ksztalt)) principal_axes(canvas, Zasieg_y, k->m, false);
+        if (const auto* k = std::get_if<KrzyzKatownikow>(&w->ksztalt))
+            principal_axes(canvas, Zasieg_y, k->m, false);
     }
 }
 
 }  // namespace
 
-void draw_angle_principal_axes(ui::Canvas& canvas, Single Zasieg_y, double m) { principal_axes(canvas, Zasieg_y, m, true); }
+void draw_angle_principal_axes(ui::Canvas& canvas, Single Zasieg_y, double m) {
+    principal_axes(canvas, Zasieg_y, m, true);
+}
 
 WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane) {
     WynikRysunku wynik{dane.wymiary, std::nullopt, std::nullopt, std::nullopt};
@@ -101,8 +105,8 @@ WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku&
     return wynik;
 }
 
-WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane,
-                            ui::Services& services, const std::string& caption) {
+WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane, ui::Services& services,
+                            const std::string& caption) {
     return with_message(Rysuj_przekroj(canvas, W, H, dane), services, caption);
 }
 

@@ -21,8 +21,8 @@ namespace drawing {
 WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane);
 
 // The same, and a reason the drawing stopped is shown once in a message box.
-WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane,
-                            ui::Services& services, const std::string& caption = ui::kDefaultCaption);
+WynikRysunku Rysuj_przekroj(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane, ui::Services& services,
+                            const std::string& caption = ui::kDefaultCaption);
 
 // The two principal axes of an angle through the origin, dash-dot in dark cyan, with "x'" and
 // "y'"; m is the slope of the principal axes (1 for equal legs). Leaves solid, width 2, black.

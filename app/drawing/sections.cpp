@@ -42,8 +42,9 @@ void draw_outline(ui::Canvas& canvas, const Przekroj& przekroj) {
 }
 
 BladRysunku scale_error() {
-    return {"Przekrój ma zerowy lub ujemny wymiar całkowity albo okno rysunku nie ma wymiarów, więc "
-            "nie można ustalić skali rysunku."};
+    return {
+        "Przekrój ma zerowy lub ujemny wymiar całkowity albo okno rysunku nie ma wymiarów, więc "
+        "nie można ustalić skali rysunku."};
 }
 
 BladRysunku with_reason(const BladRysunku& przyczyna) {

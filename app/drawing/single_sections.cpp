@@ -61,8 +61,9 @@ Galaz welded_channel(const DaneRysunku& d) {
     if (!par) return par.failure();
     const double Ix = par.value()[0], Ixw = par.value()[1];
     if (Ixw == 0) {
-        return BladRysunku{"Plik qvsys.par: wiersz 7 (Ixw) jest zerem, więc nie można wyznaczyć "
-                           "położenia środka ciężkości ceownika."};
+        return BladRysunku{
+            "Plik qvsys.par: wiersz 7 (Ixw) jest zerem, więc nie można wyznaczyć "
+            "położenia środka ciężkości ceownika."};
     }
     const Single e = static_cast<Single>(10 * Ix / Ixw);
     auto p = with_extents(d, CeownikSpawany{h, bf, tf, tw, e}, bf, h);
@@ -82,11 +83,12 @@ Wynik<Single> ys_from_par(const DaneRysunku& d) {
 }
 
 Galaz unequal_welded_i(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6), bf2 = mm_of(d, 7), tf2 = mm_of(d, 8);
+    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6), bf2 = mm_of(d, 7),
+                 tf2 = mm_of(d, 8);
     auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
     auto p = with_extents(d, DwuteownikNiesymetryczny{h, bf, tf, tw, bf2, tf2, ys.value()}, bf,
-                         std::fabs(ys.value()) + h);
+                          std::fabs(ys.value()) + h);
     p.wymiary.Wym_tf = tf;
     p.wymiary.Wym_tw = tw;
     return p;
@@ -119,8 +121,9 @@ Galaz rectangular_tube(const DaneRysunku& d) {
 
 Galaz tee_cross(const DaneRysunku& d, bool rowne) {
     const Single H = mm_of(d, 3), bv = mm_of(d, 4), tfh = mm_of(d, 5), tv = mm_of(d, 6);
-    const KrzyzTeownikow k = rowne ? KrzyzTeownikow{H, bv, tfh, tv, H, bv, tv, tfh}
-                                   : KrzyzTeownikow{H, bv, tfh, tv, mm_of(d, 7), mm_of(d, 8), mm_of(d, 15), mm_of(d, 16)};
+    const KrzyzTeownikow k =
+        rowne ? KrzyzTeownikow{H, bv, tfh, tv, H, bv, tv, tfh}
+              : KrzyzTeownikow{H, bv, tfh, tv, mm_of(d, 7), mm_of(d, 8), mm_of(d, 15), mm_of(d, 16)};
     auto p = with_extents(d, k, k.B, H);
     p.wymiary.Wym_b = bv;
     p.wymiary.Wym_tf = tfh;
@@ -266,29 +269,49 @@ std::optional<Wynik<PrzekrojPojedynczy>> prepare_single(const DaneRysunku& d) {
     const core::TypPrzekroju* typ = core::find_section_type(d.Typ_przekroju);
     if (!typ) return std::nullopt;
     switch (typ->obrys) {
-        case Obrys::Rura: return round_tube(d);
-        case Obrys::DwuteownikSpawany: return welded_i(d);
-        case Obrys::CeownikSpawany: return welded_channel(d);
-        case Obrys::DwuteownikNiesymetryczny: return unequal_welded_i(d);
-        case Obrys::KrzyzBlachRowny: return plate_cross(d, true);
-        case Obrys::KrzyzBlach: return plate_cross(d, false);
-        case Obrys::Skrzynka: return box_girder(d);
-        case Obrys::RuraProstokatna: return rectangular_tube(d);
-        case Obrys::KrzyzTeownikowRowny: return tee_cross(d, true);
-        case Obrys::KrzyzTeownikow: return tee_cross(d, false);
-        case Obrys::TeownikSpawany: return welded_tee(d);
-        case Obrys::Dwuteownik: return rolled_i(d, false);
-        case Obrys::DwuteownikDhin: return rolled_i(d, true);
+        case Obrys::Rura:
+            return round_tube(d);
+        case Obrys::DwuteownikSpawany:
+            return welded_i(d);
+        case Obrys::CeownikSpawany:
+            return welded_channel(d);
+        case Obrys::DwuteownikNiesymetryczny:
+            return unequal_welded_i(d);
+        case Obrys::KrzyzBlachRowny:
+            return plate_cross(d, true);
+        case Obrys::KrzyzBlach:
+            return plate_cross(d, false);
+        case Obrys::Skrzynka:
+            return box_girder(d);
+        case Obrys::RuraProstokatna:
+            return rectangular_tube(d);
+        case Obrys::KrzyzTeownikowRowny:
+            return tee_cross(d, true);
+        case Obrys::KrzyzTeownikow:
+            return tee_cross(d, false);
+        case Obrys::TeownikSpawany:
+            return welded_tee(d);
+        case Obrys::Dwuteownik:
+            return rolled_i(d, false);
+        case Obrys::DwuteownikDhin:
+            return rolled_i(d, true);
         // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
-        case Obrys::KatownikRownoramienny: return rolled_angle(d, equal_angle(d.program_dir, record_of(d)));
+        case Obrys::KatownikRownoramienny:
+            return rolled_angle(d, equal_angle(d.program_dir, record_of(d)));
         case Obrys::KatownikNierownoramienny:
             return rolled_angle(d, unequal_angle(d.program_dir, record_of(d)));
-        case Obrys::Ceownik: return rolled_channel(d, *typ, false);
-        case Obrys::CeownikRownolegly: return rolled_channel(d, *typ, true);
-        case Obrys::TeownikPochyly14: return rolled_tee(d, FormaTeownika::pochyle14);
-        case Obrys::TeownikRownolegly: return rolled_tee(d, FormaTeownika::rownolegle);
-        case Obrys::TeownikPochyly2: return rolled_tee(d, FormaTeownika::pochyle2);
-        default: return std::nullopt;
+        case Obrys::Ceownik:
+            return rolled_channel(d, *typ, false);
+        case Obrys::CeownikRownolegly:
+            return rolled_channel(d, *typ, true);
+        case Obrys::TeownikPochyly14:
+            return rolled_tee(d, FormaTeownika::pochyle14);
+        case Obrys::TeownikRownolegly:
+            return rolled_tee(d, FormaTeownika::rownolegle);
+        case Obrys::TeownikPochyly2:
+            return rolled_tee(d, FormaTeownika::pochyle2);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -38,9 +38,12 @@ struct Rysik {
 
     ui::Point point(double x, double y) const {
         switch (obrot) {
-            case ObrotTeownika::w_prawo: return {X + y, Y - x};
-            case ObrotTeownika::w_lewo: return {X - y, Y + x};
-            default: return {X + x, Y + y};
+            case ObrotTeownika::w_prawo:
+                return {X + y, Y - x};
+            case ObrotTeownika::w_lewo:
+                return {X - y, Y + x};
+            default:
+                return {X + x, Y + y};
         }
     }
     // An angle turned with the outline, kept within [0, 2 pi) (an end of 0 still ends the turn).
@@ -79,9 +82,9 @@ void rownolegle(Rysik& d, double h, double b, double tf, double tw, double r) {
 
 void pochyle14(Rysik& d, double h, double b, double tf, double tw, double r) {
     const double c = kCos8, s = kJedenMinusSin8;
-    const double k = kWspRpI * r;                         // toe radius
-    const double f = tf - b * kSpadekI / 4 - k * c;       // straight end of the flange
-    const double L = (b - tw) / 2 - (r + k) * s;          // run of a sloping inner face
+    const double k = kWspRpI * r;                                           // toe radius
+    const double f = tf - b * kSpadekI / 4 - k * c;                         // straight end of the flange
+    const double L = (b - tw) / 2 - (r + k) * s;                            // run of a sloping inner face
     const double yr = -tf - (b / 4 - (tw / 2 + r * s)) * kSpadekI - r * c;  // fillet centres
     d.line(-b / 2, 0, b / 2, 0);
     d.line(-b / 2, 0, -b / 2, -f);
@@ -102,7 +105,7 @@ void pochyle2(Rysik& d, double h, double b, double tf, double tw, double r) {
     const double f = tf - b * kSpadek2 / 4 - k * kCos1;
     const double xr = (h / 2 - tf - r) * kSpadek2 + tw / 2 + r / kCos1b;  // root fillet centres
     const double yr = -((b / 4 - tw - r) * kSpadek2 + tf + r / kCos1);
-    const double xs = tw / 2 - (h / 2 - j) * kSpadek2;                    // stem end corners
+    const double xs = tw / 2 - (h / 2 - j) * kSpadek2;  // stem end corners
     const double ys = -h + j;
     const double lico = -tf + b * kSpadek2 / 4;  // where the inner flange faces meet the toe arcs
     d.line(-b / 2, 0, b / 2, 0);
@@ -124,13 +127,19 @@ void pochyle2(Rysik& d, double h, double b, double tf, double tw, double r) {
 }  // namespace
 
 void draw_tee(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
-                   ObrotTeownika obrot) {
+              ObrotTeownika obrot) {
     Rysik d{canvas, X, Y, obrot};
     const double h = w.Wym_h, b = w.Wym_b, tf = w.Wym_tf, tw = w.Wym_tw, r = w.Wym_r;
     switch (forma) {
-        case FormaTeownika::rownolegle: rownolegle(d, h, b, tf, tw, r); break;
-        case FormaTeownika::pochyle14: pochyle14(d, h, b, tf, tw, r); break;
-        case FormaTeownika::pochyle2: pochyle2(d, h, b, tf, tw, r); break;
+        case FormaTeownika::rownolegle:
+            rownolegle(d, h, b, tf, tw, r);
+            break;
+        case FormaTeownika::pochyle14:
+            pochyle14(d, h, b, tf, tw, r);
+            break;
+        case FormaTeownika::pochyle2:
+            pochyle2(d, h, b, tf, tw, r);
+            break;
     }
 }
 

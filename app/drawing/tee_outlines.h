@@ -19,6 +19,6 @@ enum class FormaTeownika { rownolegle, pochyle14, pochyle2 };
 enum class ObrotTeownika { w_gore, w_prawo, w_lewo };
 
 void draw_tee(ui::Canvas& canvas, const WymiaryRysunku& w, double X, double Y, FormaTeownika forma,
-                   ObrotTeownika obrot = ObrotTeownika::w_gore);
+              ObrotTeownika obrot = ObrotTeownika::w_gore);
 
 }  // namespace drawing

@@ -12,9 +12,9 @@ namespace {
 constexpr double kSzerokoscWzoru = 265;
 constexpr double kWysokoscWzoru = 185;
 
-constexpr double kGrot = 5;        // arrow tip: length along the axis
-constexpr double kGrotBok = 3;     // and half its width
-constexpr double kPierscien = 2.5; // radius of the red ring at each origin
+constexpr double kGrot = 5;         // arrow tip: length along the axis
+constexpr double kGrotBok = 3;      // and half its width
+constexpr double kPierscien = 2.5;  // radius of the red ring at each origin
 
 struct Rysik {
     ui::Canvas& c;

@@ -12,7 +12,7 @@
 #include <QImage>
 
 #include "ui/canvas.h"
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
 
 namespace drawing {
 

@@ -26,6 +26,7 @@ WynikRysunku Rysuj_przekroj_z_widokami(ui::Canvas& canvas, int W, int H, const D
 
 // The same, and a reason the drawing stopped is shown once in a message box.
 WynikRysunku Rysuj_przekroj_z_widokami(ui::Canvas& canvas, int W, int H, const DaneRysunku& dane,
-                                       ui::Services& services, const std::string& caption = ui::kDefaultCaption);
+                                       ui::Services& services,
+                                       const std::string& caption = ui::kDefaultCaption);
 
 }  // namespace drawing

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "app/section/window_font.h"
-#include "ui/centre_window.h"
-#include "ui/twips.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -7,10 +7,9 @@
 // The main window fills this request, then shows the picker modal by name through
 // ui::Services; the picker reads it from QV1::picker_request() while it loads, and leaves its
 // answer in the shared state (type code, Przekroj slots, Nazwa_profilu) before it hides.
+#include <QImage>
 #include <array>
 #include <string>
-
-#include <QImage>
 
 namespace section {
 

@@ -16,8 +16,8 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_section_choice.h"
 #include "app/section/window_font.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 
@@ -29,10 +29,13 @@ W* named(W* widget, const QString& name) {
     return widget;
 }
 
-QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 // A label; `auto_size` lets it take the size of its caption from its left and top.
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect twips, bool auto_size = false) {
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect twips,
+              bool auto_size = false) {
     auto* l = named(new QLabel(caption, parent), name);
     ui::place(l, twips);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -111,12 +114,13 @@ void QV1::build_controls(QWidget* area) {
     build_section_controls(area);
     build_force_controls(area);
 
-    ChkSpawal = caption_button<QCheckBox>(area, QStringLiteral("ChkSpawal"), QStringLiteral("Naprężenia spawalnicze"),
-                                          {3840, 6600, 3015, 495});
+    ChkSpawal = caption_button<QCheckBox>(area, QStringLiteral("ChkSpawal"),
+                                          QStringLiteral("Naprężenia spawalnicze"), {3840, 6600, 3015, 495});
     ChkSpawal->setChecked(true);
 
-    cmdWlasciwosci = caption_button<QPushButton>(area, QStringLiteral("cmdWlasciwosci"),
-                                                 QStringLiteral("Akceptacja przekroju"), {7320, 6480, 1695, 615});
+    cmdWlasciwosci =
+        caption_button<QPushButton>(area, QStringLiteral("cmdWlasciwosci"),
+                                    QStringLiteral("Akceptacja przekroju"), {7320, 6480, 1695, 615});
     cmdWlasciwosci->setToolTip(QStringLiteral("Cechy geometryczne przekroju"));
     cmdDalej = named(new QPushButton(QStringLiteral("&Dalej..."), area), QStringLiteral("cmdDalej"));
     ui::place(cmdDalej, 9480, 6480, 1695, 615);
@@ -149,8 +153,8 @@ void QV1::build_section_controls(QWidget* area) {
 
     frmStezenia = named(new QGroupBox(QStringLiteral("Stężenia"), area), QStringLiteral("frmStezenia"));
     ui::place(frmStezenia, 120, 6360, 3495, 735);
-    optPrzewi = caption_button<QRadioButton>(frmStezenia, QStringLiteral("optPrzewi"), QStringLiteral("Przewiązki"),
-                                             {120, 360, 1455, 255});
+    optPrzewi = caption_button<QRadioButton>(frmStezenia, QStringLiteral("optPrzewi"),
+                                             QStringLiteral("Przewiązki"), {120, 360, 1455, 255});
     optPrzewi->setChecked(true);
     optSkratow = caption_button<QRadioButton>(frmStezenia, QStringLiteral("optSkratow"),
                                               QStringLiteral("Skratowanie"), {1680, 360, 1695, 255});
@@ -166,8 +170,9 @@ void QV1::build_section_controls(QWidget* area) {
     }
 
     // Dimension boxes: 0 to 5, then 11 and 12 below them.
-    static constexpr struct { int index, top; } kBoxes[] = {{0, 1560}, {1, 2160}, {2, 2760}, {3, 3360},
-                                                           {4, 3960}, {5, 4560}, {11, 5160}, {12, 5760}};
+    static constexpr struct {
+        int index, top;
+    } kBoxes[] = {{0, 1560}, {1, 2160}, {2, 2760}, {3, 3360}, {4, 3960}, {5, 4560}, {11, 5160}, {12, 5760}};
     for (const auto& b : kBoxes) {
         Text1[b.index] = text_box(area, indexed("Text1", b.index),
                                   b.index == 1 ? QStringLiteral("10") : QStringLiteral("100"),
@@ -176,10 +181,12 @@ void QV1::build_section_controls(QWidget* area) {
     }
 
     // Section-type buttons: eleven in the top row (8 stands left of 7), five below.
-    static constexpr struct { int index, left, top; } kButtons[] = {
-        {0, 840, 90},    {1, 1800, 90},   {2, 2760, 90},   {3, 3720, 90},   {4, 4680, 90},   {5, 5640, 90},
-        {6, 6600, 90},   {8, 7560, 90},   {7, 8520, 120},  {9, 9480, 90},   {10, 10440, 90}, {11, 4680, 1080},
-        {12, 5640, 1080}, {13, 6600, 1080}, {14, 7560, 1080}, {15, 8520, 1080}};
+    static constexpr struct {
+        int index, left, top;
+    } kButtons[] = {{0, 840, 90},     {1, 1800, 90},    {2, 2760, 90},    {3, 3720, 90},
+                    {4, 4680, 90},    {5, 5640, 90},    {6, 6600, 90},    {8, 7560, 90},
+                    {7, 8520, 120},   {9, 9480, 90},    {10, 10440, 90},  {11, 4680, 1080},
+                    {12, 5640, 1080}, {13, 6600, 1080}, {14, 7560, 1080}, {15, 8520, 1080}};
     for (const auto& b : kButtons) {
         ui::PictureBox* box = picture_box(area, indexed("Picture1", b.index), {b.left, b.top, 900, 900},
                                           ui::Color{192, 192, 192});
@@ -197,7 +204,8 @@ void QV1::build_section_controls(QWidget* area) {
     // before a drawing brings them back.
     drawing::set_views_background(Picture3->canvas());
 
-    Label3 = label(area, QStringLiteral("Label3"), QStringLiteral("Rozciąganie"), {5160, 4200, 1560, 300}, true);
+    Label3 =
+        label(area, QStringLiteral("Label3"), QStringLiteral("Rozciąganie"), {5160, 4200, 1560, 300}, true);
     Label3->setFont(window_font(12, true));
     Label3->adjustSize();
     set_text_colour(Label3, QColor::fromRgb(kKolorLabel3));
@@ -221,7 +229,8 @@ void QV1::build_force_controls(QWidget* area) {
         {0, "Ms [kNm]", {9240, 3600, 855, 240}, true, "Moment skręcający"},
     };
     for (const ForceLabel& f : kLabels) {
-        QLabel* l = label(area, indexed("lblSila", f.index), QString::fromUtf8(f.caption), f.place, f.auto_size);
+        QLabel* l =
+            label(area, indexed("lblSila", f.index), QString::fromUtf8(f.caption), f.place, f.auto_size);
         l->setFont(window_font(9.75, false));
         if (f.auto_size) l->adjustSize();
         l->setToolTip(QString::fromUtf8(f.tip));
@@ -237,19 +246,20 @@ void QV1::build_force_controls(QWidget* area) {
                   {9, 2520, "Siła poprzeczna równoległa do osi x"},
                   {10, 3000, "Siła poprzeczna równoległa do osi y"}};
     for (const auto& b : kBoxes) {
-        QLineEdit* box = text_box(area, indexed("Text1", b.index), QStringLiteral("0"), {10200, b.top, 1095, 420},
-                                  window_font(12, false), Qt::AlignRight);
+        QLineEdit* box = text_box(area, indexed("Text1", b.index), QStringLiteral("0"),
+                                  {10200, b.top, 1095, 420}, window_font(12, false), Qt::AlignRight);
         box->setToolTip(QString::fromUtf8(b.tip));
         Text1[b.index] = box;
     }
     Text1[10]->hide();
 
-    Text2 = text_box(area, QStringLiteral("Text2"), QString(), {10200, 3480, 1095, 420}, window_font(12, false),
-                     Qt::AlignRight);
+    Text2 = text_box(area, QStringLiteral("Text2"), QString(), {10200, 3480, 1095, 420},
+                     window_font(12, false), Qt::AlignRight);
     Text2->setToolTip(QStringLiteral("Moment skręcający"));
 
     chkObcpx = caption_button<QCheckBox>(area, QStringLiteral("chkObcpx"),
-                                         QStringLiteral("Środnik obciążony siłą  skupioną"), {7320, 4080, 3855, 495});
+                                         QStringLiteral("Środnik obciążony siłą  skupioną"),
+                                         {7320, 4080, 3855, 495});
     chkObcpx->setEnabled(false);
     chkObcpx->setToolTip(QStringLiteral("por. p. 4.2.4 PN"));
 
@@ -266,7 +276,8 @@ void QV1::build_force_controls(QWidget* area) {
     optEle = option("optEle", "Elementu", {120, 480, 1095, 255});
     optPrz = option("optPrz", "Przekroju", {1200, 480, 975, 255});
     optOslot = option("optOslot", "Przekroju osłabionego otworami", {2280, 240, 1335, 735});
-    optZammim = option("optZammim", "Przekroju osłabionego zamocowaniem mimośrodowym", {3600, 240, 1935, 735});
+    optZammim =
+        option("optZammim", "Przekroju osłabionego zamocowaniem mimośrodowym", {3600, 240, 1935, 735});
 }
 
 }  // namespace section

@@ -7,17 +7,16 @@
 // logic that owns it: the section choice (qv1_section_choice.h), the check options
 // (qv1_check_options.h) and the forces (qv1_forces.h); the acceptance (qv1_acceptance.cpp), the
 // start-up and the exit (qv1_startup.cpp, qv1_exit.cpp) are the window's own.
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
 #include <array>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QMainWindow>
-#include <QPointer>
-#include <QString>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
@@ -48,9 +47,9 @@ class OpcjeSprawdzenia;
 class SilyQV1;
 
 // Window colours.
-inline constexpr QRgb kTloQV1 = 0xFF80FF80;           // light green, RGB 128, 255, 128
-inline constexpr QRgb kTloPrzyciskow = 0xFFC0C0C0;    // picture buttons, RGB 192, 192, 192
-inline constexpr QRgb kKolorLabel3 = 0xFF0000C0;      // dark blue, RGB 0, 0, 192
+inline constexpr QRgb kTloQV1 = 0xFF80FF80;         // light green, RGB 128, 255, 128
+inline constexpr QRgb kTloPrzyciskow = 0xFFC0C0C0;  // picture buttons, RGB 192, 192, 192
+inline constexpr QRgb kKolorLabel3 = 0xFF0000C0;    // dark blue, RGB 0, 0, 192
 
 // Size of the window's working area in twips (the menu bar and the frame lie outside it).
 inline constexpr int kSzerokoscQV1 = 11400;
@@ -67,32 +66,32 @@ public:
     QMenu* menu(const QString& name) const;
 
     // ---- Controls ----
-    std::array<QLabel*, 1> Label1{};            // "Stal"
-    QComboBox* CmbStal = nullptr;               // steel grades
-    QLabel* Label4 = nullptr;                   // family or profile name
-    QComboBox* cmbProfil = nullptr;             // catalogue profile list
-    ui::PictureBox* Picture2 = nullptr;         // picture of the welded, tube or multi-branch type
-    QCheckBox* chkZebra = nullptr;              // "Żebra długie"
-    QCheckBox* ChkZebrak = nullptr;             // "Żebra krótkie"
-    QGroupBox* frmStezenia = nullptr;           // "Stężenia"
-    QRadioButton* optPrzewi = nullptr;          // "Przewiązki"
-    QRadioButton* optSkratow = nullptr;         // "Skratowanie"
-    std::array<QLabel*, 8> Label2{};            // dimension labels
-    std::array<QLineEdit*, 13> Text1{};         // 0..5, 11, 12 dimensions; 6..10 N, Mx, My, Vx, Vy
+    std::array<QLabel*, 1> Label1{};             // "Stal"
+    QComboBox* CmbStal = nullptr;                // steel grades
+    QLabel* Label4 = nullptr;                    // family or profile name
+    QComboBox* cmbProfil = nullptr;              // catalogue profile list
+    ui::PictureBox* Picture2 = nullptr;          // picture of the welded, tube or multi-branch type
+    QCheckBox* chkZebra = nullptr;               // "Żebra długie"
+    QCheckBox* ChkZebrak = nullptr;              // "Żebra krótkie"
+    QGroupBox* frmStezenia = nullptr;            // "Stężenia"
+    QRadioButton* optPrzewi = nullptr;           // "Przewiązki"
+    QRadioButton* optSkratow = nullptr;          // "Skratowanie"
+    std::array<QLabel*, 8> Label2{};             // dimension labels
+    std::array<QLineEdit*, 13> Text1{};          // 0..5, 11, 12 dimensions; 6..10 N, Mx, My, Vx, Vy
     std::array<ui::PictureBox*, 16> Picture1{};  // section-type buttons
-    ui::PictureBox* Picture3 = nullptr;         // section drawing with force arrows
-    QLabel* Label3 = nullptr;                   // "Rozciąganie", "Ściskanie", "Zginanie", "Skręcanie"
-    std::array<QLabel*, 6> lblSila{};           // 0 Ms, 1 N, 2 Mx, 3 My, 4 Vx, 5 Vy
-    QLineEdit* Text2 = nullptr;                 // torsional moment Ms
-    QCheckBox* chkObcpx = nullptr;              // point load on the web
-    QGroupBox* Frame3 = nullptr;                // "Sprawdzenie"
-    QRadioButton* optEle = nullptr;             // check kind 0
-    QRadioButton* optPrz = nullptr;             // check kind 1
-    QRadioButton* optOslot = nullptr;           // check kind 2
-    QRadioButton* optZammim = nullptr;          // check kind 3
-    QCheckBox* ChkSpawal = nullptr;             // "Naprężenia spawalnicze"
-    QPushButton* cmdWlasciwosci = nullptr;      // "Akceptacja przekroju"
-    QPushButton* cmdDalej = nullptr;            // "&Dalej..."
+    ui::PictureBox* Picture3 = nullptr;          // section drawing with force arrows
+    QLabel* Label3 = nullptr;                    // "Rozciąganie", "Ściskanie", "Zginanie", "Skręcanie"
+    std::array<QLabel*, 6> lblSila{};            // 0 Ms, 1 N, 2 Mx, 3 My, 4 Vx, 5 Vy
+    QLineEdit* Text2 = nullptr;                  // torsional moment Ms
+    QCheckBox* chkObcpx = nullptr;               // point load on the web
+    QGroupBox* Frame3 = nullptr;                 // "Sprawdzenie"
+    QRadioButton* optEle = nullptr;              // check kind 0
+    QRadioButton* optPrz = nullptr;              // check kind 1
+    QRadioButton* optOslot = nullptr;            // check kind 2
+    QRadioButton* optZammim = nullptr;           // check kind 3
+    QCheckBox* ChkSpawal = nullptr;              // "Naprężenia spawalnicze"
+    QPushButton* cmdWlasciwosci = nullptr;       // "Akceptacja przekroju"
+    QPushButton* cmdDalej = nullptr;             // "&Dalej..."
     // Image lists of the section-type buttons and of the dimensioned sketches; their pictures
     // are data of the installation, loaded by the section menus.
     std::vector<QImage> imlSzare;

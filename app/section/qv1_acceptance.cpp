@@ -1,11 +1,10 @@
-// QV1: "Akceptacja przekroju" and the drawing of the accepted section. What the acceptance writes, runs and reads is
-// section_acceptance.h; the window it opens is QV4.
-#include <exception>
-
+// QV1: "Akceptacja przekroju" and the drawing of the accepted section. What the acceptance writes, runs and
+// reads is section_acceptance.h; the window it opens is QV4.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 
 #include "app/core/exchange_files.h"
 #include "app/core/section_description.h"
@@ -18,8 +17,8 @@
 #include "app/section/qv1_section_choice.h"
 #include "app/section/qv4.h"
 #include "app/section/section_acceptance.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -1,9 +1,8 @@
 #include "app/section/qv1_check_options.h"
 
-#include <functional>
-
 #include <QCheckBox>
 #include <QRadioButton>
+#include <functional>
 
 #include "app/core/exchange_files.h"
 #include "app/section/qv1.h"
@@ -36,7 +35,8 @@ void OpcjeSprawdzenia::Opcje_oslabienia() {
     if (!otwory && o_.optOslot->isChecked()) {
         o_.optEle->setChecked(true);
         ctx_.services.msg_box(
-            "PN nie przewiduje obliczenia osłabienia otworami dla takiego przekroju\r\nobliczam nośność elementu",
+            "PN nie przewiduje obliczenia osłabienia otworami dla takiego przekroju\r\nobliczam nośność "
+            "elementu",
             ui::vbInformation, "UWAGA");
     }
     const bool mimosrod = eccentric_connection_allowed(kod);

@@ -21,8 +21,8 @@ bool QV1::mnuKoniec_Click() {
     if (!typ || !core::section_complete(*typ, qv_.Przekroj)) {
         // An unfinished choice is not kept for the next start, whose restore would refuse it.
         if (!ostatni_przekroj_) {
-            ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
-                                  "UWAGA!");
+            ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.",
+                                  ui::vbOKOnly, "UWAGA!");
             return false;
         }
         qv_.Typ_przekroju = ostatni_przekroj_->kod;
@@ -52,8 +52,10 @@ bool QV1::end_despite_error(const std::string& tekst) {
 void QV1::closeEvent(QCloseEvent* event) {
     bool koniec = false;
     run_guarded(ctx_.services, [&] { koniec = mnuKoniec_Click(); });
-    if (koniec) event->accept();
-    else event->ignore();
+    if (koniec)
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace section

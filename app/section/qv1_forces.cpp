@@ -8,10 +8,9 @@
 #include "app/section/force_text.h"
 #include "app/section/qv1.h"
 #include "app/section/window_font.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
-
 
 void SilyQV1::connect_controls() {
     QObject::connect(o_.chkObcpx, &QCheckBox::stateChanged, &o_, [this] { chkObcpx_Click(); });

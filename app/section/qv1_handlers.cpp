@@ -1,8 +1,7 @@
 // QV1: the parts of the form's logic, the handlers routed to them, and the error trap they share.
+#include <QPushButton>
 #include <exception>
 #include <functional>
-
-#include <QPushButton>
 
 #include "app/core/steel_grades.h"
 #include "app/section/qv1.h"
@@ -10,7 +9,10 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/qv1_section_choice.h"
-#include "ui/picture_box.h"
+#include "support/file_names.h"
+#include "support/number_format.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 

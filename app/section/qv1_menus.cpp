@@ -1,11 +1,10 @@
 #include "app/section/qv1_menus.h"
 
-#include <array>
-#include <map>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
+#include <map>
 
 #include "app/section/qv1.h"
 

@@ -6,11 +6,11 @@
 namespace section {
 
 struct PozycjaMenu {
-    std::string_view nazwa;    // object name of the item (mnuHEB ...)
-    std::string_view podpis;   // caption, with "&" before the access key
-    std::string_view rodzic;   // name of the menu it stands in; empty for the menu bar
-    bool ma_podmenu = false;   // a menu of its own (its Click runs when it opens)
-    bool wlaczona = true;      // enabled at design
+    std::string_view nazwa;   // object name of the item (mnuHEB ...)
+    std::string_view podpis;  // caption, with "&" before the access key
+    std::string_view rodzic;  // name of the menu it stands in; empty for the menu bar
+    bool ma_podmenu = false;  // a menu of its own (its Click runs when it opens)
+    bool wlaczona = true;     // enabled at design
 };
 
 // All items in menu order (parents before their items).

@@ -1,5 +1,5 @@
-// The section choice of QV1: the section-type picture buttons. A section menu has set the section kind and shown the
-// buttons of that kind; a click turns the kind and the button into one section type, shows its
+// The section choice of QV1: the section-type picture buttons. A section menu has set the section kind and
+// shown the buttons of that kind; a click turns the kind and the button into one section type, shows its
 // dimension boxes and type picture, and opens the profile picker where the type is built of
 // rolled profiles. The key filter of the Text1 boxes is installed with the other handlers.
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 
 #include "app/section/qv1.h"
 #include "app/section/qv1_section_choice.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 
@@ -29,9 +29,12 @@ ZadanieWybieraka picker_request_for(std::string_view okno, core::Wybierak w, QIm
 void WyborPrzekroju::Picture1_Click(int index) {
     const double rodzaj = qv_.Przekroj[1].value();
     int pozostaje = -1;  // the button that stays in view, -1 none
-    if (rodzaj == 2) pozostaje = welded_button(index);
-    else if (rodzaj == 3) pozostaje = multi_branch_button(index);
-    else if (rodzaj == 3.4) pozostaje = angle_member_button(index);
+    if (rodzaj == 2)
+        pozostaje = welded_button(index);
+    else if (rodzaj == 3)
+        pozostaje = multi_branch_button(index);
+    else if (rodzaj == 3.4)
+        pozostaje = angle_member_button(index);
 
     o_.Picture3->show();
     const int ile = std::min<int>(qv_.Ile_typow_spawanych, static_cast<int>(o_.Picture1.size()));
@@ -59,10 +62,13 @@ int WyborPrzekroju::welded_button(int index) {
     o_.set_help_context(typ->okno.pomoc_wyboru);
     if (typ->okno.zebra) o_.Odslon_zebra(0);
     if (!typ->profil.okno.empty())
-        open_picker(picker_request_for(typ->profil.okno, typ->profil.wybierak, list_picture(o_.imlSzare, numer - 1)));
+        open_picker(
+            picker_request_for(typ->profil.okno, typ->profil.wybierak, list_picture(o_.imlSzare, numer - 1)));
 
-    if (typ->okno.obraz_wym > 0) show_picture(o_.Picture2, list_picture(o_.imlWym, typ->okno.obraz_wym));
-    else if (!typ->okno.bez_obrazka) load_picture(o_.Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
+    if (typ->okno.obraz_wym > 0)
+        show_picture(o_.Picture2, list_picture(o_.imlWym, typ->okno.obraz_wym));
+    else if (!typ->okno.bez_obrazka)
+        load_picture(o_.Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
     // Read after the picker has closed: its family menus rewrite the type code. A type without a
     // picture of its own keeps its button in view.
     const core::TypPrzekroju* wybrany = core::find_section_type(qv_.Typ_przekroju);
@@ -80,7 +86,8 @@ int WyborPrzekroju::multi_branch_button(int index) {
     o_.Text1[0]->setFocus();
     o_.set_help_context(typ->okno.pomoc_wyboru);
     if (typ->profil.okno.empty()) return -1;
-    open_picker(picker_request_for(typ->profil.okno, typ->profil.wybierak, picture(multi_branch_button_picture(index))));
+    open_picker(picker_request_for(typ->profil.okno, typ->profil.wybierak,
+                                   picture(multi_branch_button_picture(index))));
     return index;
 }
 
@@ -90,7 +97,8 @@ int WyborPrzekroju::angle_member_button(int index) {
     if (!typ) return -1;
     o_.set_help_context(typ->okno.pomoc_wyboru);
     qv_.Typ_przekroju = std::string(typ->kod);  // before the picker loads: it describes the section
-    ZadanieWybieraka z = picker_request_for(typ->profil.okno, typ->profil.wybierak, picture(angle_member_button_picture(index)));
+    ZadanieWybieraka z = picker_request_for(typ->profil.okno, typ->profil.wybierak,
+                                            picture(angle_member_button_picture(index)));
     if (!typ->pola.empty()) {
         load_picture(o_.Picture2, std::string(typ->rysunek));
         o_.Picture2->show();

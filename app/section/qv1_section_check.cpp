@@ -14,7 +14,8 @@ namespace section {
 PolaPrzekroju WyborPrzekroju::section_boxes() const {
     PolaPrzekroju p;
     for (int k = 1; k <= 8; ++k)
-        p.wymiar[static_cast<std::size_t>(k)] = o_.Text1[static_cast<std::size_t>(core::text_box_index(k - 1))]->text().toStdString();
+        p.wymiar[static_cast<std::size_t>(k)] =
+            o_.Text1[static_cast<std::size_t>(core::text_box_index(k - 1))]->text().toStdString();
     p.napr_spawalnicze = o_.ChkSpawal->checkState() == Qt::Checked;
     p.przewiazki = o_.optPrzewi->isChecked();
     const QString tekst = o_.cmbProfil->currentText();
@@ -22,7 +23,8 @@ PolaPrzekroju WyborPrzekroju::section_boxes() const {
     // An item counts as selected while the list shows it; a text typed over it selects none.
     const int i = o_.cmbProfil->currentIndex();
     p.wybrana = (i >= 0 && o_.cmbProfil->itemText(i) == tekst) ? i : -1;
-    for (int k = 0; k < o_.cmbProfil->count(); ++k) p.lista.push_back(o_.cmbProfil->itemText(k).toStdString());
+    for (int k = 0; k < o_.cmbProfil->count(); ++k)
+        p.lista.push_back(o_.cmbProfil->itemText(k).toStdString());
     return p;
 }
 
@@ -41,8 +43,10 @@ WynikKontroli WyborPrzekroju::Kontrola_przekroju(Przebieg przebieg) {
     WynikKontroli wynik = validate_section(qv_, section_boxes(), ctx_.locale, ctx_.program_dir, przebieg);
     if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
     if (!wynik.accepted()) return wynik;
-    if (wynik.zebra == KrokZeber::Odslon) o_.Odslon_zebra(0);
-    else if (wynik.zebra == KrokZeber::Pokaz) o_.Pokaz_zebra();
+    if (wynik.zebra == KrokZeber::Odslon)
+        o_.Odslon_zebra(0);
+    else if (wynik.zebra == KrokZeber::Pokaz)
+        o_.Pokaz_zebra();
     return wynik;
 }
 

@@ -1,7 +1,5 @@
 #include "app/section/qv1_section_choice.h"
 
-#include <functional>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
@@ -18,9 +17,9 @@
 #include "app/section/section_restore.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
-#include "ui/numeric_key_filter.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/numeric_key_filter.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 
@@ -37,7 +36,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
             static_cast<QWidget*>(watched)->isVisible())
             lost_();
         return QObject::eventFilter(watched, event);
@@ -105,22 +105,30 @@ void WyborPrzekroju::show_picture(ui::PictureBox* box, const QImage& picture) {
     box->set_picture(picture, true);  // the box sizes itself to its picture
 }
 
-void WyborPrzekroju::load_picture(ui::PictureBox* box, const std::string& plik) { show_picture(box, picture(plik)); }
+void WyborPrzekroju::load_picture(ui::PictureBox* box, const std::string& plik) {
+    show_picture(box, picture(plik));
+}
 
 void WyborPrzekroju::choose_text(QComboBox* lista, const QString& tekst) {
     // Setting the text of the list to one of its entries selects that entry.
     const int i = lista->findText(tekst);
-    if (i >= 0) lista->setCurrentIndex(i);
-    else lista->setEditText(tekst);
+    if (i >= 0)
+        lista->setCurrentIndex(i);
+    else
+        lista->setEditText(tekst);
 }
 
 void WyborPrzekroju::apply_restore(const PlanOdtworzenia& plan) {
     const auto obraz = [this](const ObrazekOdtworzenia& o) {
         switch (o.zrodlo) {
-            case ObrazekOdtworzenia::Zrodlo::Plik: return picture(o.plik);
-            case ObrazekOdtworzenia::Zrodlo::imlWym: return list_picture(o_.imlWym, o.indeks);
-            case ObrazekOdtworzenia::Zrodlo::imlSzare: return list_picture(o_.imlSzare, o.indeks);
-            case ObrazekOdtworzenia::Zrodlo::Brak: break;
+            case ObrazekOdtworzenia::Zrodlo::Plik:
+                return picture(o.plik);
+            case ObrazekOdtworzenia::Zrodlo::imlWym:
+                return list_picture(o_.imlWym, o.indeks);
+            case ObrazekOdtworzenia::Zrodlo::imlSzare:
+                return list_picture(o_.imlSzare, o.indeks);
+            case ObrazekOdtworzenia::Zrodlo::Brak:
+                break;
         }
         return QImage();
     };

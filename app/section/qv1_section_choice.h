@@ -5,12 +5,11 @@
 // section into them, and Kontrola_przekroju over what they show. The facts per section type come
 // from the type table (app/core/section_types.h); QV1 routes its handlers here; the controls are
 // QV1's.
+#include <QImage>
+#include <QString>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QString>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"

@@ -1,5 +1,5 @@
-// The section choice of QV1: the handlers of the menu "&Przekrój". A menu item with sub-items runs its Click when it
-// opens (aboutToShow), before its sub-menu shows; the handlers rely on that order: opening
+// The section choice of QV1: the handlers of the menu "&Przekrój". A menu item with sub-items runs its Click
+// when it opens (aboutToShow), before its sub-menu shows; the handlers rely on that order: opening
 // "&Przekrój" clears the choice, the kind's menu sets the section kind, the item completes it.
 #include <QAction>
 #include <QCheckBox>
@@ -12,10 +12,10 @@
 #include <QRadioButton>
 
 #include "app/section/qv1.h"
-#include "app/section/qv1_section_choice.h"
 #include "app/section/qv1_guard.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "app/section/qv1_section_choice.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 
@@ -31,11 +31,11 @@ void WyborPrzekroju::connect_menus() {
     ui::Services& services = ctx_.services;
     const auto przy_otwarciu = [&](const char* name, std::function<void()> click) {
         QObject::connect(o_.menu(QString::fromLatin1(name)), &QMenu::aboutToShow, &o_,
-                [&services, click = std::move(click)] { run_guarded(services, click); });
+                         [&services, click = std::move(click)] { run_guarded(services, click); });
     };
     const auto przy_wyborze = [&](std::string_view name, std::function<void()> click) {
         QObject::connect(o_.menu_item(qs(name)), &QAction::triggered, &o_,
-                [&services, click = std::move(click)] { run_guarded(services, click); });
+                         [&services, click = std::move(click)] { run_guarded(services, click); });
     };
     przy_otwarciu("mnuPrzekroj", [this] { mnuPrzekroj_Click(); });
     przy_otwarciu("mnuWalcowany", [this] { mnuWalcowany_Click(); });
@@ -44,7 +44,8 @@ void WyborPrzekroju::connect_menus() {
     przy_otwarciu("mnuTeowy", [this] { shape_menu_opened(3); });
     przy_otwarciu("mnuKatown", [this] { shape_menu_opened(4); });
     for (const core::TypPrzekroju& t : core::section_types())
-        if (t.rodzaj == core::RodzajPrzekroju::Walcowany) przy_wyborze(t.okno.menu, [this, &t] { family_item_chosen(t); });
+        if (t.rodzaj == core::RodzajPrzekroju::Walcowany)
+            przy_wyborze(t.okno.menu, [this, &t] { family_item_chosen(t); });
     przy_wyborze("mnuKnroASTM", [this] { mnuKnroASTM_Click(); });
     przy_wyborze("mnuRura", [this] { mnuRura_Click(); });
     przy_wyborze("mnuSpawany", [this] { mnuSpawany_Click(); });

@@ -2,8 +2,6 @@
 // forces and check kind back, the configuration's forces the start shows afterwards, and the
 // window's answer to a core step's PrzyciskiQV1::Odblokuj. What the restore shows is worked out
 // by section_restore.h and applied by the section choice.
-#include <exception>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <exception>
 
 #include "app/core/steel_grades.h"
 #include "app/section/force_text.h"
@@ -19,9 +18,9 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_section_choice.h"
 #include "app/section/section_restore.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 
@@ -72,14 +71,17 @@ std::optional<std::string> QV1::Form_Load() {
     }
     // Drawn last, so that a section that could not be restored is not drawn either.
     Picture3->canvas().cls();
-    Rysuj_przekroj_z_wymiarami(ui::pixels_to_twips(Picture3->width()), ui::pixels_to_twips(Picture3->height()));
+    Rysuj_przekroj_z_wymiarami(ui::pixels_to_twips(Picture3->width()),
+                               ui::pixels_to_twips(Picture3->height()));
     return ostrzezenie;
 }
 
 // The section controls as a window without a section shows them, and the steel list's grades.
 void QV1::initial_state() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Picture2, ChkSpawal, Label3, frmStezenia, Label4}) w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{chkZebra, ChkZebrak, optPrzewi, optSkratow, cmbProfil, cmdDalej})
+    for (QWidget* w : std::initializer_list<QWidget*>{Picture2, ChkSpawal, Label3, frmStezenia, Label4})
+        w->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkZebra, ChkZebrak, optPrzewi, optSkratow, cmbProfil, cmdDalej})
         w->setEnabled(false);
     qv_.Wybor_rygla = 0;
     CmbStal->clear();

@@ -1,19 +1,18 @@
 #include "app/section/qv4.h"
 
-#include <cmath>
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "app/core/engine_results.h"
 #include "app/core/numbers.h"
 #include "app/drawing/plain_drawing.h"
 #include "app/drawing/state_adapter.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
 
 namespace section {
 
@@ -36,8 +35,9 @@ core::StepResult QV4::Form_Load() {
     // its own scale in mm. It leaves the properties as read, but for the wall thickness of a
     // rectangular tube and Jy of a welded channel, which it sets itself.
     Picture3->canvas().reset_scale();
-    const drawing::WynikRysunku rysunek = drawing::Rysuj_przekroj(
-        Picture3->canvas(), kRysunekQV4, kRysunekQV4, drawing::drawing_input(qv_, ctx_.program_dir), ctx_.services);
+    const drawing::WynikRysunku rysunek =
+        drawing::Rysuj_przekroj(Picture3->canvas(), kRysunekQV4, kRysunekQV4,
+                                drawing::drawing_input(qv_, ctx_.program_dir), ctx_.services);
     drawing::take_drawing_result(qv_, rysunek);
 
     print_lines(property_lines(qv_, ctx_.locale));
@@ -96,8 +96,10 @@ void QV4::keyPressEvent(QKeyEvent* event) {
 
 void QV4::closeEvent(QCloseEvent* event) {
     // The user cannot close it from the window frame; the program may (at its end).
-    if (event->spontaneous() && !zamykany_) event->ignore();
-    else event->accept();
+    if (event->spontaneous() && !zamykany_)
+        event->ignore();
+    else
+        event->accept();
 }
 
 }  // namespace section

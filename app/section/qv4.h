@@ -7,10 +7,9 @@
 // without an owner window; it is closed only by its OK, which takes the torsion modulus typed for
 // a multi-branch member into WT_uzytk, warns about a welded channel stiffer about y than about x,
 // and unloads the window. What is printed comes from qv4_content.h; this class places it.
+#include <QWidget>
 #include <array>
 #include <vector>
-
-#include <QWidget>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"

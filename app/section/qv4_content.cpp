@@ -21,8 +21,8 @@ std::vector<WierszQV4> property_lines(const core::QV11& qv, const support::Local
     const auto liczba = [&](core::Single v) { return core::Format_liczby(v, locale); };
     std::vector<WierszQV4> w;
     w.push_back({2700, qv.Nazwa_profilu});
-    w.push_back({2700, "Max. grubość ścianki tmax = " + support::format_mask(qv.Tmax_przekroju, "###.0", locale) +
-                           " mm"});
+    w.push_back({2700, "Max. grubość ścianki tmax = " +
+                           support::format_mask(qv.Tmax_przekroju, "###.0", locale) + " mm"});
     w.push_back({2700, "Pole przekroju A = " + liczba(qv.A_przekroju) + " cm2"});
 
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
@@ -49,8 +49,10 @@ std::string weight_caption(const core::QV11& qv, const support::Locale& locale) 
     // Single precision, as the area is held.
     const core::Single ciezar = qv.A_przekroju * 0.785f;
     std::string podpis = "Ciężar " + support::format_mask(ciezar, "####0.0", locale) + " kG/m";
-    if (kind_slot(qv) == 2) podpis += " (bez uwzgl. spoin)";
-    else if (kind_slot(qv) >= 3) podpis += " (bez uwzgl. spoin i przewiązek)";
+    if (kind_slot(qv) == 2)
+        podpis += " (bez uwzgl. spoin)";
+    else if (kind_slot(qv) >= 3)
+        podpis += " (bez uwzgl. spoin i przewiązek)";
     return podpis;
 }
 

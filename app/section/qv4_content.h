@@ -50,7 +50,8 @@ struct OdczytWT {
 };
 OdczytWT read_torsion_modulus(std::string_view tekst, const support::Locale& locale);
 
-inline constexpr std::string_view kWTNieDodatni = "Wskaźnik wytrzymałości na skręcanie WT musi być większy od zera.";
+inline constexpr std::string_view kWTNieDodatni =
+    "Wskaźnik wytrzymałości na skręcanie WT musi być większy od zera.";
 
 // A welded channel (cspw) whose Jy exceeds its Jx: its flanges are too long for its depth.
 bool flanges_too_long(const core::QV11& qv);

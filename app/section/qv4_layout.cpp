@@ -5,8 +5,8 @@
 
 #include "app/section/qv4.h"
 #include "app/section/window_font.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace section {
 

@@ -12,7 +12,8 @@ WynikWlasciwosci compute_properties(core::Context& ctx) {
 }
 
 std::string error_message(const WynikKontroli& wynik, const core::QV11& qv) {
-    if (wynik.numer_bledu == kBladKonwersji) return qv.Blad_liczby.empty() ? std::string(kNieLiczba) : qv.Blad_liczby;
+    if (wynik.numer_bledu == kBladKonwersji)
+        return qv.Blad_liczby.empty() ? std::string(kNieLiczba) : qv.Blad_liczby;
     if (!wynik.komunikat.empty()) return wynik.komunikat;
     return unforeseen_error_message("błąd " + std::to_string(wynik.numer_bledu));
 }

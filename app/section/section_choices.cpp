@@ -18,30 +18,42 @@ core::WynikKatalogu<std::vector<std::string>> family_list(const std::filesystem:
                                                           const core::PoczatkiRodzin& poczatki,
                                                           std::string_view kod, const core::ListaRodziny& l) {
     switch (l.ladowacz) {
-        case core::Ladowacz::Dhin: return core::Lista_dhin(program_dir, poczatki, kod, l.prefix, l.n);
-        case core::Ladowacz::Cnor: return core::Lista_cnor(program_dir, poczatki, kod, l.prefix, l.n);
-        case core::Ladowacz::Krow: return core::Lista_krow(program_dir, poczatki, kod, l.prefix, l.n);
-        case core::Ladowacz::Wal: break;
+        case core::Ladowacz::Dhin:
+            return core::Lista_dhin(program_dir, poczatki, kod, l.prefix, l.n);
+        case core::Ladowacz::Cnor:
+            return core::Lista_cnor(program_dir, poczatki, kod, l.prefix, l.n);
+        case core::Ladowacz::Krow:
+            return core::Lista_krow(program_dir, poczatki, kod, l.prefix, l.n);
+        case core::Ladowacz::Wal:
+            break;
     }
     return core::Lista_wal(program_dir, kod, l.prefix, l.n);
 }
 
 std::string_view picker_prompt(core::Wybierak w) {
     switch (w) {
-        case core::Wybierak::Ceowniki: return "Wybierz typ ceowników";
-        case core::Wybierak::Dwuteowniki: return "Wybierz typ dwuteowników";
-        case core::Wybierak::Katowniki: return "Wybierz typ kątowników";
-        case core::Wybierak::Brak: break;
+        case core::Wybierak::Ceowniki:
+            return "Wybierz typ ceowników";
+        case core::Wybierak::Dwuteowniki:
+            return "Wybierz typ dwuteowników";
+        case core::Wybierak::Katowniki:
+            return "Wybierz typ kątowników";
+        case core::Wybierak::Brak:
+            break;
     }
     return {};
 }
 
 std::string_view picker_menu(core::Wybierak w) {
     switch (w) {
-        case core::Wybierak::Ceowniki: return "mnuCeow";
-        case core::Wybierak::Dwuteowniki: return "mnuDwut";
-        case core::Wybierak::Katowniki: return "mnuKato";
-        case core::Wybierak::Brak: break;
+        case core::Wybierak::Ceowniki:
+            return "mnuCeow";
+        case core::Wybierak::Dwuteowniki:
+            return "mnuDwut";
+        case core::Wybierak::Katowniki:
+            return "mnuKato";
+        case core::Wybierak::Brak:
+            break;
     }
     return {};
 }

@@ -19,7 +19,8 @@ namespace section {
 // `program_dir`; an error value naming the file when it is missing or short.
 core::WynikKatalogu<std::vector<std::string>> family_list(const std::filesystem::path& program_dir,
                                                           const core::PoczatkiRodzin& poczatki,
-                                                          std::string_view kod, const core::ListaRodziny& lista);
+                                                          std::string_view kod,
+                                                          const core::ListaRodziny& lista);
 
 // ---- Picture buttons ----
 

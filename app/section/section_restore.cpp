@@ -37,10 +37,10 @@ struct ListaZProfilem {
 };
 
 support::Result<ListaZProfilem, BladOdtworzenia> list_with_profile(const std::filesystem::path& program_dir,
-                                                                  const core::PoczatkiRodzin& poczatki,
-                                                                  const core::TypPrzekroju& rodzina,
-                                                                  const core::ListaRodziny& parametry,
-                                                                  double rekord, string_view kod) {
+                                                                   const core::PoczatkiRodzin& poczatki,
+                                                                   const core::TypPrzekroju& rodzina,
+                                                                   const core::ListaRodziny& parametry,
+                                                                   double rekord, string_view kod) {
     auto lista = family_list(program_dir, poczatki, rodzina.kod, parametry);
     if (!lista) return refusal(lista.failure().text);
     const int slot = rodzina.katalog.slot_poczatku;
@@ -48,8 +48,8 @@ support::Result<ListaZProfilem, BladOdtworzenia> list_with_profile(const std::fi
     const auto pozycja = list_position(rekord, start, static_cast<int>(lista->size()));
     if (!pozycja) {
         return refusal("Profil nr " + plain_number(rekord) + " zapisanego przekroju " + std::string(kod) +
-                    " nie występuje w katalogu (lista rodziny " + std::string(rodzina.kod) + " ma " +
-                    std::to_string(lista->size()) + " pozycji).");
+                       " nie występuje w katalogu (lista rodziny " + std::string(rodzina.kod) + " ma " +
+                       std::to_string(lista->size()) + " pozycji).");
     }
     return ListaZProfilem{std::move(lista.value()), *pozycja};
 }
@@ -66,16 +66,19 @@ const core::TypPrzekroju* member_family(const core::TypPrzekroju& typ, const cor
     const double rekord = slot(qv, p.slot_rekordu);
     const auto z_numeru = [&](core::Integer ksztalt, double numer) -> const core::TypPrzekroju* {
         if (!(numer >= 1 && numer <= 99) || numer != std::trunc(numer)) return nullptr;
-        return core::rolled_type_of_record(ksztalt, static_cast<core::Integer>(numer), rekord, qv.Poczatki_rodzin,
-                                           false);
+        return core::rolled_type_of_record(ksztalt, static_cast<core::Integer>(numer), rekord,
+                                           qv.Poczatki_rodzin, false);
     };
     const auto katownik = [&](bool rownoramienny) { return z_numeru(4, rownoramienny ? 1 : 2); };
     switch (p.lista) {
         case P::Ceowniki:
-        case P::CeownikiW2c1: return z_numeru(2, slot(qv, p.slot_rodziny));
+        case P::CeownikiW2c1:
+            return z_numeru(2, slot(qv, p.slot_rodziny));
         case P::Dwuteowniki:
-        case P::DwuteownikiW3dt: return z_numeru(1, slot(qv, p.slot_rodziny));
-        case P::KatownikiRowne: return katownik(true);
+        case P::DwuteownikiW3dt:
+            return z_numeru(1, slot(qv, p.slot_rodziny));
+        case P::KatownikiRowne:
+            return katownik(true);
         case P::KatownikiSlot2: {
             // w2k1..w2k6: the legs by the arrangement in slot 2.
             const core::TypPrzekroju* uklad = core::angle_member_of_arrangement(slot(qv, 2));
@@ -85,18 +88,21 @@ const core::TypPrzekroju* member_family(const core::TypPrzekroju& typ, const cor
             const double f = slot(qv, 3);
             return f == 1 || f == 2 ? katownik(f == 1) : nullptr;
         }
-        case P::Brak: break;
+        case P::Brak:
+            break;
     }
     return nullptr;
 }
 
-support::Result<std::string, BladOdtworzenia> profile_name(const core::TypPrzekroju& typ, const core::QV11& qv,
-                                                            const std::filesystem::path& program_dir) {
+support::Result<std::string, BladOdtworzenia> profile_name(const core::TypPrzekroju& typ,
+                                                           const core::QV11& qv,
+                                                           const std::filesystem::path& program_dir) {
     const core::ProfilCzlonu& p = typ.profil;
     const core::TypPrzekroju* rodzina = member_family(typ, qv);
     if (!rodzina) {
-        return refusal("Zapisany przekrój " + std::string(typ.kod) + " nie wskazuje znanej rodziny profili (" +
-                    plain_number(slot(qv, p.lista == P::KatownikiSlot2 ? 2 : p.slot_rodziny)) + ").");
+        return refusal("Zapisany przekrój " + std::string(typ.kod) +
+                       " nie wskazuje znanej rodziny profili (" +
+                       plain_number(slot(qv, p.lista == P::KatownikiSlot2 ? 2 : p.slot_rodziny)) + ").");
     }
     // The members of three I-sections and of two channels of the first arrangement list some
     // families their own way.
@@ -104,8 +110,8 @@ support::Result<std::string, BladOdtworzenia> profile_name(const core::TypPrzekr
     const core::KatalogTypu& k = rodzina->katalog;
     const core::ListaRodziny& parametry =
         wariant && k.lista_czlonu_wariant.n > 0 ? k.lista_czlonu_wariant : k.lista_czlonu;
-    auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, *rodzina, parametry, slot(qv, p.slot_rekordu),
-                                  typ.kod);
+    auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, *rodzina, parametry,
+                                   slot(qv, p.slot_rekordu), typ.kod);
     if (!lista) return lista.failure();
     return lista->wpisy[static_cast<std::size_t>(lista->pozycja)];
 }
@@ -142,7 +148,8 @@ ObrazekOdtworzenia button_picture(const core::TypPrzekroju& typ) {
 // The bracing frame of a multi-branch member: a member with one kind of bracing has the other
 // disabled; otherwise slot 2 tells battens from lacing.
 std::optional<StezeniaOdtworzone> bracing(const core::TypPrzekroju& typ, const core::QV11& qv) {
-    if (typ.rodzaj != core::RodzajPrzekroju::Wielogaleziowy && typ.rodzaj != core::RodzajPrzekroju::ZKatownikow)
+    if (typ.rodzaj != core::RodzajPrzekroju::Wielogaleziowy &&
+        typ.rodzaj != core::RodzajPrzekroju::ZKatownikow)
         return std::nullopt;
     StezeniaOdtworzone s;
     if (typ.sloty.skratowanie == 0) {
@@ -164,7 +171,7 @@ int welding_stress_slot(const core::TypPrzekroju& typ) {
 }
 
 WynikOdtworzenia rolled_plan(const core::TypPrzekroju& typ, const core::QV11& qv,
-                                  const std::filesystem::path& program_dir) {
+                             const std::filesystem::path& program_dir) {
     const core::ListaRodziny& l = typ.katalog.lista_odtworzenia;
     auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, typ, l, slot(qv, 4), typ.kod);
     if (!lista) return lista.failure();
@@ -210,10 +217,13 @@ WynikOdtworzenia dimensioned_plan(const core::TypPrzekroju& typ, const core::QV1
 // as either).
 bool kind_matches(core::RodzajPrzekroju rodzaj, double przekroj_1) {
     switch (rodzaj) {
-        case core::RodzajPrzekroju::Walcowany: return przekroj_1 == 1;
-        case core::RodzajPrzekroju::Spawany: return przekroj_1 == 2;
+        case core::RodzajPrzekroju::Walcowany:
+            return przekroj_1 == 1;
+        case core::RodzajPrzekroju::Spawany:
+            return przekroj_1 == 2;
         case core::RodzajPrzekroju::Wielogaleziowy:
-        case core::RodzajPrzekroju::ZKatownikow: return przekroj_1 >= 3 && przekroj_1 < 4;
+        case core::RodzajPrzekroju::ZKatownikow:
+            return przekroj_1 >= 3 && przekroj_1 < 4;
     }
     return false;
 }
@@ -240,13 +250,13 @@ int steel_list_position(int gatunek, int ile_pozycji) {
 }
 
 WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path& program_dir,
-                                  const support::Locale& locale) {
+                              const support::Locale& locale) {
     const std::string& kod = qv.Typ_przekroju;
     const core::TypPrzekroju* typ = core::find_section_type(kod);
     if (!typ) return PlanOdtworzenia{};
     if (!kind_matches(typ->rodzaj, slot(qv, 1))) {
         return refusal("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
-                    " zapisanego w pliku qvsys.cfg (rodzaj przekroju " + plain_number(slot(qv, 1)) + ").");
+                       " zapisanego w pliku qvsys.cfg (rodzaj przekroju " + plain_number(slot(qv, 1)) + ").");
     }
     if (typ->rodzaj == core::RodzajPrzekroju::Walcowany) return rolled_plan(*typ, qv, program_dir);
     return dimensioned_plan(*typ, qv, program_dir, locale);

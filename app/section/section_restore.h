@@ -55,16 +55,16 @@ struct PlanOdtworzenia {
     int pozycja_profilu = -1;
     bool zebra = false;  // the rib boxes, ticked from the kept rib spacings
 
-    ObrazekOdtworzenia obrazek_typu;    // Picture2; Brak leaves it hidden
-    int przycisk = -1;                  // the picture button Picture1(przycisk) shown, -1 none
+    ObrazekOdtworzenia obrazek_typu;  // Picture2; Brak leaves it hidden
+    int przycisk = -1;                // the picture button Picture1(przycisk) shown, -1 none
     ObrazekOdtworzenia obrazek_przycisku;
     std::vector<PoleOdtworzone> pola;
-    bool fokus_pola = false;            // the first dimension box takes the focus
+    bool fokus_pola = false;               // the first dimension box takes the focus
     std::optional<bool> napr_spawalnicze;  // "Naprężenia spawalnicze" shown, ticked or not
     std::optional<StezeniaOdtworzone> stezenia;
     std::optional<std::string> nazwa_profilu;  // the kept rolled profile of a built-up section
-    bool stale_rurowe = false;          // the pipe steels join the steel list
-    std::optional<int> pomoc;           // help context
+    bool stale_rurowe = false;                 // the pipe steels join the steel list
+    std::optional<int> pomoc;                  // help context
 };
 
 // Why the kept section cannot be shown.
@@ -77,7 +77,7 @@ using WynikOdtworzenia = support::Result<PlanOdtworzenia, BladOdtworzenia>;
 // The restore of the section in qv.Typ_przekroju and qv.Przekroj, with the catalogues of
 // `program_dir`; numbers in boxes are written in the locale's separator.
 WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path& program_dir,
-                                  const support::Locale& locale);
+                              const support::Locale& locale);
 
 // A dimension as the plain text of the number (at most 15 significant digits, no mask).
 std::string number_text(double value, const support::Locale& locale);

@@ -80,7 +80,7 @@ private:
 
 // Reads boxes 1..ile in order; the first text that is no number ends the validation.
 std::optional<WynikKontroli> read_boxes(const PolaPrzekroju& pola, int ile, const support::Locale& locale,
-                                         WynikKontroli& wynik) {
+                                        WynikKontroli& wynik) {
     for (int k = 1; k <= ile; ++k) {
         const core::OdczytLiczby odczyt = core::parse_number(pola.wymiar[k], locale);
         // A number beyond single precision is no usable number either.
@@ -93,7 +93,7 @@ std::optional<WynikKontroli> read_boxes(const PolaPrzekroju& pola, int ile, cons
 // ---- Catalogue profiles from the list ----
 
 WynikKontroli profile_from_list(core::QV11& qv, const PolaPrzekroju& pola, const core::TypPrzekroju& typ,
-                             Przebieg przebieg) {
+                                Przebieg przebieg) {
     // A code whose family the slots do not name has no profile chosen in this choice: the
     // "&Przekrój" menu clears the slots but keeps the code, so a code left from an earlier choice
     // can meet the slots of another menu, and the engines pick the catalogue file by the slots.
@@ -133,8 +133,8 @@ struct Kontekst {
 
     // Slot 2 of a welded section (n or n + 20), or the slot of a member's welded branches.
     Slot welded_slot(core::Integer n) const {
-        return integer_slot(core::welded_number(n, pola.napr_spawalnicze, typ.sloty.napr_spawalnicze ||
-                                                                                  typ.sloty.galaz.slot > 0));
+        return integer_slot(core::welded_number(n, pola.napr_spawalnicze,
+                                                typ.sloty.napr_spawalnicze || typ.sloty.galaz.slot > 0));
     }
     // Each box into its section parameter (cm, branch spacings mm).
     void write_boxes(const std::array<Single, 9>& v) {
@@ -245,7 +245,8 @@ WynikKontroli welded(Kontekst& c) {
             k.check_box(8);
             break;
         }
-        default: return w;
+        default:
+            return w;
     }
     // The I-section girders with ribs show the rib boxes.
     if (c.typ.okno.zebra) w.zebra = KrokZeber::Odslon;
@@ -257,12 +258,14 @@ WynikKontroli welded(Kontekst& c) {
 // The catalogue row of the profile chosen in the picker: h, b, tw, tf, r (and e of a channel)
 // into the drawing dimensions, the flange width in mm, the rest in cm as the row holds them.
 std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesystem::path& program_dir,
-                                           core::Wybierak rodziny) {
+                                              core::Wybierak rodziny) {
     const bool ceownik = rodziny == core::Wybierak::Ceowniki;
     const double slot3 = qv.Przekroj[3].value();
     const long rodzina = std::fabs(slot3) < 1e6 ? std::lround(slot3) : 0;
     const core::TypPrzekroju* typ =
-        rodzina >= 1 && rodzina <= 99 ? core::rolled_family(ceownik ? 2 : 1, static_cast<core::Integer>(rodzina)) : nullptr;
+        rodzina >= 1 && rodzina <= 99
+            ? core::rolled_family(ceownik ? 2 : 1, static_cast<core::Integer>(rodzina))
+            : nullptr;
     if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
     const std::string nazwa = std::string(typ->kod) + ".WAL";
     const std::filesystem::path plik = support::resolve(program_dir, nazwa);
@@ -303,8 +306,10 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
     } else {
         k.check_box(2);
         // skcz names the plate width box for the plate thickness too.
-        if (rodzaj == Kontrola::Skcz) k.in_limit(t, c.typ.pola[2].limit, 2);
-        else k.check_box(3);
+        if (rodzaj == Kontrola::Skcz)
+            k.in_limit(t, c.typ.pola[2].limit, 2);
+        else
+            k.check_box(3);
         if (rodzaj == Kontrola::Skcz) k.flag_if(b < bo, 2);
     }
     // The row is read whatever the checks so far found.
@@ -420,21 +425,25 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
                 c.qv.Nazwa_profilu.clear();
             });
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
-std::string dimension_message(int pole) { return "Wymiar " + std::to_string(pole) + " przekracza dopuszczalny zakres"; }
+std::string dimension_message(int pole) {
+    return "Wymiar " + std::to_string(pole) + " przekracza dopuszczalny zakres";
+}
 
 WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy) {
-    if (qv.Przekroj[1].value() == 1 && tekst_listy.empty()) return refused(std::string(kMusiszWybracProfil), 0, 2);
+    if (qv.Przekroj[1].value() == 1 && tekst_listy.empty())
+        return refused(std::string(kMusiszWybracProfil), 0, 2);
     return {};
 }
 
 WynikKontroli validate_section(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,
-                                 const std::filesystem::path& program_dir, Przebieg przebieg) {
+                               const std::filesystem::path& program_dir, Przebieg przebieg) {
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     if (!typ) return {};
     if (typ->kontrola == core::Kontrola::Profil) return profile_from_list(qv, pola, *typ, przebieg);
@@ -452,7 +461,8 @@ WynikKontroli validate_section(core::QV11& qv, const PolaPrzekroju& pola, const 
     }
     if (!wynik) return {};
     // In the check run every section with ribs asks for their spacings.
-    if (przebieg == Przebieg::Sprawdzenie && wynik->zebra == KrokZeber::Odslon) wynik->zebra = KrokZeber::Pokaz;
+    if (przebieg == Przebieg::Sprawdzenie && wynik->zebra == KrokZeber::Odslon)
+        wynik->zebra = KrokZeber::Pokaz;
     return *wynik;
 }
 

@@ -80,7 +80,7 @@ WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy)
 // rows of skcw, skcz and skdw come from `program_dir`. A code that no branch names passes
 // without a check and without a change.
 WynikKontroli validate_section(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,
-                                 const std::filesystem::path& program_dir,
-                                 Przebieg przebieg = Przebieg::Akceptacja);
+                               const std::filesystem::path& program_dir,
+                               Przebieg przebieg = Przebieg::Akceptacja);
 
 }  // namespace section

@@ -48,7 +48,8 @@ TEST_F(Koniec, RefusesWhileNoSectionIsChosen) {
     kept_section("dhea", {"1", "1", "5", "99"});  // cannot be restored: start-up leaves no section
     auto s = start_session();
     ASSERT_EQ(s->services.messages.size(), 1u);
-    const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2"), ms0 = file_bytes("Kastrel.MS0");
+    const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2"),
+                      ms0 = file_bytes("Kastrel.MS0");
 
     EXPECT_FALSE(end_program(*s));
     ASSERT_EQ(s->services.messages.size(), 2u);
@@ -72,7 +73,8 @@ TEST_F(Koniec, AFileThatCannotBeWrittenLetsTheUserStay) {
     s->services.msg_answers.push_back(ui::vbNo);
     EXPECT_FALSE(end_program(*s));
     ASSERT_EQ(s->services.messages.size(), 1u) << s->services.messages[1].text;
-    EXPECT_NE(s->services.messages[0].text.find("QVsys.cfg"), std::string::npos) << s->services.messages[0].text;
+    EXPECT_NE(s->services.messages[0].text.find("QVsys.cfg"), std::string::npos)
+        << s->services.messages[0].text;
     EXPECT_NE(s->services.messages[0].text.find("Zakończyć program mimo to?"), std::string::npos);
     EXPECT_TRUE(s->okna.QV1->isVisible());
     EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);  // the old configuration stays whole
@@ -105,7 +107,8 @@ TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
     section::QV1& nowe = *n->okna.QV1;
     EXPECT_EQ(n->qv.Typ_przekroju, "rura");
     for (int k = 1; k <= 16; ++k)
-        EXPECT_NEAR(n->qv.Przekroj[static_cast<std::size_t>(k)].value(), przekroj[static_cast<std::size_t>(k)].value(),
+        EXPECT_NEAR(n->qv.Przekroj[static_cast<std::size_t>(k)].value(),
+                    przekroj[static_cast<std::size_t>(k)].value(),
                     1e-6)
             << k;  // qvsys.we2 keeps seven significant digits
     EXPECT_EQ(nowe.Text1[0]->text(), "200");

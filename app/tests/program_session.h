@@ -6,6 +6,10 @@
 // then starts one or more sessions on the same folder.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,17 +17,15 @@
 #include <string>
 #include <vector>
 
-#include <QAction>
-#include <QImage>
-#include <QMenu>
-#include <QSignalSpy>
-
+#include "app/application.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
-#include "app/application.h"
+#include "app/program_windows.h"
 #include "support/testing/program_folder.h"
+#include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace app_testing {
 
@@ -32,7 +34,8 @@ namespace fs = std::filesystem;
 // One run of the design application: its shared state, services and windows.
 struct Sesja {
     // `przed_startem` prepares the session (its services) before the start.
-    Sesja(const fs::path& folder, support::Locale locale, const std::function<void(Sesja&)>& przed_startem = {})
+    Sesja(const fs::path& folder, support::Locale locale,
+          const std::function<void(Sesja&)>& przed_startem = {})
         : ctx{folder, services, locale} {
         app::register_windows(qv, ctx, okna);
         if (przed_startem) przed_startem(*this);
@@ -54,7 +57,7 @@ protected:
     }
 
     std::unique_ptr<Sesja> start_session(support::Locale locale = support::Locale::point(),
-                                   const std::function<void(Sesja&)>& przed_startem = {}) {
+                                         const std::function<void(Sesja&)>& przed_startem = {}) {
         return std::make_unique<Sesja>(folder_.path(), locale, przed_startem);
     }
 
@@ -70,7 +73,8 @@ protected:
     void kept_section(const std::string& kod, const std::vector<std::string>& sloty) const {
         config_line(45, kod);
         std::string out;
-        for (int i = 0; i < 16; ++i) out += (i < static_cast<int>(sloty.size()) ? sloty[static_cast<std::size_t>(i)] : "0") + "\r\n";
+        for (int i = 0; i < 16; ++i)
+            out += (i < static_cast<int>(sloty.size()) ? sloty[static_cast<std::size_t>(i)] : "0") + "\r\n";
         write_file("qvsys.we2", out);
     }
     void run_mode(int tryb) const { write_file("Kastrel.MS0", std::to_string(tryb) + "\r\n"); }
@@ -79,8 +83,10 @@ protected:
     static void choose(section::QV1& okno, std::initializer_list<const char*> sciezka) {
         for (const char* nazwa : sciezka) {
             const QString n = QString::fromUtf8(nazwa);
-            if (QMenu* m = okno.menu(n)) emit m->aboutToShow();
-            else okno.menu_item(n)->trigger();
+            if (QMenu* m = okno.menu(n))
+                emit m->aboutToShow();
+            else
+                okno.menu_item(n)->trigger();
         }
     }
     // "Konie&c" from the menu bar; whether the program ended.
@@ -104,7 +110,8 @@ protected:
 // A member record of a hand-over file: name, section values, title, buckling data, one force set
 // (N, Mx, My, Vx, Vy, Ms, P).
 inline std::string member_record(const std::string& sekcja, const std::string& sily) {
-    return "S-1\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n1\r\n" + sily + "\r\n-111\r\n";
+    return "S-1\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n1\r\n" + sily +
+           "\r\n-111\r\n";
 }
 
 }  // namespace app_testing

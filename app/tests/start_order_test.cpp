@@ -37,8 +37,8 @@ TEST_F(Kolejnosc, StateCatalogueConfigurationMainWindowTextsThenTheConfiguration
     EXPECT_TRUE(s->services.messages.empty());
     EXPECT_EQ(s->qv.Tytul_programu, "Kastrel 2007");
     EXPECT_EQ(s->qv.Ile_typow_spawanych, 15);
-    EXPECT_GT(s->qv.Poczatki_rodzin[9], 0);                         // the catalogue index
-    EXPECT_EQ(s->qv.Typ_przekroju, "dipe");                         // the configuration
+    EXPECT_GT(s->qv.Poczatki_rodzin[9], 0);  // the catalogue index
+    EXPECT_EQ(s->qv.Typ_przekroju, "dipe");  // the configuration
     EXPECT_EQ(s->qv.Tytul_projektu, "Projekt konstrukcji stalowej");
     EXPECT_EQ(s->qv.Teksty[1], "Zestawienie wyników sprawdzenia nośności");  // the texts
     EXPECT_EQ(s->qv.Teksty[54], "Strona ");
@@ -63,8 +63,12 @@ TEST_F(Kolejnosc, HandedOverMemberIsWrittenToMS3BeforeTheTextsAreRead) {
 }
 
 TEST_F(Kolejnosc, AStepThatFailsStopsBeforeTheMainWindow) {
-    struct Przypadek { const char* usun; const char* w_komunikacie; };
-    for (const Przypadek& p : {Przypadek{"Katalog.WAL", "Katalog.WAL"}, Przypadek{"Kastrel.MS0", "Kastrel.MS0"}}) {
+    struct Przypadek {
+        const char* usun;
+        const char* w_komunikacie;
+    };
+    for (const Przypadek& p :
+         {Przypadek{"Katalog.WAL", "Katalog.WAL"}, Przypadek{"Kastrel.MS0", "Kastrel.MS0"}}) {
         SCOPED_TRACE(p.usun);
         const std::string kopia = file_bytes(p.usun);
         folder_.remove(p.usun);
@@ -109,7 +113,8 @@ protected:
         choose(okno, w.menu);
         okno.Picture1_Click(w.przycisk);
         int k = 0;
-        for (const char* v : w.wymiary) okno.Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(v);
+        for (const char* v : w.wymiary)
+            okno.Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(v);
     }
 };
 
@@ -168,12 +173,14 @@ TEST_F(BezProfilu, ExitWithoutAnySectionRefusesTheSameWayEachTime) {
         SCOPED_TRACE(start);
         auto s = start_session();
         ASSERT_EQ(s->services.messages.size(), 1u);
-        EXPECT_NE(s->services.messages[0].text.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos);
+        EXPECT_NE(s->services.messages[0].text.find("Ostatni przekrój nie zostanie odtworzony."),
+                  std::string::npos);
         choose(*s->okna.QV1, kWybory[0]);
         const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2");
         EXPECT_FALSE(end_program(*s));
         ASSERT_EQ(s->services.messages.size(), 2u);
-        EXPECT_EQ(s->services.messages[1].text, "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
+        EXPECT_EQ(s->services.messages[1].text,
+                  "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
         EXPECT_TRUE(s->okna.QV1->isVisible());
         EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);
         EXPECT_EQ(file_bytes("qvsys.we2"), we2);
@@ -184,7 +191,8 @@ TEST_F(BezProfilu, ExitWithoutAnySectionRefusesTheSameWayEachTime) {
 // will work with, not over a half-filled form.
 TEST_F(BezProfilu, RestoreWarningOnceTheFormIsComplete) {
     kept_section("w2dt", {"3", "3", "0", "0", "0"});
-    config_line(46, "-12550         4             325           0            -1235");  // N, Mx, My, Vx, Vy × 100
+    config_line(46,
+                "-12550         4             325           0            -1235");  // N, Mx, My, Vx, Vy × 100
     config_line(49, " 1");
     struct Formularz {
         std::string N, Vy, stal;

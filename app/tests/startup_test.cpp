@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "app/tests/program_session.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace {
 
@@ -155,9 +155,9 @@ TEST_P(StartRury, TubeShowsItsDimensions) {
     EXPECT_FALSE(okno.Text1[2]->isVisible());
     EXPECT_TRUE(okno.Picture2->isVisible());
     EXPECT_TRUE(okno.ChkSpawal->isVisible());
-    EXPECT_EQ(okno.CmbStal->count(), 15);  // with the pipe steels
+    EXPECT_EQ(okno.CmbStal->count(), 15);        // with the pipe steels
     EXPECT_EQ(okno.CmbStal->currentIndex(), 1);  // the kept grade, not R35
-    EXPECT_FALSE(okno.optOslot->isEnabled());  // no hole check for a tube
+    EXPECT_FALSE(okno.optOslot->isEnabled());    // no hole check for a tube
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartRury, ::testing::ValuesIn(kRury),
@@ -201,7 +201,7 @@ TEST_F(Start, WeldedSectionIsRestoredAndDrawn) {
         EXPECT_EQ(okno.Text1[k]->text(), oczekiwane[k][1]);
     }
     EXPECT_TRUE(okno.ChkSpawal->isChecked());
-    EXPECT_TRUE(okno.chkZebra->isChecked());   // long ribs kept
+    EXPECT_TRUE(okno.chkZebra->isChecked());  // long ribs kept
     EXPECT_FALSE(okno.ChkZebrak->isChecked());
     EXPECT_EQ(okno.Text1[7]->text(), "120.0");
     EXPECT_EQ(okno.HelpContextID(), 1200);
@@ -209,7 +209,8 @@ TEST_F(Start, WeldedSectionIsRestoredAndDrawn) {
     const QImage rysunek = okno.Picture3->image();
     bool narysowany = false;
     for (int y = 0; y < rysunek.height() && !narysowany; ++y)
-        for (int x = 0; x < rysunek.width() && !narysowany; ++x) narysowany = rysunek.pixel(x, y) != 0xFFFFFFFF;
+        for (int x = 0; x < rysunek.width() && !narysowany; ++x)
+            narysowany = rysunek.pixel(x, y) != 0xFFFFFFFF;
     EXPECT_TRUE(narysowany);
     screenshot(okno, "qv1_restored_dtss.png");
 }
@@ -242,8 +243,10 @@ TEST_P(StartNieudany, StartsWithoutASectionAndOneMessage) {
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     ASSERT_EQ(s->services.messages.size(), 1u);
-    EXPECT_NE(s->services.messages[0].text.find(c.w_komunikacie), std::string::npos) << s->services.messages[0].text;
-    EXPECT_NE(s->services.messages[0].text.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos);
+    EXPECT_NE(s->services.messages[0].text.find(c.w_komunikacie), std::string::npos)
+        << s->services.messages[0].text;
+    EXPECT_NE(s->services.messages[0].text.find("Ostatni przekrój nie zostanie odtworzony."),
+              std::string::npos);
     section::QV1& okno = *s->okna.QV1;
     EXPECT_TRUE(okno.isVisible());
     EXPECT_TRUE(s->qv.Typ_przekroju.empty());

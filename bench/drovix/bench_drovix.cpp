@@ -28,7 +28,8 @@ public:
         fs::create_directories(path_);
         QImage sketch(600, 200, QImage::Format_RGB32);
         sketch.fill(Qt::white);
-        for (int x = 0; x < 600; ++x) sketch.setPixel(x, 100 + static_cast<int>(60 * std::sin(x / 40.0)), qRgb(0, 0, 255));
+        for (int x = 0; x < 600; ++x)
+            sketch.setPixel(x, 100 + static_cast<int>(60 * std::sin(x / 40.0)), qRgb(0, 0, 255));
         sketch.save(QString::fromStdString((path_ / "belka1.bmp").string()), "BMP");
     }
     ~BenchFolder() {
@@ -45,17 +46,19 @@ std::string ten_pages() {
     std::ostringstream out;
     for (int page = 0; page < 10; ++page) {
         if (page > 0) out << "10\r\n";
-        out << "3,0,5,1,,5,1,0,0,0,0,700,5\r\nBelka jednoprzęsłowa - wykres momentów, strona " << page + 1 << "\r\n";
+        out << "3,0,5,1,,5,1,0,0,0,0,700,5\r\nBelka jednoprzęsłowa - wykres momentów, strona " << page + 1
+            << "\r\n";
         out << "5,0,15,170,60\r\nbelka1.bmp\r\n";
         out << "1,0,120,0,1\r\n1,170,120,1,1\r\n";
         for (int i = 0; i <= 750; ++i) {
             const double x = 170.0 * i / 750;
-            out << "1," << x << "," << 120 + 40 * std::sin(3.14159 * i / 750) << "," << (i == 0 ? 0 : 1) << ",4\r\n";
+            out << "1," << x << "," << 120 + 40 * std::sin(3.14159 * i / 750) << "," << (i == 0 ? 0 : 1)
+                << ",4\r\n";
         }
         out << "2,4,3\r\n0,80\r\n170,80\r\n170,170\r\n0,170\r\n";
         for (int row = 0; row < 20; ++row)
-            out << "3,0," << 180 + 4 * row << ",1,,3,1,0,0,0,0,400,1\r\nM(x=" << row * 0.25 << " m) = " << row * 12.5
-                << " kNm  ąćęłńóśźż\r\n";
+            out << "3,0," << 180 + 4 * row << ",1,,3,1,0,0,0,0,400,1\r\nM(x=" << row * 0.25
+                << " m) = " << row * 12.5 << " kNm  ąćęłńóśźż\r\n";
     }
     return out.str();
 }
@@ -66,7 +69,8 @@ long peak_rss_kb() {
     return usage.ru_maxrss;
 }
 
-void render(benchmark::State& state, renderer::Output& output, const BenchFolder& folder, const std::string& plot) {
+void render(benchmark::State& state, renderer::Output& output, const BenchFolder& folder,
+            const std::string& plot) {
     renderer::RenderSettings s;
     s.margins = {0.85, 0.5, 1.0};
     s.working_dir = folder.path();

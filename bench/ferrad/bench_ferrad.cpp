@@ -1,7 +1,6 @@
 // Ferrad timed on a rolled I section and on a member of two channels: its `run` in process,
 // and the program started and waited for as the design application does.
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +17,8 @@ extern char** environ;
 namespace {
 
 const char* kIpeWeb = "1\r\n1\r\n3\r\n2\r\n";
-const char* kTwoChannelsWeb = "3\r\n5\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n10\r\n1\r\n500\r\n0\r\n0\r\n2\r\n1\r\n";
+const char* kTwoChannelsWeb =
+    "3\r\n5\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n10\r\n1\r\n500\r\n0\r\n0\r\n2\r\n1\r\n";
 
 // A program folder with the fixture catalogues and one qvsys.web, removed at the end.
 class BenchFolder {

@@ -170,7 +170,8 @@ std::optional<GirderInertia> girder_inertia(EngineRun& run, const GirderRequest&
 }  // namespace
 
 ResultFile ryg_file(const GirderInertia& g) {
-    return ResultFile(exchange::kGirderInertiaFile, exchange::write_girder_inertia_file({g.Ix_cm4, g.Iy_cm4}));
+    return ResultFile(exchange::kGirderInertiaFile,
+                      exchange::write_girder_inertia_file({g.Ix_cm4, g.Iy_cm4}));
 }
 
 void work(EngineRun& run) {
@@ -181,7 +182,8 @@ void work(EngineRun& run) {
     // Walls that overlap give no girder at all: refused like a dimension out of range.
     if (const auto shape = welded_shape(request)) {
         if (const auto overlap = welded_overlap(*shape, request.dims)) {
-            run.fail(refusal_text(Engine::Bolvan, exchange::kGirderFile.engines, *overlap, RefusalKind::dimension));
+            run.fail(refusal_text(Engine::Bolvan, exchange::kGirderFile.engines, *overlap,
+                                  RefusalKind::dimension));
             return;
         }
     }

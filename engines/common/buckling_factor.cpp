@@ -7,9 +7,11 @@ namespace engines {
 
 int effective_buckling_curve(const BucklingCurveSection& s) {
     int curve = std::clamp(s.curve, 1, 3);
-    const bool welded_with_residual_stresses = s.section_kind == 2 && (s.shape_class == 2 || s.shape_class == 4);
+    const bool welded_with_residual_stresses =
+        s.section_kind == 2 && (s.shape_class == 2 || s.shape_class == 4);
     // A missing flange width (0 or less) raises nothing.
-    const bool squat_rolled_i = s.section_kind == 1 && s.family == 1 && s.bf_cm > 0.0 && s.h_cm / s.bf_cm <= 1.2;
+    const bool squat_rolled_i =
+        s.section_kind == 1 && s.family == 1 && s.bf_cm > 0.0 && s.h_cm / s.bf_cm <= 1.2;
     if (welded_with_residual_stresses) ++curve;
     if (squat_rolled_i) ++curve;
     return std::min(curve, 3);

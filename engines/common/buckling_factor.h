@@ -8,12 +8,12 @@ namespace engines {
 
 // What the factor needs of the section besides the relative slenderness.
 struct BucklingCurveSection {
-    int curve = 1;          // buckling curve from the flags: 1 a, 2 b, 3 c
-    int section_kind = 1;   // flag 1: 1 rolled section from a catalogue, 2 any other shape
-    int shape_class = 1;    // flag 3: 2 and 4 are welded shapes with residual stresses
-    int family = 0;         // flag 17: 1 I section
-    double h_cm = 0.0;      // height (qvsys.par h)
-    double bf_cm = 0.0;     // flange width (qvsys.par bf)
+    int curve = 1;         // buckling curve from the flags: 1 a, 2 b, 3 c
+    int section_kind = 1;  // flag 1: 1 rolled section from a catalogue, 2 any other shape
+    int shape_class = 1;   // flag 3: 2 and 4 are welded shapes with residual stresses
+    int family = 0;        // flag 17: 1 I section
+    double h_cm = 0.0;     // height (qvsys.par h)
+    double bf_cm = 0.0;    // flange width (qvsys.par bf)
 };
 
 // The curve actually used: one lower (a→b, b→c) for a welded shape (flag 1 = 2) of shape class

@@ -164,12 +164,19 @@ void check_unequal_angle(RowCheck& c) {
 
 }  // namespace
 
-std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row, int line) {
+std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row,
+                                                       int line) {
     RowCheck c(row, line);
     switch (family.group) {
-        case ProfileGroup::I: check_flanged(c, false); break;
-        case ProfileGroup::Channel: check_flanged(c, true); break;
-        case ProfileGroup::Tee: check_tee(c); break;
+        case ProfileGroup::I:
+            check_flanged(c, false);
+            break;
+        case ProfileGroup::Channel:
+            check_flanged(c, true);
+            break;
+        case ProfileGroup::Tee:
+            check_tee(c);
+            break;
         case ProfileGroup::Angle:
             if (family.family == 1) {
                 check_equal_angle(c);
@@ -205,7 +212,8 @@ CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t recor
     return row;
 }
 
-std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family, std::int64_t record) {
+std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family,
+                                                  std::int64_t record) {
     auto file = run.open(family.file);
     if (!file) return std::nullopt;
     CatalogueRow row = read_catalogue_row(*file, family.numbers, record);

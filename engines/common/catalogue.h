@@ -23,11 +23,11 @@ enum class ProfileGroup { I = 1, Channel = 2, Tee = 3, Angle = 4 };
 
 struct CatalogueFamily {
     ProfileGroup group;
-    int family;                // number within the group
-    std::string_view file;     // bare upper-case name, "DIPE.WAL"
-    int numbers;               // numbers on a row
-    std::string_view prefix;   // put before the designation
-    int family_code;           // flag 2 of the section flags (0: the group template's own)
+    int family;               // number within the group
+    std::string_view file;    // bare upper-case name, "DIPE.WAL"
+    int numbers;              // numbers on a row
+    std::string_view prefix;  // put before the designation
+    int family_code;          // flag 2 of the section flags (0: the group template's own)
 };
 
 // The family of a group, or nothing for a number outside the group's range.
@@ -53,12 +53,14 @@ CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t recor
 // centroid or shear centre outside the profile, an area that is not positive or larger than the
 // outline's rectangle, second moments and IT that are not positive or larger than the whole area
 // at the outline's edge gives (IT at most the polar moment), a negative warping constant.
-std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row, int line);
+std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row,
+                                                       int line);
 
 // Opens the family's file in the run's folder and reads the record, prefix in front of the
 // designation. Nothing when the file cannot be opened, a number cannot be read or the row is
 // refused (the run's status then says which file, and for a refused row the column, value and
 // line: "28 NIEDOPUSZCZALNA WARTOSC Iy=-1362.8 W PLIKU DHEB.WAL (WIERSZ 11) W FERRAD.EXE!").
-std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family, std::int64_t record);
+std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family,
+                                                  std::int64_t record);
 
 }  // namespace engines

@@ -7,7 +7,9 @@
 
 namespace engines {
 
-InputBytes EngineRun::read_file(std::string_view name) const { return read_input_file(support::resolve(folder_, name)); }
+InputBytes EngineRun::read_file(std::string_view name) const {
+    return read_input_file(support::resolve(folder_, name));
+}
 
 void EngineRun::fail_open(std::string_view name, const InputBytes& in) {
     if (in.outcome == InputBytes::Outcome::too_large) {
@@ -56,14 +58,15 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
     return true;
 }
 
-double EngineRun::result(const std::optional<double>& value, std::string_view quantity, const exchange::FileName& file,
-                         Engine producer) {
+double EngineRun::result(const std::optional<double>& value, std::string_view quantity,
+                         const exchange::FileName& file, Engine producer) {
     if (value && !exchange::is_not_computed(*value)) return *value;
     if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
     return 0.0;
 }
 
-double EngineRun::result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer) {
+double EngineRun::result(double value, std::string_view quantity, const exchange::FileName& file,
+                         Engine producer) {
     if (value < exchange::kNotComputedFrom) return value;
     if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
     return 0.0;
@@ -84,7 +87,8 @@ bool EngineRun::write_status_file() const {
                                           exchange::write_status_file(status_));
 }
 
-void run_engine(const std::filesystem::path& folder, Engine engine, const std::function<void(EngineRun&)>& work) noexcept {
+void run_engine(const std::filesystem::path& folder, Engine engine,
+                const std::function<void(EngineRun&)>& work) noexcept {
     try {
         EngineRun run(folder, engine);
         try {

@@ -93,8 +93,8 @@ public:
     // from 1e8 up, as those files are read) the run fails with "29 BRAK WYNIKU <quantity> W PLIKU
     // <file> W <ENGINE>.EXE - NAJPIERW URUCHOM <PRODUCER>.EXE!" (unless it failed before: the
     // first failure stays) and 0 is returned.
-    double result(const std::optional<double>& value, std::string_view quantity, const exchange::FileName& file,
-                  Engine producer);
+    double result(const std::optional<double>& value, std::string_view quantity,
+                  const exchange::FileName& file, Engine producer);
     double result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer);
 
     // Reads qvsys.kom into the status (step 2 of the run). Used by `run_engine`.
@@ -159,6 +159,7 @@ auto read_input(EngineRun& run, const exchange::FileName& file, Reader reader, A
 }
 
 // The whole run of an engine in `folder`; see the overview above. Never throws.
-void run_engine(const std::filesystem::path& folder, Engine engine, const std::function<void(EngineRun&)>& work) noexcept;
+void run_engine(const std::filesystem::path& folder, Engine engine,
+                const std::function<void(EngineRun&)>& work) noexcept;
 
 }  // namespace engines

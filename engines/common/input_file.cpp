@@ -35,8 +35,8 @@ void InputFile::refuse(const exchange::Refusal& refusal, RefusalKind kind) {
     status_->status = refusal_text(engine_, name_, refusal, kind);
 }
 
-double InputFile::within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity, int line,
-                         RefusalKind kind) {
+double InputFile::within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
+                         int line, RefusalKind kind) {
     if (value.unreadable) {
         fail_real();
         return value.value;
@@ -55,8 +55,10 @@ double InputFile::dimension(const exchange::Real& value, std::string_view quanti
 
 void InputFile::fail(const std::vector<exchange::Unreadable>& unreadable) {
     if (unreadable.empty()) return;
-    if (unreadable.back().kind == exchange::NumberKind::real) fail_real();
-    else fail_byte();
+    if (unreadable.back().kind == exchange::NumberKind::real)
+        fail_real();
+    else
+        fail_byte();
 }
 
 }  // namespace engines

@@ -52,8 +52,8 @@ public:
     void fail(const std::vector<exchange::Unreadable>& unreadable);
     // A real that must lie in `range`, taken from line `line`: the value, or 0 with the reader's
     // failure when it did not read, or with the refusal (`kind`) naming it when out of range.
-    double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity, int line,
-                  RefusalKind kind = RefusalKind::value);
+    double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
+                  int line, RefusalKind kind = RefusalKind::value);
     // A section dimension (0.1 mm to 100 m; `or_none` admits 0): `within` with the dimension text.
     double dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none = false);
     // Sets the refusal text of a value of this file.
@@ -65,7 +65,7 @@ public:
     void fail_byte();
 
 private:
-    std::unique_ptr<const std::string> bytes_;  // stays in place when the reader moves
+    std::unique_ptr<const std::string> bytes_;    // stays in place when the reader moves
     std::unique_ptr<const exchange::Text> text_;  // over *bytes_
     Engine engine_;
     std::string name_;
@@ -77,7 +77,8 @@ template <class Record>
 class Input {
 public:
     Input() = default;
-    Input(InputFile file, Record record) : file_(std::make_unique<InputFile>(std::move(file))), record_(std::move(record)) {}
+    Input(InputFile file, Record record)
+        : file_(std::make_unique<InputFile>(std::move(file))), record_(std::move(record)) {}
 
     explicit operator bool() const { return file_ != nullptr; }
     const Record& operator*() const { return record_; }
@@ -87,8 +88,8 @@ public:
     double real(const exchange::Real& value) { return file_->real(value); }
     std::uint8_t byte(const exchange::Whole& value) { return file_->byte(value); }
     std::int64_t integer(const exchange::Whole& value) { return file_->integer(value); }
-    double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity, int line,
-                  RefusalKind kind = RefusalKind::value) {
+    double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
+                  int line, RefusalKind kind = RefusalKind::value) {
         return file_->within(value, range, quantity, line, kind);
     }
     double dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none = false) {

@@ -15,13 +15,17 @@ using exchange::kNotComputed;
 
 class ResultFile {
 public:
-    ResultFile(std::string name, exchange::TextWriter text) : name_(std::move(name)), text_(std::move(text)) {}
-    ResultFile(const exchange::FileName& name, exchange::TextWriter text) : ResultFile(std::string(name.engines), std::move(text)) {}
+    ResultFile(std::string name, exchange::TextWriter text)
+        : name_(std::move(name)), text_(std::move(text)) {}
+    ResultFile(const exchange::FileName& name, exchange::TextWriter text)
+        : ResultFile(std::string(name.engines), std::move(text)) {}
 
     const std::string& name() const { return name_; }
     const std::string& bytes() const { return text_.bytes(); }
     const std::optional<std::string>& non_finite_quantity() const { return text_.non_finite_quantity(); }
-    const std::optional<std::pair<std::string, double>>& negative_quantity() const { return text_.negative_quantity(); }
+    const std::optional<std::pair<std::string, double>>& negative_quantity() const {
+        return text_.negative_quantity();
+    }
 
 private:
     std::string name_;

@@ -50,7 +50,8 @@ double dimensions_from_catalogue(const CatalogueRow& row, SectionState& s) {
 // inscribed at the corner.
 double angle_corner_torsion(double t, double r) {
     const double ratio = r / t;
-    const double D = ratio < 1.0 ? 0.568 * (std::sqrt(ratio) + 1.65) * t : 0.755 * (std::sqrt(ratio) + 1.0) * t;
+    const double D =
+        ratio < 1.0 ? 0.568 * (std::sqrt(ratio) + 1.65) * t : 0.755 * (std::sqrt(ratio) + 1.0) * t;
     const double k = 0.076 * ratio + 0.07;
     return std::pow(D, 4) * k;
 }
@@ -67,7 +68,8 @@ void angle_dimensions(SectionState& s, double h, double bf, double r, double A) 
 
 }  // namespace
 
-double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a, double b) {
+double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a,
+                           double b) {
     const double below_flange = a * b + (h - tf - a) * tw;
     if (below_flange < A / 2) {
         // The plastic neutral axis lies in the flange, z from its outer face.
@@ -112,8 +114,9 @@ void rolled_i_section(const CatalogueRow& row, SectionState& s) {
     const double d = r * std::cos(alpha) + t1;
     const double yf = (h - tf) / 2;
     const double yw = h / 2 - d;
-    s.walls = {make_wall(-c, yf, -a, yf, tf, 2), make_wall(c, yf, a, yf, tf, 2), make_wall(0, yw, 0, -yw, tw, 1, 1),
-               make_wall(-c, -yf, -a, -yf, tf, 2), make_wall(c, -yf, a, -yf, tf, 2)};
+    s.walls = {make_wall(-c, yf, -a, yf, tf, 2), make_wall(c, yf, a, yf, tf, 2),
+               make_wall(0, yw, 0, -yw, tw, 1, 1), make_wall(-c, -yf, -a, -yf, tf, 2),
+               make_wall(c, -yf, a, -yf, tf, 2)};
 }
 
 void rolled_channel(const CatalogueRow& row, SectionState& s) {
@@ -154,11 +157,13 @@ void rolled_channel(const CatalogueRow& row, SectionState& s) {
     // the outer face of the web.
     if (2 * tf * (bf - tw) >= A / 2) {
         const double z = (bf * tf - A / 4) / tf;
-        p.alfapx = ((bf - z) * (bf - z) * tf + tw * h * (z - tw / 2) + (z - tw) * (z - tw) * tf + Wx) / (2 * Wx);
+        p.alfapx =
+            ((bf - z) * (bf - z) * tf + tw * h * (z - tw / 2) + (z - tw) * (z - tw) * tf + Wx) / (2 * Wx);
     } else {
         const double z = (h * tw + 2 * tf * (bf - tw) - A / 2) / h;
-        p.alfapx = ((tw - z) * (tw - z) * h / 2 + 2 * (bf - tw) * (bf / 2 + tw / 2 - z) * tf + z * z * h / 2 + Wx) /
-                   (2 * Wx);
+        p.alfapx =
+            ((tw - z) * (tw - z) * h / 2 + 2 * (bf - tw) * (bf / 2 + tw / 2 - z) * tf + z * z * h / 2 + Wx) /
+            (2 * Wx);
     }
     p.alfapy = 1.0;
 }
@@ -197,7 +202,8 @@ void rolled_tee(const CatalogueRow& row, SectionState& s) {
                                std::tan(aw) * ((h / 2 - tf) - r * (std::cos(af) - std::sin(aw)))) /
                                   (1 - std::tan(af) * std::tan(aw));
     const double d = tf + std::tan(af) * (bf / 4 - c) + r * (std::cos(af) - std::sin(aw));
-    s.walls = {make_wall(-c, ys, -bf / 2, ys, tf, 2), make_wall(c, ys, bf / 2, ys, tf, 2), make_wall(0, e - d, 0, e - h, tw, 2)};
+    s.walls = {make_wall(-c, ys, -bf / 2, ys, tf, 2), make_wall(c, ys, bf / 2, ys, tf, 2),
+               make_wall(0, e - d, 0, e - h, tw, 2)};
 
     p.alfapx = tee_plastic_reserve(h, tf, tw, bf, A, Wx, 0, 0);
 }
@@ -284,8 +290,8 @@ void apply_family(const CatalogueFamily& family, std::int64_t record, Engine eng
 }
 
 std::string unknown_family_text(Engine engine, int group, int family) {
-    return "22 NIEZNANA RODZINA PROFILI " + std::to_string(family) + " W GRUPIE " + std::to_string(group) + " W " +
-           std::string(engine_exe_name(engine)) + "!";
+    return "22 NIEZNANA RODZINA PROFILI " + std::to_string(family) + " W GRUPIE " + std::to_string(group) +
+           " W " + std::string(engine_exe_name(engine)) + "!";
 }
 
 bool rolled_section(EngineRun& run, int group, int family, std::int64_t record, SectionState& s) {
@@ -299,9 +305,15 @@ bool rolled_section(EngineRun& run, int group, int family, std::int64_t record, 
     s.title = row->designation;
     apply_family(*f, record, run.engine(), s);
     switch (f->group) {
-        case ProfileGroup::I: rolled_i_section(*row, s); break;
-        case ProfileGroup::Channel: rolled_channel(*row, s); break;
-        case ProfileGroup::Tee: rolled_tee(*row, s); break;
+        case ProfileGroup::I:
+            rolled_i_section(*row, s);
+            break;
+        case ProfileGroup::Channel:
+            rolled_channel(*row, s);
+            break;
+        case ProfileGroup::Tee:
+            rolled_tee(*row, s);
+            break;
         case ProfileGroup::Angle:
             if (f->family == 1) {
                 rolled_equal_angle(*row, run.engine(), s);

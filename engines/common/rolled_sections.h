@@ -34,14 +34,15 @@ struct SectionState {
     SectionProperties properties;
     SectionFlags flags;
     std::vector<Wall> walls;
-    double r = 0;           // root fillet radius of the rolled profile
-    double channel_e = 0;   // channel: outer face of the web to the centroid
+    double r = 0;          // root fillet radius of the rolled profile
+    double channel_e = 0;  // channel: outer face of the web to the centroid
     AngleLegs angle;
 };
 
 // Plastic reserve factor about x of a flanged section whose stem ends in a plate a x b
 // (a = b = 0 for a plain tee): h, tf, tw, bf, A, Wx of the section.
-double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a, double b);
+double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a,
+                           double b);
 
 // Property routines over a catalogue row (columns as the catalogue layouts number them).
 void rolled_i_section(const CatalogueRow& row, SectionState& s);

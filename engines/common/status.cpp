@@ -14,9 +14,15 @@ struct EngineNames {
 };
 
 constexpr std::array<EngineNames, 10> kNames{{
-    {"Ferrad", "FERRAD.EXE"}, {"Bolvan", "BOLVAN.EXE"}, {"Tessin", "TESSIN.EXE"},
-    {"Quorat", "QUORAT.EXE"}, {"Lumbra", "LUMBRA.EXE"}, {"Varnok", "VARNOK.EXE"},
-    {"Zelmor", "ZELMOR.EXE"}, {"Pirvex", "PIRVEX.EXE"}, {"Sendal", "SENDAL.EXE"},
+    {"Ferrad", "FERRAD.EXE"},
+    {"Bolvan", "BOLVAN.EXE"},
+    {"Tessin", "TESSIN.EXE"},
+    {"Quorat", "QUORAT.EXE"},
+    {"Lumbra", "LUMBRA.EXE"},
+    {"Varnok", "VARNOK.EXE"},
+    {"Zelmor", "ZELMOR.EXE"},
+    {"Pirvex", "PIRVEX.EXE"},
+    {"Sendal", "SENDAL.EXE"},
     {"Morgat", "MORGAT.EXE"},
 }};
 
@@ -41,15 +47,19 @@ std::string open_failure_text(std::string_view file_name) {
 }
 
 std::string real_failure_text(Engine engine, std::string_view file_name) {
-    if (uses_short_reader_texts(engine)) return with_file("13 BLAD ODCZYTU LICZBY  typu real w pliku ", file_name);
-    return with_file("13 BLAD CZYTANIA LICZBY typu real W " + std::string(engine_exe_name(engine)) + " w pliku ",
-                     file_name);
+    if (uses_short_reader_texts(engine))
+        return with_file("13 BLAD ODCZYTU LICZBY  typu real w pliku ", file_name);
+    return with_file(
+        "13 BLAD CZYTANIA LICZBY typu real W " + std::string(engine_exe_name(engine)) + " w pliku ",
+        file_name);
 }
 
 std::string byte_failure_text(Engine engine, std::string_view file_name) {
-    if (uses_short_reader_texts(engine)) return with_file("11 BLAD ODCZYTU LICZBY typu byte  w pliku ", file_name);
-    return with_file("11 BLAD CZYTANIA LICZBY typu byte W " + std::string(engine_exe_name(engine)) + " w pliku ",
-                     file_name);
+    if (uses_short_reader_texts(engine))
+        return with_file("11 BLAD ODCZYTU LICZBY typu byte  w pliku ", file_name);
+    return with_file(
+        "11 BLAD CZYTANIA LICZBY typu byte W " + std::string(engine_exe_name(engine)) + " w pliku ",
+        file_name);
 }
 
 std::string write_failure_text(std::string_view file_name) {
@@ -57,7 +67,8 @@ std::string write_failure_text(std::string_view file_name) {
 }
 
 std::string non_finite_text(Engine engine, std::string_view quantity) {
-    return "20 NIEOKRESLONA WARTOSC " + std::string(quantity) + " W " + std::string(engine_exe_name(engine)) + "!";
+    return "20 NIEOKRESLONA WARTOSC " + std::string(quantity) + " W " + std::string(engine_exe_name(engine)) +
+           "!";
 }
 
 std::string internal_failure_text(Engine engine) {
@@ -65,18 +76,26 @@ std::string internal_failure_text(Engine engine) {
 }
 
 std::string too_large_text(std::string_view file_name, std::uintmax_t size, std::uintmax_t limit) {
-    return "27 ZA DUZY PLIK DANYCH " + std::string(file_name) + ": " + std::to_string(size) + " BAJTOW (NAJWIECEJ " +
-           std::to_string(limit) + ")!";
+    return "27 ZA DUZY PLIK DANYCH " + std::string(file_name) + ": " + std::to_string(size) +
+           " BAJTOW (NAJWIECEJ " + std::to_string(limit) + ")!";
 }
 
-std::string refusal_text(Engine engine, std::string_view file_name, const exchange::Refusal& refusal, RefusalKind kind) {
+std::string refusal_text(Engine engine, std::string_view file_name, const exchange::Refusal& refusal,
+                         RefusalKind kind) {
     std::string text;
     switch (kind) {
-        case RefusalKind::dimension: text = "26 NIEPOPRAWNY WYMIAR PRZEKROJU "; break;
-        case RefusalKind::buckling_data: text = "23 NIEPOPRAWNE DANE WYBOCZENIA "; break;
-        case RefusalKind::value: text = "28 NIEDOPUSZCZALNA WARTOSC "; break;
+        case RefusalKind::dimension:
+            text = "26 NIEPOPRAWNY WYMIAR PRZEKROJU ";
+            break;
+        case RefusalKind::buckling_data:
+            text = "23 NIEPOPRAWNE DANE WYBOCZENIA ";
+            break;
+        case RefusalKind::value:
+            text = "28 NIEDOPUSZCZALNA WARTOSC ";
+            break;
     }
-    text += refusal.quantity + "=" + exchange::refused_value_text(refusal.value) + " W PLIKU " + std::string(file_name);
+    text += refusal.quantity + "=" + exchange::refused_value_text(refusal.value) + " W PLIKU " +
+            std::string(file_name);
     if (refusal.line > 0) text += " (WIERSZ " + std::to_string(refusal.line) + ")";
     // The buckling data texts have always named only the file.
     if (kind != RefusalKind::buckling_data) text += " W " + std::string(engine_exe_name(engine));
@@ -87,14 +106,16 @@ RefusalKind refusal_kind_of(std::string_view file_name) {
     return file_name == exchange::kBucklingFile.engines ? RefusalKind::buckling_data : RefusalKind::value;
 }
 
-std::string missing_result_text(Engine engine, std::string_view quantity, std::string_view file_name, Engine producer) {
+std::string missing_result_text(Engine engine, std::string_view quantity, std::string_view file_name,
+                                Engine producer) {
     return "29 BRAK WYNIKU " + std::string(quantity) + " W PLIKU " + std::string(file_name) + " W " +
-           std::string(engine_exe_name(engine)) + " - NAJPIERW URUCHOM " + std::string(engine_exe_name(producer)) + "!";
+           std::string(engine_exe_name(engine)) + " - NAJPIERW URUCHOM " +
+           std::string(engine_exe_name(producer)) + "!";
 }
 
 std::string negative_result_text(Engine engine, std::string_view quantity, double value) {
-    return "30 UJEMNA WARTOSC WYNIKU " + std::string(quantity) + "=" + exchange::refused_value_text(value) + " W " +
-           std::string(engine_exe_name(engine)) + "!";
+    return "30 UJEMNA WARTOSC WYNIKU " + std::string(quantity) + "=" + exchange::refused_value_text(value) +
+           " W " + std::string(engine_exe_name(engine)) + "!";
 }
 
 }  // namespace engines

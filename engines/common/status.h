@@ -51,13 +51,15 @@ enum class RefusalKind {
 // "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw=-0.5 W PLIKU qvsys.WEB (WIERSZ 6) W FERRAD.EXE!",
 // "23 NIEPOPRAWNE DANE WYBOCZENIA I=-1943 W PLIKU qvsys.SLU (WIERSZ 4)!",
 // "28 NIEDOPUSZCZALNA WARTOSC Iy=-1362.8 W PLIKU DHEB.WAL (WIERSZ 12) W FERRAD.EXE!".
-std::string refusal_text(Engine engine, std::string_view file_name, const exchange::Refusal& refusal, RefusalKind kind);
+std::string refusal_text(Engine engine, std::string_view file_name, const exchange::Refusal& refusal,
+                         RefusalKind kind);
 // The kind of refusal of a file's own check (exchange/*.h `refusal`).
 RefusalKind refusal_kind_of(std::string_view file_name);
 
 // A result of an earlier engine that is needed as a number and was not computed:
 // "29 BRAK WYNIKU MRy W PLIKU qvsys.STM W PIRVEX.EXE - NAJPIERW URUCHOM VARNOK.EXE!".
-std::string missing_result_text(Engine engine, std::string_view quantity, std::string_view file_name, Engine producer);
+std::string missing_result_text(Engine engine, std::string_view quantity, std::string_view file_name,
+                                Engine producer);
 
 // A result that cannot be negative came out negative (input values that no real member has
 // together): "30 UJEMNA WARTOSC WYNIKU Ix=-3.25 W FERRAD.EXE!".

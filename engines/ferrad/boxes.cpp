@@ -16,7 +16,8 @@ constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3
 // bf x tf, webs tw at b across their outer faces, corner radius r, clear web depth hx.
 // Flange plates wider than the webs' outer faces overhang them and get no walls; the extreme
 // fibre about y is the farther of the plate edges and the webs' outer faces.
-void finish_box(SectionRecord& r, double h, double bf, double tf, double tw, double b, double radius, double hx) {
+void finish_box(SectionRecord& r, double h, double bf, double tf, double tw, double b, double radius,
+                double hx) {
     r.state.flags.values = kBoxFlags;
     if (!with_welding_stresses(r.params.welded_code)) r.state.flags.set(3, 3);
     SectionProperties& s = r.state.properties;
@@ -60,7 +61,8 @@ void finish_box(SectionRecord& r, double h, double bf, double tf, double tw, dou
 ShapeFailure welded_box(EngineRun&, SectionRecord& r) {
     const SectionParameters& p = r.params;
     const double h = p.h, bf = p.bf, tf = p.tf, b = p.b, tw = p.tw;
-    if (auto failure = require_positive({{"h", h}, {"bf", bf}, {"tf", tf}, {"b", b}, {"tw", tw}})) return failure;
+    if (auto failure = require_positive({{"h", h}, {"bf", bf}, {"tf", tf}, {"b", b}, {"tw", tw}}))
+        return failure;
     const double hx = h - 2 * tf;  // clear web depth
     if (auto failure = require_positive({{"hx", hx}})) return failure;
     if (b <= 2 * tw) return invalid_dimension_text("b");  // no cell between the webs
@@ -89,7 +91,8 @@ ShapeFailure box_of_two_channels(EngineRun&, SectionRecord& r) {
     if (auto failure = require_non_negative({{"r", radius}})) return failure;
     const double bf = 2 * bf1;  // the two channel flanges end to end
     const double b = bf;
-    if (auto failure = require_positive({{"a", (b - 2 * tw - 2 * radius) / 2}, {"c", (h - 2 * tf - 2 * radius) / 2}}))
+    if (auto failure =
+            require_positive({{"a", (b - 2 * tw - 2 * radius) / 2}, {"c", (h - 2 * tf - 2 * radius) / 2}}))
         return failure;
 
     r.state.title = "Skrzynkowy z " + r.state.title;

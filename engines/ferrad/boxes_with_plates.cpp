@@ -42,12 +42,12 @@ PairGeometry pair_geometry(Pair pair, const Profile& q, double box, double b) {
     PairGeometry g{};
     switch (pair) {
         case Pair::ChannelsInward:
-            g = {"Skrzynk.[] ", box / 2 - q.e, box / 2, b > box ? b : box, box - q.tw,
-                 box / 2 - q.tw / 2, box - q.bf, box - q.tw};
+            g = {"Skrzynk.[] ", box / 2 - q.e,      box / 2,    b > box ? b : box,
+                 box - q.tw,    box / 2 - q.tw / 2, box - q.bf, box - q.tw};
             break;
         case Pair::ChannelsBackToBack:
-            g = {"Skrzynk.][ ", box / 2 + q.e, box / 2 + q.bf, b > 2 * q.bf + box ? b : 2 * q.bf + box,
-                 box + q.tw, box / 2 + q.tw / 2, box + q.bf, box + q.tw};
+            g = {"Skrzynk.][ ", box / 2 + q.e,      box / 2 + q.bf, b > 2 * q.bf + box ? b : 2 * q.bf + box,
+                 box + q.tw,    box / 2 + q.tw / 2, box + q.bf,     box + q.tw};
             break;
         case Pair::ISections:
             g = {"Skrzynk.II ", box / 2, box / 2 + q.bf / 2, box + q.bf, box, box / 2, box, box};
@@ -62,9 +62,12 @@ PairGeometry pair_geometry(Pair pair, const Profile& q, double box, double b) {
 // the plates do not cover them.
 int wall_count(Pair pair, const Profile& q, double box, double b) {
     switch (pair) {
-        case Pair::ChannelsInward: return 8;
-        case Pair::ChannelsBackToBack: return 2 * q.bf + box > b ? 8 : 4;
-        case Pair::ISections: return box + q.bf > b ? 12 : 8;
+        case Pair::ChannelsInward:
+            return 8;
+        case Pair::ChannelsBackToBack:
+            return 2 * q.bf + box > b ? 8 : 4;
+        case Pair::ISections:
+            return box + q.bf > b ? 12 : 8;
     }
     return 0;
 }
@@ -123,7 +126,8 @@ void add_outstands(std::vector<Wall>& walls, double s, double f, const Profile& 
     }
 }
 
-void add_flange_walls(std::vector<Wall>& walls, Pair pair, const Profile& q, double box, double b, int count) {
+void add_flange_walls(std::vector<Wall>& walls, Pair pair, const Profile& q, double box, double b,
+                      int count) {
     const double tw = q.tw, r = q.r, bf = q.bf;
     switch (pair) {
         case Pair::ChannelsInward: {
@@ -133,14 +137,18 @@ void add_flange_walls(std::vector<Wall>& walls, Pair pair, const Profile& q, dou
         }
         case Pair::ChannelsBackToBack: {
             const double f = box / 2 + bf;
-            if (count == 8) add_outstands(walls, std::min(std::max(b, box + 2 * tw + 2 * r) / 2, f - kLeastOutstand), f, q);
+            if (count == 8)
+                add_outstands(walls, std::min(std::max(b, box + 2 * tw + 2 * r) / 2, f - kLeastOutstand), f,
+                              q);
             break;
         }
         case Pair::ISections: {
             const double inner = box / 2 - bf / 2, outer = box / 2 + bf / 2;
-            add_outstands(walls, std::max(std::min(b, box - tw - 2 * r) / 2, inner + kLeastOutstand), inner, q);
+            add_outstands(walls, std::max(std::min(b, box - tw - 2 * r) / 2, inner + kLeastOutstand), inner,
+                          q);
             if (count == 12)
-                add_outstands(walls, std::min(std::max(b, box + tw + 2 * r) / 2, outer - kLeastOutstand), outer, q);
+                add_outstands(walls, std::min(std::max(b, box + tw + 2 * r) / 2, outer - kLeastOutstand),
+                              outer, q);
             break;
         }
     }
@@ -161,8 +169,16 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
                     channels ? Ix_profile : Iy_profile,
                     channels ? Iy_profile : Ix_profile};
     const double box = p.box, b = p.b, t = p.t;
-    if (auto failure = require_positive({{"h", q.h}, {"bf", q.bf}, {"tf", q.tf}, {"tw", q.tw}, {"A", q.A},
-                                         {"Ix", q.I_flat}, {"Iy", q.I_web}, {"box", box}, {"b", b}, {"t", t}}))
+    if (auto failure = require_positive({{"h", q.h},
+                                         {"bf", q.bf},
+                                         {"tf", q.tf},
+                                         {"tw", q.tw},
+                                         {"A", q.A},
+                                         {"Ix", q.I_flat},
+                                         {"Iy", q.I_web},
+                                         {"box", box},
+                                         {"b", b},
+                                         {"t", t}}))
         return failure;
     if (auto failure = require_non_negative({{"r", q.r}})) return failure;
     const double straight_web = (q.h - 2 * q.tf - 2 * q.r) / 2;
@@ -209,13 +225,16 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     const double yp = straight_web + q.tf + q.r + t / 2;  // cover plate mid-plane, h/2 + t/2
     const double pl = pw.p_walls;
     auto& walls = r.state.walls;
-    walls = {make_wall(-pl, yp, pl, yp, pw.tp_walls, 1, 2), make_wall(-g.xw, straight_web, -g.xw, -straight_web, q.tw, 1, 1),
-             make_wall(g.xw, straight_web, g.xw, -straight_web, q.tw, 1, 1), make_wall(-pl, -yp, pl, -yp, pw.tp_walls, 1, 2)};
+    walls = {make_wall(-pl, yp, pl, yp, pw.tp_walls, 1, 2),
+             make_wall(-g.xw, straight_web, -g.xw, -straight_web, q.tw, 1, 1),
+             make_wall(g.xw, straight_web, g.xw, -straight_web, q.tw, 1, 1),
+             make_wall(-pl, -yp, pl, -yp, pw.tp_walls, 1, 2)};
     add_flange_walls(walls, pair, q, box, b, count);
     finish_walls(r);
 
     const double bf = q.bf, tf = q.tf;
-    s.alfapx = plastic_reserve(2 * (h / 2 - tf) * (h / 2 - tf) * q.tw + b * t * (h + t) + 2 * bf * tf * (h - tf), Wx);
+    s.alfapx = plastic_reserve(
+        2 * (h / 2 - tf) * (h / 2 - tf) * q.tw + b * t * (h + t) + 2 * bf * tf * (h - tf), Wx);
     s.alfapy = plastic_reserve(b * b * t / 2 + 2 * bf * tf * g.g + (h - 2 * tf) * g.w * q.tw, Wy);
     s.box = g.box_line;
     return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "support/fixed_decimals.h"
 #include "engines/common/units.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::ferrad {
 

@@ -181,7 +181,8 @@ ShapeFailure cross_of_two_welded_i(EngineRun&, SectionRecord& r) {
     f.values = kWeldedIFlags;
     cross_flags(f);
     if (!with_welding_stresses(p.welded_code)) f.set(3, 1);
-    r.state.title = dimensions_title("Krzyzowy z dwut. h/bf/b/hf/tf/tw/tf2/tw2 = ", {h, bf, b, hf, tf, tw, tf2, tw2});
+    r.state.title =
+        dimensions_title("Krzyzowy z dwut. h/bf/b/hf/tf/tw/tf2/tw2 = ", {h, bf, b, hf, tf, tw, tf2, tw2});
 
     SectionProperties& s = r.state.properties;
     s.h = h;
@@ -210,20 +211,22 @@ ShapeFailure cross_of_two_welded_i(EngineRun&, SectionRecord& r) {
     s.Wy = 2 * Iy / depth_y;
     s.Ixw = tx * hx * hx * hx / 12;
     s.Iyw = ty * hy * hy * hy / 12;
-    s.Iomega = (tf * bf * bf * bf / 6) * (hx + tf) * (hx + tf) / 4 + (tf2 * hf * hf * hf / 6) * (hy + tf2) * (hy + tf2) / 4;
-    s.IT = (2 * bf * tf * tf * tf + 2 * hf * tf2 * tf2 * tf2 + hx * tx * tx * tx + (hy - tx) * ty * ty * ty) / 3;
+    s.Iomega = (tf * bf * bf * bf / 6) * (hx + tf) * (hx + tf) / 4 +
+               (tf2 * hf * hf * hf / 6) * (hy + tf2) * (hy + tf2) / 4;
+    s.IT =
+        (2 * bf * tf * tf * tf + 2 * hf * tf2 * tf2 * tf2 + hx * tx * tx * tx + (hy - tx) * ty * ty * ty) / 3;
     s.ys = 0.0;
     s.rx = 0.0;
 
     const double c = hx / 2 + tf / 2;  // main flanges' mid-planes
     const double e = (b - tf2) / 2;    // second flanges' mid-planes
     r.state.walls = {
-        make_wall(-tx / 2, c, -bf / 2, c, tf, 2, 0),      make_wall(tx / 2, c, bf / 2, c, tf, 2, 0),
-        make_wall(0, hx / 2, 0, ty / 2, tx, 1, 1),        make_wall(-e, ty / 2, -e, hf / 2, tf2, 2, 0),
-        make_wall(-e, -ty / 2, -e, -hf / 2, tf2, 2, 0),   make_wall(-hy / 2, 0, -tx / 2, 0, ty, 1, 2),
-        make_wall(e, ty / 2, e, hf / 2, tf2, 2, 0),       make_wall(e, -ty / 2, e, -hf / 2, tf2, 2, 0),
-        make_wall(hy / 2, 0, tx / 2, 0, ty, 1, 2),        make_wall(-tx / 2, -c, -bf / 2, -c, tf, 2, 0),
-        make_wall(tx / 2, -c, bf / 2, -c, tf, 2, 0),      make_wall(0, -hx / 2, 0, -ty / 2, tx, 1, 1)};
+        make_wall(-tx / 2, c, -bf / 2, c, tf, 2, 0),    make_wall(tx / 2, c, bf / 2, c, tf, 2, 0),
+        make_wall(0, hx / 2, 0, ty / 2, tx, 1, 1),      make_wall(-e, ty / 2, -e, hf / 2, tf2, 2, 0),
+        make_wall(-e, -ty / 2, -e, -hf / 2, tf2, 2, 0), make_wall(-hy / 2, 0, -tx / 2, 0, ty, 1, 2),
+        make_wall(e, ty / 2, e, hf / 2, tf2, 2, 0),     make_wall(e, -ty / 2, e, -hf / 2, tf2, 2, 0),
+        make_wall(hy / 2, 0, tx / 2, 0, ty, 1, 2),      make_wall(-tx / 2, -c, -bf / 2, -c, tf, 2, 0),
+        make_wall(tx / 2, -c, bf / 2, -c, tf, 2, 0),    make_wall(0, -hx / 2, 0, -ty / 2, tx, 1, 1)};
     finish_walls(r);
 
     // Each reserve factor from its own I section alone.

@@ -29,23 +29,53 @@ ShapeFailure rolled_then(EngineRun& run, SectionRecord& r, int group,
 
 ShapeFailure built_up_shape(EngineRun& run, SectionRecord& r) {
     switch (r.params.welded_code) {
-        case 1: case 21: case 22: case 26: return welded_i_section(run, r);
-        case 3: case 23: return round_tube(run, r);
-        case 4: case 24: return cross_of_two_plates(run, r);
-        case 5: case 25: return rectangular_tube(run, r);
-        case 7: case 27: return welded_box(run, r);
-        case 8: case 28: return rolled_then(run, r, 2, box_of_two_channels);
-        case 9: case 29: return rolled_then(run, r, 1, cross_of_rolled_i_and_tees);
-        case 10: case 30:
+        case 1:
+        case 21:
+        case 22:
+        case 26:
+            return welded_i_section(run, r);
+        case 3:
+        case 23:
+            return round_tube(run, r);
+        case 4:
+        case 24:
+            return cross_of_two_plates(run, r);
+        case 5:
+        case 25:
+            return rectangular_tube(run, r);
+        case 7:
+        case 27:
+            return welded_box(run, r);
+        case 8:
+        case 28:
+            return rolled_then(run, r, 2, box_of_two_channels);
+        case 9:
+        case 29:
+            return rolled_then(run, r, 1, cross_of_rolled_i_and_tees);
+        case 10:
+        case 30:
             if (auto failure = welded_i_section(run, r)) return failure;
             return cross_of_welded_i_and_tees(run, r);
-        case 11: case 31: return cross_of_two_welded_i(run, r);
-        case 12: case 32: return cross_of_two_plate_sizes(run, r);
-        case 13: case 33: case 14: case 34: return rolled_then(run, r, 2, box_of_channels_and_plates);
-        case 15: case 35: return rolled_then(run, r, 1, box_of_i_and_plates);
-        case 16: case 36: return welded_channel(run, r);
+        case 11:
+        case 31:
+            return cross_of_two_welded_i(run, r);
+        case 12:
+        case 32:
+            return cross_of_two_plate_sizes(run, r);
+        case 13:
+        case 33:
+        case 14:
+        case 34:
+            return rolled_then(run, r, 2, box_of_channels_and_plates);
+        case 15:
+        case 35:
+            return rolled_then(run, r, 1, box_of_i_and_plates);
+        case 16:
+        case 36:
+            return welded_channel(run, r);
         // Codes 2 and 6 carry no dimensions; 0, 17 to 20 and above 36 name no shape.
-        default: return unknown_welded_code_text(r.params.welded_code);
+        default:
+            return unknown_welded_code_text(r.params.welded_code);
     }
 }
 

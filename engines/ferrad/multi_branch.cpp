@@ -16,19 +16,26 @@ struct Distances {
 // design application gives the back-to-back distance of angles and the gap of channels.
 Distances branch_distances(int a, double ax_in, double ay_in, double e, const AngleLegs& L) {
     Distances d;
-    if (in(a, 1, 4) || a == 11) d.ax = ax_in;
-    else if (a == 5 || a == 6) d.ay = ay_in + 2 * e;
-    else if (a == 7 || a == 8) d.ay = ay_in - 2 * e;
+    if (in(a, 1, 4) || a == 11)
+        d.ax = ax_in;
+    else if (a == 5 || a == 6)
+        d.ay = ay_in + 2 * e;
+    else if (a == 7 || a == 8)
+        d.ay = ay_in - 2 * e;
     else if (a == 9 || a == 10) {
         // Four equal angles: both directions are measured over the backs of the legs, so both
         // lose the two centroid distances (the channel distance, 0 for angles, would leave ay
         // at the backs and overstate Ix).
         d.ax = ax_in - 2 * L.e1;
         d.ay = ay_in - 2 * L.e1;
-    } else if (a == 13 || a == 14 || a == 17 || a == 18) d.ax = ax_in - 2 * L.e1;
-    else if (a == 15 || a == 16) d.ax = ax_in - 2 * L.e2;
-    else if (a == 19 || a == 20 || a == 23 || a == 24) d.ax = ax_in + 2 * L.e1;
-    else if (a == 21 || a == 22) d.ax = ax_in + 2 * L.e2;
+    } else if (a == 13 || a == 14 || a == 17 || a == 18)
+        d.ax = ax_in - 2 * L.e1;
+    else if (a == 15 || a == 16)
+        d.ax = ax_in - 2 * L.e2;
+    else if (a == 19 || a == 20 || a == 23 || a == 24)
+        d.ax = ax_in + 2 * L.e1;
+    else if (a == 21 || a == 22)
+        d.ax = ax_in + 2 * L.e2;
     else if (in(a, 25, 28)) {
         d.ax = ax_in;
         d.ay = ay_in;
@@ -57,9 +64,12 @@ void compute_totals(SectionRecord& r) {
     t.ax_cm = ax;
     t.ay_cm = ay;
     // Area of all branches.
-    if (a == 1 || a == 2 || a == 11) t.A_w = 3 * A;
-    else if (a == 9 || a == 10 || in(a, 25, 28)) t.A_w = 4 * A;
-    else t.A_w = 2 * A;
+    if (a == 1 || a == 2 || a == 11)
+        t.A_w = 3 * A;
+    else if (a == 9 || a == 10 || in(a, 25, 28))
+        t.A_w = 4 * A;
+    else
+        t.A_w = 2 * A;
 
     double Ix_w = kNotComputed, Wx_w = kNotComputed, Iy_w = kNotComputed, Wy_w = kNotComputed;
     if (a == 9 || a == 10) {
@@ -100,10 +110,14 @@ void compute_totals(SectionRecord& r) {
         const bool legs_one = a == 17 || a == 18 || a == 23 || a == 24;  // second leg along x
         if (S2) {
             Iy_w += legs_one ? 2 * L.I1 : 2 * L.I2;
-            if (in(a, 13, 16)) Wy_w = 2 * Iy_w / (2 * L.e2 + ax);
-            else if (a == 17 || a == 18) Wy_w = 2 * Iy_w / (2 * L.e1 + ax);
-            else if (in(a, 19, 22)) Wy_w = 2 * Iy_w / (2 * (bf - L.e2) + ax);
-            else Wy_w = 2 * Iy_w / (2 * (h - L.e1) + ax);
+            if (in(a, 13, 16))
+                Wy_w = 2 * Iy_w / (2 * L.e2 + ax);
+            else if (a == 17 || a == 18)
+                Wy_w = 2 * Iy_w / (2 * L.e1 + ax);
+            else if (in(a, 19, 22))
+                Wy_w = 2 * Iy_w / (2 * (bf - L.e2) + ax);
+            else
+                Wy_w = 2 * Iy_w / (2 * (h - L.e1) + ax);
         }
         if (legs_one) {
             Ix_w = 2 * L.I2;
@@ -164,8 +178,10 @@ void compute_totals(SectionRecord& r) {
         }
     } else if (a == 12) {
         // Two angles crosswise: the member's buckling axis only.
-        if (p.catalogue_family == 1) Ix_w = 2 * Iy;
-        else if (p.catalogue_family == 2) Ix_w = (Ix + Iy) * 0.85 * 0.85 * 2;
+        if (p.catalogue_family == 1)
+            Ix_w = 2 * Iy;
+        else if (p.catalogue_family == 2)
+            Ix_w = (Ix + Iy) * 0.85 * 0.85 * 2;
     }
     t.Ix_w = Ix_w;
     t.Wx_w = Wx_w;

@@ -18,7 +18,9 @@ public:
         return web_.dimension(web_->slot(k).real, name, exchange::section_slot_line(k));
     }
     // A corner radius, which may be 0.
-    double radius(int k) { return web_.dimension(web_->slot(k).real, "r", exchange::section_slot_line(k), true); }
+    double radius(int k) {
+        return web_.dimension(web_->slot(k).real, "r", exchange::section_slot_line(k), true);
+    }
     double distance(int k, std::string_view name) {
         return web_.within(web_->slot(k).real, kBranchDistance_mm, name, exchange::section_slot_line(k),
                            RefusalKind::dimension);
@@ -38,60 +40,98 @@ void read_catalogue_profile(Slots& s, SectionParameters& p, int first) {
 
 // h, bf, tf and tw in slots 3 to 6.
 void read_flanged(Slots& s, SectionParameters& p) {
-    p.h = s.dimension(3, "h"); p.bf = s.dimension(4, "bf"); p.tf = s.dimension(5, "tf"); p.tw = s.dimension(6, "tw");
+    p.h = s.dimension(3, "h");
+    p.bf = s.dimension(4, "bf");
+    p.tf = s.dimension(5, "tf");
+    p.tw = s.dimension(6, "tw");
 }
 
 void read_built_up(Slots& s, SectionParameters& p) {
     p.welded_code = s.code(2);
     switch (p.welded_code) {
-        case 1: case 21: case 26: case 16: case 36:
+        case 1:
+        case 21:
+        case 26:
+        case 16:
+        case 36:
             read_flanged(s, p);
             break;
-        case 10: case 30:
+        case 10:
+        case 30:
             read_flanged(s, p);
             p.cross_stiffness = s.cross_stiffness();
             break;
         case 22:
             read_flanged(s, p);
-            p.bf2 = s.dimension(7, "bf2"); p.tf2 = s.dimension(8, "tf2");
+            p.bf2 = s.dimension(7, "bf2");
+            p.tf2 = s.dimension(8, "tf2");
             break;
-        case 11: case 31:
+        case 11:
+        case 31:
             read_flanged(s, p);
-            p.b = s.dimension(7, "b"); p.hf = s.dimension(8, "hf");
+            p.b = s.dimension(7, "b");
+            p.hf = s.dimension(8, "hf");
             p.cross_stiffness = s.cross_stiffness();
-            p.tw2 = s.dimension(15, "tw2"); p.tf2 = s.dimension(16, "tf2");
+            p.tw2 = s.dimension(15, "tw2");
+            p.tf2 = s.dimension(16, "tf2");
             break;
-        case 3: case 23:
-            p.D = s.dimension(3, "D"); p.t = s.dimension(4, "t");
+        case 3:
+        case 23:
+            p.D = s.dimension(3, "D");
+            p.t = s.dimension(4, "t");
             break;
-        case 4: case 24:
-            p.h = s.dimension(3, "h"); p.tw = s.dimension(4, "tw");
+        case 4:
+        case 24:
+            p.h = s.dimension(3, "h");
+            p.tw = s.dimension(4, "tw");
             break;
-        case 12: case 32:
-            p.h = s.dimension(3, "h"); p.tw = s.dimension(4, "tw"); p.b = s.dimension(5, "b"); p.tf = s.dimension(6, "tf");
+        case 12:
+        case 32:
+            p.h = s.dimension(3, "h");
+            p.tw = s.dimension(4, "tw");
+            p.b = s.dimension(5, "b");
+            p.tf = s.dimension(6, "tf");
             break;
-        case 5: case 25:
-            p.h = s.dimension(3, "h"); p.bf = s.dimension(4, "bf"); p.tf = s.dimension(5, "t"); p.r = s.radius(6);
+        case 5:
+        case 25:
+            p.h = s.dimension(3, "h");
+            p.bf = s.dimension(4, "bf");
+            p.tf = s.dimension(5, "t");
+            p.r = s.radius(6);
             break;
-        case 7: case 27:
-            p.h = s.dimension(3, "h"); p.bf = s.dimension(4, "bf"); p.tf = s.dimension(5, "tf"); p.b = s.dimension(6, "b");
+        case 7:
+        case 27:
+            p.h = s.dimension(3, "h");
+            p.bf = s.dimension(4, "bf");
+            p.tf = s.dimension(5, "tf");
+            p.b = s.dimension(6, "b");
             p.tw = s.dimension(7, "tw");
             break;
-        case 8: case 28:
+        case 8:
+        case 28:
             p.rolled_family = 2;
             read_catalogue_profile(s, p, 3);
             break;
-        case 13: case 33: case 14: case 34:
+        case 13:
+        case 33:
+        case 14:
+        case 34:
             p.rolled_family = 2;
             read_catalogue_profile(s, p, 3);
-            p.box = s.dimension(5, "box"); p.b = s.dimension(6, "b"); p.t = s.dimension(7, "t");
+            p.box = s.dimension(5, "box");
+            p.b = s.dimension(6, "b");
+            p.t = s.dimension(7, "t");
             break;
-        case 15: case 35:
+        case 15:
+        case 35:
             p.rolled_family = 1;
             read_catalogue_profile(s, p, 3);
-            p.box = s.dimension(5, "box"); p.b = s.dimension(6, "b"); p.t = s.dimension(7, "t");
+            p.box = s.dimension(5, "box");
+            p.b = s.dimension(6, "b");
+            p.t = s.dimension(7, "t");
             break;
-        case 9: case 29:
+        case 9:
+        case 29:
             p.rolled_family = 1;
             read_catalogue_profile(s, p, 3);
             p.cross_stiffness = s.cross_stiffness();
@@ -109,7 +149,10 @@ void read_multi_branch(Slots& s, SectionParameters& p) {
         p.rolled_family = s.code(3);
         if (p.rolled_family == 0) {
             p.welded_code = s.code(4);
-            p.h = s.dimension(5, "h"); p.bf = s.dimension(6, "bf"); p.tf = s.dimension(7, "tf"); p.tw = s.dimension(8, "tw");
+            p.h = s.dimension(5, "h");
+            p.bf = s.dimension(6, "bf");
+            p.tf = s.dimension(7, "tf");
+            p.tw = s.dimension(8, "tw");
         } else if (p.rolled_family == 1) {
             p.welded_code = 0;
             read_catalogue_profile(s, p, 4);
@@ -124,7 +167,9 @@ void read_multi_branch(Slots& s, SectionParameters& p) {
         p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 9 || a == 10) {
-        p.rolled_family = 4; p.catalogue_family = 1; p.welded_code = 0;
+        p.rolled_family = 4;
+        p.catalogue_family = 1;
+        p.welded_code = 0;
         p.record = s.record(3);
         p.ax_mm = s.distance(9, "ax");
         p.ay_mm = s.distance(10, "ay");
@@ -132,31 +177,39 @@ void read_multi_branch(Slots& s, SectionParameters& p) {
     } else if (a == 11) {
         p.rolled_family = 0;
         p.welded_code = s.code(3);
-        p.D = s.dimension(4, "D"); p.t = s.dimension(5, "t");
+        p.D = s.dimension(4, "D");
+        p.t = s.dimension(5, "t");
         p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 12) {
-        p.rolled_family = 4; p.welded_code = 0;
+        p.rolled_family = 4;
+        p.welded_code = 0;
         read_catalogue_profile(s, p, 3);
         p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if ((a >= 13 && a <= 24)) {
         const bool equal_legs = a == 13 || a == 14 || a == 19 || a == 20;
-        p.rolled_family = 4; p.catalogue_family = equal_legs ? 1 : 2; p.welded_code = 0;
+        p.rolled_family = 4;
+        p.catalogue_family = equal_legs ? 1 : 2;
+        p.welded_code = 0;
         p.record = s.record(3);
         p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 25 || a == 26) {
         p.rolled_family = 0;
         p.welded_code = s.code(3);
-        p.D = s.dimension(4, "D"); p.t = s.dimension(5, "t");
+        p.D = s.dimension(4, "D");
+        p.t = s.dimension(5, "t");
         p.ax_mm = s.distance(9, "ax");
         p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 27 || a == 28) {
         p.rolled_family = 0;
         p.welded_code = s.code(3);
-        p.h = s.dimension(4, "h"); p.bf = s.dimension(5, "bf"); p.tf = s.dimension(6, "t"); p.r = s.radius(7);
+        p.h = s.dimension(4, "h");
+        p.bf = s.dimension(5, "bf");
+        p.tf = s.dimension(6, "t");
+        p.r = s.radius(7);
         p.ax_mm = s.distance(9, "ax");
         p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
@@ -177,9 +230,14 @@ SectionParameters read_section_parameters(Input<exchange::SectionFile>& web) {
             read_catalogue_profile(s, p, 3);
             p.welded_code = 0;
             break;
-        case kBuiltUp: read_built_up(s, p); break;
-        case kMultiBranch: read_multi_branch(s, p); break;
-        default: break;
+        case kBuiltUp:
+            read_built_up(s, p);
+            break;
+        case kMultiBranch:
+            read_multi_branch(s, p);
+            break;
+        default:
+            break;
     }
     return p;
 }

@@ -20,7 +20,8 @@ struct SectionParameters {
     std::int64_t record = 0;   // catalogue record number (wide: never wrapped to another row)
     int arrangement = 0;       // multi-branch arrangement 1-28
     // Dimensions in cm as read.
-    double h = 0, bf = 0, tf = 0, tw = 0, b = 0, hf = 0, bf2 = 0, tf2 = 0, tw2 = 0, D = 0, t = 0, r = 0, box = 0;
+    double h = 0, bf = 0, tf = 0, tw = 0, b = 0, hf = 0, bf2 = 0, tf2 = 0, tw2 = 0, D = 0, t = 0, r = 0,
+           box = 0;
     // Branch distances in mm as read.
     double ax_mm = 0, ay_mm = 0;
     int stiffness = 0;        // multi-branch stiffness option S (2 adds the branches' own moments)

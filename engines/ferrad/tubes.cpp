@@ -79,8 +79,8 @@ ShapeFailure rectangular_tube(EngineRun&, SectionRecord& r) {
     const double h = p.h, bf = p.bf, t = p.tf, radius = p.r;
     if (auto failure = require_positive({{"h", h}, {"bf", bf}, {"t", t}})) return failure;
     if (auto failure = require_non_negative({{"r", radius}})) return failure;
-    const double rm = t / 2 + radius;  // centre-line radius of a corner
-    const double ah = h - t - 2 * rm;  // straight centre-line lengths of the vertical walls
+    const double rm = t / 2 + radius;   // centre-line radius of a corner
+    const double ah = h - t - 2 * rm;   // straight centre-line lengths of the vertical walls
     const double ab = bf - t - 2 * rm;  // and of the horizontal walls
     if (auto failure = require_non_negative({{"ah", ah}, {"ab", ab}})) return failure;
     const double s_arc = kPi * rm / 2;  // centre-line length of one corner arc

@@ -48,8 +48,8 @@ ShapeFailure welded_channel(EngineRun&, SectionRecord& r) {
     // Centroid from the outer face of the web; line 30 reports ys - e.
     const double e = (bf * tf * bf + hw * tw * tw / 2) / A;
     r.state.channel_e = e;
-    const double Ix = bf * bf * bf * tf / 6 + 2 * bf * tf * (bf / 2 - e) * (bf / 2 - e) + hw * tw * tw * tw / 12 +
-                      hw * tw * (e - tw / 2) * (e - tw / 2);
+    const double Ix = bf * bf * bf * tf / 6 + 2 * bf * tf * (bf / 2 - e) * (bf / 2 - e) +
+                      hw * tw * tw * tw / 12 + hw * tw * (e - tw / 2) * (e - tw / 2);
     const double Iy = bf * h * h * h / 12 - (bf - tw) * hw * hw * hw / 12;
     s.Ix = Ix;
     s.Iy = Iy;
@@ -62,7 +62,8 @@ ShapeFailure welded_channel(EngineRun&, SectionRecord& r) {
     s.ys = b1 * k / Iy + g;
     s.Iomega = b1 * b1 * k * (k + 2 * m) / (3 * Iy);
     s.IT = (2 * (bf - tw) * tf * tf * tf + h * tw * tw * tw) / 3;
-    s.rx = -((g * g * h * tw + m) * g + (2 * g - b1) * k + (std::pow(g, 4) - std::pow(bf - e, 4)) * tw / 2) / Ix;
+    s.rx =
+        -((g * g * h * tw + m) * g + (2 * g - b1) * k + (std::pow(g, 4) - std::pow(bf - e, 4)) * tw / 2) / Ix;
 
     const double Wx = Ix / (bf - e);  // flange tips
     s.Wx = Wx;

@@ -34,17 +34,20 @@ void set_flags(SectionRecord& r) {
         f.set(6, 3);
         f.set(16, 1);
     } else if (is_tee(code)) {
-        constexpr std::pair<int, int> kTee[] = {{2, 6},  {4, 2},  {5, 3},  {6, 3},  {7, 3},  {8, 0},  {10, 1},
-                                                {11, 1}, {12, 0}, {13, 0}, {14, 3}, {16, 1}, {17, 4}, {18, 1}};
+        constexpr std::pair<int, int> kTee[] = {{2, 6},  {4, 2},  {5, 3},  {6, 3},  {7, 3},
+                                                {8, 0},  {10, 1}, {11, 1}, {12, 0}, {13, 0},
+                                                {14, 3}, {16, 1}, {17, 4}, {18, 1}};
         for (const auto& [number, value] : kTee) f.set(number, value);
     }
 }
 
 std::string title(const SectionParameters& p, double bf2, double tf2) {
     const int code = p.welded_code;
-    if (is_unequal(code)) return dimensions_title("Dwuteownik h/bf1/tf1/tw/bf2/tf2 = ", {p.h, p.bf, p.tf, p.tw, bf2, tf2});
+    if (is_unequal(code))
+        return dimensions_title("Dwuteownik h/bf1/tf1/tw/bf2/tf2 = ", {p.h, p.bf, p.tf, p.tw, bf2, tf2});
     if (is_tee(code)) return dimensions_title("Teownik h/bf/tf/tw = ", {p.h, p.bf, p.tf, p.tw});
-    if (is_cross_stage(code)) return dimensions_title("Krzyzowy z dwut. h/bf/tf/tw = ", {p.h, p.bf, p.tf, p.tw});
+    if (is_cross_stage(code))
+        return dimensions_title("Krzyzowy z dwut. h/bf/tf/tw = ", {p.h, p.bf, p.tf, p.tw});
     return dimensions_title("Dwuteownik h/bf/tf/tw = ", {p.h, p.bf, p.tf, p.tw});
 }
 
@@ -61,7 +64,8 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     } else if (is_tee(code)) {
         bf2 = tf2 = kVanishingFlange;
     }
-    if (auto failure = require_positive({{"h", h}, {"bf", bf}, {"tf", tf}, {"tw", tw}, {"bf2", bf2}, {"tf2", tf2}}))
+    if (auto failure =
+            require_positive({{"h", h}, {"bf", bf}, {"tf", tf}, {"tw", tw}, {"bf2", bf2}, {"tf2", tf2}}))
         return failure;
     const double hx = h - tf - tf2;  // clear web depth
     if (auto failure = require_positive({{"hx", hx}})) return failure;
@@ -99,14 +103,14 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     const double I2 = tf2 * bf2 * bf2 * bf2 / 12;
 
     const double web_offset = tf + hx / 2 - yc;
-    const double Ix = bf * tf * tf * tf / 12 + bf * tf * d1 * d1 + bf2 * tf2 * tf2 * tf2 / 12 + bf2 * tf2 * d2 * d2 +
-                      tx * hx * hx * hx / 12 + tx * hx * web_offset * web_offset;
+    const double Ix = bf * tf * tf * tf / 12 + bf * tf * d1 * d1 + bf2 * tf2 * tf2 * tf2 / 12 +
+                      bf2 * tf2 * d2 * d2 + tx * hx * hx * hx / 12 + tx * hx * web_offset * web_offset;
     const double Iy = hx * tw * tw * tw / 12 + I1 + I2;
     s.Ix = Ix;
     s.Iy = Iy;
     const double Wx = Ix / (h - yc);  // outer face of the second flange
     s.Wx = Wx;
-    s.Wxmax = Ix / yc;  // outer face of the first flange
+    s.Wxmax = Ix / yc;                  // outer face of the first flange
     s.Wy = 2 * Iy / std::max(bf, bf2);  // tips of the wider flange
 
     const double deltayscw = yc - tf - hx / 2;  // centroid from the middle of the web

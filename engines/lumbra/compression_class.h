@@ -11,11 +11,11 @@
 namespace engines::lumbra {
 
 struct CompressionClassInput {
-    double N_kN = 0.0;          // axial force, negative in compression
-    int shape_class = 1;        // flag 3: 4 closed shape with welding stresses
-    int symmetry = 1;           // flag 4: 0 round tube
-    std::vector<Wall> walls;    // qvsys.TOS (columns 5 to 8 used)
-    double D_cm = 0.0;          // round tube only
+    double N_kN = 0.0;        // axial force, negative in compression
+    int shape_class = 1;      // flag 3: 4 closed shape with welding stresses
+    int symmetry = 1;         // flag 4: 0 round tube
+    std::vector<Wall> walls;  // qvsys.TOS (columns 5 to 8 used)
+    double D_cm = 0.0;        // round tube only
     double t_cm = 0.0;
     double fd_MPa = 215.0;
 };

@@ -64,7 +64,8 @@ Loads shifted_moments(double N, const Loads& applied, double ex, double ey) {
 
 Loads turned_to_channel_axes(const Loads& l) { return {-l.My, l.Mx, -l.Vx, l.Vy}; }
 
-std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& l, double P_kN) {
+std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& l,
+                                   double P_kN) {
     if (family == 5 && section_kind < 3) return "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!";
     if (section_kind == 3) {
         if (arrangement >= 1 && arrangement <= 4) {
@@ -98,8 +99,10 @@ WallLimits bending_wall_limits(int k, double alpha, double psi, double r, bool c
         case 2: {
             const double d = case_a ? std::pow(alpha, 1.5) : alpha;
             double kappa;
-            if (psi > 0.0) kappa = case_a ? 2.6 * psi + 0.4 : 0.8 * psi + 2.2;
-            else kappa = case_a ? o() : 2.2 / (1.0 - 0.5 * psi);
+            if (psi > 0.0)
+                kappa = case_a ? 2.6 * psi + 0.4 : 0.8 * psi + 2.2;
+            else
+                kappa = case_a ? o() : 2.2 / (1.0 - 0.5 * psi);
             return {9.0 * eps / d, 10.0 * eps / d, l3(kappa)};
         }
         default: {
@@ -127,7 +130,9 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
         result.keep_file = false;
         return result;
     };
-    const auto fail = [&](const char* quantity) { return fail_with(non_finite_text(Engine::Morgat, quantity)); };
+    const auto fail = [&](const char* quantity) {
+        return fail_with(non_finite_text(Engine::Morgat, quantity));
+    };
     const double eps = std::sqrt(215.0 / in.fd_MPa);
     if (!(in.fd_MPa > 0.0) || !std::isfinite(eps)) return fail("eps");
 
@@ -139,7 +144,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
 
     // One axis: 1 x with Vy, 2 y with Vx. Returns the failure text when a quantity could not be
     // computed.
-    const auto classify_axis = [&](int axis, double sign, double V, AxisClasses& out) -> std::optional<std::string> {
+    const auto classify_axis = [&](int axis, double sign, double V,
+                                   AxisClasses& out) -> std::optional<std::string> {
         if (in.symmetry != 0) {
             for (const Wall& w : in.walls) {
                 const Ordinates u = ordinates(w, axis, sign);
@@ -171,9 +177,12 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
             const char* missing = exchange::is_not_computed(h)   ? (axis == 1 ? "hx" : "hy")
                                   : exchange::is_not_computed(t) ? (axis == 1 ? "tx" : "ty")
                                                                  : nullptr;
-            if (missing) return missing_result_text(Engine::Morgat, missing, exchange::kPropertiesFile.engines, Engine::Ferrad);
+            if (missing)
+                return missing_result_text(Engine::Morgat, missing, exchange::kPropertiesFile.engines,
+                                           Engine::Ferrad);
             const double ratio = h / t;
-            if (!(t > 0.0) || !std::isfinite(ratio)) return non_finite_text(Engine::Morgat, axis == 1 ? "hx/tx" : "hy/ty");
+            if (!(t > 0.0) || !std::isfinite(ratio))
+                return non_finite_text(Engine::Morgat, axis == 1 ? "hx/tx" : "hy/ty");
             out.shear = ratio > shear_limit(in.flag14, in.flag15, axis, eps) ? 4 : 3;
         }
         return std::nullopt;
@@ -189,7 +198,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
 
     if (x_loaded) {
         AxisClasses a;
-        if (auto failure = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a)) return fail_with(*failure);
+        if (auto failure = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a))
+            return fail_with(*failure);
         c.bending_x = a.bending;
         c.shear_y = a.shear;
         finish_axis(1, a);
@@ -197,7 +207,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     const bool y_skipped = multi_branch && in.arrangement >= 1 && in.arrangement <= 4;
     if (y_loaded && !y_skipped) {
         AxisClasses a;
-        if (auto failure = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a)) return fail_with(*failure);
+        if (auto failure = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a))
+            return fail_with(*failure);
         c.bending_y = a.bending;
         c.shear_x = a.shear;
         finish_axis(2, a);

@@ -30,7 +30,8 @@ Loads turned_to_channel_axes(const Loads& loads);
 
 // The force combinations the check refuses, as their status text; nothing when accepted.
 // `family` is flag 17, `section_kind` and `arrangement` those of qvsys.web.
-std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& loads, double P_kN);
+std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& loads,
+                                   double P_kN);
 
 // Limits of a wall in bending (class 1/2, 2/3, 3/4 boundaries of b / t) from its compressed
 // share α, stress ratio ψ, rib ratio r and kind k (1 internal, 2 outstand, 3 wall of a closed
@@ -39,7 +40,8 @@ std::optional<std::string> refusal(int family, int section_kind, int arrangement
 struct WallLimits {
     double l1, l2, l3;
 };
-WallLimits bending_wall_limits(int k, double alpha, double psi, double r, bool free_end_less_compressed, double eps);
+WallLimits bending_wall_limits(int k, double alpha, double psi, double r, bool free_end_less_compressed,
+                               double eps);
 
 struct Classes {
     int section = 1;
@@ -52,12 +54,12 @@ struct Classes {
 };
 
 struct BendingClassInput {
-    Classes classes;              // lines 1 to 3 as read
-    Loads loads;                  // effective moments and shear forces, in the section's axes
+    Classes classes;  // lines 1 to 3 as read
+    Loads loads;      // effective moments and shear forces, in the section's axes
     double N_kN = 0.0;
     double P_kN = 0.0;
-    int shape_class = 1;          // flag 3
-    int symmetry = 1;             // flag 4 (0 round tube)
+    int shape_class = 1;  // flag 3
+    int symmetry = 1;     // flag 4 (0 round tube)
     int flag12 = 0, flag14 = 0, flag15 = 0;
     int section_kind = 1;
     int arrangement = 0;

@@ -84,7 +84,8 @@ bool read_section(EngineRun& run, BendingClassInput& in, int wall_count) {
     } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {
         return false;
     }
-    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
+    return run.ok() && read_design_strength(run, in.fd_MPa) &&
+           read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
 }
 
 void work(EngineRun& run) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engines/common/buckling_factor.h"
-#include "support/fixed_decimals.h"
 #include "engines/pirvex/resistance_steps.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::pirvex {
 
@@ -43,18 +43,18 @@ BranchResult Smuklosc_galezi(const ResistanceInput& in) {
     }
     if (in.forces.N < 0.0) {
         if (arrangement != 12 && (lambda1 > 250.0 || lambda_bar > 3.0)) {
-            r.failure = "14 ZA DUZA SMUKLOSC GALEZI lambda ni=" + exponent_text(lambda1) + ">250 LUB lambda_ni=" +
-                        support::format_decimals(lambda_bar, 2) + ">3";
+            r.failure = "14 ZA DUZA SMUKLOSC GALEZI lambda ni=" + exponent_text(lambda1) +
+                        ">250 LUB lambda_ni=" + support::format_decimals(lambda_bar, 2) + ">3";
             return r;
         }
         if (arrangement == 12 && lambda1 > 60.0) {
-            r.failure = "15 ZA DUZA SMUKLOSC GALEZI lambda ni=" + exponent_text(lambda1) + ">60 PODSTAW l1[mm]<" +
-                        support::format_decimals(600.0 * i1, 1);
+            r.failure = "15 ZA DUZA SMUKLOSC GALEZI lambda ni=" + exponent_text(lambda1) +
+                        ">60 PODSTAW l1[mm]<" + support::format_decimals(600.0 * i1, 1);
             return r;
         }
     }
-    const BucklingCurveSection branch{curve, in.flags(1), in.flags(3), in.flags(17), p.h.value_or(0.0),
-                                      p.bf.value_or(0.0)};
+    const BucklingCurveSection branch{curve,        in.flags(1),       in.flags(3),
+                                      in.flags(17), p.h.value_or(0.0), p.bf.value_or(0.0)};
     r.psi1 = std::min(Fi_wyboczenia(branch, lambda_bar), in.psi);
     return r;
 }

@@ -66,14 +66,17 @@ bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, Resista
     if (F.Mx != 0.0 || F.Vy != 0.0 || F.P != 0.0) {
         const exchange::AxisStability v = stm->axis_x();
         AxisStability& x = in.x;
-        x.psiG = needed(v.psiG, "psiGx"), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw), x.MRw = stm.real(v.MRw);
-        x.Wte = needed(v.Wte, "Wtex"), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je), x.fipminw = stm.real(v.fipminw);
+        x.psiG = needed(v.psiG, "psiGx"), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw),
+        x.MRw = stm.real(v.MRw);
+        x.Wte = needed(v.Wte, "Wtex"), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je),
+        x.fipminw = stm.real(v.fipminw);
         if (!run.ok()) return false;
     }
     if (F.My != 0.0 || F.Vx != 0.0) {
         const exchange::AxisStability v = stm->axis_y();
         AxisStability& y = in.y;
-        y.psiG = needed(v.psiG, "psiGy"), y.Ave = stm.real(v.Ave), y.Mw = stm.real(v.Mw), y.MRw = stm.real(v.MRw);
+        y.psiG = needed(v.psiG, "psiGy"), y.Ave = stm.real(v.Ave), y.Mw = stm.real(v.Mw),
+        y.MRw = stm.real(v.MRw);
         y.Wte = needed(v.Wte, "Wtey"), y.Jwe = stm.real(v.Jwe), y.Je = stm.real(v.Je);
     }
     return run.ok();
@@ -140,7 +143,8 @@ void work(EngineRun& run) {
         return;
     }
     const NprContext context{F, in.section_kind == 3, in.point.moving && in.point.ribs};
-    const ResultFile npr(exchange::kResistanceFile, exchange::write_resistance_file(npr_record(result.values, context)));
+    const ResultFile npr(exchange::kResistanceFile,
+                         exchange::write_resistance_file(npr_record(result.values, context)));
     run.write_results({&npr});
 }
 

@@ -53,8 +53,10 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
     const double tx = p.tx.value_or(0.0), hx = p.hx.value_or(0.0), tf = p.tf.value_or(0.0);
     // Length over which the force spreads into the web, as a multiple of tx.
     double c = std::sqrt(tf / tx) * (25.0 * Co / hx + 15.0) * eps;
-    if (f(1) == 1) c = Co / tx;
-    else c = std::min(c, Co / tx);
+    if (f(1) == 1)
+        c = Co / tx;
+    else
+        c = std::min(c, Co / tx);
 
     r.eta_applied = point_force_classes_below_4(in);
     double eta = 1.0;
@@ -70,9 +72,11 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
             W = (k > 0.0 ? p.Wxmax : p.Wx).value_or(kNotComputed);
         }
         const double A = p.A.value_or(0.0), Ix = p.Ix.value_or(0.0);
-        double sigma = -in.forces.N / (A * fd / 10.0) + k * bending.alpha_x * Mx * (1.0 - tk * W / Ix) / bending.MRx;
+        double sigma =
+            -in.forces.N / (A * fd / 10.0) + k * bending.alpha_x * Mx * (1.0 - tk * W / Ix) / bending.MRx;
         if (f(17) == 3 && in.forces.My != 0.0)
-            sigma += std::fabs(in.forces.My) * bending.alpha_y * (p.box.value_or(0.0) / p.bf.value_or(0.0)) / bending.MRy;
+            sigma += std::fabs(in.forces.My) * bending.alpha_y * (p.box.value_or(0.0) / p.bf.value_or(0.0)) /
+                     bending.MRy;
         sigma = std::min(sigma, 1.0);
         eta = sigma > 0.5 ? 1.25 - 0.5 * sigma : 1.0;
     }

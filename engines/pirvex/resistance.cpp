@@ -17,7 +17,9 @@ bool crossed_tees(int code) { return code == 9 || code == 10 || code == 29 || co
 double squared(double v) { return v * v; }
 
 // Shear resistance VR = 0.58 Av fd / 10 [kN]; not computed without a shear area.
-double shear_resistance(double Av, double fd) { return not_computed(Av) ? kNotComputed : 0.58 * Av * fd / 10.0; }
+double shear_resistance(double Av, double fd) {
+    return not_computed(Av) ? kNotComputed : 0.58 * Av * fd / 10.0;
+}
 
 // VRN = sqrt(1 - (N/NR)²) VR, 1e-6 when the axial force alone uses the section.
 double reduced_shear(double VR, double rN) {
@@ -103,8 +105,10 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
             const double alpha = class_bx > 2 ? 1.0 : alfapx;
             const double Wsel = (F.Mx > 0.0 ? p.Wxmax : p.Wx).value_or(kNotComputed);
             const double MRxpl = alpha * psiGx * Wsel * fd / 1000.0;
-            if (MRxpl > MRxel) MRx = MRxel, bending.alpha_x = alfapx;
-            else MRx = MRxpl, bending.alpha_x = alpha;
+            if (MRxpl > MRxel)
+                MRx = MRxel, bending.alpha_x = alfapx;
+            else
+                MRx = MRxpl, bending.alpha_x = alpha;
             VRy = shear_resistance(in.x.Ave, fd);
         }
         if (multi) {
@@ -119,8 +123,8 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         double MRVx = MRx;
         const double v2 = shear_ratio_squared(F.Vy, VRy);
         if (single_x) {
-            const bool doubly_symmetric_i = class_bx < 3 && p.Ix.value_or(0.0) > p.Iy.value_or(0.0) && f(4) == 1 &&
-                                            f(17) == 1;
+            const bool doubly_symmetric_i =
+                class_bx < 3 && p.Ix.value_or(0.0) > p.Iy.value_or(0.0) && f(4) == 1 && f(17) == 1;
             if (doubly_symmetric_i) {
                 if (std::fabs(F.Vy) > 0.6 * VRy) MRVx = (1.108 - 0.3 * v2) * MRx;
             } else if (std::fabs(F.Vy) > 0.3 * VRy) {
@@ -146,15 +150,18 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
             const double MRyel = alfapy * in.y.Wte * fd / 1000.0;
             const double alpha = class_by > 2 ? 1.0 : alfapy;
             const double MRypl = alpha * psiGy * p.Wy.value_or(kNotComputed) * fd / 1000.0;
-            if (MRypl > MRyel) MRy = MRyel, bending.alpha_y = alfapy;
-            else MRy = MRypl, bending.alpha_y = alpha;
+            if (MRypl > MRyel)
+                MRy = MRyel, bending.alpha_y = alfapy;
+            else
+                MRy = MRypl, bending.alpha_y = alpha;
             VRx = shear_resistance(in.y.Ave, fd);
         }
-        const bool channel = (f(1) == 1 && f(17) == 2) || (kind == 2 && (in.welded_code == 16 || in.welded_code == 36));
+        const bool channel =
+            (f(1) == 1 && f(17) == 2) || (kind == 2 && (in.welded_code == 16 || in.welded_code == 36));
         if (channel && !not_computed(VRx)) {
             // Shear force of a channel off its shear centre (eccentricity e [mm → cm]).
             const double t = F.Vx * (in.e_mm / 10.0) * p.tw.value_or(0.0) /
-                              (VRx * p.bf.value_or(0.0) * p.tf.value_or(0.0));
+                             (VRx * p.bf.value_or(0.0) * p.tf.value_or(0.0));
             MRy *= 0.85 - squared(t);
         } else if (channel) {
             MRy *= 0.85;
@@ -197,8 +204,8 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     const auto compressive = [](double Nw) { return Nw <= -1e-6 ? Nw : 0.0; };
     const double tw = p.tw.value_or(0.0), tf = p.tf.value_or(0.0);
     const bool x_class4 = class_bx == 4 || in.class_web_compression == 4 || in.class_shear_y == 4;
-    if (x_class4 && (F.Mx != 0.0 || F.Vy != 0.0) && f(12) > 0 && single_x &&
-        !not_computed(in.x.Mw) && !not_computed(in.x.MRw)) {
+    if (x_class4 && (F.Mx != 0.0 || F.Vy != 0.0) && f(12) > 0 && single_x && !not_computed(in.x.Mw) &&
+        !not_computed(in.x.MRw)) {
         double Nw = F.N;
         if (f(17) == 3) {
             const double box = p.box.value_or(0.0);
@@ -216,8 +223,8 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         }
     }
     const bool y_class4 = class_by == 4 || in.class_shear_x == 4;
-    if (y_class4 && (F.My != 0.0 || F.Vx != 0.0) && f(12) > 1 && single_y &&
-        !not_computed(in.y.Mw) && !not_computed(in.y.MRw)) {
+    if (y_class4 && (F.My != 0.0 || F.Vx != 0.0) && f(12) > 1 && single_y && !not_computed(in.y.Mw) &&
+        !not_computed(in.y.MRw)) {
         double Nw = F.N;
         if (f(17) == 3) {
             const double boy = p.boy.value_or(0.0);

@@ -30,26 +30,27 @@ struct AxisStability {
 
 struct PointLoad {
     bool moving = false;
-    double Co_mm = 0;     // loaded length
-    int side = 0;         // 1 the compressed side of the web, otherwise the tensioned side
-    bool ribs = false;    // transverse ribs (second spacing a2 > 0)
+    double Co_mm = 0;   // loaded length
+    int side = 0;       // 1 the compressed side of the web, otherwise the tensioned side
+    bool ribs = false;  // transverse ribs (second spacing a2 > 0)
     double a2_mm = 0;
 };
 
 struct ResistanceInput {
     SectionFlags flags;
-    int section_kind = 1;     // 1 rolled, 2 welded, 3 multi-branch
-    int welded_code = 0;      // kind 2
-    int arrangement = 0;      // kind 3
-    int bracing_code = 0;     // kind 3
-    double l1_mm = 0;         // kind 3: spacing of battens or lacing nodes
-    Forces forces;            // effective, see `effective_forces`
-    double e_mm = 0;          // eccentricity of the shear force of a channel
+    int section_kind = 1;  // 1 rolled, 2 welded, 3 multi-branch
+    int welded_code = 0;   // kind 2
+    int arrangement = 0;   // kind 3
+    int bracing_code = 0;  // kind 3
+    double l1_mm = 0;      // kind 3: spacing of battens or lacing nodes
+    Forces forces;         // effective, see `effective_forces`
+    double e_mm = 0;       // eccentricity of the shear force of a channel
     PointLoad point;
-    double psi = 1;           // reduction of the compressed section
+    double psi = 1;  // reduction of the compressed section
     AxisStability x, y;
-    int class_web_compression = 1, class_bending_x = 1, class_bending_y = 1, class_shear_y = 1, class_shear_x = 1;
-    SectionProperties section;    // not-computed values empty
+    int class_web_compression = 1, class_bending_x = 1, class_bending_y = 1, class_shear_y = 1,
+        class_shear_x = 1;
+    SectionProperties section;  // not-computed values empty
     std::optional<MultiBranchTotals> totals;
     double alfapx = 1, alfapy = 1;
     double fd_MPa = 215;
@@ -57,15 +58,15 @@ struct ResistanceInput {
 
 // The values of qvsys.npr; 1e25 where not computed.
 struct Resistances {
-    double utilisation = 0;      // formula (55)
+    double utilisation = 0;  // formula (55)
     double NR = 0;
     double MRx = 0, MRVx = 0, VRy = 0, VRyN = 0;
     double MRy = 0, MRVy = 0, VRx = 0, VRxN = 0;
     double web24x = 0, web24y = 0;
     double NRwielog = 0, psi1 = 0;
     // Point force on the web.
-    bool eta_applied = false;    // classes below 4: the resistance includes ηc
-    double Prc = 0;              // Prc or Prc·ηc [kN]
+    bool eta_applied = false;  // classes below 4: the resistance includes ηc
+    double Prc = 0;            // Prc or Prc·ηc [kN]
     std::optional<double> h1min_cm;
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/fixed_decimals.h"
 #include "engines/common/status.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::quorat {
 
@@ -30,10 +30,14 @@ struct Reference {
 };
 std::optional<Reference> reference_walls(size_t n) {
     switch (n) {
-        case 3: return Reference{2, 2};
-        case 4: return Reference{2, 3};
-        case 5: return Reference{3, 3};
-        default: return std::nullopt;
+        case 3:
+            return Reference{2, 2};
+        case 4:
+            return Reference{2, 3};
+        case 5:
+            return Reference{3, 3};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -55,13 +59,19 @@ double Wspolczynnik_K(double alpha, int type) {
 double Fi_p_sciskanie(int shape_class, double x) {
     double phi;
     if (shape_class == 4) {
-        if (x <= 0.5) phi = 1.0;
-        else if (x <= 1.35) phi = 1.3 - 0.6 * x;
-        else phi = 0.8 * std::pow(x, -1.6);
+        if (x <= 0.5)
+            phi = 1.0;
+        else if (x <= 1.35)
+            phi = 1.3 - 0.6 * x;
+        else
+            phi = 0.8 * std::pow(x, -1.6);
     } else {
-        if (x <= 0.75) phi = 1.0;
-        else if (x < 1.0) phi = 0.8 * std::pow(x, -0.8);
-        else phi = 0.8 * std::pow(x, -1.6);
+        if (x <= 0.75)
+            phi = 1.0;
+        else if (x < 1.0)
+            phi = 0.8 * std::pow(x, -0.8);
+        else
+            phi = 0.8 * std::pow(x, -1.6);
     }
     return std::min(phi, 1.0);
 }
@@ -109,7 +119,8 @@ CompressedWallsResult compressed_walls(const CompressedWallsInput& in) {
         const double K = Wspolczynnik_K(panel_ratio(w, in.rib_spacing_mm), k_type(in.shape_class, w));
         // Relative slenderness of the wall λp = b K / (t 56 ε).
         lambda[i] = w.b * K / (w.t * 56.0 * eps);
-        if (!(w.t > 0.0) || !std::isfinite(lambda[i])) return fail(non_finite_text(Engine::Quorat, "lambda p"));
+        if (!(w.t > 0.0) || !std::isfinite(lambda[i]))
+            return fail(non_finite_text(Engine::Quorat, "lambda p"));
         if (lambda[i] > 3.0) return fail(slenderness_failure_text(lambda[i]));
     }
 
@@ -147,8 +158,10 @@ CompressedWallsResult compressed_walls(const CompressedWallsInput& in) {
         const double phi = Fi_p_nadkrytyczny(in.shape_class, lambda[i]);
         double phi_i;
         if (lambda[i] > 1.0) {
-            if (phi_c[i] >= 0.999 || sigma_r <= 1.001 * phi_c[i]) phi_i = 1.0;
-            else phi_i = (phi_c[i] + (phi - phi_c[i]) * (sigma_r - phi_c[i]) / (1.0 - phi_c[i])) / sigma_r;
+            if (phi_c[i] >= 0.999 || sigma_r <= 1.001 * phi_c[i])
+                phi_i = 1.0;
+            else
+                phi_i = (phi_c[i] + (phi - phi_c[i]) * (sigma_r - phi_c[i]) / (1.0 - phi_c[i])) / sigma_r;
         } else {
             phi_i = phi / sigma_r;
         }
@@ -172,7 +185,8 @@ CompressedWallsResult compressed_walls(const CompressedWallsInput& in) {
         r.ex_cm = sx / r.Ae_cm2;
         r.ey_cm = sy / r.Ae_cm2;
         if (!std::isfinite(r.psi)) return fail(non_finite_text(Engine::Quorat, "psi"));
-        if (!std::isfinite(r.ex_cm) || !std::isfinite(r.ey_cm)) return fail(non_finite_text(Engine::Quorat, "ex"));
+        if (!std::isfinite(r.ex_cm) || !std::isfinite(r.ey_cm))
+            return fail(non_finite_text(Engine::Quorat, "ex"));
     }
     return r;
 }

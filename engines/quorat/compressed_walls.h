@@ -28,12 +28,12 @@ double Fi_p_nadkrytyczny(int shape_class, double lambda_p);
 struct CompressedWallsInput {
     double A_cm2 = 0.0;
     double fd_MPa = 215.0;
-    double rib_spacing_mm = 0.0;      // qvsys.zeb line 2 (0 = no ribs)
-    int shape_class = 1;              // flag 3
-    int supercritical_admitted = 1;   // flag 8 (0 = only the critical state)
-    int section_kind = 1;             // qvsys.web line 1 (3 multi-branch)
-    int chosen_state = 1;             // qvsys.STM line 1: 2 limited supercritical, else critical
-    double P_kN = 0.0;                // point force on the web
+    double rib_spacing_mm = 0.0;     // qvsys.zeb line 2 (0 = no ribs)
+    int shape_class = 1;             // flag 3
+    int supercritical_admitted = 1;  // flag 8 (0 = only the critical state)
+    int section_kind = 1;            // qvsys.web line 1 (3 multi-branch)
+    int chosen_state = 1;            // qvsys.STM line 1: 2 limited supercritical, else critical
+    double P_kN = 0.0;               // point force on the web
     std::vector<Wall> walls;
 };
 
@@ -41,9 +41,9 @@ struct CompressedWallsResult {
     int state = 1;  // 1 critical, 2 limited supercritical
     double psi = 1.0;
     double Ae_cm2 = 0.0;
-    double ex_cm = 0.0;  // shift of the effective centroid along the walls' second coordinate
-    double ey_cm = 0.0;  // ... along the first coordinate
-    std::vector<double> lost_area_cm2;  // per wall, column 10 of the rewritten wall table
+    double ex_cm = 0.0;                  // shift of the effective centroid along the walls' second coordinate
+    double ey_cm = 0.0;                  // ... along the first coordinate
+    std::vector<double> lost_area_cm2;   // per wall, column 10 of the rewritten wall table
     std::optional<std::string> failure;  // no result file is written then
 };
 

@@ -74,7 +74,8 @@ bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
         if (!tos) return false;
         in.walls = tos->walls;
     }
-    return run.ok() && read_design_strength(run, in.fd_MPa) && read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
+    return run.ok() && read_design_strength(run, in.fd_MPa) &&
+           read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
 }
 
 void work(EngineRun& run) {
@@ -114,7 +115,8 @@ void work(EngineRun& run) {
         in.chosen_state = stm.byte(stm->state);
         if (!run.ok()) return;
     }
-    const bool multi_branch_bending = in.section_kind == 3 && (std::fabs(f.Mx) > 0.01 || std::fabs(f.Vy) > 0.01);
+    const bool multi_branch_bending =
+        in.section_kind == 3 && (std::fabs(f.Mx) > 0.01 || std::fabs(f.Vy) > 0.01);
     if (!(f.N < -0.01 || multi_branch_bending)) {
         // A class-4 section whose compression is below the force threshold (|N| ≤ 0.01 kN)
         // loses no area worth counting: the gross section with the state used, and the wall

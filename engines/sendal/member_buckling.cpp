@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engines/common/buckling_factor.h"
-#include "support/fixed_decimals.h"
 #include "engines/common/status.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::sendal {
 
@@ -236,7 +236,8 @@ std::string member_slenderness_text(double lambda, double lambda_bar) {
 BucklingResult member_buckling(const BucklingInput& in) { return Buckling(in).run(); }
 
 bool torsional_buckling_applies(const MemberSection& s) {
-    return (s.kind == 1 || s.kind == 2) && s.flag1 != 1 && s.flag3 < 3 && s.flag4 < 4 && (s.flag17 != 1 || s.flag4 > 1);
+    return (s.kind == 1 || s.kind == 2) && s.flag1 != 1 && s.flag3 < 3 && s.flag4 < 4 &&
+           (s.flag17 != 1 || s.flag4 > 1);
 }
 
 }  // namespace engines::sendal

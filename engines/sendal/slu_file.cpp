@@ -22,7 +22,8 @@ std::vector<FrameBeam> read_beams(Input<exchange::BucklingFile>& slu, const exch
         beam.length_mm = slu.real(brace.length_mm);
         beam.I_cm4 = slu.real(brace.I_cm4);
         beam.far_end = slu.byte(brace.far_end);
-        if (beam.far_end != 1 && beam.far_end != 2 && !shape_failure) shape_failure = slu_shape_text(line + 1 + i);
+        if (beam.far_end != 1 && beam.far_end != 2 && !shape_failure)
+            shape_failure = slu_shape_text(line + 1 + i);
         beams.push_back(beam);
     }
     return beams;
@@ -40,7 +41,8 @@ AxisBlock read_block(Input<exchange::BucklingFile>& slu, int a, std::optional<st
         block.lower_end = slu.byte(axis.scheme);
         if (block.lower_end > 2 && !shape_failure) shape_failure = slu_shape_text(line(2));
         block.upper = read_beams(slu, axis.end1_count, axis.end1, line(3), shape_failure);
-        if (block.lower_end == 0) block.lower = read_beams(slu, axis.end2_count, axis.end2, line(6), shape_failure);
+        if (block.lower_end == 0)
+            block.lower = read_beams(slu, axis.end2_count, axis.end2, line(6), shape_failure);
     }
     block.mu = slu.real(axis.mu);
     block.length_mm = slu.real(axis.length_mm);
@@ -50,8 +52,8 @@ AxisBlock read_block(Input<exchange::BucklingFile>& slu, int a, std::optional<st
 }  // namespace
 
 std::string slu_shape_text(int line) {
-    return "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU " + std::string(exchange::kBucklingFile.engines) + " (WIERSZ " +
-           std::to_string(line) + ")!";
+    return "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU " + std::string(exchange::kBucklingFile.engines) +
+           " (WIERSZ " + std::to_string(line) + ")!";
 }
 
 SluInput read_slu(Input<exchange::BucklingFile>& slu, std::optional<std::string>& shape_failure) {

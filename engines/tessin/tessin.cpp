@@ -127,7 +127,8 @@ void work(EngineRun& run) {
         // N at the threshold: a success with a remark, and no ratio.
         run.fail("0 BRAK SIL WEWNETRZNYCH");
     } else if (mode == 0 && walls > exchange::kHoleTableRows) {
-        result.status = bad_data_text("scianek " + std::to_string(walls) + " > " + std::to_string(exchange::kHoleTableRows));
+        result.status = bad_data_text("scianek " + std::to_string(walls) + " > " +
+                                      std::to_string(exchange::kHoleTableRows));
     } else if (mode == 0) {
         result = holes_check(section, forces, steel, rows, fc);
     } else if (mode == 1) {

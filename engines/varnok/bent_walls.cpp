@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/fixed_decimals.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "engines/varnok/wall_factors.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::varnok {
 
@@ -64,7 +64,9 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
         r.failure = std::move(text);
         return r;
     };
-    const auto undefined = [&](const char* quantity) { return fail(non_finite_text(Engine::Varnok, quantity)); };
+    const auto undefined = [&](const char* quantity) {
+        return fail(non_finite_text(Engine::Varnok, quantity));
+    };
 
     const double fd = in.fd_MPa;
     const double eps = std::sqrt(215.0 / fd);
@@ -159,8 +161,11 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                 const double sigma = reach * gradient;
                 double phi_i;
                 if (sl[i].lambda > 1.0) {
-                    if (phi_c[i] >= 0.999 || sigma / fd <= 1.001 * phi_c[i]) phi_i = 1.0;
-                    else phi_i = (phi_c[i] + (phi - phi_c[i]) * (sigma / fd - phi_c[i]) / (1.0 - phi_c[i])) * fd / sigma;
+                    if (phi_c[i] >= 0.999 || sigma / fd <= 1.001 * phi_c[i])
+                        phi_i = 1.0;
+                    else
+                        phi_i = (phi_c[i] + (phi - phi_c[i]) * (sigma / fd - phi_c[i]) / (1.0 - phi_c[i])) *
+                                fd / sigma;
                 } else {
                     phi_i = phi * fd / sigma;
                 }
@@ -183,7 +188,8 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
             Je = sec.I - g * g * Aeff + J;
             Wce = Je / (cc + g);
             v.Wte = Je / (ct - g);
-            if (!std::isfinite(Wce) || !std::isfinite(v.Wte)) return undefined(load.axis == 1 ? "Wcx" : "Wcy");
+            if (!std::isfinite(Wce) || !std::isfinite(v.Wte))
+                return undefined(load.axis == 1 ? "Wcx" : "Wcy");
             const bool converged = std::fabs(Wce - Wce_before) / Wce <= 0.005;
             Wce_before = Wce;
             if (converged) break;
@@ -198,7 +204,8 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
     double g_web = g;
     if (load.axis == 1) {
         double N_eff = in.N_kN;
-        if (in.family == 3) N_eff -= std::fabs(in.Myt_kNm) * 100.0 * in.A * in.box / ((in.box + in.tx) * in.Wy);
+        if (in.family == 3)
+            N_eff -= std::fabs(in.Myt_kNm) * 100.0 * in.A * in.box / ((in.box + in.tx) * in.Wy);
         if (N_eff < 0.0 && load.M_kNm > 0.0)
             g_web = g - N_eff * Wce * (cc + g) / (in.Ae_cm2 * 100.0 * load.M_kNm);
     }
@@ -223,7 +230,8 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                                          10.0 * in.N_kN / (in.psi * in.A);
                     if (!std::isfinite(sigma)) return undefined("sigma");
                     if (sigma > phi * fd)
-                        return fail("7 STAN NADKRYTYCZNY SCIANKI SRODNIKA OBCIAZONEGO SILA SKUPIONA NIEDOZWOLONY!");
+                        return fail(
+                            "7 STAN NADKRYTYCZNY SCIANKI SRODNIKA OBCIAZONEGO SILA SKUPIONA NIEDOZWOLONY!");
                 }
             }
             if (supercritical[i] && w.role == static_cast<double>(load.axis)) {

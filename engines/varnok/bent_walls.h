@@ -27,14 +27,14 @@ struct AxisValues {
 
 // What one axis needs of the section and the forces, all in the section's own axes.
 struct BentWallsInput {
-    int shape_class = 1;            // flag 3
-    int supercritical_admitted = 1; // flag 8
-    int family = 1;                 // flag 17 (3 tube or box)
-    int section_kind = 1;           // qvsys.web (3 multi-branch)
+    int shape_class = 1;             // flag 3
+    int supercritical_admitted = 1;  // flag 8
+    int family = 1;                  // flag 17 (3 tube or box)
+    int section_kind = 1;            // qvsys.web (3 multi-branch)
     std::vector<Wall> walls;
     double N_kN = 0.0, P_kN = 0.0;
-    double Myt_kNm = 0.0;           // the other axis' moment (axial force in the web of a box)
-    double psi = 1.0, Ae_cm2 = 0.0; // carried from the compressed-wall check
+    double Myt_kNm = 0.0;            // the other axis' moment (axial force in the web of a box)
+    double psi = 1.0, Ae_cm2 = 0.0;  // carried from the compressed-wall check
     // Section properties (cm units).
     double A = 0, Avx = 0, Avy = 0, Ix = 0, Ixw = 0, Wx = 0, Wxmax = 0, Iy = 0, Iyw = 0, Wy = 0;
     double tx = 0, deltayscw = 0, box = 0;
@@ -45,11 +45,11 @@ struct BentWallsInput {
 // One axis: 1 x (moment Mxt, shear Vy), 2 y (moment Myt, shear Vx).
 struct AxisLoad {
     int axis = 1;
-    double sign = 1.0;         // +1 when the moment is positive
-    double M_kNm = 0.0;        // magnitude of the moment
-    double V_kN = 0.0;         // the shear force of the axis
-    int bending_class = 1;     // class in bending about the axis
-    int shear_class = 1;       // class of the web in shear by V
+    double sign = 1.0;      // +1 when the moment is positive
+    double M_kNm = 0.0;     // magnitude of the moment
+    double V_kN = 0.0;      // the shear force of the axis
+    int bending_class = 1;  // class in bending about the axis
+    int shear_class = 1;    // class of the web in shear by V
 };
 
 struct AxisResult {

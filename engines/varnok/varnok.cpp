@@ -33,7 +33,8 @@ exchange::AxisStability axis_lines(const AxisValues& v) {
     return {v.psiG, v.Ave, v.Mw, v.MRw, v.Wc, v.Wte, v.Jwe, v.Je, v.fipminw};
 }
 
-ResultFile stability_file(const RunData& d, const std::optional<AxisValues>& x, const std::optional<AxisValues>& y) {
+ResultFile stability_file(const RunData& d, const std::optional<AxisValues>& x,
+                          const std::optional<AxisValues>& y) {
     exchange::StabilityFile s;
     s.form = exchange::StabilityFile::Form::walls;
     s.state = d.state;
@@ -63,8 +64,10 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
         if (!kla) return false;
         d.section_class = kla.byte(kla->section);
         kla.byte(kla->web);  // the web class in compression is read and not used
-        for (auto [value, read] : {std::pair{&d.classes[0], &kla->bending_x}, {&d.classes[1], &kla->bending_y},
-                                   {&d.classes[2], &kla->shear_y}, {&d.classes[3], &kla->shear_x}})
+        for (auto [value, read] : {std::pair{&d.classes[0], &kla->bending_x},
+                                   {&d.classes[1], &kla->bending_y},
+                                   {&d.classes[2], &kla->shear_y},
+                                   {&d.classes[3], &kla->shear_x}})
             *value = kla.byte(*read);
     }
     if (!run.ok()) return false;
@@ -119,7 +122,8 @@ bool read_section(EngineRun& run, RunData& d, int wall_count) {
         if (!tos) return false;
         d.in.walls = tos->walls;
     }
-    return run.ok() && read_design_strength(run, d.in.fd_MPa) && read_rib_spacing(run, Ribs::long_ribs, d.in.rib_spacing_mm);
+    return run.ok() && read_design_strength(run, d.in.fd_MPa) &&
+           read_rib_spacing(run, Ribs::long_ribs, d.in.rib_spacing_mm);
 }
 
 // The values of an axis a multi-branch member carries without computation.

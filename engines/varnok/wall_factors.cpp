@@ -11,7 +11,8 @@ Ordinates wall_ordinates(const Wall& w, int axis, double sign) {
     return {e1, e2, std::max(e1, e2)};
 }
 
-WallSlenderness Wspolczynnik_K_zginanie(const Wall& w, const Ordinates& o, double g, double alpha, double eps) {
+WallSlenderness Wspolczynnik_K_zginanie(const Wall& w, const Ordinates& o, double g, double alpha,
+                                        double eps) {
     WallSlenderness s{};
     const double sum = o.e1 + o.e2 + 2.0 * g;
     const double reach = o.h + g;
@@ -37,13 +38,19 @@ WallSlenderness Wspolczynnik_K_zginanie(const Wall& w, const Ordinates& o, doubl
 double Fi_p_krytyczny(int shape_class, double psi, double x) {
     double phi;
     if (shape_class == 4) {
-        if (x <= 0.75 - 0.25 * psi) phi = 1.0;
-        else if (x <= 1.35) phi = (1.6 - 0.3 * psi) - (0.8 - 0.2 * psi) * x;
-        else phi = 0.8 * std::pow(x, -1.6);
+        if (x <= 0.75 - 0.25 * psi)
+            phi = 1.0;
+        else if (x <= 1.35)
+            phi = (1.6 - 0.3 * psi) - (0.8 - 0.2 * psi) * x;
+        else
+            phi = 0.8 * std::pow(x, -1.6);
     } else {
-        if (x <= 0.75) phi = 1.0;
-        else if (x < 1.0) phi = 0.8 * std::pow(x, -0.8);
-        else phi = 0.8 * std::pow(x, -1.6);
+        if (x <= 0.75)
+            phi = 1.0;
+        else if (x < 1.0)
+            phi = 0.8 * std::pow(x, -0.8);
+        else
+            phi = 0.8 * std::pow(x, -1.6);
     }
     return std::min(phi, 1.0);
 }

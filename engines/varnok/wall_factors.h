@@ -19,7 +19,8 @@ Ordinates wall_ordinates(const Wall& w, int axis, double sign);
 struct WallSlenderness {
     double psi, K, lambda;
 };
-WallSlenderness Wspolczynnik_K_zginanie(const Wall& w, const Ordinates& o, double g, double alpha, double eps);
+WallSlenderness Wspolczynnik_K_zginanie(const Wall& w, const Ordinates& o, double g, double alpha,
+                                        double eps);
 
 // Critical factor of a wall with stress ratio ψ (capped at 1).
 double Fi_p_krytyczny(int shape_class, double psi, double x);

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <utility>
 
-#include "support/fixed_decimals.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "exchange/text.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::zelmor {
 
@@ -247,8 +247,13 @@ LtbResult ltb_for_axis(const LtbInput& in) {
                 r.failure = table_gap_text(rec);
                 return r;
             }
-            if (missing({{"A", sec.A_cm2}, {"Ix", sec.Ix_cm4}, {"Iy", sec.Iy_cm4}, {"IT", sec.IT_cm4},
-                         {"Iomega", sec.Iomega_cm6}, {"ys", sec.ys_cm}, {"rx", sec.rx_cm}}))
+            if (missing({{"A", sec.A_cm2},
+                         {"Ix", sec.Ix_cm4},
+                         {"Iy", sec.Iy_cm4},
+                         {"IT", sec.IT_cm4},
+                         {"Iomega", sec.Iomega_cm6},
+                         {"ys", sec.ys_cm},
+                         {"rx", sec.rx_cm}}))
                 return r;
             const CriticalForces f = critical_forces(sec, in.Mx_kNm, rec.ao_mm, rec.l1_mm, c->mu_y, c->mu_w);
             if (rec.bracing != 3) {

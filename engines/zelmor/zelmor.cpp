@@ -200,7 +200,8 @@ void work(EngineRun& run) {
     if (std::fabs(N) > 0.01) ii.NR_kN = needed(ii.NR_kN, "NR");
     if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = needed(ii.MRx_kNm, "MRx");
     if (std::fabs(m.My) > 0.01) ii.MRy_kNm = needed(ii.MRy_kNm, "MRy");
-    if (multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement)) ii.Nw_kN = needed(ii.Nw_kN, "NRwielog");
+    if (multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement))
+        ii.Nw_kN = needed(ii.Nw_kN, "NRwielog");
     if (!run.ok()) return;
 
     if (N < -0.001) {
@@ -208,11 +209,14 @@ void work(EngineRun& run) {
         if (!slu) return;
         // The design application's buckling data without the factors the buckling engine adds.
         if (run.ok() && !exchange::holds_buckling_results(slu.file().text())) {
-            run.fail(missing_result_text(Engine::Zelmor, "fix", exchange::kBucklingFile.engines, Engine::Sendal));
+            run.fail(
+                missing_result_text(Engine::Zelmor, "fix", exchange::kBucklingFile.engines, Engine::Sendal));
             return;
         }
-        const auto factor = [&](const exchange::Real& value, const exchange::Range& range, const char* quantity,
-                                int line) { return slu.within(value, range, quantity, line, RefusalKind::buckling_data); };
+        const auto factor = [&](const exchange::Real& value, const exchange::Range& range,
+                                const char* quantity, int line) {
+            return slu.within(value, range, quantity, line, RefusalKind::buckling_data);
+        };
         ii.phi_x = factor(slu->phi_x, exchange::kReductionFactor, "fix", 20);
         ii.phi_y = factor(slu->phi_y, exchange::kReductionFactor, "fiy", 20);
         ii.phi_f = factor(slu->phi_torsion, exchange::kReductionFactor, "fif", 20);
@@ -292,7 +296,8 @@ void work(EngineRun& run) {
     results.f39 = result(interaction_result.f39);
 
     const ResultFile bel_out(exchange::kLateralBucklingFile, exchange::write_lateral_buckling_results(bel));
-    const ResultFile int_out(exchange::kInteractionFile, exchange::write_interaction_results(int_lines, results));
+    const ResultFile int_out(exchange::kInteractionFile,
+                             exchange::write_interaction_results(int_lines, results));
     run.write_results({&bel_out, &int_out});
 }
 

@@ -62,7 +62,8 @@ TEST_P(RoundTrip, SectionFileOfEachKind) {
         SCOPED_TRACE(c.name);
         SectionFile s;
         s.whole_lines = c.whole_lines;
-        for (int k = 1; k <= 16; ++k) s.parameters[static_cast<size_t>(k)] = SlotNumber(c.slots[static_cast<size_t>(k)]);
+        for (int k = 1; k <= 16; ++k)
+            s.parameters[static_cast<size_t>(k)] = SlotNumber(c.slots[static_cast<size_t>(k)]);
         s.multi_branch_stiffness = 2;
         s.cross_stiffness = 1;
         s.second_tee = c.second_tee;
@@ -72,7 +73,8 @@ TEST_P(RoundTrip, SectionFileOfEachKind) {
         EXPECT_EQ(back.multi_branch_stiffness, s.multi_branch_stiffness);
         EXPECT_EQ(back.cross_stiffness, s.cross_stiffness);
         EXPECT_EQ(back.second_tee, s.second_tee);
-        for (int k = 1; k <= c.whole_lines; ++k) EXPECT_EQ(back.slot(k).whole, s.slot(k).whole) << "slot " << k;
+        for (int k = 1; k <= c.whole_lines; ++k)
+            EXPECT_EQ(back.slot(k).whole, s.slot(k).whole) << "slot " << k;
     }
 }
 
@@ -304,7 +306,8 @@ TEST_P(RoundTrip, LateralBucklingFileOfTheApplicationAndOfZelmor) {
     EXPECT_EQ(read_lateral_buckling_file(write_lateral_buckling_results(results).bytes()), expected);
     results.record.Mcr_kNm.reset();
     results.l1_max_cm.reset();
-    const LateralBucklingFile back = read_lateral_buckling_file(write_lateral_buckling_results(results).bytes());
+    const LateralBucklingFile back =
+        read_lateral_buckling_file(write_lateral_buckling_results(results).bytes());
     EXPECT_FALSE(back.Mcr_kNm);
     EXPECT_FALSE(back.l1_max_mm);
 }
@@ -381,7 +384,9 @@ TEST(RoundTrip, StatusFile) {
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip,
                          ::testing::Values(Separator{"Point", support::Locale::point()},
                                            Separator{"Comma", support::Locale::comma()}),
-                         [](const ::testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Separator>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace exchange

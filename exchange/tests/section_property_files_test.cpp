@@ -1,10 +1,10 @@
 // The four section property files: exact bytes and reading them back.
+#include "exchange/section_property_files.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-
-#include "exchange/section_property_files.h"
 
 namespace exchange {
 namespace {

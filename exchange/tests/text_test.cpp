@@ -14,9 +14,9 @@ struct TokenCase {
     const char* name;
     const char* text;
     As as;
-    double value;       // what the first token of line 1 reads as
+    double value;  // what the first token of line 1 reads as
     bool readable;
-    const char* rest;   // what a line read takes after that token
+    const char* rest;  // what a line read takes after that token
 };
 
 class FirstToken : public ::testing::TestWithParam<TokenCase> {};

@@ -1,11 +1,11 @@
 // Value lines: three decimals, a point, eighteen significant digits, CR LF; no inf or nan.
+#include "exchange/text_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "exchange/text_writer.h"
 
 namespace exchange {
 namespace {

@@ -1,4 +1,6 @@
 // The editor's window, driven as a user drives it: choose a group, type, press the buttons.
+#include "limits_editor/frm_edytor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "limits_editor/frm_edytor.h"
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
 #include "ui/scripted_services.h"
@@ -38,7 +39,9 @@ protected:
     void SetUp() override { std::filesystem::copy_file(fixture(), config()); }
 
     std::filesystem::path config() const { return folder.path() / "qvsys.cfg"; }
-    std::vector<std::string> lines() const { return support::read_file_lines(folder.path(), "qvsys.cfg").value(); }
+    std::vector<std::string> lines() const {
+        return support::read_file_lines(folder.path(), "qvsys.cfg").value();
+    }
 
     // A started window; `separator` is the user's decimal separator.
     std::unique_ptr<frmEdytor> start(char separator = '.') {
@@ -152,7 +155,7 @@ TEST_F(TolvardWindow, MinimumAboveMaximumRefusedEqualAccepted) {
     EXPECT_EQ(services.messages.size(), 1u);
     form->cmdKoniec->click();
     EXPECT_EQ(lines()[21].substr(0, 28), zone(" 300") + zone(" 900"));  // limit 13
-    EXPECT_EQ(lines()[20].substr(0, 28), zone(" 500") + zone(" 50"));  // limit 12
+    EXPECT_EQ(lines()[20].substr(0, 28), zone(" 500") + zone(" 50"));   // limit 12
 }
 
 TEST_F(TolvardWindow, BoxWithoutNumberGivesMessageNotCrash) {
@@ -163,8 +166,8 @@ TEST_F(TolvardWindow, BoxWithoutNumberGivesMessageNotCrash) {
     form->cmdAkceptuj->click();
     type(*form, 2, "pięć", "100");
     form->cmdAkceptuj->click();
-    EXPECT_EQ(services.message_texts(),
-              (std::vector<std::string>{"Podany ciąg znaków nie tworzy liczby", "Podany ciąg znaków nie tworzy liczby"}));
+    EXPECT_EQ(services.message_texts(), (std::vector<std::string>{"Podany ciąg znaków nie tworzy liczby",
+                                                                  "Podany ciąg znaków nie tworzy liczby"}));
     form->cmdKoniec->click();
     EXPECT_EQ(read_bytes(config()), before);
 }
@@ -281,7 +284,8 @@ TEST_F(TolvardWindow, UnusableFileAtStartGivesMessage) {
 TEST_F(TolvardWindow, PicturesFromTheProgramFolderAndEmptyWhenMissing) {
     QImage sketch(111, 111, QImage::Format_RGB32);
     sketch.fill(Qt::gray);
-    ASSERT_TRUE(sketch.save(QString::fromStdString((folder.path() / limits_editor::sketch_file_name(1)).string()), "BMP"));
+    ASSERT_TRUE(sketch.save(
+        QString::fromStdString((folder.path() / limits_editor::sketch_file_name(1)).string()), "BMP"));
     auto form = start();
     choose(*form, 1);  // sketches 1 and 2; only 1 exists
     EXPECT_EQ(form->Picture1[0]->pixmap().size(), QSize(111, 111));
@@ -297,10 +301,9 @@ TEST_F(TolvardWindow, ClosingOtherwiseThanByExitIsRefused) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// A picture of the window for a person to look at: set KASTREL_SCREENSHOT to a PNG path.
+// The window with a group chosen renders whole; the picture is saved for a person to look at when
+// KASTREL_SCREENSHOT_DIR names a folder (tolvard.png; KASTREL_SCREENSHOT_GROUP picks the group).
 TEST_F(TolvardWindow, Screenshot) {
-    const char* target = std::getenv("KASTREL_SCREENSHOT");
-    if (!target) GTEST_SKIP() << "KASTREL_SCREENSHOT not set";
     for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DIR)) {
         const auto ext = entry.path().extension().string();
         if (ext != ".bmp" && ext != ".BMP") continue;
@@ -309,8 +312,15 @@ TEST_F(TolvardWindow, Screenshot) {
     }
     auto form = start();
     form->show();
-    choose(*form, std::getenv("KASTREL_SCREENSHOT_GROUP") ? std::atoi(std::getenv("KASTREL_SCREENSHOT_GROUP")) : 1);
-    EXPECT_TRUE(form->grab().save(target, "PNG"));
+    choose(*form,
+           std::getenv("KASTREL_SCREENSHOT_GROUP") ? std::atoi(std::getenv("KASTREL_SCREENSHOT_GROUP")) : 1);
+    const QPixmap shot = form->grab();
+    EXPECT_EQ(shot.size(), form->size());
+    EXPECT_FALSE(form->Picture1[0]->pixmap().isNull());  // the group's sketch from the program folder
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(
+            shot.save(QString::fromStdString((std::filesystem::path(dir) / "tolvard.png").string()), "PNG"));
+    }
 }
 
 }  // namespace

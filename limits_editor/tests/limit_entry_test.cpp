@@ -1,7 +1,8 @@
 // Values between the boxes and the file: conversion, kept precision, display, the row check.
+#include "limits_editor/limit_entry.h"
+
 #include <gtest/gtest.h>
 
-#include "limits_editor/limit_entry.h"
 #include "limits_editor/limits_file.h"
 #include "ui/services.h"
 
@@ -115,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LimitBoxText,
 // welded I sections, circular tubes, I-section web and the ratio D/t.
 TEST(LimitFactoryValues, AllTwentyAsInstalled) {
     const float min[] = {4, 10, 20, 4, 4, 10, 10, 4, 20, 2, 20, 4, 20, 4, 10, 30, 1.4f, 20, 4, 5};
-    const float max[] = {100, 1000, 5000, 100, 60, 800, 1000, 50, 1000, 40,
-                         1000, 50, 1000, 50, 1000, 2000, 30, 5000, 50, 200};
+    const float max[] = {100,  1000, 5000, 100, 60,   800,  1000, 50,   1000, 40,
+                         1000, 50,   1000, 50,  1000, 2000, 30,   5000, 50,   200};
     const auto factory = limits_editor::factory_limits();
     for (int i = 0; i < limits_editor::kLimitCount; ++i) {
         EXPECT_FLOAT_EQ(factory.min[i], min[i]) << "limit " << i + 1;

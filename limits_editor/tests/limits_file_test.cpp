@@ -1,13 +1,14 @@
 // Reading and writing the limit records of qvsys.cfg.
+#include "limits_editor/limits_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "limits_editor/limits_file.h"
-#include "support/text_lines.h"
 #include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ std::vector<std::string> raw_lines(const std::string& bytes) {
     return lines;
 }
 
-std::string rewrite(const std::string& old, const limits_editor::LimitsFile& limits, std::string* error = nullptr) {
+std::string rewrite(const std::string& old, const limits_editor::LimitsFile& limits,
+                    std::string* error = nullptr) {
     std::istringstream in(old);
     std::ostringstream out;
     const auto e = limits_editor::rewrite_limits(in, out, limits.values, limits.labels);
@@ -70,7 +72,8 @@ TEST_P(LimitRecordParse, ReadsTwoNumbersAndTheLabel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LimitRecordParse,
-    testing::Values(RecordCase{"zones", " 40            100          Grubosc polek", 40, 100, "Grubosc polek"},
+    testing::Values(RecordCase{"zones", " 40            100          Grubosc polek", 40, 100,
+                               "Grubosc polek"},
                     RecordCase{"commas", "14,30,Grubosc scianki", 14, 30, "Grubosc scianki"},
                     RecordCase{"quoted_label", " 5 200 \"Proporcja D/t\"", 5, 200, "Proporcja D/t"},
                     RecordCase{"negative_and_decimal", "-5 99.6 x", -5, 99.6, "x"},
@@ -115,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"limit20_unscaled", 20, 5.0f, 200.0f, " 5             200          opis"},
         FormatCase{"negative_minimum", 3, -2.5f, 0.0f, "-25            0            opis"},
         // A field of 15 characters (columns 15 to 29) pushes the label to the next zone, column 43.
-        FormatCase{"long_number", 2, 0.0f, 1234567890123.0f, " 0             1234567954432              opis"}),
+        FormatCase{"long_number", 2, 0.0f, 1234567890123.0f,
+                   " 0             1234567954432              opis"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LimitsRead, FixtureValuesAtKeptPrecision) {
@@ -200,7 +204,9 @@ TEST(LimitsSave, FindsTheFileWithoutRegardToCase) {
     std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/qvsys.cfg", folder.path() / "QVSYS.CFG");
     auto limits = limits_editor::load_limits(folder.path());
     ASSERT_TRUE(limits.limits) << limits.error;
-    EXPECT_EQ(limits_editor::save_limits(folder.path(), limits_editor::factory_limits(), limits.limits->labels), "");
+    EXPECT_EQ(
+        limits_editor::save_limits(folder.path(), limits_editor::factory_limits(), limits.limits->labels),
+        "");
     const auto lines = support::read_file_lines(folder.path(), "qvsys.cfg");
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[9], " 40            100          Grubosc polek tf tf2 dwuteownikow");

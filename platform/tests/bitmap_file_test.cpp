@@ -1,10 +1,11 @@
+#include "platform/bitmap_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include "platform/bitmap_file.h"
 #include "platform/tests/bitmap_fixture.h"
 #include "support/tests/temp_folder.h"
 
@@ -15,7 +16,8 @@ using bitmap_test::Colour;
 
 constexpr const char* kNoBitmap = "plik nie jest mapą bitową Windows (BMP)";
 constexpr const char* kDamaged = "plik mapy bitowej jest uszkodzony";
-constexpr const char* kUnsupported = "ten rodzaj mapy bitowej (kompresja lub liczba kolorów) nie jest obsługiwany";
+constexpr const char* kUnsupported =
+    "ten rodzaj mapy bitowej (kompresja lub liczba kolorów) nie jest obsługiwany";
 constexpr const char* kTooLarge = "rysunek jest za duży";
 
 platform::RgbImage two_colour_picture() {
@@ -52,14 +54,18 @@ TEST_P(DecodeDepth, GivesThePixelsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Depths, DecodeDepth,
-    testing::Values(DepthCase{"one_bit", {1}, two_colour_picture},
-                    DepthCase{"four_bits_sixteen_colour_table", {4}, [] { return bitmap_test::eight_colour_picture(7, 3); }},
-                    DepthCase{"eight_bits", {8}, many_colour_picture},
-                    DepthCase{"sixteen_bits_555", {16}, [] { return bitmap_test::eight_colour_picture(7, 3); }},
-                    DepthCase{"sixteen_bits_565_masks", {16, false, true}, [] { return bitmap_test::eight_colour_picture(7, 3); }},
-                    DepthCase{"twenty_four_bits", {24}, many_colour_picture},
-                    DepthCase{"twenty_four_bits_top_down", {24, true}, many_colour_picture},
-                    DepthCase{"thirty_two_bits", {32}, many_colour_picture}),
+    testing::Values(
+        DepthCase{"one_bit", {1}, two_colour_picture},
+        DepthCase{
+            "four_bits_sixteen_colour_table", {4}, [] { return bitmap_test::eight_colour_picture(7, 3); }},
+        DepthCase{"eight_bits", {8}, many_colour_picture},
+        DepthCase{"sixteen_bits_555", {16}, [] { return bitmap_test::eight_colour_picture(7, 3); }},
+        DepthCase{"sixteen_bits_565_masks",
+                  {16, false, true},
+                  [] { return bitmap_test::eight_colour_picture(7, 3); }},
+        DepthCase{"twenty_four_bits", {24}, many_colour_picture},
+        DepthCase{"twenty_four_bits_top_down", {24, true}, many_colour_picture},
+        DepthCase{"thirty_two_bits", {32}, many_colour_picture}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A damaged or foreign file is refused with its reason, never read past its end.
@@ -70,7 +76,8 @@ struct BadCase {
 };
 
 std::vector<std::uint8_t> good(int bpp = 24) {
-    return bitmap_test::bmp_bytes(bpp <= 8 ? bitmap_test::eight_colour_picture(7, 3) : many_colour_picture(), {bpp});
+    return bitmap_test::bmp_bytes(bpp <= 8 ? bitmap_test::eight_colour_picture(7, 3) : many_colour_picture(),
+                                  {bpp});
 }
 std::vector<std::uint8_t> with32(std::vector<std::uint8_t> b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -93,20 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DecodeBad,
     testing::Values(
         BadCase{"empty", [] { return std::vector<std::uint8_t>{}; }, kNoBitmap},
-        BadCase{"png_file", [] { return std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}; }, kNoBitmap},
-        BadCase{"cut_in_the_header", [] { auto b = good(); b.resize(30); return b; }, kDamaged},
-        BadCase{"pixel_rows_cut_short", [] { auto b = good(); b.resize(b.size() - 5); return b; }, kDamaged},
-        BadCase{"colour_table_cut_short", [] { auto b = good(4); b.resize(14 + 40 + 10); return b; }, kDamaged},
+        BadCase{"png_file",
+                [] { return std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}; },
+                kNoBitmap},
+        BadCase{"cut_in_the_header",
+                [] {
+                    auto b = good();
+                    b.resize(30);
+                    return b;
+                },
+                kDamaged},
+        BadCase{"pixel_rows_cut_short",
+                [] {
+                    auto b = good();
+                    b.resize(b.size() - 5);
+                    return b;
+                },
+                kDamaged},
+        BadCase{"colour_table_cut_short",
+                [] {
+                    auto b = good(4);
+                    b.resize(14 + 40 + 10);
+                    return b;
+                },
+                kDamaged},
         BadCase{"pixels_said_to_start_past_the_end", [] { return with32(good(), 10, 0xFFFFFF00); }, kDamaged},
         BadCase{"pixels_said_to_start_inside_the_header", [] { return with32(good(), 10, 20); }, kDamaged},
         BadCase{"zero_width", [] { return with32(good(), 18, 0); }, kDamaged},
         BadCase{"negative_width", [] { return with32(good(), 18, 0xFFFFFFF9); }, kDamaged},
         BadCase{"zero_height", [] { return with32(good(), 22, 0); }, kDamaged},
-        BadCase{"colour_table_longer_than_the_depth_allows", [] { return with32(good(4), 46, 17); }, kDamaged},
+        BadCase{"colour_table_longer_than_the_depth_allows", [] { return with32(good(4), 46, 17); },
+                kDamaged},
         BadCase{"run_length_compressed", [] { return with32(good(8), 30, 1); }, kUnsupported},
         BadCase{"two_bits_a_pixel", [] { return with16(good(), 28, 2); }, kUnsupported},
         BadCase{"old_core_header", [] { return with32(good(), 14, 12); }, kUnsupported},
-        BadCase{"larger_than_any_picture_of_the_program", [] { return with32(good(), 18, 40000); }, kTooLarge}),
+        BadCase{"larger_than_any_picture_of_the_program", [] { return with32(good(), 18, 40000); },
+                kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeBitmap, IndexBeyondAShortColourTableIsBlack) {
@@ -121,7 +150,8 @@ TEST(DecodeBitmap, IndexBeyondAShortColourTableIsBlack) {
 TEST(ReadBitmapFile, ShippedPicturesAllDecode) {
     // The program's own sixteen-colour pictures, as its drawing tool writes them.
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_ROOT) / "data/pictures")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(SOURCE_ROOT) / "data/pictures")) {
         if (entry.path().extension() != ".bmp") continue;
         const auto decoded = platform::read_bitmap_file(entry.path());
         ASSERT_TRUE(decoded) << entry.path() << ": " << decoded.failure();

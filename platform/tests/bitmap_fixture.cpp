@@ -50,7 +50,8 @@ std::vector<std::uint8_t> bmp_bytes(const platform::RgbImage& image, BmpForm for
             if (at == table.end()) at = table.insert(table.end(), rgb);
             values[i] = static_cast<std::uint32_t>(at - table.begin());
         } else if (form.bpp == 16) {
-            values[i] = form.masks_565 ? (r >> 3) << 11 | (g >> 2) << 5 | b >> 3 : (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+            values[i] = form.masks_565 ? (r >> 3) << 11 | (g >> 2) << 5 | b >> 3
+                                       : (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
         } else {
             values[i] = r << 16 | g << 8 | b;
         }
@@ -94,7 +95,8 @@ std::vector<std::uint8_t> bmp_bytes(const platform::RgbImage& image, BmpForm for
                 row[bit / 8] |= static_cast<std::uint8_t>(v << (8 - form.bpp - bit % 8));
             } else {
                 for (int k = 0; k < form.bpp / 8; ++k)
-                    row[static_cast<std::size_t>(x) * (form.bpp / 8) + k] = static_cast<std::uint8_t>(v >> (8 * k));
+                    row[static_cast<std::size_t>(x) * (form.bpp / 8) + k] =
+                        static_cast<std::uint8_t>(v >> (8 * k));
             }
         }
         b.insert(b.end(), row.begin(), row.end());

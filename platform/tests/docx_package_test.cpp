@@ -27,7 +27,7 @@ protected:
         auto parsed = xml_test::parse(parts.at(part));
         if (auto* why = std::get_if<std::string>(&parsed)) ADD_FAILURE() << part << ": " << *why;
         return std::holds_alternative<xml_test::Element>(parsed) ? std::get<xml_test::Element>(parsed)
-                                                                   : xml_test::Element{};
+                                                                 : xml_test::Element{};
     }
 
     using Parts = std::map<std::string, std::string>;
@@ -36,9 +36,7 @@ protected:
     xml_test::Element document;
 };
 
-bool is_xml_part(const std::string& name) {
-    return name.ends_with(".xml") || name.ends_with(".rels");
-}
+bool is_xml_part(const std::string& name) { return name.ends_with(".xml") || name.ends_with(".rels"); }
 
 TEST_F(Package, EveryXmlPartIsWellFormed) {
     int xml_parts = 0;
@@ -46,7 +44,8 @@ TEST_F(Package, EveryXmlPartIsWellFormed) {
         if (!is_xml_part(name)) continue;
         ++xml_parts;
         const auto parsed = xml_test::parse(bytes);
-        EXPECT_TRUE(std::holds_alternative<xml_test::Element>(parsed)) << name << ": " << std::get<std::string>(parsed);
+        EXPECT_TRUE(std::holds_alternative<xml_test::Element>(parsed))
+            << name << ": " << std::get<std::string>(parsed);
     }
     // Content types, two relationship parts, document, styles, two property parts.
     EXPECT_EQ(xml_parts, 7);
@@ -96,9 +95,9 @@ TEST_F(Package, EveryRelationshipPointsAtAPartThatExistsAndEveryPartHasItsType) 
 TEST_F(Package, FloatingPicturesFollowTheSchema) {
     // wp:anchor's children in the order its schema fixes, its required attributes, a picture
     // inside, and drawing ids unique in the document.
-    const std::vector<std::string> order{"wp:simplePos", "wp:positionH",       "wp:positionV", "wp:extent",
-                                         "wp:effectExtent", "wp:wrapNone",   "wp:docPr",     "wp:cNvGraphicFramePr",
-                                         "a:graphic"};
+    const std::vector<std::string> order{"wp:simplePos", "wp:positionH",         "wp:positionV",
+                                         "wp:extent",    "wp:effectExtent",      "wp:wrapNone",
+                                         "wp:docPr",     "wp:cNvGraphicFramePr", "a:graphic"};
     std::set<std::string> ids;
     const auto anchors = document.all("wp:anchor");
     ASSERT_EQ(anchors.size(), 2u);
@@ -110,7 +109,8 @@ TEST_F(Package, FloatingPicturesFollowTheSchema) {
             EXPECT_TRUE(anchor->attribute(required)) << required;
         const auto* doc_pr = anchor->child("wp:docPr");
         ASSERT_TRUE(doc_pr && doc_pr->attribute("id"));
-        EXPECT_TRUE(ids.insert(*doc_pr->attribute("id")).second) << "docPr id " << *doc_pr->attribute("id") << " twice";
+        EXPECT_TRUE(ids.insert(*doc_pr->attribute("id")).second)
+            << "docPr id " << *doc_pr->attribute("id") << " twice";
         const auto pictures = anchor->all("pic:pic");
         ASSERT_EQ(pictures.size(), 1u);
         std::vector<std::string> pic_children;

@@ -10,8 +10,8 @@ namespace package_test {
 
 std::variant<std::map<std::string, std::string>, std::string> read_zip(const std::filesystem::path& file) {
     int error = 0;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
-                                                           &zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
     if (!archive) return "cannot open as zip (libzip error " + std::to_string(error) + ")";
     std::map<std::string, std::string> entries;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -19,12 +19,14 @@ std::variant<std::map<std::string, std::string>, std::string> read_zip(const std
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), index, 0, &stat) < 0) return std::string("cannot stat an entry");
-        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), index, 0), &zip_fclose);
+        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), index, 0),
+                                                                 &zip_fclose);
         if (!entry) return std::string("cannot open entry ") + stat.name;
         std::string bytes(static_cast<std::size_t>(stat.size), '\0');
         if (zip_fread(entry.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
             return std::string("cannot read entry ") + stat.name;
-        if (!entries.emplace(stat.name, std::move(bytes)).second) return std::string("entry twice: ") + stat.name;
+        if (!entries.emplace(stat.name, std::move(bytes)).second)
+            return std::string("entry twice: ") + stat.name;
     }
     return entries;
 }
@@ -46,7 +48,8 @@ int paeth(int a, int b, int c) {
 }  // namespace
 
 std::variant<Png, std::string> read_png(std::string_view bytes) {
-    if (bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8)) return std::string("no PNG signature");
+    if (bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8))
+        return std::string("no PNG signature");
     Png png;
     std::string packed;
     bool header = false, end = false;
@@ -79,7 +82,8 @@ std::variant<Png, std::string> read_png(std::string_view bytes) {
     const std::size_t stride = static_cast<std::size_t>(png.width) * 3;
     std::vector<std::uint8_t> raw((stride + 1) * static_cast<std::size_t>(png.height));
     uLongf raw_size = raw.size();
-    if (uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK ||
+    if (uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) !=
+            Z_OK ||
         raw_size != raw.size())
         return std::string("image data does not inflate to the image's size");
     png.rgb.resize(stride * static_cast<std::size_t>(png.height));
@@ -90,8 +94,11 @@ std::variant<Png, std::string> read_png(std::string_view bytes) {
         const std::uint8_t* up = y > 0 ? out - stride : nullptr;
         for (std::size_t x = 0; x < stride; ++x) {
             const int a = x >= 3 ? out[x - 3] : 0, b = up ? up[x] : 0, c = up && x >= 3 ? up[x - 3] : 0;
-            const int predicted = filter == 0 ? 0 : filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2
-                                                                                   : paeth(a, b, c);
+            const int predicted = filter == 0   ? 0
+                                  : filter == 1 ? a
+                                  : filter == 2 ? b
+                                  : filter == 3 ? (a + b) / 2
+                                                : paeth(a, b, c);
             if (filter > 4) return std::string("unknown row filter");
             out[x] = static_cast<std::uint8_t>(in[x] + predicted);
         }

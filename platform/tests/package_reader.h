@@ -17,7 +17,7 @@ struct Png {
     int width = 0;
     int height = 0;
     std::uint32_t pixels_per_metre_x = 0, pixels_per_metre_y = 0;  // 0 without a pHYs chunk
-    std::vector<std::uint8_t> rgb;                                    // rows top to bottom
+    std::vector<std::uint8_t> rgb;                                 // rows top to bottom
 };
 
 // An 8-bit RGB PNG decoded, every chunk's CRC checked; or why it is no such file.

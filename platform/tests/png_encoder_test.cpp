@@ -1,10 +1,11 @@
+#include "platform/png_encoder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <variant>
 
-#include "platform/png_encoder.h"
 #include "platform/tests/bitmap_fixture.h"
 #include "platform/tests/package_reader.h"
 
@@ -32,16 +33,24 @@ TEST_P(EncodePng, DecodesToThePixelsAt96Dpi) {
     EXPECT_EQ(decoded.pixels_per_metre_y, 3780u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, EncodePng,
-    testing::Values(PngCase{"one_pixel", [] { return bitmap_test::picture(1, 1, [](int, int) { return bitmap_test::Colour{9, 200, 77}; }); }},
-                    PngCase{"flat_colours", [] { return bitmap_test::eight_colour_picture(161, 160); }},
-                    PngCase{"gradient", [] {
-                                return bitmap_test::picture(37, 23, [](int x, int y) {
-                                    return bitmap_test::Colour{static_cast<std::uint8_t>(7 * x), static_cast<std::uint8_t>(11 * y),
-                                                               static_cast<std::uint8_t>(x * y)};
-                                });
-                            }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, EncodePng,
+                         testing::Values(PngCase{"one_pixel",
+                                                 [] {
+                                                     return bitmap_test::picture(1, 1, [](int, int) {
+                                                         return bitmap_test::Colour{9, 200, 77};
+                                                     });
+                                                 }},
+                                         PngCase{"flat_colours",
+                                                 [] { return bitmap_test::eight_colour_picture(161, 160); }},
+                                         PngCase{"gradient",
+                                                 [] {
+                                                     return bitmap_test::picture(37, 23, [](int x, int y) {
+                                                         return bitmap_test::Colour{
+                                                             static_cast<std::uint8_t>(7 * x),
+                                                             static_cast<std::uint8_t>(11 * y),
+                                                             static_cast<std::uint8_t>(x * y)};
+                                                     });
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

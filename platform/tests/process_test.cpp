@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/process.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "platform/process.h"
 #include "support/tests/temp_folder.h"
 
 namespace {
@@ -74,10 +74,11 @@ TEST(StartProgram, ArgumentsPassedAndStreamsGoToNull) {
     // argument only when its input, output and errors all point at /dev/null.
     support::TempFolder folder;
     const auto mark = folder.path() / "quiet";
-    const long pid = start("/bin/sh", {"-c",
-                                       "[ /proc/self/fd/0 -ef /dev/null ] && [ /proc/self/fd/1 -ef /dev/null ] && "
-                                       "[ /proc/self/fd/2 -ef /dev/null ] && : > \"$0\"",
-                                       mark.string()});
+    const long pid =
+        start("/bin/sh", {"-c",
+                          "[ /proc/self/fd/0 -ef /dev/null ] && [ /proc/self/fd/1 -ef /dev/null ] && "
+                          "[ /proc/self/fd/2 -ef /dev/null ] && : > \"$0\"",
+                          mark.string()});
     ASSERT_GT(pid, 0);
     ASSERT_EQ(platform::wait_for_process(pid, -1), -1);
     EXPECT_TRUE(std::filesystem::exists(mark));

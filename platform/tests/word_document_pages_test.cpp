@@ -43,9 +43,10 @@ protected:
     void SetUp() override {
         const auto docx = word_test::write_sample_document(folder.path());
         // A profile of its own, so that a Writer the user has open is neither used nor disturbed.
-        ASSERT_TRUE(run("/usr/bin/soffice", {"--headless", "--norestore",
-                                             "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                                             "--convert-to", "pdf", "--outdir", folder.path().string(), docx.string()}));
+        ASSERT_TRUE(run("/usr/bin/soffice",
+                        {"--headless", "--norestore",
+                         "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
+                         "--convert-to", "pdf", "--outdir", folder.path().string(), docx.string()}));
         pdf = folder.path() / "raport.pdf";
         ASSERT_TRUE(std::filesystem::exists(pdf)) << "LibreOffice made no PDF of the document";
     }
@@ -59,8 +60,9 @@ TEST_F(Pages, TextShowsWithItsGreekLetters) {
     ASSERT_TRUE(run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), text_file.string()}));
     const auto text = read_text(text_file);
     // The PDF's text runs blanks together; every word and letter is there.
-    for (const char* expected : {"Kastrel 2007 - sprawdzanie przekrojów i elementów stalowych", "Dwuteownik IPE 200 <&> \"S235\"",
-                                 "\u03B1px = 1.120", "\u03C6 = 0.853", "\u03BC = 0.7", "\u03A6L = 0.91", "Wiersz 30"})
+    for (const char* expected :
+         {"Kastrel 2007 - sprawdzanie przekrojów i elementów stalowych", "Dwuteownik IPE 200 <&> \"S235\"",
+          "\u03B1px = 1.120", "\u03C6 = 0.853", "\u03BC = 0.7", "\u03A6L = 0.91", "Wiersz 30"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
 }
 
@@ -85,8 +87,10 @@ TEST_F(Pages, PicturesLieWherePlacedOnAnA4Page) {
         double x_pt, y_pt;
         bitmap_test::Colour colour;
     };
-    const double left2 = kMargin_pt + word_test::kSampleLeft2_pt, top2 = kMargin_pt + word_test::kSampleTop2_pt;
-    const double left3 = kMargin_pt + word_test::kSampleLeft3_pt, top3 = kMargin_pt + word_test::kSampleTop3_pt;
+    const double left2 = kMargin_pt + word_test::kSampleLeft2_pt,
+                 top2 = kMargin_pt + word_test::kSampleTop2_pt;
+    const double left3 = kMargin_pt + word_test::kSampleLeft3_pt,
+                 top3 = kMargin_pt + word_test::kSampleTop3_pt;
     const Probe probes[] = {
         // Picture 2: the web of the I section, pixels 75..84 x 42..117, navy; white beside it.
         {"section web", left2 + 0.75 * 80, top2 + 0.75 * 80, {0, 0, 128}},

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/word_document.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -10,7 +11,6 @@
 
 #include "platform/tests/package_reader.h"
 #include "platform/tests/word_fixture.h"
-#include "platform/word_document.h"
 #include "support/tests/temp_folder.h"
 
 namespace {
@@ -43,22 +43,33 @@ TEST_P(InsertAfter, EndsParagraphsAsTheWordProcessorsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, InsertAfter,
-    testing::Values(
-        TextCase{"new_document_is_one_empty_paragraph", {}, {""}},
-        TextCase{"cr_lf_ends_a_paragraph_and_the_next_one_stays_open", {"Kastrel\r\n", "PN-90\r\n"}, {"Kastrel", "PN-90", ""}},
-        TextCase{"lone_cr_and_lone_lf_each_end_one", {"a\rb\nc"}, {"a", "b", "c"}},
-        TextCase{"empty_lines_stay", {"\r\n\r\n"}, {"", "", ""}},
-        // A piece without a line end is continued by the next one on the same line.
-        TextCase{"piece_without_line_end_is_continued", {"lambda = 1.2", std::string(10, ' '), "mi = 0.7\r\n"},
-                 {"lambda = 1.2          mi = 0.7", ""}},
-        TextCase{"blanks_kept", {std::string(60, ' ') + "Dwuteownik  IPE 200   \r\n"},
-                 {std::string(60, ' ') + "Dwuteownik  IPE 200   ", ""}},
-        TextCase{"greek_letters_and_xml_characters", {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"},
-                 {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"}},
-        TextCase{"tab_kept", {"N\t= 12.5 kN"}, {"N\t= 12.5 kN"}},
-        // XML cannot carry control characters or broken UTF-8; the rest of the line survives.
-        TextCase{"control_characters_left_out", {std::string("a\x01\x0B\x0C" "b")}, {"ab"}},
-        TextCase{"broken_utf8_replaced", {"a\xFF" "b\xCE"}, {"a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}}),
+    testing::Values(TextCase{"new_document_is_one_empty_paragraph", {}, {""}},
+                    TextCase{"cr_lf_ends_a_paragraph_and_the_next_one_stays_open",
+                             {"Kastrel\r\n", "PN-90\r\n"},
+                             {"Kastrel", "PN-90", ""}},
+                    TextCase{"lone_cr_and_lone_lf_each_end_one", {"a\rb\nc"}, {"a", "b", "c"}},
+                    TextCase{"empty_lines_stay", {"\r\n\r\n"}, {"", "", ""}},
+                    // A piece without a line end is continued by the next one on the same line.
+                    TextCase{"piece_without_line_end_is_continued",
+                             {"lambda = 1.2", std::string(10, ' '), "mi = 0.7\r\n"},
+                             {"lambda = 1.2          mi = 0.7", ""}},
+                    TextCase{"blanks_kept",
+                             {std::string(60, ' ') + "Dwuteownik  IPE 200   \r\n"},
+                             {std::string(60, ' ') + "Dwuteownik  IPE 200   ", ""}},
+                    TextCase{"greek_letters_and_xml_characters",
+                             {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"},
+                             {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"}},
+                    TextCase{"tab_kept", {"N\t= 12.5 kN"}, {"N\t= 12.5 kN"}},
+                    // XML cannot carry control characters or broken UTF-8; the rest of the line survives.
+                    TextCase{"control_characters_left_out",
+                             {std::string("a\x01\x0B\x0C"
+                                          "b")},
+                             {"ab"}},
+                    TextCase{"broken_utf8_replaced",
+                             {"a\xFF"
+                              "b\xCE"},
+                             {"a\xEF\xBF\xBD"
+                              "b\xEF\xBF\xBD"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Pictures -----------------------------------------------------------------------------
@@ -66,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
 class Pictures : public testing::Test {
 protected:
     support::TempFolder folder;
-    std::filesystem::path section = word_test::write_bmp(folder.path(), "qvrys1.bmp", word_test::section_drawing(), {4});
-    std::filesystem::path colours = word_test::write_bmp(folder.path(), "qvrys3.bmp", word_test::colour_picture(), {24});
+    std::filesystem::path section =
+        word_test::write_bmp(folder.path(), "qvrys1.bmp", word_test::section_drawing(), {4});
+    std::filesystem::path colours =
+        word_test::write_bmp(folder.path(), "qvrys3.bmp", word_test::colour_picture(), {24});
     platform::WordDocument doc;
 
     platform::WordShape add(const std::filesystem::path& file) {
@@ -106,8 +119,9 @@ TEST_F(Pictures, NamedFromTwoInOrderAndMovedByTheSumOfTheirIncrements) {
         EXPECT_EQ(placed[i].name, names[i]);
         EXPECT_EQ(placed[i].h_from, "margin");
         EXPECT_EQ(placed[i].v_from, "margin");
-        EXPECT_EQ((std::vector<long long>{placed[i].x_emu, placed[i].y_emu, placed[i].cx_emu, placed[i].cy_emu}),
-                  expected[i]);
+        EXPECT_EQ(
+            (std::vector<long long>{placed[i].x_emu, placed[i].y_emu, placed[i].cx_emu, placed[i].cy_emu}),
+            expected[i]);
     }
 }
 
@@ -152,7 +166,8 @@ TEST_P(PictureRefused, InsertsNothingAndTakesNoName) {
     const auto path = folder.path() / GetParam().file;
     const auto refused = doc.Shapes().AddPicture(path, GetParam().LinkToFile, GetParam().SaveWithDocument);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.failure().text, "Nie można wstawić rysunku " + path.string() + ": " + GetParam().reason + ".");
+    EXPECT_EQ(refused.failure().text,
+              "Nie można wstawić rysunku " + path.string() + ": " + GetParam().reason + ".");
 
     add(section);
     const auto placed = saved_placements();
@@ -163,7 +178,8 @@ TEST_P(PictureRefused, InsertsNothingAndTakesNoName) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PictureRefused,
     testing::Values(RefusedPicture{"missing_file", "qvrys4.bmp", false, true, "nie ma takiego pliku"},
-                    RefusedPicture{"not_a_bitmap", "notatka.txt", false, true, "plik nie jest mapą bitową Windows (BMP)"},
+                    RefusedPicture{"not_a_bitmap", "notatka.txt", false, true,
+                                   "plik nie jest mapą bitową Windows (BMP)"},
                     RefusedPicture{"linked_not_embedded", "qvrys1.bmp", true, false,
                                    "rysunek można tylko osadzić w dokumencie, bez łącza do pliku"},
                     RefusedPicture{"neither_linked_nor_saved", "qvrys1.bmp", false, false,
@@ -205,7 +221,8 @@ TEST_P(AfterTheEnd, NothingIsSavedOrInserted) {
 INSTANTIATE_TEST_SUITE_P(Endings, AfterTheEnd,
                          testing::Values(Ending{"close", [](platform::WordDocument& d) { d.Close(); }},
                                          Ending{"quit", [](platform::WordDocument& d) { d.Quit(); }},
-                                         Ending{"close_then_quit", [](platform::WordDocument& d) {
+                                         Ending{"close_then_quit",
+                                                [](platform::WordDocument& d) {
                                                     d.Close();
                                                     d.Quit();
                                                 }}),
@@ -259,28 +276,31 @@ TEST_P(SaveFails, LeavesTheFolderAsItWasAndSaysWhy) {
         failure = doc.SaveAs(target);
     }
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->text.rfind("Nie można zapisać dokumentu " + target.string() + ": ", 0), 0u) << failure->text;
+    EXPECT_EQ(failure->text.rfind("Nie można zapisać dokumentu " + target.string() + ": ", 0), 0u)
+        << failure->text;
     // The earlier file byte for byte, and no temporary file left behind.
     EXPECT_EQ(word_test::snapshot(folder.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveFails,
-    testing::Values(FailedSave{"write_fails_over_an_earlier_document",
-                               [](const std::filesystem::path& f) {
-                                   bitmap_test::write_file(f / "raport.docx", {'w', 'c', 'z', 'e', 's', 'n', 'i', 'e', 'j'});
-                                   return f / "raport.docx";
-                               },
-                               true},
-                    FailedSave{"name_taken_by_a_folder",
-                               [](const std::filesystem::path& f) {
-                                   std::filesystem::create_directory(f / "raport.docx");
-                                   bitmap_test::write_file(f / "raport.docx" / "inny.txt", {'x'});
-                                   return f / "raport.docx";
-                               },
-                               false},
-                    FailedSave{"folder_missing", [](const std::filesystem::path& f) { return f / "brak" / "raport.docx"; },
-                               false}),
+    testing::Values(
+        FailedSave{
+            "write_fails_over_an_earlier_document",
+            [](const std::filesystem::path& f) {
+                bitmap_test::write_file(f / "raport.docx", {'w', 'c', 'z', 'e', 's', 'n', 'i', 'e', 'j'});
+                return f / "raport.docx";
+            },
+            true},
+        FailedSave{"name_taken_by_a_folder",
+                   [](const std::filesystem::path& f) {
+                       std::filesystem::create_directory(f / "raport.docx");
+                       bitmap_test::write_file(f / "raport.docx" / "inny.txt", {'x'});
+                       return f / "raport.docx";
+                   },
+                   false},
+        FailedSave{"folder_missing",
+                   [](const std::filesystem::path& f) { return f / "brak" / "raport.docx"; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pictures, SavingAgainReplacesTheEarlierFileWhole) {

@@ -121,7 +121,8 @@ std::filesystem::path write_sample_document(const std::filesystem::path& folder)
     platform::WordDocument doc;
     for (const auto& line : kSampleLines) doc.Range().InsertAfter(line + "\r\n");
     for (int i = 0; i < 30; ++i) doc.Range().InsertAfter("Wiersz " + std::to_string(i + 1) + "\r\n");
-    const bool inserted = doc.Shapes().AddPicture(section, false, true) && doc.Shapes().AddPicture(colours, false, true);
+    const bool inserted =
+        doc.Shapes().AddPicture(section, false, true) && doc.Shapes().AddPicture(colours, false, true);
     EXPECT_TRUE(inserted);
     if (auto second = doc.Shapes().Item("Picture 2")) {
         second->IncrementTop(kSampleTop2_pt);

@@ -15,7 +15,7 @@ namespace word_test {
 
 struct SavedDocument {
     std::map<std::string, std::string> parts;  // by name inside the package
-    xml_test::Element document;                 // word/document.xml
+    xml_test::Element document;                // word/document.xml
 };
 
 // Saves `doc` as `file` and reads it back; fails the test (and gives nullopt) on any trouble.
@@ -25,7 +25,7 @@ std::optional<SavedDocument> save_and_open(platform::WordDocument& doc, const st
 std::vector<std::string> paragraph_texts(const xml_test::Element& document);
 
 struct Placement {
-    std::string name;          // the picture's name (docPr)
+    std::string name;            // the picture's name (docPr)
     std::string h_from, v_from;  // what the offsets count from
     long long x_emu = 0, y_emu = 0, cx_emu = 0, cy_emu = 0;
     std::string relationship;  // the id its picture is embedded under

@@ -62,9 +62,11 @@ void append_utf8(std::string& out, std::uint32_t c) {
 void check_characters(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                  : lead >= 0xF0 && lead <= 0xF4                ? 4
-                                                                                                : 0;
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
         if (length == 0 || i + length > s.size()) throw Malformed("bad UTF-8 at byte " + std::to_string(i));
         std::uint32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
         for (std::size_t k = 1; k < length; ++k) {
@@ -80,7 +82,8 @@ void check_characters(std::string_view s) {
 }
 
 bool name_start(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == ':' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 bool name_char(char c) {
     return name_start(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
@@ -97,7 +100,8 @@ public:
 
     Element document() {
         check_characters(s_);
-        if (starts("<?xml") && s_.size() > 5 && std::isspace(static_cast<unsigned char>(s_[5]))) skip_to("?>");
+        if (starts("<?xml") && s_.size() > 5 && std::isspace(static_cast<unsigned char>(s_[5])))
+            skip_to("?>");
         misc();
         if (!starts("<")) throw Malformed("no root element");
         Element root = element({"xml"});
@@ -110,12 +114,14 @@ private:
     bool starts(std::string_view what) const { return s_.substr(pos_, what.size()) == what; }
     bool at_end() const { return pos_ >= s_.size(); }
     void expect(std::string_view what) {
-        if (!starts(what)) throw Malformed("expected '" + std::string(what) + "' at byte " + std::to_string(pos_));
+        if (!starts(what))
+            throw Malformed("expected '" + std::string(what) + "' at byte " + std::to_string(pos_));
         pos_ += what.size();
     }
     bool skip_space() {
         const auto from = pos_;
-        while (!at_end() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n')) ++pos_;
+        while (!at_end() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
+            ++pos_;
         return pos_ != from;
     }
     std::string_view skip_to(std::string_view end) {
@@ -129,9 +135,12 @@ private:
     void misc() {
         for (;;) {
             skip_space();
-            if (starts("<!--")) comment();
-            else if (starts("<?")) skip_to("?>");
-            else return;
+            if (starts("<!--"))
+                comment();
+            else if (starts("<?"))
+                skip_to("?>");
+            else
+                return;
         }
     }
     void comment() {
@@ -140,7 +149,8 @@ private:
     }
     std::string name() {
         const auto from = pos_;
-        if (at_end() || !name_start(s_[pos_])) throw Malformed("expected a name at byte " + std::to_string(pos_));
+        if (at_end() || !name_start(s_[pos_]))
+            throw Malformed("expected a name at byte " + std::to_string(pos_));
         while (!at_end() && name_char(s_[pos_])) ++pos_;
         return std::string(s_.substr(from, pos_ - from));
     }
@@ -163,22 +173,30 @@ private:
     void reference(std::string& out) {
         ++pos_;
         const auto end = s_.find(';', pos_);
-        if (end == std::string_view::npos || end - pos_ > 10) throw Malformed("bad reference at byte " + std::to_string(pos_));
+        if (end == std::string_view::npos || end - pos_ > 10)
+            throw Malformed("bad reference at byte " + std::to_string(pos_));
         const auto body = s_.substr(pos_, end - pos_);
         pos_ = end + 1;
-        if (body == "lt") out += '<';
-        else if (body == "gt") out += '>';
-        else if (body == "amp") out += '&';
-        else if (body == "quot") out += '"';
-        else if (body == "apos") out += '\'';
+        if (body == "lt")
+            out += '<';
+        else if (body == "gt")
+            out += '>';
+        else if (body == "amp")
+            out += '&';
+        else if (body == "quot")
+            out += '"';
+        else if (body == "apos")
+            out += '\'';
         else if (body.size() > 1 && body[0] == '#') {
             const bool hex = body[1] == 'x';
             const auto digits = body.substr(hex ? 2 : 1);
             if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [&](char d) {
-                    return hex ? std::isxdigit(static_cast<unsigned char>(d)) : std::isdigit(static_cast<unsigned char>(d));
+                    return hex ? std::isxdigit(static_cast<unsigned char>(d))
+                               : std::isdigit(static_cast<unsigned char>(d));
                 }))
                 throw Malformed("bad character reference &" + std::string(body) + ";");
-            const auto code = static_cast<std::uint32_t>(std::stoul(std::string(digits), nullptr, hex ? 16 : 10));
+            const auto code =
+                static_cast<std::uint32_t>(std::stoul(std::string(digits), nullptr, hex ? 16 : 10));
             if (!is_xml_char(code)) throw Malformed("character reference to a character XML does not allow");
             append_utf8(out, code);
         } else {
@@ -198,7 +216,8 @@ private:
             skip_space();
             expect("=");
             skip_space();
-            if (at_end() || (s_[pos_] != '"' && s_[pos_] != '\'')) throw Malformed("unquoted attribute " + key);
+            if (at_end() || (s_[pos_] != '"' && s_[pos_] != '\''))
+                throw Malformed("unquoted attribute " + key);
             const char quote = s_[pos_++];
             std::string value = character_data(quote);
             expect(std::string_view(&quote, 1));
@@ -208,7 +227,8 @@ private:
         }
         auto declared = [&](const std::string& qualified) {
             const auto p = prefix_of(qualified);
-            return p.empty() || p == "xmlns" || std::find(prefixes.begin(), prefixes.end(), p) != prefixes.end();
+            return p.empty() || p == "xmlns" ||
+                   std::find(prefixes.begin(), prefixes.end(), p) != prefixes.end();
         };
         if (!declared(e.name)) throw Malformed("undeclared prefix in <" + e.name + ">");
         for (const auto& [key, value] : e.attributes)
@@ -227,13 +247,17 @@ private:
                 expect(">");
                 return e;
             }
-            if (starts("<!--")) comment();
+            if (starts("<!--"))
+                comment();
             else if (starts("<![CDATA[")) {
                 pos_ += 9;
                 e.text += skip_to("]]>");
-            } else if (starts("<?")) skip_to("?>");
-            else if (starts("<")) e.children.push_back(element(prefixes));
-            else e.text += character_data('<');
+            } else if (starts("<?"))
+                skip_to("?>");
+            else if (starts("<"))
+                e.children.push_back(element(prefixes));
+            else
+                e.text += character_data('<');
         }
     }
 

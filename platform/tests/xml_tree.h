@@ -11,7 +11,7 @@
 namespace xml_test {
 
 struct Element {
-    std::string name;  // qualified, as written
+    std::string name;                                             // qualified, as written
     std::vector<std::pair<std::string, std::string>> attributes;  // values with references resolved
     std::vector<Element> children;
     std::string text;  // character data directly inside, references resolved

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <fstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/emf_device.h"
 #include "renderer/emf_writer.h"
 #include "renderer/host.h"
@@ -13,7 +14,6 @@
 #include "renderer/painter_device.h"
 #include "renderer/plot_renderer.h"
 #include "renderer/qt_text.h"
-#include "renderer/result_codes.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -94,14 +94,14 @@ TEST_F(PlotDevices, MetafilePagesOfEveryRecordKind) {
 
 TEST_F(PlotDevices, MetafileThatCannotBeCreated) {
     MetafileOutput output(folder.path() / "no such folder" / "$a1.emf");
-    EXPECT_EQ(render(output), result::kMetafileNotCreated);
+    EXPECT_EQ(render(output), exchange::plot_result::kMetafileNotCreated);
 }
 
 TEST_F(PlotDevices, NoPrinterWritesAPdf) {
     ScriptedHost host;
     const fs::path pdf = folder.path() / "$a1.pdf";
     PrinterOutput output(host, true, pdf);
-    EXPECT_EQ(render(output), result::kPrintedToPdf);
+    EXPECT_EQ(render(output), exchange::plot_result::kPrintedToPdf);
     EXPECT_EQ(host.print_dialogs, 0);
     const std::string bytes = testing::read_file(pdf);
     ASSERT_GT(bytes.size(), 1000u);
@@ -115,11 +115,11 @@ TEST_F(PlotDevices, PrintDialogAnswers) {
     host.print_answers = {DialogAnswer::Cancelled, DialogAnswer::Failed, DialogAnswer::Accepted};
     {
         PrinterOutput output(host, true, folder.path() / "x.pdf");
-        EXPECT_EQ(render(output), result::kCancelled);
+        EXPECT_EQ(render(output), exchange::plot_result::kCancelled);
     }
     {
         PrinterOutput output(host, true, folder.path() / "x.pdf");
-        EXPECT_EQ(render(output), result::kPrintDialogFailed);
+        EXPECT_EQ(render(output), exchange::plot_result::kPrintDialogFailed);
     }
     {
         PrinterOutput output(host, true, folder.path() / "x.pdf");
@@ -129,7 +129,7 @@ TEST_F(PlotDevices, PrintDialogAnswers) {
     EXPECT_FALSE(fs::exists(folder.path() / "x.pdf"));
     host.default_printer = false;
     PrinterOutput output(host, false, folder.path() / "x.pdf");
-    EXPECT_EQ(render(output), result::kDefaultPrinterUnusable);
+    EXPECT_EQ(render(output), exchange::plot_result::kDefaultPrinterUnusable);
 }
 
 TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
@@ -137,7 +137,8 @@ TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     ClipboardOutput output(host);
     EXPECT_EQ(render(output), 1);
     ASSERT_FALSE(host.clipboard_picture.isNull());
-    const auto emf = testing::read_emf(std::vector<std::uint8_t>(host.clipboard_emf.begin(), host.clipboard_emf.end()));
+    const auto emf =
+        testing::read_emf(std::vector<std::uint8_t>(host.clipboard_emf.begin(), host.clipboard_emf.end()));
     ASSERT_TRUE(emf.has_value());
     // The picture is cut to the drawing: as wide and high as the metafile's bounds.
     EXPECT_EQ(host.clipboard_picture.width(), emf->bounds.right - emf->bounds.left + 1);

@@ -1,9 +1,10 @@
+#include "renderer/dib.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-#include "renderer/dib.h"
 #include "test_support.h"
 
 namespace renderer {
@@ -40,13 +41,21 @@ TEST(PlotDib, RefusesBadFiles) {
         {"cut in the pixels", [](auto& b) { b.resize(b.size() - 1); }},
         {"no BM signature (a PNG renamed)", [](auto& b) { std::memcpy(b.data(), "\x89P", 2); }},
         {"OS/2 header of 12 bytes", [](auto& b) { put32(b, 14, 12); }},
-        {"header longer than the file", [](auto& b) { put32(b, 14, 124); b.resize(100); }},
+        {"header longer than the file",
+         [](auto& b) {
+             put32(b, 14, 124);
+             b.resize(100);
+         }},
         {"pixel offset past the end", [](auto& b) { put32(b, 10, 0x7FFFFFF0u); }},
         {"pixel offset inside the header", [](auto& b) { put32(b, 10, 20); }},
         {"huge width", [](auto& b) { put32(b, 18, 0x7FFFFFFFu); }},
         {"zero height", [](auto& b) { put32(b, 22, 0); }},
         {"run-length compressed", [](auto& b) { put32(b, 30, 1); }},
-        {"colour table longer than the depth allows", [](auto& b) { b[28] = 8; put32(b, 46, 300); }},
+        {"colour table longer than the depth allows",
+         [](auto& b) {
+             b[28] = 8;
+             put32(b, 46, 300);
+         }},
         {"depth of 7 bits", [](auto& b) { b[28] = 7; }},
     };
     for (const auto& c : cases) {

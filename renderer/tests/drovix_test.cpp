@@ -1,10 +1,11 @@
 // The program run: job file, plot file, output modes and the result in W_X.TXT.
+#include "renderer/drovix.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "renderer/drovix.h"
-#include "renderer/result_codes.h"
+#include "exchange/plot_result_codes.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -27,7 +28,9 @@ protected:
     std::optional<int> run(const std::vector<std::string>& args = {}) {
         return run_drovix(args, folder.path(), host);
     }
-    std::string result_file(const fs::path& in_folder) const { return testing::read_file(in_folder / "W_X.TXT"); }
+    std::string result_file(const fs::path& in_folder) const {
+        return testing::read_file(in_folder / "W_X.TXT");
+    }
 
     support::TempFolder folder;
     ScriptedHost host;
@@ -42,7 +45,7 @@ TEST_F(DrovixProgram, NoJobFileWritesNothing) {
 TEST_F(DrovixProgram, CancelledPrintDialogWritesZero) {
     host.printers = true;
     job("1, 0.85, 0.5, 1.0", folder.path());
-    EXPECT_EQ(run(), result::kCancelled);
+    EXPECT_EQ(run(), exchange::plot_result::kCancelled);
     EXPECT_EQ(host.print_dialogs, 1);
     // One integer right-aligned in 12 columns, CR LF.
     EXPECT_EQ(result_file(folder.path()), "           0\r\n");
@@ -51,21 +54,21 @@ TEST_F(DrovixProgram, CancelledPrintDialogWritesZero) {
 TEST_F(DrovixProgram, FailuresAreNeverSilent) {
     // A job line that cannot be read (two commas in a row leave too few values).
     job("1,,0.5,1.0", folder.path());
-    EXPECT_EQ(run(), result::kJobFileUnreadable);
+    EXPECT_EQ(run(), exchange::plot_result::kJobFileUnreadable);
     EXPECT_EQ(result_file(folder.path()), "          -4\r\n");
     // A plot file that does not exist.
     job("-2, 0.85, 0.5, 1.0", folder.path(), (folder.path() / "NOPLOT").string());
-    EXPECT_EQ(run(), result::kPlotFileUnusable);
+    EXPECT_EQ(run(), exchange::plot_result::kPlotFileUnusable);
     EXPECT_EQ(result_file(folder.path()), "          -1\r\n");
     // No printer: the pages go into $a1.pdf beside the job file, and the result says so.
     job("-1, 0.85, 0.5, 1.0", folder.path());
-    EXPECT_EQ(run(), result::kPrintedToPdf);
+    EXPECT_EQ(run(), exchange::plot_result::kPrintedToPdf);
     EXPECT_TRUE(fs::exists(folder.path() / "$a1.pdf"));
-    EXPECT_FALSE(result::describe(result::kPrintedToPdf).empty());
+    EXPECT_FALSE(exchange::plot_result::describe(exchange::plot_result::kPrintedToPdf).empty());
     // The default printer cannot be opened.
     host.printers = true;
     host.default_printer = false;
-    EXPECT_EQ(run(), result::kDefaultPrinterUnusable);
+    EXPECT_EQ(run(), exchange::plot_result::kDefaultPrinterUnusable);
 }
 
 TEST_F(DrovixProgram, NamedMetafilesBesideAJobInAnotherFolder) {
@@ -83,7 +86,7 @@ TEST_F(DrovixProgram, NamedMetafilesBesideAJobInAnotherFolder) {
 
 TEST_F(DrovixProgram, SaveDialogNamesTheMetafile) {
     job("2, 0.85, 0.5, 1.0", folder.path());
-    EXPECT_EQ(run(), result::kCancelled);  // nothing answered: Cancel
+    EXPECT_EQ(run(), exchange::plot_result::kCancelled);  // nothing answered: Cancel
     EXPECT_FALSE(fs::exists(folder.path() / "$a1.emf"));
     host.name_answers.push_back({DialogAnswer::Accepted, (folder.path() / "belka.emf").string()});
     EXPECT_EQ(run(), 2);
@@ -101,8 +104,9 @@ TEST_F(DrovixProgram, ClipboardAndDebugLog) {
     const std::string log = testing::read_file(folder.path() / "fort.91");
     EXPECT_EQ(log.find("old"), std::string::npos);
     EXPECT_NE(log.find(" n2=      -1\r\n"), std::string::npos);
-    EXPECT_NE(log.find(" kod mar_h  mar_hr  mar_v  nr_s  j_c=       3    0.85    0.50    1.00      -1      -2"),
-              std::string::npos);
+    EXPECT_NE(
+        log.find(" kod mar_h  mar_hr  mar_v  nr_s  j_c=       3    0.85    0.50    1.00      -1      -2"),
+        std::string::npos);
     EXPECT_NE(log.find(" isok po Print unit=       1"), std::string::npos);
 }
 

@@ -69,9 +69,9 @@ TEST(PlotPageGeometry, MarginsInDeviceUnits) {
     m.width = 4800;
     m.height = 6800;
     const auto g = margins_in_units(m, {0.85, 0.5, 1.0});
-    EXPECT_EQ(g.initial_x, 410);  // 0.85 × 600 = 510, less the offset 100
+    EXPECT_EQ(g.initial_x, 410);     // 0.85 × 600 = 510, less the offset 100
     EXPECT_EQ(g.right_margin, 200);  // 0.5 × 600 − 100
-    EXPECT_EQ(g.initial_y, 480);  // 1.0 × 600 − 120
+    EXPECT_EQ(g.initial_y, 480);     // 1.0 × 600 − 120
     // A margin larger than the page becomes 0.
     EXPECT_EQ(margins_in_units(m, {9.0, 0.5, 20.0}).initial_x, 0);
     EXPECT_EQ(margins_in_units(m, {9.0, 0.5, 20.0}).initial_y, 0);
@@ -127,7 +127,7 @@ TEST(PlotPaging, MetafilePageNames) {
     } cases[] = {
         {"$a1.emf", 1, "$a1_1.emf"},
         {"$a1.emf", 2, "$a1_2.emf"},
-        {"$a1.emf", 12, "$a1_12.emf"},  // any number of pages
+        {"$a1.emf", 12, "$a1_12.emf"},                          // any number of pages
         {"/home/a.b_c/plot.emf", 1, "/home/a.b_c/plot_1.emf"},  // folders keep their dots
         {"/home/x_y.d/plot_a", 3, "/home/x_y.d/plot_3"},
         {"/data.v2/plot", 1, "/data.v2/plot_1"},
@@ -147,11 +147,11 @@ TEST(PlotPaging, StronaNumbers) {
         const char* expected;
     } cases[] = {
         {"Strona    ", 4, "Strona   5"},
-        {"Strona", 4, "Strona"},              // no room: no number shows
-        {"Strona  x", 9, "Strona  1"},        // only as much as the line has: "  1" of "  10"
+        {"Strona", 4, "Strona"},        // no room: no number shows
+        {"Strona  x", 9, "Strona  1"},  // only as much as the line has: "  1" of "  10"
         {"Belka - Strona    .", 99, "Belka - Strona 100."},
         {"Strona    Strona    ", 0, "Strona   1Strona    "},  // the first one only
-        {"Żółw Strona    ", 4, "Żółw Strona   5"},          // characters, not bytes
+        {"Żółw Strona    ", 4, "Żółw Strona   5"},            // characters, not bytes
     };
     for (const auto& c : cases) {
         std::u32string text = testing::u32(c.line);

@@ -1,7 +1,8 @@
+#include "renderer/plot_records.h"
+
 #include <gtest/gtest.h>
 
 #include "renderer/fields.h"
-#include "renderer/plot_records.h"
 #include "test_support.h"
 
 namespace renderer {
@@ -55,12 +56,8 @@ TEST(PlotRecords, SkippedLines) {
         const char* name;
         const char* line;
     } cases[] = {
-        {"blank line", ""},
-        {"blanks", "      "},
-        {"comment", "; 1,10,20,1,1"},
-        {"kind 13", "13,1,2"},
-        {"kind 0", "0,1,2"},
-        {"kind not a number", "x,1,2"},
+        {"blank line", ""},      {"blanks", "      "}, {"comment", "; 1,10,20,1,1"},
+        {"kind 13", "13,1,2"},   {"kind 0", "0,1,2"},  {"kind not a number", "x,1,2"},
         {"fixed kind 13", "13"},
     };
     for (const auto& c : cases) {
@@ -164,7 +161,9 @@ TEST(PlotRecords, ColumnsCountCharactersOfUtf8) {
 
 TEST(PlotRecords, CodePage1250LineIsRead) {
     // "Łódź" in Windows-1250: A3 F3 64 9F.
-    const std::string bytes = "\xA3\xF3" "d\x9F";
+    const std::string bytes =
+        "\xA3\xF3"
+        "d\x9F";
     EXPECT_EQ(decode_line(bytes), U"Łódź");
     EXPECT_EQ(decode_line("Łódź"), U"Łódź");
 }

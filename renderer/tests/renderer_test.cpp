@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "exchange/plot_result_codes.h"
 #include "renderer/plot_renderer.h"
 #include "renderer/recording_device.h"
-#include "renderer/result_codes.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -34,8 +34,8 @@ struct Run {
     RecordingDevice& page(std::size_t i = 0) const { return *output->pages.at(i); }
 };
 
-Run render(const std::vector<std::string>& lines, OutputKind kind = OutputKind::Printer, RenderSettings settings = {},
-           DeviceMetrics metrics = paper(), int fail_page = -1) {
+Run render(const std::vector<std::string>& lines, OutputKind kind = OutputKind::Printer,
+           RenderSettings settings = {}, DeviceMetrics metrics = paper(), int fail_page = -1) {
     if (settings.margins.left_in == 0.5 && settings.margins.top_in == 0.5) settings.margins = {1.0, 0.5, 1.0};
     Run run;
     run.output = std::make_unique<RecordingOutput>(kind, metrics);
@@ -117,8 +117,8 @@ TEST(PlotRendering, PolygonLimits) {
 }
 
 TEST(PlotRendering, TextPositionFontAndContinuation) {
-    const auto run = render({"3,10,20,1,,3.5,1,0,0,0,0,700,5", "Beam", "3,,,4", " R=5", "3,@5,@-2,1", "x",
-                             "3,,50,1", "y"});
+    const auto run = render(
+        {"3,10,20,1,,3.5,1,0,0,0,0,700,5", "Beam", "3,,,4", " R=5", "3,@5,@-2,1", "x", "3,,50,1", "y"});
     const auto texts = run.page().of_type(Op::Text);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].points[0], (Point{354, 454}));
@@ -165,7 +165,8 @@ TEST(PlotRendering, SymbolFaceDrawsGreek) {
 TEST(PlotRendering, TextWrapsAtTheRightMargin) {
     // Characters of 50 units (width 5 mm), line width 1619: 32 characters fit.
     const std::string long_text(70, 'x');
-    const auto run = render({"3,0,10,1,5,10,1,0,0,0,0,400,1", long_text, "3,150,60,1", "abcdef", "3,,,1", "uvwxyz"});
+    const auto run =
+        render({"3,0,10,1,5,10,1,0,0,0,0,400,1", long_text, "3,150,60,1", "abcdef", "3,,,1", "uvwxyz"});
     const auto texts = run.page().of_type(Op::Text);
     ASSERT_EQ(texts.size(), 3u + 2u + 2u);
     EXPECT_EQ(texts[0].text.size(), 32u);
@@ -180,8 +181,8 @@ TEST(PlotRendering, TextWrapsAtTheRightMargin) {
 }
 
 TEST(PlotRendering, AlignmentMovesTheCurrentPosition) {
-    const auto run = render({"7,1", "3,100,10,1,2,4,1,0,0,0,0,400,1", "abc", "3,,,1", "d", "7,2", "3,50,20,1", "e",
-                             "3,,,1", "f"});
+    const auto run = render({"7,1", "3,100,10,1,2,4,1,0,0,0,0,400,1", "abc", "3,,,1", "d", "7,2", "3,50,20,1",
+                             "e", "3,,,1", "f"});
     const auto texts = run.page().of_type(Op::Text);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].align, Align::Right);
@@ -227,8 +228,8 @@ TEST(PlotRendering, PenColoursAndFontTablesHaveLimits) {
 }
 
 TEST(PlotRendering, FewerPensLeaveTheOthersUnusable) {
-    const auto run = render({"11,3", "000000FF", "0000FF00", "00FF0000", "1,0,0,0,4", "1,10,0,1", "11,2", "000000FF",
-                             "zz", "1,20,0,1,2"});
+    const auto run = render({"11,3", "000000FF", "0000FF00", "00FF0000", "1,0,0,0,4", "1,10,0,1", "11,2",
+                             "000000FF", "zz", "1,20,0,1,2"});
     const auto lines = run.page().of_type(Op::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].pen.colour, 0xFFu);  // pen 4 refused: pen 1, now red
@@ -254,7 +255,7 @@ TEST(PlotRendering, BitmapsOnPaperStayInsideTheMargins) {
     s.working_dir = folder.path();
     // 25 mm wide at 10 mm before the right margin: moved left by 15 mm.
     const std::vector<std::string> plot = {"5,151.9,10,25,20", "BEAM.BMP", "5,0,0", "short.bmp", "5,0,0",
-                                           "missing.bmp", "1,0,0,1"};
+                                           "missing.bmp",      "1,0,0,1"};
     const auto run = render(plot, OutputKind::Printer, s);
     const auto bitmaps = run.page().of_type(Op::Bitmap);
     ASSERT_EQ(bitmaps.size(), 1u);
@@ -286,8 +287,9 @@ TEST(PlotRendering, MetafilePagesStartAfresh) {
 }
 
 TEST(PlotRendering, MetafilePageThatCannotBeMadeEndsTheRun) {
-    const auto run = render({"1,0,0,1", "10", "1,0,0,1", "10", "1,0,0,1"}, OutputKind::Metafile, {}, paper(), 2);
-    EXPECT_EQ(run.result, result::kMetafileNotCreated);
+    const auto run =
+        render({"1,0,0,1", "10", "1,0,0,1", "10", "1,0,0,1"}, OutputKind::Metafile, {}, paper(), 2);
+    EXPECT_EQ(run.result, exchange::plot_result::kMetafileNotCreated);
     EXPECT_EQ(run.output->pages.size(), 2u);
 }
 
@@ -313,8 +315,12 @@ TEST(PlotRendering, PrintedPageBreakKeepsTheDrawingState) {
 
 TEST(PlotRendering, AbsurdNumbersDrawWithoutOverflow) {
     // Run under the undefined-behaviour sanitizer this catches any int overflow on the way.
-    std::vector<std::string> plot = {"1,1e300,-1e300,1", "6,1e300,1e300,1,1e300,1e300", "5,-1e300,1e300,1e300,1e300",
-                                     "x.bmp", "3,1e300,1e300,1,1e30,1e30,1,0,0,0,0,400,1", "wide"};
+    std::vector<std::string> plot = {"1,1e300,-1e300,1",
+                                     "6,1e300,1e300,1,1e300,1e300",
+                                     "5,-1e300,1e300,1e300,1e300",
+                                     "x.bmp",
+                                     "3,1e300,1e300,1,1e30,1e30,1,0,0,0,0,400,1",
+                                     "wide"};
     for (int i = 0; i < 40; ++i) {
         plot.push_back("3,@1e300,@-1e300,1");
         plot.push_back("more");
@@ -340,14 +346,15 @@ protected:
 
 TEST_F(PlotOverflow, WithoutPageNumbersBreaksThePage) {
     // max_y = 2800 − (2 × 254 + 4) = 2288: a text at 240 mm (y 2654) lies below it.
-    const auto run = render({"3,0,240,1,,5,1,0,0,0,0,400,1", "last", "3,0,240,1", "next"}, OutputKind::Printer,
-                            settings());
+    const auto run = render({"3,0,240,1,,5,1,0,0,0,0,400,1", "last", "3,0,240,1", "next"},
+                            OutputKind::Printer, settings());
     const auto& ops = run.page().ops;
     const auto texts = run.page().of_type(Op::Text);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].points[0].y, 254 + 2400);  // drawn where it stands
+    EXPECT_EQ(texts[0].points[0].y, 254 + 2400);         // drawn where it stands
     EXPECT_EQ(texts[1].points[0].y, 254 + 2400 - 2288);  // the following text is moved up a page
-    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const RecordedOp& o) { return o.type == Op::NewPage; }), 1);
+    EXPECT_EQ(
+        std::count_if(ops.begin(), ops.end(), [](const RecordedOp& o) { return o.type == Op::NewPage; }), 1);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "$vr_nagl") == false);
 }
 
@@ -384,15 +391,15 @@ TEST_F(PlotOverflow, MissingHeaderFileIsCreatedEmpty) {
 
 TEST(PlotRendering, UnusableOutputOrPlot) {
     RecordingOutput output(OutputKind::Printer, paper());
-    output.begin_result = result::kCancelled;
+    output.begin_result = exchange::plot_result::kCancelled;
     std::istringstream plot("1,0,0,1\r\n");
     DebugLog log;
-    EXPECT_EQ(render_plot(plot, output, {}, log), result::kCancelled);
+    EXPECT_EQ(render_plot(plot, output, {}, log), exchange::plot_result::kCancelled);
     EXPECT_TRUE(output.pages.empty());
 
     std::ifstream missing("/nonexistent/plot");
     RecordingOutput other(OutputKind::Printer, paper());
-    EXPECT_EQ(render_plot(missing, other, {}, log), result::kPlotFileUnusable);
+    EXPECT_EQ(render_plot(missing, other, {}, log), exchange::plot_result::kPlotFileUnusable);
 }
 
 }  // namespace

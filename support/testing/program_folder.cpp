@@ -16,7 +16,8 @@ namespace {
 
 std::string lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -32,7 +33,8 @@ void ProgramFolder::lay_out_from_build(const std::vector<std::string>& programs)
     for (const auto& e : fs::directory_iterator(build_program_folder())) {
         if (!e.is_regular_file()) continue;
         const std::string name = e.path().filename().string();
-        if (is_program(e.path()) && std::find(programs.begin(), programs.end(), name) == programs.end()) continue;
+        if (is_program(e.path()) && std::find(programs.begin(), programs.end(), name) == programs.end())
+            continue;
         const std::string low = lower(name);
         if (low.rfind("qvsys.", 0) == 0 && low != "qvsys.cfg" && low != "qvsys.we2") continue;
         fs::copy_file(e.path(), path() / name, fs::copy_options::overwrite_existing);
@@ -73,7 +75,9 @@ void ProgramFolder::replace_line(const std::string& name, std::size_t number, co
     write(name, out);
 }
 
-bool ProgramFolder::exists(const std::string& name) const { return fs::exists(support::resolve(path(), name)); }
+bool ProgramFolder::exists(const std::string& name) const {
+    return fs::exists(support::resolve(path(), name));
+}
 
 void ProgramFolder::remove(const std::string& name) const { fs::remove(support::resolve(path(), name)); }
 

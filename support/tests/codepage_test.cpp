@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "support/codepage.h"
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <optional>
 #include <string>
-
-#include "support/codepage.h"
 
 namespace {
 
@@ -37,10 +36,12 @@ TEST_P(CodepageTable, EveryByteMatchesTheCLibrary) {
     if (!iconv_byte(c.iconv_name, 'A')) GTEST_SKIP() << c.iconv_name << " not available to iconv";
     for (int b = 0; b < 256; ++b) {
         const auto expected = iconv_byte(c.iconv_name, static_cast<unsigned char>(b));
-        const std::string decoded = support::decode_codepage(std::string(1, static_cast<char>(b)), c.codepage);
+        const std::string decoded =
+            support::decode_codepage(std::string(1, static_cast<char>(b)), c.codepage);
         if (expected) {
             EXPECT_EQ(decoded, *expected) << "byte " << b;
-            EXPECT_EQ(support::encode_codepage(decoded, c.codepage), std::string(1, static_cast<char>(b))) << "byte " << b;
+            EXPECT_EQ(support::encode_codepage(decoded, c.codepage), std::string(1, static_cast<char>(b)))
+                << "byte " << b;
         } else {
             EXPECT_EQ(decoded, "\xEF\xBF\xBD") << "byte " << b;
         }
@@ -68,7 +69,9 @@ TEST(Codepage, ExternalTextKeepsUtf8AndDecodesTheRest) {
     EXPECT_EQ(support::external_text_to_utf8("Stal St3S"), "Stal St3S");
     EXPECT_EQ(support::external_text_to_utf8("Żebra"), "Żebra");
     EXPECT_EQ(support::external_text_to_utf8("\xEF\xBB\xBFŻebra"), "Żebra");
-    EXPECT_EQ(support::external_text_to_utf8("\xAF" "ebra"), "Żebra");
+    EXPECT_EQ(support::external_text_to_utf8("\xAF"
+                                             "ebra"),
+              "Żebra");
 }
 
 TEST(Codepage, MalformedUtf8IsNotUtf8) {

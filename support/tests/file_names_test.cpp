@@ -1,11 +1,12 @@
+#include "support/file_names.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "support/file_names.h"
-#include "support/text_lines.h"
 #include "support/tests/temp_folder.h"
+#include "support/text_lines.h"
 
 namespace {
 

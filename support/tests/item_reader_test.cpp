@@ -1,11 +1,11 @@
+#include "support/item_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "support/item_reader.h"
 
 namespace {
 
@@ -49,10 +49,18 @@ TEST_P(ItemReading, ReadsItemsInTurn) {
                 compare(*result);
         };
         switch (ops[i]) {
-            case 'N': check(reader.read_number(), [&](double v) { EXPECT_DOUBLE_EQ(v, std::stod(want)); }); break;
-            case 'I': check(reader.read_integer(), [&](long v) { EXPECT_EQ(v, std::stol(want)); }); break;
-            case 'T': check(reader.read_text(), [&](const std::string& v) { EXPECT_EQ(v, want); }); break;
-            default: check(reader.read_line(), [&](const std::string& v) { EXPECT_EQ(v, want); }); break;
+            case 'N':
+                check(reader.read_number(), [&](double v) { EXPECT_DOUBLE_EQ(v, std::stod(want)); });
+                break;
+            case 'I':
+                check(reader.read_integer(), [&](long v) { EXPECT_EQ(v, std::stol(want)); });
+                break;
+            case 'T':
+                check(reader.read_text(), [&](const std::string& v) { EXPECT_EQ(v, want); });
+                break;
+            default:
+                check(reader.read_line(), [&](const std::string& v) { EXPECT_EQ(v, want); });
+                break;
         }
     }
 }
@@ -60,7 +68,10 @@ TEST_P(ItemReading, ReadsItemsInTurn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ItemReading,
     ::testing::Values(
-        ItemCase{"NumberThenLabelOnEachLine", "0.250 alfapx\r\n1.5   x\r\n", "NTNT", {"0.25", "alfapx", "1.5", "x"}},
+        ItemCase{"NumberThenLabelOnEachLine",
+                 "0.250 alfapx\r\n1.5   x\r\n",
+                 "NTNT",
+                 {"0.25", "alfapx", "1.5", "x"}},
         ItemCase{"TextSkipsLeadingBlanksToLineEnd", "  Projekt hali 1\r\n", "T", {"Projekt hali 1"}},
         ItemCase{"TrailingBlanksOfTextKept", "HEA 100   \r\n", "T", {"HEA 100   "}},
         ItemCase{"CommaEndsText", "abc,def\r\n", "TT", {"abc", "def"}},
@@ -74,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"EmptyBetweenCommasIsZero", "1,,3", "NNN", {"1", "0", "3"}},
         ItemCase{"IntegerLeavesRestOfLine", "3 Profile HEA\r\nnext\r\n", "ITT", {"3", "Profile HEA", "next"}},
         ItemCase{"IntegerRoundsHalfToEven", "12.5 13.5 -0.7", "III", {"12", "14", "-1"}},
-        ItemCase{"ExponentAndSignForms", "1E+25 1e25 1D+03 +.5 5.", "NNNNN", {"1e25", "1e25", "1000", "0.5", "5"}},
+        ItemCase{
+            "ExponentAndSignForms", "1E+25 1e25 1D+03 +.5 5.", "NNNNN", {"1e25", "1e25", "1000", "0.5", "5"}},
         ItemCase{"PastEndOfFile", "5\r\n", "NN", {"5", "!eof"}},
         ItemCase{"TextPastEndOfFile", "", "T", {"!eof"}},
         ItemCase{"NotANumberThenGoesOn", "abc 5", "NN", {"!nan", "5"}},
@@ -118,16 +130,15 @@ TEST_P(NumberText, WholeAndLeadingNumber) {
     EXPECT_DOUBLE_EQ(support::leading_number(c.text), c.leading);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberText,
-    ::testing::Values(NumberTextCase{"Plain", " -12.5 ", -12.5, -12.5},
-                      NumberTextCase{"LettersAfterNumber", "12.5kN", std::nullopt, 12.5},
-                      NumberTextCase{"BlanksInsideDigits", " 1 2", std::nullopt, 12},
-                      NumberTextCase{"NoNumber", "abc", std::nullopt, 0},
-                      NumberTextCase{"Empty", "", std::nullopt, 0},
-                      NumberTextCase{"CommaIsNoSeparator", "12,5", std::nullopt, 12},
-                      NumberTextCase{"ExponentWithoutDigits", "3e", std::nullopt, 3},
-                      NumberTextCase{"Exponent", "1.5E+2", 150, 150}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NumberText,
+                         ::testing::Values(NumberTextCase{"Plain", " -12.5 ", -12.5, -12.5},
+                                           NumberTextCase{"LettersAfterNumber", "12.5kN", std::nullopt, 12.5},
+                                           NumberTextCase{"BlanksInsideDigits", " 1 2", std::nullopt, 12},
+                                           NumberTextCase{"NoNumber", "abc", std::nullopt, 0},
+                                           NumberTextCase{"Empty", "", std::nullopt, 0},
+                                           NumberTextCase{"CommaIsNoSeparator", "12,5", std::nullopt, 12},
+                                           NumberTextCase{"ExponentWithoutDigits", "3e", std::nullopt, 3},
+                                           NumberTextCase{"Exponent", "1.5E+2", 150, 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,11 @@
+#include "support/locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include "support/locale.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "support/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "support/number_format.h"
 
 namespace {
 
@@ -24,52 +24,52 @@ TEST_P(FormatMask, WritesMaskInBothSeparators) {
     EXPECT_EQ(support::format_mask(c.value, c.mask, support::Locale::comma()), c.with_comma);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatMask,
-    ::testing::Values(
-        // Below one, "#" places write no zero before the separator.
-        MaskCase{"HalfWithoutLeadingZero", "####.00", 0.5, ".50", ",50"},
-        MaskCase{"NegativeHundreds", "###.00", -120, "-120.00", "-120,00"},
-        // 500.5 rounds half away from zero; the group blank has no digit on its left.
-        MaskCase{"GroupBlankWithoutDigitLeftOut", "#### ##0", 500.5, "501", "501"},
-        MaskCase{"GroupBlanksBetweenDigits", "## ### ##0", 1000001, "1 000 001", "1 000 001"},
-        MaskCase{"OneGroupBlank", "## ### ##0", 1000, "1 000", "1 000"},
-        MaskCase{"MillionInSmallerMask", "#### ##0", 1000000, "1000 000", "1000 000"},
-        MaskCase{"TwelveAndAHalf", "#####0.00", 12.5, "12.50", "12,50"},
-        MaskCase{"OneDecimalFifty", "####.0", 50, "50.0", "50,0"},
-        MaskCase{"OptionalPlaceDropped", "0.0#", 1.5, "1.5", "1,5"},
-        MaskCase{"OptionalPlaceKept", "0.0#", 1.25, "1.25", "1,25"},
-        // 1.255 is decimal half: rounded up, not to the binary neighbour below it.
-        MaskCase{"DecimalHalfRoundsUp", "0.0#", 1.255, "1.26", "1,26"},
-        MaskCase{"DoubleTwoSixSevenFive", "#0.00", 2.675, "2.68", "2,68"},
-        MaskCase{"HashBeforeZeroInFraction", "0.##0", 0.5, "0.500", "0,500"},
-        MaskCase{"SeparatorKeptWithoutDecimals", "####0.#", 12, "12.", "12,"},
-        MaskCase{"PointAtMaskEnd", "######0.", 3, "3.", "3,"},
-        MaskCase{"DigitsBeyondPlaces", "###", 12345, "12345", "12345"},
-        MaskCase{"OverflowAtFirstPlace", "## ##0", 12345678, "12345 678", "12345 678"},
-        MaskCase{"ZerosPad", "000", 5, "005", "005"},
-        MaskCase{"SignBeforePaddingZeros", "000", -5, "-005", "-005"},
-        MaskCase{"LeadingBlanksStayBeforeSign", "  #0", -5, "  -5", "  -5"},
-        MaskCase{"LeadingBlankKept", " ##0", 7, " 7", " 7"},
-        MaskCase{"NegativeHalfAwayFromZero", "#", -0.5, "-1", "-1"},
-        MaskCase{"NothingSignificant", "#", 0.4, "", ""},
-        MaskCase{"NegativeRoundingToZeroHasNoSign", "0.00", -0.001, "0.00", "0,00"},
-        MaskCase{"NegativeBelowOne", "####.00", -0.5, "-.50", "-,50"},
-        MaskCase{"NoIntegerPlaces", ".00", 12.5, "12.50", "12,50"},
-        MaskCase{"CarryIntoNewDigit", "0.00", 9.999, "10.00", "10,00"},
-        MaskCase{"OnlyFractionDigits", "#######.0##", 0.5, ".5", ",5"},
-        MaskCase{"NotComputedMarker", "0.000", 1e25, "10000000000000000000000000.000",
-                 "10000000000000000000000000,000"},
-        // A final "%": 0.1234 × 100 = 12.34, one decimal.
-        MaskCase{"PercentTimesHundred", "###0.0%", 0.1234, "12.3%", "12,3%"},
-        MaskCase{"PercentOfOne", "###0.0%", 1, "100.0%", "100,0%"},
-        // Characters after the last digit place stand even when no digit is significant:
-        // 0 × 100 with "##%" is a bare "%", 0.004 × 100 = 0.4 rounds to nothing as well.
-        MaskCase{"PercentWithoutSignificantDigit", "##%", 0.004, "%", "%"},
-        MaskCase{"TrailingTextWithoutSignificantDigit", "### kN", 0, " kN", " kN"},
-        MaskCase{"TrailingTextAfterDigits", "### kN", 12, "12 kN", "12 kN"},
-        MaskCase{"EmptyMask", "", 12.5, "12.5", "12,5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormatMask,
+                         ::testing::Values(
+                             // Below one, "#" places write no zero before the separator.
+                             MaskCase{"HalfWithoutLeadingZero", "####.00", 0.5, ".50", ",50"},
+                             MaskCase{"NegativeHundreds", "###.00", -120, "-120.00", "-120,00"},
+                             // 500.5 rounds half away from zero; the group blank has no digit on its left.
+                             MaskCase{"GroupBlankWithoutDigitLeftOut", "#### ##0", 500.5, "501", "501"},
+                             MaskCase{"GroupBlanksBetweenDigits", "## ### ##0", 1000001, "1 000 001",
+                                      "1 000 001"},
+                             MaskCase{"OneGroupBlank", "## ### ##0", 1000, "1 000", "1 000"},
+                             MaskCase{"MillionInSmallerMask", "#### ##0", 1000000, "1000 000", "1000 000"},
+                             MaskCase{"TwelveAndAHalf", "#####0.00", 12.5, "12.50", "12,50"},
+                             MaskCase{"OneDecimalFifty", "####.0", 50, "50.0", "50,0"},
+                             MaskCase{"OptionalPlaceDropped", "0.0#", 1.5, "1.5", "1,5"},
+                             MaskCase{"OptionalPlaceKept", "0.0#", 1.25, "1.25", "1,25"},
+                             // 1.255 is decimal half: rounded up, not to the binary neighbour below it.
+                             MaskCase{"DecimalHalfRoundsUp", "0.0#", 1.255, "1.26", "1,26"},
+                             MaskCase{"DoubleTwoSixSevenFive", "#0.00", 2.675, "2.68", "2,68"},
+                             MaskCase{"HashBeforeZeroInFraction", "0.##0", 0.5, "0.500", "0,500"},
+                             MaskCase{"SeparatorKeptWithoutDecimals", "####0.#", 12, "12.", "12,"},
+                             MaskCase{"PointAtMaskEnd", "######0.", 3, "3.", "3,"},
+                             MaskCase{"DigitsBeyondPlaces", "###", 12345, "12345", "12345"},
+                             MaskCase{"OverflowAtFirstPlace", "## ##0", 12345678, "12345 678", "12345 678"},
+                             MaskCase{"ZerosPad", "000", 5, "005", "005"},
+                             MaskCase{"SignBeforePaddingZeros", "000", -5, "-005", "-005"},
+                             MaskCase{"LeadingBlanksStayBeforeSign", "  #0", -5, "  -5", "  -5"},
+                             MaskCase{"LeadingBlankKept", " ##0", 7, " 7", " 7"},
+                             MaskCase{"NegativeHalfAwayFromZero", "#", -0.5, "-1", "-1"},
+                             MaskCase{"NothingSignificant", "#", 0.4, "", ""},
+                             MaskCase{"NegativeRoundingToZeroHasNoSign", "0.00", -0.001, "0.00", "0,00"},
+                             MaskCase{"NegativeBelowOne", "####.00", -0.5, "-.50", "-,50"},
+                             MaskCase{"NoIntegerPlaces", ".00", 12.5, "12.50", "12,50"},
+                             MaskCase{"CarryIntoNewDigit", "0.00", 9.999, "10.00", "10,00"},
+                             MaskCase{"OnlyFractionDigits", "#######.0##", 0.5, ".5", ",5"},
+                             MaskCase{"NotComputedMarker", "0.000", 1e25, "10000000000000000000000000.000",
+                                      "10000000000000000000000000,000"},
+                             // A final "%": 0.1234 × 100 = 12.34, one decimal.
+                             MaskCase{"PercentTimesHundred", "###0.0%", 0.1234, "12.3%", "12,3%"},
+                             MaskCase{"PercentOfOne", "###0.0%", 1, "100.0%", "100,0%"},
+                             // Characters after the last digit place stand even when no digit is significant:
+                             // 0 × 100 with "##%" is a bare "%", 0.004 × 100 = 0.4 rounds to nothing as well.
+                             MaskCase{"PercentWithoutSignificantDigit", "##%", 0.004, "%", "%"},
+                             MaskCase{"TrailingTextWithoutSignificantDigit", "### kN", 0, " kN", " kN"},
+                             MaskCase{"TrailingTextAfterDigits", "### kN", 12, "12 kN", "12 kN"},
+                             MaskCase{"EmptyMask", "", 12.5, "12.5", "12,5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatMask, SingleValueRoundsFromItsOwnDecimalForm) {
     // 2.675f is 2.67499995... as a double; as the value typed it rounds up.
@@ -87,7 +87,9 @@ TEST(FormatMask, PointFormIgnoresLocale) {
 
 TEST(FormatMask, ValuesThatAreNoNumbers) {
     EXPECT_EQ(support::format_mask(std::nan(""), "0.00", support::Locale::point()), "NaN");
-    EXPECT_EQ(support::format_mask(-std::numeric_limits<double>::infinity(), "0.00", support::Locale::point()), "-Inf");
+    EXPECT_EQ(
+        support::format_mask(-std::numeric_limits<double>::infinity(), "0.00", support::Locale::point()),
+        "-Inf");
 }
 
 TEST(PlainDecimal, FewestDigitsNoExponentAndThePrintedForm) {

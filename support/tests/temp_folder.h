@@ -19,7 +19,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("kastrel-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("kastrel-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -44,8 +45,8 @@ private:
     std::vector<std::filesystem::path> files() const {
         std::vector<std::filesystem::path> found;
         std::error_code ec;
-        for (auto it = std::filesystem::directory_iterator(path_, ec); !ec && it != std::filesystem::directory_iterator();
-             it.increment(ec)) {
+        for (auto it = std::filesystem::directory_iterator(path_, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
             if (it->is_regular_file(ec) && !it->is_symlink(ec)) found.push_back(it->path());
         }
         return found;

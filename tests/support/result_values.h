@@ -39,7 +39,8 @@ inline std::string lower(std::string s) {
 
 // A number as the engines write it (a point; a value line's unit glued to it stripped).
 inline std::optional<double> number(std::string token, const std::string& suffix = "") {
-    if (!suffix.empty() && token.size() > suffix.size() && token.ends_with(suffix)) token.resize(token.size() - suffix.size());
+    if (!suffix.empty() && token.size() > suffix.size() && token.ends_with(suffix))
+        token.resize(token.size() - suffix.size());
     if (token.empty()) return std::nullopt;
     char* end = nullptr;
     const double v = std::strtod(token.c_str(), &end);
@@ -54,7 +55,8 @@ struct Place {
     std::string suffix;
 };
 
-inline std::vector<Place> non_negative_places(const std::string& name, const std::vector<std::string>& lines) {
+inline std::vector<Place> non_negative_places(const std::string& name,
+                                              const std::vector<std::string>& lines) {
     std::vector<Place> places;
     const auto label_is_one_of = [&](size_t line, const std::set<std::string>& labels) {
         const auto t = split(lines[line - 1]);
@@ -124,7 +126,8 @@ inline std::optional<std::string> unphysical_result(const std::filesystem::path&
             if (v && std::isfinite(*v) && *v >= 0) continue;
             // A word where a line has no value of its own (a label) is no value; "inf" or "nan" is.
             const std::string word = lower(token);
-            if (!v && word.find("inf") == std::string::npos && word.find("nan") == std::string::npos) continue;
+            if (!v && word.find("inf") == std::string::npos && word.find("nan") == std::string::npos)
+                continue;
             return name + " line " + std::to_string(p.line) + ": " + lines[p.line - 1];
         }
     }

@@ -1,11 +1,8 @@
+#include "ui/recording_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
-
-#include <QImage>
-
-#include "ui/recording_canvas.h"
-#include "ui/tests/qt_app.h"
 
 namespace {
 
@@ -121,7 +118,8 @@ TEST_P(ScaleModes, WidthOfTheArea) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleModes,
                          ::testing::Values(ModeCase{"Twips", ui::ScaleMode::twips, 800 * 15.0},
                                            ModeCase{"Pixels", ui::ScaleMode::pixels, 800},
-                                           ModeCase{"Millimetres", ui::ScaleMode::millimetres, 800 * 25.4 / 96},
+                                           ModeCase{"Millimetres", ui::ScaleMode::millimetres,
+                                                    800 * 25.4 / 96},
                                            ModeCase{"Points", ui::ScaleMode::points, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,17 +146,14 @@ TEST(RecordingCanvas, ClsResetsCurrentPoint) {
 }
 
 TEST(RecordingCanvas, PictureInItsOwnSize) {
-    ui::testing::application();
     ui::RecordingCanvas canvas(840, 1188);
-    canvas.scale(0, 0, 210, 297);  // 4 px a unit
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.setDotsPerMeterX(3780);  // 96 dpi
-    picture.setDotsPerMeterY(3780);
+    canvas.scale(0, 0, 210, 297);                                                       // 4 px a unit
+    const ui::Picture picture{40, 20, 96.012, 96.012, std::vector<uint32_t>(40 * 20)};  // 3780 dots a metre
     canvas.paint_picture(picture, 25, 44);
     const auto pictures = canvas.all<ui::RecordedPicture>();
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_NEAR(pictures[0].size.width(), 10, 0.01);  // 40 px / 4 px a unit
-    EXPECT_NEAR(pictures[0].size.height(), 5, 0.01);
+    EXPECT_NEAR(pictures[0].size.width, 10, 0.01);  // 40 px / 4 px a unit
+    EXPECT_NEAR(pictures[0].size.height, 5, 0.01);
 }
 
 TEST(Palette, SixteenColours) {

@@ -192,9 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {Co::moment_wezla, 1, 0, -45}}},
         // One span 6 m, q from +10 to -10: no resultant, R_A = (int q (6 - x) dx) / 6 = 60 / 6 = 10,
         // R_B = -10; M(x) = 10x - 5x^2 + 5x^3/9: 5.625 at 1.5 m, 0 at mid, -5.625 at 4.5 m.
-        Przypadek{"przeciwne_znaki", wezly({2, 2}, {0, 6}), {{}, {}, {ciagle(10, -10, 0, 6)}},
-                  {{Co::reakcja, 0, 0, 10}, {Co::reakcja, 1, 0, -10}, {Co::moment, 0, 50, 5.625},
-                   {Co::moment, 0, 100, 0}, {Co::moment, 0, 150, -5.625}}},
+        Przypadek{"przeciwne_znaki",
+                  wezly({2, 2}, {0, 6}),
+                  {{}, {}, {ciagle(10, -10, 0, 6)}},
+                  {{Co::reakcja, 0, 0, 10},
+                   {Co::reakcja, 1, 0, -10},
+                   {Co::moment, 0, 50, 5.625},
+                   {Co::moment, 0, 100, 0},
+                   {Co::moment, 0, 150, -5.625}}},
         // 6 + 6, clockwise M 12 on the middle support, acting once: both spans are equally stiff
         // (3EI/L), each takes M/2: -6 left of B, +6 right of it, falling to 0 at C (5.97 one step
         // on); R = -M/(2L), 0, +M/(2L). The second element takes the moment at its start, so its
@@ -318,7 +323,8 @@ TEST(PunktNaElemencie, NodeLoadGoesToTheElementStartingThere) {
 // Results past the range of a single end the run as the overflow they are: P = 3e38 kN at the
 // middle of 6 m gives PL/4 = 4.5e38 kNm > 3.4e38.
 TEST(Przepelnienie, ResultBeyondSingleIsOtherError6) {
-    const auto r = BelkaSt(wezly({2, 2}, {0, 6}), kJx, kE, {{sila(3e38f, 3)}, {}, {}}, Wartosci::charakterystyczne);
+    const auto r =
+        BelkaSt(wezly({2, 2}, {0, 6}), kJx, kE, {{sila(3e38f, 3)}, {}, {}}, Wartosci::charakterystyczne);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.failure(), blad_inny(6));
 }

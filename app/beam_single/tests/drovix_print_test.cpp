@@ -16,7 +16,7 @@
 #include "beams.h"
 #include "page_fixture.h"
 #include "platform/process.h"
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
 
 namespace beam_single {
 namespace {

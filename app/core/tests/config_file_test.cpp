@@ -1,11 +1,12 @@
 // The configuration file qvsys.cfg: layout of the 59 lines, round trips, scaled values, and the
 // factory values that stand in for missing or unreadable lines.
+#include "app/core/config_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "app/core/config_file.h"
 #include "app/core/tests/program_folder.h"
 #include "support/codepage.h"
 #include "support/text_lines.h"
@@ -70,7 +71,8 @@ TEST(ConfigurationFile, RewriteKeepsCommentsAndWritesFixedTexts) {
     const auto shipped = lines_of(shipped_text());
     ASSERT_EQ(written.size(), 59u);
     const auto comment_at_end = [](const std::string& line, const std::string& comment) {
-        return line.size() >= comment.size() && line.compare(line.size() - comment.size(), comment.size(), comment) == 0;
+        return line.size() >= comment.size() &&
+               line.compare(line.size() - comment.size(), comment.size(), comment) == 0;
     };
     for (int nr : {10, 29, 30, 31, 41, 42, 43, 44, 53, 57}) {
         const std::string& s = shipped[nr - 1];
@@ -105,7 +107,8 @@ TEST(ConfigurationFile, TitleWithCommaAndUserSteelNameSurviveWhole) {
     EXPECT_EQ(back.Tytul_projektu, "Hala A, rama 3, słup");
     EXPECT_EQ(back.Nazwa_stali, "S355J2, wg EN");
     // On disk the Polish letters are Windows-1250.
-    EXPECT_EQ(lines_of(write_text(k))[6], support::encode_codepage("Hala A, rama 3, słup", support::Codepage::cp1250));
+    EXPECT_EQ(lines_of(write_text(k))[6],
+              support::encode_codepage("Hala A, rama 3, słup", support::Codepage::cp1250));
 }
 
 TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
@@ -123,8 +126,8 @@ TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
     };
     for (const Case& c : cases) {
         Konfiguracja k = core::factory_configuration();
-        k.Sily[0] = c.value;  // N, line 46
-        k.Sily[9] = c.value;  // eccentricity of Vy, line 47
+        k.Sily[0] = c.value;   // N, line 46
+        k.Sily[9] = c.value;   // eccentricity of Vy, line 47
         k.Sily[11] = c.value;  // short ribs, line 48
         const auto lines = lines_of(write_text(k));
         EXPECT_EQ(lines[45].rfind(std::string(c.stored) + " ", 0), 0u) << c.name << ": " << lines[45];
@@ -163,12 +166,12 @@ TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) 
 
 TEST(ConfigurationFile, MissingAndUnreadableLinesTakeTheFactoryLines) {
     auto lines = lines_of(shipped_text());
-    lines[0] = " 1";                                         // English
-    lines[50] = " abc           215           235";          // grade: no number
-    lines[41] = " 2500          1             2500";          // fields missing
-    lines[1] = " 7";                                         // any table language is read
-    lines[3] = "Maybe";                                     // no flag
-    lines.resize(47);                                       // short file: lines 48 to 59 missing
+    lines[0] = " 1";                                  // English
+    lines[50] = " abc           215           235";   // grade: no number
+    lines[41] = " 2500          1             2500";  // fields missing
+    lines[1] = " 7";                                  // any table language is read
+    lines[3] = "Maybe";                               // no flag
+    lines.resize(47);                                 // short file: lines 48 to 59 missing
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     std::vector<int> factory;

@@ -1,12 +1,13 @@
 // The configuration procedures: reading at start with the kept section and the hand-over file,
 // refreshing the settings alone, and writing on exit.
+#include "app/core/configuration.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/core/configuration.h"
-#include "app/core/section_types.h"
 #include "app/core/handover_files.h"
+#include "app/core/section_types.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -55,7 +56,8 @@ TEST_F(Configuration, ShortFileNamesTheLinesThatTookFactoryValues) {
     write("qvsys.cfg", text);
     ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_NE(services.messages[0].text.find("(wiersze: 51, 52, 53, 54, 55, 56, 57, 58, 59)"), std::string::npos)
+    EXPECT_NE(services.messages[0].text.find("(wiersze: 51, 52, 53, 54, 55, 56, 57, 58, 59)"),
+              std::string::npos)
         << services.messages[0].text;
     EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
     EXPECT_EQ(qv.Gatunek_stali, 1);
@@ -106,7 +108,7 @@ TEST_F(Configuration, ExitKeepsLimitsSavedMeanwhileByTheLimitsEditor) {
     EXPECT_FLOAT_EQ(next.Wymiar_min[17], 2.0f);
     EXPECT_FLOAT_EQ(next.Wymiar_max[17], 45.0f);
     EXPECT_EQ(next.Opisy_cfg[17], "Limit 17 zmieniony");
-    EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);  // the running application takes them too
+    EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);   // the running application takes them too
     EXPECT_FLOAT_EQ(next.Wymiar_min[1], 4.0f);  // the other limits as they were
 }
 
@@ -139,7 +141,8 @@ TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
 
 TEST_F(Configuration, HandedOverMemberOverKeptSectionAndNotReadAgainByTheSettings) {
     write("Kastrel.MS1",
-          "SLUP-1\r\n1,1,3,9,-777\r\nHala magazynowa\r\n4000,1,4000,1,4000,0.7,-888\r\n1\r\n-100,5,0,0,2,0.5,0\r\n-111\r\n");
+          "SLUP-1\r\n1,1,3,9,-777\r\nHala "
+          "magazynowa\r\n4000,1,4000,1,4000,0.7,-888\r\n1\r\n-100,5,0,0,2,0.5,0\r\n-111\r\n");
     qv.Tryb_pracy = 1;
     ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
     EXPECT_TRUE(services.messages.empty()) << services.messages[0].text;

@@ -1,12 +1,13 @@
 // What the engines leave in the program folder, read back: section properties with the torsion
 // modulus, the status, and the plastic reserve factors.
+#include "app/core/engine_results.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <sstream>
 
-#include "app/core/engine_results.h"
 #include "app/core/section_description.h"
 #include "app/core/tests/program_folder.h"
 
@@ -14,10 +15,12 @@ namespace {
 
 using core::Slot;
 
-constexpr const char* kLabels[] = {"",     "tmax", "A",   "Avx",  "Avy", "Ix",  "Ixw",    "Wx",   "Wxmax", "alfapx",
-                                   "Iy",   "Iyw",  "Wy",  "alfapy", "IT", "Iomega", "tw", "tf",  "h",     "bf",
-                                   "tx",   "hx",   "ty",  "hy",   "ys",  "rx",  "deltayscw", "box", "boy",  "e1",
-                                   "Awielog", "Ixwielog", "Wxwielog", "Iywielog", "Wywielog", "axwielog", "aywielog"};
+constexpr const char* kLabels[] = {
+    "",         "tmax",     "A",         "Avx",      "Avy",     "Ix",     "Ixw",     "Wx",
+    "Wxmax",    "alfapx",   "Iy",        "Iyw",      "Wy",      "alfapy", "IT",      "Iomega",
+    "tw",       "tf",       "h",         "bf",       "tx",      "hx",     "ty",      "hy",
+    "ys",       "rx",       "deltayscw", "box",      "boy",     "e1",     "Awielog", "Ixwielog",
+    "Wxwielog", "Iywielog", "Wywielog",  "axwielog", "aywielog"};
 
 // qvsys.par as the section-properties engine writes it: value line k holds values[k].
 std::string par_text(const std::map<int, double>& values, int lines = 29) {
@@ -35,8 +38,9 @@ std::string par_text(const std::map<int, double>& values, int lines = 29) {
 
 // IPE 200 (EN 10365): tf 8.5 mm, tw 5.6 mm, A 28.5 cm2, Ix 1943 cm4, Wx 194.3 cm3, Iy 142.4 cm4,
 // Wy 28.47 cm3, IT 6.98 cm4.
-const std::map<int, double> kIpe200 = {{1, 0.85}, {2, 28.5}, {5, 1943}, {7, 194.3}, {10, 142.4}, {12, 28.47},
-                                       {14, 6.98}, {16, 0.56}, {17, 0.85}, {18, 20}, {19, 10}};
+const std::map<int, double> kIpe200 = {{1, 0.85},   {2, 28.5},   {5, 1943},  {7, 194.3},
+                                       {10, 142.4}, {12, 28.47}, {14, 6.98}, {16, 0.56},
+                                       {17, 0.85},  {18, 20},    {19, 10}};
 
 class SectionProperties : public ::testing::Test, protected core_test::ProgramFolder {
 protected:
@@ -203,7 +207,12 @@ TEST(EngineStatus, SuccessAndFailure) {
 
 class PlasticReserve : public ::testing::Test, protected core_test::ProgramFolder {
 protected:
-    void SetUp() override { services.register_window("GM0a", [this] { dialog_shown = true; on_dialog(); }); }
+    void SetUp() override {
+        services.register_window("GM0a", [this] {
+            dialog_shown = true;
+            on_dialog();
+        });
+    }
     bool dialog_shown = false;
     std::function<void()> on_dialog = [] {};
 };
@@ -219,9 +228,11 @@ TEST_F(PlasticReserve, FactorsThatDoNotMatterOpenNoDialog) {
     };
     const Case cases[] = {
         {"factor_one", "dipe", "1.000  alfapx\r\n1.000  alfapy\r\n", 50, 5, "1.000  alfapx", "1.000  alfapy"},
-        {"tiny_moment", "dipe", "1.120  alfapx\r\n1.500  alfapy\r\n", 0.005f, 0, "1.120  alfapx", "1.500  alfapy"},
+        {"tiny_moment", "dipe", "1.120  alfapx\r\n1.500  alfapy\r\n", 0.005f, 0, "1.120  alfapx",
+         "1.500  alfapy"},
         // Two-channel member: the x factor is always 1.
-        {"two_channels", "w2c1", "1.180  alfapx\r\n1.000  alfapy\r\n", 50, 0, "1.000  alfapx", "1.000  alfapy"},
+        {"two_channels", "w2c1", "1.180  alfapx\r\n1.000  alfapy\r\n", 50, 0, "1.000  alfapx",
+         "1.000  alfapy"},
     };
     for (const Case& c : cases) {
         qv.Typ_przekroju = c.code;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "app/core/engine_run.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <climits>
@@ -8,7 +9,6 @@
 #include <variant>
 
 #include "app/core/context.h"
-#include "app/core/engine_run.h"
 #include "platform/process.h"
 #include "support/tests/temp_folder.h"
 #include "ui/scripted_services.h"

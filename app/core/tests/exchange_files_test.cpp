@@ -1,7 +1,8 @@
 // The exchange files written for the engines.
+#include "app/core/exchange_files.h"
+
 #include <gtest/gtest.h>
 
-#include "app/core/exchange_files.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -35,8 +36,8 @@ TEST(SectionParameters, RolledSectionWritesFourLabelledWholeNumbers) {
     EXPECT_EQ(lines[1], "1    WSKw2");
     EXPECT_EQ(lines[2], "3    WSKw3");
     EXPECT_EQ(lines[3], "123    WSKw4");
-    EXPECT_EQ(lines[4], "0,");  // slot 5, mask "#####0.##"
-    EXPECT_EQ(lines[10], "0");  // slot 11, mask "#0"
+    EXPECT_EQ(lines[4], "0,");    // slot 5, mask "#####0.##"
+    EXPECT_EQ(lines[10], "0");    // slot 11, mask "#0"
     EXPECT_EQ(lines[11], "0,0");  // slot 12, mask "###0.0"
     EXPECT_EQ(lines[14], " 2 ");  // stiffness options as printed integers
     EXPECT_EQ(lines[15], " 1 ");
@@ -53,20 +54,31 @@ TEST(SectionParameters, LeadingLinesByKindOfSection) {
     };
     const Case cases[] = {
         // Welded I-section: two labelled lines, then slots 3 and 4 with two decimals.
-        {"welded_I", section("dtss", {2, 21, 0.8, 20}), {"2    WSKw1", "21    WSKw2", ",80    WSKw(3)", "20,00    WSKw(4)"}},
+        {"welded_I",
+         section("dtss", {2, 21, 0.8, 20}),
+         {"2    WSKw1", "21    WSKw2", ",80    WSKw(3)", "20,00    WSKw(4)"}},
         // Box of two channels: four labelled lines, slot 5 on with decimals.
-        {"built_of_channels", section("sksc", {2, 8, 1, 12, 12}), {"2    WSKw1", "8    WSKw2", "1    WSKw3", "12    WSKw4", "12,"}},
+        {"built_of_channels",
+         section("sksc", {2, 8, 1, 12, 12}),
+         {"2    WSKw1", "8    WSKw2", "1    WSKw3", "12    WSKw4", "12,"}},
         // Members of angles: the kind 3.4 written as its whole part.
-        {"angles", section("w2k1", {3.4, 13, 45, 0, 0, 0, 0, 0, 120}), {"3    WSKw1", "13    WSKw2", "45    WSKw3", "     WSKw4", "     WSKw5", "0,"}},
+        {"angles",
+         section("w2k1", {3.4, 13, 45, 0, 0, 0, 0, 0, 120}),
+         {"3    WSKw1", "13    WSKw2", "45    WSKw3", "     WSKw4", "     WSKw5", "0,"}},
         // Three tubes: three labelled lines, then D and t with their decimals.
-        {"three_tubes", section("wrur", {3, 11, 23, 16.83, 0.8}), {"3    WSKw1", "11    WSKw2", "23    WSKw3", "16,83", "0,8"}},
+        {"three_tubes",
+         section("wrur", {3, 11, 23, 16.83, 0.8}),
+         {"3    WSKw1", "11    WSKw2", "23    WSKw3", "16,83", "0,8"}},
         // Welded I branches: slot 5 is the branch height h = 305 mm, read by the engine as a real.
-        {"welded_I_branches", section("w2ds", {3, 3, 0, 21, 30.5, 20, 1.2, 0.8}), {"3    WSKw1", "3    WSKw2", "     WSKw3", "21    WSKw4", "30,5", "20,", "1,2", "0,8"}},
+        {"welded_I_branches",
+         section("w2ds", {3, 3, 0, 21, 30.5, 20, 1.2, 0.8}),
+         {"3    WSKw1", "3    WSKw2", "     WSKw3", "21    WSKw4", "30,5", "20,", "1,2", "0,8"}},
     };
     for (const Case& c : cases) {
         const auto lines = web(c.qv);
         ASSERT_EQ(lines.size(), 16u) << c.name;
-        for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(lines[i], c.first[i]) << c.name << " line " << i + 1;
+        for (std::size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(lines[i], c.first[i]) << c.name << " line " << i + 1;
     }
 }
 
@@ -81,11 +93,14 @@ TEST(SectionParameters, CrossOfTwoTeesAddsSlots15And16) {
 TEST(InternalForces, TenLinesAndThePointForceOnlyWithTheWebLoaded) {
     core::QV11 qv;
     qv.Sily = {-120.5f, 35.25f, -4, 2, 60, 80, 1, 150, 2, 12.5f, 0, 0};
-    const auto siw = [&] { return written_lines([&](std::ostream& out) { core::zapisz_siw(out, qv, kComma); }); };
+    const auto siw = [&] {
+        return written_lines([&](std::ostream& out) { core::zapisz_siw(out, qv, kComma); });
+    };
     auto lines = siw();
     ASSERT_EQ(lines.size(), 10u);
     // Line 9: the dialog's 2 (compressed side) goes to the engine as 1.
-    EXPECT_EQ(lines, (std::vector<std::string>{"-120,5", "35,25", "60,0", "-4,0", "2,0", "0,0", "1", "150,0", "1", "12,5"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"-120,5", "35,25", "60,0", "-4,0", "2,0", "0,0", "1", "150,0",
+                                               "1", "12,5"}));
     qv.Sila_na_srodnik = core::kTak;
     EXPECT_EQ(siw()[5], "80,0");
 }

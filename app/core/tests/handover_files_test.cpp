@@ -1,9 +1,10 @@
 // The hand-over files of the outside frame-analysis program.
+#include "app/core/handover_files.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/core/handover_files.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -13,8 +14,8 @@ using core::Slot;
 // A member record; `sets` are the lines of the force sets.
 std::string record(const std::string& name, const std::string& section, const std::vector<std::string>& sets,
                    const std::string& end = "-111", const std::string& check = "-888") {
-    std::string text = name + "\r\n" + section + ",-777\r\nHala, nawa A\r\n3000,1,4500,4,1500,0.7," + check + "\r\n" +
-                       std::to_string(sets.size()) + "\r\n";
+    std::string text = name + "\r\n" + section + ",-777\r\nHala, nawa A\r\n3000,1,4500,4,1500,0.7," + check +
+                       "\r\n" + std::to_string(sets.size()) + "\r\n";
     for (const auto& s : sets) text += s + "\r\n";
     return text + end + "\r\n";
 }
@@ -34,7 +35,8 @@ protected:
 };
 
 TEST_F(Handover, MemberRecordFillsTheSharedState) {
-    const auto end = read(record("R-12", "1,1,3,9", {"-250.5,12.5abc,0,1.5,20,0.25,3.5", "10,abc,0,0,0,0,0"}));
+    const auto end =
+        read(record("R-12", "1,1,3,9", {"-250.5,12.5abc,0,1.5,20,0.25,3.5", "10,abc,0,0,0,0,0"}));
     ASSERT_TRUE(end);
     EXPECT_EQ(*end, -111.0f);
     EXPECT_TRUE(services.messages.empty());
@@ -68,7 +70,8 @@ TEST_F(Handover, PointForceOfZeroLeavesTheWebUnloaded) {
 
 TEST_F(Handover, FortyNineForceSets) {
     std::vector<std::string> sets;
-    for (int j = 1; j <= 49; ++j) sets.push_back(std::to_string(-j) + ",0,0,0,0," + std::to_string(j) + ".5,0");
+    for (int j = 1; j <= 49; ++j)
+        sets.push_back(std::to_string(-j) + ",0,0,0,0," + std::to_string(j) + ".5,0");
     ASSERT_TRUE(read(record("R", "1,1,3,9", sets)));
     EXPECT_EQ(qv.Liczba_zestawow, 49);
     EXPECT_EQ(qv.Sily[0], -1.0f);
@@ -96,7 +99,8 @@ TEST_F(Handover, RecordsBeyondTheDataModelAreRefused) {
         const char* says;
     };
     const Case cases[] = {
-        {"sixteen_section_values", record("R", "2,1,30,20,1,1,0,0,0,0,0,0,0,0,0,0", {"1,0,0,0,0,0,0"}), "więcej niż 15"},
+        {"sixteen_section_values", record("R", "2,1,30,20,1,1,0,0,0,0,0,0,0,0,0,0", {"1,0,0,0,0,0,0"}),
+         "więcej niż 15"},
         {"fifty_sets", record("R", "1,1,3,9", fifty), "50"},
         {"no_sets", record("R", "1,1,3,9", {}), "0"},
         {"cross_of_two_tees", record("R", "2,11,300,200,12,8,150,100,8,12", {"1,0,0,0,0,0,0"}), "krt2"},
@@ -108,8 +112,10 @@ TEST_F(Handover, RecordsBeyondTheDataModelAreRefused) {
         services.messages.clear();
         EXPECT_FALSE(read(c.text)) << c.name;
         ASSERT_EQ(services.messages.size(), 1u) << c.name;
-        EXPECT_EQ(services.messages[0].text.rfind("Błąd czytania pliku .MS1\r\n", 0), 0u) << services.messages[0].text;
-        EXPECT_NE(services.messages[0].text.find(c.says), std::string::npos) << c.name << ": " << services.messages[0].text;
+        EXPECT_EQ(services.messages[0].text.rfind("Błąd czytania pliku .MS1\r\n", 0), 0u)
+            << services.messages[0].text;
+        EXPECT_NE(services.messages[0].text.find(c.says), std::string::npos)
+            << c.name << ": " << services.messages[0].text;
         EXPECT_EQ(services.messages[0].caption, "UWAGA:");
         EXPECT_EQ(qv.Przekroj, before.Przekroj) << c.name;
         EXPECT_EQ(qv.Sily, before.Sily) << c.name;

@@ -1,7 +1,8 @@
 // The governing axis of lateral-torsional buckling and the end moments of the interaction check.
+#include "app/core/interaction.h"
+
 #include <gtest/gtest.h>
 
-#include "app/core/interaction.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -13,12 +14,11 @@ TEST(GoverningAxis, ByMomentsAndSecondMomentsOfArea) {
         core::Integer axis;
     };
     const Case cases[] = {
-        {"x_governs", 0.02f, 0, 1006, 1000, 1},             // Jx = 1.006·Jy
-        {"exactly_1_005", 0.02f, 0, 1005, 1000, 0},         // not strictly greater
-        {"y_small_moment", 0, 0.005f, 1000, 2000, 2},       // My threshold 0.001 kNm
-        {"mx_exactly_0_01", 0.01f, 0, 2000, 1000, 0},       // strictly greater than 0.01
-        {"equal_inertia", 100, 100, 1000, 1000, 0},
-        {"x_first", 50, 50, 2000, 1000, 1},
+        {"x_governs", 0.02f, 0, 1006, 1000, 1},        // Jx = 1.006·Jy
+        {"exactly_1_005", 0.02f, 0, 1005, 1000, 0},    // not strictly greater
+        {"y_small_moment", 0, 0.005f, 1000, 2000, 2},  // My threshold 0.001 kNm
+        {"mx_exactly_0_01", 0.01f, 0, 2000, 1000, 0},  // strictly greater than 0.01
+        {"equal_inertia", 100, 100, 1000, 1000, 0},    {"x_first", 50, 50, 2000, 1000, 1},
         {"negative_moment", -0.02f, 0, 1006, 1000, 1},
     };
     for (const Case& c : cases) {
@@ -50,9 +50,9 @@ protected:
 };
 
 TEST_F(InteractionData, CantileverFixesTheMomentAndOtherButtonsAsk) {
-    qv.Nr_mi = {2, 1};     // x: m = 2, y: m = 1
-    qv.Sily[1] = -12.5f;   // Mx
-    qv.Sily[2] = 0.02f;    // My
+    qv.Nr_mi = {2, 1};    // x: m = 2, y: m = 1
+    qv.Sily[1] = -12.5f;  // Mx
+    qv.Sily[2] = 0.02f;   // My
     ASSERT_FALSE(core::Dane_interakcji(qv, ctx));
     EXPECT_EQ(qv.Interakcja_rodzaj[0], 4);
     EXPECT_EQ(qv.Interakcja_M2[0][0], -12.5f);

@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 const fs::path kShipped = fs::path(SOURCE_ROOT) / "data" / "catalogues";
 
-void write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 TEST(CzytajKatalog, ShippedIndexGivesTheRecordLimitsOfTheTypeCodes) {
     auto p = read_catalogue_index(kShipped);
@@ -52,13 +50,15 @@ TEST(CzytajKatalog, ShortOrMissingIndexIsAnErrorNamingTheFile) {
 // Family starts are 16-bit integers: a start beyond that range cannot be a row count and is
 // reported (it used to be cast unchecked); a fractional start is taken to the nearest whole number.
 TEST(CzytajKatalog, StartOutsideTheIntegerRangeIsAnErrorNamingTheFile) {
-    std::istringstream in("3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n40000\r\n"
-                          "73 Krow.WAL\r\n42 55\r\n");
+    std::istringstream in(
+        "3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n40000\r\n"
+        "73 Krow.WAL\r\n42 55\r\n");
     auto p = read_catalogue_index(in);
     ASSERT_FALSE(p.ok());
     EXPECT_NE(p.failure().text.find("Katalog.WAL"), std::string::npos);
-    std::istringstream frac("3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n17.6\r\n"
-                            "73 Krow.WAL\r\n42 55\r\n");
+    std::istringstream frac(
+        "3\r\n190 DHin.WAL\r\n12 24 49 59 87 94 120 149\r\n25 Cnor.WAL\r\n17.6\r\n"
+        "73 Krow.WAL\r\n42 55\r\n");
     auto q = read_catalogue_index(frac);
     ASSERT_TRUE(q.ok());
     EXPECT_EQ(q.value()[9], 18);  // 17.6 to the nearest whole number
@@ -80,10 +80,14 @@ struct ListCase {
 WynikKatalogu<std::vector<std::string>> list(const fs::path& dir, const PoczatkiRodzin& p,
                                              const ListCase& c) {
     switch (c.loader) {
-        case Loader::wal: return Lista_wal(dir, c.kod, c.prefix, c.n);
-        case Loader::dhin: return Lista_dhin(dir, p, c.kod, c.prefix, c.n);
-        case Loader::cnor: return Lista_cnor(dir, p, c.kod, c.prefix, c.n);
-        case Loader::krow: return Lista_krow(dir, p, c.kod, c.prefix, c.n);
+        case Loader::wal:
+            return Lista_wal(dir, c.kod, c.prefix, c.n);
+        case Loader::dhin:
+            return Lista_dhin(dir, p, c.kod, c.prefix, c.n);
+        case Loader::cnor:
+            return Lista_cnor(dir, p, c.kod, c.prefix, c.n);
+        case Loader::krow:
+            return Lista_krow(dir, p, c.kod, c.prefix, c.n);
     }
     return std::vector<std::string>{};
 }
@@ -143,7 +147,8 @@ TEST(Lists, HeaDesignationReadsAsTheMenuShowsIt) {
 
 TEST(Lists, EntryIsThePrefixAndTheLastNCharacters) {
     support::TempFolder dir;
-    write(dir.path() / "dhea.WAL", "1 test\r\nkolumny\r\n9.6 10 0.5 0.8 1.2 0 21.2 349 134 2580 5.2  100\r\n");
+    write(dir.path() / "dhea.WAL",
+          "1 test\r\nkolumny\r\n9.6 10 0.5 0.8 1.2 0 21.2 349 134 2580 5.2  100\r\n");
     auto plain = Lista_wal(dir.path(), "dhea", "", 4);
     ASSERT_TRUE(plain.ok());
     EXPECT_EQ(plain.value().at(0), " 100");
@@ -172,7 +177,8 @@ TEST(Lists, FileShorterThanItsCountIsAnErrorNamingIt) {
 
 TEST(Lists, FamilyStartsBeyondTheCombinedFileAreAnError) {
     support::TempFolder dir;
-    write(dir.path() / "Cnor.WAL", "1 C\r\nkolumny\r\n8 4.5 0.6 0.8 0.8 0.08 11 106 19 168 2.2 2.7 1.45  C 80\r\n");
+    write(dir.path() / "Cnor.WAL",
+          "1 C\r\nkolumny\r\n8 4.5 0.6 0.8 0.8 0.08 11 106 19 168 2.2 2.7 1.45  C 80\r\n");
     PoczatkiRodzin p{};
     p[9] = 1;
     auto ast = Lista_cnor(dir.path(), p, "cAST", "C", 17);  // 7 rows after the first: none there
@@ -223,14 +229,15 @@ TEST_P(Skutek, CodeGoesWhereTheChoiceNeedsIt) {
     EXPECT_EQ(s.oproznij_listy_QV1_GZ5A, c.oproznij);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Skutek,
-    testing::Values(SkutekCase{"rolled", 0, 1, true, false, true},
-                    SkutekCase{"welded", 0, 2, true, false, true},
-                    SkutekCase{"multi_branch", 0, 3, false, false, true},
-                    SkutekCase{"angle_members", 0, 3.4, false, false, true},
-                    SkutekCase{"girder", 1, 1, false, true, false}),
-    [](const testing::TestParamInfo<SkutekCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Skutek,
+                         testing::Values(SkutekCase{"rolled", 0, 1, true, false, true},
+                                         SkutekCase{"welded", 0, 2, true, false, true},
+                                         SkutekCase{"multi_branch", 0, 3, false, false, true},
+                                         SkutekCase{"angle_members", 0, 3.4, false, false, true},
+                                         SkutekCase{"girder", 1, 1, false, true, false}),
+                         [](const testing::TestParamInfo<SkutekCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(Wymiary, RowValuesInCmComeBackInMm) {
     std::istringstream in("1 x\r\nkolumny\r\n20 10 0.56 0.85 0.85 0.34 28.5 1943 142 12990 6.98  200\r\n");
@@ -238,7 +245,8 @@ TEST(Wymiary, RowValuesInCmComeBackInMm) {
     ASSERT_TRUE(w.ok());
     EXPECT_FLOAT_EQ(w.value()[2], 0.56f);
     support::TempFolder dir;
-    write(dir.path() / "DIPE.WAL", "1 x\r\nkolumny\r\n20 10 0.56 0.85 0.85 0.34 28.5 1943 142 12990 6.98  200\r\n");
+    write(dir.path() / "DIPE.WAL",
+          "1 x\r\nkolumny\r\n20 10 0.56 0.85 0.85 0.34 28.5 1943 142 12990 6.98  200\r\n");
     auto mm = Wymiary_wal(dir.path(), "dipe", 1);
     ASSERT_TRUE(mm.ok());
     const Wymiary6 expected{200, 100, 5.6f, 8.5f, 8.5f, 3.4f};

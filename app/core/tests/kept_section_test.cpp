@@ -1,9 +1,10 @@
 // The kept section qvsys.we2.
+#include "app/core/kept_section.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/core/kept_section.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {

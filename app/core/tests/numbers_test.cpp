@@ -1,10 +1,11 @@
+#include "app/core/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "app/core/context.h"
-#include "app/core/numbers.h"
 #include "support/number_format.h"
 #include "ui/scripted_services.h"
 
@@ -26,16 +27,15 @@ TEST_P(FormatLiczby, ChoosesMaskBySizeAndFormatsWithIt) {
     EXPECT_EQ(core::Format_liczby(c.value, support::Locale::point()), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, FormatLiczby,
-    ::testing::Values(MaskCase{"Negative", -120.0f, "###.00", "-120.00"},
-                      MaskCase{"JustBelowFifty", 49.99f, "###.00", "49.99"},
-                      MaskCase{"Fifty", 50.0f, "####.0", "50.0"},
-                      MaskCase{"FiveHundred", 500.0f, "####.0", "500.0"},
-                      MaskCase{"AboveFiveHundred", 500.5f, "#### ##0", "501"},
-                      MaskCase{"Million", 1000000.0f, "#### ##0", "1000 000"},
-                      MaskCase{"AboveMillion", 1000001.0f, "## ### ##0", "1 000 001"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, FormatLiczby,
+                         ::testing::Values(MaskCase{"Negative", -120.0f, "###.00", "-120.00"},
+                                           MaskCase{"JustBelowFifty", 49.99f, "###.00", "49.99"},
+                                           MaskCase{"Fifty", 50.0f, "####.0", "50.0"},
+                                           MaskCase{"FiveHundred", 500.0f, "####.0", "500.0"},
+                                           MaskCase{"AboveFiveHundred", 500.5f, "#### ##0", "501"},
+                                           MaskCase{"Million", 1000000.0f, "#### ##0", "1000 000"},
+                                           MaskCase{"AboveMillion", 1000001.0f, "## ### ##0", "1 000 001"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatLiczby, CommaLocaleWritesComma) {
     EXPECT_EQ(core::Format_liczby(0.5f, support::Locale::comma()), ",50");
@@ -76,24 +76,20 @@ TEST_P(LiczbaZTekstu, ValueAndWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LiczbaZTekstu,
-    ::testing::Values(TextCase{"Empty", "", '.', 0, false},
-                      TextCase{"OneBlank", " ", '.', 0, false},
-                      // Two blanks are not the blank of the first rule: they are no number.
-                      TextCase{"TwoBlanks", "  ", '.', 0, true},
-                      TextCase{"DigitsThenLetter", "12a", '.', 0, true},
-                      TextCase{"Letters", "abc", ',', 0, true},
-                      TextCase{"SignOnly", "-", '.', 0, true},
-                      TextCase{"TwoSeparators", "1.2.3", '.', 0, true},
-                      TextCase{"PointLocale", "1.5", '.', 1.5f, false},
-                      TextCase{"CommaLocale", "1,5", ',', 1.5f, false},
-                      // Never a thousands separator: "1.5" is one and a half in a comma locale too.
-                      TextCase{"PointInCommaLocale", "1.5", ',', 1.5f, false},
-                      TextCase{"BlanksAroundAndSign", "  -12,25 ", ',', -12.25f, false},
-                      TextCase{"Exponent", "2.5E3", '.', 2500.0f, false},
-                      TextCase{"NoLeadingDigit", ",5", ',', 0.5f, false},
-                      // Beyond a Single: 0 without a message.
-                      TextCase{"OutOfRange", "1E39", '.', 0, false},
-                      TextCase{"FarOutOfRange", "-1e400", '.', 0, false}),
+    ::testing::Values(
+        TextCase{"Empty", "", '.', 0, false}, TextCase{"OneBlank", " ", '.', 0, false},
+        // Two blanks are not the blank of the first rule: they are no number.
+        TextCase{"TwoBlanks", "  ", '.', 0, true}, TextCase{"DigitsThenLetter", "12a", '.', 0, true},
+        TextCase{"Letters", "abc", ',', 0, true}, TextCase{"SignOnly", "-", '.', 0, true},
+        TextCase{"TwoSeparators", "1.2.3", '.', 0, true}, TextCase{"PointLocale", "1.5", '.', 1.5f, false},
+        TextCase{"CommaLocale", "1,5", ',', 1.5f, false},
+        // Never a thousands separator: "1.5" is one and a half in a comma locale too.
+        TextCase{"PointInCommaLocale", "1.5", ',', 1.5f, false},
+        TextCase{"BlanksAroundAndSign", "  -12,25 ", ',', -12.25f, false},
+        TextCase{"Exponent", "2.5E3", '.', 2500.0f, false},
+        TextCase{"NoLeadingDigit", ",5", ',', 0.5f, false},
+        // Beyond a Single: 0 without a message.
+        TextCase{"OutOfRange", "1E39", '.', 0, false}, TextCase{"FarOutOfRange", "-1e400", '.', 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

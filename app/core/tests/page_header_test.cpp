@@ -1,3 +1,5 @@
+#include "app/core/page_header.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "app/core/brace_step.h"
 #include "app/core/context.h"
-#include "app/core/page_header.h"
 #include "app/core/qv11_state.h"
 #include "ui/recording_canvas.h"
 #include "ui/scripted_services.h"
@@ -63,7 +64,8 @@ TEST_F(NaglowekStrony, BuildsLinesAndAdvancesPageNumber) {
     EXPECT_EQ(rule.substr(0, 5), "- - -");
     EXPECT_EQ(rule.substr(85, 4), " -- ");  // end of the first half meets the second
     EXPECT_EQ(qv_.Naglowek[5], "Hala magazynowa");
-    EXPECT_EQ(qv_.Naglowek[6], "05.03.07" + std::string(5, ' ') + "09:04" + std::string(120, ' ') + "Strona 7");
+    EXPECT_EQ(qv_.Naglowek[6],
+              "05.03.07" + std::string(5, ' ') + "09:04" + std::string(120, ' ') + "Strona 7");
     EXPECT_EQ(qv_.Naglowek[7], "zadanie");
     EXPECT_EQ(qv_.Naglowek[8], rule);
     EXPECT_EQ(qv_.Numer_strony, 8);

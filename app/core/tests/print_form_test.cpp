@@ -1,7 +1,7 @@
 // Numbers and print zones as the print-to-file statement writes them.
-#include <gtest/gtest.h>
-
 #include "app/core/print_form.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "app/core/section_derivation.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "app/core/context.h"
-#include "app/core/section_derivation.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -58,12 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"Record149", 1, 1, 9, 149, "dthp", 7}, CodeCase{"Record150", 1, 1, 9, 150, "dthd", 7},
         CodeCase{"ChannelAtFamilyStart", 1, 2, 1, kP9, "cnor", 3},
         CodeCase{"ChannelAfterStart", 1, 2, 1, kP9 + 1, "cAST", 3},
-        CodeCase{"ParallelChannel", 1, 2, 4, 2, "crow", 3},
-        CodeCase{"AngleAtPN", 1, 4, 1, kP10, "krow", 2}, CodeCase{"AngleAfterPN", 1, 4, 1, kP10 + 1, "kroA", 2},
+        CodeCase{"ParallelChannel", 1, 2, 4, 2, "crow", 3}, CodeCase{"AngleAtPN", 1, 4, 1, kP10, "krow", 2},
+        CodeCase{"AngleAfterPN", 1, 4, 1, kP10 + 1, "kroA", 2},
         CodeCase{"AngleAtKroBStart", 1, 4, 1, kP11, "kroA", 2},
         CodeCase{"AngleAfterKroBStart", 1, 4, 1, kP11 + 1, "kroB", 2},
-        CodeCase{"UnequalAngle", 1, 4, 2, 5, "knro", 2},
-        CodeCase{"HighTee", 1, 3, 6, 1, "twys", 1},
+        CodeCase{"UnequalAngle", 1, 4, 2, 5, "knro", 2}, CodeCase{"HighTee", 1, 3, 6, 1, "twys", 1},
         // A known family with an unknown family number sets its group all the same.
         CodeCase{"TeeFamily5", 1, 3, 5, 1, "", 1}, CodeCase{"UnknownShape", 1, 5, 1, 1, "", 0},
         CodeCase{"Welded4", 2, 4, 30, 0, "", 0}, CodeCase{"Welded6", 2, 6, 30, 0, "", 0},
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"ThreeTubes", 3, 11, 0, 0, "wrur", 6}, CodeCase{"FourTubes", 3, 26, 0, 0, "w4ru", 6},
         CodeCase{"SquareTubes", 3, 28, 0, 0, "w4kw", 6}, CodeCase{"Kind3Arrangement9", 3, 9, 0, 0, "", 0},
         CodeCase{"AngleKindArrangement27", 3.4, 27, 0, 0, "w4ru", 6},
-        CodeCase{"FourAngles", 3.4, 9, 0, 0, "w4k1", 6}, CodeCase{"TwoAnglesBattens", 3.4, 12, 0, 0, "w2k7", 2},
+        CodeCase{"FourAngles", 3.4, 9, 0, 0, "w4k1", 6},
+        CodeCase{"TwoAnglesBattens", 3.4, 12, 0, 0, "w2k7", 2},
         CodeCase{"TwoAngles1", 3.4, 14, 0, 0, "w2k1", 2}, CodeCase{"TwoAngles6", 3.4, 24, 0, 0, "w2k6", 2},
         CodeCase{"AngleKind11", 3.4, 11, 0, 0, "", 0}, CodeCase{"KindZero", 0, 1, 4, 3, "", 0},
         CodeCase{"KindTwoAndAHalf", 2.5, 21, 0, 0, "", 0}),
@@ -102,10 +103,14 @@ TEST_F(Przekazany, WeldedDimensionsComeToCentimetres) {
 }
 
 TEST_F(Przekazany, RescaleRangesByCode) {
-    struct Case { double kind, s2; const char* code; int first, last; };
-    const Case cases[] = {{2, 36, "cspw", 3, 6}, {2, 31, "krt2", 3, 8}, {2, 3, "rura", 3, 4},
-                          {2, 27, "skrz", 3, 7}, {2, 13, "skcw", 5, 7}, {3, 2, "w3ds", 5, 8},
-                          {3, 11, "wrur", 4, 5}, {3, 25, "w4ru", 4, 5}, {3, 27, "w4kw", 4, 7},
+    struct Case {
+        double kind, s2;
+        const char* code;
+        int first, last;
+    };
+    const Case cases[] = {{2, 36, "cspw", 3, 6},    {2, 31, "krt2", 3, 8},  {2, 3, "rura", 3, 4},
+                          {2, 27, "skrz", 3, 7},    {2, 13, "skcw", 5, 7},  {3, 2, "w3ds", 5, 8},
+                          {3, 11, "wrur", 4, 5},    {3, 25, "w4ru", 4, 5},  {3, 27, "w4kw", 4, 7},
                           {3.4, 25, "w4ru", 0, -1}, {2, 28, "sksc", 0, -1}, {1, 1, "dheb", 0, -1}};
     for (const Case& c : cases) {
         core::QV11 qv = member(c.kind, c.s2, c.kind == 1 ? 4 : 0.1, 0);
@@ -114,7 +119,8 @@ TEST_F(Przekazany, RescaleRangesByCode) {
         ASSERT_EQ(qv.Typ_przekroju, c.code);
         for (int i = 4; i <= 10; ++i) {
             const bool scaled = i >= c.first && i <= c.last;
-            EXPECT_NEAR(qv.Przekroj[i].value(), scaled ? 10.0 * i : 100.0 * i, 1e-4) << c.code << " slot " << i;
+            EXPECT_NEAR(qv.Przekroj[i].value(), scaled ? 10.0 * i : 100.0 * i, 1e-4)
+                << c.code << " slot " << i;
         }
     }
 }
@@ -165,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         BracingCase{"ChannelsLacingFromSlot14", 3, 6, "w2c1", 3, 30.2, 7, 9.5, 2, 7, 30, 0, 9.5f, 0, 2},
         BracingCase{"ThreeTubes", 3, 11, "wrur", 3.5, 20.9, 6.25, 0, 2.5, 6.25, 20, 0, 6.25f, 0, 2},
         BracingCase{"TwoAnglesBattensOnly", 3.4, 12, "w2k7", 2, 10, 13.5, 0, 1, 0, 10, 14, 0, 0, 1},
-        BracingCase{"FourAnglesKeepCode", 3.4, 27, "w4ru", 5, 45.7, 12.5, 8.25, 5, 12.5, 45, 0, 12.5f, 8.25f, 0}),
+        BracingCase{"FourAnglesKeepCode", 3.4, 27, "w4ru", 5, 45.7, 12.5, 8.25, 5, 12.5, 45, 0, 12.5f, 8.25f,
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Przekazany, UnmatchedMemberLosesItsCodeAndKeepsItsBracingSlots) {

@@ -1,8 +1,8 @@
+#include "app/core/section_description.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/core/section_description.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
+#include "app/core/section_types.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/core/katalog.h"
 #include "app/core/section_derivation.h"
-#include "app/core/section_types.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ TEST(TypyPrzekrojow, SixtyFourDistinctCodesInTheirShapeGroups) {
     const std::map<int, std::vector<std::string>> groups = {
         {1, {"tnor", "tnop", "tipe", "theb", "twys", "teos"}},
         {2, {"krow", "kroA", "kroB", "knro", "w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6", "w2k7"}},
-        {3, {"cnor", "cAST", "cnop", "ceko", "crow", "rura", "rurp", "krz1", "krz2", "krtw", "krts",
-             "krt2", "cspw"}},
+        {3,
+         {"cnor", "cAST", "cnop", "ceko", "crow", "rura", "rurp", "krz1", "krz2", "krtw", "krts", "krt2",
+          "cspw"}},
         {4, {"w2dt", "w3dt", "w2ds", "w3ds"}},
         {5, {"w2c1", "w2c2"}},
         {6, {"w4k1", "wrur", "w4ru", "w4kw"}},
-        {7, {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin", "dhec", "dwuw",
-             "dwbs", "djis", "dbs2", "dipa", "dthp", "dthd", "dtss", "dtsn", "skrz", "sksc", "skcw",
-             "skcz", "skdw"}},
+        {7, {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin", "dhec", "dwuw", "dwbs",
+             "djis", "dbs2", "dipa", "dthp", "dthd", "dtss", "dtsn", "skrz", "sksc", "skcw", "skcz", "skdw"}},
     };
     std::set<std::string> codes;
     for (const auto& t : core::section_types()) codes.insert(std::string(t.kod));
@@ -145,7 +146,8 @@ TEST(TabelaTypow, EveryCodeGoesToItsSlotsAndBack) {
     for (const TypPrzekroju& t : core::section_types()) {
         for (const bool napr : {true, false}) {
             for (const bool przewiazki : {true, false}) {
-                SCOPED_TRACE(std::string(t.kod) + (napr ? " stresses" : "") + (przewiazki ? " battens" : " lacing"));
+                SCOPED_TRACE(std::string(t.kod) + (napr ? " stresses" : "") +
+                             (przewiazki ? " battens" : " lacing"));
                 const core::WynikTypu w = core::derive_type(stored(t, napr, przewiazki));
                 EXPECT_EQ(w.kod, t.kod);
                 ASSERT_TRUE(w.grupa);
@@ -194,7 +196,8 @@ TEST(TabelaTypow, EveryTypeHasTheFactsOfItsKind) {
         // A type chosen by a button or menu item can be chosen; every one has a help topic set
         // by its choice or its restore.
         EXPECT_TRUE(t.okno.przycisk >= 0 || !t.okno.menu.empty());
-        EXPECT_TRUE(t.okno.pomoc_wyboru > 0 || t.okno.pomoc_odtworzenia > 0 || t.rodzaj == RodzajPrzekroju::Walcowany);
+        EXPECT_TRUE(t.okno.pomoc_wyboru > 0 || t.okno.pomoc_odtworzenia > 0 ||
+                    t.rodzaj == RodzajPrzekroju::Walcowany);
 
         if (t.rodzaj == RodzajPrzekroju::Walcowany) {
             EXPECT_GE(t.katalog.ksztalt, 1);

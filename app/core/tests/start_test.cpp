@@ -1,13 +1,14 @@
 // The core's steps of the start procedure: the values the program begins with, the run mode, the
 // catalogue index, the report texts and the first window. The order they are taken in, with the
 // main window's load between them, is tested on the whole program (app/tests/start_order_test.cpp).
+#include "app/core/start.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/core/start.h"
 #include "support/tests/temp_folder.h"
 
 namespace {
@@ -72,7 +73,10 @@ TEST_F(StartSteps, TextsOfTheResultsLanguage) {
 }
 
 TEST_F(StartSteps, TextTableFailuresStopStartUp) {
-    struct Case { core::Integer language; const char* named; };
+    struct Case {
+        core::Integer language;
+        const char* named;
+    };
     const Case cases[] = {{1, "QVGB.txt"}, {2, "QVP2.txt"}, {7, "(7)"}};
     for (const Case& c : cases) {
         core::QV11 qv;
@@ -102,14 +106,14 @@ TEST_F(StartSteps, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
 }
 
 TEST(FirstWindow, ByRunModeAndSetting) {
-    struct Case { core::Integer tryb, bez; core::OknoStartowe okno; };
+    struct Case {
+        core::Integer tryb, bez;
+        core::OknoStartowe okno;
+    };
     const Case cases[] = {
-        {0, 0, core::OknoStartowe::GZ3},
-        {1, 0, core::OknoStartowe::GZ3},
-        {0, 1, core::OknoStartowe::QV1},
+        {0, 0, core::OknoStartowe::GZ3},  {1, 0, core::OknoStartowe::GZ3},   {0, 1, core::OknoStartowe::QV1},
         {2, 0, core::OknoStartowe::QV1},  // a batch never shows the configuration window
-        {3, 0, core::OknoStartowe::Brak},
-        {-1, 0, core::OknoStartowe::Brak},
+        {3, 0, core::OknoStartowe::Brak}, {-1, 0, core::OknoStartowe::Brak},
     };
     for (const Case& c : cases) {
         core::QV11 qv;

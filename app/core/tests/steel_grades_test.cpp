@@ -1,4 +1,6 @@
 // Steel grades of PN-90/B-03200, the design strengths of a check and qvsys.sta.
+#include "app/core/steel_grades.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <sstream>
 #include <vector>
 
-#include "app/core/steel_grades.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
@@ -34,13 +35,14 @@ TEST_P(SteelBands, StrengthsOfTheThicknessBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SteelBands,
-    ::testing::Values(BandCase{"St3S_16", 1, 16, 215, 235, 375}, BandCase{"St3S_16_5", 1, 16.5f, 205, 225, 375},
-                      BandCase{"St3S_40", 1, 40, 205, 225, 375}, BandCase{"St3S_40_5", 1, 40.5f, 195, 215, 375},
-                      BandCase{"St3S_100", 1, 100, 195, 215, 375}, BandCase{"St0S_40", 0, 40, 165, 185, 315},
-                      BandCase{"St4V_40", 2, 40, 225, 245, 410}, BandCase{"G18G2_30", 3, 30, 295, 345, 490},
-                      BandCase{"G18G2_50", 3, 50, 285, 335, 490}, BandCase{"G18G2AV_30", 4, 30, 360, 430, 560},
-                      BandCase{"G18G2AV_50", 4, 50, 350, 420, 560}, BandCase{"G12HIJA_any", 7, 250, 290, 355, 490},
-                      BandCase{"R_pipe", 11, 10, 165, 0, 0}, BandCase{"R35_pipe", 12, 10, 210, 235, 345}),
+    ::testing::Values(
+        BandCase{"St3S_16", 1, 16, 215, 235, 375}, BandCase{"St3S_16_5", 1, 16.5f, 205, 225, 375},
+        BandCase{"St3S_40", 1, 40, 205, 225, 375}, BandCase{"St3S_40_5", 1, 40.5f, 195, 215, 375},
+        BandCase{"St3S_100", 1, 100, 195, 215, 375}, BandCase{"St0S_40", 0, 40, 165, 185, 315},
+        BandCase{"St4V_40", 2, 40, 225, 245, 410}, BandCase{"G18G2_30", 3, 30, 295, 345, 490},
+        BandCase{"G18G2_50", 3, 50, 285, 335, 490}, BandCase{"G18G2AV_30", 4, 30, 360, 430, 560},
+        BandCase{"G18G2AV_50", 4, 50, 350, 420, 560}, BandCase{"G12HIJA_any", 7, 250, 290, 355, 490},
+        BandCase{"R_pipe", 11, 10, 165, 0, 0}, BandCase{"R35_pipe", 12, 10, 210, 235, 345}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteelGrades, BeyondTheLastBandAndTheUsersSteel) {
@@ -107,7 +109,7 @@ TEST(SteelGrades, EveryGradeBandEdgeAndListText) {
         float previous = 0;
         for (const GradeRow::Band& b : row.bands) {
             expect(std::nextafter(previous, 1000.0f), b);  // just above the band below
-            expect(b.t_max, b);                             // the upper edge belongs to the band
+            expect(b.t_max, b);                            // the upper edge belongs to the band
             previous = b.t_max;
         }
         expect(0, row.bands[0]);

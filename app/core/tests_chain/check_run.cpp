@@ -32,13 +32,15 @@ bool bez_pytania_sciskanie(std::string_view kod) {
 
 // Types for which the run asks no stability state in bending.
 bool bez_pytania_zginanie(std::string_view kod) {
-    return is_one_of(kod, {"krow", "knro", "kroA", "kroB", "w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6",
-                           "w2k7", "w4k1", "w4kw", "w4ru", "tnor", "tnop", "tipe", "theb", "twys", "teos",
-                           "krz1", "cnor", "ceko", "cnop", "crow", "cAST"});
+    return is_one_of(kod, {"krow", "knro", "kroA", "kroB", "w2k1", "w2k2", "w2k3", "w2k4", "w2k5",
+                           "w2k6", "w2k7", "w4k1", "w4kw", "w4ru", "tnor", "tnop", "tipe", "theb",
+                           "twys", "teos", "krz1", "cnor", "ceko", "cnop", "crow", "cAST"});
 }
 
 // The classes of qvsys.kla (a class that does not read counts as 0).
-exchange::ClassesFile klasy(const AppChain& c) { return c.record(exchange::kClassesFile, exchange::read_classes_file); }
+exchange::ClassesFile klasy(const AppChain& c) {
+    return c.record(exchange::kClassesFile, exchange::read_classes_file);
+}
 Integer klasa(const exchange::Whole& k) { return k.unreadable ? Integer{0} : static_cast<Integer>(k.value); }
 
 class Run {
@@ -65,7 +67,8 @@ private:
     bool silnik(const char* name) {
         r_.engines.push_back(name);
         if (c_.engine(name)) return true;
-        r_.failure = c_.services.messages.empty() ? std::string("no message") : c_.services.messages.back().text;
+        r_.failure =
+            c_.services.messages.empty() ? std::string("no message") : c_.services.messages.back().text;
         return false;
     }
     bool sciskanie() const { return qv_.Sily[0] < 0; }
@@ -127,9 +130,12 @@ private:
             qv_.Rezerwa_plast = 1;
         } else if (kod == "w2c1" || kod == "w2c2") {
             qv_.Rezerwa_plast = 2;
-        } else if (!is_one_of(kod, {"w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6", "w2k7", "w4k1", "w4kw", "w4ru"})) {
-            qv_.Rezerwa_plast = static_cast<Integer>((kx == 1 || kx == 2 ? 1 : 0) + (ky == 1 || ky == 2 ? 2 : 0));
-            if (kod == "dtsn" && qv_.Sily[1] > 0) qv_.Rezerwa_plast = static_cast<Integer>(qv_.Rezerwa_plast + 4);
+        } else if (!is_one_of(kod, {"w2k1", "w2k2", "w2k3", "w2k4", "w2k5", "w2k6", "w2k7", "w4k1", "w4kw",
+                                    "w4ru"})) {
+            qv_.Rezerwa_plast =
+                static_cast<Integer>((kx == 1 || kx == 2 ? 1 : 0) + (ky == 1 || ky == 2 ? 2 : 0));
+            if (kod == "dtsn" && qv_.Sily[1] > 0)
+                qv_.Rezerwa_plast = static_cast<Integer>(qv_.Rezerwa_plast + 4);
         }
         if (ceownik && !sciskanie()) {
             if (kx == 4 || ky == 4) {
@@ -143,8 +149,10 @@ private:
         if (!sciskanie()) {
             if (!bez_pytania_zginanie(kod)) {
                 kx = klasa(kla.bending_x), ky = klasa(kla.bending_y);
-                if ((kx == 4 || ky == 4) && qv_.Wybor_stat_N + qv_.Wybor_stat_M == 0) qv_.Wybor_stat_M = a_.stan_scianek;
-                else if (kx != 4 && ky != 4) qv_.Wybor_stat_M = 0;
+                if ((kx == 4 || ky == 4) && qv_.Wybor_stat_N + qv_.Wybor_stat_M == 0)
+                    qv_.Wybor_stat_M = a_.stan_scianek;
+                else if (kx != 4 && ky != 4)
+                    qv_.Wybor_stat_M = 0;
             }
             if (!krok(core::Zapisz_stm(qv_, c_.ctx))) return false;
         }

@@ -13,7 +13,8 @@
 
 namespace chain_test {
 
-inline const std::vector<std::string> kSectionEngines{"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"};
+inline const std::vector<std::string> kSectionEngines{"Ferrad", "Lumbra", "Quorat",
+                                                      "Morgat", "Varnok", "Pirvex"};
 inline const std::vector<std::string> kMemberEngines{"Ferrad", "Lumbra", "Quorat", "Morgat",
                                                      "Varnok", "Pirvex", "Sendal", "Zelmor"};
 
@@ -21,9 +22,9 @@ inline const std::vector<std::string> kMemberEngines{"Ferrad", "Lumbra", "Quorat
 inline ::testing::AssertionResult ran_to_the_end(const AppChain& c, const RunResult& run,
                                                  const std::vector<std::string>& engines) {
     if (run.engines != engines || !run.finished || c.status() != "0")
-        return ::testing::AssertionFailure() << "stopped after " << (run.engines.empty() ? "-" : run.engines.back())
-                                             << " (" << run.engines.size() << " engines): " << run.failure
-                                             << " / status \"" << c.status() << "\"";
+        return ::testing::AssertionFailure()
+               << "stopped after " << (run.engines.empty() ? "-" : run.engines.back()) << " ("
+               << run.engines.size() << " engines): " << run.failure << " / status \"" << c.status() << "\"";
     return ::testing::AssertionSuccess();
 }
 

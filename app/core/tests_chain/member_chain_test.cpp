@@ -59,7 +59,8 @@ TEST_P(MemberChain, IpeColumnInCompression) {
     EXPECT_EQ(c.lines("qvsys.sta"), (std::vector<std::string>{" 215 ", " 235 ", " 375 "}));
 
     // Class 1 in compression, psi = 1: NR = A fd / 10 = 28.484 * 21.5 = 612.406 kN.
-    EXPECT_NEAR(c.record(exchange::kResistanceFile, exchange::read_resistance_file).NR_line().value, 612.406, 1e-3);
+    EXPECT_NEAR(c.record(exchange::kResistanceFile, exchange::read_resistance_file).NR_line().value, 612.406,
+                1e-3);
     // About x: i = sqrt(1943.2 / 28.484) = 8.2596 cm, lambda = 300 / 8.2596 = 36.321,
     // lambda_bar = 36.321 / 84.354 = 0.43058, curve a (n = 2): phi = (1 + 0.43058^4)^(-1/2) = 0.983.
     // About y: i = 2.2357 cm, lambda = 134.19, lambda_bar = 1.5908, curve b (n = 1.6):
@@ -117,8 +118,8 @@ TEST_P(MemberChain, WeldedBeamWithLateralTorsionalBuckling) {
     // lambda_L = 1.15 sqrt(505.119 / 691.7) = 0.9828; welded, n = 2: fiLx = (1 + 0.9828^4)^(-1/2)
     // = 0.719.
     ASSERT_FALSE(bel.line11_first.unreadable || bel.line11_second.unreadable) << c.line("qvsys.bel", 11);
-    EXPECT_NEAR(bel.line11_first.value, 0.719, 1.5e-3);   // fiLx
-    EXPECT_NEAR(bel.line11_second.value, 1.0, 1e-9);      // fiLy
+    EXPECT_NEAR(bel.line11_first.value, 0.719, 1.5e-3);  // fiLx
+    EXPECT_NEAR(bel.line11_second.value, 1.0, 1e-9);     // fiLy
     // (52) = (54) = 250 / (0.7193 * 505.119) = 0.688.
     const auto results = c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
     ASSERT_TRUE(results.f52 && results.f54);
@@ -143,7 +144,9 @@ TEST_P(MemberChain, BeamWithoutAxialForceNeedsTheEndMomentFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, MemberChain, ::testing::ValuesIn(kSeparators),
-                         [](const ::testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Separator>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace chain_test

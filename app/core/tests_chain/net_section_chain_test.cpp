@@ -45,7 +45,9 @@ TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, NetSectionChain, ::testing::ValuesIn(kSeparators),
-                         [](const ::testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Separator>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace chain_test

@@ -166,7 +166,9 @@ TEST_P(SectionChain, PointForceOnTheWebOnTheChosenSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SectionChain, ::testing::ValuesIn(kSeparators),
-                         [](const ::testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Separator>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace chain_test

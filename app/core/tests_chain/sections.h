@@ -29,7 +29,8 @@ inline void typ(AppChain& c, const std::string& kod) {
 
 // A profile chosen from a catalogue list: rolled (1), its shape (1 I-section, 2 channel), its
 // catalogue family and its record number in the catalogue file.
-inline void rolled(AppChain& c, const std::string& kod, int shape, int family, int record, const std::string& name) {
+inline void rolled(AppChain& c, const std::string& kod, int shape, int family, int record,
+                   const std::string& name) {
     typ(c, kod);
     core::QV11& qv = c.qv;
     qv.Przekroj[1] = core::Slot::integer(1);

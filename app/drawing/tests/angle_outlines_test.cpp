@@ -1,6 +1,7 @@
+#include "app/drawing/angle_outlines.h"
+
 #include <gtest/gtest.h>
 
-#include "app/drawing/angle_outlines.h"
 #include "app/drawing/tests/recorded.h"
 
 namespace drawing {
@@ -51,8 +52,10 @@ TEST_P(AnglePositions, MirrorPositionOneAndKeepLegs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnglePositions,
-                         ::testing::Values(PositionCase{"Position1", 1, 1, 1}, PositionCase{"Position2", 2, -1, 1},
-                                           PositionCase{"Position3", 3, -1, -1}, PositionCase{"Position4", 4, 1, -1}),
+                         ::testing::Values(PositionCase{"Position1", 1, 1, 1},
+                                           PositionCase{"Position2", 2, -1, 1},
+                                           PositionCase{"Position3", 3, -1, -1},
+                                           PositionCase{"Position4", 4, 1, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AngleOutline, ArcQuadrantsByPosition) {

@@ -1,11 +1,12 @@
 // The plain drawing of the sections built of rolled profiles.
+#include "app/drawing/built_up_sections.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "app/drawing/built_up_sections.h"
 #include "app/drawing/plain_drawing.h"
 #include "app/drawing/tests/program_folder.h"
 #include "app/drawing/tests/recorded.h"
@@ -102,7 +103,7 @@ TEST_F(BuiltUp, ParallelFlangesOnlyForFamilyFour) {
     c.forget();
     draw(section_input("sksc", {{3, 4}, {4, 1}}));
     EXPECT_EQ(arcs(6), 0);
-    EXPECT_EQ(arcs(12), 4);  // root fillets only
+    EXPECT_EQ(arcs(12), 4);                                    // root fillets only
     EXPECT_TRUE(has_line(c, {-90 + 90, 86}, {-90 + 19, 86}));  // left channel: back at -90, tf 14
 }
 
@@ -152,10 +153,10 @@ TEST_F(BuiltUp, CrossOfIAndHalvesSlopedFlanges) {
     // X = (7.5 + 200 + 2) / 2 = 104.75. Toe arcs at (X - f, +-(b/2 - k)).
     draw(section_input("krtw", {{3, 1}, {4, 1}}));
     const double k = 4.425, f = 11.3 - 90 * 0.14 / 4 - k * 0.9902680687416, X = 104.75;
-    EXPECT_TRUE(has_arc(c, {X - f, 45 - k}, k, 1.570796326795, 3.001966));     // pi - 8°
-    EXPECT_TRUE(has_arc(c, {-X + f, 45 - k}, k, 0.1396263, 1.570796326795));   // 8°
-    EXPECT_TRUE(has_arc(c, {X - f, -45 + k}, k, 3.281219, 4.712388980385));    // pi + 8°
-    EXPECT_TRUE(has_arc(c, {-X + f, -45 + k}, k, 4.712388980385, 6.143559));   // 2 pi - 8°
+    EXPECT_TRUE(has_arc(c, {X - f, 45 - k}, k, 1.570796326795, 3.001966));    // pi - 8°
+    EXPECT_TRUE(has_arc(c, {-X + f, 45 - k}, k, 0.1396263, 1.570796326795));  // 8°
+    EXPECT_TRUE(has_arc(c, {X - f, -45 + k}, k, 3.281219, 4.712388980385));   // pi + 8°
+    EXPECT_TRUE(has_arc(c, {-X + f, -45 + k}, k, 4.712388980385, 6.143559));  // 2 pi - 8°
     // The inner face of the right half's upper flange falls towards the stem by 0.14 across it.
     const double L = (90 - 7.5) / 2 - (7.5 + k) * 0.8608268990399;
     const ui::Point p{X - f - k * 0.9902680687416, 45 - k * 0.8608268990399};

@@ -1,6 +1,7 @@
+#include "app/drawing/channel_outlines.h"
+
 #include <gtest/gtest.h>
 
-#include "app/drawing/channel_outlines.h"
 #include "app/drawing/tests/recorded.h"
 
 namespace drawing {
@@ -109,16 +110,38 @@ TEST_P(ChannelMirror, FacingsAreMirrorsOrTurns) { expect_mapped(GetParam()); }
 
 // Anchor (10, 20): facing 3 mirrors facing 1 about y = 20, facing 4 mirrors facing 2 about
 // x = 10, and facing 1 is facing 2 turned 90° counterclockwise about the anchor.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChannelMirror,
-    ::testing::Values(
-        MirrorCase{"Parallel1to3", 1, 3, [](ui::Point p) { return ui::Point{p.x, 40 - p.y}; }, false},
-        MirrorCase{"Parallel2to4", 2, 4, [](ui::Point p) { return ui::Point{20 - p.x, p.y}; }, false},
-        MirrorCase{"Parallel2turned", 2, 1, [](ui::Point p) { return ui::Point{10 - (p.y - 20), 20 + (p.x - 10)}; }, false},
-        MirrorCase{"Sloped1to3", 1, 3, [](ui::Point p) { return ui::Point{p.x, 40 - p.y}; }, true},
-        MirrorCase{"Sloped2to4", 2, 4, [](ui::Point p) { return ui::Point{20 - p.x, p.y}; }, true},
-        MirrorCase{"Sloped2turned", 2, 1, [](ui::Point p) { return ui::Point{10 - (p.y - 20), 20 + (p.x - 10)}; }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChannelMirror,
+                         ::testing::Values(MirrorCase{"Parallel1to3", 1, 3,
+                                                      [](ui::Point p) {
+                                                          return ui::Point{p.x, 40 - p.y};
+                                                      },
+                                                      false},
+                                           MirrorCase{"Parallel2to4", 2, 4,
+                                                      [](ui::Point p) {
+                                                          return ui::Point{20 - p.x, p.y};
+                                                      },
+                                                      false},
+                                           MirrorCase{"Parallel2turned", 2, 1,
+                                                      [](ui::Point p) {
+                                                          return ui::Point{10 - (p.y - 20), 20 + (p.x - 10)};
+                                                      },
+                                                      false},
+                                           MirrorCase{"Sloped1to3", 1, 3,
+                                                      [](ui::Point p) {
+                                                          return ui::Point{p.x, 40 - p.y};
+                                                      },
+                                                      true},
+                                           MirrorCase{"Sloped2to4", 2, 4,
+                                                      [](ui::Point p) {
+                                                          return ui::Point{20 - p.x, p.y};
+                                                      },
+                                                      true},
+                                           MirrorCase{"Sloped2turned", 2, 1,
+                                                      [](ui::Point p) {
+                                                          return ui::Point{10 - (p.y - 20), 20 + (p.x - 10)};
+                                                      },
+                                                      true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every facing of both outlines is closed.
 TEST(ChannelOutline, EveryFacingIsClosed) {

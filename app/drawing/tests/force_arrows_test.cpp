@@ -1,9 +1,10 @@
+#include "app/drawing/force_arrows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/drawing/force_arrows.h"
 #include "app/drawing/tests/recorded.h"
 
 namespace drawing {

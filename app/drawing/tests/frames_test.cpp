@@ -1,8 +1,9 @@
+#include "app/drawing/frames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/drawing/frames.h"
 #include "app/drawing/tests/recorded.h"
 
 namespace drawing {

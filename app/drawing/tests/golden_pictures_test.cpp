@@ -3,11 +3,10 @@
 // KASTREL_UPDATE_GOLDEN=1 in the environment, over the kept ones in tests/golden/.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <QImage>
 
 #include "app/drawing/frames.h"
 #include "app/drawing/i_outlines.h"
@@ -16,8 +15,8 @@
 #include "app/drawing/view_background.h"
 #include "app/drawing/view_drawing.h"
 #include "support/tests/temp_folder.h"
-#include "ui/painter_canvas.h"
-#include "ui/tests/qt_app.h"
+#include "ui/qt/painter_canvas.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace drawing {
 namespace {
@@ -26,8 +25,9 @@ namespace fs = std::filesystem;
 
 fs::path out_folder() {
     const char* update = std::getenv("KASTREL_UPDATE_GOLDEN");
-    const fs::path folder = update && std::string(update) == "1" ? fs::path(SOURCE_ROOT) / "app" / "drawing" / "tests" / "golden"
-                                                                 : fs::path("golden_out");
+    const fs::path folder = update && std::string(update) == "1"
+                                ? fs::path(SOURCE_ROOT) / "app" / "drawing" / "tests" / "golden"
+                                : fs::path("golden_out");
     fs::create_directories(folder);
     return folder;
 }
@@ -74,18 +74,19 @@ TEST_P(GoldenPlain, Render) {
     EXPECT_TRUE(canvas.save(out_folder() / (std::string(k.name) + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenPlain,
-                         ::testing::Values(Case{"plain_ipe300", "dipe", 0, {{3, 3}, {4, 3}}},
-                                           Case{"plain_welded_i", "dtss", 0, {{3, 40}, {4, 20}, {5, 2}, {6, 1.2}}},
-                                           Case{"plain_channel_upn200", "cnor", 0, {{3, 1}, {4, 1}}},
-                                           Case{"plain_normal_i200", "dnor", 0, {{3, 1}, {4, 1}}},
-                                           Case{"plain_angle_l100", "krow", 0, {{3, 1}, {4, 1}}},
-                                           Case{"plain_tee_ipe300", "tipe", 0, {{3, 3}, {4, 1}}},
-                                           Case{"plain_rect_tube", "rurp", 0, {{3, 30}, {4, 20}, {5, 1}, {6, 1.5}}},
-                                           Case{"plain_unequal_angle", "knro", 0, {{3, 1}, {4, 1}}},
-                                           Case{"plain_two_angles_w2k2", "w2k2", 0, {{3, 1}, {9, 250}}},
-                                           Case{"plain_angle_cross_w2k7", "w2k7", 0, {{3, 2}, {4, 1}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldenPlain,
+    ::testing::Values(Case{"plain_ipe300", "dipe", 0, {{3, 3}, {4, 3}}},
+                      Case{"plain_welded_i", "dtss", 0, {{3, 40}, {4, 20}, {5, 2}, {6, 1.2}}},
+                      Case{"plain_channel_upn200", "cnor", 0, {{3, 1}, {4, 1}}},
+                      Case{"plain_normal_i200", "dnor", 0, {{3, 1}, {4, 1}}},
+                      Case{"plain_angle_l100", "krow", 0, {{3, 1}, {4, 1}}},
+                      Case{"plain_tee_ipe300", "tipe", 0, {{3, 3}, {4, 1}}},
+                      Case{"plain_rect_tube", "rurp", 0, {{3, 30}, {4, 20}, {5, 1}, {6, 1.5}}},
+                      Case{"plain_unequal_angle", "knro", 0, {{3, 1}, {4, 1}}},
+                      Case{"plain_two_angles_w2k2", "w2k2", 0, {{3, 1}, {9, 250}}},
+                      Case{"plain_angle_cross_w2k7", "w2k7", 0, {{3, 2}, {4, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's drawing box as the window has it: 265 x 185 pixels with the background of
 // the three axis crosses, the three-view drawing made with the box's size in twips.
@@ -101,18 +102,19 @@ TEST_P(GoldenViews, Render) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoldenViews,
-    ::testing::Values(Case{"views_ipe300", "dipe", 7, {{2, 3}, {3, 3}, {4, 3}}},
-                      Case{"views_welded_box", "skrz", 3, {{3, 30}, {4, 25}, {5, 1.2}, {6, 20}, {7, 1}}},
-                      Case{"views_four_angles_laced", "w4k1", 6, {{1, 3}, {2, 4}, {3, 1}, {9, 300}, {10, 300}}},
-                      Case{"views_channel_upn200", "cnor", 5, {{3, 1}, {4, 1}}},
-                      Case{"views_cross_of_i", "krtw", 7, {{2, 1}, {3, 3}, {4, 1}}},
-                      Case{"views_three_tubes", "wrur", 6, {{4, 10}, {5, 0.5}, {9, 300}}},
-                      Case{"views_unequal_angle", "knro", 2, {{3, 1}, {4, 1}}},
-                      Case{"views_tee_ipe300", "tipe", 1, {{3, 3}, {4, 1}}},
-                      Case{"views_channels_outward_skcz", "skcz", 3, {{3, 1}, {4, 1}, {5, 10}, {6, 15}, {7, 1}}},
-                      Case{"views_two_angles_w2k3", "w2k3", 6, {{3, 1}, {9, 250}}},
-                      Case{"views_two_channels_w2c2", "w2c2", 6, {{3, 1}, {4, 1}, {10, 300}}},
-                      Case{"views_angle_cross_w2k7", "w2k7", 6, {{3, 1}, {4, 1}}}),
+    ::testing::Values(
+        Case{"views_ipe300", "dipe", 7, {{2, 3}, {3, 3}, {4, 3}}},
+        Case{"views_welded_box", "skrz", 3, {{3, 30}, {4, 25}, {5, 1.2}, {6, 20}, {7, 1}}},
+        Case{"views_four_angles_laced", "w4k1", 6, {{1, 3}, {2, 4}, {3, 1}, {9, 300}, {10, 300}}},
+        Case{"views_channel_upn200", "cnor", 5, {{3, 1}, {4, 1}}},
+        Case{"views_cross_of_i", "krtw", 7, {{2, 1}, {3, 3}, {4, 1}}},
+        Case{"views_three_tubes", "wrur", 6, {{4, 10}, {5, 0.5}, {9, 300}}},
+        Case{"views_unequal_angle", "knro", 2, {{3, 1}, {4, 1}}},
+        Case{"views_tee_ipe300", "tipe", 1, {{3, 3}, {4, 1}}},
+        Case{"views_channels_outward_skcz", "skcz", 3, {{3, 1}, {4, 1}, {5, 10}, {6, 15}, {7, 1}}},
+        Case{"views_two_angles_w2k3", "w2k3", 6, {{3, 1}, {9, 250}}},
+        Case{"views_two_channels_w2c2", "w2c2", 6, {{3, 1}, {4, 1}, {10, 300}}},
+        Case{"views_angle_cross_w2k7", "w2k7", 6, {{3, 1}, {4, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's frame with the force symbols of an I section and its outline (the member

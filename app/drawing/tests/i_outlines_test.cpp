@@ -1,8 +1,9 @@
+#include "app/drawing/i_outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/drawing/i_outlines.h"
 #include "app/drawing/tests/recorded.h"
 
 namespace drawing {
@@ -48,7 +49,8 @@ TEST(RolledI, SlopedFlangesNormalI200) {
     const ui::Point fillet_start = testing::on_circle({11.25, 79.55186}, 7.5, 1.7104226);
     bool found = false;
     for (const auto& l : c.all<ui::RecordedLine>()) {
-        if (testing::same(l.to.x, fillet_start.x, 2e-3) && testing::same(l.to.y - fillet_start.y, 0.14 * 0.8608269 * 4.425, 2e-3))
+        if (testing::same(l.to.x, fillet_start.x, 2e-3) &&
+            testing::same(l.to.y - fillet_start.y, 0.14 * 0.8608269 * 4.425, 2e-3))
             found = true;
     }
     EXPECT_TRUE(found);

@@ -122,9 +122,9 @@ struct TwoAngles {
     const char* name;
     const char* kod;
     double ax;
-    double a, b, e;              // vertical leg, horizontal leg, depth of the x axis above the heels
+    double a, b, e;  // vertical leg, horizontal leg, depth of the x axis above the heels
     double Zasieg_x;
-    double toe_x;                // where the first angle's horizontal leg ends (heel at ax/2)
+    double toe_x;  // where the first angle's horizontal leg ends (heel at ax/2)
 };
 
 class MultiBranchTwoAngles : public MultiBranch, public ::testing::WithParamInterface<TwoAngles> {};

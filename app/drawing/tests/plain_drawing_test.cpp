@@ -1,3 +1,5 @@
+#include "app/drawing/plain_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/drawing/plain_drawing.h"
 #include "app/drawing/tests/program_folder.h"
 #include "app/drawing/tests/recorded.h"
 #include "ui/scripted_services.h"
@@ -121,9 +122,10 @@ TEST_F(PlainDrawing, CrossOfPlatesArmsStopShortOfThePlate) {
 
 TEST_F(PlainDrawing, CrossOfTeesThickerHorizontalWeb) {
     // krt2: H 300, bv 200, tfh 12, tv 8, B 260, bh 150, th 14, tfv 16.
-    draw(section_input("krt2", {{3, 30}, {4, 20}, {5, 1.2}, {6, 0.8}, {7, 26}, {8, 15}, {15, 1.4}, {16, 1.6}}));
-    EXPECT_TRUE(has_box(c, {-117, -7}, {117, 7}));      // lh = 260 - 24 - 2 = 234
-    EXPECT_TRUE(has_box(c, {-130, -75}, {-118, 75}));   // left end plate
+    draw(section_input("krt2",
+                       {{3, 30}, {4, 20}, {5, 1.2}, {6, 0.8}, {7, 26}, {8, 15}, {15, 1.4}, {16, 1.6}}));
+    EXPECT_TRUE(has_box(c, {-117, -7}, {117, 7}));     // lh = 260 - 24 - 2 = 234
+    EXPECT_TRUE(has_box(c, {-130, -75}, {-118, 75}));  // left end plate
     // The vertical web starts at +-(tv/2 + 1) = 5 and overlaps the 14 mm web; lv = (300-32-2)/2 - 4 = 129.
     EXPECT_TRUE(has_box(c, {-4, 5}, {4, 134}));
     EXPECT_TRUE(has_box(c, {-4, -5}, {4, -134}));

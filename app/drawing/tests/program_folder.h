@@ -31,7 +31,8 @@ protected:
         }
     }
 
-    DaneRysunku section_input(const std::string& kod, std::vector<std::pair<int, double>> sloty, int grupa = 3) const {
+    DaneRysunku section_input(const std::string& kod, std::vector<std::pair<int, double>> sloty,
+                              int grupa = 3) const {
         DaneRysunku d;
         d.Typ_przekroju = kod;
         d.program_dir = dir.path();

@@ -28,7 +28,8 @@ inline bool same(double a, double b, double tol = kTol) { return std::fabs(a - b
 
 inline bool has_line(const ui::RecordingCanvas& c, ui::Point a, ui::Point b, double tol = kTol) {
     for (const auto& l : c.all<ui::RecordedLine>()) {
-        if ((ui::near(l.from, a, tol) && ui::near(l.to, b, tol)) || (ui::near(l.from, b, tol) && ui::near(l.to, a, tol)))
+        if ((ui::near(l.from, a, tol) && ui::near(l.to, b, tol)) ||
+            (ui::near(l.from, b, tol) && ui::near(l.to, a, tol)))
             return true;
     }
     return false;

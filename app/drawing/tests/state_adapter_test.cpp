@@ -1,7 +1,8 @@
+#include "app/drawing/state_adapter.h"
+
 #include <gtest/gtest.h>
 
 #include "app/drawing/plain_drawing.h"
-#include "app/drawing/state_adapter.h"
 #include "ui/recording_canvas.h"
 
 namespace drawing {
@@ -28,6 +29,9 @@ TEST(StateAdapter, RoundTripThroughTheSharedState) {
     EXPECT_FLOAT_EQ(qv.Wym_r, 12);
     EXPECT_FLOAT_EQ(qv.Wym_h, 77);
     EXPECT_FLOAT_EQ(qv.Jy_przekroju, 5);
+    // The extents the load-position dialogs propose from: the tube's outer width and height.
+    EXPECT_FLOAT_EQ(qv.Zasieg_x, 100);
+    EXPECT_FLOAT_EQ(qv.Zasieg_y, 200);
 }
 
 }  // namespace

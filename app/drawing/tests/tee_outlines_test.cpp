@@ -1,6 +1,7 @@
+#include "app/drawing/tee_outlines.h"
+
 #include <gtest/gtest.h>
 
-#include "app/drawing/tee_outlines.h"
 #include "app/drawing/tests/recorded.h"
 
 namespace drawing {

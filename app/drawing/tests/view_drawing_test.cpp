@@ -1,4 +1,6 @@
 // The main window's three-view drawing: pen, dispatch, member views and failures.
+#include "app/drawing/view_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +9,9 @@
 #include "app/drawing/tests/program_folder.h"
 #include "app/drawing/tests/recorded.h"
 #include "app/drawing/view_background.h"
-#include "app/drawing/view_drawing.h"
-#include "ui/painter_canvas.h"
+#include "ui/qt/painter_canvas.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace drawing {
 namespace {
@@ -70,8 +71,8 @@ TEST_F(ViewDrawing, AfterAChannelTheNextDrawingStartsSolid) {
     // UPN 200, e 20.1: the web's inner face in the plan view is dashed, the last thing drawn.
     draw(section_input("cnor", {{3, 1}, {4, 1}}, 5));
     EXPECT_TRUE(edge(ya + 20.1 - 8.5, Styl::kreskowa));
-    EXPECT_TRUE(edge(ya + 20.1, Styl::ciagla));         // back of the web
-    EXPECT_TRUE(edge(ya - 75 + 20.1, Styl::ciagla));    // flange tips
+    EXPECT_TRUE(edge(ya + 20.1, Styl::ciagla));       // back of the web
+    EXPECT_TRUE(edge(ya - 75 + 20.1, Styl::ciagla));  // flange tips
     EXPECT_EQ(c.draw_style(), ui::DrawStyle::solid);
     c.set_draw_style(ui::DrawStyle::dash);  // whatever a drawing might leave
     c.forget();
@@ -123,8 +124,9 @@ TEST_F(ViewDrawing, AngleViews) {
     for (const double y : {ya + e - 10, ya + e, ya - 100 + e}) EXPECT_TRUE(edge(y, Styl::ciagla)) << y;
     bool daleki = false;
     for (const auto& l : c.all<ui::RecordedLine>())
-        daleki = daleki || (ui::near(l.from, {1.8 * xa, ya + e}) && ui::near(l.to, {1.8 * xa, ya + e - 100}) &&
-                            l.pen.draw_style == ui::DrawStyle::dash);
+        daleki =
+            daleki || (ui::near(l.from, {1.8 * xa, ya + e}) && ui::near(l.to, {1.8 * xa, ya + e - 100}) &&
+                       l.pen.draw_style == ui::DrawStyle::dash);
     EXPECT_TRUE(daleki);
 }
 
@@ -190,7 +192,8 @@ TEST_F(ViewDrawing, ChannelsFlangesOutwardTipsSeenWhereThePlatesAreNarrower) {
 // section-properties engine (only the plain drawing stores it there).
 TEST_F(ViewDrawing, FourSquareTubesLeaveTmaxAlone) {
     // b 100, t 8, r 12, axes 200 x 250 apart: rows at +-125, columns at +-100.
-    const auto w = draw(section_input("w4kw", {{4, 10}, {5, 10}, {6, 0.8}, {7, 1.2}, {9, 200}, {10, 250}}, 6));
+    const auto w =
+        draw(section_input("w4kw", {{4, 10}, {5, 10}, {6, 0.8}, {7, 1.2}, {9, 200}, {10, 250}}, 6));
     EXPECT_FALSE(w.Tmax_przekroju);
     EXPECT_FLOAT_EQ(w.wymiary.Wym_tf, 8);
     for (const double q : {125.0, -125.0}) {
@@ -314,7 +317,8 @@ TEST_F(ViewDrawing, ReasonShownOnceWithServices) {
     Rysuj_przekroj_z_widokami(c, 3975, 2775, section_input("skdw", {{3, 3}, {4, 0}}), services);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
-    Rysuj_przekroj_z_widokami(c, 3975, 2775, section_input("skdw", {{3, 3}, {4, 1}, {5, 15}, {6, 20}, {7, 1}}), services);
+    Rysuj_przekroj_z_widokami(c, 3975, 2775,
+                              section_input("skdw", {{3, 3}, {4, 1}, {5, 15}, {6, 20}, {7, 1}}), services);
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
@@ -326,7 +330,7 @@ TEST_F(ViewDrawing, FrameMeetsTheBackgroundCrosses) {
         int px_w, px_h, W, H;
         const char* kod;
         std::vector<std::pair<int, double>> sloty;
-    } cases[] = {{265, 185, 3975, 2775, "dipe", {{3, 3}, {4, 3}}},       // tall: the height limits
+    } cases[] = {{265, 185, 3975, 2775, "dipe", {{3, 3}, {4, 3}}},               // tall: the height limits
                  {265, 185, 3975, 2775, "w4k1", {{3, 1}, {9, 600}, {10, 100}}},  // wide
                  {400, 150, 6000, 2250, "rura", {{3, 20}, {4, 1}}}};
     for (const auto& k : cases) {
@@ -335,7 +339,8 @@ TEST_F(ViewDrawing, FrameMeetsTheBackgroundCrosses) {
         const auto s = box.all<ui::RecordedScale>();
         ASSERT_EQ(s.size(), 1u) << k.kod;
         const auto piksel = [&](double x, double y) {
-            return ui::Point{(x - s[0].x1) / (s[0].x2 - s[0].x1) * k.px_w, (y - s[0].y1) / (s[0].y2 - s[0].y1) * k.px_h};
+            return ui::Point{(x - s[0].x1) / (s[0].x2 - s[0].x1) * k.px_w,
+                             (y - s[0].y1) / (s[0].y2 - s[0].y1) * k.px_h};
         };
         const double xa = -1.6 * s[0].x1, ya = -2.02 * s[0].y1;
         const OsieWidokow o = view_axes(k.px_w, k.px_h);

@@ -11,7 +11,7 @@
 #include "app/section/qv4.h"
 #include "app/section/tests/acceptance_fixture.h"
 #include "app/section/tests/qv1_fixture.h"
-#include "ui/picture_box.h"
+#include "ui/qt/picture_box.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ protected:
     // A welded section or tube of the picture buttons or the menus, its boxes typed in.
     void type_in(std::initializer_list<const char*> wymiary) {
         int k = 0;
-        for (const char* w : wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
+        for (const char* w : wymiary)
+            okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     }
     void accept() { okno_->cmdWlasciwosci->click(); }
     section::QV4* qv4() { return okno_->qv4_window(); }
@@ -74,7 +75,9 @@ protected:
             qv4()->grab().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
     }
     bool web_written() const { return holds(folder_.path(), "qvsys.web"); }
-    bool ferrad_ran() const { return holds(folder_.path(), "qvsys.kom") || holds(folder_.path(), "qvsys.par"); }
+    bool ferrad_ran() const {
+        return holds(folder_.path(), "qvsys.kom") || holds(folder_.path(), "qvsys.par");
+    }
 
     static support::testing::ProgramFolder* program_;
     acceptance_testing::KeepWorkingDirectory cwd_;
@@ -97,11 +100,11 @@ TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
         "Max. grubość ścianki tmax = 10.7 mm",
         "Pole przekroju A = 53.8 cm2",
         "Moment bezwladności Jx = 8 356 cm4",
-        "Jy = 604 cm4",                           // Iy 603.8 cm⁴ (table)
-        "Wskaźnik wytrzymałości Wx = 557 cm3",    // Wx 557.1 cm³ (table)
-        "Wy = 80.5 cm3",                          // Wy 80.50 cm³ (table)
+        "Jy = 604 cm4",                         // Iy 603.8 cm⁴ (table)
+        "Wskaźnik wytrzymałości Wx = 557 cm3",  // Wx 557.1 cm³ (table)
+        "Wy = 80.5 cm3",                        // Wy 80.50 cm³ (table)
         "Wskaźnik wytrzymałości na skręcanie:",
-        "WT = 18.80 cm3",                         // IT / tmax = 20.12 / 1.07 (IT 20.12 cm⁴, table)
+        "WT = 18.80 cm3",  // IT / tmax = 20.12 / 1.07 (IT 20.12 cm⁴, table)
     };
     EXPECT_EQ(printed_texts(), oczekiwane);
     EXPECT_NEAR(qv_.A_przekroju, 53.81, 0.01);
@@ -150,7 +153,8 @@ TEST_P(QV1AkceptacjaSpawanych, FerradRunsAndQV4ShowsTheProperties) {
     for (const char* m : p.menu) choose({m});
     if (p.przycisk >= 0) okno_->Picture1_Click(p.przycisk);
     int k = 0;
-    for (const char* w : p.wymiary) okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
+    for (const char* w : p.wymiary)
+        okno_->Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
     accept();
 
     EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
@@ -165,20 +169,31 @@ TEST_P(QV1AkceptacjaSpawanych, FerradRunsAndQV4ShowsTheProperties) {
     screenshot_QV4((std::string("qv4_") + p.nazwa + ".png").c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przekroje, QV1AkceptacjaSpawanych,
-    ::testing::Values(
-        // A = 2·250·16 + 468·10 = 12680 mm² = 126.8 cm²; Ix = (250·500³ − 240·468³)/12 = 55410 cm⁴;
-        // 126.8 × 0.785 = 99.54 kG/m.
-        Spawany{"WeldedI", {"mnuPrzekroj", "mnuSpawany"}, 0, {"500", "250", "16", "10"},
-                {"Pole przekroju A = 126.8 cm2", "Moment bezwladności Jx = 55 410 cm4"},
-                "Ciężar 99.5 kG/m (bez uwzgl. spoin)", 7, 1200},
-        // A = π/4 (219.1² − 199.1²) = 65.69 cm²; I = π/64 (219.1⁴ − 199.1⁴) = 3598 cm⁴;
-        // 65.69 × 0.785 = 51.57 kG/m.
-        Spawany{"RoundTube", {"mnuPrzekroj", "mnuRura"}, -1, {"219.1", "10"},
-                {"Pole przekroju A = 65.7 cm2", "Moment bezwladności Jx = 3 598 cm4"},
-                "Ciężar 51.6 kG/m (bez uwzgl. spoin)", 3, 1100}),
-    [](const ::testing::TestParamInfo<Spawany>& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Przekroje, QV1AkceptacjaSpawanych,
+                         ::testing::Values(
+                             // A = 2·250·16 + 468·10 = 12680 mm² = 126.8 cm²; Ix = (250·500³ − 240·468³)/12 =
+                             // 55410 cm⁴; 126.8 × 0.785 = 99.54 kG/m.
+                             Spawany{"WeldedI",
+                                     {"mnuPrzekroj", "mnuSpawany"},
+                                     0,
+                                     {"500", "250", "16", "10"},
+                                     {"Pole przekroju A = 126.8 cm2", "Moment bezwladności Jx = 55 410 cm4"},
+                                     "Ciężar 99.5 kG/m (bez uwzgl. spoin)",
+                                     7,
+                                     1200},
+                             // A = π/4 (219.1² − 199.1²) = 65.69 cm²; I = π/64 (219.1⁴ − 199.1⁴) = 3598 cm⁴;
+                             // 65.69 × 0.785 = 51.57 kG/m.
+                             Spawany{"RoundTube",
+                                     {"mnuPrzekroj", "mnuRura"},
+                                     -1,
+                                     {"219.1", "10"},
+                                     {"Pole przekroju A = 65.7 cm2", "Moment bezwladności Jx = 3 598 cm4"},
+                                     "Ciężar 51.6 kG/m (bez uwzgl. spoin)",
+                                     3,
+                                     1100}),
+                         [](const ::testing::TestParamInfo<Spawany>& info) {
+                             return std::string(info.param.nazwa);
+                         });
 
 TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
     choose({"mnuPrzekroj", "mnuSpawany"});

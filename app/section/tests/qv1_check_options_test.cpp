@@ -29,11 +29,23 @@ struct Oslabienie {
 
 TEST_F(QV1Opcje, WeakenedSectionKindsFollowTheSectionType) {
     const Oslabienie przypadki[] = {
-        {"dipe", true, true},  {"cnor", true, true},  {"knro", true, true},   {"twys", true, true},
-        {"dtss", true, true},  {"teos", true, true},  {"dtsn", true, false},  {"skrz", true, false},
-        {"cspw", true, false}, {"rura", false, false}, {"w2k6", false, false}, {"w4ru", false, false},
+        {"dipe", true, true},
+        {"cnor", true, true},
+        {"knro", true, true},
+        {"twys", true, true},
+        {"dtss", true, true},
+        {"teos", true, true},
+        {"dtsn", true, false},
+        {"skrz", true, false},
+        {"cspw", true, false},
+        {"rura", false, false},
+        {"w2k6", false, false},
+        {"w4ru", false, false},
         // The hole check refuses these tubes of rolled profiles and plates: not offered.
-        {"skcw", false, false}, {"skcz", false, false}, {"skdw", false, false}, {"", true, false},
+        {"skcw", false, false},
+        {"skcz", false, false},
+        {"skdw", false, false},
+        {"", true, false},
     };
     for (const Oslabienie& p : przypadki) {
         SCOPED_TRACE(p.kod);
@@ -208,8 +220,8 @@ TEST_F(QV1Opcje, SteelQuestionAsksForTheStrengths) {
     core::Single t = 45;
     okno_->Pytaj_o_stal(t);
     EXPECT_EQ(services_.modal_windows, std::vector<std::string>{"GM8"});
-    EXPECT_EQ(qv_.Stal_fd, 0);                // nothing confirmed in the dialog
-    EXPECT_EQ(qv_.Anulowano, core::kTak);     // so the run does not go on
+    EXPECT_EQ(qv_.Stal_fd, 0);             // nothing confirmed in the dialog
+    EXPECT_EQ(qv_.Anulowano, core::kTak);  // so the run does not go on
 }
 
 TEST_F(QV1Opcje, BracingDialogAfterClearingTheFlag) {

@@ -4,22 +4,22 @@
 // procedure leaves it; helpers that open menus and choose items as a user does.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
-#include <QAction>
-#include <QComboBox>
-#include <QImage>
-#include <QMenu>
-
 #include "app/core/katalog.h"
 #include "app/section/qv1.h"
 #include "support/testing/program_folder.h"
+#include "support/tests/temp_folder.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
 
 namespace qv1_testing {
 
@@ -45,9 +45,10 @@ protected:
         if (auto p = core::read_catalogue_index(folder_.path())) qv_.Poczatki_rodzin = *p;
         okno_ = std::make_unique<section::QV1>(qv_, ctx_);
         // The steel grades the start-up puts into the list, positions 0 to 10.
-        for (const char* g : {"St0S", "St3SX,St3SY,St3S,St3V,St3W", "St4VX,St4VY,St4V,St4W", "18G2,18G2A", "18G2AV",
-                              "10HA - walcowana na zimno", "10H,10HA-walcow. na gorąco", "12HIJA,12PJA-walc. na zimno",
-                              "10HNAP - walcow. na gorąco", "10HAV - walcow. na gorąco", "inna stal"})
+        for (const char* g :
+             {"St0S", "St3SX,St3SY,St3S,St3V,St3W", "St4VX,St4VY,St4V,St4W", "18G2,18G2A", "18G2AV",
+              "10HA - walcowana na zimno", "10H,10HA-walcow. na gorąco", "12HIJA,12PJA-walc. na zimno",
+              "10HNAP - walcow. na gorąco", "10HAV - walcow. na gorąco", "inna stal"})
             okno_->CmbStal->addItem(QString::fromUtf8(g));
         okno_->show();
     }

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "app/section/tests/qv1_fixture.h"
-#include "ui/picture_box.h"
-#include "ui/twips.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/twips.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST_F(QV1Menu, OpeningPrzekrojClearsTheChoiceAndKeepsTheTypeCode) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              okno_->Picture1[3], okno_->cmbProfil, okno_->Label2[2], okno_->Text1[4], okno_->Text1[6],
              okno_->Text1[9], okno_->Text2, okno_->lblSila[1], okno_->lblSila[0], okno_->frmStezenia,
-             okno_->Picture2, okno_->Picture3, okno_->chkZebra, okno_->ChkZebrak, okno_->ChkSpawal, okno_->Label4})
+             okno_->Picture2, okno_->Picture3, okno_->chkZebra, okno_->ChkZebrak, okno_->ChkSpawal,
+             okno_->Label4})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(okno_->cmdDalej->isEnabled());
     EXPECT_FALSE(okno_->cmdWlasciwosci->isHidden());
@@ -116,14 +117,16 @@ TEST_F(QV1Menu, EveryFamilyItemListsItsCatalogue) {
         ++items;
         const core::ListaRodziny& p = t.katalog.lista_menu;
         SCOPED_TRACE(std::string(t.okno.menu));
-        const char* ksztalt = t.kod[0] == 'd' ? "mnuDwuteo" : t.kod[0] == 'c' ? "mnuCeown"
-                              : t.kod[0] == 't'                             ? "mnuTeowy"
-                                                                            : "mnuKatown";
+        const char* ksztalt = t.kod[0] == 'd'   ? "mnuDwuteo"
+                              : t.kod[0] == 'c' ? "mnuCeown"
+                              : t.kod[0] == 't' ? "mnuTeowy"
+                                                : "mnuKatown";
         choose({"mnuPrzekroj", "mnuWalcowany", ksztalt, std::string(t.okno.menu).c_str()});
         EXPECT_EQ(qv_.Typ_przekroju, std::string(t.kod));
         EXPECT_EQ(qv_.Przekroj[3], Slot::integer(t.katalog.rodzina));
         ASSERT_GT(okno_->cmbProfil->count(), 0);
-        EXPECT_TRUE(okno_->cmbProfil->itemText(0).startsWith(QString::fromUtf8(p.prefix.data(), p.prefix.size())));
+        EXPECT_TRUE(
+            okno_->cmbProfil->itemText(0).startsWith(QString::fromUtf8(p.prefix.data(), p.prefix.size())));
         EXPECT_EQ(okno_->Label2[0]->text().toStdString(), std::string(p.etykieta));
     }
     EXPECT_EQ(items, 31);  // one menu item per rolled family
@@ -210,7 +213,8 @@ TEST_F(QV1Menu, ShapeMenusSetKindAndShapeAndTheEccentricity) {
         const char* menu;
         int ksztalt;
         bool zeruje_mimosrod;
-    } przypadki[] = {{"mnuDwuteo", 1, true}, {"mnuCeown", 2, false}, {"mnuTeowy", 3, true}, {"mnuKatown", 4, true}};
+    } przypadki[] = {
+        {"mnuDwuteo", 1, true}, {"mnuCeown", 2, false}, {"mnuTeowy", 3, true}, {"mnuKatown", 4, true}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.menu);
         qv_.Mimosrod_Vy = 25;
@@ -240,7 +244,8 @@ TEST_F(QV1Menu, MultiBranchMenusShowTheirButtons) {
     const struct {
         const char* item;
         std::vector<int> przyciski;
-    } przypadki[] = {{"mnuwxdt", {6, 7}}, {"mnuw2cx", {5, 8}}, {"mnuwxds", {1, 2}}, {"mnukato", {0, 1, 2, 3, 4, 5, 6, 7}}};
+    } przypadki[] = {
+        {"mnuwxdt", {6, 7}}, {"mnuw2cx", {5, 8}}, {"mnuwxds", {1, 2}}, {"mnukato", {0, 1, 2, 3, 4, 5, 6, 7}}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.item);
         choose({"mnuPrzekroj", "mnuWielog", p.item});

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
+#include "app/section/qv1.h"
 
-#include <cstdlib>
-#include <string>
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,14 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <cstdlib>
+#include <string>
 
-#include "app/section/qv1.h"
 #include "app/section/qv1_menus.h"
-#include "ui/centre_window.h"
-#include "ui/picture_box.h"
+#include "ui/qt/centre_window.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/tests/qt_app.h"
+#include "ui/qt/twips.h"
 #include "ui/scripted_services.h"
-#include "ui/tests/qt_app.h"
-#include "ui/twips.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ TEST_F(QV1Window, ControlsAtTheirPlacesInTheirInitialState) {
 
 TEST_F(QV1Window, DesignValuesOfOptionsAndBoxes) {
     EXPECT_TRUE(window_->optPrzewi->isChecked());
-    EXPECT_FALSE(window_->optEle->isChecked() || window_->optPrz->isChecked() || window_->optOslot->isChecked() ||
-                 window_->optZammim->isChecked());
+    EXPECT_FALSE(window_->optEle->isChecked() || window_->optPrz->isChecked() ||
+                 window_->optOslot->isChecked() || window_->optZammim->isChecked());
     EXPECT_EQ(window_->ChkZebrak->checkState(), Qt::PartiallyChecked);
     EXPECT_TRUE(window_->ChkSpawal->isChecked());
     for (int i : {0, 2, 3, 4, 5, 11, 12}) EXPECT_EQ(window_->Text1[i]->text(), "100") << i;

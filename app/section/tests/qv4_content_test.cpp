@@ -1,13 +1,14 @@
 // What the section properties window prints and reads back, over plain shared state: the
 // property lines by section type, the weight, the help topics, the typed torsion modulus and the
 // welded channel's warning.
+#include "app/section/qv4_content.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/core/section_types.h"
-#include "app/section/qv4_content.h"
 #include "app/section/section_validation.h"
 
 namespace {
@@ -36,13 +37,13 @@ TEST(WierszeWlasciwosci, RolledISectionShowsEverythingWithTheNumberFormatter) {
     const std::vector<WierszQV4> oczekiwane = {
         {2700, "IPE300"},
         {2700, "Max. grubość ścianki tmax = 10.7 mm"},
-        {2700, "Pole przekroju A = 53.8 cm2"},              // 50 to 500: "####.0"
-        {2700, "Moment bezwladności Jx = 8 356 cm4"},       // above 500: "#### ##0"
+        {2700, "Pole przekroju A = 53.8 cm2"},         // 50 to 500: "####.0"
+        {2700, "Moment bezwladności Jx = 8 356 cm4"},  // above 500: "#### ##0"
         {4600, "Jy = 604 cm4"},
         {2700, "Wskaźnik wytrzymałości Wx = 557 cm3"},
         {4850, "Wy = 80.5 cm3"},
         {2700, "Wskaźnik wytrzymałości na skręcanie:"},
-        {4850, "WT = 18.62 cm3"},                           // below 50: "###.00"
+        {4850, "WT = 18.62 cm3"},  // below 50: "###.00"
     };
     EXPECT_EQ(section::property_lines(ipe300(), support::Locale::point()), oczekiwane);
     EXPECT_FALSE(section::torsion_modulus_editable(ipe300()));
@@ -95,7 +96,8 @@ TEST(PodpisCiezaru, WeightAndWhatItLeavesOut) {
         // 126.8 × 0.785 = 99.54
         {"Welded", 2, 126.8f, support::Locale::point(), "Ciężar 99.5 kG/m (bez uwzgl. spoin)"},
         // 53.81 × 0.785 = 42.24
-        {"MultiBranch", 3, 53.81f, support::Locale::point(), "Ciężar 42.2 kG/m (bez uwzgl. spoin i przewiązek)"},
+        {"MultiBranch", 3, 53.81f, support::Locale::point(),
+         "Ciężar 42.2 kG/m (bez uwzgl. spoin i przewiązek)"},
         {"MultiBranchOfAngles", 3.4, 53.81f, support::Locale::point(),
          "Ciężar 42.2 kG/m (bez uwzgl. spoin i przewiązek)"},
     };

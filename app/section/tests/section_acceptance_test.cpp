@@ -1,5 +1,7 @@
 // The acceptance without the window: the section's qvsys.web, the real Ferrad of the build in a
 // program folder of the test's own, its status, and the properties QV4 then shows.
+#include "app/section/section_acceptance.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +11,8 @@
 
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
-#include "app/section/qv4_content.h"
 #include "app/core/section_types.h"
-#include "app/section/section_acceptance.h"
+#include "app/section/qv4_content.h"
 #include "app/section/section_validation.h"
 #include "app/section/tests/acceptance_fixture.h"
 #include "ui/scripted_services.h"
@@ -54,7 +55,7 @@ protected:
 struct Przypadek {
     const char* nazwa;
     std::function<void(core::QV11&)> rolled;  // a catalogue profile, set as chosen
-    const char* kod;                           // otherwise a welded section or tube, typed
+    const char* kod;                          // otherwise a welded section or tube, typed
     std::vector<std::string> wymiary;
     float A_cm2, Jx_cm4, tol_Jx_cm4;
     const char* ciezar;
@@ -64,10 +65,13 @@ class AkceptacjaPrzekroju : public Akceptacja, public ::testing::WithParamInterf
 
 TEST_P(AkceptacjaPrzekroju, FerradComputesWhatQV4Shows) {
     const Przypadek& p = GetParam();
-    if (p.rolled) p.rolled(qv_);
-    else welded(p.kod, p.wymiary);
+    if (p.rolled)
+        p.rolled(qv_);
+    else
+        welded(p.kod, p.wymiary);
 
-    ASSERT_EQ(compute(), section::WynikWlasciwosci::Obliczone) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_EQ(compute(), section::WynikWlasciwosci::Obliczone)
+        << ::testing::PrintToString(services_.message_texts());
     ASSERT_EQ(core::Czytaj_par(qv_, ctx_), std::nullopt);
     EXPECT_NEAR(qv_.A_przekroju, p.A_cm2, 0.01);
     EXPECT_NEAR(qv_.Jx_przekroju, p.Jx_cm4, p.tol_Jx_cm4);
@@ -90,15 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
                       qv.Przekroj[4] = Slot::integer(11);
                       qv.Nazwa_profilu = "IPE300";
                   },
-                  "", {}, 53.81f, 8356.f, 4.f, "Ciężar 42.2 kG/m"},
+                  "",
+                  {},
+                  53.81f,
+                  8356.f,
+                  4.f,
+                  "Ciężar 42.2 kG/m"},
         // Welded I 500 × 250, flanges 16, web 10 mm:
         // A = 2·250·16 + (500 − 32)·10 = 12680 mm² = 126.8 cm²;
         // Ix = (250·500³ − 240·468³) / 12 = 554.10e6 mm⁴ = 55410 cm⁴; 126.8 × 0.785 = 99.54 kG/m.
-        Przypadek{"WeldedI", {}, "dtss", {"500", "250", "16", "10"}, 126.8f, 55410.f, 1.f,
+        Przypadek{"WeldedI",
+                  {},
+                  "dtss",
+                  {"500", "250", "16", "10"},
+                  126.8f,
+                  55410.f,
+                  1.f,
                   "Ciężar 99.5 kG/m (bez uwzgl. spoin)"},
         // Round tube 219.1 × 10: A = π/4 (219.1² − 199.1²) = 6569 mm² = 65.69 cm²;
         // I = π/64 (219.1⁴ − 199.1⁴) = 35.98e6 mm⁴ = 3598.4 cm⁴; 65.69 × 0.785 = 51.57 kG/m.
-        Przypadek{"RoundTube", {}, "rura", {"219.1", "10"}, 65.69f, 3598.4f, 0.5f,
+        Przypadek{"RoundTube",
+                  {},
+                  "rura",
+                  {"219.1", "10"},
+                  65.69f,
+                  3598.4f,
+                  0.5f,
                   "Ciężar 51.6 kG/m (bez uwzgl. spoin)"}),
     [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
 
@@ -138,9 +159,9 @@ TEST_F(Akceptacja, MissingFerradIsNamed) {
 
 TEST(GrupaPrzekroju, ShapeGroupsOfTheForceInput) {
     const std::pair<const char*, int> przypadki[] = {
-        {"teos", 1}, {"tnor", 1}, {"knro", 2}, {"w2k7", 2}, {"w3ds", 4}, {"w2dt", 4}, {"w2c1", 5},
-        {"w4ru", 6}, {"w4k1", 6}, {"dipe", 7}, {"dtss", 7}, {"skdw", 7}, {"rura", 3}, {"cnor", 3},
-        {"cspw", 3}, {"krz1", 3}, {"", 3},   {"xxxx", 3},
+        {"teos", 1}, {"tnor", 1}, {"knro", 2}, {"w2k7", 2}, {"w3ds", 4}, {"w2dt", 4},
+        {"w2c1", 5}, {"w4ru", 6}, {"w4k1", 6}, {"dipe", 7}, {"dtss", 7}, {"skdw", 7},
+        {"rura", 3}, {"cnor", 3}, {"cspw", 3}, {"krz1", 3}, {"", 3},     {"xxxx", 3},
     };
     for (const auto& [kod, grupa] : przypadki) EXPECT_EQ(core::section_group(kod), grupa) << kod;
 }

@@ -1,6 +1,8 @@
 // The restore of the kept section as data, over the catalogues of the build's program folder.
 // Expected designations are the catalogue rows' own (EN 10365 HEA, HEC and HD, BS 4-1 UB, ASTM
 // A6 channels, EN 10056-1 angles): the prefix and the last n characters of the row.
+#include "app/section/section_restore.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 #include "app/core/katalog.h"
 #include "app/section/force_text.h"
-#include "app/section/section_restore.h"
 #include "support/tests/temp_folder.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(Odtworzenie, DimensionsUseTheLocalesSeparator) {
     EXPECT_EQ(box_text(plan_of(support::Locale::comma()), 1), "8,5");
     EXPECT_EQ(box_text(plan_of(support::Locale::point()), 1), "8.5");
     EXPECT_EQ(plan_of().napr_spawalnicze, false);  // kind 23: without welding stresses
-    slot(4, 0.07);  // 0.7 mm, not 0.7000000000000001
+    slot(4, 0.07);                                 // 0.7 mm, not 0.7000000000000001
     EXPECT_EQ(box_text(plan_of(), 1), "0.7");
 }
 
@@ -141,8 +142,8 @@ TEST_F(Odtworzenie, CrossOfTwoTeesTakesItsOwnSlotOrder) {
     slot(15, 1.2);
     slot(16, 1.8);
     const PlanOdtworzenia p = plan_of();
-    const std::pair<int, const char*> oczekiwane[] = {{0, "400"}, {1, "300"}, {2, "10"}, {3, "12"},
-                                                       {4, "150"}, {5, "16"}, {6, "200"}, {7, "18"}};
+    const std::pair<int, const char*> oczekiwane[] = {{0, "400"}, {1, "300"}, {2, "10"},  {3, "12"},
+                                                      {4, "150"}, {5, "16"},  {6, "200"}, {7, "18"}};
     for (const auto& [miejsce, tekst] : oczekiwane) EXPECT_EQ(box_text(p, miejsce), tekst) << miejsce;
     EXPECT_TRUE(p.fokus_pola);
     EXPECT_EQ(p.pomoc, 3100);
@@ -247,7 +248,8 @@ TEST_F(Odtworzenie, TubeMembers) {
     slot(9, 500);
     slot(10, 400);
     p = plan_of();
-    EXPECT_TRUE(p.stezenia->przewiazki && p.stezenia->przewiazki_dostepne && p.stezenia->skratowanie_dostepne);
+    EXPECT_TRUE(p.stezenia->przewiazki && p.stezenia->przewiazki_dostepne &&
+                p.stezenia->skratowanie_dostepne);
     EXPECT_FALSE(p.stale_rurowe);
     EXPECT_EQ(p.pola.size(), 5u);
     EXPECT_EQ(box_text(p, 4), "400");

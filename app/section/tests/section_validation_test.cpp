@@ -1,13 +1,14 @@
 // Kontrola_przekroju over plain inputs: the limit and proportion checks of each section type, the
 // box a refusal names, the section parameters an accepted section gets, catalogue profiles from
 // the list and the catalogue rows of the sections built of rolled profiles.
+#include "app/section/section_validation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/core/section_types.h"
-#include "app/section/section_validation.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ const std::filesystem::path kKatalogi = std::filesystem::path(TEST_DATA_DIR) / "
 
 // Limits k = 1..20 in mm, [min, max]: round numbers of the same order as the installation's.
 void set_limits(core::QV11& qv) {
-    const float limity[21][2] = {{0, 0},      {4, 100},   {10, 1000}, {20, 5000}, {4, 100},  {4, 60},   {10, 800},
-                                 {10, 1000},  {4, 50},    {20, 1000}, {2, 40},    {20, 1000}, {4, 50},   {20, 1000},
-                                 {4, 50},     {10, 1000}, {30, 2000}, {1.4f, 30}, {20, 5000}, {4, 50},  {5, 200}};
+    const float limity[21][2] = {{0, 0},     {4, 100},   {10, 1000}, {20, 5000}, {4, 100},   {4, 60},
+                                 {10, 800},  {10, 1000}, {4, 50},    {20, 1000}, {2, 40},    {20, 1000},
+                                 {4, 50},    {20, 1000}, {4, 50},    {10, 1000}, {30, 2000}, {1.4f, 30},
+                                 {20, 5000}, {4, 50},    {5, 200}};
     for (int k = 1; k <= 20; ++k) {
         qv.Wymiar_min[k] = limity[k][0];
         qv.Wymiar_max[k] = limity[k][1];
@@ -113,7 +115,7 @@ class KontrolaPrzekroju : public ::testing::Test {
 protected:
     KontrolaPrzekroju() { set_limits(qv); }
     WynikKontroli validate(const char* kod, std::vector<const char*> wymiary, bool spawalnicze = true,
-                          Przebieg przebieg = Przebieg::Akceptacja) {
+                           Przebieg przebieg = Przebieg::Akceptacja) {
         qv.Typ_przekroju = kod;
         for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
         pola.napr_spawalnicze = spawalnicze;
@@ -188,7 +190,7 @@ TEST_F(KontrolaPrzekroju, DecimalCommaAndPointBothRead) {
 }
 
 TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
-    pola.przewiazki = false;  // lacing
+    pola.przewiazki = false;            // lacing
     qv.Przekroj[3] = Slot::integer(1);  // the picker's angle (w2k3) and channel family (w2c1)
     qv.Przekroj[4] = Slot::integer(1);  // the channel (w2c1)
     ASSERT_TRUE(validate("w2k3", {"150"}).accepted());
@@ -205,7 +207,7 @@ TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
     EXPECT_EQ(qv.Przekroj[10], Slot::real(80));
 
     ASSERT_TRUE(validate("w2ds", {"300", "200", "12", "8", "400"}, false).accepted());
-    EXPECT_EQ(qv.Przekroj[3], Slot::real(0.1));   // welded branches
+    EXPECT_EQ(qv.Przekroj[3], Slot::real(0.1));    // welded branches
     EXPECT_EQ(qv.Przekroj[4], Slot::integer(21));  // 21 − W, W = 0
     EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[5].value()), 30.0f);
 }
@@ -284,9 +286,9 @@ TEST_F(KontrolaPrzekroju, RolledCodeWhoseFamilyTheSlotsDoNotNameIsRefused) {
         const char* nazwa;
         double s1, s2, s3;
     };
-    for (const Przypadek& p : {Przypadek{"welded menu opened", 2, 0, 0},
-                               Przypadek{"no family item chosen", 1, 1, 0},
-                               Przypadek{"channel shape", 1, 2, 9}}) {
+    for (const Przypadek& p :
+         {Przypadek{"welded menu opened", 2, 0, 0}, Przypadek{"no family item chosen", 1, 1, 0},
+          Przypadek{"channel shape", 1, 2, 9}}) {
         qv.Przekroj[1] = Slot::integer(static_cast<long>(p.s1));
         qv.Przekroj[2] = Slot::integer(static_cast<long>(p.s2));
         qv.Przekroj[3] = Slot::integer(static_cast<long>(p.s3));

@@ -25,7 +25,8 @@ void welded_branches(Sketch& s, const WeldedI& i, double x_left, double x1, doub
 
 // Two rolled profiles and two plates: the plate width above, the profile spacing straight
 // across the middle, the plate thickness at the top plate's end.
-void profiles_and_plates(Sketch& s, const Figure& f, double b, double t, double bo, double h, const QString& plate) {
+void profiles_and_plates(Sketch& s, const Figure& f, double b, double t, double bo, double h,
+                         const QString& plate) {
     s.place(f, {kRoomNone, kRoomV, kRoomLeader, kRoomNone});
     s.dim_h({-b / 2, h / 2 + t}, {b / 2, h / 2 + t}, -kOff, plate);
     s.dim_across(-0.3 * h, -bo / 2, bo / 2, "b_o");

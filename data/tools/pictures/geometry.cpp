@@ -20,7 +20,8 @@ QPainterPath mirrored(const QPainterPath& p, double sx, double sy) {
 
 QPainterPath plate(double x1, double y1, double x2, double y2) {
     QPainterPath p;
-    p.addRect(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))));
+    p.addRect(
+        QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))));
     return p;
 }
 
@@ -105,10 +106,14 @@ QPainterPath angle(double vertical, double horizontal, double t, double r, Legs 
     p.lineTo(0, vertical);
     p.closeSubpath();
     switch (legs) {
-        case Legs::right_up: return p;
-        case Legs::left_up: return mirrored(p, -1, 1);
-        case Legs::left_down: return mirrored(p, -1, -1);
-        case Legs::right_down: return mirrored(p, 1, -1);
+        case Legs::right_up:
+            return p;
+        case Legs::left_up:
+            return mirrored(p, -1, 1);
+        case Legs::left_down:
+            return mirrored(p, -1, -1);
+        case Legs::right_down:
+            return mirrored(p, 1, -1);
     }
     return p;
 }
@@ -162,7 +167,8 @@ Extent Figure::extent() const {
         take(r.left(), r.top(), r.right(), r.bottom());
     }
     for (const auto& l : bracing) {
-        take(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2()));
+        take(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),
+             std::max(l.y1(), l.y2()));
     }
     return e;
 }

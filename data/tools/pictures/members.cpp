@@ -22,7 +22,9 @@ QPainterPath rolled_half_pointing_right(const RolledI& s) {
 }
 
 QPainterPath i_of(const RolledI& s, double x) { return moved(rolled_i(s.h, s.b, s.tw, s.tf, s.r), x, 0); }
-QPainterPath i_of(const WeldedI& s, double x) { return moved(welded_i(s.h, s.bf, s.tf, s.tw, s.bf, s.tf), x, 0); }
+QPainterPath i_of(const WeldedI& s, double x) {
+    return moved(welded_i(s.h, s.bf, s.tf, s.tw, s.bf, s.tf), x, 0);
+}
 
 // Battens or lacing joining the flanges of branches spaced along x: the planes of the flange faces.
 void bracing_along_x(Figure& f, double x1, double x2, double h) {
@@ -56,7 +58,8 @@ Figure fig_rura() { return symmetric({round_tube(kRura.D, kRura.t)}); }
 
 Figure fig_krz1() {
     const auto& s = kKrz1;
-    return symmetric({welded({plate(-s.t / 2, -s.h / 2, s.t / 2, s.h / 2), plate(-s.h / 2, -s.t / 2, s.h / 2, s.t / 2)})});
+    return symmetric(
+        {welded({plate(-s.t / 2, -s.h / 2, s.t / 2, s.h / 2), plate(-s.h / 2, -s.t / 2, s.h / 2, s.t / 2)})});
 }
 
 Figure fig_rurp() { return symmetric({rect_tube(kRurp.h, kRurp.bf, kRurp.t, kRurp.r)}); }
@@ -88,7 +91,8 @@ Figure fig_krt2() {
 
 Figure fig_krz2() {
     const auto& s = kKrz2;
-    return symmetric({welded({plate(-s.tw / 2, -s.h / 2, s.tw / 2, s.h / 2), plate(-s.b / 2, -s.tf / 2, s.b / 2, s.tf / 2)})});
+    return symmetric({welded(
+        {plate(-s.tw / 2, -s.h / 2, s.tw / 2, s.h / 2), plate(-s.b / 2, -s.tf / 2, s.b / 2, s.tf / 2)})});
 }
 
 Figure fig_cspw() {
@@ -117,7 +121,8 @@ Figure two_channels_with_plates(double bo, double b, double t, bool flanges_inwa
     const auto& c = kChannel;
     return symmetric({moved(channel(c.h, c.b, c.tw, c.tf, c.r, flanges_inward), -bo / 2, 0),
                       moved(channel(c.h, c.b, c.tw, c.tf, c.r, !flanges_inward), bo / 2, 0),
-                      plate(-b / 2, c.h / 2, b / 2, c.h / 2 + t), plate(-b / 2, -c.h / 2 - t, b / 2, -c.h / 2)});
+                      plate(-b / 2, c.h / 2, b / 2, c.h / 2 + t),
+                      plate(-b / 2, -c.h / 2 - t, b / 2, -c.h / 2)});
 }
 
 }  // namespace
@@ -128,7 +133,8 @@ Figure fig_skcz() { return two_channels_with_plates(kSkcz.bo, kSkcz.b, kSkcz.t, 
 Figure fig_skdw() {
     const auto& s = kSkdw;
     const double h = kRolledI.h;
-    return symmetric({i_of(kRolledI, -s.bo / 2), i_of(kRolledI, s.bo / 2), plate(-s.b / 2, h / 2, s.b / 2, h / 2 + s.t),
+    return symmetric({i_of(kRolledI, -s.bo / 2), i_of(kRolledI, s.bo / 2),
+                      plate(-s.b / 2, h / 2, s.b / 2, h / 2 + s.t),
                       plate(-s.b / 2, -h / 2 - s.t, s.b / 2, -h / 2)});
 }
 
@@ -178,7 +184,9 @@ Figure fig_w2c1() { return two_channels_across(kW2c1Ay / 2, true); }
 Figure fig_w2c2() { return two_channels_across(kW2c2Ay / 2, false); }
 
 TwoAngles two_angles(int n) {
-    const AngleLegs legs = (n == 2 || n == 5) ? kLongUpAngle : (n == 3 || n == 6) ? kShortUpAngle : kEqualAngle;
+    const AngleLegs legs = (n == 2 || n == 5)   ? kLongUpAngle
+                           : (n == 3 || n == 6) ? kShortUpAngle
+                                                : kEqualAngle;
     const bool inward = n <= 3;
     return {legs, inward, inward ? kAnglesInwardAx : kAnglesOutwardAx, angle_e(legs)};
 }
@@ -194,9 +202,10 @@ Figure fig_w2k(int n) {
     }
     const TwoAngles m = two_angles(n);
     const auto& l = m.legs;
-    Figure f = symmetric({moved(angle(l.a, l.b, l.t, l.r, m.inward ? Legs::left_up : Legs::right_up), m.ax / 2, -m.e),
-                          moved(angle(l.a, l.b, l.t, l.r, m.inward ? Legs::right_up : Legs::left_up), -m.ax / 2, -m.e)},
-                         false, true);
+    Figure f = symmetric(
+        {moved(angle(l.a, l.b, l.t, l.r, m.inward ? Legs::left_up : Legs::right_up), m.ax / 2, -m.e),
+         moved(angle(l.a, l.b, l.t, l.r, m.inward ? Legs::right_up : Legs::left_up), -m.ax / 2, -m.e)},
+        false, true);
     if (m.inward) {
         // Battens across the tips of the vertical legs and under the horizontal legs.
         f.bracing.push_back(QLineF(-m.ax / 2, l.a - m.e, m.ax / 2, l.a - m.e));

@@ -7,10 +7,18 @@
 namespace pictures {
 
 // Schematic proportions (mm). Thicknesses are exaggerated so that walls read at picture size.
-struct WeldedI { double h, bf, tf, tw; };
-struct RolledI { double h, b, tw, tf, r; };
-struct Channel { double h, b, tw, tf, r; };
-struct AngleLegs { double a, b, t, r; };  // a vertical leg, b horizontal leg
+struct WeldedI {
+    double h, bf, tf, tw;
+};
+struct RolledI {
+    double h, b, tw, tf, r;
+};
+struct Channel {
+    double h, b, tw, tf, r;
+};
+struct AngleLegs {
+    double a, b, t, r;
+};  // a vertical leg, b horizontal leg
 
 inline constexpr WeldedI kDtss{300, 200, 26, 16};
 inline constexpr struct { double h, bf, tf, tw, bf2, tf2; } kDtsn{300, 220, 26, 16, 140, 20};
@@ -20,7 +28,9 @@ inline constexpr struct { double h, bf, t, r; } kRurp{240, 170, 22, 20};
 inline constexpr WeldedI kTeos{220, 210, 28, 20};
 inline constexpr struct { double h, bf, tf, b, tw; } kSkrz{280, 250, 24, 190, 18};
 inline constexpr WeldedI kKrts{300, 130, 22, 16};
-inline constexpr struct { double h, b, tw1, tw2, hf, tf1, bf, tf2; } kKrt2{300, 270, 16, 14, 190, 20, 170, 24};
+inline constexpr struct {
+    double h, b, tw1, tw2, hf, tf1, bf, tf2;
+} kKrt2{300, 270, 16, 14, 190, 20, 170, 24};
 inline constexpr struct { double h, tw, b, tf; } kKrz2{280, 30, 200, 30};
 inline constexpr WeldedI kCspw{300, 130, 26, 20};
 inline constexpr RolledI kRolledI{200, 110, 12, 17, 12};
@@ -29,20 +39,35 @@ inline constexpr struct { double bo, b, t; } kSkcw{260, 280, 16};
 inline constexpr struct { double bo, b, t; } kSkcz{110, 270, 16};
 inline constexpr struct { double bo, b, t; } kSkdw{170, 300, 16};
 
-inline constexpr struct { WeldedI i; double ax; } kW2ds{{240, 160, 22, 14}, 270};
-inline constexpr struct { WeldedI i; double ax; } kW3ds{{280, 130, 24, 14}, 180};
+inline constexpr struct {
+    WeldedI i;
+    double ax;
+} kW2ds{{240, 160, 22, 14}, 270};
+inline constexpr struct {
+    WeldedI i;
+    double ax;
+} kW3ds{{280, 130, 24, 14}, 180};
 inline constexpr double kW2dtAx = 220, kW3dtAx = 170;
 inline constexpr double kW2c1Ay = 110;  // clear distance between the backs of the webs
 inline constexpr double kW2c2Ay = 300;  // distance over the backs of the webs
 inline constexpr AngleLegs kEqualAngle{100, 100, 12, 12};
 inline constexpr AngleLegs kLongUpAngle{130, 80, 12, 12};   // unequal, long leg vertical
 inline constexpr AngleLegs kShortUpAngle{80, 130, 12, 12};  // unequal, long leg horizontal
-inline constexpr double kAnglesInwardAx = 300;  // over the backs of the vertical legs
-inline constexpr double kAnglesOutwardAx = 24;  // clear distance between the backs
-inline constexpr struct { AngleLegs l; double ax, ay; } kW4k1{{80, 80, 10, 10}, 260, 260};
-struct TubeTriangle { double D, t, a; };
-struct RoundTubes4 { double D, t, ax, ay; };
-struct SquareTubes4 { double b, t, r, ax, ay; };
+inline constexpr double kAnglesInwardAx = 300;              // over the backs of the vertical legs
+inline constexpr double kAnglesOutwardAx = 24;              // clear distance between the backs
+inline constexpr struct {
+    AngleLegs l;
+    double ax, ay;
+} kW4k1{{80, 80, 10, 10}, 260, 260};
+struct TubeTriangle {
+    double D, t, a;
+};
+struct RoundTubes4 {
+    double D, t, ax, ay;
+};
+struct SquareTubes4 {
+    double b, t, r, ax, ay;
+};
 inline constexpr TubeTriangle kWrur{100, 12, 230};
 inline constexpr RoundTubes4 kW4ru{100, 12, 240, 240};
 inline constexpr SquareTubes4 kW4kw{110, 12, 10, 240, 240};
@@ -88,7 +113,7 @@ struct TwoAngles {
     AngleLegs legs;
     bool inward;  // horizontal legs toward each other (w2k1 .. w2k3)
     double ax;
-    double e;     // height of the member's axis above the backs of the horizontal legs
+    double e;  // height of the member's axis above the backs of the horizontal legs
 };
 TwoAngles two_angles(int n);
 

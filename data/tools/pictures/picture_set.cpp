@@ -19,12 +19,16 @@ const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 Style style_of(Kind kind) {
     const QColor white(255, 255, 255), light_grey(192, 192, 192);
     switch (kind) {
-        case Kind::button: return {light_grey, QColor(128, 128, 128), false, 6};
+        case Kind::button:
+            return {light_grey, QColor(128, 128, 128), false, 6};
         case Kind::type_picture:
-        case Kind::limit_sketch: return {white, light_grey, true, 0};
-        case Kind::group_icon: return {white, white, false, 0};
+        case Kind::limit_sketch:
+            return {white, light_grey, true, 0};
+        case Kind::group_icon:
+            return {white, white, false, 0};
         case Kind::scheme:
-        case Kind::placeholder: return {white, light_grey, true, 0};
+        case Kind::placeholder:
+            return {white, light_grey, true, 0};
     }
     return {white, light_grey, true, 0};
 }
@@ -56,8 +60,10 @@ std::function<void(Sketch&)> row(std::vector<MakeFigure> figures) {
         double left = (size.width() - (total_w * scale + gap * (static_cast<int>(made.size()) - 1))) / 2;
         for (const Figure& f : made) {
             const Extent e = f.extent();
-            const int w = static_cast<int>(e.width() * scale + 0.5), h = static_cast<int>(e.height() * scale + 0.5);
-            s.set_area(QRect(static_cast<int>(left + 0.5), (size.height() - h) / 2, std::max(w, 1), std::max(h, 1)));
+            const int w = static_cast<int>(e.width() * scale + 0.5),
+                      h = static_cast<int>(e.height() * scale + 0.5);
+            s.set_area(
+                QRect(static_cast<int>(left + 0.5), (size.height() - h) / 2, std::max(w, 1), std::max(h, 1)));
             s.fit(e, {});
             s.draw(f);
             left += e.width() * scale + gap;
@@ -70,36 +76,61 @@ std::vector<PictureSpec> make_pictures() {
     std::vector<PictureSpec> v = {
         // Type pictures "QV" + type code, shown beside the dimension boxes of a welded type.
         {"QVdtss.bmp", K::type_picture, "welded I-section, equal flanges: h, bf, tf, tw", pic_dtss},
-        {"QVdtsn.bmp", K::type_picture, "welded I-section, unequal flanges: h, bf, tf, tw, bf2, tf2", pic_dtsn},
+        {"QVdtsn.bmp", K::type_picture, "welded I-section, unequal flanges: h, bf, tf, tw, bf2, tf2",
+         pic_dtsn},
         {"QVrura.bmp", K::type_picture, "round tube: D, t", pic_rura},
-        {"QVkrz1.bmp", K::type_picture, "cross of two equal plates: h, t", [](Sketch& s) { pic_krz1(s, "h"); }},
-        {"QVrurp.bmp", K::type_picture, "rectangular tube with rounded corners: h, bf, tf (wall), r (inner radius)", pic_rurp},
+        {"QVkrz1.bmp", K::type_picture, "cross of two equal plates: h, t",
+         [](Sketch& s) { pic_krz1(s, "h"); }},
+        {"QVrurp.bmp", K::type_picture,
+         "rectangular tube with rounded corners: h, bf, tf (wall), r (inner radius)", pic_rurp},
         {"QVteos.bmp", K::type_picture, "welded tee: h, bf, tf, tw", pic_teos},
-        {"QVskrz.bmp", K::type_picture, "welded box of four plates: h, bf, tf, b (over the webs), tw", pic_skrz},
-        {"QVkrts.bmp", K::type_picture, "cross of a welded I-section and two welded tees: h, bf, tf, tw", pic_krts},
-        {"QVkrt2.bmp", K::type_picture, "cross of two welded parts of different size: h, b, bf, tf2, tw1, tw2, hf, tf1", pic_krt2},
-        {"QVkrz2.bmp", K::type_picture, "cross of a vertical plate and a horizontal plate: h, tw, b, tf", pic_krz2},
+        {"QVskrz.bmp", K::type_picture, "welded box of four plates: h, bf, tf, b (over the webs), tw",
+         pic_skrz},
+        {"QVkrts.bmp", K::type_picture, "cross of a welded I-section and two welded tees: h, bf, tf, tw",
+         pic_krts},
+        {"QVkrt2.bmp", K::type_picture,
+         "cross of two welded parts of different size: h, b, bf, tf2, tw1, tw2, hf, tf1", pic_krt2},
+        {"QVkrz2.bmp", K::type_picture, "cross of a vertical plate and a horizontal plate: h, tw, b, tf",
+         pic_krz2},
         // Type pictures of the multi-branch members.
-        {"Gws22.bmp", K::type_picture, "two welded I-sections with battens or lacing: h, bf, tf, tw, ax", pic_w2ds},
-        {"Gws33.bmp", K::type_picture, "three welded I-sections with battens or lacing: h, bf, tf, tw, ax", pic_w3ds},
-        {"Gw0505.bmp", K::type_picture, "two rolled channels, flanges toward each other: ay over the backs", pic_w2c2},
+        {"Gws22.bmp", K::type_picture, "two welded I-sections with battens or lacing: h, bf, tf, tw, ax",
+         pic_w2ds},
+        {"Gws33.bmp", K::type_picture, "three welded I-sections with battens or lacing: h, bf, tf, tw, ax",
+         pic_w3ds},
+        {"Gw0505.bmp", K::type_picture, "two rolled channels, flanges toward each other: ay over the backs",
+         pic_w2c2},
         {"Gw0606.bmp", K::type_picture, "three rolled I-sections: ax between axes", pic_w3dt},
         {"Gw0707.bmp", K::type_picture, "two rolled I-sections: ax between axes", pic_w2dt},
-        {"Gw0808.bmp", K::type_picture, "two rolled channels, backs toward each other: ay clear between the backs", pic_w2c1},
-        {"Gwk000.bmp", K::type_picture, "two equal angles, horizontal legs inward: ax heel to heel", [](Sketch& s) { pic_w2k(s, 1); }},
-        {"Gwk001.bmp", K::type_picture, "two unequal angles, long legs up, short legs inward: ax heel to heel", [](Sketch& s) { pic_w2k(s, 2); }},
-        {"Gwk002.bmp", K::type_picture, "two unequal angles, short legs up, long legs inward: ax heel to heel", [](Sketch& s) { pic_w2k(s, 3); }},
-        {"Gwk003.bmp", K::type_picture, "two equal angles back to back, legs outward: ax clear between the backs", [](Sketch& s) { pic_w2k(s, 4); }},
-        {"Gwk004.bmp", K::type_picture, "two unequal angles back to back, long legs up: ax clear between the backs", [](Sketch& s) { pic_w2k(s, 5); }},
-        {"Gwk005.bmp", K::type_picture, "two unequal angles back to back, short legs up: ax clear between the backs", [](Sketch& s) { pic_w2k(s, 6); }},
+        {"Gw0808.bmp", K::type_picture,
+         "two rolled channels, backs toward each other: ay clear between the backs", pic_w2c1},
+        {"Gwk000.bmp", K::type_picture, "two equal angles, horizontal legs inward: ax heel to heel",
+         [](Sketch& s) { pic_w2k(s, 1); }},
+        {"Gwk001.bmp", K::type_picture,
+         "two unequal angles, long legs up, short legs inward: ax heel to heel",
+         [](Sketch& s) { pic_w2k(s, 2); }},
+        {"Gwk002.bmp", K::type_picture,
+         "two unequal angles, short legs up, long legs inward: ax heel to heel",
+         [](Sketch& s) { pic_w2k(s, 3); }},
+        {"Gwk003.bmp", K::type_picture,
+         "two equal angles back to back, legs outward: ax clear between the backs",
+         [](Sketch& s) { pic_w2k(s, 4); }},
+        {"Gwk004.bmp", K::type_picture,
+         "two unequal angles back to back, long legs up: ax clear between the backs",
+         [](Sketch& s) { pic_w2k(s, 5); }},
+        {"Gwk005.bmp", K::type_picture,
+         "two unequal angles back to back, short legs up: ax clear between the backs",
+         [](Sketch& s) { pic_w2k(s, 6); }},
         {"Gwk006.bmp", K::type_picture, "four equal angles at the corners: ax, ay over the backs", pic_w4k1},
         // Image list imlWym: type pictures of the tube members and of the sections of rolled profiles.
         {"imlWym01.bmp", K::type_picture, "four square tubes: b, t, r, ax, ay", pic_w4kw},
         {"imlWym02.bmp", K::type_picture, "three round tubes in a triangle: D, t, a", pic_wrur},
         {"imlWym03.bmp", K::type_picture, "four round tubes: D, t, ax, ay", pic_w4ru},
-        {"imlWym04.bmp", K::type_picture, "two rolled channels, flanges inward, and two plates: bo (over the backs), b, t", pic_skcw},
-        {"imlWym05.bmp", K::type_picture, "two rolled channels, flanges outward, and two plates: bo (between the backs), b, t", pic_skcz},
-        {"imlWym06.bmp", K::type_picture, "two rolled I-sections and two plates: bo (between axes), b, t", [](Sketch& s) { pic_skdw(s, "b"); }},
+        {"imlWym04.bmp", K::type_picture,
+         "two rolled channels, flanges inward, and two plates: bo (over the backs), b, t", pic_skcw},
+        {"imlWym05.bmp", K::type_picture,
+         "two rolled channels, flanges outward, and two plates: bo (between the backs), b, t", pic_skcz},
+        {"imlWym06.bmp", K::type_picture, "two rolled I-sections and two plates: bo (between axes), b, t",
+         [](Sketch& s) { pic_skdw(s, "b"); }},
         {"imlWym07.bmp", K::type_picture, "welded channel: h, bf, tf, tw", pic_cspw},
         // Image list imlSzare: the fifteen welded-type buttons, in button order.
         {"imlSzare01.bmp", K::button, "button: welded I-section, equal flanges (dtss)", plain(fig_dtss)},
@@ -108,13 +139,19 @@ std::vector<PictureSpec> make_pictures() {
         {"imlSzare04.bmp", K::button, "button: rectangular tube (rurp)", plain(fig_rurp)},
         {"imlSzare05.bmp", K::button, "button: welded tee (teos)", plain(fig_teos)},
         {"imlSzare06.bmp", K::button, "button: welded box (skrz)", plain(fig_skrz)},
-        {"imlSzare07.bmp", K::button, "button: box of two rolled channels toe to toe (sksc)", plain(fig_sksc)},
-        {"imlSzare08.bmp", K::button, "button: rolled I-section crossed by two halves of it (krtw)", plain(fig_krtw)},
+        {"imlSzare07.bmp", K::button, "button: box of two rolled channels toe to toe (sksc)",
+         plain(fig_sksc)},
+        {"imlSzare08.bmp", K::button, "button: rolled I-section crossed by two halves of it (krtw)",
+         plain(fig_krtw)},
         {"imlSzare09.bmp", K::button, "button: cross of welded tees (krts)", plain(fig_krts)},
-        {"imlSzare10.bmp", K::button, "button: cross of a web and a horizontal plate (krz2)", plain(fig_krz2)},
-        {"imlSzare11.bmp", K::button, "button: cross of two welded parts of different size (krt2)", plain(fig_krt2)},
-        {"imlSzare12.bmp", K::button, "button: two channels, flanges inward, and two plates (skcw)", plain(fig_skcw)},
-        {"imlSzare13.bmp", K::button, "button: two channels, flanges outward, and two plates (skcz)", plain(fig_skcz)},
+        {"imlSzare10.bmp", K::button, "button: cross of a web and a horizontal plate (krz2)",
+         plain(fig_krz2)},
+        {"imlSzare11.bmp", K::button, "button: cross of two welded parts of different size (krt2)",
+         plain(fig_krt2)},
+        {"imlSzare12.bmp", K::button, "button: two channels, flanges inward, and two plates (skcw)",
+         plain(fig_skcw)},
+        {"imlSzare13.bmp", K::button, "button: two channels, flanges outward, and two plates (skcz)",
+         plain(fig_skcz)},
         {"imlSzare14.bmp", K::button, "button: two rolled I-sections and two plates (skdw)", plain(fig_skdw)},
         {"imlSzare15.bmp", K::button, "button: welded channel (cspw)", plain(fig_cspw)},
         // Multi-branch buttons, also the pictures of the branch-profile picker.
@@ -128,34 +165,48 @@ std::vector<PictureSpec> make_pictures() {
         {"Gwk01.bmp", K::button, "button: two unequal angles, long legs up, inward (w2k2)", plain(w2k(2))},
         {"Gwk02.bmp", K::button, "button: two unequal angles, short legs up, inward (w2k3)", plain(w2k(3))},
         {"Gwk03.bmp", K::button, "button: two equal angles back to back (w2k4)", plain(w2k(4))},
-        {"Gwk04.bmp", K::button, "button: two unequal angles back to back, long legs up (w2k5)", plain(w2k(5))},
-        {"Gwk05.bmp", K::button, "button: two unequal angles back to back, short legs up (w2k6)", plain(w2k(6))},
+        {"Gwk04.bmp", K::button, "button: two unequal angles back to back, long legs up (w2k5)",
+         plain(w2k(5))},
+        {"Gwk05.bmp", K::button, "button: two unequal angles back to back, short legs up (w2k6)",
+         plain(w2k(6))},
         {"Gwk06.bmp", K::button, "button: four equal angles (w4k1)", plain(fig_w4k1)},
         {"Gwk07.bmp", K::button, "button: two angles crossed, battens only (w2k7)", plain(w2k(7))},
         // The limits editor's fourteen sketches.
         {"limity01.bmp", K::limit_sketch, "welded I-section, equal flanges: bf, tf, tw, h", pic_dtss},
-        {"limity02.bmp", K::limit_sketch, "welded I-section, unequal flanges: bf, tf, tw, h, tf2, bf2", pic_dtsn},
+        {"limity02.bmp", K::limit_sketch, "welded I-section, unequal flanges: bf, tf, tw, h, tf2, bf2",
+         pic_dtsn},
         {"limity03.bmp", K::limit_sketch, "welded tee: bf, tf, h, tw", pic_teos},
-        {"limity04.bmp", K::limit_sketch, "cross of plates, four axes of symmetry: t, h, b=h", [](Sketch& s) { pic_krz1(s, "b=h"); }},
+        {"limity04.bmp", K::limit_sketch, "cross of plates, four axes of symmetry: t, h, b=h",
+         [](Sketch& s) { pic_krz1(s, "b=h"); }},
         {"limity05.bmp", K::limit_sketch, "cross of plates, two axes of symmetry: tf, tw, h, b", pic_krz2},
         {"limity06.bmp", K::limit_sketch, "rectangular tube with radiused corners: bf, r, h, tf", pic_rurp},
         {"limity07.bmp", K::limit_sketch, "box of four plates: b, tw, tf, bf, h", pic_skrz},
-        {"limity08.bmp", K::limit_sketch, "cross of two welded I-sections, four axes of symmetry: tf, h, tw, bf", pic_krts},
-        {"limity09.bmp", K::limit_sketch, "cross of two welded I-sections, two axes of symmetry: tf1, tw1, tw2, hf, h, bf, tf2, b", pic_krt2},
+        {"limity08.bmp", K::limit_sketch,
+         "cross of two welded I-sections, four axes of symmetry: tf, h, tw, bf", pic_krts},
+        {"limity09.bmp", K::limit_sketch,
+         "cross of two welded I-sections, two axes of symmetry: tf1, tw1, tw2, hf, h, bf, tf2, b", pic_krt2},
         {"limity10.bmp", K::limit_sketch, "circular tube: D, t", pic_rura},
         {"limity11.bmp", K::limit_sketch, "three-branch member of circular tubes: t, a, D", pic_wrur},
-        {"limity12.bmp", K::limit_sketch, "four-branch member of rectangular tubes: r, b, ay, t, ax", pic_w4kw},
-        {"limity13.bmp", K::limit_sketch, "two rolled I-sections between two plates: bo, t, bf (plate width)", [](Sketch& s) { pic_skdw(s, "b_f"); }},
-        {"limity14.bmp", K::limit_sketch, "two rolled channels, flanges outward, between two plates: bo, t, b", pic_skcz},
+        {"limity12.bmp", K::limit_sketch, "four-branch member of rectangular tubes: r, b, ay, t, ax",
+         pic_w4kw},
+        {"limity13.bmp", K::limit_sketch, "two rolled I-sections between two plates: bo, t, bf (plate width)",
+         [](Sketch& s) { pic_skdw(s, "b_f"); }},
+        {"limity14.bmp", K::limit_sketch,
+         "two rolled channels, flanges outward, between two plates: bo, t, b", pic_skcz},
         // The limits editor's eight group icons.
-        {"grupa1.bmp", K::group_icon, "icon: welded I-section and two welded I-sections", row({fig_dtss, fig_w2ds})},
+        {"grupa1.bmp", K::group_icon, "icon: welded I-section and two welded I-sections",
+         row({fig_dtss, fig_w2ds})},
         {"grupa2.bmp", K::group_icon, "icon: welded tee", row({fig_teos})},
         {"grupa3.bmp", K::group_icon, "icon: the two crosses of plates", row({fig_krz1, fig_krz2})},
-        {"grupa4.bmp", K::group_icon, "icon: rectangular tube and four rectangular tubes", row({fig_rurp, [] { return fig_w4kw(kW4kwIcon); }})},
+        {"grupa4.bmp", K::group_icon, "icon: rectangular tube and four rectangular tubes",
+         row({fig_rurp, [] { return fig_w4kw(kW4kwIcon); }})},
         {"grupa5.bmp", K::group_icon, "icon: box of plates", row({fig_skrz})},
-        {"grupa6.bmp", K::group_icon, "icon: the two crosses of welded I-sections", row({fig_krts, fig_krt2})},
-        {"grupa7.bmp", K::group_icon, "icon: round tube, three and four round tubes", row({fig_rura, [] { return fig_wrur(kWrurIcon); }, [] { return fig_w4ru(kW4ruIcon); }})},
-        {"grupa8.bmp", K::group_icon, "icon: boxes of plates and rolled I-sections or channels", row({fig_skdw, fig_skcw, fig_skcz})},
+        {"grupa6.bmp", K::group_icon, "icon: the two crosses of welded I-sections",
+         row({fig_krts, fig_krt2})},
+        {"grupa7.bmp", K::group_icon, "icon: round tube, three and four round tubes",
+         row({fig_rura, [] { return fig_wrur(kWrurIcon); }, [] { return fig_w4ru(kW4ruIcon); }})},
+        {"grupa8.bmp", K::group_icon, "icon: boxes of plates and rolled I-sections or channels",
+         row({fig_skdw, fig_skcw, fig_skcz})},
     };
     for (auto& more : {dialog_pictures(), report_pictures()}) v.insert(v.end(), more.begin(), more.end());
     return v;
@@ -163,21 +214,28 @@ std::vector<PictureSpec> make_pictures() {
 
 }  // namespace
 
-QSize inside_of_box(int width_twips, int height_twips) { return {width_twips / 15 - 2, height_twips / 15 - 2}; }
+QSize inside_of_box(int width_twips, int height_twips) {
+    return {width_twips / 15 - 2, height_twips / 15 - 2};
+}
 
-PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows, std::function<void(Sketch&)> draw,
-                           std::vector<std::string> also_as) {
+PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows,
+                           std::function<void(Sketch&)> draw, std::vector<std::string> also_as) {
     return {std::move(file_name), Kind::scheme, std::move(shows), std::move(draw), size, std::move(also_as)};
 }
 
 QSize size_of(const PictureSpec& spec) {
     switch (spec.kind) {
-        case Kind::button: return inside_of_box(900, 900);
-        case Kind::type_picture: return inside_of_box(1695, 1815);
-        case Kind::limit_sketch: return {111, 111};
-        case Kind::group_icon: return {80, 21};
+        case Kind::button:
+            return inside_of_box(900, 900);
+        case Kind::type_picture:
+            return inside_of_box(1695, 1815);
+        case Kind::limit_sketch:
+            return {111, 111};
+        case Kind::group_icon:
+            return {80, 21};
         case Kind::scheme:
-        case Kind::placeholder: return spec.size;
+        case Kind::placeholder:
+            return spec.size;
     }
     return {};
 }
@@ -238,7 +296,8 @@ std::string write_pictures(const std::filesystem::path& folder) {
         std::vector<std::string> names{spec.file_name};
         names.insert(names.end(), spec.also_as.begin(), spec.also_as.end());
         for (const auto& name : names) {
-            if (!support::write_file_atomically(folder / name, std::string_view(bytes.constData(), bytes.size()))) {
+            if (!support::write_file_atomically(folder / name,
+                                                std::string_view(bytes.constData(), bytes.size()))) {
                 return "cannot write " + (folder / name).string();
             }
         }

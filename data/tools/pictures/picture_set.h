@@ -30,7 +30,7 @@ struct PictureSpec {
     Kind kind;
     std::string shows;  // what the picture shows, in words
     std::function<void(Sketch&)> draw;
-    QSize size = {};                       // scheme and placeholder: the inside of the box in pixels
+    QSize size = {};                        // scheme and placeholder: the inside of the box in pixels
     std::vector<std::string> also_as = {};  // the same picture under the other names that open it
 };
 
@@ -41,8 +41,8 @@ QSize inside_of_box(int width_twips, int height_twips);
 QSize size_of(const PictureSpec& spec);
 
 // A scheme drawn at `size`, also written under the names `also_as`.
-PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows, std::function<void(Sketch&)> draw,
-                           std::vector<std::string> also_as = {});
+PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows,
+                           std::function<void(Sketch&)> draw, std::vector<std::string> also_as = {});
 
 // All pictures, in a fixed order.
 const std::vector<PictureSpec>& all_pictures();

@@ -55,10 +55,10 @@ std::vector<Run> runs_of(const QString& label) {
 }  // namespace
 
 QVector<QRgb> palette16() {
-    return {qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
 Sketch::Sketch(QSize size, const Style& style, const Fonts& fonts)
@@ -169,7 +169,8 @@ void Sketch::dim_h(QPointF a_mm, QPointF b_mm, int offset, const QString& label)
     const int dir = offset < 0 ? -1 : 1;
     const int line_y = (offset < 0 ? std::min(a.y(), b.y()) : std::max(a.y(), b.y())) + offset;
     painter_.setPen(QPen(kBlack, 0));
-    for (const QPoint& p : {a, b}) painter_.drawLine(QPoint(p.x(), p.y() + 2 * dir), QPoint(p.x(), line_y + 2 * dir));
+    for (const QPoint& p : {a, b})
+        painter_.drawLine(QPoint(p.x(), p.y() + 2 * dir), QPoint(p.x(), line_y + 2 * dir));
     dimension_line(QPoint(a.x(), line_y), QPoint(b.x(), line_y));
     const QPoint mid((a.x() + b.x()) / 2, line_y + 2 * dir);
     text(mid, label, Qt::AlignHCenter | (offset < 0 ? Qt::AlignTop : Qt::AlignBottom), kRed);
@@ -181,7 +182,8 @@ void Sketch::dim_v(QPointF a_mm, QPointF b_mm, int offset, const QString& label)
     const int dir = offset < 0 ? -1 : 1;
     const int line_x = (offset < 0 ? std::min(a.x(), b.x()) : std::max(a.x(), b.x())) + offset;
     painter_.setPen(QPen(kBlack, 0));
-    for (const QPoint& p : {a, b}) painter_.drawLine(QPoint(p.x() + 2 * dir, p.y()), QPoint(line_x + 2 * dir, p.y()));
+    for (const QPoint& p : {a, b})
+        painter_.drawLine(QPoint(p.x() + 2 * dir, p.y()), QPoint(line_x + 2 * dir, p.y()));
     dimension_line(QPoint(line_x, a.y()), QPoint(line_x, b.y()));
     const QPoint mid(line_x + 3 * dir, (a.y() + b.y()) / 2);
     text(mid, label, (offset < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, kRed);
@@ -257,7 +259,8 @@ void Sketch::text(QPoint at, const QString& label, Qt::Alignment align, QColor c
 
 QImage Sketch::finish() {
     painter_.end();
-    QImage out = image_.convertToFormat(QImage::Format_Indexed8, palette16(), Qt::ThresholdDither | Qt::AvoidDither);
+    QImage out =
+        image_.convertToFormat(QImage::Format_Indexed8, palette16(), Qt::ThresholdDither | Qt::AvoidDither);
     out.setDotsPerMeterX(3780);
     out.setDotsPerMeterY(3780);
     return out;

@@ -68,9 +68,9 @@ public:
     void dim_across(double y, double x1, double x2, const QString& label, int label_dy = -1);
     // A letter joined by a short line to the point it names (a wall thickness, a radius).
     void leader(double x, double y, int dx, int dy, const QString& label);
-    // A label "t_f" is drawn as t with the subscript f, "N_{d} - N_{g}" with two subscripts. `align` says where the text stands
-    // against `at`: AlignLeft starts there, AlignRight ends there, AlignHCenter is centred on it;
-    // AlignTop stands above it, AlignBottom hangs below it, AlignVCenter is centred on it.
+    // A label "t_f" is drawn as t with the subscript f, "N_{d} - N_{g}" with two subscripts. `align` says
+    // where the text stands against `at`: AlignLeft starts there, AlignRight ends there, AlignHCenter is
+    // centred on it; AlignTop stands above it, AlignBottom hangs below it, AlignVCenter is centred on it.
     void text(QPoint at, const QString& label, Qt::Alignment align, QColor colour);
 
     // A filled arrow head `length` pixels long and 2 `half_width` + 1 wide with its tip at `tip`,

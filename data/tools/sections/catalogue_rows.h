@@ -41,7 +41,6 @@ std::string format_value(double v);
 // One catalogue line: the numbers separated by blanks, a blank, and the designation
 // right-aligned in `width` characters (so that the last `width` characters of the line are
 // the designation as the profile lists show it).
-std::string format_row(const std::vector<double>& values, const std::string& designation,
-                       int width);
+std::string format_row(const std::vector<double>& values, const std::string& designation, int width);
 
 }  // namespace data_tools

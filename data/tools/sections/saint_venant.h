@@ -21,15 +21,15 @@ namespace data_tools {
 // Mirror symmetry of the outline that the solver may use: with `about_y_axis` only x >= 0 is
 // solved (the outline must be symmetric about x = 0), with `about_x_axis` only y >= 0.
 struct TorsionSymmetry {
-  bool about_y_axis = false;
-  bool about_x_axis = false;
+    bool about_y_axis = false;
+    bool about_x_axis = false;
 };
 
 struct SaintVenantTorsion {
-  double IT_mm4 = 0;      // extrapolated from the two grids
-  double coarse_mm4 = 0;  // the coarse grid's value
-  double fine_mm4 = 0;    // the fine grid's value
-  bool converged = false;  // false: no usable result (the values are not to be used)
+    double IT_mm4 = 0;       // extrapolated from the two grids
+    double coarse_mm4 = 0;   // the coarse grid's value
+    double fine_mm4 = 0;     // the fine grid's value
+    bool converged = false;  // false: no usable result (the values are not to be used)
 };
 
 // `cell_mm` is the coarse grid's largest cell; the thinnest wall should span 6 or more.

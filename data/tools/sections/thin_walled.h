@@ -12,17 +12,17 @@
 namespace data_tools {
 
 struct ThinWall {
-  Point from;
-  Point to;
-  double t = 0;
+    Point from;
+    Point to;
+    double t = 0;
 };
 
 struct SectorialProperties {
-  double A = 0;             // mid-line area [mm2]
-  double xc = 0, yc = 0;    // centroid of the mid-line model
-  double Ixx = 0, Iyy = 0;  // centroidal second moments of the mid-line model [mm4]
-  double xs = 0, ys = 0;    // shear centre
-  double Iw = 0;            // warping constant about the shear centre [mm6]
+    double A = 0;             // mid-line area [mm2]
+    double xc = 0, yc = 0;    // centroid of the mid-line model
+    double Ixx = 0, Iyy = 0;  // centroidal second moments of the mid-line model [mm4]
+    double xs = 0, ys = 0;    // shear centre
+    double Iw = 0;            // warping constant about the shear centre [mm6]
 };
 
 // The walls must form one chain (walls[i].to == walls[i + 1].from). An empty chain or one of

@@ -34,8 +34,8 @@ double channel_torsion_mm4(const FlangedDims& d);
 // mid-plane and each flange's mid-thickness line, the flange thickness varying with the slope
 // of its inner face.
 struct ChannelWarping {
-  double Iw_mm6 = 0;
-  double shear_centre_behind_back_mm = 0;  // from the outer face of the web, away from the flanges
+    double Iw_mm6 = 0;
+    double shear_centre_behind_back_mm = 0;  // from the outer face of the web, away from the flanges
 };
 ChannelWarping channel_warping(const FlangedDims& d);
 

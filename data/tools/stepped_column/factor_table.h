@@ -6,20 +6,20 @@
 //   line k of a table: r = J_up / J_low = kStiffnessRatios[k - 1]
 //   value c of a line: d = l_up / l_low = kLengthRatios[c - 1]
 // μ belongs to the lower segment (stepped_column.h). The ratios and the file name are the ones the
-// dialog's reader looks the table up by (app/dialogs/stepped_column_table.h, constants only).
+// dialog's reader looks the table up by (app/core/stepped_column_table.h, constants only).
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/dialogs/stepped_column_table.h"
+#include "app/core/stepped_column_table.h"
 #include "data/tools/stepped_column/stepped_column.h"
 
 namespace data_tools {
 
-using dialogs::kLengthRatios;
-using dialogs::kStiffnessRatios;
-inline constexpr std::string_view kFactorTableName = dialogs::kTablicaMi;
+using core::kLengthRatios;
+using core::kStiffnessRatios;
+inline constexpr std::string_view kFactorTableName = core::kTablicaMi;
 inline constexpr int kLinesPerBlock = 18;
 inline constexpr int kLinesPerTable = 9;
 inline constexpr int kTableLines = 36;

@@ -42,11 +42,13 @@ TEST(BolvanRun, RoundTubeGirderFromTheGirderFileWriter) {
     girder.parameters[2] = exchange::SlotNumber(23);
     girder.parameters[3] = exchange::SlotNumber(16.83);
     girder.parameters[4] = exchange::SlotNumber(0.5);
-    f.write(std::string(exchange::kGirderFile.application), exchange::write_girder_file(girder, support::Locale::comma()));
+    f.write(std::string(exchange::kGirderFile.application),
+            exchange::write_girder_file(girder, support::Locale::comma()));
     f.run();
     EXPECT_EQ(f.status(), "0");
     // pi (16.83^4 - 15.83^4) / 64 = 855.846 cm4 about both axes.
-    const auto ryg = exchange::read_girder_inertia_file(f.read(std::string(exchange::kGirderInertiaFile.application)));
+    const auto ryg =
+        exchange::read_girder_inertia_file(f.read(std::string(exchange::kGirderInertiaFile.application)));
     EXPECT_NEAR(ryg.Ix_cm4.value, 855.846, 5e-4);
     EXPECT_NEAR(ryg.Iy_cm4.value, 855.846, 5e-4);
 }

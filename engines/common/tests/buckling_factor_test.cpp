@@ -1,10 +1,10 @@
 // Buckling factor of PN-90/B-03200 (closed form of the curves a, b, c) and the choice of curve.
+#include "engines/common/buckling_factor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "engines/common/buckling_factor.h"
 
 namespace engines {
 namespace {

@@ -30,8 +30,8 @@ TEST(CatalogueOutline, EveryShippedRowPasses) {
                 const CatalogueRow row = read_catalogue_row(file, family->numbers, record);
                 ASSERT_TRUE(status.ok()) << family->file << " " << record;
                 const auto refusal = catalogue_row_refusal(*family, row, record + 2);
-                EXPECT_FALSE(refusal) << family->file << " line " << record + 2 << ": " << refusal->quantity << "="
-                                      << refusal->value;
+                EXPECT_FALSE(refusal) << family->file << " line " << record + 2 << ": " << refusal->quantity
+                                      << "=" << refusal->value;
                 ++rows;
             }
         }
@@ -52,17 +52,17 @@ struct DamagedRow {
 const DamagedRow kDamaged[] = {
     {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 -1362.8 93746 42.165 180", "Iy"},
     {1, 4, "18 18 0.85 1.4e100 1.5 0 65.252 3831.1 1362.8 93746 42.165 180", "tf"},
-    {1, 4, "18 18 0.85 9 1.5 0 65.252 3831.1 1362.8 93746 42.165 180", "tf"},             // 2 tf = h
-    {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 5362.8 93746 42.165 180", "Iy"},           // > A bf^2 / 4
-    {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 1362.8 93746 5242.165 180", "IT"},         // > Ix + Iy
-    {1, 4, "18 18 0.85 1.4 1.5 0.9 65.252 3831.1 1362.8 93746 42.165 180", "alfa"},       // 52 degrees
+    {1, 4, "18 18 0.85 9 1.5 0 65.252 3831.1 1362.8 93746 42.165 180", "tf"},        // 2 tf = h
+    {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 5362.8 93746 42.165 180", "Iy"},      // > A bf^2 / 4
+    {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 1362.8 93746 5242.165 180", "IT"},    // > Ix + Iy
+    {1, 4, "18 18 0.85 1.4 1.5 0.9 65.252 3831.1 1362.8 93746 42.165 180", "alfa"},  // 52 degrees
     {2, 1, "5 3.8 0.5 0.7 0.7 0.0798 7.1186 26.498 9.0962 27.697 1.1042 2.5491 3.9 C 50", "e"},  // e > bf
     {2, 1, "5 3.8 0.5 0.7 0.7 0.0798 7.1186 26.498 9.0962 -27.697 1.1042 2.5491 1.3689 C 50", "Iomega"},
-    {3, 4, "5 10 0.6 1 1.2 0.9974 0 0 13.018 16.209 83.636 4.6238 100", ""},  // as shipped
-    {3, 4, "5 10 0.6 1 1.2 5.9974 0 0 13.018 16.209 83.636 4.6238 100", "e"},   // e > h
-    {4, 1, "10 1 1.2 3.9915 19.155 280.35 73.005 100x100x10", ""},  // as shipped
-    {4, 1, "10 1 1.2 3.9915 19.155 73.005 280.35 100x100x10", "Imin"},  // Imin > Imax
-    {4, 1, "10 10 1.2 3.9915 19.155 280.35 73.005 100x100x10", "t"},    // t = b
+    {3, 4, "5 10 0.6 1 1.2 0.9974 0 0 13.018 16.209 83.636 4.6238 100", ""},     // as shipped
+    {3, 4, "5 10 0.6 1 1.2 5.9974 0 0 13.018 16.209 83.636 4.6238 100", "e"},    // e > h
+    {4, 1, "10 1 1.2 3.9915 19.155 280.35 73.005 100x100x10", ""},               // as shipped
+    {4, 1, "10 1 1.2 3.9915 19.155 73.005 280.35 100x100x10", "Imin"},           // Imin > Imax
+    {4, 1, "10 10 1.2 3.9915 19.155 280.35 73.005 100x100x10", "t"},             // t = b
     {4, 2, "5 3 0.4 0.5 1.684 0.7015 0.3559 3.0668 7.7101 2.0856 50x30x4", ""},  // as shipped
     {4, 2, "5 3 0.4 0.5 1.684 0.7015 -0.3559 3.0668 7.7101 2.0856 50x30x4", "tg_alfa"},
     // A principal-axis slope that leaves the smaller principal moment below zero.
@@ -74,7 +74,8 @@ TEST(CatalogueOutline, DamagedRowRefusedNamingTheColumn) {
         const CatalogueFamily* family = find_catalogue_family(d.group, d.family);
         ASSERT_TRUE(family);
         Status status;
-        InputFile file(std::string("1\r\n2\r\n") + d.row + "\r\n", Engine::Ferrad, std::string(family->file), status);
+        InputFile file(std::string("1\r\n2\r\n") + d.row + "\r\n", Engine::Ferrad, std::string(family->file),
+                       status);
         const CatalogueRow row = read_catalogue_row(file, family->numbers, 1);
         ASSERT_TRUE(status.ok()) << d.row;
         const auto refusal = catalogue_row_refusal(*family, row, 3);

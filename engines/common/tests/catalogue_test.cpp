@@ -1,14 +1,14 @@
 // Reading profile records from catalogue files.
+#include "engines/common/catalogue.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "engines/common/catalogue.h"
 #include "engines/common/engine_frame.h"
 #include "support/tests/temp_folder.h"
-
-#include <fstream>
 
 namespace engines {
 namespace {
@@ -77,7 +77,8 @@ TEST(Catalogue, ShortRowSetsFailureAndReadsZero) {
 }
 
 TEST(Catalogue, UnequalAngleRowLeavesLaterSlotsZero) {
-    const Read r = read("1\r\n\r\n10 5 0.8 1.0 3.49 1.04 0.262 11.5 116 19.7 100x50x8\r\n", 10, 1, "KNRO.WAL");
+    const Read r =
+        read("1\r\n\r\n10 5 0.8 1.0 3.49 1.04 0.262 11.5 116 19.7 100x50x8\r\n", 10, 1, "KNRO.WAL");
     EXPECT_TRUE(r.status.ok());
     EXPECT_DOUBLE_EQ(r.row.col(10), 19.7);
     EXPECT_DOUBLE_EQ(r.row.col(11), 0.0);

@@ -1,4 +1,6 @@
 // The run shared by every engine, exercised through a small stand-in engine.
+#include "engines/common/engine_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engines/common/engine_frame.h"
 #include "exchange/forces_file.h"
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
@@ -37,8 +38,9 @@ void doubling_engine(EngineRun& run) {
     run.write_results({&out});
 }
 
-constexpr Engine kLaterEngines[] = {Engine::Bolvan, Engine::Tessin, Engine::Quorat, Engine::Lumbra, Engine::Varnok,
-                                    Engine::Zelmor, Engine::Pirvex, Engine::Sendal, Engine::Morgat};
+constexpr Engine kLaterEngines[] = {Engine::Bolvan, Engine::Tessin, Engine::Quorat,
+                                    Engine::Lumbra, Engine::Varnok, Engine::Zelmor,
+                                    Engine::Pirvex, Engine::Sendal, Engine::Morgat};
 
 TEST(EngineFrame, MissingStatusFileStopsEveryLaterEngine) {
     for (Engine engine : kLaterEngines) {
@@ -47,7 +49,8 @@ TEST(EngineFrame, MissingStatusFileStopsEveryLaterEngine) {
         bool worked = false;
         run_engine(folder.path(), engine, [&](EngineRun&) { worked = true; });
         EXPECT_FALSE(worked) << engine_name(engine);
-        EXPECT_EQ(read_bytes(folder.path() / "qvsys.KOM"), "12 NIE OTWIERA SIE PLIK DANYCH qvsys.KOM!\r\n\r\n")
+        EXPECT_EQ(read_bytes(folder.path() / "qvsys.KOM"),
+                  "12 NIE OTWIERA SIE PLIK DANYCH qvsys.KOM!\r\n\r\n")
             << engine_name(engine);
     }
 }

@@ -1,9 +1,9 @@
 // Taking values from an input file: each engine's reader failure texts, the last failure staying.
+#include "engines/common/input_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engines/common/input_file.h"
 
 namespace engines {
 namespace {
@@ -34,7 +34,8 @@ const FailureCase kFailureCases[] = {
     // Ferrad and Bolvan keep their older wording with its double blanks.
     {"RealFerrad", Engine::Ferrad, true, "13 BLAD ODCZYTU LICZBY  typu real w pliku qvsys.SIW!"},
     {"RealBolvan", Engine::Bolvan, true, "13 BLAD ODCZYTU LICZBY  typu real w pliku qvsys.SIW!"},
-    {"ByteQuorat", Engine::Quorat, false, "11 BLAD CZYTANIA LICZBY typu byte W QUORAT.EXE w pliku qvsys.SIW!"},
+    {"ByteQuorat", Engine::Quorat, false,
+     "11 BLAD CZYTANIA LICZBY typu byte W QUORAT.EXE w pliku qvsys.SIW!"},
     {"ByteFerrad", Engine::Ferrad, false, "11 BLAD ODCZYTU LICZBY typu byte  w pliku qvsys.SIW!"},
 };
 

@@ -1,7 +1,8 @@
 // Opening an input file: regular files only, judged on the open descriptor without blocking, and
 // refused unread past the size limit.
-#include <gtest/gtest.h>
+#include "engines/common/input_open.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "engines/common/engine_frame.h"
-#include "engines/common/input_open.h"
 #include "exchange/forces_file.h"
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
@@ -59,7 +59,8 @@ TEST(InputOpen, SizeLimitCountsBytes) {
 
 TEST(InputOpen, EveryShippedCatalogueFarBelowTheLimit) {
     std::uintmax_t largest = 0;
-    for (const auto& entry : fs::directory_iterator(SOURCE_ROOT "/data/catalogues")) largest = std::max(largest, entry.file_size());
+    for (const auto& entry : fs::directory_iterator(SOURCE_ROOT "/data/catalogues"))
+        largest = std::max(largest, entry.file_size());
     // The largest, the combined HIN file, is about 14 kB.
     EXPECT_GT(largest, 10'000u);
     EXPECT_LT(largest * 100, kInputSizeLimit);
@@ -67,7 +68,9 @@ TEST(InputOpen, EveryShippedCatalogueFarBelowTheLimit) {
 
 // The frame's texts for an input that is no regular file or too large, the status file included.
 TEST(InputOpen, EngineRunNamesTheFile) {
-    const auto reader = [](EngineRun& run) { read_input(run, exchange::kForcesFile, exchange::read_forces_file); };
+    const auto reader = [](EngineRun& run) {
+        read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    };
     struct Case {
         const char* file;
         bool pipe;

@@ -1,10 +1,10 @@
 // Rolled section properties from catalogue rows; expected values from the published section
 // tables and hand calculation.
+#include "engines/common/rolled_sections.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engines/common/rolled_sections.h"
 
 namespace engines {
 namespace {
@@ -30,15 +30,16 @@ TEST(RolledI, Ipe200) {
     apply_family(*find_catalogue_family(1, 3), 1, Engine::Ferrad, s);
     rolled_i_section(kIpe200, s);
     const SectionProperties& p = s.properties;
-    EXPECT_NEAR(*p.Wx, 194.3, 1e-9);   // 2 * 1943 / 20
+    EXPECT_NEAR(*p.Wx, 194.3, 1e-9);  // 2 * 1943 / 20
     EXPECT_NEAR(*p.Wxmax, 194.3, 1e-9);
-    EXPECT_NEAR(*p.Wy, 28.48, 1e-9);   // 2 * 142.4 / 10
-    EXPECT_NEAR(*p.Avx, 11.2, 1e-9);   // 0.56 * 20
-    EXPECT_NEAR(*p.Avy, 17.0, 1e-9);   // 2 * 0.85 * 10
+    EXPECT_NEAR(*p.Wy, 28.48, 1e-9);        // 2 * 142.4 / 10
+    EXPECT_NEAR(*p.Avx, 11.2, 1e-9);        // 0.56 * 20
+    EXPECT_NEAR(*p.Avy, 17.0, 1e-9);        // 2 * 0.85 * 10
     EXPECT_NEAR(*p.Ixw, 373.333333, 1e-5);  // 0.56 * 20^3 / 12
     EXPECT_DOUBLE_EQ(*p.alfapx, 1.07);
     EXPECT_DOUBLE_EQ(*p.alfapy, 1.25);
-    EXPECT_EQ(s.flags.values, (std::array<int, 20>{1, 2, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 1}));
+    EXPECT_EQ(s.flags.values,
+              (std::array<int, 20>{1, 2, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 1}));
     ASSERT_EQ(s.walls.size(), 5u);
     // Flange outstand from tw/2 + r = 1.48 to b/2 = 5: 3.52; web between the fillets:
     // 20 - 2 (tf + r) = 15.9.
@@ -75,7 +76,7 @@ TEST(RolledChannel, Upn200AxisParallelToTheWeb) {
     EXPECT_EQ(s.flags(17), 2);
     ASSERT_EQ(s.walls.size(), 3u);
     EXPECT_DOUBLE_EQ(s.walls[1].role, 2);
-    EXPECT_NEAR(s.walls[1].y1, 2.01 - 0.425, 1e-12);  // web mid-plane
+    EXPECT_NEAR(s.walls[1].y1, 2.01 - 0.425, 1e-12);   // web mid-plane
     EXPECT_NEAR(s.walls[0].y2, -(7.5 - 2.01), 1e-12);  // flange tip
 }
 
@@ -86,7 +87,8 @@ TEST(RolledChannel, FlangeCaseOfPlasticAxis) {
     rolled_channel(r, s);
     const double Wx = 500.0 / 7.0;
     const double z = (10 * 2 - 49.0 / 4) / 2;  // 3.875
-    const double expected = ((10 - z) * (10 - z) * 2 + 0.5 * 20 * (z - 0.25) + (z - 0.5) * (z - 0.5) * 2 + Wx) / (2 * Wx);
+    const double expected =
+        ((10 - z) * (10 - z) * 2 + 0.5 * 20 * (z - 0.25) + (z - 0.5) * (z - 0.5) * 2 + Wx) / (2 * Wx);
     EXPECT_NEAR(*s.properties.alfapx, expected, 1e-12);
 }
 
@@ -98,10 +100,10 @@ TEST(RolledTee, ParallelFacesTee100) {
     apply_family(*find_catalogue_family(3, 6), 1, Engine::Ferrad, s);
     rolled_tee(r, s);
     const SectionProperties& p = s.properties;
-    EXPECT_NEAR(*p.Wx, 24.6556, 1e-4);    // 179 / (10 - 2.74)
-    EXPECT_NEAR(*p.Wxmax, 65.3285, 1e-4); // 179 / 2.74
-    EXPECT_NEAR(*p.Wy, 17.66, 1e-9);      // 2 * 88.3 / 10
-    EXPECT_NEAR(*p.ys, 2.19, 1e-12);      // 2.74 - 0.55
+    EXPECT_NEAR(*p.Wx, 24.6556, 1e-4);     // 179 / (10 - 2.74)
+    EXPECT_NEAR(*p.Wxmax, 65.3285, 1e-4);  // 179 / 2.74
+    EXPECT_NEAR(*p.Wy, 17.66, 1e-9);       // 2 * 88.3 / 10
+    EXPECT_NEAR(*p.ys, 2.19, 1e-12);       // 2.74 - 0.55
     // Flange outstand from tw/2 + r = 1.65; stem from tf + r = 2.2 below the flange face.
     EXPECT_NEAR(s.walls[1].x1, 1.65, 1e-12);
     EXPECT_NEAR(s.walls[2].y1, 2.74 - 2.2, 1e-12);

@@ -42,7 +42,7 @@ TEST(PlateBox, SquareBoxOfEqualWalls) {
     // Ix = 28^3 / 6 + 28 * 29^2 / 2 = Iy = 28^3 / 6 + 28 * 29^2 / 2 = 15432.667
     EXPECT_NEAR(value(s.Ix), 15432.666667, 1e-6);
     EXPECT_NEAR(value(s.Iy), value(s.Ix), 1e-9);
-    EXPECT_NEAR(value(s.IT), 24389.0, 1e-6);  // 2 (29 * 29)^2 / (29 + 29)
+    EXPECT_NEAR(value(s.IT), 24389.0, 1e-6);      // 2 (29 * 29)^2 / (29 + 29)
     EXPECT_NEAR(value(s.Wx), 1028.844444, 1e-6);  // Ix / 15
     // The webs' outer faces at 15 lie beyond the flange plates' edges at 14: Wy = Iy / 15.
     EXPECT_NEAR(value(s.Wy), 1028.844444, 1e-6);
@@ -52,7 +52,8 @@ TEST(PlateBox, SquareBoxOfEqualWalls) {
     EXPECT_EQ(value(s.box), 29.0);
     EXPECT_EQ(value(s.boy), 29.0);
     EXPECT_EQ(value(s.Avx), 56.0);  // 2 (30 - 2) 1
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 4u);
     for (const Wall& w : c.state().walls) EXPECT_EQ(w.b, 28.0);
     EXPECT_EQ(compute(plate_box(7, 30, 28, 1, 30, 1)).flag(3), 4);
@@ -72,9 +73,9 @@ TEST(BoxOfTwoChannels, FlangesToeToToe) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Skrzynkowy z C200");
-    EXPECT_EQ(value(s.bf), 15.0);           // the two flanges end to end
+    EXPECT_EQ(value(s.bf), 15.0);  // the two flanges end to end
     EXPECT_NEAR(value(s.A), 64.4, 1e-12);
-    EXPECT_EQ(value(s.Ix), 3820.0);          // 2 * 1910
+    EXPECT_EQ(value(s.Ix), 3820.0);              // 2 * 1910
     EXPECT_NEAR(value(s.Iy), 2237.02244, 1e-5);  // 2 (148 + 32.2 (7.5 - 2.01)^2)
     EXPECT_NEAR(value(s.Wx), 382.0, 1e-12);
     EXPECT_NEAR(value(s.Wy), 298.269659, 1e-6);  // Iy / 7.5
@@ -131,18 +132,19 @@ TEST(BoxOfProfilesAndPlates, ChannelsBackToBack) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Skrzynk.][ C200x100.0 300.0x12.0");
-    EXPECT_NEAR(value(s.A), 136.4, 1e-12);            // 2 * 32.2 + 2 * 30 * 1.2
-    EXPECT_NEAR(value(s.Iy), 8860.62244, 1e-5);       // 2 (148 + 32.2 * 7.01^2) + 30^3 * 1.2 / 6
-    EXPECT_NEAR(value(s.Ix), 11909.92, 1e-6);         // 2 * 1910 + 2 * 30 * 1.2 * 10.6^2
-    EXPECT_NEAR(value(s.Wx), 1063.385714, 1e-6);      // Ix / (10 + 1.2)
+    EXPECT_NEAR(value(s.A), 136.4, 1e-12);        // 2 * 32.2 + 2 * 30 * 1.2
+    EXPECT_NEAR(value(s.Iy), 8860.62244, 1e-5);   // 2 (148 + 32.2 * 7.01^2) + 30^3 * 1.2 / 6
+    EXPECT_NEAR(value(s.Ix), 11909.92, 1e-6);     // 2 * 1910 + 2 * 30 * 1.2 * 10.6^2
+    EXPECT_NEAR(value(s.Wx), 1063.385714, 1e-6);  // Ix / (10 + 1.2)
     // The plates reach 15 from the axis, beyond the flange tips at 5 + 7.5: Wy = Iy / 15.
     EXPECT_NEAR(value(s.Wy), 590.708163, 1e-6);
-    EXPECT_NEAR(value(s.box), 10.85, 1e-12);          // box + tw
+    EXPECT_NEAR(value(s.box), 10.85, 1e-12);  // box + tw
     EXPECT_EQ(value(s.boy), 20.0);
-    EXPECT_EQ(value(s.hy), 30.0);                     // b > 2 * 7.5 + 10
+    EXPECT_EQ(value(s.hy), 30.0);  // b > 2 * 7.5 + 10
     // The plate is thicker than the flange and wider than box + 2 tw + 2 r = 14: tf governs.
     EXPECT_EQ(value(s.ty), 1.15);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
 }
 
 // UPN 200 with their flanges inward, the webs' outer faces 30 apart, plates 28 x 1: the channel
@@ -152,20 +154,20 @@ TEST(BoxOfProfilesAndPlates, ChannelsInward) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Skrzynk.[] C200x300.0 280.0x10.0");
-    EXPECT_NEAR(value(s.A), 120.4, 1e-12);        // 2 * 32.2 + 2 * 28 * 1
+    EXPECT_NEAR(value(s.A), 120.4, 1e-12);  // 2 * 32.2 + 2 * 28 * 1
     // The channels about their axis of symmetry and the plates' centres 10.5 from it (their own
     // second moments left out): 2 * 1910 + 2 * 28 * 10.5^2 = 3820 + 6174.
     EXPECT_NEAR(value(s.Ix), 9994.0, 1e-9);
     // 2 (148 + 32.2 * 12.99^2) + 28^3 * 1 / 6 = 11162.8625 + 3658.6667
     EXPECT_NEAR(value(s.Iy), 14821.529107, 1e-6);
-    EXPECT_NEAR(value(s.Wx), 908.545455, 1e-6);   // Ix / (10 + 1)
-    EXPECT_NEAR(value(s.Wy), 988.101940, 1e-6);   // Iy / 15, the webs' outer faces
+    EXPECT_NEAR(value(s.Wx), 908.545455, 1e-6);  // Ix / (10 + 1)
+    EXPECT_NEAR(value(s.Wy), 988.101940, 1e-6);  // Iy / 15, the webs' outer faces
     // The plate reaches the webs (28 >= 30 - 1.7 - 2.3): tp = t = 1; one cell of the web centre
     // lines' distance w = 29.15 and depth 20: IT = 2 (29.15 * 20)^2 / (20 / 0.85 + 29.15 / 1).
     EXPECT_NEAR(value(s.IT), 12904.054492, 1e-5);
     EXPECT_EQ(value(s.ty), 1.0);
-    EXPECT_EQ(value(s.hy), 30.0);                 // b <= box
-    EXPECT_NEAR(value(s.box), 29.15, 1e-12);      // box - tw
+    EXPECT_EQ(value(s.hy), 30.0);             // b <= box
+    EXPECT_NEAR(value(s.box), 29.15, 1e-12);  // box - tw
     // Plates 34 wide stand out beyond the webs: 2 (148 + 32.2 * 12.99^2) + 34^3 / 6 = 17713.5291,
     // Wy = Iy / 17.
     const Computed wide = compute(profile_box(33, 30, 34, 1));
@@ -179,11 +181,11 @@ TEST(BoxOfProfilesAndPlates, ISections) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Skrzynk.II IPE200x200.0 300.0x10.0");
-    EXPECT_NEAR(value(s.Iy), 10480.8, 1e-6);    // 2 (142.4 + 28.48 * 10^2) + 30^3 / 6
-    EXPECT_NEAR(value(s.Ix), 10501.0, 1e-6);    // 2 * 1943 + 2 * 30 * 10.5^2
+    EXPECT_NEAR(value(s.Iy), 10480.8, 1e-6);  // 2 (142.4 + 28.48 * 10^2) + 30^3 / 6
+    EXPECT_NEAR(value(s.Ix), 10501.0, 1e-6);  // 2 * 1943 + 2 * 30 * 10.5^2
     EXPECT_NEAR(value(s.A), 116.96, 1e-12);
-    EXPECT_NEAR(value(s.Wy), 698.72, 1e-6);     // Iy / (10 + 5)
-    EXPECT_NEAR(value(s.Wx), 954.636364, 1e-6); // Ix / 11
+    EXPECT_NEAR(value(s.Wy), 698.72, 1e-6);      // Iy / (10 + 5)
+    EXPECT_NEAR(value(s.Wx), 954.636364, 1e-6);  // Ix / 11
     // tp = tf = 0.85 (t > tf); plates as wide as the pair: p = 10 + 10 - 1.2 - 0.28 = 18.52;
     // IT = 2 (20 * 20)^2 / (20 / 0.56 + 2 * 18.52 / 0.85).
     EXPECT_NEAR(value(s.IT), 4035.779389, 1e-6);

@@ -44,9 +44,11 @@ TEST(BuiltUpRun, WeldedIWritesTheFourFiles) {
     const auto tos = f.lines("qvsys.TOS");
     ASSERT_EQ(tos.size(), 6u);
     EXPECT_EQ(tos[1],
-              "   -0.500000   24.200000  -12.500000   24.200000    1.600000    2.000000   12.000000    0.000000    0.000000    0.000000");
+              "   -0.500000   24.200000  -12.500000   24.200000    1.600000    2.000000   12.000000    "
+              "0.000000    0.000000    0.000000");
     EXPECT_EQ(tos[3],
-              "    0.000000   23.400000    0.000000  -23.400000    1.000000    1.000000   46.800000    1.000000    0.000000    0.000000");
+              "    0.000000   23.400000    0.000000  -23.400000    1.000000    1.000000   46.800000    "
+              "1.000000    0.000000    0.000000");
 }
 
 // A round tube needs no file but qvsys.web.
@@ -58,7 +60,8 @@ TEST(BuiltUpRun, RoundTubeWritesItsWallRowAsZeros) {
     EXPECT_EQ(f.lines("qvsys.par")[0], "Rura d/t = 168.3/5.0");
     EXPECT_EQ(f.read("qvsys.TOS"),
               "                           TOS  - RURA KOLOWA\r\n"
-              "    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000\r\n");
+              "    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000    "
+              "0.000000    0.000000    0.000000\r\n");
     EXPECT_EQ(f.read("qvsys.WRP"), "1.156        alfapx\r\n1.156        alfapy\r\n");
 }
 
@@ -71,7 +74,8 @@ TEST(BuiltUpRun, WeldedChannelReportsTheShearCentreFromTheWeb) {
     const auto par = f.lines("qvsys.par");
     ASSERT_EQ(par.size(), 30u);
     EXPECT_EQ(par[0], "Ceownik h/bf/tf/tw = 300.0/100.0/12.0/8.0");
-    EXPECT_EQ(par[29], "3.344  e1 odl. od SSP do zewn. pow. srodn. ceownika e_max=bf");  // 6.139334 - 2.795833
+    EXPECT_EQ(par[29],
+              "3.344  e1 odl. od SSP do zewn. pow. srodn. ceownika e_max=bf");  // 6.139334 - 2.795833
 }
 
 // A round-tube branch writes the wall table of a round tube.
@@ -103,29 +107,67 @@ using P = SectionParameters;
 
 std::vector<DimensionCase> dimension_cases() {
     const std::pair<Member, const char*> h{&P::h, "h"}, bf{&P::bf, "bf"}, tf{&P::tf, "tf"}, tw{&P::tw, "tw"},
-        b{&P::b, "b"}, hf{&P::hf, "hf"}, bf2{&P::bf2, "bf2"}, tf2{&P::tf2, "tf2"}, tw2{&P::tw2, "tw2"}, D{&P::D, "D"},
-        t{&P::t, "t"}, box{&P::box, "box"}, bf_as_t{&P::tf, "t"};
+        b{&P::b, "b"}, hf{&P::hf, "hf"}, bf2{&P::bf2, "bf2"}, tf2{&P::tf2, "tf2"}, tw2{&P::tw2, "tw2"},
+        D{&P::D, "D"}, t{&P::t, "t"}, box{&P::box, "box"}, bf_as_t{&P::tf, "t"};
     return {
         {"WeldedI", with(21, {{&P::h, 50}, {&P::bf, 25}, {&P::tf, 1.6}, {&P::tw, 1}}), {h, bf, tf, tw}},
-        {"UnequalI", with(22, {{&P::h, 50}, {&P::bf, 30}, {&P::tf, 2}, {&P::tw, 1}, {&P::bf2, 20}, {&P::tf2, 1.5}}),
+        {"UnequalI",
+         with(22, {{&P::h, 50}, {&P::bf, 30}, {&P::tf, 2}, {&P::tw, 1}, {&P::bf2, 20}, {&P::tf2, 1.5}}),
          {h, bf, tf, tw, bf2, tf2}},
         {"Tee", with(26, {{&P::h, 30}, {&P::bf, 20}, {&P::tf, 2}, {&P::tw, 1}}), {h, bf, tf, tw}},
-        {"WeldedChannel", with(36, {{&P::h, 30}, {&P::bf, 10}, {&P::tf, 1.2}, {&P::tw, 0.8}}), {h, bf, tf, tw}},
+        {"WeldedChannel",
+         with(36, {{&P::h, 30}, {&P::bf, 10}, {&P::tf, 1.2}, {&P::tw, 0.8}}),
+         {h, bf, tf, tw}},
         {"RoundTube", with(23, {{&P::D, 16.83}, {&P::t, 0.5}}), {D, t}},
-        {"RectangularTube", with(25, {{&P::h, 20}, {&P::bf, 10}, {&P::tf, 1}, {&P::r, 1.5}}), {h, bf, bf_as_t}},
+        {"RectangularTube",
+         with(25, {{&P::h, 20}, {&P::bf, 10}, {&P::tf, 1}, {&P::r, 1.5}}),
+         {h, bf, bf_as_t}},
         {"CrossOfEqualPlates", with(24, {{&P::h, 20}, {&P::tw, 1}}), {h, tw}},
-        {"CrossOfTwoPlates", with(32, {{&P::h, 20}, {&P::tw, 1}, {&P::b, 12}, {&P::tf, 0.8}}), {h, tw, b, tf}},
+        {"CrossOfTwoPlates",
+         with(32, {{&P::h, 20}, {&P::tw, 1}, {&P::b, 12}, {&P::tf, 0.8}}),
+         {h, tw, b, tf}},
         {"CrossOfTwoWeldedI",
-         with(31, {{&P::h, 40}, {&P::bf, 20}, {&P::tf, 1.6}, {&P::tw, 1}, {&P::b, 30}, {&P::hf, 15}, {&P::tf2, 1.2},
+         with(31, {{&P::h, 40},
+                   {&P::bf, 20},
+                   {&P::tf, 1.6},
+                   {&P::tw, 1},
+                   {&P::b, 30},
+                   {&P::hf, 15},
+                   {&P::tf2, 1.2},
                    {&P::tw2, 0.8}}),
          {h, bf, tf, tw, b, hf, tf2, tw2}},
-        {"CrossOfWeldedIAndTees", with(30, {{&P::h, 40}, {&P::bf, 20}, {&P::tf, 1.6}, {&P::tw, 1}}), {h, bf, tf, tw}},
-        {"PlateBox", with(27, {{&P::h, 30}, {&P::bf, 28}, {&P::tf, 1}, {&P::b, 30}, {&P::tw, 1}}), {h, bf, tf, b, tw}},
-        {"ChannelsInward", [] { auto p = built_up_of_profile(33, 1, 2); p.box = 30; p.b = 30; p.t = 1; return p; }(),
+        {"CrossOfWeldedIAndTees",
+         with(30, {{&P::h, 40}, {&P::bf, 20}, {&P::tf, 1.6}, {&P::tw, 1}}),
+         {h, bf, tf, tw}},
+        {"PlateBox",
+         with(27, {{&P::h, 30}, {&P::bf, 28}, {&P::tf, 1}, {&P::b, 30}, {&P::tw, 1}}),
+         {h, bf, tf, b, tw}},
+        {"ChannelsInward",
+         [] {
+             auto p = built_up_of_profile(33, 1, 2);
+             p.box = 30;
+             p.b = 30;
+             p.t = 1;
+             return p;
+         }(),
          {box, b, t}},
-        {"ChannelsBackToBack", [] { auto p = built_up_of_profile(34, 1, 2); p.box = 10; p.b = 25; p.t = 1; return p; }(),
+        {"ChannelsBackToBack",
+         [] {
+             auto p = built_up_of_profile(34, 1, 2);
+             p.box = 10;
+             p.b = 25;
+             p.t = 1;
+             return p;
+         }(),
          {box, b, t}},
-        {"ISections", [] { auto p = built_up_of_profile(35, 3, 2); p.box = 20; p.b = 30; p.t = 1; return p; }(),
+        {"ISections",
+         [] {
+             auto p = built_up_of_profile(35, 3, 2);
+             p.box = 20;
+             p.b = 30;
+             p.t = 1;
+             return p;
+         }(),
          {box, b, t}},
     };
 }
@@ -137,7 +179,8 @@ TEST(BuiltUpDimensions, ZeroAndNegativeDimensionsAreNamed) {
             for (double bad : {0.0, -1.0}) {
                 SectionParameters p = c.params;
                 p.*member = bad;
-                EXPECT_EQ(compute(p).status, invalid_dimension_text(name)) << c.name << " " << name << " = " << bad;
+                EXPECT_EQ(compute(p).status, invalid_dimension_text(name))
+                    << c.name << " " << name << " = " << bad;
             }
         }
     }
@@ -163,8 +206,15 @@ const DerivedCase kDerived[] = {
     {"TubeWallPastTheAxis", with(3, {{&P::D, 10}, {&P::t, 5.5}}), "d"},
     {"NegativeCornerRadius", with(5, {{&P::h, 20}, {&P::bf, 10}, {&P::tf, 1}, {&P::r, -0.5}}), "r"},
     {"CornersWiderThanTheTube", with(5, {{&P::h, 20}, {&P::bf, 10}, {&P::tf, 1}, {&P::r, 4.6}}), "ab"},
-    {"SecondIWithoutWeb", with(11, {{&P::h, 40}, {&P::bf, 20}, {&P::tf, 1.6}, {&P::tw, 1}, {&P::b, 2},
-                                    {&P::hf, 15}, {&P::tf2, 1.2}, {&P::tw2, 0.8}}),
+    {"SecondIWithoutWeb",
+     with(11, {{&P::h, 40},
+               {&P::bf, 20},
+               {&P::tf, 1.6},
+               {&P::tw, 1},
+               {&P::b, 2},
+               {&P::hf, 15},
+               {&P::tf2, 1.2},
+               {&P::tw2, 0.8}}),
      "hy"},
     {"BoxWithoutCell", with(7, {{&P::h, 30}, {&P::bf, 28}, {&P::tf, 1}, {&P::b, 2}, {&P::tw, 1}}), "b"},
 };

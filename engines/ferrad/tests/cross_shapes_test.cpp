@@ -52,15 +52,16 @@ TEST(CrossOfEqualPlates, Properties) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Krzyzowy h/t = 200.0/10.0");
-    EXPECT_EQ(value(s.A), 39.0);                 // 2 * 20 * 1 - 1
-    EXPECT_NEAR(value(s.Ix), 668.25, 1e-9);      // 20^3 / 12 + 1 * 19 / 12
+    EXPECT_EQ(value(s.A), 39.0);             // 2 * 20 * 1 - 1
+    EXPECT_NEAR(value(s.Ix), 668.25, 1e-9);  // 20^3 / 12 + 1 * 19 / 12
     EXPECT_EQ(s.Iy, s.Ix);
-    EXPECT_NEAR(value(s.IT), 13.0, 1e-12);       // 1 * (40 - 1) / 3
-    EXPECT_NEAR(value(s.Wx), 66.825, 1e-9);      // Ix / 10
+    EXPECT_NEAR(value(s.IT), 13.0, 1e-12);   // 1 * (40 - 1) / 3
+    EXPECT_NEAR(value(s.Wx), 66.825, 1e-9);  // Ix / 10
     EXPECT_EQ(value(s.alfapx), 1.25);
     EXPECT_EQ(value(s.alfapy), 1.25);
     EXPECT_FALSE(s.Iomega.has_value());
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 3, 1, 1, 3, 3, 4, 0, 1, 1, 3, 0, 0, 4, 4, 3, 6, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 3, 1, 1, 3, 3, 4, 0, 1, 1, 3, 0, 0, 4, 4, 3, 6, 3, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 4u);
     for (const Wall& w : c.state().walls) {
         EXPECT_EQ(w.b, 9.5);  // (20 - 1) / 2
@@ -116,7 +117,8 @@ TEST_P(CrossOfTwoWeldedI, Properties) {
     const Computed c = compute(two_welded_i(31, k.k));
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
-    EXPECT_EQ(c.state().title, "Krzyzowy z dwut. h/bf/b/hf/tf/tw/tf2/tw2 = 400.0/200.0/300.0/150.0/16.0/10.0/12.0/8.0");
+    EXPECT_EQ(c.state().title,
+              "Krzyzowy z dwut. h/bf/b/hf/tf/tw/tf2/tw2 = 400.0/200.0/300.0/150.0/16.0/10.0/12.0/8.0");
     EXPECT_NEAR(value(s.A), 158.08, 1e-9);
     EXPECT_NEAR(value(s.Ix), k.Ix, 1e-4);
     EXPECT_NEAR(value(s.Iy), k.Iy, 1e-4);
@@ -132,7 +134,8 @@ TEST_P(CrossOfTwoWeldedI, Properties) {
     EXPECT_NEAR(value(s.alfapy), 1.0670935, 1e-7);
     EXPECT_NEAR(value(s.hx), 18.4, 1e-12);  // half the clear web lengths
     EXPECT_NEAR(value(s.hy), 13.8, 1e-12);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 1, 1, 1, 1, 1, 12, 1, 1, 2, 3, 3, 1, 2, 5, 3, 6, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 1, 1, 1, 1, 1, 12, 1, 1, 2, 3, 3, 1, 2, 5, 3, 6, 3, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 12u);
     EXPECT_NEAR(c.state().walls[2].b, 18.4 - 0.4, 1e-12);  // main web from hx / 2 to ty / 2
     EXPECT_EQ(c.state().walls[5].role, 2);
@@ -213,7 +216,8 @@ TEST(CrossOfWeldedIAndTees, BothAxesAddTheTwoSecondMoments) {
     EXPECT_EQ(s.hy, s.hx);
     EXPECT_EQ(value(s.ty), 1.0);
     EXPECT_EQ(c.state().title, "Krzyzowy z dwut. h/bf/tf/tw = 400.0/200.0/16.0/10.0");
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 1, 1, 1, 1, 1, 12, 1, 1, 2, 3, 3, 1, 2, 5, 3, 6, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 1, 1, 1, 1, 1, 12, 1, 1, 2, 3, 3, 1, 2, 5, 3, 6, 3, 0, 0}));
     const auto& walls = c.state().walls;
     ASSERT_EQ(walls.size(), 12u);
     // Web of the I from hx / 2 = 18.4 down to the face of the tees' webs; the tees' flanges at
@@ -252,7 +256,8 @@ TEST(CrossOfRolledIAndTees, FromTheCatalogueProfile) {
     EXPECT_NEAR(value(s.Iomega), 25980.0, 1e-9);
     EXPECT_EQ(value(s.alfapy), 1.07);
     EXPECT_EQ(value(s.hx), 10.0);  // the rolled I's hx is its depth
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 2, 1, 1, 1, 1, 12, 1, 1, 2, 3, 3, 1, 2, 5, 3, 6, 3, 0, 1}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 2, 1, 1, 1, 1, 12, 1, 1, 2, 3, 3, 1, 2, 5, 3, 6, 3, 0, 1}));
     ASSERT_EQ(c.state().walls.size(), 12u);
     // The tees' flanges stand where the I's flange outstands were, turned by a quarter:
     // x = -(20 - 0.85) / 2, y from tw / 2 + r = 1.48 to 5.

@@ -61,7 +61,7 @@ TEST(FactoryLimits, ShapesAtTheMinimaAndAtTheMaximaPassTheChecks) {
     ASSERT_EQ(limits.size(), 21u);
     // The smallest and largest dimension any limit admits lie well inside 0.1 mm to 100 m.
     for (size_t k = 1; k <= 19; ++k) {
-        EXPECT_GE(limits[k].min_cm, 0.1) << k;   // 1 mm
+        EXPECT_GE(limits[k].min_cm, 0.1) << k;    // 1 mm
         EXPECT_LE(limits[k].max_cm, 500.0) << k;  // 5 m
     }
     for (const Shape& s : kShapes) {
@@ -73,13 +73,15 @@ TEST(FactoryLimits, ShapesAtTheMinimaAndAtTheMaximaPassTheChecks) {
                 if (k <= 0) {
                     v << -k;
                 } else {
-                    v << (maxima ? limits[static_cast<size_t>(k)].max_cm : limits[static_cast<size_t>(k)].min_cm);
+                    v << (maxima ? limits[static_cast<size_t>(k)].max_cm
+                                 : limits[static_cast<size_t>(k)].min_cm);
                 }
                 web += v.str() + "\r\n";
             }
             f.write("qvsys.web", web);
             f.run();
-            EXPECT_EQ(f.status(), "0") << s.name << (maxima ? " at the maxima" : " at the minima") << "\n" << web;
+            EXPECT_EQ(f.status(), "0") << s.name << (maxima ? " at the maxima" : " at the minima") << "\n"
+                                       << web;
         }
     }
 }

@@ -37,7 +37,9 @@ public:
         std::ifstream in(support::resolve(path(), name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    bool exists(const std::string& name) const { return std::filesystem::exists(support::resolve(path(), name)); }
+    bool exists(const std::string& name) const {
+        return std::filesystem::exists(support::resolve(path(), name));
+    }
     std::vector<std::string> lines(const std::string& name) const {
         std::vector<std::string> out;
         std::istringstream in(read(name));
@@ -58,6 +60,5 @@ public:
 private:
     support::TempFolder folder_;
 };
-
 
 }  // namespace engines::ferrad::testing

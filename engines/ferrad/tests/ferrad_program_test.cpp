@@ -1,6 +1,5 @@
 // The Ferrad program itself: started in a folder, it ends with exit code 0 whatever happens.
 #include <gtest/gtest.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 

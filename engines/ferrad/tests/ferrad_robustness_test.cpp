@@ -21,41 +21,47 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const std::vector<Lines> kValidWebs = {
-    {"1", "1", "3", "2"},                                                                      // IPE 200
-    {"1", "2", "1", "2"},                                                                      // UPN 200
-    {"1", "4", "1", "1"},                                                                      // equal angle
-    {"1", "4", "2", "1"},                                                                      // unequal angle
-    {"3", "5", "1", "2", "0", "0", "0", "0", "0", "10", "1", "500", "0", "0", "2", "1"},         // two channels
-    {"3", "9", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"},      // four angles
-    {"3", "15", "1", "0", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "2", "1"},       // unequal pair
-    {"3", "3", "1", "3", "2", "0", "0", "0", "200", "0", "1", "500", "0", "0", "2", "1"},        // two I branches
-    {"2", "21", "50", "25", "1.6", "1.0"},                                                     // welded I
-    {"2", "22", "50", "30", "2", "1", "20", "1.5"},                                            // unequal flanges
-    {"2", "26", "30", "20", "2", "1"},                                                         // welded tee
-    {"2", "16", "30", "10", "1.2", "0.8"},                                                     // welded channel
-    {"2", "3", "16.83", "0.5"},                                                                // round tube
-    {"2", "25", "20", "10", "1", "1.5"},                                                       // rectangular tube
-    {"2", "4", "20", "1"},                                                                     // cross of plates
-    {"2", "32", "20", "1", "12", "0.8"},                                                       // two plate sizes
-    {"2", "11", "40", "20", "1.6", "1", "30", "15", "0", "0", "0", "0", "0", "0", "0", "2", "0.8", "1.2"},  // two I
-    {"2", "30", "40", "20", "1.6", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"},     // welded I and tees
-    {"2", "29", "3", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"},         // rolled I and tees
-    {"2", "27", "30", "28", "1", "30", "1"},                                                   // plate box
-    {"2", "8", "1", "2"},                                                                      // two channels
-    {"2", "13", "1", "2", "30", "14", "1"},                                                    // channels inward
-    {"2", "14", "1", "2", "10", "24.9", "1.2"},                                                // back to back
-    {"2", "15", "3", "2", "20", "29.9", "1"},                                                  // two I sections
-    {"3", "1", "0", "1", "50", "25", "1.6", "1.0", "300", "0", "1", "500", "0", "0", "2", "1"},  // welded I branches
-    {"3", "11", "3", "10", "0.5", "0", "0", "0", "300", "0", "1", "500", "0", "0", "2", "1"},    // three tubes
-    {"3", "26", "23", "10", "0.5", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"}, // four round tubes
-    {"3", "28", "5", "10", "10", "0.5", "0.5", "0", "300", "300", "1", "500", "0", "0", "2", "1"},  // four square tubes
+    {"1", "1", "3", "2"},                                                                    // IPE 200
+    {"1", "2", "1", "2"},                                                                    // UPN 200
+    {"1", "4", "1", "1"},                                                                    // equal angle
+    {"1", "4", "2", "1"},                                                                    // unequal angle
+    {"3", "5", "1", "2", "0", "0", "0", "0", "0", "10", "1", "500", "0", "0", "2", "1"},     // two channels
+    {"3", "9", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"},  // four angles
+    {"3", "15", "1", "0", "0", "0", "0", "0", "100", "0", "1", "500", "0", "0", "2", "1"},   // unequal pair
+    {"3", "3", "1", "3", "2", "0", "0", "0", "200", "0", "1", "500", "0", "0", "2", "1"},    // two I branches
+    {"2", "21", "50", "25", "1.6", "1.0"},                                                   // welded I
+    {"2", "22", "50", "30", "2", "1", "20", "1.5"},  // unequal flanges
+    {"2", "26", "30", "20", "2", "1"},               // welded tee
+    {"2", "16", "30", "10", "1.2", "0.8"},           // welded channel
+    {"2", "3", "16.83", "0.5"},                      // round tube
+    {"2", "25", "20", "10", "1", "1.5"},             // rectangular tube
+    {"2", "4", "20", "1"},                           // cross of plates
+    {"2", "32", "20", "1", "12", "0.8"},             // two plate sizes
+    {"2", "11", "40", "20", "1.6", "1", "30", "15", "0", "0", "0", "0", "0", "0", "0", "2", "0.8",
+     "1.2"},  // two I
+    {"2", "30", "40", "20", "1.6", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+     "2"},                                                                              // welded I and tees
+    {"2", "29", "3", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"},  // rolled I and tees
+    {"2", "27", "30", "28", "1", "30", "1"},                                            // plate box
+    {"2", "8", "1", "2"},                                                               // two channels
+    {"2", "13", "1", "2", "30", "14", "1"},                                             // channels inward
+    {"2", "14", "1", "2", "10", "24.9", "1.2"},                                         // back to back
+    {"2", "15", "3", "2", "20", "29.9", "1"},                                           // two I sections
+    {"3", "1", "0", "1", "50", "25", "1.6", "1.0", "300", "0", "1", "500", "0", "0", "2",
+     "1"},  // welded I branches
+    {"3", "11", "3", "10", "0.5", "0", "0", "0", "300", "0", "1", "500", "0", "0", "2", "1"},  // three tubes
+    {"3", "26", "23", "10", "0.5", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2",
+     "1"},  // four round tubes
+    {"3", "28", "5", "10", "10", "0.5", "0.5", "0", "300", "300", "1", "500", "0", "0", "2",
+     "1"},  // four square tubes
 };
 
-const std::vector<std::string> kReplacements = {"abc", "0", "-1", "-7.5", "1e30", "-1e300", "",
-                                                "99999999999999999999", "1,5e400", "300", "2.5"};
+const std::vector<std::string> kReplacements = {
+    "abc", "0", "-1", "-7.5", "1e30", "-1e300", "", "99999999999999999999", "1,5e400", "300", "2.5"};
 
 std::string to_lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -72,7 +78,8 @@ void expect_sound_run(const FerradFolder& f, const std::string& what) {
     if (kom[0] == "0") {
         const size_t lines = f.lines("qvsys.par").size();
         EXPECT_TRUE(lines == 30 || lines == 37) << what;
-        const auto bad = kastrel_test::unphysical_result(f.path(), {"qvsys.par", "qvsys.POP", "qvsys.TOS", "qvsys.WRP"});
+        const auto bad =
+            kastrel_test::unphysical_result(f.path(), {"qvsys.par", "qvsys.POP", "qvsys.TOS", "qvsys.WRP"});
         EXPECT_FALSE(bad) << what << "\n" << bad.value_or("");
     }
 }
@@ -95,7 +102,8 @@ TEST(FerradRobustness, DamagedWebFiles) {
     for (size_t w = 0; w < kValidWebs.size(); ++w) {
         const Lines& valid = kValidWebs[w];
         std::vector<Lines> variants;
-        for (size_t cut = 0; cut < valid.size(); ++cut) variants.emplace_back(valid.begin(), valid.begin() + cut);
+        for (size_t cut = 0; cut < valid.size(); ++cut)
+            variants.emplace_back(valid.begin(), valid.begin() + cut);
         for (size_t line = 0; line < valid.size(); ++line) {
             for (const auto& replacement : replacements_of(valid[line])) {
                 Lines v = valid;
@@ -120,10 +128,15 @@ TEST(FerradRobustness, DamagedCatalogueRows) {
         Lines web;
         int numbers;
     };
-    const Source sources[] = {{"DIPE.WAL", {"1", "1", "3", "2"}, 11},
-                              {"Cnor.WAL", {"3", "7", "1", "2", "0", "0", "0", "0", "0", "250", "1", "500", "0", "0", "2", "1"}, 13},
-                              {"KROW.WAL", {"3", "10", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"}, 7},
-                              {"KNRO.WAL", {"1", "4", "2", "1"}, 10}};
+    const Source sources[] = {
+        {"DIPE.WAL", {"1", "1", "3", "2"}, 11},
+        {"Cnor.WAL",
+         {"3", "7", "1", "2", "0", "0", "0", "0", "0", "250", "1", "500", "0", "0", "2", "1"},
+         13},
+        {"KROW.WAL",
+         {"3", "10", "1", "0", "0", "0", "0", "0", "300", "300", "1", "500", "0", "0", "2", "1"},
+         7},
+        {"KNRO.WAL", {"1", "4", "2", "1"}, 10}};
     for (const Source& s : sources) {
         FerradFolder original;
         const Lines rows = original.lines(s.file);
@@ -139,7 +152,9 @@ TEST(FerradRobustness, DamagedCatalogueRows) {
                 for (int i = 0; i <= column; ++i) {
                     const size_t start = row.find_first_not_of(' ', pos);
                     pos = row.find(' ', start);
-                    if (i == column) row = row.substr(0, start) + (replacement.empty() ? "" : replacement) + row.substr(pos);
+                    if (i == column)
+                        row =
+                            row.substr(0, start) + (replacement.empty() ? "" : replacement) + row.substr(pos);
                 }
                 Lines damaged = rows;
                 damaged.back() = row;

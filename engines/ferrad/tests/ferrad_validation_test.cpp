@@ -32,20 +32,42 @@ struct DamageCase {
 // Rectangular tube 200 x 100 x 10 mm, inner radius 15 mm (the engine's hand-checked tube),
 // mended from a negative radius.
 const DamageCase kCases[] = {
-    {"SubnormalWeb", {"2", "21", "50", "25", "1.6", "4.9e-324"}, {"2", "21", "50", "25", "1.6", "1.0"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw=5E-324 W PLIKU qvsys.WEB (WIERSZ 6) W FERRAD.EXE!", 126.8, 55410.203},
-    {"WebOfAHundredDigits", {"2", "21", "50", "25", "1.6", "8e99"}, {"2", "21", "50", "25", "1.6", "1.0"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw=8E+99 W PLIKU qvsys.WEB (WIERSZ 6) W FERRAD.EXE!", 126.8, 55410.203},
-    {"FlangeWiderThanAHundredMetres", {"2", "21", "50", "25e3", "1.6", "1.0"}, {"2", "21", "50", "25", "1.6", "1.0"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU bf=25000 W PLIKU qvsys.WEB (WIERSZ 4) W FERRAD.EXE!", 126.8, 55410.203},
-    {"RoundTubeOfNegativeDiameter", {"2", "23", "-16.83", "0.5"}, {"2", "23", "16.83", "0.5"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU D=-16.83 W PLIKU qvsys.WEB (WIERSZ 3) W FERRAD.EXE!", 25.651, 855.846},
-    {"TubeBranchOfSubnormalWall", {"3", "11", "3", "16.83", "4.9e-324", "0", "0", "0", "300", "0", "1", "500", "0", "0", "1", "1"},
+    {"SubnormalWeb",
+     {"2", "21", "50", "25", "1.6", "4.9e-324"},
+     {"2", "21", "50", "25", "1.6", "1.0"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw=5E-324 W PLIKU qvsys.WEB (WIERSZ 6) W FERRAD.EXE!",
+     126.8,
+     55410.203},
+    {"WebOfAHundredDigits",
+     {"2", "21", "50", "25", "1.6", "8e99"},
+     {"2", "21", "50", "25", "1.6", "1.0"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw=8E+99 W PLIKU qvsys.WEB (WIERSZ 6) W FERRAD.EXE!",
+     126.8,
+     55410.203},
+    {"FlangeWiderThanAHundredMetres",
+     {"2", "21", "50", "25e3", "1.6", "1.0"},
+     {"2", "21", "50", "25", "1.6", "1.0"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU bf=25000 W PLIKU qvsys.WEB (WIERSZ 4) W FERRAD.EXE!",
+     126.8,
+     55410.203},
+    {"RoundTubeOfNegativeDiameter",
+     {"2", "23", "-16.83", "0.5"},
+     {"2", "23", "16.83", "0.5"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU D=-16.83 W PLIKU qvsys.WEB (WIERSZ 3) W FERRAD.EXE!",
+     25.651,
+     855.846},
+    {"TubeBranchOfSubnormalWall",
+     {"3", "11", "3", "16.83", "4.9e-324", "0", "0", "0", "300", "0", "1", "500", "0", "0", "1", "1"},
      {"3", "11", "3", "16.83", "0.5", "0", "0", "0", "300", "0", "1", "500", "0", "0", "1", "1"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU t=5E-324 W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!", 25.651, 855.846},
-    {"BranchDistanceOfNegativeSign", {"3", "11", "3", "16.83", "0.5", "0", "0", "0", "-300", "0", "1", "500", "0", "0", "1", "1"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU t=5E-324 W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!",
+     25.651,
+     855.846},
+    {"BranchDistanceOfNegativeSign",
+     {"3", "11", "3", "16.83", "0.5", "0", "0", "0", "-300", "0", "1", "500", "0", "0", "1", "1"},
      {"3", "11", "3", "16.83", "0.5", "0", "0", "0", "300", "0", "1", "500", "0", "0", "1", "1"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU ax=-300 W PLIKU qvsys.WEB (WIERSZ 9) W FERRAD.EXE!", 25.651, 855.846},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU ax=-300 W PLIKU qvsys.WEB (WIERSZ 9) W FERRAD.EXE!",
+     25.651,
+     855.846},
 };
 
 std::string crlf_lines(const Lines& lines) {
@@ -63,7 +85,8 @@ TEST_P(FerradValidation, DamagedWebRefusedMendedWebComputed) {
         f.write("qvsys.web", crlf_lines(c.damaged_web));
         f.run();
         EXPECT_EQ(f.status(), c.status);
-        for (const char* name : {"qvsys.par", "qvsys.POP", "qvsys.TOS", "qvsys.WRP"}) EXPECT_FALSE(f.exists(name)) << name;
+        for (const char* name : {"qvsys.par", "qvsys.POP", "qvsys.TOS", "qvsys.WRP"})
+            EXPECT_FALSE(f.exists(name)) << name;
     }
     FerradFolder f;
     f.write("qvsys.web", crlf_lines(c.mended_web));

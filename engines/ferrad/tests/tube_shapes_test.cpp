@@ -32,10 +32,10 @@ TEST(RoundTube, PropertiesWithoutAnyOtherFile) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Rura d/t = 168.3/5.0");
-    EXPECT_NEAR(value(s.A), 25.6511, 1e-4);     // pi (16.83^2 - 15.83^2) / 4
-    EXPECT_NEAR(value(s.Ix), 855.8456, 1e-4);   // pi (16.83^4 - 15.83^4) / 64
+    EXPECT_NEAR(value(s.A), 25.6511, 1e-4);    // pi (16.83^2 - 15.83^2) / 4
+    EXPECT_NEAR(value(s.Ix), 855.8456, 1e-4);  // pi (16.83^4 - 15.83^4) / 64
     EXPECT_EQ(s.Iy, s.Ix);
-    EXPECT_NEAR(value(s.Wx), 101.7048, 1e-4);   // 2 I / D
+    EXPECT_NEAR(value(s.Wx), 101.7048, 1e-4);  // 2 I / D
     EXPECT_EQ(s.Wy, s.Wx);
     EXPECT_EQ(s.Wxmax, s.Wx);
     // Thin wall, 0.5 <= 0.1 * 16.33: pi * 16.33^3 * 0.5 / 4.
@@ -53,7 +53,8 @@ TEST(RoundTube, PropertiesWithoutAnyOtherFile) {
                         &SectionProperties::hx, &SectionProperties::ty, &SectionProperties::hy,
                         &SectionProperties::deltayscw, &SectionProperties::box, &SectionProperties::boy})
         EXPECT_FALSE((s.*member).has_value());
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 5, 3, 0, 1, 1, 1, 0, 2, 2, 3, 0, 0, 5, 5, 3, 0, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 5, 3, 0, 1, 1, 1, 0, 2, 2, 3, 0, 0, 5, 5, 3, 0, 3, 0, 0}));
     EXPECT_EQ(compute(round(3, 16.83, 0.5)).flag(3), 4);
 }
 
@@ -105,7 +106,8 @@ TEST(RectangularTube, RoundedCornersInTheMidLineModel) {
     EXPECT_NEAR(value(s.alfapx), 1.153202, 1e-6);
     // Wply = (zr + 2.5) 4 pi + 2 * 2.5^2 + 9 * 15 = 195.2493.
     EXPECT_NEAR(value(s.alfapy), 1.102844, 1e-6);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 4, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 0, 5, 5, 3, 3, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 4, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 0, 5, 5, 3, 3, 3, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 4u);
     EXPECT_EQ(c.state().walls[0].b, 10.0);  // the outer width, not the length between the ends
     EXPECT_EQ(c.state().walls[1].b, 20.0);

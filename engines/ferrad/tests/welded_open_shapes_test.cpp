@@ -33,16 +33,16 @@ TEST(WeldedI, EqualFlangesWithoutWeldingStresses) {
     ASSERT_EQ(c.status, "0");
     const SectionProperties& s = c.props();
     EXPECT_EQ(c.state().title, "Dwuteownik h/bf/tf/tw = 500.0/250.0/16.0/10.0");
-    EXPECT_NEAR(value(s.A), 126.8, 1e-9);          // 2 * 25 * 1.6 + 46.8 * 1.0
+    EXPECT_NEAR(value(s.A), 126.8, 1e-9);  // 2 * 25 * 1.6 + 46.8 * 1.0
     EXPECT_NEAR(value(s.Avx), 46.8, 1e-9);
     EXPECT_NEAR(value(s.Avy), 80.0, 1e-9);
     // 2 (25 * 1.6^3 / 12 + 25 * 1.6 * 24.2^2) + 1.0 * 46.8^3 / 12 = 2 (8.5333 + 23425.6) + 8541.8640
     EXPECT_NEAR(value(s.Ix), 55410.2027, 1e-3);
-    EXPECT_NEAR(value(s.Iy), 4170.5667, 1e-3);     // 2 * 1.6 * 25^3 / 12 + 46.8 * 1^3 / 12
-    EXPECT_NEAR(value(s.Wx), 2216.4081, 1e-3);     // Ix / 25
+    EXPECT_NEAR(value(s.Iy), 4170.5667, 1e-3);  // 2 * 1.6 * 25^3 / 12 + 46.8 * 1^3 / 12
+    EXPECT_NEAR(value(s.Wx), 2216.4081, 1e-3);  // Ix / 25
     EXPECT_NEAR(value(s.Wxmax), 2216.4081, 1e-3);
-    EXPECT_NEAR(value(s.Wy), 333.6453, 1e-3);      // 2 Iy / 25
-    EXPECT_NEAR(value(s.IT), 83.8667, 1e-3);       // (2 * 25 * 1.6^3 + 46.8 * 1^3) / 3
+    EXPECT_NEAR(value(s.Wy), 333.6453, 1e-3);  // 2 Iy / 25
+    EXPECT_NEAR(value(s.IT), 83.8667, 1e-3);   // (2 * 25 * 1.6^3 + 46.8 * 1^3) / 3
     // Doubly symmetric: the shear centre is the centroid and Iomega = I1 hs^2 / 2 with
     // I1 = 1.6 * 25^3 / 12 = 2083.333 and hs = 48.4.
     EXPECT_NEAR(value(s.ys), 0.0, 1e-9);
@@ -55,7 +55,8 @@ TEST(WeldedI, EqualFlangesWithoutWeldingStresses) {
     EXPECT_EQ(value(s.hx), 46.8);
     EXPECT_EQ(value(s.hy), 25.0);  // equal flanges: the second one
     EXPECT_EQ(value(s.tmax), 1.6);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 1, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 1, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 5u);
     const Wall& flange = c.state().walls[0];
     EXPECT_EQ(flange.y1, 24.2);
@@ -77,9 +78,9 @@ TEST(WeldedI, WeldingStressesChangeOnlyTheShapeClass) {
     EXPECT_EQ(a, b);
     const auto& p = with.props();
     const auto& q = without.props();
-    for (auto member : {&SectionProperties::A, &SectionProperties::Ix, &SectionProperties::Iy, &SectionProperties::Wx,
-                        &SectionProperties::IT, &SectionProperties::Iomega, &SectionProperties::alfapx,
-                        &SectionProperties::alfapy, &SectionProperties::ys})
+    for (auto member : {&SectionProperties::A, &SectionProperties::Ix, &SectionProperties::Iy,
+                        &SectionProperties::Wx, &SectionProperties::IT, &SectionProperties::Iomega,
+                        &SectionProperties::alfapx, &SectionProperties::alfapy, &SectionProperties::ys})
         EXPECT_EQ(p.*member, q.*member);
     EXPECT_EQ(with.state().title, without.state().title);
 }
@@ -111,7 +112,8 @@ TEST(WeldedI, UnequalFlangesShearCentreFromTheFlanges) {
     // The first flange is the more slender (30 / 2 = 15 > 20 / 1.5 = 13.3).
     EXPECT_EQ(value(s.hy), 30.0);
     EXPECT_EQ(value(s.ty), 2.0);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 2, 1, 2, 3, 3, 5, 1, 1, 2, 3, 1, 1, 2, 4, 1, 1, 3, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 2, 1, 2, 3, 3, 5, 1, 1, 2, 3, 1, 1, 2, 4, 1, 1, 3, 0, 0}));
 }
 
 TEST(WeldedI, MirroredUnequalFlangesSwapTheFlangeRoles) {
@@ -155,14 +157,15 @@ TEST(WeldedTee, SecondFlangeVanishes) {
     // The vanishing flange shortens the stem by 0.0001: about 0.05 cm4 less than the plain tee.
     EXPECT_NEAR(value(s.Ix), 5548.549, 0.1);
     EXPECT_NEAR(value(s.Iy), 1335.6667, 1e-3);
-    EXPECT_NEAR(value(s.Wx), 243.1065, 0.01);    // Ix / (30 - 7.176471), the stem tip
-    EXPECT_NEAR(value(s.Wxmax), 773.1585, 0.01); // Ix / 7.176471, the flange face
-    EXPECT_NEAR(value(s.Wy), 133.5667, 1e-3);    // 2 Iy / 20
+    EXPECT_NEAR(value(s.Wx), 243.1065, 0.01);       // Ix / (30 - 7.176471), the stem tip
+    EXPECT_NEAR(value(s.Wxmax), 773.1585, 0.01);    // Ix / 7.176471, the flange face
+    EXPECT_NEAR(value(s.Wy), 133.5667, 1e-3);       // 2 Iy / 20
     EXPECT_NEAR(value(s.Avy) - 40.0, 1e-8, 1e-12);  // 20 * 2 + 0.0001^2
     EXPECT_NEAR(value(s.A), 40.0 + 27.9999 + 1e-8, 1e-10);
     EXPECT_EQ(value(s.Iomega), 0.0);
     EXPECT_EQ(value(s.alfapy), 1.0);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 6, 1, 2, 3, 3, 3, 0, 1, 1, 1, 0, 0, 3, 4, 1, 4, 1, 0, 0}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 6, 1, 2, 3, 3, 3, 0, 1, 1, 1, 0, 0, 3, 4, 1, 4, 1, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 3u);
     EXPECT_EQ(c.state().walls[2].kind, 2);
     EXPECT_EQ(c.state().walls[2].role, 0);
@@ -190,7 +193,8 @@ TEST_P(WeldedChannel, Properties) {
     EXPECT_NEAR(value(s.ys), k.ys, 1e-4);
     EXPECT_NEAR(value(s.alfapx), k.alfapx, 1e-5);
     EXPECT_EQ(value(s.alfapy), 1.0);
-    EXPECT_EQ(c.state().flags.values, (FlagValues{2, 0, 1, 2, 3, 3, 3, 1, 2, 1, 3, 2, 0, 3, 5, 1, 2, 3, 0, 1}));
+    EXPECT_EQ(c.state().flags.values,
+              (FlagValues{2, 0, 1, 2, 3, 3, 3, 1, 2, 1, 3, 2, 0, 3, 5, 1, 2, 3, 0, 1}));
     ASSERT_EQ(c.state().walls.size(), 3u);
     EXPECT_EQ(c.state().walls[1].role, 2);  // the web takes the shear across the flanges
 }
@@ -204,13 +208,15 @@ const ChannelCase kChannels[] = {
     // Half the area 23.04 > flange outstands 2 * 1.2 * 9.2 = 22.08: axis in the web,
     // u = (24 + 22.08 - 23.04) / 30 = 0.768; Wpl = 30 (0.768^2 + 0.032^2) / 2 + 22.08 (5.4 - 0.768)
     // = 111.13728; alfapx = (111.13728 + 61.70285) / (2 * 61.70285).
-    {"AxisInTheWeb", 30, 10, 1.2, 0.8, 46.08, 2.795833, 444.5176, 6381.1584, 61.70285, 158.99288, 6.139334, 1.400585},
+    {"AxisInTheWeb", 30, 10, 1.2, 0.8, 46.08, 2.795833, 444.5176, 6381.1584, 61.70285, 158.99288, 6.139334,
+     1.400585},
     // h 20, bf 15, tf 1.5, tw 0.6: A = 45 + 10.2 = 55.2, half 27.6 <= 2 * 1.5 * 14.4 = 43.2: axis in
     // the flanges at u = 15 - 55.2 / 6 = 5.8; Wpl = 1.5 * 5.2^2 + 1.5 * 9.2^2 + 0.6 * 20 * 5.5 = 233.52;
     // e = (15 * 1.5 * 15 + 10.2 * 0.3) / 55.2 = 6.169565; Ix = 843.75 + 45 (7.5 - e)^2 + 0.306
     // + 10.2 (e - 0.3)^2 = 1275.11687; Iy = 15 * 20^3 / 12 - 14.4 * 17^3 / 12 = 4104.4;
     // k = 15 * 1.5 * 18.5^2 / 4 = 1925.156, b1 = 14.7, g = 5.869565: ys = 12.764555.
-    {"AxisInTheFlanges", 20, 15, 1.5, 0.6, 55.2, 6.169565, 1275.11687, 4104.4, 144.40024, 206.67856, 12.764555, 1.308586},
+    {"AxisInTheFlanges", 20, 15, 1.5, 0.6, 55.2, 6.169565, 1275.11687, 4104.4, 144.40024, 206.67856,
+     12.764555, 1.308586},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeldedChannel, ::testing::ValuesIn(kChannels),

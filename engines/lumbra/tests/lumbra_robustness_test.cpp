@@ -17,8 +17,8 @@ TEST(LumbraRobustness, DamagedInputs) {
         write_section(d, welded_i_500_250_16_10());
         write_steel(d);
     };
-    auto failures = damaged_input_failures(welded_i, {"qvsys.kom", "qvsys.siw", "qvsys.POP", "qvsys.TOS", "qvsys.sta"},
-                                           run, runs);
+    auto failures = damaged_input_failures(
+        welded_i, {"qvsys.kom", "qvsys.siw", "qvsys.POP", "qvsys.TOS", "qvsys.sta"}, run, runs);
     const auto round_tube = [](const fs::path& d) {
         write_status(d);
         write_forces(d, {.N = -10});

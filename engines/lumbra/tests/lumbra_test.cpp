@@ -1,10 +1,11 @@
 // Section class in compression: the class limits of PN-90/B-03200 table 6 and the engine run.
+#include "engines/lumbra/lumbra.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engines/lumbra/compression_class.h"
-#include "engines/lumbra/lumbra.h"
 #include "support/tests/temp_folder.h"
 #include "tests/engine_fixtures.h"
 

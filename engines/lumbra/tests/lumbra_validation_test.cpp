@@ -56,14 +56,21 @@ struct DamageCase {
 
 const DamageCase kCases[] = {
     {"WallWithoutThickness", welded_i,
-     [](const fs::path& d) { replace_line(d, "qvsys.tos", 4, kWeb + "   0.000000    1.000000   46.800000    1.000000    0.000000    0.000000"); },
+     [](const fs::path& d) {
+         replace_line(d, "qvsys.tos", 4,
+                      kWeb + "   0.000000    1.000000   46.800000    1.000000    0.000000    0.000000");
+     },
      "28 NIEDOPUSZCZALNA WARTOSC t=0 W PLIKU qvsys.TOS (WIERSZ 4) W LUMBRA.EXE!", "4"},
     {"WallOfSubnormalThickness", welded_i,
-     [](const fs::path& d) { replace_line(d, "qvsys.tos", 4, kWeb + "4.9e-324    1.000000   46.800000    1.000000    0.000000    0.000000"); },
+     [](const fs::path& d) {
+         replace_line(d, "qvsys.tos", 4,
+                      kWeb + "4.9e-324    1.000000   46.800000    1.000000    0.000000    0.000000");
+     },
      "28 NIEDOPUSZCZALNA WARTOSC t=5E-324 W PLIKU qvsys.TOS (WIERSZ 4) W LUMBRA.EXE!", "4"},
     {"DesignStrengthBelowZero", welded_i, [](const fs::path& d) { write_steel(d, -215); },
      "28 NIEDOPUSZCZALNA WARTOSC fd=-215 W PLIKU qvsys.STA (WIERSZ 1) W LUMBRA.EXE!", "4"},
-    {"TubeWallThickerThanHalfTheDiameter", round_tube, [](const fs::path& d) { replace_line(d, "qvsys.web", 4, "10"); },
+    {"TubeWallThickerThanHalfTheDiameter", round_tube,
+     [](const fs::path& d) { replace_line(d, "qvsys.web", 4, "10"); },
      "26 NIEPOPRAWNY WYMIAR PRZEKROJU t=10 W PLIKU qvsys.WEB (WIERSZ 4) W LUMBRA.EXE!", "2"},
 };
 

@@ -1,15 +1,16 @@
 // Section class in bending and shear: the wall limits of PN-90/B-03200 table 6 under a stress
 // gradient, the shear limits, the refused combinations and the engine run.
+#include "engines/morgat/morgat.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engines/morgat/bending_class.h"
-#include "engines/morgat/morgat.h"
 #include "support/tests/temp_folder.h"
-#include "engines/morgat/tests/slender_channel.h"
 #include "tests/engine_fixtures.h"
+#include "tests/slender_channel.h"
 
 namespace engines::morgat {
 namespace {
@@ -108,13 +109,43 @@ TEST_P(RefusalTable, Text) {
 const RefusalCase kRefusals[] = {
     {"RolledAngle", 5, 1, 0, {1, 0, 0, 0}, 0, "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!"},
     {"MultiBranchOfAnglesBending", 5, 3, 1, {1, 0, 0, 0}, 0, nullptr},
-    {"Arrangement2ShearX", 1, 3, 2, {0, 0, 0, 5}, 0, "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"},
+    {"Arrangement2ShearX",
+     1,
+     3,
+     2,
+     {0, 0, 0, 5},
+     0,
+     "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"},
     {"Arrangement2ShearY", 1, 3, 2, {0, 0, 5, 0}, 0, nullptr},
-    {"Arrangement6ShearY", 1, 3, 6, {0, 0, 5, 0}, 0, "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI Y!"},
-    {"Arrangement10Shear", 1, 3, 10, {0, 0, 0, 0.02}, 0, "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO!"},
+    {"Arrangement6ShearY",
+     1,
+     3,
+     6,
+     {0, 0, 5, 0},
+     0,
+     "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI Y!"},
+    {"Arrangement10Shear",
+     1,
+     3,
+     10,
+     {0, 0, 0, 0.02},
+     0,
+     "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO!"},
     {"Arrangement26Bending", 1, 3, 26, {5, 5, 0, 0}, 0, nullptr},
-    {"Arrangement12", 1, 3, 12, {5, 0, 0, 0}, 0, "19   NIEDOPUSZCZALNE ZGINANIE I SCINANIE PRZ. WIELOGALEZIOWEGO!"},
-    {"PointForceOnTee", 4, 1, 0, {5, 0, 0, 0}, 10, "4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!"},
+    {"Arrangement12",
+     1,
+     3,
+     12,
+     {5, 0, 0, 0},
+     0,
+     "19   NIEDOPUSZCZALNE ZGINANIE I SCINANIE PRZ. WIELOGALEZIOWEGO!"},
+    {"PointForceOnTee",
+     4,
+     1,
+     0,
+     {5, 0, 0, 0},
+     10,
+     "4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!"},
     {"PointForceOnI", 1, 1, 0, {5, 0, 0, 0}, 10, nullptr},
     {"PointForceOnBox", 3, 2, 0, {5, 0, 0, 0}, 10, nullptr},
 };
@@ -238,8 +269,8 @@ protected:
                    crlf({"2        klasa przekroju", "2        klasa przekr. na sciskanie",
                          "1        klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie"}));
         write_file(dir(), "qvsys.stm",
-                   crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]", "0.000           ex[cm]",
-                         "0.000           ey[cm]"}));
+                   crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]",
+                         "0.000           ex[cm]", "0.000           ey[cm]"}));
         write_steel(dir());
         write_ribs(dir());
     }
@@ -253,7 +284,8 @@ TEST_F(MorgatRun, NoMomentsOrShearWritesSevenLines) {
               crlf({"2          klasa przekroju", "2          klasa przekr. na sciskanie",
                     "1          klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie",
                     "1          klasa przekr. na zginanie os x", "1          klasa przekr. na zginanie os y",
-                    "1          klasa srodnika na scinanie sila Vy", "1          klasa srodnika na scinanie sila Vx"}));
+                    "1          klasa srodnika na scinanie sila Vy",
+                    "1          klasa srodnika na scinanie sila Vx"}));
 }
 
 TEST_F(MorgatRun, IpeWithMomentAndShear) {

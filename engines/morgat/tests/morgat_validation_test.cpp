@@ -16,7 +16,8 @@ namespace {
 using namespace kastrel_test;
 
 // IPE 200 under N = -100 kN, Mx = 20 kNm and Vy = 50 kN, classes in compression 2, 2, 1.
-void write_valid(const fs::path& d, const std::string& section_class, const std::string& web_class, bool hx_computed) {
+void write_valid(const fs::path& d, const std::string& section_class, const std::string& web_class,
+                 bool hx_computed) {
     write_status(d);
     Section s = ipe200();
     if (!hx_computed) s.par.properties.hx.reset();
@@ -27,8 +28,8 @@ void write_valid(const fs::path& d, const std::string& section_class, const std:
                crlf({section_class + "        klasa przekroju", "2        klasa przekr. na sciskanie",
                      web_class + "        klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie"}));
     write_file(d, "qvsys.stm",
-               crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]", "0.000           ex[cm]",
-                     "0.000           ey[cm]"}));
+               crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]",
+                     "0.000           ex[cm]", "0.000           ey[cm]"}));
     write_steel(d);
     write_ribs(d);
 }
@@ -42,9 +43,12 @@ struct DamageCase {
 };
 
 const DamageCase kCases[] = {
-    {"SectionClass77", "77", "1", true, "28 NIEDOPUSZCZALNA WARTOSC klasa przekroju=77 W PLIKU qvsys.KLA (WIERSZ 1) W MORGAT.EXE!"},
-    {"WebClass99", "2", "99", true, "28 NIEDOPUSZCZALNA WARTOSC klasa srodnika=99 W PLIKU qvsys.KLA (WIERSZ 3) W MORGAT.EXE!"},
-    {"SectionClass0", "0", "1", true, "28 NIEDOPUSZCZALNA WARTOSC klasa przekroju=0 W PLIKU qvsys.KLA (WIERSZ 1) W MORGAT.EXE!"},
+    {"SectionClass77", "77", "1", true,
+     "28 NIEDOPUSZCZALNA WARTOSC klasa przekroju=77 W PLIKU qvsys.KLA (WIERSZ 1) W MORGAT.EXE!"},
+    {"WebClass99", "2", "99", true,
+     "28 NIEDOPUSZCZALNA WARTOSC klasa srodnika=99 W PLIKU qvsys.KLA (WIERSZ 3) W MORGAT.EXE!"},
+    {"SectionClass0", "0", "1", true,
+     "28 NIEDOPUSZCZALNA WARTOSC klasa przekroju=0 W PLIKU qvsys.KLA (WIERSZ 1) W MORGAT.EXE!"},
     // The web's clear depth not computed: the shear class would come out of 1e25 / 0.56.
     {"ShearWallNotComputed", "2", "1", false,
      "29 BRAK WYNIKU hx W PLIKU qvsys.PAR W MORGAT.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},

@@ -2,7 +2,6 @@
 // Quorat, Morgat, Varnok and Pirvex started one after another in a temporary program folder,
 // their classes and resistances compared with hand values of PN-90/B-03200.
 #include <gtest/gtest.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -58,11 +57,14 @@ protected:
 
     // Runs the programs from `first` on, each after the other, as the check run does.
     void run_chain(size_t first = 0) {
-        for (size_t i = first; i < kChain.size(); ++i) ASSERT_EQ(run_program(kChain[i], dir()), 0) << kChain[i];
+        for (size_t i = first; i < kChain.size(); ++i)
+            ASSERT_EQ(run_program(kChain[i], dir()), 0) << kChain[i];
     }
 
     double npr(size_t line) { return leading_value(read_lines(dir(), "qvsys.npr").at(line - 1)); }
-    int kla(size_t line) { return static_cast<int>(leading_value(read_lines(dir(), "qvsys.kla").at(line - 1))); }
+    int kla(size_t line) {
+        return static_cast<int>(leading_value(read_lines(dir(), "qvsys.kla").at(line - 1)));
+    }
 };
 
 TEST_F(SectionChain, RolledIpe200) {
@@ -271,8 +273,9 @@ TEST_F(SectionChain, FailureOfOneEngineReachesTheEndUnchanged) {
     write_check({.N = -10, .Mx = 5, .P = 20, .Co_mm = 100, .side = 1});
     write_file(dir(), "qvsys.npr", "earlier\r\n");
     run_chain();
-    EXPECT_EQ(read_lines(dir(), "qvsys.kom"),
-              (std::vector<std::string>{"4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!", "0"}));
+    EXPECT_EQ(
+        read_lines(dir(), "qvsys.kom"),
+        (std::vector<std::string>{"4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!", "0"}));
     EXPECT_EQ(read_file(dir(), "qvsys.npr"), "earlier\r\n");
 }
 

@@ -28,15 +28,17 @@ protected:
         write_forces(dir(), f);
         write_ribs(dir());
         write_file(dir(), "qvsys.kla",
-                   crlf({"1          klasa przekroju", "1          klasa przekr. na sciskanie", "1          w",
-                         "1          x", "1          y", "3          vy", "3          vx"}));
+                   crlf({"1          klasa przekroju", "1          klasa przekr. na sciskanie",
+                         "1          w", "1          x", "1          y", "3          vy", "3          vx"}));
         write_file(dir(), "qvsys.stm",
-                   crlf({"1    STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]", "0.000           ex[cm]",
-                         "0.000           ey[cm]", "1.000         psiGx", "11.200         Avex", "1.000         Mwx",
-                         "8.027         MRwx", "194.300         Wcx", "194.300         Wtex", "373.333         Jwex",
-                         "1943.000         Jex", "1.000        fipminwx", "1.000       psiGy", "17.000       Avey",
-                         "1.000       Mwy", "1.000       MRwy", "28.480       Wcy", "28.480       Wtey",
-                         "142.400       Jwey", "142.400       Jey", "1.000      fipminwy"}));
+                   crlf({"1    STAN KRYTYCZNY",    "1.000         psi",      "28.480           Ae[cm2]",
+                         "0.000           ex[cm]", "0.000           ey[cm]", "1.000         psiGx",
+                         "11.200         Avex",    "1.000         Mwx",      "8.027         MRwx",
+                         "194.300         Wcx",    "194.300         Wtex",   "373.333         Jwex",
+                         "1943.000         Jex",   "1.000        fipminwx",  "1.000       psiGy",
+                         "17.000       Avey",      "1.000       Mwy",        "1.000       MRwy",
+                         "28.480       Wcy",       "28.480       Wtey",      "142.400       Jwey",
+                         "142.400       Jey",      "1.000      fipminwy"}));
         write_steel(dir());
     }
 };
@@ -56,8 +58,9 @@ TEST_F(PirvexRun, IpeResistancesLineByLine) {
     EXPECT_EQ(npr[5], "137.789     VRyN");
     EXPECT_EQ(npr[6], "0.363     Vy/VRyN  (56)");  // 50 / 137.789
     for (size_t i = 7; i < 14; ++i) EXPECT_EQ(npr[i], kNot) << i;
-    EXPECT_EQ(npr[14], "10000000000000000000000000.000  nie obliczane NRwielog dla osi przecinaj\xA5"
-                       "cej srodnik");
+    EXPECT_EQ(npr[14],
+              "10000000000000000000000000.000  nie obliczane NRwielog dla osi przecinaj\xA5"
+              "cej srodnik");
     EXPECT_EQ(npr[15], "10000000000000000000000000.000  nie obliczane psi1 dla przekr wielogaleziowego");
 }
 
@@ -67,7 +70,7 @@ TEST_F(PirvexRun, PointForceAddsThreeLines) {
     EXPECT_EQ(status_line(dir()), "0");
     const auto npr = read_lines(dir(), "qvsys.npr");
     ASSERT_EQ(npr.size(), 19u);
-    EXPECT_EQ(npr[1], kNot);  // no axial force
+    EXPECT_EQ(npr[1], kNot);                // no axial force
     EXPECT_EQ(npr[16], "120.40 Prc*etac");  // 10 / 0.56 * 0.56² * 21.5, ηc = 1
     EXPECT_EQ(npr[17], "0.415 P/(Prc*etac)");
     EXPECT_EQ(npr[18], "10000000000000000000000000.000  nie obliczane  h1min");
@@ -109,7 +112,8 @@ TEST_F(PirvexRun, ZeroAreaEndsWithFailureNamingQuantity) {
     s.par.properties.A = 0.0;
     write_section(dir(), s);
     run(dir());
-    EXPECT_EQ(status_line(dir()), "28 NIEDOPUSZCZALNA WARTOSC A=0 W PLIKU qvsys.PAR (WIERSZ 3) W PIRVEX.EXE!");
+    EXPECT_EQ(status_line(dir()),
+              "28 NIEDOPUSZCZALNA WARTOSC A=0 W PLIKU qvsys.PAR (WIERSZ 3) W PIRVEX.EXE!");
     EXPECT_FALSE(read_file(dir(), "qvsys.npr"));
 }
 

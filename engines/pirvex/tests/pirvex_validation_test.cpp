@@ -28,14 +28,32 @@ void write_valid(const fs::path& d) {
     write_forces(d, {.N = -100, .Mx = 20});
     write_ribs(d);
     write_file(d, "qvsys.kla",
-               crlf({"1          klasa przekroju", "1          klasa przekr. na sciskanie", "1          w", "1          x",
-                     "1          y", "3          vy", "1          vx"}));
+               crlf({"1          klasa przekroju", "1          klasa przekr. na sciskanie", "1          w",
+                     "1          x", "1          y", "3          vy", "1          vx"}));
     write_file(d, "qvsys.stm",
-               crlf({"1    STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]", "0.000           ex[cm]",
-                     "0.000           ey[cm]", "1.000         psiGx", "11.200         Avex", "1.000         Mwx",
-                     "8.027         MRwx", "194.300         Wcx", "194.300         Wtex", "373.333         Jwex",
-                     "1943.000         Jex", "1.000        fipminwx", kNotComputed, kNotComputed, kNotComputed,
-                     kNotComputed, kNotComputed, kNotComputed, kNotComputed, kNotComputed, kNotComputed}));
+               crlf({"1    STAN KRYTYCZNY",
+                     "1.000         psi",
+                     "28.480           Ae[cm2]",
+                     "0.000           ex[cm]",
+                     "0.000           ey[cm]",
+                     "1.000         psiGx",
+                     "11.200         Avex",
+                     "1.000         Mwx",
+                     "8.027         MRwx",
+                     "194.300         Wcx",
+                     "194.300         Wtex",
+                     "373.333         Jwex",
+                     "1943.000         Jex",
+                     "1.000        fipminwx",
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed,
+                     kNotComputed}));
     write_steel(d);
 }
 
@@ -55,13 +73,16 @@ struct DamageCase {
 
 const DamageCase kCases[] = {
     // A shear force about y set after the bent-wall engine ran without one.
-    {"ShearForceOnAnAxisWithoutBentWallValues", [](const fs::path& d) { replace_line(d, "qvsys.siw", 5, "1.5"); },
+    {"ShearForceOnAnAxisWithoutBentWallValues",
+     [](const fs::path& d) { replace_line(d, "qvsys.siw", 5, "1.5"); },
      "29 BRAK WYNIKU psiGy W PLIKU qvsys.STM W PIRVEX.EXE - NAJPIERW URUCHOM VARNOK.EXE!"},
     {"WebClassOutOfRange", [](const fs::path& d) { replace_line(d, "qvsys.kla", 3, "99          w"); },
      "28 NIEDOPUSZCZALNA WARTOSC klasa srodnika=99 W PLIKU qvsys.KLA (WIERSZ 3) W PIRVEX.EXE!"},
-    {"SecondMomentSignFlipped", [](const fs::path& d) { replace_line(d, "qvsys.par", 11, "-142.400        Iy"); },
+    {"SecondMomentSignFlipped",
+     [](const fs::path& d) { replace_line(d, "qvsys.par", 11, "-142.400        Iy"); },
      "28 NIEDOPUSZCZALNA WARTOSC Iy=-142.4 W PLIKU qvsys.PAR (WIERSZ 11) W PIRVEX.EXE!"},
-    {"BentWallFactorOfZero", [](const fs::path& d) { replace_line(d, "qvsys.stm", 6, "0.000         psiGx"); },
+    {"BentWallFactorOfZero",
+     [](const fs::path& d) { replace_line(d, "qvsys.stm", 6, "0.000         psiGx"); },
      "28 NIEDOPUSZCZALNA WARTOSC psiGx=0 W PLIKU qvsys.STM (WIERSZ 6) W PIRVEX.EXE!"},
 };
 

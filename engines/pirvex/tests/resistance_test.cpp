@@ -1,12 +1,13 @@
 // Section resistance: hand values of PN-90/B-03200 for a rolled IPE 200 and the steps that
 // reduce the resistances, the point force on the web and the web check of formula (24).
+#include "engines/pirvex/resistance.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engines/common/result_file.h"
-#include "engines/pirvex/resistance.h"
 #include "engines/pirvex/resistance_steps.h"
 #include "tests/engine_fixtures.h"
 
@@ -157,7 +158,8 @@ TEST(Branches, SlenderBranchStopsCompressedMember) {
     in.l1_mm = 6000.0;
     const BranchResult b = Smuklosc_galezi(in);
     ASSERT_TRUE(b.failure);
-    EXPECT_EQ(*b.failure, "14 ZA DUZA SMUKLOSC GALEZI lambda ni= 2.68328157299975E+0002>250 LUB lambda_ni=3.18>3");
+    EXPECT_EQ(*b.failure,
+              "14 ZA DUZA SMUKLOSC GALEZI lambda ni= 2.68328157299975E+0002>250 LUB lambda_ni=3.18>3");
     // In tension the branch is not held to the limits: curve b of flag 6 (a rolled I with
     // h / bf = 2 > 1.2 keeps it), n = 1.6: φ1 = (1 + 3.181^3.2)^(-1/1.6).
     in.forces.N = 100.0;

@@ -16,16 +16,16 @@ TEST(QuoratRobustness, DamagedInputs) {
         write_section(d, welded_i_500_250_16_10());
         write_welded_web(d, 21, {50, 25, 1.6, 1.0});
         write_forces(d, {.N = -1000});
-        write_file(d, "qvsys.kla", crlf({"4        klasa przekroju", "4        klasa przekr. na sciskanie", "4  web"}));
+        write_file(d, "qvsys.kla",
+                   crlf({"4        klasa przekroju", "4        klasa przekr. na sciskanie", "4  web"}));
         write_state(d, 2);
         write_steel(d);
         write_ribs(d, 1200);
     };
-    EXPECT_TRUE(survives_damaged_inputs(
-        valid,
-        {"qvsys.kom", "qvsys.PAR", "qvsys.web", "qvsys.siw", "qvsys.kla", "qvsys.stm", "qvsys.POP", "qvsys.TOS",
-         "qvsys.sta", "qvsys.zeb"},
-        run));
+    EXPECT_TRUE(survives_damaged_inputs(valid,
+                                        {"qvsys.kom", "qvsys.PAR", "qvsys.web", "qvsys.siw", "qvsys.kla",
+                                         "qvsys.stm", "qvsys.POP", "qvsys.TOS", "qvsys.sta", "qvsys.zeb"},
+                                        run));
 }
 
 }  // namespace

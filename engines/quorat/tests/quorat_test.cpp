@@ -1,11 +1,12 @@
 // Local stability of compressed walls: factors of PN-90/B-03200 p. 4.2.2, the critical and the
 // limited supercritical state, and the engine run over its files.
+#include "engines/quorat/quorat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engines/quorat/compressed_walls.h"
-#include "engines/quorat/quorat.h"
 #include "support/tests/temp_folder.h"
 #include "tests/engine_fixtures.h"
 
@@ -190,7 +191,8 @@ TEST(CompressedWalls, SlendernessAboveThreeFails) {
     in.walls = {make_wall(0, 84.028, 0, -84.028, 1.0, 1, 1)};  // 168.056 / 56 = 3.001
     const auto r = compressed_walls(in);
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(*r.failure, "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=3.001 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
+    EXPECT_EQ(*r.failure,
+              "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=3.001 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
 }
 
 struct StateCase {
@@ -250,7 +252,8 @@ protected:
         write_welded_web(dir(), 21, {50, 25, 1.6, 1.0});
         write_forces(dir(), f);
         write_file(dir(), "qvsys.kla",
-                   crlf({num(section_class) + "        klasa przekroju", num(section_class) + "        klasa przekr. na sciskanie",
+                   crlf({num(section_class) + "        klasa przekroju",
+                         num(section_class) + "        klasa przekr. na sciskanie",
                          "1        klasa srodnika (przy zginaniu wzgledem osi x) na sciskanie"}));
         write_state(dir(), state);
         write_steel(dir());
@@ -263,8 +266,9 @@ TEST_F(QuoratRun, TensionWritesGrossSectionAndKeepsWallTable) {
     const auto tos_before = read_file(dir(), "qvsys.tos");
     run(dir());
     EXPECT_EQ(status_line(dir()), "0");
-    EXPECT_EQ(read_file(dir(), "qvsys.stm"), crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]",
-                                                  "0.000           ex[cm]", "0.000           ey[cm]"}));
+    EXPECT_EQ(read_file(dir(), "qvsys.stm"),
+              crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]",
+                    "0.000           ex[cm]", "0.000           ey[cm]"}));
     EXPECT_EQ(read_file(dir(), "qvsys.tos"), tos_before);
 }
 
@@ -310,7 +314,8 @@ TEST_F(QuoratRun, SlenderWallStopsWithoutResults) {
     write_inputs(s, {.N = -1000}, 4, 1);
     const auto tos_before = read_file(dir(), "qvsys.tos");
     run(dir());
-    EXPECT_EQ(status_line(dir()), "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=3.001 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
+    EXPECT_EQ(status_line(dir()),
+              "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=3.001 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
     EXPECT_EQ(read_file(dir(), "qvsys.stm"), crlf({"1"}));
     EXPECT_EQ(read_file(dir(), "qvsys.tos"), tos_before);
 }

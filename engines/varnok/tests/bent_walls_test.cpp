@@ -1,11 +1,12 @@
 // One bending axis of the bent-wall check: gross values of classes 1 to 3, the critical and the
 // limited supercritical state of a slender welded I, the web under a point force and in shear.
+#include "engines/varnok/bent_walls.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engines/common/result_file.h"
-#include "engines/varnok/bent_walls.h"
 #include "tests/engine_fixtures.h"
 
 namespace engines::varnok {
@@ -30,8 +31,9 @@ BentWallsInput ipe200() {
 // 2 (40 * 2^3 / 12 + 80 * 76^2) = 1205463.333, Wx = Ix / 77 = 15655.368, Ixw = 281250.
 BentWallsInput slender_i() {
     BentWallsInput in;
-    in.walls = {wall(-0.5, 76, -20, 76, 2, 2, 0), wall(0.5, 76, 20, 76, 2, 2, 0), wall(0, 75, 0, -75, 1, 1, 1),
-                wall(-0.5, -76, -20, -76, 2, 2, 0), wall(0.5, -76, 20, -76, 2, 2, 0)};
+    in.walls = {wall(-0.5, 76, -20, 76, 2, 2, 0), wall(0.5, 76, 20, 76, 2, 2, 0),
+                wall(0, 75, 0, -75, 1, 1, 1), wall(-0.5, -76, -20, -76, 2, 2, 0),
+                wall(0.5, -76, 20, -76, 2, 2, 0)};
     in.A = 310.0, in.Avx = 150.0, in.Avy = 160.0;
     in.Ix = 1205463.333, in.Ixw = 281250.0, in.Wx = 15655.368, in.Wxmax = 15655.368;
     in.Iy = 21334.0, in.Iyw = 21334.0, in.Wy = 1066.7, in.tx = 1.0;
@@ -174,7 +176,8 @@ TEST(BentWalls, ShearSlendernessAboveFiveFails) {
     in.walls[2].kind = 1;
     const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(0.0, 300.0, 1, 4), 1);
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(*r.failure, "9 ZA DUZA SMUKL. SCIANKI SCINANEJ=5.714 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
+    EXPECT_EQ(*r.failure,
+              "9 ZA DUZA SMUKL. SCIANKI SCINANEJ=5.714 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
 }
 
 TEST(BentWalls, WallSlendernessAboveThreeFails) {
@@ -182,8 +185,9 @@ TEST(BentWalls, WallSlendernessAboveThreeFails) {
     in.walls[2] = wall(0, 225, 0, -225, 1, 1, 1);  // λ = 450 * 0.4 / 56 = 3.214
     const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(100.0, 0.0, 4), 1);
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(*r.failure,
-              "6 ZA DUZA SMUKL. SCIANKI SCISK. LUB ZGIN.=3.214 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
+    EXPECT_EQ(
+        *r.failure,
+        "6 ZA DUZA SMUKL. SCIANKI SCISK. LUB ZGIN.=3.214 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
 }
 
 TEST(BentWalls, NoShearAreaLetsNoShearForcePass) {
@@ -194,7 +198,8 @@ TEST(BentWalls, NoShearAreaLetsNoShearForcePass) {
     EXPECT_EQ(r.values.Ave, kNotComputed);
     r = Stat_miejscowa_zginanie(in, x_axis(20.0, 5.0, 1), 1);
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(*r.failure, "8 BRAK POLA PRZEKROJU CZYNNEGO PRZY SCINANIU SILA Vy - OBLICZENIE NIE JEST MOZLIWE!");
+    EXPECT_EQ(*r.failure,
+              "8 BRAK POLA PRZEKROJU CZYNNEGO PRZY SCINANIU SILA Vy - OBLICZENIE NIE JEST MOZLIWE!");
     in.Avx = 0.0;
     r = Stat_miejscowa_zginanie(in, x_axis(20.0, 5.0, 1), 1);
     ASSERT_TRUE(r.failure);

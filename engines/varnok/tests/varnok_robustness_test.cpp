@@ -24,11 +24,10 @@ TEST(VarnokRobustness, DamagedInputs) {
         write_steel(d);
         write_ribs(d, 1200);
     };
-    EXPECT_TRUE(survives_damaged_inputs(
-        valid,
-        {"qvsys.kom", "qvsys.POP", "qvsys.kla", "qvsys.siw", "qvsys.stm", "qvsys.web", "qvsys.PAR", "qvsys.TOS",
-         "qvsys.sta", "qvsys.zeb"},
-        run));
+    EXPECT_TRUE(survives_damaged_inputs(valid,
+                                        {"qvsys.kom", "qvsys.POP", "qvsys.kla", "qvsys.siw", "qvsys.stm",
+                                         "qvsys.web", "qvsys.PAR", "qvsys.TOS", "qvsys.sta", "qvsys.zeb"},
+                                        run));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "engines/varnok/varnok.h"
 #include "support/tests/temp_folder.h"
-#include "engines/morgat/tests/slender_channel.h"
 #include "tests/engine_fixtures.h"
+#include "tests/slender_channel.h"
 
 namespace engines::varnok {
 namespace {
@@ -29,19 +29,20 @@ protected:
         std::string kla;
         for (int c : classes) kla += num(c) + "          klasa\r\n";
         write_file(dir(), "qvsys.kla", kla);
-        write_file(dir(), "qvsys.stm",
-                   crlf({"1  STAN KRYTYCZNY", "1.000         psi", num(*s.par.properties.A) + "           Ae[cm2]",
-                         "0.000           ex[cm]", "0.000           ey[cm]"}));
+        write_file(
+            dir(), "qvsys.stm",
+            crlf({"1  STAN KRYTYCZNY", "1.000         psi", num(*s.par.properties.A) + "           Ae[cm2]",
+                  "0.000           ex[cm]", "0.000           ey[cm]"}));
         write_steel(dir());
         write_ribs(dir());
     }
 
     // The five lines Quorat leaves for a class-4 section: state, ψ, Ae and the shift ex.
-    void write_compressed_walls_result(const std::string& state_line, const std::string& psi, const std::string& Ae,
-                                       const std::string& ex) {
+    void write_compressed_walls_result(const std::string& state_line, const std::string& psi,
+                                       const std::string& Ae, const std::string& ex) {
         write_file(dir(), "qvsys.stm",
-                   crlf({state_line, psi + "         psi", Ae + "           Ae[cm2]", ex + "           ex[cm]",
-                         "0.000           ey[cm]"}));
+                   crlf({state_line, psi + "         psi", Ae + "           Ae[cm2]",
+                         ex + "           ex[cm]", "0.000           ey[cm]"}));
     }
 };
 
@@ -143,7 +144,8 @@ TEST_F(VarnokRun, ShearWithoutShearAreaStopsAndKeepsStabilityFile) {
     write_inputs(s, {.Mx = 5, .Vy = 20}, {1, 1, 1, 1, 1, 3, 1});
     const auto before = read_file(dir(), "qvsys.stm");
     run(dir());
-    EXPECT_EQ(status_line(dir()), "8 BRAK POLA PRZEKROJU CZYNNEGO PRZY SCINANIU SILA Vy - OBLICZENIE NIE JEST MOZLIWE!");
+    EXPECT_EQ(status_line(dir()),
+              "8 BRAK POLA PRZEKROJU CZYNNEGO PRZY SCINANIU SILA Vy - OBLICZENIE NIE JEST MOZLIWE!");
     EXPECT_EQ(read_file(dir(), "qvsys.stm"), before);
 }
 

@@ -26,8 +26,8 @@ void write_valid(const fs::path& d, const std::string& classes, double Wx) {
     for (char c : classes) kla += std::string(1, c) + "          klasa\r\n";
     write_file(d, "qvsys.kla", kla);
     write_file(d, "qvsys.stm",
-               crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]", "0.000           ex[cm]",
-                     "0.000           ey[cm]"}));
+               crlf({"1  STAN KRYTYCZNY", "1.000         psi", "28.480           Ae[cm2]",
+                     "0.000           ex[cm]", "0.000           ey[cm]"}));
     write_steel(d);
     write_ribs(d);
 }

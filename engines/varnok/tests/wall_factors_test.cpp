@@ -1,10 +1,11 @@
 // Factors of one wall under a stress gradient: slenderness coefficient, reduction factors,
 // effective parts and shear slenderness, each against a hand value.
+#include "engines/varnok/wall_factors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engines/varnok/wall_factors.h"
 #include "tests/engine_fixtures.h"
 
 namespace engines::varnok {
@@ -75,7 +76,7 @@ TEST(ReductionFactors, WithStressRatio) {
     EXPECT_NEAR(Fi_p_krytyczny(4, -1.0, 1.2), 0.7, 1e-12);
     // Supercritical, closed welded shapes, ψ = 0: 1.6 - 0.8 * 0.9 = 0.88; above 1: 0.8 x^-0.8.
     EXPECT_NEAR(Fi_p_nadkrytyczny(4, 0.0, 0.9), 0.88, 1e-12);
-    EXPECT_NEAR(Fi_p_nadkrytyczny(4, -1.0, 1.2), 0.69142, 5e-5);  // 0.8 * 1.2^-0.8
+    EXPECT_NEAR(Fi_p_nadkrytyczny(4, -1.0, 1.2), 0.69142, 5e-5);   // 0.8 * 1.2^-0.8
     EXPECT_NEAR(Fi_p_nadkrytyczny(1, 0.0, 0.752), 1.00491, 5e-5);  // not capped
 }
 

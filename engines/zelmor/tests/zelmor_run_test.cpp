@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engines/morgat/tests/slender_channel.h"
 #include "engines/zelmor/zelmor.h"
+#include "tests/slender_channel.h"
 #include "tests/support/app_files.h"
 #include "tests/support/program_folder.h"
 

@@ -26,14 +26,39 @@ const std::string kNot = "10000000000000000000000000.000";
 struct CompressedAngle : ProgramFolder {
     CompressedAngle() : ProgramFolder(TEST_DATA_DIR "/ipe300_beam") {
         write_lines("qvsys.web", {"1   WSKw1", "4   WSKw2", "1   WSKw3", "19   WSKw4"});
-        write_lines("qvsys.POP", {"                           POP", "1  14  1  2  3  3  2  0  0  0  0  0  0  0  0  1  5  1  0  1  "});
+        write_lines("qvsys.POP", {"                           POP",
+                                  "1  14  1  2  3  3  2  0  0  0  0  0  0  0  0  1  5  1  0  1  "});
         const auto n = [](const char* label) { return kNot + "        " + label; };
-        write_lines("qvsys.par",
-                    {"L100x100x10", "1.000     tmax", "19.155        A", n("Avx"), n("Avy"), "73.005        Ix", n("Ixw"),
-                     "18.290        Wx", "18.290        Wxmax", n("alfapx"), "280.350        Iy", n("Iyw"),
-                     "39.647        Wy", "1.000        alfapy", "7.144        IT", "0.000        Iomega", n("tw"), n("tf"),
-                     "10.000          h", "10.000         bf", n("tx"), n("hx"), n("ty"), n("hy"), n("ys"), n("rx"),
-                     n("deltayscw"), n("box"), n("boy"), kNot + "    e1"});
+        write_lines("qvsys.par", {"L100x100x10",
+                                  "1.000     tmax",
+                                  "19.155        A",
+                                  n("Avx"),
+                                  n("Avy"),
+                                  "73.005        Ix",
+                                  n("Ixw"),
+                                  "18.290        Wx",
+                                  "18.290        Wxmax",
+                                  n("alfapx"),
+                                  "280.350        Iy",
+                                  n("Iyw"),
+                                  "39.647        Wy",
+                                  "1.000        alfapy",
+                                  "7.144        IT",
+                                  "0.000        Iomega",
+                                  n("tw"),
+                                  n("tf"),
+                                  "10.000          h",
+                                  "10.000         bf",
+                                  n("tx"),
+                                  n("hx"),
+                                  n("ty"),
+                                  n("hy"),
+                                  n("ys"),
+                                  n("rx"),
+                                  n("deltayscw"),
+                                  n("box"),
+                                  n("boy"),
+                                  kNot + "    e1"});
         replace_line("qvsys.siw", 1, "-50");
         replace_line("qvsys.siw", 2, "0");
         replace_line("qvsys.npr", 2, "411.830     NR");

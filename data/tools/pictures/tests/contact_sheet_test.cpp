@@ -7,22 +7,32 @@
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "data/tools/pictures/picture_set.h"
 
 namespace {
 
+// Every scheme picture is drawn (none comes out blank); with KASTREL_SCREENSHOT_DIR set they are
+// also laid side by side into one sheet for a person to look at.
 TEST(ContactSheet, SchemesSideBySideForAPersonToLookAt) {
     const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR");
-    if (!dir) GTEST_SKIP() << "KASTREL_SCREENSHOT_DIR not set";
     std::string error;
     const auto fonts = pictures::load_fonts(error);
     ASSERT_TRUE(fonts) << error;
     std::vector<std::pair<QString, QImage>> drawn;
     for (const auto& spec : pictures::all_pictures()) {
-        if (spec.kind == pictures::Kind::scheme)
-            drawn.emplace_back(QString::fromStdString(spec.file_name), pictures::render(spec, *fonts));
+        if (spec.kind != pictures::Kind::scheme) continue;
+        QImage image = pictures::render(spec, *fonts);
+        EXPECT_FALSE(image.isNull()) << spec.file_name;
+        // A drawn scheme has ink: more than one colour in it.
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y)
+            for (int x = 0; x < image.width() && !inked; ++x) inked = image.pixel(x, y) != image.pixel(0, 0);
+        EXPECT_TRUE(inked) << spec.file_name << " is blank";
+        drawn.emplace_back(QString::fromStdString(spec.file_name), std::move(image));
     }
+    if (!dir) return;
     const int scale = 2, cell_w = 620, cell_h = 490, columns = 6;
     const int rows = (static_cast<int>(drawn.size()) + columns - 1) / columns;
     QImage sheet(columns * cell_w, rows * cell_h, QImage::Format_RGB32);

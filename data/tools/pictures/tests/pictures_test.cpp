@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -77,7 +77,8 @@ TEST(Pictures, EveryPictureTheWindowsOpenIsShippedInItsSize) {
     std::vector<Expected> expected;
     const QSize type_picture(111, 119), button(58, 58), sketch(111, 111), icon(80, 21);
     // "QV" + the welded type code: the type picture beside the dimension boxes.
-    for (const char* code : {"dtss", "dtsn", "rura", "krz1", "rurp", "teos", "skrz", "krts", "krt2", "krz2"}) {
+    for (const char* code :
+         {"dtss", "dtsn", "rura", "krz1", "rurp", "teos", "skrz", "krts", "krt2", "krz2"}) {
         expected.push_back({std::string("QV") + code + ".bmp", type_picture});
     }
     // Multi-branch buttons and type pictures: "Gw" + the button index twice ("00" mask).
@@ -107,10 +108,12 @@ TEST(Pictures, EveryPictureTheWindowsOpenIsShippedInItsSize) {
         EXPECT_GT(image.colorCount(), 0) << e.name;
     }
     for (const auto& spec : pictures::all_pictures()) {
-        const bool main_window_or_editor = spec.kind != pictures::Kind::scheme && spec.kind != pictures::Kind::placeholder;
-        EXPECT_EQ(main_window_or_editor, std::any_of(expected.begin(), expected.end(), [&](const Expected& e) {
-                      return e.name == spec.file_name;
-                  })) << spec.file_name;
+        const bool main_window_or_editor =
+            spec.kind != pictures::Kind::scheme && spec.kind != pictures::Kind::placeholder;
+        EXPECT_EQ(main_window_or_editor,
+                  std::any_of(expected.begin(), expected.end(),
+                              [&](const Expected& e) { return e.name == spec.file_name; }))
+            << spec.file_name;
     }
 }
 
@@ -129,16 +132,19 @@ TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
         if (spec.kind == pictures::Kind::placeholder) continue;  // a frame round its edge, below
         const QImage image = load(kCommitted, spec.file_name);
         ASSERT_FALSE(image.isNull()) << spec.file_name;
-        const bool annotated = spec.kind == pictures::Kind::type_picture || spec.kind == pictures::Kind::limit_sketch;
+        const bool annotated =
+            spec.kind == pictures::Kind::type_picture || spec.kind == pictures::Kind::limit_sketch;
         const QRgb background = spec.kind == pictures::Kind::button ? light_grey : white;
         // The edge rows and columns hold background only: no outline, line or letter runs off.
         for (int x = 0; x < image.width(); ++x) {
             ASSERT_EQ(image.pixel(x, 0), background) << spec.file_name << " top edge at " << x;
-            ASSERT_EQ(image.pixel(x, image.height() - 1), background) << spec.file_name << " bottom edge at " << x;
+            ASSERT_EQ(image.pixel(x, image.height() - 1), background)
+                << spec.file_name << " bottom edge at " << x;
         }
         for (int y = 0; y < image.height(); ++y) {
             ASSERT_EQ(image.pixel(0, y), background) << spec.file_name << " left edge at " << y;
-            ASSERT_EQ(image.pixel(image.width() - 1, y), background) << spec.file_name << " right edge at " << y;
+            ASSERT_EQ(image.pixel(image.width() - 1, y), background)
+                << spec.file_name << " right edge at " << y;
         }
         EXPECT_GT(count(image, black), 20) << spec.file_name << ": no outline";
         if (spec.kind == pictures::Kind::scheme) continue;  // letters where the scheme has them

@@ -1,5 +1,7 @@
 // The shipped catalogue files: generated from the dimension tables exactly as committed, in the
 // frame both the application's and the engines' readers expect.
+#include "data/tools/sections/catalogue_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <sstream>
 
 #include "app/core/katalog.h"
-#include "data/tools/sections/catalogue_files.h"
 #include "engines/common/catalogue.h"
 #include "engines/common/input_file.h"
 #include "support/file_names.h"
@@ -74,7 +75,8 @@ TEST_P(Frame, EveryRowParsesWithBothReaders) {
         auto engine_row = engines::read_catalogue_record(run, *family, record);
         ASSERT_TRUE(engine_row.has_value()) << c.file << " record " << record << ": " << run.status().status;
         for (int k = 1; k <= c.numbers; ++k) {
-            EXPECT_NEAR(engine_row->col(k), app_row.value()[k - 1], 1e-4 * (1 + std::fabs(engine_row->col(k))));
+            EXPECT_NEAR(engine_row->col(k), app_row.value()[k - 1],
+                        1e-4 * (1 + std::fabs(engine_row->col(k))));
         }
         // A designation follows the numbers.
         EXPECT_GT(engine_row->designation.size(), family->prefix.size()) << c.file << " " << record;
@@ -88,33 +90,32 @@ TEST_P(Frame, EveryRowParsesWithBothReaders) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, Frame,
-    testing::Values(FileCase{"DNOR.WAL", 11, engines::ProfileGroup::I, 1},
-                    FileCase{"DNOP.WAL", 11, engines::ProfileGroup::I, 2},
-                    FileCase{"DIPE.WAL", 11, engines::ProfileGroup::I, 3},
-                    FileCase{"DHEB.WAL", 11, engines::ProfileGroup::I, 4},
-                    FileCase{"DHEA.WAL", 11, engines::ProfileGroup::I, 5},
-                    FileCase{"DHAA.WAL", 11, engines::ProfileGroup::I, 6},
-                    FileCase{"DHEM.WAL", 11, engines::ProfileGroup::I, 7},
-                    FileCase{"DHLX.WAL", 11, engines::ProfileGroup::I, 8},
-                    FileCase{"DHin.WAL", 11, engines::ProfileGroup::I, 9},
-                    FileCase{"Cnor.WAL", 13, engines::ProfileGroup::Channel, 1},
-                    FileCase{"CNOP.WAL", 13, engines::ProfileGroup::Channel, 2},
-                    FileCase{"CEKO.WAL", 13, engines::ProfileGroup::Channel, 3},
-                    FileCase{"CROW.WAL", 13, engines::ProfileGroup::Channel, 4},
-                    FileCase{"TNOR.WAL", 12, engines::ProfileGroup::Tee, 1},
-                    FileCase{"TNOP.WAL", 12, engines::ProfileGroup::Tee, 2},
-                    FileCase{"TIPE.WAL", 12, engines::ProfileGroup::Tee, 3},
-                    FileCase{"THEB.WAL", 12, engines::ProfileGroup::Tee, 4},
-                    FileCase{"THEA.WAL", 12, engines::ProfileGroup::Tee, 5},
-                    FileCase{"TWYS.WAL", 12, engines::ProfileGroup::Tee, 6},
-                    FileCase{"Krow.WAL", 7, engines::ProfileGroup::Angle, 1},
-                    FileCase{"KNRO.WAL", 10, engines::ProfileGroup::Angle, 2}),
-    [](const testing::TestParamInfo<FileCase>& i) {
-        std::string n = i.param.file;
-        return n.substr(0, n.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Shipped, Frame,
+                         testing::Values(FileCase{"DNOR.WAL", 11, engines::ProfileGroup::I, 1},
+                                         FileCase{"DNOP.WAL", 11, engines::ProfileGroup::I, 2},
+                                         FileCase{"DIPE.WAL", 11, engines::ProfileGroup::I, 3},
+                                         FileCase{"DHEB.WAL", 11, engines::ProfileGroup::I, 4},
+                                         FileCase{"DHEA.WAL", 11, engines::ProfileGroup::I, 5},
+                                         FileCase{"DHAA.WAL", 11, engines::ProfileGroup::I, 6},
+                                         FileCase{"DHEM.WAL", 11, engines::ProfileGroup::I, 7},
+                                         FileCase{"DHLX.WAL", 11, engines::ProfileGroup::I, 8},
+                                         FileCase{"DHin.WAL", 11, engines::ProfileGroup::I, 9},
+                                         FileCase{"Cnor.WAL", 13, engines::ProfileGroup::Channel, 1},
+                                         FileCase{"CNOP.WAL", 13, engines::ProfileGroup::Channel, 2},
+                                         FileCase{"CEKO.WAL", 13, engines::ProfileGroup::Channel, 3},
+                                         FileCase{"CROW.WAL", 13, engines::ProfileGroup::Channel, 4},
+                                         FileCase{"TNOR.WAL", 12, engines::ProfileGroup::Tee, 1},
+                                         FileCase{"TNOP.WAL", 12, engines::ProfileGroup::Tee, 2},
+                                         FileCase{"TIPE.WAL", 12, engines::ProfileGroup::Tee, 3},
+                                         FileCase{"THEB.WAL", 12, engines::ProfileGroup::Tee, 4},
+                                         FileCase{"THEA.WAL", 12, engines::ProfileGroup::Tee, 5},
+                                         FileCase{"TWYS.WAL", 12, engines::ProfileGroup::Tee, 6},
+                                         FileCase{"Krow.WAL", 7, engines::ProfileGroup::Angle, 1},
+                                         FileCase{"KNRO.WAL", 10, engines::ProfileGroup::Angle, 2}),
+                         [](const testing::TestParamInfo<FileCase>& i) {
+                             std::string n = i.param.file;
+                             return n.substr(0, n.find('.'));
+                         });
 
 TEST(DimensionTables, MalformedTableIsAnErrorNamingFileAndLine) {
     const fs::path file = fs::temp_directory_path() / "kastrel_bad_dims.csv";

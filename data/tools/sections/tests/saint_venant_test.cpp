@@ -1,11 +1,11 @@
 // The numerical St-Venant torsion constant, checked against closed forms of the theory of
 // elasticity and against the producers' published values of rolled sections.
+#include "data/tools/sections/saint_venant.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "data/tools/sections/saint_venant.h"
 
 namespace data_tools {
 namespace {
@@ -29,7 +29,7 @@ struct ClosedForm {
     Outline outline;
     double cell;
     TorsionSymmetry symmetry;
-    double expected;  // mm4
+    double expected;   // mm4
     double tolerance;  // relative
 };
 
@@ -52,16 +52,19 @@ TEST_P(ClosedForms, NumericalConstantAgrees) {
 //   = 151038 mm4. Equilateral triangle of side 60: sqrt(3) a^4 / 80 = 280592 mm4.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ClosedForms,
-    testing::Values(ClosedForm{"Strip100x10", rectangle(0, 0, 100, 10), 10.0 / 6, {}, 31233, 0.01},
-                    ClosedForm{"Strip10x200Upright", rectangle(-3.3, 17.9, 10, 200), 10.0 / 6, {}, 64567,
-                               0.01},
-                    ClosedForm{"Strip250x5", rectangle(-125, -2.5, 250, 5), 5.0 / 6, {true, true}, 10285,
-                               0.01},
-                    ClosedForm{"Square50", rectangle(0, 0, 50, 50), 50.0 / 12, {}, 878750, 0.005},
-                    ClosedForm{"Circle", ellipse(30, 30), 60.0 / 24, {true, true}, 1272345, 0.001},
-                    ClosedForm{"Ellipse", ellipse(50, 10), 20.0 / 6, {true, true}, 151038, 0.003},
-                    ClosedForm{"Triangle", Outline{{-30, 0}, {30, 0}, {0, 30 * std::sqrt(3.0)}}, 60.0 / 24,
-                               {true, false}, 280592, 0.001}),
+    testing::Values(
+        ClosedForm{"Strip100x10", rectangle(0, 0, 100, 10), 10.0 / 6, {}, 31233, 0.01},
+        ClosedForm{"Strip10x200Upright", rectangle(-3.3, 17.9, 10, 200), 10.0 / 6, {}, 64567, 0.01},
+        ClosedForm{"Strip250x5", rectangle(-125, -2.5, 250, 5), 5.0 / 6, {true, true}, 10285, 0.01},
+        ClosedForm{"Square50", rectangle(0, 0, 50, 50), 50.0 / 12, {}, 878750, 0.005},
+        ClosedForm{"Circle", ellipse(30, 30), 60.0 / 24, {true, true}, 1272345, 0.001},
+        ClosedForm{"Ellipse", ellipse(50, 10), 20.0 / 6, {true, true}, 151038, 0.003},
+        ClosedForm{"Triangle",
+                   Outline{{-30, 0}, {30, 0}, {0, 30 * std::sqrt(3.0)}},
+                   60.0 / 24,
+                   {true, false},
+                   280592,
+                   0.001}),
     [](const testing::TestParamInfo<ClosedForm>& i) { return std::string(i.param.name); });
 
 TEST(SaintVenant, ExtrapolationRemovesMostOfTheGridError) {

@@ -49,29 +49,40 @@ INSTANTIATE_TEST_SUITE_P(
     Rolled, PublishedTable,
     testing::Values(
         // IPE 80 and IPN 200: IT in PublishedValues.TorsionWhereTheFormulaOverstatesTheOutline.
-        PublishedRow{"IPE80", i_section_row({80, 46, 3.8, 5.2, 5, 0, 0}),
+        PublishedRow{"IPE80",
+                     i_section_row({80, 46, 3.8, 5.2, 5, 0, 0}),
                      {{7, 7.64}, {8, 80.14}, {9, 8.49}, {10, 118}}},
-        PublishedRow{"IPE200", i_section_row({200, 100, 5.6, 8.5, 12, 0, 0}),
+        PublishedRow{"IPE200",
+                     i_section_row({200, 100, 5.6, 8.5, 12, 0, 0}),
                      {{7, 28.48}, {8, 1943}, {9, 142.4}, {10, 12.99e3}, {11, 6.98}}},
-        PublishedRow{"IPE300", i_section_row({300, 150, 7.1, 10.7, 15, 0, 0}),
+        PublishedRow{"IPE300",
+                     i_section_row({300, 150, 7.1, 10.7, 15, 0, 0}),
                      {{7, 53.81}, {8, 8356}, {9, 603.8}, {10, 125.9e3}, {11, 20.12}}},
-        PublishedRow{"IPE600", i_section_row({600, 220, 12, 19, 24, 0, 0}),
+        PublishedRow{"IPE600",
+                     i_section_row({600, 220, 12, 19, 24, 0, 0}),
                      {{7, 156.0}, {8, 92080}, {9, 3387}, {10, 2846e3}, {11, 165.4}}},
-        PublishedRow{"HEA200", i_section_row({190, 200, 6.5, 10, 18, 0, 0}),
+        PublishedRow{"HEA200",
+                     i_section_row({190, 200, 6.5, 10, 18, 0, 0}),
                      {{7, 53.83}, {8, 3692}, {9, 1336}, {10, 108.0e3}, {11, 20.98}}},
-        PublishedRow{"HEB300", i_section_row({300, 300, 11, 19, 27, 0, 0}),
+        PublishedRow{"HEB300",
+                     i_section_row({300, 300, 11, 19, 27, 0, 0}),
                      {{7, 149.1}, {8, 25170}, {9, 8563}, {10, 1688e3}, {11, 185.0}}},
-        PublishedRow{"HEM300", i_section_row({340, 310, 21, 39, 27, 0, 0}),
+        PublishedRow{"HEM300",
+                     i_section_row({340, 310, 21, 39, 27, 0, 0}),
                      {{7, 303.1}, {8, 59200}, {9, 19400}, {10, 4386e3}, {11, 1408}}},
         // Flanges sloped 14 %, tf the mean thickness (producers' IPN table).
-        PublishedRow{"IPN200", i_section_row({200, 90, 7.5, 11.3, 7.5, 4.5, 0.14}),
+        PublishedRow{"IPN200",
+                     i_section_row({200, 90, 7.5, 11.3, 7.5, 4.5, 0.14}),
                      {{7, 33.4}, {8, 2140}, {9, 117}, {10, 10.52e3}}},
         // Flanges sloped 8 %, tf at half the flange width.
-        PublishedRow{"UPN100", channel_row({100, 50, 6, 8.5, 8.5, 4.5, 0.08}),
+        PublishedRow{"UPN100",
+                     channel_row({100, 50, 6, 8.5, 8.5, 4.5, 0.08}),
                      {{7, 13.5}, {8, 206}, {9, 29.3}, {10, 0.41e3}, {11, 2.81}, {13, 1.55}}},
-        PublishedRow{"UPN200", channel_row({200, 75, 8.5, 11.5, 11.5, 6, 0.08}),
+        PublishedRow{"UPN200",
+                     channel_row({200, 75, 8.5, 11.5, 11.5, 6, 0.08}),
                      {{7, 32.2}, {8, 1910}, {9, 148}, {10, 9.07e3}, {11, 11.9}, {13, 2.01}}},
-        PublishedRow{"UPN300", channel_row({300, 100, 10, 16, 16, 8, 0.08}),
+        PublishedRow{"UPN300",
+                     channel_row({300, 100, 10, 16, 16, 8, 0.08}),
                      {{7, 58.8}, {8, 8030}, {9, 495}, {10, 69.1e3}, {11, 37.4}, {13, 2.70}}}),
     [](const testing::TestParamInfo<PublishedRow>& i) { return std::string(i.param.name); });
 
@@ -157,10 +168,10 @@ TEST(Invariants, HalfOfAnISectionKeepsHalfItsAreaAndMinorAxisMoment) {
     const FlangedDims heb{300, 300, 11, 19, 27, 0, 0};
     const auto i = i_section_row(heb);
     const auto t = half_i_tee_row(heb);
-    EXPECT_NEAR(t[8], i[6] / 2, 1e-6 * i[6]);   // A
-    EXPECT_NEAR(t[10], i[8] / 2, 1e-6 * i[8]);  // Iy about the axis of symmetry
+    EXPECT_NEAR(t[8], i[6] / 2, 1e-6 * i[6]);     // A
+    EXPECT_NEAR(t[10], i[8] / 2, 1e-6 * i[8]);    // Iy about the axis of symmetry
     EXPECT_NEAR(t[11], i[10] / 2, 1e-9 * i[10]);  // IT, whichever value the I-section carries
-    EXPECT_NEAR(t[0], 15, 1e-12);               // h of the tee
+    EXPECT_NEAR(t[0], 15, 1e-12);                 // h of the tee
 }
 
 TEST(Invariants, EqualAngleOutlineIsSymmetric) {

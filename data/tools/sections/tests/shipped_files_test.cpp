@@ -35,9 +35,9 @@ std::vector<ReportText> report_texts() {
 // The Polish text as the plain table spells it: the letters without their diacritics.
 std::string without_diacritics(const std::string& utf8) {
     static const std::pair<const char*, char> letters[] = {
-        {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ó", 'o'}, {"ś", 's'}, {"ź", 'z'},
-        {"ż", 'z'}, {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ó", 'O'}, {"Ś", 'S'},
-        {"Ź", 'Z'}, {"Ż", 'Z'}};
+        {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ó", 'o'},
+        {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'}, {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'},
+        {"Ł", 'L'}, {"Ń", 'N'}, {"Ó", 'O'}, {"Ś", 'S'}, {"Ź", 'Z'}, {"Ż", 'Z'}};
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         bool replaced = false;
@@ -67,10 +67,10 @@ TEST(ShippedFiles, ConfigurationHas59LinesAndTheFactoryLimits) {
     ASSERT_TRUE(cfg.has_value());
     ASSERT_EQ(cfg->size(), 59u);
     // Limits 1..19: minimum x 10 and maximum; limit 20 unscaled (factory values of the editor).
-    const double factory[20][2] = {{4, 100}, {10, 1000}, {20, 5000}, {4, 100}, {4, 60},  {10, 800},
-                                   {10, 1000}, {4, 50}, {20, 1000}, {2, 40},  {20, 1000}, {4, 50},
-                                   {20, 1000}, {4, 50}, {10, 1000}, {30, 2000}, {1.4, 30}, {20, 5000},
-                                   {4, 50},  {5, 200}};
+    const double factory[20][2] = {{4, 100},   {10, 1000}, {20, 5000}, {4, 100},   {4, 60},
+                                   {10, 800},  {10, 1000}, {4, 50},    {20, 1000}, {2, 40},
+                                   {20, 1000}, {4, 50},    {20, 1000}, {4, 50},    {10, 1000},
+                                   {30, 2000}, {1.4, 30},  {20, 5000}, {4, 50},    {5, 200}};
     for (int k = 1; k <= 20; ++k) {
         const std::string& line = cfg->at(k + 8);
         double mn = 0, mx = 0;
@@ -117,7 +117,8 @@ TEST(ShippedFiles, TextTablesAreMadeFromTheTableOfTexts) {
     ASSERT_TRUE(pl && gb && p2);
     ASSERT_EQ(pl->size(), 130u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(support::cp1250_to_utf8(pl->at(i)), texts[i].pl) << "text " << i + 1 << ": run make_texts.py";
+        EXPECT_EQ(support::cp1250_to_utf8(pl->at(i)), texts[i].pl)
+            << "text " << i + 1 << ": run make_texts.py";
         EXPECT_EQ(support::cp1250_to_utf8(gb->at(i)), texts[i].en) << "text " << i + 1;
         EXPECT_EQ(p2->at(i), without_diacritics(texts[i].pl)) << "text " << i + 1;
     }

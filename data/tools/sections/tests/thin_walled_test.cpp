@@ -1,10 +1,10 @@
 // Sectorial properties of thin-walled mid-line models, checked against the closed forms of
 // thin-walled beam theory.
+#include "data/tools/sections/thin_walled.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "data/tools/sections/thin_walled.h"
 
 namespace data_tools {
 namespace {
@@ -42,8 +42,8 @@ TEST(SectorialProperties, TurningTheSectionTurnsTheShearCentreAndKeepsIw) {
 TEST(SectorialProperties, SkewedZSectionHasItsShearCentreAtTheWebMiddle) {
     // A Z section (flanges pointing opposite ways) has Ixy != 0; its shear centre is the centre
     // of symmetry, the middle of the web.
-    const std::vector<ThinWall> z = {{{-60, 100}, {0, 100}, 10}, {{0, 100}, {0, -100}, 6},
-                                     {{0, -100}, {60, -100}, 10}};
+    const std::vector<ThinWall> z = {
+        {{-60, 100}, {0, 100}, 10}, {{0, 100}, {0, -100}, 6}, {{0, -100}, {60, -100}, 10}};
     const SectorialProperties p = sectorial_properties(z);
     EXPECT_NEAR(p.xs, 0.0, 1e-6);
     EXPECT_NEAR(p.ys, 0.0, 1e-6);
@@ -55,10 +55,11 @@ TEST(SectorialProperties, DoublySymmetricISectionWarpsByItsFlanges) {
     const double h = 289.3, b = 150, tf = 10.7, tw = 7.1;
     // One chain: right half of the top flange in, web down, bottom flange out both ways is not
     // a chain, so the flanges are walked tip to tip with the web as a branch-free detour.
-    const std::vector<ThinWall> walls = {
-        {{b / 2, h / 2}, {-b / 2, h / 2}, tf}, {{-b / 2, h / 2}, {0, h / 2}, 0},
-        {{0, h / 2}, {0, -h / 2}, tw},         {{0, -h / 2}, {-b / 2, -h / 2}, 0},
-        {{-b / 2, -h / 2}, {b / 2, -h / 2}, tf}};
+    const std::vector<ThinWall> walls = {{{b / 2, h / 2}, {-b / 2, h / 2}, tf},
+                                         {{-b / 2, h / 2}, {0, h / 2}, 0},
+                                         {{0, h / 2}, {0, -h / 2}, tw},
+                                         {{0, -h / 2}, {-b / 2, -h / 2}, 0},
+                                         {{-b / 2, -h / 2}, {b / 2, -h / 2}, tf}};
     const SectorialProperties p = sectorial_properties(walls);
     EXPECT_NEAR(p.xs, 0.0, 1e-6);
     EXPECT_NEAR(p.ys, 0.0, 1e-6);

@@ -1,0 +1,24 @@
+# Build speed: a faster linker where the compiler can use one, and ccache where it is installed.
+# Neither is required; without them the build is the same, only slower.
+
+include(CheckLinkerFlag)
+foreach(linker lld gold)
+  check_linker_flag(CXX -fuse-ld=${linker} KASTREL_HAS_${linker})
+  if(KASTREL_HAS_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
+# ccache caches compilations that use a precompiled header only with this sloppiness.
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(KASTREL_CCACHE ccache)
+  if(KASTREL_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${KASTREL_CCACHE})
+  endif()
+endif()
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()

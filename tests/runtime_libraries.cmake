@@ -1,0 +1,33 @@
+# Fails when a program needs a shared library beyond the C++ runtime (as ldd lists them): the
+# engines run on a machine with nothing else installed.
+#   cmake -DPROGRAMS=<program;...> -P runtime_libraries.cmake
+cmake_minimum_required(VERSION 3.25)
+# The C and C++ runtime, and the sanitizers' runtime in the sanitizer build.
+set(runtime "^(linux-vdso|ld-linux-x86-64|libc|libm|libstdc\\+\\+|libgcc_s|libpthread|libdl|librt|libasan|libubsan)\\.so")
+set(problems "")
+foreach(program ${PROGRAMS})
+  execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+  get_filename_component(name ${program} NAME)
+  if(NOT status EQUAL 0)
+    string(APPEND problems "${name}: ldd failed (${status})\n")
+    continue()
+  endif()
+  # One library a line: "<name> => <path> (<address>)" or "<path> (<address>)".
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(libraries "")
+  foreach(line ${lines})
+    if(NOT line MATCHES "^[\t ]*([^\t ]+)")
+      continue()
+    endif()
+    get_filename_component(library ${CMAKE_MATCH_1} NAME)
+    list(APPEND libraries ${library})
+    if(NOT library MATCHES "${runtime}")
+      string(APPEND problems "${name} needs ${library}\n")
+    endif()
+  endforeach()
+  list(JOIN libraries " " shown)
+  message(STATUS "${name}: ${shown}")
+endforeach()
+if(problems)
+  message(FATAL_ERROR "Programs that need more than the C++ runtime:\n${problems}")
+endif()

@@ -1,0 +1,175 @@
+#include "ui/qt/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QUrl>
+
+#include "ui/qt/qt_picture.h"
+
+namespace ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+};
+
+std::vector<ButtonSpec> buttons_of(int style) {
+    switch (style & 7) {
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbAbortRetryIgnore:
+            return {{QMessageBox::Abort, vbAbort},
+                    {QMessageBox::Retry, vbRetry},
+                    {QMessageBox::Ignore, vbIgnore}};
+        case vbYesNoCancel:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon icon_of(int style) {
+    switch (style & 0x70) {
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+std::string qt_filter_from_toolkit(const std::string& filter) {
+    // Pairs of "description|pattern"; Qt shows the description, which already names the pattern.
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : filter) {
+        if (c == '|') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    std::string out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (!out.empty()) out += ";;";
+        out += parts[i];
+        if (parts[i].find('(') == std::string::npos) out += " (" + parts[i + 1] + ")";
+    }
+    return out.empty() ? filter : out;
+}
+
+QtServices::QtServices(QWidget* parent, std::string help_folder)
+    : parent_(parent), help_folder_(std::move(help_folder)) {}
+
+MsgAnswer QtServices::show_message(const std::string& text, int style, const std::string& caption) {
+    QMessageBox box(icon_of(style), q(caption), q(text), QMessageBox::NoButton, parent_);
+    const auto specs = buttons_of(style);
+    const int default_index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        auto* b = box.addButton(specs[i].button);
+        if (static_cast<int>(i) == default_index) box.setDefaultButton(b);
+    }
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& s : specs)
+        if (s.button == pressed) return s.answer;
+    // Closing the box with Escape or its frame answers Cancel where there is one, else the first.
+    for (const auto& s : specs)
+        if (s.answer == vbCancel) return vbCancel;
+    return specs.front().answer;
+}
+
+std::optional<std::string> QtServices::ask_text(const std::string& prompt, const std::string& title,
+                                                const std::string& default_text, int x_twips, int y_twips) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(q(title));
+    dialog.setLabelText(q(prompt));
+    dialog.setTextValue(q(default_text));
+    if (x_twips >= 0 && y_twips >= 0) dialog.move(x_twips / 15, y_twips / 15);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtServices::save_file(const FileDialogRequest& r) {
+    QFileDialog dialog(parent_, q(r.title), q(r.initial_folder), q(qt_filter_from_toolkit(r.filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(q(r.default_extension));
+    if (!r.default_name.empty()) dialog.selectFile(q(r.default_name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtServices::open_file(const FileDialogRequest& r) {
+    const auto name = QFileDialog::getOpenFileName(parent_, q(r.title), q(r.initial_folder),
+                                                   q(qt_filter_from_toolkit(r.filter)));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+std::optional<std::string> QtServices::choose_printer() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.printerName().toStdString();
+}
+
+void QtServices::help(int context) {
+    if (help_folder_.empty()) return;
+    const QString page = q(help_folder_) + "/" + QString::number(context) + ".html";
+    if (QFileInfo::exists(page)) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void QtServices::beep() { QApplication::beep(); }
+
+void QtServices::set_clipboard_text(const std::string& text) {
+    QGuiApplication::clipboard()->setText(q(text));
+}
+
+void QtServices::set_clipboard_image(const Picture& picture) {
+    QGuiApplication::clipboard()->setImage(image_view(picture).copy());
+}
+
+void QtServices::show_modal(const std::string& window_name) {
+    const auto it = windows_.find(window_name);
+    if (it != windows_.end() && it->second) {
+        it->second();
+        return;
+    }
+    msg_box("Okno " + window_name + " nie jest jeszcze dostępne w tej wersji programu.", vbExclamation,
+            kDefaultCaption);
+}
+
+// A modeless window's registered function shows it and returns; the message for a missing one is
+// the same.
+void QtServices::show_modeless(const std::string& window_name) { show_modal(window_name); }
+
+void QtServices::register_window(const std::string& window_name, WindowFactory show) {
+    windows_[window_name] = std::move(show);
+}
+
+}  // namespace ui

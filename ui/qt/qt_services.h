@@ -1,0 +1,44 @@
+#pragma once
+// Services that talk to the user with Qt's standard dialogs.
+#include <map>
+
+#include "ui/services.h"
+
+class QWidget;
+
+namespace ui {
+
+class QtServices : public Services {
+public:
+    // `parent` is the window the dialogs are centred on (may be null); `help_folder` holds the
+    // shipped help pages, one HTML file per context number ("help/<context>.html").
+    explicit QtServices(QWidget* parent = nullptr, std::string help_folder = {});
+
+    void set_parent(QWidget* parent) { parent_ = parent; }
+
+    std::optional<std::string> save_file(const FileDialogRequest& request) override;
+    std::optional<std::string> open_file(const FileDialogRequest& request) override;
+    std::optional<std::string> choose_printer() override;
+    void help(int context) override;
+    void beep() override;
+    void set_clipboard_text(const std::string& text) override;
+    void set_clipboard_image(const Picture& picture) override;
+    void show_modal(const std::string& window_name) override;
+    void show_modeless(const std::string& window_name) override;
+    void register_window(const std::string& window_name, WindowFactory show) override;
+
+protected:
+    MsgAnswer show_message(const std::string& text, int style, const std::string& caption) override;
+    std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
+                                        const std::string& default_text, int x_twips, int y_twips) override;
+
+private:
+    QWidget* parent_;
+    std::string help_folder_;
+    std::map<std::string, WindowFactory> windows_;
+};
+
+// The toolkit's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".
+std::string qt_filter_from_toolkit(const std::string& filter);
+
+}  // namespace ui
