@@ -13,10 +13,23 @@ constexpr const char* kFiller = "123456789";
 
 Brace read_brace(const Text& t, int line) { return {t.real(line, 1), t.real(line, 2), t.whole(line, 3)}; }
 
+// The braces of one end that its count names (none for a count other than 1 or 2): a length of
+// 0.1 mm to 1 km and a second moment above zero, so that no brace is stiffer than a girder can be.
+void check_braces(FirstRefusal& r, const Whole& count, const std::array<Brace, 2>& braces, int first_line) {
+    if (count.unreadable || count.value < 1 || count.value > 2) return;
+    for (int i = 0; i < count.value; ++i) {
+        const Brace& brace = braces[static_cast<size_t>(i)];
+        r.check(brace.length_mm, kLength_mm, "l", first_line + i);
+        r.check(brace.I_cm4, kSecondMoment_cm4, "I", first_line + i);
+    }
+}
+
+bool is_frame_column(const Whole& kind) { return !kind.unreadable && (kind.value == 1 || kind.value == 2); }
+
 void mu_line(TextWriter& file, const Real& mu, const Real& length, const char* label) {
-    file.value(mu.value, "mi");
+    file.non_negative(mu.value, "mi");
     file.text("   ");
-    file.value(length.value, "l");
+    file.non_negative(length.value, "l");
     file.text(label);
     file.end_line();
 }
@@ -24,6 +37,11 @@ void mu_line(TextWriter& file, const Real& mu, const Real& length, const char* l
 }  // namespace
 
 int buckling_axis_line(int axis, int n) { return axis * kAxisLines + n; }
+
+bool holds_buckling_results(const Text& text) {
+    return text.line_count() >= kLambdaLine && text.line(kPhiLine) != kFiller &&
+           text.line(kLambdaLine) != kFiller;
+}
 
 BucklingFile read_buckling_file(std::string_view bytes) {
     const Text t(bytes);
@@ -99,19 +117,46 @@ TextWriter write_buckling_results(const Text& input, const BucklingFile& r) {
     for (int line = 10; line <= 17; ++line) file.text_line(input.line(line));
     mu_line(file, r.axes[1].mu, r.axes[1].length_mm, "   miy      ly");
     mu_line(file, r.mu_torsion, r.length_torsion_mm, "   mifi      lfi");
-    file.value(r.phi_x.value, "fix");
+    file.non_negative(r.phi_x.value, "fix");
     file.text("   ");
-    file.value(r.phi_y.value, "fiy");
+    file.non_negative(r.phi_y.value, "fiy");
     file.text("   ");
-    file.value(r.phi_torsion.value, "fif");
+    file.non_negative(r.phi_torsion.value, "fif");
     file.text("  fix  fiy  fif");
     file.end_line();
-    file.value(r.lambda_bar_x.value, "lambda_x_kreska");
+    file.non_negative(r.lambda_bar_x.value, "lambda_x_kreska");
     file.text("   ");
-    file.value(r.lambda_bar_y.value, "lambda_y_kreska");
+    file.non_negative(r.lambda_bar_y.value, "lambda_y_kreska");
     file.text("  lambda_x_kreska lambda_y_kreska");
     file.end_line();
     return file;
+}
+
+std::optional<Refusal> refusal(const BucklingFile& b) {
+    FirstRefusal r;
+    for (int a = 0; a < 2; ++a) {
+        const AxisBuckling& axis = b.axes[static_cast<size_t>(a)];
+        const auto line = [a](int n) { return buckling_axis_line(a, n); };
+        if (is_frame_column(axis.frame_kind)) {
+            check_braces(r, axis.end1_count, axis.end1, line(4));
+            if (!axis.scheme.unreadable && axis.scheme.value == 0)
+                check_braces(r, axis.end2_count, axis.end2, line(7));
+        }
+        // A frame column's factor is the buckling engine's to compute; in its own file it is checked.
+        if (!is_frame_column(axis.frame_kind) || b.form == BucklingFile::Form::results)
+            r.check(axis.mu, kLengthFactor, "mi", line(9));
+        r.check(axis.length_mm, kLength_mm, "l", line(9));
+    }
+    r.check(b.mu_torsion, kLengthFactorOrNone, "mifi", kTorsionLine);
+    r.check(b.length_torsion_mm, kLengthOrNone_mm, "lfi", kTorsionLine);
+    if (b.form == BucklingFile::Form::results) {
+        r.check(b.phi_x, kReductionFactor, "fix", kPhiLine);
+        r.check(b.phi_y, kReductionFactor, "fiy", kPhiLine);
+        r.check(b.phi_torsion, kReductionFactor, "fif", kPhiLine);
+        r.check(b.lambda_bar_x, kSlenderness, "lambda_x_kreska", kLambdaLine);
+        r.check(b.lambda_bar_y, kSlenderness, "lambda_y_kreska", kLambdaLine);
+    }
+    return r.result();
 }
 
 }  // namespace exchange

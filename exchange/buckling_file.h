@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "exchange/text_writer.h"
 #include "support/locale.h"
@@ -62,7 +63,15 @@ struct BucklingFile {
 // The line that holds line `n` of axis `axis` (0 x, 1 y), n = 1 to 9.
 int buckling_axis_line(int axis, int n);
 
+// Whether lines 20 and 21 hold the buckling engine's factors, not the design application's
+// filler "123456789" (the buckling engine has not run on this file).
+bool holds_buckling_results(const Text& text);
+
 BucklingFile read_buckling_file(std::string_view text);
+// The first value no real member has: a girder (brace) of a frame column without length or
+// stiffness or beyond any real one, a buckling-length factor or length out of range; in Sendal's
+// form also a buckling factor outside 0 to 1 and a relative slenderness out of range.
+std::optional<Refusal> refusal(const BucklingFile& buckling);
 // The design application's 29 lines.
 std::string write_buckling_file(const BucklingFile& data, const support::Locale& locale);
 // Sendal's 21 lines: lines 1 to 8 and 10 to 17 of `input` as they stand (missing ones empty),

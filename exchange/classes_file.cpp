@@ -16,6 +16,18 @@ ClassesFile read_classes_file(std::string_view bytes) {
     return c;
 }
 
+std::optional<Refusal> refusal(const ClassesFile& c) {
+    FirstRefusal r;
+    r.check(c.section, kClass, "klasa przekroju", 1);
+    r.check(c.compression, kClass, "klasa na sciskanie", 2);
+    r.check(c.web, kClass, "klasa srodnika", 3);
+    r.check(c.bending_x, kClass, "klasa na zginanie x", 4);
+    r.check(c.bending_y, kClass, "klasa na zginanie y", 5);
+    r.check_code(c.shear_y, {1, 3, 4}, "klasa na scinanie Vy", 6);
+    r.check_code(c.shear_x, {1, 3, 4}, "klasa na scinanie Vx", 7);
+    return r.result();
+}
+
 TextWriter write_classes_file(const ClassesFile& c) {
     TextWriter file;
     if (c.form == ClassesFile::Form::compression) {

@@ -5,6 +5,7 @@
 // line is a class followed by its label.
 #include <string_view>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "exchange/text_writer.h"
 
@@ -22,6 +23,9 @@ struct ClassesFile {
 };
 
 ClassesFile read_classes_file(std::string_view text);
+// The first class other than the engines write: 1 to 4, and for the web in shear 1 (no shear), 3
+// or 4.
+std::optional<Refusal> refusal(const ClassesFile& classes);
 TextWriter write_classes_file(const ClassesFile& classes);
 
 }  // namespace exchange

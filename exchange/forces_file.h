@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "support/locale.h"
 
@@ -25,6 +26,9 @@ struct ForcesFile {
 };
 
 ForcesFile read_forces_file(std::string_view text);
+// The first value no force set can have: a loaded length Co outside 0 or 0.1 mm to 1 km, a moving
+// flag other than 0 or 1, a side other than 0, 1 or 2. The forces themselves may be anything finite.
+std::optional<Refusal> refusal(const ForcesFile& forces);
 std::string write_forces_file(const ForcesFile& forces, const support::Locale& locale);
 
 }  // namespace exchange

@@ -53,8 +53,8 @@ GirderInertiaFile read_girder_inertia_file(std::string_view bytes) {
 
 TextWriter write_girder_inertia_file(const GirderInertiaFile& g) {
     TextWriter file;
-    file.value_line(g.Ix_cm4.value, "        Ix");
-    file.value_line(g.Iy_cm4.value, "        Iy");
+    file.non_negative_line(g.Ix_cm4.value, "        Ix");
+    file.non_negative_line(g.Iy_cm4.value, "        Iy");
     return file;
 }
 

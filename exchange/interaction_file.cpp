@@ -53,20 +53,20 @@ TextWriter write_interaction_results(const std::array<std::string, 6>& lines, co
     const auto value = [](const std::optional<Real>& v) { return v.value_or(Real(kNotComputed)).value; };
     for (const auto& line : lines) file.text_line(line);
     if (r.f52) {
-        file.value_line(r.f52->value, "  (52) z PN-90/B-03200");
+        file.non_negative_line(r.f52->value, "  (52) z PN-90/B-03200");
     } else {
         file.text_line(kNot52);
     }
-    file.value_line(value(r.f54), "  (54) z PN-90/B-03200");
+    file.non_negative_line(value(r.f54), "  (54) z PN-90/B-03200");
     if (r.compression) {
-        file.value_line(value(r.Tx), "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+        file.non_negative_line(value(r.Tx), "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
         if (r.Ty) {
-            file.value_line(r.Ty->value, "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+            file.non_negative_line(r.Ty->value, "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
         } else {
             file.text_line(kNotTy);
         }
         if (r.f39) {
-            file.value_line(
+            file.non_negative_line(
                 r.f39->value,
                 " Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
         } else {

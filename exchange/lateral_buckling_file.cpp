@@ -62,17 +62,17 @@ TextWriter write_lateral_buckling_results(const LateralBucklingResults& c) {
     switch (c.head) {
         case LateralBucklingResults::Head::record: {
             const LateralBucklingFile& r = c.record;
-            file.value_line(r.lo_mm.value, "    lo[mm]");
+            file.non_negative_line(r.lo_mm.value, "    lo[mm]");
             file.integer_line(r.bracing.value, "   WSKprzyp");
             file.integer_line(r.load.value, "   WSKobc");
             file.integer_line(r.restraint.value, "   WSKwar");
             file.value_line(r.M2_kNm.value, "    M2[kNm]");
-            file.value_line(r.l1_mm.value, "    l1[mm]");
+            file.non_negative_line(r.l1_mm.value, "    l1[mm]");
             file.value_line(r.ao_mm.value, "    ao[mm]");
             file.value_line(r.yc_mm.value, "    yc[mm]");
             file.integer_line(r.welding.value, "   WSKspaw");
             if (r.Mcr_kNm) {
-                file.value_line(r.Mcr_kNm->value, "     Mcr[kNm]");
+                file.non_negative_line(r.Mcr_kNm->value, "     Mcr[kNm]");
             } else {
                 file.text_line(kMcrNotComputed);
             }
@@ -85,17 +85,29 @@ TextWriter write_lateral_buckling_results(const LateralBucklingResults& c) {
             for (int i = 0; i < 10; ++i) file.text_line("");
             break;
     }
-    file.value(c.fiLx, "fiLx");
+    file.non_negative(c.fiLx, "fiLx");
     file.text("  ");
-    file.value(c.fiLy, "fiLy");
+    file.non_negative(c.fiLy, "fiLy");
     file.text("  fiLx     fiLy");
     file.end_line();
     if (c.l1_max_cm && *c.l1_max_cm > 0.001) {
-        file.value_line(*c.l1_max_cm * 10.0, std::string(kMm) + "  l1 maksimum wg (40) lub (41)");
+        file.non_negative_line(*c.l1_max_cm * 10.0, std::string(kMm) + "  l1 maksimum wg (40) lub (41)");
     } else {
         file.text_line(kNoL1Max);
     }
     return file;
+}
+
+std::optional<Refusal> refusal(const LateralBucklingFile& b) {
+    FirstRefusal r;
+    r.check(b.lo_mm, kLengthOrNone_mm, "lo", 1);
+    r.check(b.bracing, Range{0, 4}, "WSKprzyp", 2);
+    r.check(b.l1_mm, kLengthOrNone_mm, "l1", 6);
+    r.check(b.ao_mm, kPosition_mm, "ao", 7);
+    r.check(b.yc_mm, kPosition_mm, "yc", 8);
+    if (b.Mcr_kNm) r.check_result(*b.Mcr_kNm, Range{0.0, kResistance.high}, "Mcr", 10);
+    if (b.l1_max_mm) r.check_result(*b.l1_max_mm, Range{0.0, 1.0e300}, "l1 maksimum", 12);
+    return r.result();
 }
 
 }  // namespace exchange

@@ -40,10 +40,22 @@ TextWriter write_net_section_result(const Text& input, const std::optional<doubl
     TextWriter file;
     for (int line = 1; line < kRatioLine; ++line) file.text_line(input.line(line));
     // The ratio comes finite from the checks; anything else is written as not computed.
-    file.decimals(ratio && std::isfinite(*ratio) ? *ratio : kNotComputed, 2, "wspolczynnik");
+    file.non_negative_decimals(ratio && std::isfinite(*ratio) ? *ratio : kNotComputed, 2, "wspolczynnik");
     file.text(kRatioLabel);
     file.end_line();
     return file;
+}
+
+std::optional<Refusal> refusal(const NetSectionFile& table) {
+    FirstRefusal r;
+    int line = 2;
+    for (const HoleTableRow& row : table.rows) {
+        r.check(row.S_mm, Range{0.0, kLength_mm.high}, "S", line);
+        r.check(row.Z_mm, Range{0.0, kLength_mm.high}, "Z", line);
+        r.check(row.D2_mm, Range{0.0, kLength_mm.high}, "D2", line);
+        ++line;
+    }
+    return r.result();
 }
 
 }  // namespace exchange

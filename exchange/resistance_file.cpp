@@ -42,14 +42,14 @@ void write_axis(TextWriter& file, const std::optional<AxisResistance>& axis, con
         for (int i = 0; i < kAxisLines; ++i) file.text_line(kNotComputedLine);
         return;
     }
-    file.value_line(axis->MR.value, labels.MR);
-    file.value_line(axis->MRV.value, labels.MRV);
-    file.value_line(axis->VR.value, labels.VR);
-    file.value_line(axis->VRN.value, labels.VRN);
+    file.non_negative_line(axis->MR.value, labels.MR);
+    file.non_negative_line(axis->MRV.value, labels.MRV);
+    file.non_negative_line(axis->VR.value, labels.VR);
+    file.non_negative_line(axis->VRN.value, labels.VRN);
     if (limit_ratio && !(axis->shear_ratio.value <= 10.0)) {
         file.text_line(kLimitedRatioX);
     } else {
-        file.value_line(axis->shear_ratio.value, labels.ratio);
+        file.non_negative_line(axis->shear_ratio.value, labels.ratio);
     }
 }
 
@@ -102,24 +102,25 @@ ResistanceFile read_resistance_file(std::string_view bytes) {
 
 TextWriter write_resistance_file(const ResistanceFile& r) {
     TextWriter file;
-    file.value_line(r.utilisation.value, "      (55) z PN-90/B-03200");
+    file.non_negative_line(r.utilisation.value, "      (55) z PN-90/B-03200");
     if (r.NR_kN)
-        file.value_line(r.NR_kN->value, "     NR");
+        file.non_negative_line(r.NR_kN->value, "     NR");
     else
         file.text_line(kNotComputedLine);
     write_axis(file, r.x, kLabelsX, true);
     write_axis(file, r.y, kLabelsY, false);
     if (r.web24x)
-        file.value_line(r.web24x->value, "  (24) z PN-90/B-03200 (os x)");
+        file.non_negative_line(r.web24x->value, "  (24) z PN-90/B-03200 (os x)");
     else
         file.text_line(kNotComputedLine);
     if (r.web24y)
-        file.value_line(r.web24y->value, "  (24) z PN-90/B-03200 prz. prostokatny (os y)");
+        file.non_negative_line(r.web24y->value, "  (24) z PN-90/B-03200 prz. prostokatny (os y)");
     else
         file.text_line(kNotComputedLine);
     if (r.multi_branch) {
-        file.value_line(r.multi_branch->NRwielog.value, std::string("  NRwielog dla osi ") + kCrossingWeb);
-        file.value_line(r.multi_branch->psi1.value, "  psi1 dla przekr wielogaleziowego");
+        file.non_negative_line(r.multi_branch->NRwielog.value,
+                               std::string("  NRwielog dla osi ") + kCrossingWeb);
+        file.non_negative_line(r.multi_branch->psi1.value, "  psi1 dla przekr wielogaleziowego");
     } else {
         file.text_line(kNoMultiBranchNR);
         file.text_line(kNoMultiBranchPsi);
@@ -135,10 +136,10 @@ TextWriter write_resistance_file(const ResistanceFile& r) {
         };
         if (p.eta_applied) {
             file.text_line(checked(p.Prc_kN.value, "Prc*etac", 2) + kEtaLabel);
-            file.value_line(p.ratio.value, " P/(Prc*etac)");
+            file.non_negative_line(p.ratio.value, " P/(Prc*etac)");
         } else {
-            file.value_line(p.Prc_kN.value, " Prcx");
-            file.value_line(p.ratio.value, " P/Prc");
+            file.non_negative_line(p.Prc_kN.value, " Prcx");
+            file.non_negative_line(p.ratio.value, " P/Prc");
         }
         if (p.h1min_mm) {
             file.text_line(checked(p.h1min_mm->value, "h1min", 0) + "  h1min[mm]");
@@ -148,6 +149,38 @@ TextWriter write_resistance_file(const ResistanceFile& r) {
         if (first_bad) file.report_non_finite(*first_bad);
     }
     return file;
+}
+
+std::optional<Refusal> refusal(const ResistanceFile& r) {
+    FirstRefusal check;
+    check.check(r.utilisation, kRatio, "(55)", 1);
+    if (r.NR_kN) check.check_result(*r.NR_kN, kResistance, "NR", 2);
+    int first = 3;
+    for (const auto& [axis, labels] : {std::pair{&r.x, &kLabelsX}, {&r.y, &kLabelsY}}) {
+        if (*axis) {
+            const AxisResistance& a = **axis;
+            const auto name = [](const char* label) { return std::string_view(label).substr(5); };
+            check.check_result(a.MR, kResistance, name(labels->MR), first);
+            check.check_result(a.MRV, kResistance, name(labels->MRV), first + 1);
+            check.check_result(a.VR, kResistance, name(labels->VR), first + 2);
+            check.check_result(a.VRN, kResistance, name(labels->VRN), first + 3);
+            check.check_result(a.shear_ratio, kRatio, name(labels->ratio), first + 4);
+        }
+        first += kAxisLines;
+    }
+    if (r.web24x) check.check_result(*r.web24x, kRatio, "(24) x", 13);
+    if (r.web24y) check.check_result(*r.web24y, kRatio, "(24) y", 14);
+    if (r.multi_branch) {
+        check.check_result(r.multi_branch->NRwielog, kResistance, "NRwielog", 15);
+        check.check_result(r.multi_branch->psi1, kReductionFactor, "psi1", 16);
+    }
+    if (r.point_force) {
+        check.check(r.point_force->Prc_kN, kResistance, "Prc", 17);
+        check.check(r.point_force->ratio, kRatio, "P/Prc", 18);
+        if (r.point_force->h1min_mm)
+            check.check(*r.point_force->h1min_mm, Range{0.0, kLength_mm.high}, "h1min", 19);
+    }
+    return check.result();
 }
 
 }  // namespace exchange

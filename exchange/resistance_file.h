@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "exchange/text_writer.h"
 
@@ -51,6 +52,9 @@ struct ResistanceFile {
 };
 
 ResistanceFile read_resistance_file(std::string_view text);
+// The first value no real section has: a negative utilisation or ratio, a resistance that is not
+// positive (a value not computed passes).
+std::optional<Refusal> refusal(const ResistanceFile& resistance);
 // A value that is infinite or undefined is named by the writer; a resistance with etac or an
 // h1min that is so is named before any other.
 TextWriter write_resistance_file(const ResistanceFile& resistance);

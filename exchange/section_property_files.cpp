@@ -9,36 +9,60 @@ namespace {
 
 using Member = std::optional<double> SectionProperties::*;
 
+// The walls of a section computation are at least its vanishing flanges (a welded tee's second
+// flange of 0.001 mm stands for none).
+constexpr Range kWallDimension_cm{1.0e-5, 1.0e4};
+
 struct PropertyLine {
     Member member;
     const char* label;
+    Range range;  // of a real section (either sign for the shear-centre and monosymmetry terms)
 };
 
 // Lines 2 to 29 of qvsys.par; each label carries its own leading blanks.
 constexpr std::array<PropertyLine, 28> kPropertyLines{{
-    {&SectionProperties::tmax, "     tmax"},        {&SectionProperties::A, "        A"},
-    {&SectionProperties::Avx, "        Avx"},       {&SectionProperties::Avy, "        Avy"},
-    {&SectionProperties::Ix, "        Ix"},         {&SectionProperties::Ixw, "        Ixw"},
-    {&SectionProperties::Wx, "        Wx"},         {&SectionProperties::Wxmax, "        Wxmax"},
-    {&SectionProperties::alfapx, "        alfapx"}, {&SectionProperties::Iy, "        Iy"},
-    {&SectionProperties::Iyw, "        Iyw"},       {&SectionProperties::Wy, "        Wy"},
-    {&SectionProperties::alfapy, "        alfapy"}, {&SectionProperties::IT, "        IT"},
-    {&SectionProperties::Iomega, "        Iomega"}, {&SectionProperties::tw, "         tw"},
-    {&SectionProperties::tf, "         tf"},        {&SectionProperties::h, "          h"},
-    {&SectionProperties::bf, "         bf"},        {&SectionProperties::tx, "        tx"},
-    {&SectionProperties::hx, "        hx"},         {&SectionProperties::ty, "        ty"},
-    {&SectionProperties::hy, "        hy"},         {&SectionProperties::ys, "        ys"},
-    {&SectionProperties::rx, "        rx"},         {&SectionProperties::deltayscw, "        deltayscw"},
-    {&SectionProperties::box, "        box"},       {&SectionProperties::boy, "        boy"},
+    {&SectionProperties::tmax, "     tmax", kDimension_cm},
+    {&SectionProperties::A, "        A", kArea_cm2},
+    {&SectionProperties::Avx, "        Avx", kArea_cm2},
+    {&SectionProperties::Avy, "        Avy", kArea_cm2},
+    {&SectionProperties::Ix, "        Ix", kSecondMoment_cm4},
+    {&SectionProperties::Ixw, "        Ixw", kSecondMoment_cm4},
+    {&SectionProperties::Wx, "        Wx", kModulus_cm3},
+    {&SectionProperties::Wxmax, "        Wxmax", kModulus_cm3},
+    {&SectionProperties::alfapx, "        alfapx", kReserveFactor},
+    {&SectionProperties::Iy, "        Iy", kSecondMoment_cm4},
+    {&SectionProperties::Iyw, "        Iyw", kSecondMoment_cm4},
+    {&SectionProperties::Wy, "        Wy", kModulus_cm3},
+    {&SectionProperties::alfapy, "        alfapy", kReserveFactor},
+    {&SectionProperties::IT, "        IT", kSecondMoment_cm4},
+    {&SectionProperties::Iomega, "        Iomega", kWarping_cm6},
+    {&SectionProperties::tw, "         tw", kDimension_cm},
+    {&SectionProperties::tf, "         tf", kDimension_cm},
+    {&SectionProperties::h, "          h", kDimension_cm},
+    {&SectionProperties::bf, "         bf", kDimension_cm},
+    {&SectionProperties::tx, "        tx", kWallDimension_cm},
+    {&SectionProperties::hx, "        hx", kWallDimension_cm},
+    {&SectionProperties::ty, "        ty", kWallDimension_cm},
+    {&SectionProperties::hy, "        hy", kWallDimension_cm},
+    {&SectionProperties::ys, "        ys", kSectionTerm_cm},
+    {&SectionProperties::rx, "        rx", kSectionTerm_cm},
+    {&SectionProperties::deltayscw, "        deltayscw", kSectionTerm_cm},
+    {&SectionProperties::box, "        box", kDimensionOrNone_cm},
+    {&SectionProperties::boy, "        boy", kDimensionOrNone_cm},
 }};
 
 using TotalsMember = std::optional<double> MultiBranchTotals::*;
-constexpr std::array<std::pair<TotalsMember, const char*>, 5> kTotalsLines{{
-    {&MultiBranchTotals::A_w, "        A wielog"},
-    {&MultiBranchTotals::Ix_w, "       Ix  wielog"},
-    {&MultiBranchTotals::Wx_w, "       Wx  wielog"},
-    {&MultiBranchTotals::Iy_w, "       Iy  wielog"},
-    {&MultiBranchTotals::Wy_w, "       Wy  wielog"},
+struct TotalsLine {
+    TotalsMember member;
+    const char* label;
+    Range range;
+};
+constexpr std::array<TotalsLine, 5> kTotalsLines{{
+    {&MultiBranchTotals::A_w, "        A wielog", kArea_cm2},
+    {&MultiBranchTotals::Ix_w, "       Ix  wielog", kSecondMoment_cm4},
+    {&MultiBranchTotals::Wx_w, "       Wx  wielog", kModulus_cm3},
+    {&MultiBranchTotals::Iy_w, "       Iy  wielog", kSecondMoment_cm4},
+    {&MultiBranchTotals::Wy_w, "       Wy  wielog", kModulus_cm3},
 }};
 
 constexpr int kFirstValueLine = 2;
@@ -50,6 +74,32 @@ constexpr const char* kPopHeader = "                           POP";
 constexpr const char* kTosHeader = "                           TOS";
 constexpr const char* kRoundTubeRemark = "  - RURA KOLOWA";
 constexpr int kWallColumns = 10;
+// Ferrad's flags that the engines read, with the values its shapes set (flag 2, the family code,
+// is the design application's business).
+struct FlagRange {
+    int number, low, high;
+};
+constexpr std::array<FlagRange, 13> kFlagRanges{{
+    {1, 1, 2},
+    {3, 1, 4},
+    {4, 0, 4},
+    {5, 1, 3},
+    {6, 1, 3},
+    {7, 1, kMaxWalls},
+    {8, 0, 1},
+    {9, 0, 2},
+    {12, 0, 3},
+    {13, 0, 1},
+    {14, 0, 5},
+    {15, 0, 5},
+    {17, 0, 6},
+}};
+
+// A label as a quantity's name: without its leading blanks.
+std::string trimmed_label(const char* label) {
+    std::string_view l(label);
+    return std::string(l.substr(std::min(l.find_first_not_of(' '), l.size())));
+}
 
 std::optional<double> marker_as_empty(double value) {
     if (is_not_computed(value)) return std::nullopt;
@@ -83,7 +133,7 @@ std::optional<double> par_value_line(const ParRecord& record, int k) {
     if (!record.totals) return std::nullopt;
     const int t = k - (kE1Line - 1);  // value line 30 is the first total
     if (t >= 1 && t <= static_cast<int>(kTotalsLines.size()))
-        return (*record.totals).*kTotalsLines[static_cast<size_t>(t - 1)].first;
+        return (*record.totals).*kTotalsLines[static_cast<size_t>(t - 1)].member;
     if (t == 6) return record.totals->ax_cm;
     if (t == 7) return record.totals->ay_cm;
     return std::nullopt;
@@ -92,7 +142,13 @@ std::optional<double> par_value_line(const ParRecord& record, int k) {
 TextWriter write_par(const ParRecord& record) {
     TextWriter file;
     file.text_line(record.title);
-    for (const auto& line : kPropertyLines) file.value_line(record.properties.*line.member, line.label);
+    for (const auto& line : kPropertyLines) {
+        if (line.range.low >= 0) {
+            file.non_negative_line(record.properties.*line.member, line.label);
+        } else {
+            file.value_line(record.properties.*line.member, line.label);
+        }
+    }
     if (record.e1) {
         file.value_line(*record.e1, kE1Label);
     } else {
@@ -100,7 +156,7 @@ TextWriter write_par(const ParRecord& record) {
     }
     if (record.totals) {
         const MultiBranchTotals& t = *record.totals;
-        for (const auto& [member, label] : kTotalsLines) file.value_line(t.*member, label);
+        for (const auto& line : kTotalsLines) file.non_negative_line(t.*line.member, line.label);
         file.value_line(t.ax_cm, "        ax  wielog");
         file.value_line(t.ay_cm, "        ay  wielog");
     }
@@ -135,7 +191,12 @@ TextWriter write_tos(const WallTable& table) {
             // readers, which split at blanks, would take both for one number: keep a blank.
             const std::string text = format_field(value, width, decimals);
             if (column > 0 && !text.empty() && text.front() != ' ') file.text(" ");
-            file.field(value, width, decimals, quantity);
+            // Thickness, kind, width, role and the lost area are never negative; the ends may be.
+            if (column >= 4) {
+                file.non_negative_field(value, width, decimals, quantity);
+            } else {
+                file.field(value, width, decimals, quantity);
+            }
         }
         file.end_line();
     }
@@ -144,8 +205,8 @@ TextWriter write_tos(const WallTable& table) {
 
 TextWriter write_wrp(const PlasticReserve& reserve) {
     TextWriter file;
-    file.value_line(reserve.alfapx, "        alfapx");
-    file.value_line(reserve.alfapy, "        alfapy");
+    file.non_negative_line(reserve.alfapx, "        alfapx");
+    file.non_negative_line(reserve.alfapy, "        alfapy");
     return file;
 }
 
@@ -170,7 +231,7 @@ Read<ParRecord> read_par(std::string_view bytes, bool with_totals) {
     if (with_totals) {
         MultiBranchTotals t;
         line = kFirstTotalsLine;
-        for (const auto& [member, label] : kTotalsLines) t.*member = marker_as_empty(in.real(line++));
+        for (const auto& total : kTotalsLines) t.*total.member = marker_as_empty(in.real(line++));
         t.ax_cm = in.real(line++);
         t.ay_cm = in.real(line);
         record.totals = t;
@@ -226,6 +287,60 @@ Read<PlasticReserve> read_wrp(std::string_view bytes) {
     read.record.label_y = label_after_value(text, 2);
     read.unreadable = in.take_unreadable();
     return read;
+}
+
+std::optional<Refusal> refusal(const ParRecord& record) {
+    FirstRefusal r;
+    int line = kFirstValueLine;
+    for (const auto& property : kPropertyLines)
+        r.check_result(record.properties.*property.member, property.range, trimmed_label(property.label),
+                       line++);
+    r.check_result(record.e1, kSectionTerm_cm, "e1", kE1Line);
+    if (record.totals) {
+        const MultiBranchTotals& t = *record.totals;
+        line = kFirstTotalsLine;
+        for (const auto& total : kTotalsLines)
+            r.check_result(t.*total.member, total.range, trimmed_label(total.label), line++);
+        r.check(t.ax_cm, kOffset_cm, "ax wielog", line++);
+        r.check(t.ay_cm, kOffset_cm, "ay wielog", line);
+    }
+    return r.result();
+}
+
+std::optional<Refusal> refusal(const SectionFlags& flags) {
+    FirstRefusal r;
+    for (const FlagRange& f : kFlagRanges)
+        r.check(flags(f.number), Range{static_cast<double>(f.low), static_cast<double>(f.high)},
+                "flaga " + std::to_string(f.number), 2);
+    return r.result();
+}
+
+std::optional<Refusal> refusal(const WallTable& table) {
+    // The round tube's one row is written as zeros and read by no engine.
+    if (table.round_tube && table.form == WallTable::Form::section) return std::nullopt;
+    FirstRefusal r;
+    int line = 2;
+    for (const Wall& w : table.walls) {
+        for (const auto& [value, quantity] :
+             {std::pair{w.x1, "x1"}, {w.y1, "y1"}, {w.x2, "x2"}, {w.y2, "y2"}})
+            r.check(value, kOffset_cm, quantity, line);
+        r.check(w.t, kWallDimension_cm, "t", line);
+        r.check_code(w.kind, {1, 2}, "rodzaj scianki", line);
+        r.check(w.b, Range{0.0, 3.0e4}, "b", line);
+        r.check_code(w.role, {0, 1, 2}, "rola scianki", line);
+        // Column 9 is passed on unread; column 10 is the area a wall lost.
+        if (table.form == WallTable::Form::effective)
+            r.check(w.column10, Range{0.0, kArea_cm2.high}, "pole utracone", line);
+        ++line;
+    }
+    return r.result();
+}
+
+std::optional<Refusal> refusal(const PlasticReserve& reserve) {
+    FirstRefusal r;
+    r.check_result(reserve.alfapx, kReserveFactor, "alfapx", 1);
+    r.check_result(reserve.alfapy, kReserveFactor, "alfapy", 2);
+    return r.result();
 }
 
 }  // namespace exchange

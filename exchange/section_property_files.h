@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "exchange/text_writer.h"
 #include "support/locale.h"
@@ -133,5 +134,13 @@ Read<SectionFlags> read_pop(std::string_view text);
 // qvsys.TOS: the header, then `count` rows (clamped to 0..20) of ten blank-separated reals.
 Read<WallTable> read_tos(std::string_view text, int count);
 Read<PlasticReserve> read_wrp(std::string_view text);
+
+// The first value that no real section has: a property outside its range (a value not computed
+// passes), a flag the section computation never sets, a wall of no thickness or of an unknown
+// kind or role, a plastic reserve factor outside 0 to 2.
+std::optional<Refusal> refusal(const ParRecord& record);
+std::optional<Refusal> refusal(const SectionFlags& flags);
+std::optional<Refusal> refusal(const WallTable& table);
+std::optional<Refusal> refusal(const PlasticReserve& reserve);
 
 }  // namespace exchange

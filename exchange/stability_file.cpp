@@ -19,13 +19,25 @@ using AxisMember = Real AxisStability::*;
 constexpr std::array<AxisMember, kAxisLines> kAxisMembers = {
     &AxisStability::psiG, &AxisStability::Ave, &AxisStability::Mw, &AxisStability::MRw,    &AxisStability::Wc,
     &AxisStability::Wte,  &AxisStability::Jwe, &AxisStability::Je, &AxisStability::fipminw};
+// What each of the nine values may be when computed: factors, areas, moments of the web and its
+// resistance, moduli and second moments of the effective section, none of them negative.
+constexpr Range kMoment_kNm{0.0, kResistance.high};
+constexpr std::array<Range, kAxisLines> kAxisRanges = {kReductionFactor,
+                                                       kArea_cm2,
+                                                       kMoment_kNm,
+                                                       kMoment_kNm,
+                                                       kModulus_cm3,
+                                                       kModulus_cm3,
+                                                       Range{0.0, kSecondMoment_cm4.high},
+                                                       kSecondMoment_cm4,
+                                                       kReductionFactor};
 
 void axis_lines(TextWriter& file, const std::optional<AxisStability>& axis,
                 const std::array<const char*, kAxisLines>& labels) {
     for (int i = 0; i < kAxisLines; ++i) {
         if (axis) {
-            file.value_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value,
-                            labels[static_cast<size_t>(i)]);
+            file.non_negative_line(((*axis).*kAxisMembers[static_cast<size_t>(i)]).value,
+                                   labels[static_cast<size_t>(i)]);
         } else {
             file.text_line(kNotComputedLine);
         }
@@ -78,8 +90,8 @@ TextWriter write_stability_file(const StabilityFile& s) {
     } else {
         file.integer_line(s.state.value, limited ? "  STAN NADKRYTYCZNY OGRANICZONY" : "  STAN KRYTYCZNY");
     }
-    file.value_line(s.psi.value, "         psi");
-    file.value_line(s.Ae_cm2.value, "           Ae[cm2]");
+    file.non_negative_line(s.psi.value, "         psi");
+    file.non_negative_line(s.Ae_cm2.value, "           Ae[cm2]");
     file.value_line(s.ex_cm.value, "           ex[cm]");
     file.value_line(s.ey_cm.value, "           ey[cm]");
     if (s.form == StabilityFile::Form::walls) {
@@ -87,6 +99,28 @@ TextWriter write_stability_file(const StabilityFile& s) {
         axis_lines(file, s.y, kLabelsY);
     }
     return file;
+}
+
+std::optional<Refusal> refusal(const StabilityFile& s) {
+    FirstRefusal r;
+    r.check_code(s.state, {1, 2}, "stan", 1);
+    if (s.form == StabilityFile::Form::chosen) return r.result();
+    r.check(s.psi, kReductionFactor, "psi", 2);
+    r.check(s.Ae_cm2, kArea_cm2, "Ae", 3);
+    r.check(s.ex_cm, kOffset_cm, "ex", 4);
+    r.check(s.ey_cm, kOffset_cm, "ey", 5);
+    int first = kFirstAxisLine;
+    for (const auto& [axis, labels] : {std::pair{&s.x, &kLabelsX}, {&s.y, &kLabelsY}}) {
+        if (*axis) {
+            for (size_t i = 0; i < kAxisLines; ++i) {
+                const std::string_view label = (*labels)[i];
+                r.check_result((**axis).*kAxisMembers[i], kAxisRanges[i],
+                               label.substr(label.find_first_not_of(' ')), first + static_cast<int>(i));
+            }
+        }
+        first += kAxisLines;
+    }
+    return r.result();
 }
 
 }  // namespace exchange

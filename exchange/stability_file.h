@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "exchange/text_writer.h"
 
@@ -45,6 +46,9 @@ struct StabilityFile {
 };
 
 StabilityFile read_stability_file(std::string_view text);
+// The first value no real section has: a state other than 1 or 2, psi outside 0 to 1, no effective
+// area, an axis value out of its range (a value not computed passes).
+std::optional<Refusal> refusal(const StabilityFile& stability);
 // The design application's line 1.
 std::string write_chosen_stability(const StabilityFile& stability);
 // Quorat's and Varnok's forms.

@@ -15,6 +15,14 @@ SteelFile read_steel_file(std::string_view bytes) {
     return {text.real(1), text.real(2), text.real(3)};
 }
 
+std::optional<Refusal> refusal(const SteelFile& steel) {
+    FirstRefusal r;
+    r.check(steel.fd_MPa, kStrength_MPa, "fd", 1);
+    r.check(steel.Re_MPa, kStrength_MPa, "Re", 2);
+    r.check(steel.Rm_MPa, kStrength_MPa, "Rm", 3);
+    return r.result();
+}
+
 std::string write_steel_file(const SteelFile& steel, const support::Locale& locale) {
     std::string bytes;
     for (const Real& v : {steel.fd_MPa, steel.Re_MPa, steel.Rm_MPa})
@@ -25,6 +33,13 @@ std::string write_steel_file(const SteelFile& steel, const support::Locale& loca
 RibsFile read_ribs_file(std::string_view bytes) {
     const Text text(bytes);
     return {text.real(2), text.real(3)};
+}
+
+std::optional<Refusal> refusal(const RibsFile& ribs) {
+    FirstRefusal r;
+    r.check(ribs.long_ribs_mm, kLengthOrNone_mm, "a", 2);
+    r.check(ribs.short_ribs_mm, kLengthOrNone_mm, "a2", 3);
+    return r.result();
 }
 
 std::string write_ribs_file(const RibsFile& ribs, const support::Locale& locale) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 #include "support/locale.h"
 
@@ -16,6 +17,8 @@ struct SteelFile {
 };
 
 SteelFile read_steel_file(std::string_view text);
+// The first strength outside 1 to 10000 MPa.
+std::optional<Refusal> refusal(const SteelFile& steel);
 std::string write_steel_file(const SteelFile& steel, const support::Locale& locale);
 
 // The rib file qvsys.zeb (`Rozstaw_zeber`): a header, then the spacing of the long ribs and of
@@ -26,6 +29,8 @@ struct RibsFile {
 };
 
 RibsFile read_ribs_file(std::string_view text);
+// The first spacing other than 0 (no ribs) or 0.1 mm to 1 km.
+std::optional<Refusal> refusal(const RibsFile& ribs);
 std::string write_ribs_file(const RibsFile& ribs, const support::Locale& locale);
 
 }  // namespace exchange

@@ -79,6 +79,41 @@ void TextWriter::decimals(double value, int decimals, std::string_view quantity)
     bytes_ += support::format_decimals(value, decimals);
 }
 
+void TextWriter::note_negative(size_t start, double value, std::string_view quantity) {
+    // Judged on the text: a value that rounds to zero is written without its sign.
+    const size_t first = bytes_.find_first_not_of(' ', start);
+    if (!negative_ && first != std::string::npos && bytes_[first] == '-')
+        negative_.emplace(trimmed(quantity), value);
+}
+
+void TextWriter::non_negative_line(double v, std::string_view label) {
+    const size_t start = bytes_.size();
+    value_line(v, label);
+    note_negative(start, v, label);
+}
+
+void TextWriter::non_negative_line(const std::optional<double>& v, std::string_view label) {
+    non_negative_line(v.value_or(kNotComputed), label);
+}
+
+void TextWriter::non_negative(double v, std::string_view quantity) {
+    const size_t start = bytes_.size();
+    value(v, quantity);
+    note_negative(start, v, quantity);
+}
+
+void TextWriter::non_negative_field(double v, int width, int decimals, std::string_view quantity) {
+    const size_t start = bytes_.size();
+    field(v, width, decimals, quantity);
+    note_negative(start, v, quantity);
+}
+
+void TextWriter::non_negative_decimals(double v, int decimals_count, std::string_view quantity) {
+    const size_t start = bytes_.size();
+    decimals(v, decimals_count, quantity);
+    note_negative(start, v, quantity);
+}
+
 void TextWriter::text(std::string_view text) { bytes_ += text; }
 
 void TextWriter::end_line() { bytes_ += "\r\n"; }

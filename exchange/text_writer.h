@@ -12,9 +12,13 @@
 // - the files the design application writes for the engines: numbers with the picture masks of
 //   support/number_format.h in the locale's decimal separator, and whole numbers in the printed
 //   form (a blank or the minus sign, the digits, a blank).
+// A quantity that cannot be negative (an area, a resistance, a ratio, ...) is written through the
+// `non_negative` forms: a value that comes out with a minus sign is remembered like a non-finite
+// one, and the engine frame refuses to write the file.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "exchange/text.h"
 #include "support/locale.h"
@@ -59,17 +63,29 @@ public:
     void text(std::string_view text);
     void end_line();
 
+    // The same for a quantity that cannot be negative.
+    void non_negative_line(double value, std::string_view label);
+    void non_negative_line(const std::optional<double>& value, std::string_view label);
+    void non_negative(double value, std::string_view quantity);
+    void non_negative_field(double value, int width, int decimals, std::string_view quantity);
+    void non_negative_decimals(double value, int decimals, std::string_view quantity);
+
     const std::string& bytes() const { return bytes_; }
     // The first quantity whose value was infinite or undefined, if any.
     const std::optional<std::string>& non_finite_quantity() const { return non_finite_; }
     // Names a quantity as the one to report, whatever was noted before.
     void report_non_finite(std::string_view quantity);
+    // The first quantity that cannot be negative and was written with a minus sign, and its value.
+    const std::optional<std::pair<std::string, double>>& negative_quantity() const { return negative_; }
 
 private:
     void note_non_finite(std::string_view quantity);
+    // Notes `quantity` when the text written since `start` begins, past its blanks, with a minus.
+    void note_negative(size_t start, double value, std::string_view quantity);
 
     std::string bytes_;
     std::optional<std::string> non_finite_;
+    std::optional<std::pair<std::string, double>> negative_;
 };
 
 }  // namespace exchange

@@ -24,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,6 +35,8 @@
 #include "exchange/file_names.h"
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
+#include "tests/support/damage.h"
+#include "tests/support/result_values.h"
 
 namespace kastrel_test {
 
@@ -247,7 +250,8 @@ inline void write_section(const fs::path& folder, const Section& s) {
 // --- Damaged inputs ------------------------------------------------------------------------
 
 // Variants of a valid file: cut after each line, and the first value of each line replaced by
-// text, nothing, zero, negative and huge values.
+// text, nothing, zero, negative and huge values, and by itself with the sign flipped, scaled by
+// 1e100 and 1e-100 and made subnormal.
 inline std::vector<std::string> damaged_variants(const std::string& bytes) {
     static const char* const kReplacements[] = {"abc",  "",       "0",   "-1",     "-7.5",
                                                 "1e30", "-1e300", "300", "1,5e400"};
@@ -274,7 +278,10 @@ inline std::vector<std::string> damaged_variants(const std::string& bytes) {
         const size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos) continue;
         const size_t end = std::min(line.find(' ', start), line.size());
-        for (const char* r : kReplacements) {
+        std::vector<std::string> replacements(std::begin(kReplacements), std::end(kReplacements));
+        for (const std::string& s : scaled_variants(line.substr(start, end - start)))
+            replacements.push_back(s);
+        for (const std::string& r : replacements) {
             std::vector<std::string> v = lines;
             v[i] = line.substr(0, start) + r + line.substr(end);
             variants.push_back(join(v));
@@ -286,6 +293,7 @@ inline std::vector<std::string> damaged_variants(const std::string& bytes) {
 // True when a file of the folder holds a number written as "inf" or "nan".
 inline bool holds_non_finite_number(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;  // a pipe left in place of an input
         std::ifstream in(entry.path(), std::ios::binary);
         std::string token;
         while (in >> token) {
@@ -298,11 +306,75 @@ inline bool holds_non_finite_number(const fs::path& folder) {
     return false;
 }
 
+// The regular files of a folder with their bytes.
+inline std::map<std::string, std::string> folder_files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] =
+                read_file(folder, entry.path().filename().string()).value_or("");
+    return files;
+}
+
+// The files a run wrote: new ones and those whose bytes changed.
+inline std::vector<std::string> written_files(const std::map<std::string, std::string>& before,
+                                              const fs::path& folder) {
+    std::vector<std::string> written;
+    for (const auto& [name, bytes] : folder_files(folder)) {
+        const auto it = before.find(name);
+        if (it == before.end() || it->second != bytes) written.push_back(name);
+    }
+    return written;
+}
+
+// The rule of a run that ended with status 0: every value it wrote finite, and not negative where
+// its quantity cannot be (tests/support/result_values.h). Empty when it holds.
+inline std::string unphysical_after(const std::map<std::string, std::string>& before,
+                                    const fs::path& folder) {
+    const auto kom = read_lines(folder, "qvsys.kom");
+    if (kom.empty() || kom[0].empty() || kom[0][0] != '0') return {};
+    return unphysical_result(folder, written_files(before, folder)).value_or("");
+}
+
+// A pipe and a file past the size limit in place of input `name` (engine spelling in any case):
+// the run must return with the open failure naming the file, "12 NIE OTWIERA SIE PLIK DANYCH
+// <name>!", or the size failure, "27 ZA DUZY PLIK DANYCH <name>: ...". Empty when both held.
+inline std::vector<std::string> unreadable_input_failures(
+    const std::function<void(const fs::path&)>& write_valid, const std::string& name,
+    const std::function<void(const fs::path&)>& engine) {
+    std::vector<std::string> failures;
+    const auto status_is = [&](const fs::path& folder, const std::string& expected_start) {
+        const std::string status =
+            read_lines(folder, "qvsys.kom").empty() ? "" : read_lines(folder, "qvsys.kom")[0];
+        if (!support::iequals(status.substr(0, expected_start.size()), expected_start))
+            failures.push_back(name + ": \"" + status + "\" where \"" + expected_start + "...\" was due");
+    };
+    {
+        support::TempFolder tmp;
+        write_valid(tmp.path());
+        put_fifo(support::resolve(tmp.path(), name));
+        engine(tmp.path());
+        status_is(tmp.path(), "12 NIE OTWIERA SIE PLIK DANYCH " + name + "!");
+    }
+    {
+        support::TempFolder tmp;
+        write_valid(tmp.path());
+        const fs::path path = support::resolve(tmp.path(), name);
+        put_oversize(path, read_file(tmp.path(), name).value_or(""));
+        engine(tmp.path());
+        status_is(tmp.path(), "27 ZA DUZY PLIK DANYCH " + name + ": ");
+        std::error_code ec;
+        fs::remove(path, ec);  // not for the corpus of the comparison tool
+    }
+    return failures;
+}
+
 // Runs `engine` over every damaged variant of every file in `files`, the other inputs written
 // valid by `write_valid`. Every run must end with a status file of two lines whose first is not
-// empty (unless the status file itself was damaged), and no file may hold an infinite or
-// undefined number. Returns the cases that broke a
-// rule (empty when all held) and counts the runs.
+// empty (unless the status file itself was damaged), no file may hold an infinite or undefined
+// number, and after status 0 no value written may be negative where its quantity cannot be. A
+// pipe or an oversize file in place of each input must end with its failure status. Returns the
+// cases that broke a rule (empty when all held) and counts the runs.
 inline std::vector<std::string> damaged_input_failures(
     const std::function<void(const fs::path&)>& write_valid, const std::vector<std::string>& files,
     const std::function<void(const fs::path&)>& engine, int& runs) {
@@ -327,6 +399,7 @@ inline std::vector<std::string> damaged_input_failures(
             support::TempFolder tmp;
             write_valid(tmp.path());
             write_file(tmp.path(), name, variant);
+            const auto before = folder_files(tmp.path());
             engine(tmp.path());
             ++runs;
             const auto kom = read_lines(tmp.path(), "qvsys.kom");
@@ -335,7 +408,12 @@ inline std::vector<std::string> damaged_input_failures(
                 failures.push_back(name + ": no status file after\n" + variant);
             else if (holds_non_finite_number(tmp.path()))
                 failures.push_back(name + ": inf or nan written after\n" + variant);
+            else if (const std::string bad = unphysical_after(before, tmp.path()); !bad.empty())
+                failures.push_back(name + ": " + bad + " written with status 0 after\n" + variant);
         }
+        for (const std::string& f : unreadable_input_failures(write_valid, name, engine))
+            failures.push_back(f);
+        runs += 2;
     }
     return failures;
 }

@@ -1,20 +1,28 @@
 // Sendal, Zelmor, Tessin and Bolvan on damaged input: valid fixture folders whose input files
-// are cut short and whose numbers are replaced by text, zero, negative and huge values. Every run
-// must end normally with a status file of two lines, and no result file may hold "inf" or "nan".
+// are cut short and whose numbers are replaced by text, zero, negative and huge values, flipped in
+// sign, scaled by 1e100 and 1e-100 or made subnormal. Every run must end normally with a status
+// file of two lines, no result file may hold "inf" or "nan", and after status 0 no value written
+// may be negative where its quantity cannot be. A pipe or a file past the size limit in place of
+// each input ends the run with its failure status.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engines/bolvan/bolvan.h"
 #include "engines/sendal/sendal.h"
 #include "engines/tessin/tessin.h"
 #include "engines/zelmor/zelmor.h"
+#include "support/file_names.h"
+#include "tests/support/damage.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/result_values.h"
 
 namespace kastrel_test {
 namespace {
@@ -48,7 +56,12 @@ std::vector<Lines> variants(const Lines& valid) {
     std::vector<Lines> out;
     for (size_t cut = 0; cut < valid.size(); ++cut) out.emplace_back(valid.begin(), valid.begin() + cut);
     for (size_t line = 0; line < valid.size(); ++line) {
-        for (const auto& r : kReplacements) {
+        Lines replacements = kReplacements;
+        std::istringstream first(valid[line]);
+        std::string token;
+        first >> token;
+        for (const auto& s : scaled_variants(token)) replacements.push_back(s);
+        for (const auto& r : replacements) {
             Lines v = valid;
             v[line] = replace_first_token(v[line], r);
             out.push_back(v);
@@ -65,6 +78,35 @@ void expect_sound_run(const ProgramFolder& f, const EngineCase& e, const std::st
         const std::string bytes = lower(f.read(name));
         EXPECT_EQ(bytes.find("inf"), std::string::npos) << e.name << " " << what << " " << name;
         EXPECT_EQ(bytes.find("nan"), std::string::npos) << e.name << " " << what << " " << name;
+    }
+    if (kom[0].starts_with("0")) {
+        const auto bad = unphysical_result(f.path(), e.results);
+        EXPECT_FALSE(bad) << e.name << " " << what << "\n" << bad.value_or("");
+    }
+}
+
+// A pipe and then a file past the size limit in place of each input: the run returns with the
+// open failure, or the size failure, naming the file.
+void expect_unreadable_inputs_refused(const EngineCase& e,
+                                      const std::function<void(const ProgramFolder&)>& extra) {
+    for (const auto& input : e.inputs) {
+        for (const bool pipe : {true, false}) {
+            const ProgramFolder f(e.fixture);
+            if (extra) extra(f);
+            const auto path = support::resolve(f.path(), input);
+            if (pipe) {
+                put_fifo(path);
+            } else {
+                put_oversize(path, f.read(input));
+            }
+            e.run(f.path());
+            const std::string expected = pipe ? "12 NIE OTWIERA SIE PLIK DANYCH " + input + "!"
+                                              : "27 ZA DUZY PLIK DANYCH " + input + ": ";
+            EXPECT_TRUE(support::iequals(f.status().substr(0, expected.size()), expected))
+                << e.name << " " << input << ": " << f.status();
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
     }
 }
 
@@ -107,6 +149,7 @@ TEST(EngineRobustness, Sendal) {
                         "qvsys.npr", "qvsys.slu"},
                        {"qvsys.slu"}};
     EXPECT_GT(damage_and_run(e), 300);
+    expect_unreadable_inputs_refused(e, {});
     // The same with a frame column about x, whose beams are read too.
     const int frame_runs = damage_and_run(e,
                                           [](const ProgramFolder& f) {
@@ -129,11 +172,17 @@ TEST(EngineRobustness, Zelmor) {
                        {"qvsys.POP", "qvsys.sta", "qvsys.siw", "qvsys.STM", "qvsys.web", "qvsys.par",
                         "qvsys.bel", "qvsys.npr", "qvsys.int", "qvsys.slu"},
                        {"qvsys.bel", "qvsys.int"}};
-    // In compression as well, so that the buckling factors of qvsys.slu are read.
     EXPECT_GT(damage_and_run(e), 300);
-    EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 1, "-200"); },
-                             {"qvsys.siw", "qvsys.npr", "qvsys.slu", "qvsys.int"}),
-              300);
+    // In compression as well, with the NR the resistance engine and the factors the buckling
+    // engine then write, so that the buckling factors of qvsys.slu are read.
+    const auto compressed = [](const ProgramFolder& f) {
+        f.replace_line("qvsys.siw", 1, "-200");
+        f.replace_line("qvsys.npr", 2, "800.000     NR");
+        f.replace_line("qvsys.slu", 20, "0.900   0.500   1.000  fix  fiy  fif");
+        f.replace_line("qvsys.slu", 21, "0.500   1.200  lambda_x_kreska lambda_y_kreska");
+    };
+    expect_unreadable_inputs_refused(e, compressed);
+    EXPECT_GT(damage_and_run(e, compressed, {"qvsys.siw", "qvsys.npr", "qvsys.slu", "qvsys.int"}), 300);
 }
 
 TEST(EngineRobustness, Tessin) {
@@ -144,6 +193,7 @@ TEST(EngineRobustness, Tessin) {
         {"qvsys.POP", "qvsys.TOS", "qvsys.siw", "qvsys.web", "qvsys.par", "qvsys.sta", "qvsys.pos"},
         {"qvsys.pos"}};
     EXPECT_GT(damage_and_run(e), 300);
+    expect_unreadable_inputs_refused(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 2, "30"); });
     // Bending and shear (the general case) and the eccentric connection.
     EXPECT_GT(damage_and_run(e, [](const ProgramFolder& f) { f.replace_line("qvsys.siw", 2, "30"); },
                              {"qvsys.siw", "qvsys.TOS", "qvsys.par", "qvsys.pos"}),
@@ -173,10 +223,12 @@ TEST(EngineRobustness, Bolvan) {
     };
     int runs = 0;
     for (const Lines& reb : girders) {
-        runs += damage_and_run(e, [&](const ProgramFolder& f) {
+        const auto girder = [&](const ProgramFolder& f) {
             f.write_lines("qvsys.kom", {"0", "0"});
             f.write_lines("qvsys.reb", reb);
-        });
+        };
+        runs += damage_and_run(e, girder);
+        expect_unreadable_inputs_refused(e, girder);
     }
     EXPECT_GT(runs, 300);
 }

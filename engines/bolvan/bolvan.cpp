@@ -26,13 +26,17 @@ struct GirderRequest {
     std::vector<double> dims;
 };
 
-// Takes the slots of qvsys.reb one after another, as their meaning unfolds.
+// Takes the slots of qvsys.reb one after another, as their meaning unfolds. A dimension outside
+// 0.1 mm to 100 m (a corner radius may be 0) is refused as it is taken.
 class GirderSlots {
 public:
     explicit GirderSlots(Input<exchange::GirderFile>& reb) : reb_(reb) {}
     int code() { return reb_.byte(next().whole); }
     std::int64_t record() { return reb_.integer(next().whole); }
-    double real() { return reb_.real(next().real); }
+    double dimension(std::string_view name) {
+        const exchange::SlotNumber& slot = next();
+        return reb_.dimension(slot.real, name, taken_ + 1, name == "r");
+    }
 
 private:
     const exchange::SlotNumber& next() { return reb_->slot(++taken_); }
@@ -41,8 +45,9 @@ private:
     int taken_ = 0;
 };
 
-void read_dims(GirderSlots& reb, GirderRequest& g, int count) {
-    for (int i = 0; i < count; ++i) g.dims.push_back(reb.real());
+// The dimensions of a welded shape `code`, named as the section file names them.
+void read_dims(GirderSlots& reb, GirderRequest& g, int code, int count) {
+    for (int i = 0; i < count; ++i) g.dims.push_back(reb.dimension(welded_dimension_name(code, i)));
 }
 
 void read_rolled(GirderSlots& reb, GirderRequest& g, bool with_family) {
@@ -53,7 +58,7 @@ void read_rolled(GirderSlots& reb, GirderRequest& g, bool with_family) {
 void read_welded(GirderSlots& reb, GirderRequest& g) {
     g.code = reb.code();
     if (const auto count = welded_dimension_count(g.code)) {
-        read_dims(reb, g, *count);
+        read_dims(reb, g, g.code, *count);
     } else if (g.code == 8 || g.code == 28 || g.code == 9 || g.code == 29) {
         read_rolled(reb, g, true);
     }
@@ -65,7 +70,7 @@ void read_branch(GirderSlots& reb, GirderRequest& g) {
         g.profile_kind = reb.code();
         if (g.profile_kind == 0) {
             g.code = reb.code();
-            read_dims(reb, g, 4);
+            read_dims(reb, g, 1, 4);
         } else if (g.profile_kind == 1) {
             read_rolled(reb, g, true);
         }
@@ -73,7 +78,7 @@ void read_branch(GirderSlots& reb, GirderRequest& g) {
         read_rolled(reb, g, true);
     } else if (a == 11) {
         g.code = reb.code();
-        read_dims(reb, g, 2);
+        read_dims(reb, g, 3, 2);
     } else if (in_range(a, 9, 10) || in_range(a, 13, 24)) {
         read_rolled(reb, g, false);
     }
@@ -95,6 +100,14 @@ GirderRequest read_girder(Input<exchange::GirderFile>& reb) {
         read_branch(slots, g);
     }
     return g;
+}
+
+// The welded shape whose rules the girder's dimensions follow; nothing for a rolled girder.
+std::optional<int> welded_shape(const GirderRequest& g) {
+    if (g.kind == 2 && welded_dimension_count(g.code)) return g.code;
+    if (g.kind == 3 && in_range(g.arrangement, 1, 4) && g.profile_kind == 0) return 1;
+    if (g.kind == 3 && g.arrangement == 11) return 3;
+    return std::nullopt;
 }
 
 std::string unhandled_text(const GirderRequest& g) {
@@ -166,6 +179,14 @@ void work(EngineRun& run) {
     if (!reb) return;
     const GirderRequest request = read_girder(reb);
     if (!run.ok()) return;
+    // Walls that overlap give no girder at all: refused like a dimension out of range.
+    if (const auto shape = welded_shape(request)) {
+        if (const auto overlap = welded_overlap(*shape, request.dims)) {
+            run.fail(refusal_text(Engine::Bolvan, exchange::kGirderFile.engines, *overlap,
+                                  RefusalKind::dimension));
+            return;
+        }
+    }
 
     const auto inertia = girder_inertia(run, request);
     // Also after a failure the file is written, with zeros, so that the frame dialog never takes

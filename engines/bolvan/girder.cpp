@@ -1,7 +1,9 @@
 #include "engines/bolvan/girder.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <string>
 
 #include "engines/common/rounded_tube.h"
 
@@ -93,6 +95,91 @@ std::optional<int> welded_dimension_count(int code) {
         case 7:
         case 27:
             return 5;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string_view welded_dimension_name(int code, int index) {
+    static constexpr std::string_view kFlanged[] = {"h", "bf", "tf", "tw", "bf2", "tf2"};
+    static constexpr std::string_view kCrossOfI[] = {"h", "bf", "tf", "tw", "b", "hf"};
+    static constexpr std::string_view kRoundTube[] = {"D", "t"};
+    static constexpr std::string_view kPlates[] = {"h", "tw", "b", "tf"};
+    static constexpr std::string_view kRectangularTube[] = {"h", "bf", "t", "r"};
+    static constexpr std::string_view kBox[] = {"h", "bf", "tf", "b", "tw"};
+    const auto at = [index](const auto& names) {
+        return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index]
+                                                                        : std::string_view("?");
+    };
+    switch (code) {
+        case 11:
+        case 31:
+            return at(kCrossOfI);
+        case 3:
+        case 23:
+            return at(kRoundTube);
+        case 4:
+        case 24:
+        case 12:
+        case 32:
+            return at(kPlates);
+        case 5:
+        case 25:
+            return at(kRectangularTube);
+        case 7:
+        case 27:
+            return at(kBox);
+        default:
+            return at(kFlanged);
+    }
+}
+
+std::optional<exchange::Refusal> welded_overlap(int code, const std::vector<double>& d) {
+    const auto count = welded_dimension_count(code);
+    if (!count || d.size() < static_cast<size_t>(*count)) return std::nullopt;
+    const auto not_positive = [](std::string_view name, double v) -> std::optional<exchange::Refusal> {
+        if (v > 0) return std::nullopt;
+        return exchange::Refusal{std::string(name), 0, v};
+    };
+    switch (code) {
+        case 1:
+        case 21:
+        case 10:
+        case 30:
+            return not_positive("hx", d[0] - 2.0 * d[2]);
+        case 22:
+            return not_positive("hx", d[0] - d[2] - d[5]);
+        case 26:
+            return not_positive("hx", d[0] - d[2] - kNoFlange);
+        case 3:
+        case 23:
+            if (2.0 * d[1] > d[0]) return exchange::Refusal{"d", 0, d[0] - 2.0 * d[1]};
+            return std::nullopt;
+        case 4:
+        case 24:
+            if (d[0] < d[1]) return exchange::Refusal{"h", 0, d[0]};
+            return std::nullopt;
+        case 12:
+        case 32:
+            if (d[0] < d[3]) return exchange::Refusal{"h", 0, d[0]};
+            if (d[2] < d[1]) return exchange::Refusal{"b", 0, d[2]};
+            return std::nullopt;
+        case 5:
+        case 25: {
+            const double R = d[2] / 2.0 + d[3];
+            if (d[0] - d[2] - 2.0 * R < 0) return exchange::Refusal{"ah", 0, d[0] - d[2] - 2.0 * R};
+            if (d[1] - d[2] - 2.0 * R < 0) return exchange::Refusal{"ab", 0, d[1] - d[2] - 2.0 * R};
+            return std::nullopt;
+        }
+        case 7:
+        case 27:
+            if (auto r = not_positive("hx", d[0] - 2.0 * d[2])) return r;
+            if (d[3] <= 2.0 * d[4]) return exchange::Refusal{"b", 0, d[3]};
+            return std::nullopt;
+        case 11:
+        case 31:
+            if (auto r = not_positive("hx", d[0] - 2.0 * d[2])) return r;
+            return not_positive("hy", d[4] - 2.0 * d[2]);
         default:
             return std::nullopt;
     }

@@ -3,7 +3,10 @@
 // for the welded plate shapes, tubes and crosses the girder picker offers. Pure computation;
 // dimensions in cm, results in cm4. Rolled girders take the catalogue's values elsewhere.
 #include <optional>
+#include <string_view>
 #include <vector>
+
+#include "exchange/physical_bounds.h"
 
 namespace engines::bolvan {
 
@@ -34,6 +37,17 @@ GirderInertia channel_box(double A, double e, double bf, double Ix, double Iy);
 // How many dimension lines a welded shape code reads from the girder file; empty for the
 // codes no rule handles and for the codes of rolled parts (8, 28, 9, 29).
 std::optional<int> welded_dimension_count(int code);
+
+// The name of dimension `index` (0 = first) of a welded shape code, as the section file names it
+// ("h", "bf", "tf", "tw", ...); a corner radius ("r") may be 0.
+std::string_view welded_dimension_name(int code, int index);
+
+// The walls of a welded girder that overlap or leave no room for a part, as the first clear
+// dimension that is not positive (or the thickness that is too large), by the rules the section
+// properties engine applies: a web without depth (hx), a tube wall thicker than half the diameter
+// (d = D - 2t < 0), a rectangular tube whose corners meet (ah, ab), a box without a cell (b), a
+// plate cross whose plates are narrower than they are thick. Nothing for a sound girder.
+std::optional<exchange::Refusal> welded_overlap(int code, const std::vector<double>& d);
 
 // The girder of a welded shape code from its dimensions in file order; empty for a code no
 // rule handles.

@@ -1,6 +1,7 @@
 #include "engines/common/catalogue.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engines {
 
@@ -35,7 +36,157 @@ constexpr std::array<CatalogueFamily, 21> kFamilies{{
 
 constexpr int kHeaderLines = 2;
 
+using exchange::kArea_cm2;
+using exchange::kDimension_cm;
+using exchange::kDimensionOrNone_cm;
+using exchange::kSecondMoment_cm4;
+using exchange::kWarping_cm6;
+using exchange::Range;
+
+// Flange and leg slopes in radians: 0 to 45 degrees.
+constexpr Range kSlope{0.0, 0.7853981633974483};
+
+// Checks the columns of one row in order, each by its heading.
+class RowCheck {
+public:
+    RowCheck(const CatalogueRow& row, int line) : row_(row), line_(line) {}
+    double col(int n) const { return row_.col(n); }
+    void range(int n, std::string_view heading, const Range& r) { checks_.check(col(n), r, heading, line_); }
+    // A relation of the outline: `holds` false refuses column n.
+    void relation(int n, std::string_view heading, bool holds) {
+        if (!holds) checks_.check(col(n), Range{1.0, 0.0}, heading, line_);
+    }
+    std::optional<exchange::Refusal> result() const { return checks_.result(); }
+
+private:
+    const CatalogueRow& row_;
+    int line_;
+    exchange::FirstRefusal checks_;
+};
+
+// I sections and channels: h bf tw tf r alfa A, then the second moments, Iomega, IT (and a
+// channel's ys and e).
+void check_flanged(RowCheck& c, bool channel) {
+    const double h = c.col(1), bf = c.col(2), tw = c.col(3), tf = c.col(4), A = c.col(7);
+    c.range(1, "h", kDimension_cm);
+    c.range(2, "bf", kDimension_cm);
+    c.range(3, "tw", kDimension_cm);
+    c.range(4, "tf", kDimension_cm);
+    c.range(5, "r", kDimensionOrNone_cm);
+    c.range(6, "alfa", kSlope);
+    c.relation(3, "tw", tw < bf);
+    c.relation(4, "tf", 2 * tf < h);
+    c.range(7, "A", kArea_cm2);
+    c.relation(7, "A", A <= h * bf);
+    // The strong axis (perpendicular to the web) first; the weak one measured across bf, which a
+    // channel's centroid sits off the middle of.
+    const double I_strong = c.col(8), I_weak = c.col(9);
+    c.range(8, channel ? "Jsym" : "Ix", kSecondMoment_cm4);
+    c.relation(8, channel ? "Jsym" : "Ix", I_strong <= A * h * h / 4);
+    c.range(9, channel ? "Jrown" : "Iy", kSecondMoment_cm4);
+    c.relation(9, channel ? "Jrown" : "Iy", I_weak <= A * bf * bf / (channel ? 1 : 4));
+    c.range(10, "Iomega", kWarping_cm6);
+    c.range(11, "IT", kSecondMoment_cm4);
+    c.relation(11, "IT", c.col(11) <= I_strong + I_weak);
+    if (channel) {
+        c.range(12, "ys", kDimension_cm);
+        c.range(13, "e", kDimension_cm);
+        c.relation(13, "e", c.col(13) < bf);
+    }
+}
+
+// Tees: h bf tw tf r e alfa_f alfa_w A Ix Iy IT.
+void check_tee(RowCheck& c) {
+    const double h = c.col(1), bf = c.col(2), A = c.col(9);
+    c.range(1, "h", kDimension_cm);
+    c.range(2, "bf", kDimension_cm);
+    c.range(3, "tw", kDimension_cm);
+    c.range(4, "tf", kDimension_cm);
+    c.range(5, "r", kDimensionOrNone_cm);
+    c.relation(3, "tw", c.col(3) < bf);
+    c.relation(4, "tf", c.col(4) < h);
+    c.range(6, "e", kDimension_cm);
+    c.relation(6, "e", c.col(6) < h);
+    c.range(7, "alfa_f", kSlope);
+    c.range(8, "alfa_w", kSlope);
+    c.range(9, "A", kArea_cm2);
+    c.relation(9, "A", A <= h * bf);
+    c.range(10, "Ix", kSecondMoment_cm4);
+    c.relation(10, "Ix", c.col(10) <= A * h * h);
+    c.range(11, "Iy", kSecondMoment_cm4);
+    c.relation(11, "Iy", c.col(11) <= A * bf * bf / 4);
+    c.range(12, "IT", kSecondMoment_cm4);
+    c.relation(12, "IT", c.col(12) <= c.col(10) + c.col(11));
+}
+
+// Equal angles: b t r c A Imax Imin.
+void check_equal_angle(RowCheck& c) {
+    const double b = c.col(1), A = c.col(5);
+    c.range(1, "b", kDimension_cm);
+    c.range(2, "t", kDimension_cm);
+    c.range(3, "r", kDimensionOrNone_cm);
+    c.relation(2, "t", c.col(2) < b);
+    c.range(4, "c", kDimension_cm);
+    c.relation(4, "c", c.col(4) < b);
+    c.range(5, "A", kArea_cm2);
+    c.relation(5, "A", A <= b * b);
+    c.range(6, "Imax", kSecondMoment_cm4);
+    c.relation(6, "Imax", c.col(6) <= A * b * b);
+    c.range(7, "Imin", kSecondMoment_cm4);
+    c.relation(7, "Imin", c.col(7) <= c.col(6));
+}
+
+// Unequal angles: b1 b2 t r e1 e2 tg_alfa A I1 I2.
+void check_unequal_angle(RowCheck& c) {
+    const double b1 = c.col(1), b2 = c.col(2), t = c.col(3), A = c.col(8), I1 = c.col(9), I2 = c.col(10);
+    c.range(1, "b1", kDimension_cm);
+    c.range(2, "b2", kDimension_cm);
+    c.range(3, "t", kDimension_cm);
+    c.range(4, "r", kDimensionOrNone_cm);
+    c.relation(3, "t", t < b1 && t < b2);
+    c.range(5, "e1", kDimension_cm);
+    c.relation(5, "e1", c.col(5) < b1);
+    c.range(6, "e2", kDimension_cm);
+    c.relation(6, "e2", c.col(6) < b2);
+    c.range(7, "tg_alfa", Range{1.0e-6, 1.0});
+    c.range(8, "A", kArea_cm2);
+    c.relation(8, "A", A <= b1 * b2);
+    c.range(9, "I1", kSecondMoment_cm4);
+    c.relation(9, "I1", I1 <= A * b1 * b1);
+    c.range(10, "I2", kSecondMoment_cm4);
+    c.relation(10, "I2", I2 <= A * b2 * b2);
+    // The slope of the principal axes must leave the smaller principal moment positive:
+    // (I1 + I2) / 2 > R with R the radius of Mohr's circle through I1 and I2.
+    const double P = (I1 - I2) * std::tan(2 * std::atan(c.col(7))) / 2;
+    const double R = std::sqrt((I1 - I2) * (I1 - I2) / 4 + P * P);
+    c.relation(7, "tg_alfa", (I1 + I2) / 2 - R > 0);
+}
+
 }  // namespace
+
+std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row,
+                                                       int line) {
+    RowCheck c(row, line);
+    switch (family.group) {
+        case ProfileGroup::I:
+            check_flanged(c, false);
+            break;
+        case ProfileGroup::Channel:
+            check_flanged(c, true);
+            break;
+        case ProfileGroup::Tee:
+            check_tee(c);
+            break;
+        case ProfileGroup::Angle:
+            if (family.family == 1) {
+                check_equal_angle(c);
+            } else {
+                check_unequal_angle(c);
+            }
+            break;
+    }
+    return c.result();
+}
 
 const CatalogueFamily* find_catalogue_family(int group, int family) {
     const auto it = std::find_if(kFamilies.begin(), kFamilies.end(), [&](const CatalogueFamily& f) {
@@ -67,6 +218,10 @@ std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const Catalogu
     if (!file) return std::nullopt;
     CatalogueRow row = read_catalogue_row(*file, family.numbers, record);
     if (!run.ok()) return std::nullopt;
+    if (const auto refusal = catalogue_row_refusal(family, row, static_cast<int>(record) + kHeaderLines)) {
+        file->refuse(*refusal, RefusalKind::value);
+        return std::nullopt;
+    }
     row.designation = std::string(family.prefix) + row.designation;
     return row;
 }

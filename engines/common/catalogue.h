@@ -14,6 +14,7 @@
 
 #include "engines/common/engine_frame.h"
 #include "engines/common/input_file.h"
+#include "exchange/physical_bounds.h"
 
 namespace engines {
 
@@ -50,9 +51,19 @@ struct CatalogueRow {
 // failure text naming the catalogue file; a missing number reads as 0.
 CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t record);
 
+// The first value of a row that no profile of the family's outline can have, named by its column
+// heading, with the line of the row (`line`): a dimension outside 0.1 mm to 100 m (a root radius
+// may be 0), a slope outside 0 to 45 degrees, walls that overlap (2 tf >= h, tw >= bf, t >= b), a
+// centroid or shear centre outside the profile, an area that is not positive or larger than the
+// outline's rectangle, second moments and IT that are not positive or larger than the whole area
+// at the outline's edge gives (IT at most the polar moment), a negative warping constant.
+std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row,
+                                                       int line);
+
 // Opens the family's file in the run's folder and reads the record, prefix in front of the
-// designation. Nothing when the file cannot be opened or a number cannot be read (the run's
-// status then says which file).
+// designation. Nothing when the file cannot be opened, a number cannot be read or the row is
+// refused (the run's status then says which file, and for a refused row the column, value and
+// line: "28 NIEDOPUSZCZALNA WARTOSC Iy=-1362.8 W PLIKU DHEB.WAL (WIERSZ 11) W FERRAD.EXE!").
 std::optional<CatalogueRow> read_catalogue_record(EngineRun& run, const CatalogueFamily& family,
                                                   std::int64_t record);
 

@@ -23,6 +23,14 @@ InputBytes EngineRun::read_file(std::string_view name) const {
     return in;
 }
 
+void EngineRun::fail_open(std::string_view name, const InputBytes& in) {
+    if (in.outcome == InputBytes::Outcome::too_large) {
+        fail(too_large_text(name, in.size, kInputSizeLimit));
+    } else {
+        fail(open_failure_text(name));
+    }
+}
+
 std::optional<std::string> EngineRun::read_bytes(std::string_view name) const {
     InputBytes in = read_file(name);
     if (in.outcome != InputBytes::Outcome::read) return std::nullopt;
@@ -32,7 +40,7 @@ std::optional<std::string> EngineRun::read_bytes(std::string_view name) const {
 std::optional<InputFile> EngineRun::open(std::string_view name, std::string_view disk_name) {
     InputBytes in = read_file(disk_name);
     if (in.outcome != InputBytes::Outcome::read) {
-        fail(open_failure_text(name));
+        fail_open(name, in);
         return std::nullopt;
     }
     return InputFile(std::move(in.bytes), engine_, std::string(name), status_);
@@ -48,6 +56,10 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
             fail(non_finite_text(engine_, *file->non_finite_quantity()));
             return false;
         }
+        if (const auto& negative = file->negative_quantity()) {
+            fail(negative_result_text(engine_, negative->first, negative->second));
+            return false;
+        }
     }
     for (const ResultFile* file : files) {
         if (support::write_exchange_file(folder_, file->disk_name(), file->bytes(), kOtherCase)) {
@@ -58,10 +70,24 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
     return true;
 }
 
+double EngineRun::result(const std::optional<double>& value, std::string_view quantity,
+                         const exchange::FileName& file, Engine producer) {
+    if (value && !exchange::is_not_computed(*value)) return *value;
+    if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
+    return 0.0;
+}
+
+double EngineRun::result(double value, std::string_view quantity, const exchange::FileName& file,
+                         Engine producer) {
+    if (value < exchange::kNotComputedFrom) return value;
+    if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
+    return 0.0;
+}
+
 void EngineRun::read_status_file() {
     InputBytes in = read_file(exchange::kStatusFile.disk);
     if (in.outcome != InputBytes::Outcome::read) {
-        fail(open_failure_text(exchange::kStatusFile.engines));
+        fail_open(exchange::kStatusFile.engines, in);
         status_.message.clear();
         return;
     }

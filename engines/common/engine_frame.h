@@ -30,9 +30,13 @@
 //   4. qvsys.kom is always rewritten: a status read that was not "0" goes back unchanged with
 //      its message line.
 // `run_engine` never throws: an exception inside `work` becomes a failure status. A result
-// file that cannot be written, or that would hold an infinite or undefined value, is not
-// written and leaves a failure status naming the file or the quantity, so the design
-// application never takes an earlier run's results for this run's.
+// file that cannot be written, or that would hold an infinite or undefined value or a negative
+// value of a quantity that cannot be negative, is not written and leaves a failure status naming
+// the file or the quantity, so the design application never takes an earlier run's results for
+// this run's.
+//
+// Inputs are opened only as regular files of at most 4 MB (input_open.h); each record is checked
+// as it is read (input_file.h), so an engine computes only with values a real member can have.
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -66,8 +70,9 @@ public:
     void fail(std::string text) { status_.status = std::move(text); }
 
     // `Otworz_dane`: opens a file of the working folder by its name, compared without regard
-    // to case, and reads it whole. When it cannot be opened the status becomes "12 NIE OTWIERA
-    // SIE PLIK DANYCH <name>!" and nothing is returned. The reader refers to this run's status.
+    // to case, and reads it whole. When it cannot be opened (or is no regular file) the status
+    // becomes "12 NIE OTWIERA SIE PLIK DANYCH <name>!", when it is too large "27 ZA DUZY PLIK
+    // DANYCH ...", and nothing is returned. The reader refers to this run's status.
     // `disk_name` is the spelling the file is created under (looked up first; the texts name it
     // `name`).
     std::optional<InputFile> open(std::string_view name, std::string_view disk_name);
@@ -78,12 +83,22 @@ public:
     std::optional<std::string> read_bytes(std::string_view name) const;
 
     // Writes result files in the given order, each whole (support::write_exchange_file: the old
-    // file removed, a temporary file renamed in its place). Before anything is written every file is checked
-    // for an infinite or undefined value (status "20 ..." naming the quantity; nothing written). A file that
-    // cannot be written sets "18 NIE ZAPISUJE SIE PLIK WYNIKOW <name>!" and the later files are skipped.
-    // Returns true when all were written.
+    // file removed, a temporary file renamed in its place). Before anything is written every file
+    // is checked for an infinite or undefined value (status "20 ..." naming the quantity) and for
+    // a negative value of a quantity that cannot be negative ("30 ..."); nothing is written then.
+    // A file that cannot be written sets "18 NIE ZAPISUJE SIE PLIK WYNIKOW <name>!" and the later
+    // files are skipped. Returns true when all were written.
     bool write_results(std::initializer_list<const ResultFile*> files);
     bool write_results(const std::vector<const ResultFile*>& files);
+
+    // A result of an earlier engine (`producer`) that this run needs as a number. When it was
+    // not computed (an empty property of qvsys.par; a line of the stability or resistance file
+    // from 1e8 up, as those files are read) the run fails with "29 BRAK WYNIKU <quantity> W PLIKU
+    // <file> W <ENGINE>.EXE - NAJPIERW URUCHOM <PRODUCER>.EXE!" (unless it failed before: the
+    // first failure stays) and 0 is returned.
+    double result(const std::optional<double>& value, std::string_view quantity,
+                  const exchange::FileName& file, Engine producer);
+    double result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer);
 
     // Reads qvsys.kom into the status (step 2 of the run). Used by `run_engine`.
     void read_status_file();
@@ -91,8 +106,11 @@ public:
     bool write_status_file() const;
 
 private:
-    // The file by the spelling asked for, and only when that is missing by another case.
+    // The file by the spelling asked for, and only when that is missing by another case; read
+    // whole, or why not.
     InputBytes read_file(std::string_view name) const;
+    // Sets the open failure of a file that was not read.
+    void fail_open(std::string_view name, const InputBytes& in);
 
     std::filesystem::path folder_;
     Engine engine_;
@@ -107,6 +125,16 @@ struct RecordOf {
     static Record take(InputFile&, Record&& record) { return std::move(record); }
 };
 
+// The file's own check (found beside its record, exchange/*.h `refusal`), for a record that has
+// one, while nothing has failed yet.
+template <class Record>
+void refuse_impossible(EngineRun& run, InputFile& file, const Record& record) {
+    if constexpr (requires { refusal(record); }) {
+        if (!run.ok()) return;
+        if (const auto found = refusal(record)) file.refuse(*found, refusal_kind_of(file.name()));
+    }
+}
+
 // A record read whole sets the failure of a value that did not read as it is read.
 template <class Record>
 struct RecordOf<exchange::Read<Record>> {
@@ -120,8 +148,8 @@ struct RecordOf<exchange::Read<Record>> {
 }  // namespace detail
 
 // Opens `file` (its engines' spelling) and reads its record with the exchange reader `reader`,
-// called with the file's text and `args`. Empty, with the open failure set, when the file cannot
-// be opened.
+// called with the file's text and `args`, and checks it (exchange/*.h `refusal`). Empty, with the
+// open failure set, when the file cannot be opened.
 template <class Reader, class... Args>
 auto read_input(EngineRun& run, const exchange::FileName& file, Reader reader, Args&&... args) {
     using Result = std::invoke_result_t<Reader, std::string_view, Args...>;
@@ -130,6 +158,7 @@ auto read_input(EngineRun& run, const exchange::FileName& file, Reader reader, A
     auto opened = run.open(file);
     if (!opened) return Input<Record>();
     Record record = Of::take(*opened, reader(opened->bytes(), std::forward<Args>(args)...));
+    detail::refuse_impossible(run, *opened, record);
     return Input<Record>(std::move(*opened), std::move(record));
 }
 

@@ -23,8 +23,11 @@ bool read_round_tube(EngineRun& run, double& D_cm, double& t_cm) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
     const int first = web.byte(web->slot(1).whole) == 3 ? 4 : 3;
-    D_cm = web.real(web->slot(first).real);
-    t_cm = web.real(web->slot(first + 1).real);
+    const int D_line = exchange::section_slot_line(first), t_line = exchange::section_slot_line(first + 1);
+    D_cm = web.dimension(web->slot(first).real, "D", D_line);
+    t_cm = web.dimension(web->slot(first + 1).real, "t", t_line);
+    // A wall thicker than half the diameter leaves no tube.
+    if (run.ok() && 2 * t_cm > D_cm) web.file().refuse({"t", t_line, t_cm}, RefusalKind::dimension);
     return run.ok();
 }
 

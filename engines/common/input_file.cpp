@@ -31,6 +31,28 @@ std::int64_t InputFile::integer(const exchange::Whole& value) {
     return value.value;
 }
 
+void InputFile::refuse(const exchange::Refusal& refusal, RefusalKind kind) {
+    status_->status = refusal_text(engine_, name_, refusal, kind);
+}
+
+double InputFile::within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
+                         int line, RefusalKind kind) {
+    if (value.unreadable) {
+        fail_real();
+        return value.value;
+    }
+    if (const auto refusal = exchange::outside(value.value, range, quantity, line)) {
+        refuse(*refusal, kind);
+        return 0.0;
+    }
+    return value.value;
+}
+
+double InputFile::dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none) {
+    return within(value, or_none ? exchange::kDimensionOrNone_cm : exchange::kDimension_cm, quantity, line,
+                  RefusalKind::dimension);
+}
+
 void InputFile::fail(const std::vector<exchange::Unreadable>& unreadable) {
     if (unreadable.empty()) return;
     if (unreadable.back().kind == exchange::NumberKind::real)

@@ -12,7 +12,11 @@
 //     if (!siw) return;                 // the file could not be opened (status 12 is set)
 //     const double N = siw.real(siw->N_kN);
 //
-// A record read whole (the section property files) sets its failure as it is read.
+// A record read whole (the section property files) sets its failure as it is read. A record whose
+// file has a check of its own (exchange/*.h `refusal`) is checked as it is read: the first value
+// that no real member has ends the run with a text naming it (engine_frame.h `read_input`).
+// Values whose meaning the section kind decides (the dimensions of the section and girder files)
+// are checked where they are taken, with `dimension` and `within`.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "engines/common/status.h"
+#include "exchange/physical_bounds.h"
 #include "exchange/text.h"
 
 namespace engines {
@@ -45,6 +50,14 @@ public:
     std::int64_t integer(const exchange::Whole& value);
     // The failure of the last value that did not read of a record read whole, if any.
     void fail(const std::vector<exchange::Unreadable>& unreadable);
+    // A real that must lie in `range`, taken from line `line`: the value, or 0 with the reader's
+    // failure when it did not read, or with the refusal (`kind`) naming it when out of range.
+    double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
+                  int line, RefusalKind kind = RefusalKind::value);
+    // A section dimension (0.1 mm to 100 m; `or_none` admits 0): `within` with the dimension text.
+    double dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none = false);
+    // Sets the refusal text of a value of this file.
+    void refuse(const exchange::Refusal& refusal, RefusalKind kind);
 
     // Sets the real reader's failure text for this file, as for a number that is not there.
     void fail_real();
@@ -75,6 +88,13 @@ public:
     double real(const exchange::Real& value) { return file_->real(value); }
     std::uint8_t byte(const exchange::Whole& value) { return file_->byte(value); }
     std::int64_t integer(const exchange::Whole& value) { return file_->integer(value); }
+    double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
+                  int line, RefusalKind kind = RefusalKind::value) {
+        return file_->within(value, range, quantity, line, kind);
+    }
+    double dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none = false) {
+        return file_->dimension(value, quantity, line, or_none);
+    }
 
 private:
     std::unique_ptr<InputFile> file_;

@@ -4,32 +4,70 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-
-#include "support/file_io.h"
 
 namespace engines {
 
-InputBytes read_input_file(const std::filesystem::path& path) {
+namespace {
+
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit) {
     InputBytes in;
     // O_NONBLOCK: opening a pipe without a writer (or a device that waits) must not wait.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
         if (errno == ENOENT) in.outcome = InputBytes::Outcome::missing;
         return in;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-        in.bytes.resize(static_cast<size_t>(st.st_size));
-        const ssize_t n = support::read_descriptor(fd, in.bytes.data(), in.bytes.size());
-        if (n >= 0) {
-            in.bytes.resize(static_cast<size_t>(n));
-            in.outcome = InputBytes::Outcome::read;
-        } else {
-            in.bytes.clear();
-        }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return in;
+    in.size = static_cast<std::uintmax_t>(st.st_size);
+    if (in.size > limit) {
+        in.outcome = InputBytes::Outcome::too_large;
+        return in;
     }
-    ::close(fd);
+    // Read to the end, never past the limit (the file may grow while it is read).
+    in.bytes.resize(static_cast<size_t>(in.size));
+    size_t filled = 0;
+    for (;;) {
+        if (filled == in.bytes.size()) {
+            if (in.bytes.size() > limit) break;
+            in.bytes.resize(std::min<size_t>(in.bytes.size() + 4096, static_cast<size_t>(limit) + 1));
+        }
+        const ssize_t n = ::read(fd.get(), in.bytes.data() + filled, in.bytes.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            in.bytes.clear();
+            return in;
+        }
+        if (n == 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    in.bytes.resize(filled);
+    if (filled > limit) {
+        in.bytes.clear();
+        in.size = filled;
+        in.outcome = InputBytes::Outcome::too_large;
+        return in;
+    }
+    in.outcome = InputBytes::Outcome::read;
     return in;
 }
 

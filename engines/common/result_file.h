@@ -26,6 +26,9 @@ public:
     const std::string& disk_name() const { return disk_name_; }
     const std::string& bytes() const { return text_.bytes(); }
     const std::optional<std::string>& non_finite_quantity() const { return text_.non_finite_quantity(); }
+    const std::optional<std::pair<std::string, double>>& negative_quantity() const {
+        return text_.negative_quantity();
+    }
 
 private:
     std::string name_;

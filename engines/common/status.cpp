@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "exchange/file_names.h"
+
 namespace engines {
 
 namespace {
@@ -71,6 +73,49 @@ std::string non_finite_text(Engine engine, std::string_view quantity) {
 
 std::string internal_failure_text(Engine engine) {
     return "99 BLAD WEWNETRZNY W " + std::string(engine_exe_name(engine)) + "!";
+}
+
+std::string too_large_text(std::string_view file_name, std::uintmax_t size, std::uintmax_t limit) {
+    return "27 ZA DUZY PLIK DANYCH " + std::string(file_name) + ": " + std::to_string(size) +
+           " BAJTOW (NAJWIECEJ " + std::to_string(limit) + ")!";
+}
+
+std::string refusal_text(Engine engine, std::string_view file_name, const exchange::Refusal& refusal,
+                         RefusalKind kind) {
+    std::string text;
+    switch (kind) {
+        case RefusalKind::dimension:
+            text = "26 NIEPOPRAWNY WYMIAR PRZEKROJU ";
+            break;
+        case RefusalKind::buckling_data:
+            text = "23 NIEPOPRAWNE DANE WYBOCZENIA ";
+            break;
+        case RefusalKind::value:
+            text = "28 NIEDOPUSZCZALNA WARTOSC ";
+            break;
+    }
+    text += refusal.quantity + "=" + exchange::refused_value_text(refusal.value) + " W PLIKU " +
+            std::string(file_name);
+    if (refusal.line > 0) text += " (WIERSZ " + std::to_string(refusal.line) + ")";
+    // The buckling data texts have always named only the file.
+    if (kind != RefusalKind::buckling_data) text += " W " + std::string(engine_exe_name(engine));
+    return text + "!";
+}
+
+RefusalKind refusal_kind_of(std::string_view file_name) {
+    return file_name == exchange::kBucklingFile.engines ? RefusalKind::buckling_data : RefusalKind::value;
+}
+
+std::string missing_result_text(Engine engine, std::string_view quantity, std::string_view file_name,
+                                Engine producer) {
+    return "29 BRAK WYNIKU " + std::string(quantity) + " W PLIKU " + std::string(file_name) + " W " +
+           std::string(engine_exe_name(engine)) + " - NAJPIERW URUCHOM " +
+           std::string(engine_exe_name(producer)) + "!";
+}
+
+std::string negative_result_text(Engine engine, std::string_view quantity, double value) {
+    return "30 UJEMNA WARTOSC WYNIKU " + std::string(quantity) + "=" + exchange::refused_value_text(value) +
+           " W " + std::string(engine_exe_name(engine)) + "!";
 }
 
 }  // namespace engines

@@ -4,13 +4,27 @@ namespace engines::ferrad {
 
 namespace {
 
-// Takes the slots of qvsys.web by number, in Ferrad's order.
+// Branch distances in mm: 0 (branches touching) or 0.1 mm to 100 m.
+constexpr exchange::Range kBranchDistance_mm{0.1, 1.0e5, true};
+
+// Takes the slots of qvsys.web by number, in Ferrad's order. Every dimension is checked as it is
+// taken: one outside 0.1 mm to 100 m ends the run with its name, value and line.
 class Slots {
 public:
     explicit Slots(Input<exchange::SectionFile>& web) : web_(web) {}
     int code(int k) { return web_.byte(web_->slot(k).whole); }
     std::int64_t record(int k) { return web_.integer(web_->slot(k).whole); }
-    double real(int k) { return web_.real(web_->slot(k).real); }
+    double dimension(int k, std::string_view name) {
+        return web_.dimension(web_->slot(k).real, name, exchange::section_slot_line(k));
+    }
+    // A corner radius, which may be 0.
+    double radius(int k) {
+        return web_.dimension(web_->slot(k).real, "r", exchange::section_slot_line(k), true);
+    }
+    double distance(int k, std::string_view name) {
+        return web_.within(web_->slot(k).real, kBranchDistance_mm, name, exchange::section_slot_line(k),
+                           RefusalKind::dimension);
+    }
     int multi_branch_stiffness() { return web_.byte(web_->multi_branch_stiffness); }
     int cross_stiffness() { return web_.byte(web_->cross_stiffness); }
 
@@ -26,10 +40,10 @@ void read_catalogue_profile(Slots& s, SectionParameters& p, int first) {
 
 // h, bf, tf and tw in slots 3 to 6.
 void read_flanged(Slots& s, SectionParameters& p) {
-    p.h = s.real(3);
-    p.bf = s.real(4);
-    p.tf = s.real(5);
-    p.tw = s.real(6);
+    p.h = s.dimension(3, "h");
+    p.bf = s.dimension(4, "bf");
+    p.tf = s.dimension(5, "tf");
+    p.tw = s.dimension(6, "tw");
 }
 
 void read_built_up(Slots& s, SectionParameters& p) {
@@ -49,49 +63,49 @@ void read_built_up(Slots& s, SectionParameters& p) {
             break;
         case 22:
             read_flanged(s, p);
-            p.bf2 = s.real(7);
-            p.tf2 = s.real(8);
+            p.bf2 = s.dimension(7, "bf2");
+            p.tf2 = s.dimension(8, "tf2");
             break;
         case 11:
         case 31:
             read_flanged(s, p);
-            p.b = s.real(7);
-            p.hf = s.real(8);
+            p.b = s.dimension(7, "b");
+            p.hf = s.dimension(8, "hf");
             p.cross_stiffness = s.cross_stiffness();
-            p.tw2 = s.real(15);
-            p.tf2 = s.real(16);
+            p.tw2 = s.dimension(15, "tw2");
+            p.tf2 = s.dimension(16, "tf2");
             break;
         case 3:
         case 23:
-            p.D = s.real(3);
-            p.t = s.real(4);
+            p.D = s.dimension(3, "D");
+            p.t = s.dimension(4, "t");
             break;
         case 4:
         case 24:
-            p.h = s.real(3);
-            p.tw = s.real(4);
+            p.h = s.dimension(3, "h");
+            p.tw = s.dimension(4, "tw");
             break;
         case 12:
         case 32:
-            p.h = s.real(3);
-            p.tw = s.real(4);
-            p.b = s.real(5);
-            p.tf = s.real(6);
+            p.h = s.dimension(3, "h");
+            p.tw = s.dimension(4, "tw");
+            p.b = s.dimension(5, "b");
+            p.tf = s.dimension(6, "tf");
             break;
         case 5:
         case 25:
-            p.h = s.real(3);
-            p.bf = s.real(4);
-            p.tf = s.real(5);
-            p.r = s.real(6);
+            p.h = s.dimension(3, "h");
+            p.bf = s.dimension(4, "bf");
+            p.tf = s.dimension(5, "t");
+            p.r = s.radius(6);
             break;
         case 7:
         case 27:
-            p.h = s.real(3);
-            p.bf = s.real(4);
-            p.tf = s.real(5);
-            p.b = s.real(6);
-            p.tw = s.real(7);
+            p.h = s.dimension(3, "h");
+            p.bf = s.dimension(4, "bf");
+            p.tf = s.dimension(5, "tf");
+            p.b = s.dimension(6, "b");
+            p.tw = s.dimension(7, "tw");
             break;
         case 8:
         case 28:
@@ -104,17 +118,17 @@ void read_built_up(Slots& s, SectionParameters& p) {
         case 34:
             p.rolled_family = 2;
             read_catalogue_profile(s, p, 3);
-            p.box = s.real(5);
-            p.b = s.real(6);
-            p.t = s.real(7);
+            p.box = s.dimension(5, "box");
+            p.b = s.dimension(6, "b");
+            p.t = s.dimension(7, "t");
             break;
         case 15:
         case 35:
             p.rolled_family = 1;
             read_catalogue_profile(s, p, 3);
-            p.box = s.real(5);
-            p.b = s.real(6);
-            p.t = s.real(7);
+            p.box = s.dimension(5, "box");
+            p.b = s.dimension(6, "b");
+            p.t = s.dimension(7, "t");
             break;
         case 9:
         case 29:
@@ -135,43 +149,43 @@ void read_multi_branch(Slots& s, SectionParameters& p) {
         p.rolled_family = s.code(3);
         if (p.rolled_family == 0) {
             p.welded_code = s.code(4);
-            p.h = s.real(5);
-            p.bf = s.real(6);
-            p.tf = s.real(7);
-            p.tw = s.real(8);
+            p.h = s.dimension(5, "h");
+            p.bf = s.dimension(6, "bf");
+            p.tf = s.dimension(7, "tf");
+            p.tw = s.dimension(8, "tw");
         } else if (p.rolled_family == 1) {
             p.welded_code = 0;
             read_catalogue_profile(s, p, 4);
         }
         // No branch of another family exists; ax is taken all the same.
-        p.ax_mm = s.real(9);
+        p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a >= 5 && a <= 8) {
         p.welded_code = 0;
         p.rolled_family = 2;
         read_catalogue_profile(s, p, 3);
-        p.ay_mm = s.real(10);
+        p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 9 || a == 10) {
         p.rolled_family = 4;
         p.catalogue_family = 1;
         p.welded_code = 0;
         p.record = s.record(3);
-        p.ax_mm = s.real(9);
-        p.ay_mm = s.real(10);
+        p.ax_mm = s.distance(9, "ax");
+        p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 11) {
         p.rolled_family = 0;
         p.welded_code = s.code(3);
-        p.D = s.real(4);
-        p.t = s.real(5);
-        p.ax_mm = s.real(9);
+        p.D = s.dimension(4, "D");
+        p.t = s.dimension(5, "t");
+        p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 12) {
         p.rolled_family = 4;
         p.welded_code = 0;
         read_catalogue_profile(s, p, 3);
-        p.ax_mm = s.real(9);
+        p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if ((a >= 13 && a <= 24)) {
         const bool equal_legs = a == 13 || a == 14 || a == 19 || a == 20;
@@ -179,25 +193,25 @@ void read_multi_branch(Slots& s, SectionParameters& p) {
         p.catalogue_family = equal_legs ? 1 : 2;
         p.welded_code = 0;
         p.record = s.record(3);
-        p.ax_mm = s.real(9);
+        p.ax_mm = s.distance(9, "ax");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 25 || a == 26) {
         p.rolled_family = 0;
         p.welded_code = s.code(3);
-        p.D = s.real(4);
-        p.t = s.real(5);
-        p.ax_mm = s.real(9);
-        p.ay_mm = s.real(10);
+        p.D = s.dimension(4, "D");
+        p.t = s.dimension(5, "t");
+        p.ax_mm = s.distance(9, "ax");
+        p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
     } else if (a == 27 || a == 28) {
         p.rolled_family = 0;
         p.welded_code = s.code(3);
-        p.h = s.real(4);
-        p.bf = s.real(5);
-        p.tf = s.real(6);
-        p.r = s.real(7);
-        p.ax_mm = s.real(9);
-        p.ay_mm = s.real(10);
+        p.h = s.dimension(4, "h");
+        p.bf = s.dimension(5, "bf");
+        p.tf = s.dimension(6, "t");
+        p.r = s.radius(7);
+        p.ax_mm = s.distance(9, "ax");
+        p.ay_mm = s.distance(10, "ay");
         p.stiffness = s.multi_branch_stiffness();
         // The rectangular tube computation takes the stiffness option from here.
         p.rolled_family = p.stiffness;

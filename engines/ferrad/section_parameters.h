@@ -29,7 +29,9 @@ struct SectionParameters {
 };
 
 // Takes the parameters from qvsys.web; a value that did not read sets the reader text naming
-// qvsys.WEB and the remaining values are still taken.
+// qvsys.WEB, a dimension outside 0.1 mm to 100 m (a corner radius may be 0, a branch distance 0
+// to 100 m) "26 NIEPOPRAWNY WYMIAR PRZEKROJU <name>=<value> W PLIKU qvsys.WEB (WIERSZ n) W
+// FERRAD.EXE!", and the remaining values are still taken.
 SectionParameters read_section_parameters(Input<exchange::SectionFile>& web);
 
 }  // namespace engines::ferrad

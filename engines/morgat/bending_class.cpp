@@ -5,6 +5,8 @@
 
 #include "engines/common/shifted_moment.h"
 #include "engines/common/status.h"
+#include "exchange/file_names.h"
+#include "exchange/text.h"
 
 namespace engines::morgat {
 
@@ -123,10 +125,13 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     BendingClassResult result;
     Classes& c = result.classes;
     c = in.classes;
-    const auto fail = [&](const char* quantity) {
-        result.failure = non_finite_text(Engine::Morgat, quantity);
+    const auto fail_with = [&](std::string text) {
+        result.failure = std::move(text);
         result.keep_file = false;
         return result;
+    };
+    const auto fail = [&](const char* quantity) {
+        return fail_with(non_finite_text(Engine::Morgat, quantity));
     };
     const double eps = std::sqrt(215.0 / in.fd_MPa);
     if (!(in.fd_MPa > 0.0) || !std::isfinite(eps)) return fail("eps");
@@ -137,8 +142,10 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     // Members of two branches side by side along y carry no class work for axis x.
     if (multi_branch && in.arrangement >= 5 && in.arrangement <= 8 && x_loaded) return result;
 
-    // One axis: 1 x with Vy, 2 y with Vx. Returns the quantity that could not be computed.
-    const auto classify_axis = [&](int axis, double sign, double V, AxisClasses& out) -> const char* {
+    // One axis: 1 x with Vy, 2 y with Vx. Returns the failure text when a quantity could not be
+    // computed.
+    const auto classify_axis = [&](int axis, double sign, double V,
+                                   AxisClasses& out) -> std::optional<std::string> {
         if (in.symmetry != 0) {
             for (const Wall& w : in.walls) {
                 const Ordinates u = ordinates(w, axis, sign);
@@ -151,7 +158,7 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
                     const WallLimits l =
                         bending_wall_limits(wall_kind(in.shape_class, w), alpha, psi, r, u.u2 < u.u1, eps);
                     const double ratio = w.b / w.t;
-                    if (!(w.t > 0.0) || !std::isfinite(ratio)) return "b/t";
+                    if (!(w.t > 0.0) || !std::isfinite(ratio)) return non_finite_text(Engine::Morgat, "b/t");
                     out.bending = std::max(out.bending, class_by_limits(ratio, l));
                 }
                 // Column 9 of the wall table may carry a web class in compression under a point force.
@@ -160,17 +167,25 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
             }
         } else {
             const double ratio = in.D_cm / in.t_cm;
-            if (!(in.t_cm > 0.0) || !std::isfinite(ratio)) return "D/t";
+            if (!(in.t_cm > 0.0) || !std::isfinite(ratio)) return non_finite_text(Engine::Morgat, "D/t");
             out.bending = std::max(out.bending, tube_class(ratio, eps));
         }
         if (std::fabs(V) > 0.001) {
             const double h = in.symmetry == 0 ? in.D_cm : (axis == 1 ? in.hx : in.hy);
             const double t = in.symmetry == 0 ? in.t_cm : (axis == 1 ? in.tx : in.ty);
+            // The wall that carries the shear must be one the section properties engine computed.
+            const char* missing = exchange::is_not_computed(h)   ? (axis == 1 ? "hx" : "hy")
+                                  : exchange::is_not_computed(t) ? (axis == 1 ? "tx" : "ty")
+                                                                 : nullptr;
+            if (missing)
+                return missing_result_text(Engine::Morgat, missing, exchange::kPropertiesFile.engines,
+                                           Engine::Ferrad);
             const double ratio = h / t;
-            if (!(t > 0.0) || !std::isfinite(ratio)) return axis == 1 ? "hx/tx" : "hy/ty";
+            if (!(t > 0.0) || !std::isfinite(ratio))
+                return non_finite_text(Engine::Morgat, axis == 1 ? "hx/tx" : "hy/ty");
             out.shear = ratio > shear_limit(in.flag14, in.flag15, axis, eps) ? 4 : 3;
         }
-        return nullptr;
+        return std::nullopt;
     };
     const auto finish_axis = [&](int axis, const AxisClasses& a) {
         c.section = std::max(c.section, a.bending);
@@ -183,8 +198,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
 
     if (x_loaded) {
         AxisClasses a;
-        if (const char* q = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a))
-            return fail(q);
+        if (auto failure = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a))
+            return fail_with(*failure);
         c.bending_x = a.bending;
         c.shear_y = a.shear;
         finish_axis(1, a);
@@ -192,8 +207,8 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     const bool y_skipped = multi_branch && in.arrangement >= 1 && in.arrangement <= 4;
     if (y_loaded && !y_skipped) {
         AxisClasses a;
-        if (const char* q = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a))
-            return fail(q);
+        if (auto failure = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a))
+            return fail_with(*failure);
         c.bending_y = a.bending;
         c.shear_x = a.shear;
         finish_axis(2, a);

@@ -49,27 +49,35 @@ bool read_web(EngineRun& run, ResistanceInput& in) {
     } else if (in.section_kind == 3) {
         in.arrangement = web.byte(web->slot(2).whole);
         in.bracing_code = web.byte(web->slot(11).whole);
-        in.l1_mm = web.real(web->slot(12).real);
+        in.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
     }
     return run.ok();
 }
 
-// ψ and the values of each axis that carries a load (the others passed over).
+// ψ and the values of each axis that carries a load (the others passed over). A loaded axis
+// whose values the bent-wall engine did not compute (the files of two different force sets) is
+// refused: its factors would enter the resistance as the not-computed marker.
 bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, ResistanceInput& in) {
     const Forces& F = in.forces;
     in.psi = stm.real(stm->psi);
+    const auto needed = [&](const exchange::Real& value, const char* quantity) {
+        return run.result(stm.real(value), quantity, exchange::kStabilityFile, Engine::Varnok);
+    };
     if (F.Mx != 0.0 || F.Vy != 0.0 || F.P != 0.0) {
         const exchange::AxisStability v = stm->axis_x();
         AxisStability& x = in.x;
-        x.psiG = stm.real(v.psiG), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw), x.MRw = stm.real(v.MRw);
-        x.Wte = stm.real(v.Wte), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je),
+        x.psiG = needed(v.psiG, "psiGx"), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw),
+        x.MRw = stm.real(v.MRw);
+        x.Wte = needed(v.Wte, "Wtex"), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je),
         x.fipminw = stm.real(v.fipminw);
+        if (!run.ok()) return false;
     }
     if (F.My != 0.0 || F.Vx != 0.0) {
         const exchange::AxisStability v = stm->axis_y();
         AxisStability& y = in.y;
-        y.psiG = stm.real(v.psiG), y.Ave = stm.real(v.Ave), y.Mw = stm.real(v.Mw), y.MRw = stm.real(v.MRw);
-        y.Wte = stm.real(v.Wte), y.Jwe = stm.real(v.Jwe), y.Je = stm.real(v.Je);
+        y.psiG = needed(v.psiG, "psiGy"), y.Ave = stm.real(v.Ave), y.Mw = stm.real(v.Mw),
+        y.MRw = stm.real(v.MRw);
+        y.Wte = needed(v.Wte, "Wtey"), y.Jwe = stm.real(v.Jwe), y.Je = stm.real(v.Je);
     }
     return run.ok();
 }

@@ -83,7 +83,7 @@ void work(EngineRun& run) {
     {
         auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
         if (!par) return;
-        in.A_cm2 = par->properties.A.value_or(kNotComputed);
+        in.A_cm2 = run.result(par->properties.A, "A", exchange::kPropertiesFile, Engine::Ferrad);
     }
     if (!run.ok()) return;
     {

@@ -175,9 +175,7 @@ private:
     // Torsional and flexural-torsional buckling of open welded shapes with at most one axis
     // of symmetry (and of doubly symmetric shapes other than I sections).
     void torsional_buckling() {
-        const bool applies = (s_.kind == 1 || s_.kind == 2) && s_.flag1 != 1 && s_.flag3 < 3 &&
-                             s_.flag4 < 4 && (s_.flag17 != 1 || s_.flag4 > 1);
-        if (!applies) return;
+        if (!torsional_buckling_applies(s_)) return;
         const double i0 = std::sqrt(s_.ys_cm * s_.ys_cm + (s_.Ix_cm4 + s_.Iy_cm4) / s_.A_cm2);
         const double ml = in_.mu_phi * in_.l_phi_mm / 1000.0;
         const double Nz = ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);
@@ -236,5 +234,10 @@ std::string member_slenderness_text(double lambda, double lambda_bar) {
 }
 
 BucklingResult member_buckling(const BucklingInput& in) { return Buckling(in).run(); }
+
+bool torsional_buckling_applies(const MemberSection& s) {
+    return (s.kind == 1 || s.kind == 2) && s.flag1 != 1 && s.flag3 < 3 && s.flag4 < 4 &&
+           (s.flag17 != 1 || s.flag4 > 1);
+}
 
 }  // namespace engines::sendal

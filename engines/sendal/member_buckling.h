@@ -44,6 +44,11 @@ struct BucklingResult {
 
 BucklingResult member_buckling(const BucklingInput& in);
 
+// Whether the member is checked for torsional or flexural-torsional buckling too: open welded
+// shapes with at most one axis of symmetry, and doubly symmetric shapes other than I sections.
+// It then needs IT, Iomega, ys and NR.
+bool torsional_buckling_applies(const MemberSection& s);
+
 // eps = sqrt(215 / fd); relative slenderness lambda / (84.354 eps).
 double relative_slenderness(double lambda, double fd_MPa);
 

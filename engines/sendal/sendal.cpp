@@ -15,6 +15,9 @@ namespace {
 
 double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed); }
 
+// The lacing value of a multi-branch member: an area, 0 for battened members.
+constexpr exchange::Range kLacingArea_cm2{exchange::kArea_cm2.low, exchange::kArea_cm2.high, true};
+
 // The section kind and, for a multi-branch member, its type and battens or lacing (slots 2 and 11
 // to 13).
 void read_web(Input<exchange::SectionFile>& web, MemberSection& s) {
@@ -24,8 +27,8 @@ void read_web(Input<exchange::SectionFile>& web, MemberSection& s) {
     } else if (s.kind == 3) {
         s.member_type = web.byte(web->slot(2).whole);
         s.bracing_code = web.byte(web->slot(11).whole);
-        s.l1_mm = web.real(web->slot(12).real);
-        s.Ad = web.real(web->slot(13).real);
+        s.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
+        s.Ad = web.within(web->slot(13).real, kLacingArea_cm2, "Ad", 13);
     }
 }
 
@@ -45,6 +48,35 @@ void take_properties(const ParRecord& par, MemberSection& s) {
         s.Iy_w_cm4 = value_of(par.totals->Iy_w);
         s.ax_w_cm = par.totals->ax_cm;
         s.ay_w_cm = par.totals->ay_cm;
+    }
+}
+
+// The values of qvsys.par and NR of qvsys.npr that this member's computation takes as numbers:
+// each must have been computed.
+void require_needed(EngineRun& run, const ParRecord& par, BucklingInput& in) {
+    MemberSection& s = in.section;
+    const SectionProperties& p = par.properties;
+    const auto needed = [&](const std::optional<double>& v, const char* quantity) {
+        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+    };
+    s.A_cm2 = needed(p.A, "A");
+    s.Ix_cm4 = needed(p.Ix, "Ix");
+    s.Iy_cm4 = needed(p.Iy, "Iy");
+    if (s.kind == 3 && par.totals) {
+        s.A_w_cm2 = needed(par.totals->A_w, "A wielog");
+        s.Ix_w_cm4 = needed(par.totals->Ix_w, "Ix wielog");
+        s.Iy_w_cm4 = needed(par.totals->Iy_w, "Iy wielog");
+    }
+    // The buckling curve of a rolled I section follows h / bf.
+    if (s.flag1 == 1 && s.flag17 == 1) {
+        s.h_cm = needed(p.h, "h");
+        s.bf_cm = needed(p.bf, "bf");
+    }
+    if (torsional_buckling_applies(s)) {
+        s.IT_cm4 = needed(p.IT, "IT");
+        s.Iomega_cm6 = needed(p.Iomega, "Iomega");
+        s.ys_cm = needed(p.ys, "ys");
+        in.NR_kN = run.result(in.NR_kN, "NR", exchange::kResistanceFile, Engine::Pirvex);
     }
 }
 
@@ -109,6 +141,8 @@ void work(EngineRun& run) {
     in.blocks = data.blocks;
     in.mu_phi = data.mu_phi;
     in.l_phi_mm = data.l_phi_mm;
+    require_needed(run, *par, in);
+    if (!run.ok()) return;
 
     const BucklingResult result = member_buckling(in);
     if (result.failure) {

@@ -85,11 +85,17 @@ void work(EngineRun& run) {
     auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
     if (!par || !run.ok()) return;
     const SectionProperties& p = par->properties;
-    section.A_cm2 = value_of(p.A);
+    // A shear area that was not computed leaves the ratio not computed; the area, and the second
+    // moment of an axis that carries a moment, are needed as numbers.
+    const auto needed = [&](const std::optional<double>& v, const char* quantity) {
+        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+    };
+    section.A_cm2 = needed(p.A, "A");
     section.Avx_cm2 = value_of(p.Avx);
     section.Avy_cm2 = value_of(p.Avy);
-    section.Ix_cm4 = value_of(p.Ix);
-    section.Iy_cm4 = value_of(p.Iy);
+    section.Ix_cm4 = forces.Mx_kNm != 0 ? needed(p.Ix, "Ix") : value_of(p.Ix);
+    section.Iy_cm4 = forces.My_kNm != 0 ? needed(p.Iy, "Iy") : value_of(p.Iy);
+    if (!run.ok()) return;
 
     auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
     if (!sta) return;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <utility>
 
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
+#include "exchange/text.h"
 #include "support/fixed_decimals.h"
 
 namespace engines::zelmor {
@@ -82,6 +85,13 @@ std::string table_gap_text(const LtbRecord& r) {
 }
 
 double moment_of_axis(const LtbInput& in) { return in.axis == 1 ? in.Mx_kNm : in.My_kNm; }
+
+// The first of the named section values about to be used that was not computed.
+std::optional<std::string> first_missing(std::initializer_list<std::pair<const char*, double>> values) {
+    for (const auto& [name, value] : values)
+        if (exchange::is_not_computed(value)) return name;
+    return std::nullopt;
+}
 
 // beta for the axis, replacing M2 in the result where it was clamped.
 double beta_of_axis(const LtbInput& in, LtbResult& r) {
@@ -176,23 +186,31 @@ LtbResult ltb_for_axis(const LtbInput& in) {
     double l1_max_cm = 0.0;
     const double MR = in.axis == 1 ? in.MRx_kNm : in.MRy_kNm;
     const double b0_cm = in.axis == 1 ? sec.box_cm : sec.boy_cm;
+    const char* b0_name = in.axis == 1 ? "box" : "boy";
+    const auto missing = [&r](std::initializer_list<std::pair<const char*, double>> values) {
+        r.missing = first_missing(values);
+        return r.missing.has_value();
+    };
     const double steel = std::sqrt(215.0 / in.fd_MPa);
     const double l1_cm = rec.l1_mm / 10.0;
 
     // (40): a rolled I section bent about its major axis between restraints.
     if (in.shape.kind == 1 && in.shape.flag17 == 1 && in.axis == 1 &&
         (rec.bracing == 2 || rec.bracing == 4) && rec.load == 4) {
+        if (missing({{"Iy", sec.Iy_cm4}, {"A", sec.A_cm2}})) return r;
         const double beta = beta_of_axis(in, r);
         l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta;
         if (l1_cm <= l1_max_cm) lambda = kSettled;
     }
     // (41): closed sections.
     if (rec.bracing != 1 && in.shape.flag3 > 2 && in.shape.flag4 != 0) {
+        if (missing({{b0_name, b0_cm}})) return r;
         l1_max_cm = 100.0 * b0_cm * steel;
         if (l1_cm <= l1_max_cm) lambda = kSettled;
     }
     // Multi-branch members: only within the spacing of (41) halved.
     if (in.shape.kind == 3) {
+        if (missing({{b0_name, b0_cm}})) return r;
         l1_max_cm = 50.0 * b0_cm * steel;
         if (l1_cm <= l1_max_cm) {
             lambda = kSettled;
@@ -207,6 +225,7 @@ LtbResult ltb_for_axis(const LtbInput& in) {
             if (rec.bracing == 0) {
                 lambda = ltb_slenderness(MR, Mcr);
             } else if (rec.bracing == 2 || rec.bracing == 4) {
+                if (missing({{"h", sec.h_cm}, {"bf", sec.bf_cm}, {"tf", sec.tf_cm}})) return r;
                 const double beta = beta_of_axis(in, r);
                 lambda = 0.05625 * std::sqrt((rec.lo_mm / 10.0) * sec.h_cm * beta * in.fd_MPa /
                                              (sec.bf_cm * sec.tf_cm * 215.0));
@@ -228,6 +247,14 @@ LtbResult ltb_for_axis(const LtbInput& in) {
                 r.failure = table_gap_text(rec);
                 return r;
             }
+            if (missing({{"A", sec.A_cm2},
+                         {"Ix", sec.Ix_cm4},
+                         {"Iy", sec.Iy_cm4},
+                         {"IT", sec.IT_cm4},
+                         {"Iomega", sec.Iomega_cm6},
+                         {"ys", sec.ys_cm},
+                         {"rx", sec.rx_cm}}))
+                return r;
             const CriticalForces f = critical_forces(sec, in.Mx_kNm, rec.ao_mm, rec.l1_mm, c->mu_y, c->mu_w);
             if (rec.bracing != 3) {
                 Mcr = critical_moment(f, *c, rec.bracing);

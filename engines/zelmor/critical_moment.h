@@ -62,6 +62,9 @@ struct LtbResult {
     double fiL = 1.0;                    // fiLx for axis 1, fiLy for axis 2
     double M2_kNm = 0.0;                 // M2 of the record, replaced where beta clamped it
     std::optional<std::string> failure;  // status text of code 9 or 11, or a table gap
+    // A section value the step needs that the section file holds as not computed (1e25), by its
+    // name in that file; the step then computes nothing.
+    std::optional<std::string> missing;
 };
 
 // Equivalent-moment factor beta from the magnitude M of the axis's moment, its sign t (+1 or

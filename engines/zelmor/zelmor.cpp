@@ -33,6 +33,12 @@ std::array<std::string, N> lines_as_text(InputFile& file) {
 
 double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed); }
 
+// Whether the interaction of a multi-branch member in compression takes the member's NRwielog
+// (every arrangement but those of (58) with NR alone, 9 to 11 and 25 to 28).
+bool multi_branch_uses_Nw(int arrangement) {
+    return !((arrangement >= 9 && arrangement <= 11) || (arrangement >= 25 && arrangement <= 28));
+}
+
 // The moments in the section's axes: a channel's turned first (x parallel to the web: Mx' = -My,
 // My' = Mx), then Mx' with the shift ex of the effective centroid, as for every other shape.
 // Shifting a channel's member My before the turn would bend it the wrong way, with the flange
@@ -169,6 +175,9 @@ void work(EngineRun& run) {
         } else {
             record = read_record(file);
             bel.head = exchange::LateralBucklingResults::Head::record;
+            // "Mcr given" (bracing case 0) without an Mcr would leave the member unreduced.
+            if (run.ok() && record.bracing == 0 && exchange::is_not_computed(record.Mcr_kNm))
+                file.file().refuse({"Mcr", 10, record.Mcr_kNm}, RefusalKind::value);
         }
         if (!run.ok()) return;
     }
@@ -184,15 +193,35 @@ void work(EngineRun& run) {
         npr.real(npr->multi_branch_lines().psi1);  // psi1: already in NR
     }
     if (!run.ok()) return;
+    // The resistances the checks divide by, where the resistance engine computes them.
+    const auto needed = [&](double value, const char* quantity) {
+        return run.result(value, quantity, exchange::kResistanceFile, Engine::Pirvex);
+    };
+    if (std::fabs(N) > 0.01) ii.NR_kN = needed(ii.NR_kN, "NR");
+    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = needed(ii.MRx_kNm, "MRx");
+    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = needed(ii.MRy_kNm, "MRy");
+    if (multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement))
+        ii.Nw_kN = needed(ii.Nw_kN, "NRwielog");
+    if (!run.ok()) return;
 
     if (N < -0.001) {
         auto slu = read_input(run, exchange::kBucklingFile, exchange::read_buckling_file);
         if (!slu) return;
-        ii.phi_x = slu.real(slu->phi_x);
-        ii.phi_y = slu.real(slu->phi_y);
-        ii.phi_f = slu.real(slu->phi_torsion);
-        ii.lambda_x = slu.real(slu->lambda_bar_x);
-        ii.lambda_y = slu.real(slu->lambda_bar_y);
+        // The design application's buckling data without the factors the buckling engine adds.
+        if (run.ok() && !exchange::holds_buckling_results(slu.file().text())) {
+            run.fail(
+                missing_result_text(Engine::Zelmor, "fix", exchange::kBucklingFile.engines, Engine::Sendal));
+            return;
+        }
+        const auto factor = [&](const exchange::Real& value, const exchange::Range& range,
+                                const char* quantity, int line) {
+            return slu.within(value, range, quantity, line, RefusalKind::buckling_data);
+        };
+        ii.phi_x = factor(slu->phi_x, exchange::kReductionFactor, "fix", 20);
+        ii.phi_y = factor(slu->phi_y, exchange::kReductionFactor, "fiy", 20);
+        ii.phi_f = factor(slu->phi_torsion, exchange::kReductionFactor, "fif", 20);
+        ii.lambda_x = factor(slu->lambda_bar_x, exchange::kSlenderness, "lambda_x_kreska", 21);
+        ii.lambda_y = factor(slu->lambda_bar_y, exchange::kSlenderness, "lambda_y_kreska", 21);
         if (!run.ok()) return;
     }
 
@@ -228,6 +257,11 @@ void work(EngineRun& run) {
             in.Mx_kNm = m.Mx;
             in.My_kNm = m.My;
             const LtbResult r = ltb_for_axis(in);
+            if (r.missing) {
+                run.fail(missing_result_text(Engine::Zelmor, *r.missing, exchange::kPropertiesFile.engines,
+                                             Engine::Ferrad));
+                return;
+            }
             if (r.failure) {
                 run.fail(*r.failure);
                 return;

@@ -1,6 +1,9 @@
 // Ferrad on damaged input: valid qvsys.web fixtures and catalogue rows with lines cut off and
-// numbers replaced by text, zero, negative and huge values. Every run must end normally with a
-// status file, and no result file may ever hold "inf" or "nan".
+// numbers replaced by text, zero, negative and huge values, or flipped in sign, scaled by 1e100
+// and 1e-100 or made subnormal. Every run must end normally with a status file, no result file
+// may ever hold "inf" or "nan", and after status 0 no value may be negative where its quantity
+// cannot be. A pipe or a file past the size limit in place of qvsys.web or a catalogue ends the
+// run with its failure status.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include "engines/ferrad/tests/ferrad_fixture.h"
+#include "tests/support/damage.h"
+#include "tests/support/result_values.h"
 
 namespace engines::ferrad::testing {
 namespace {
@@ -73,7 +78,17 @@ void expect_sound_run(const FerradFolder& f, const std::string& what) {
     if (kom[0] == "0") {
         const size_t lines = f.lines("qvsys.par").size();
         EXPECT_TRUE(lines == 30 || lines == 37) << what;
+        const auto bad =
+            kastrel_test::unphysical_result(f.path(), {"qvsys.par", "qvsys.POP", "qvsys.TOS", "qvsys.WRP"});
+        EXPECT_FALSE(bad) << what << "\n" << bad.value_or("");
     }
+}
+
+// The replacements of one number token: the fixed ones and its scaled variants.
+std::vector<std::string> replacements_of(const std::string& token) {
+    std::vector<std::string> all = kReplacements;
+    for (const auto& s : kastrel_test::scaled_variants(token)) all.push_back(s);
+    return all;
 }
 
 std::string join(const Lines& lines) {
@@ -90,7 +105,7 @@ TEST(FerradRobustness, DamagedWebFiles) {
         for (size_t cut = 0; cut < valid.size(); ++cut)
             variants.emplace_back(valid.begin(), valid.begin() + cut);
         for (size_t line = 0; line < valid.size(); ++line) {
-            for (const auto& replacement : kReplacements) {
+            for (const auto& replacement : replacements_of(valid[line])) {
                 Lines v = valid;
                 v[line] = replacement;
                 variants.push_back(v);
@@ -127,9 +142,11 @@ TEST(FerradRobustness, DamagedCatalogueRows) {
         const Lines rows = original.lines(s.file);
         const std::string& last = rows.back();
         for (int column = 0; column < s.numbers; ++column) {
-            for (const auto& replacement : kReplacements) {
+            std::istringstream numbers(last);
+            std::string value;
+            for (int i = 0; i <= column; ++i) numbers >> value;
+            for (const auto& replacement : replacements_of(value)) {
                 // Replace the column-th blank-separated number of the last row.
-                std::vector<std::string> tokens;
                 size_t pos = 0;
                 std::string row = last;
                 for (int i = 0; i <= column; ++i) {
@@ -148,6 +165,35 @@ TEST(FerradRobustness, DamagedCatalogueRows) {
                 expect_sound_run(f, std::string(s.file) + ": " + row);
             }
         }
+    }
+}
+
+TEST(FerradRobustness, PipeOrOversizeInputIsRefusedAtOnce) {
+    // The run returns (a pipe without a writer must not block it) with the failure naming the file.
+    struct Case {
+        const char* file;
+        bool pipe;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"qvsys.web", true, "12 NIE OTWIERA SIE PLIK DANYCH qvsys.WEB!"},
+        {"qvsys.web", false, "27 ZA DUZY PLIK DANYCH qvsys.WEB: 4194305 BAJTOW (NAJWIECEJ 4194304)!"},
+        {"DIPE.WAL", true, "12 NIE OTWIERA SIE PLIK DANYCH DIPE.WAL!"},
+        {"DIPE.WAL", false, "27 ZA DUZY PLIK DANYCH DIPE.WAL: 4194305 BAJTOW (NAJWIECEJ 4194304)!"},
+    };
+    for (const Case& c : cases) {
+        FerradFolder f;
+        f.write_web({"1", "1", "3", "2"});
+        const auto path = support::resolve(f.path(), c.file);
+        if (c.pipe) {
+            kastrel_test::put_fifo(path);
+        } else {
+            kastrel_test::put_oversize(path, f.read(c.file));
+        }
+        f.run();
+        EXPECT_EQ(f.status(), c.status);
+        EXPECT_FALSE(f.exists("qvsys.par")) << c.status;
+        std::filesystem::remove(path);
     }
 }
 

@@ -238,7 +238,7 @@ const FailureCase kFailures[] = {
     // Dimensions a welded shape cannot take name the dimension.
     {"WeldedWebThicknessZero",
      {"2", "1", "40", "20", "1.2", "0"},
-     "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw W FERRAD.EXE!"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU tw=0 W PLIKU qvsys.WEB (WIERSZ 6) W FERRAD.EXE!"},
     {"BoxOfChannelsFromMissingCatalogue", {"2", "8", "2", "1"}, "12 NIE OTWIERA SIE PLIK DANYCH CNOP.WAL!"},
     {"TubeBranchWallThickerThanHalfTheDiameter",
      {"3", "25", "3", "10", "6", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"},
@@ -261,12 +261,12 @@ TEST(FerradRun, BadNumberInACatalogueNamesTheCatalogue) {
     EXPECT_EQ(f.status(), "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!");
 }
 
-TEST(FerradRun, RowThatDividesByZeroNamesTheQuantity) {
+TEST(FerradRun, RowWithoutHeightIsRefusedNamingTheColumn) {
     FerradFolder f;
     f.write("DIPE.WAL", "1\r\n\r\n0 10 0.56 0.85 1.2 0 28.48 1943 142.4 12990 6.98 200\r\n");  // h = 0
     f.write_web({"1", "1", "3", "1"});
     f.run();
-    EXPECT_EQ(f.status(), "20 NIEOKRESLONA WARTOSC Wx W FERRAD.EXE!");
+    EXPECT_EQ(f.status(), "28 NIEDOPUSZCZALNA WARTOSC h=0 W PLIKU DIPE.WAL (WIERSZ 3) W FERRAD.EXE!");
     EXPECT_FALSE(f.exists("qvsys.par"));
 }
 

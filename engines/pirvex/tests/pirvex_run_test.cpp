@@ -112,7 +112,8 @@ TEST_F(PirvexRun, ZeroAreaEndsWithFailureNamingQuantity) {
     s.par.properties.A = 0.0;
     write_section(dir(), s);
     run(dir());
-    EXPECT_EQ(status_line(dir()), "20 NIEOKRESLONA WARTOSC NR W PIRVEX.EXE!");
+    EXPECT_EQ(status_line(dir()),
+              "28 NIEDOPUSZCZALNA WARTOSC A=0 W PLIKU qvsys.PAR (WIERSZ 3) W PIRVEX.EXE!");
     EXPECT_FALSE(read_file(dir(), "qvsys.npr"));
 }
 

@@ -1,0 +1,90 @@
+// Sections at the dimension limits the design application ships with (qvsys.cfg lines 10 to 29,
+// each "minimum x 10, maximum" in mm) pass every check of the section file: all the minima of a
+// shape together and all its maxima together give a section.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/ferrad/tests/ferrad_fixture.h"
+
+namespace engines::ferrad::testing {
+namespace {
+
+struct Limit {
+    double min_cm, max_cm;
+};
+
+// Limits 1 to 20 of the shipped configuration (index 0 unused).
+std::vector<Limit> shipped_limits() {
+    std::ifstream in(SOURCE_ROOT "/data/program/qvsys.cfg", std::ios::binary);
+    std::vector<Limit> limits(1);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (n < 10 || n > 29) continue;
+        std::istringstream values(line);
+        double min_x10_mm = 0, max_mm = 0;
+        values >> min_x10_mm >> max_mm;
+        limits.push_back({min_x10_mm / 100.0, max_mm / 10.0});
+    }
+    return limits;
+}
+
+struct Shape {
+    const char* name;
+    int code;
+    std::vector<int> limits;  // the limit of each line from 3 on (0 a line of 0, -1 an option of 1)
+};
+
+// Welded I and channel: h (3), bf (2), tf (1), tw (19), a second flange bf2, tf2 (2, 1); welded
+// tee: h (7), bf (6), tf (4), tw (5); crosses of plates: h, b (9), t (8); rectangular tube: h,
+// bf (11), t, r (10); box: h, b (13), t (12); cross of two welded I: h, b (16), bf, hf (15),
+// thicknesses (14), the second web and flange on lines 17 and 18 after the stiffness options;
+// round tube: D (18), t (17).
+const Shape kShapes[] = {
+    {"WeldedI", 21, {3, 2, 1, 19}},
+    {"WeldedIUnequalFlanges", 22, {3, 2, 1, 19, 2, 1}},
+    {"WeldedChannel", 36, {3, 2, 1, 19}},
+    {"WeldedTee", 26, {7, 6, 4, 5}},
+    {"CrossOfTwoPlates", 24, {9, 8}},
+    {"CrossOfTwoPlateSizes", 32, {9, 8, 9, 8}},
+    {"RectangularTube", 25, {11, 11, 10, 10}},
+    {"WeldedBox", 27, {13, 13, 12, 13, 12}},
+    {"CrossOfTwoWeldedI", 31, {16, 15, 14, 14, 16, 15, 0, 0, 0, 0, 0, 0, -1, -1, 14, 14}},
+    {"RoundTube", 23, {18, 17}},
+};
+
+TEST(FactoryLimits, ShapesAtTheMinimaAndAtTheMaximaPassTheChecks) {
+    const auto limits = shipped_limits();
+    ASSERT_EQ(limits.size(), 21u);
+    // The smallest and largest dimension any limit admits lie well inside 0.1 mm to 100 m.
+    for (size_t k = 1; k <= 19; ++k) {
+        EXPECT_GE(limits[k].min_cm, 0.1) << k;    // 1 mm
+        EXPECT_LE(limits[k].max_cm, 500.0) << k;  // 5 m
+    }
+    for (const Shape& s : kShapes) {
+        for (const bool maxima : {false, true}) {
+            FerradFolder f;
+            std::string web = "2\r\n" + std::to_string(s.code) + "\r\n";
+            for (int k : s.limits) {
+                std::ostringstream v;
+                if (k <= 0) {
+                    v << -k;
+                } else {
+                    v << (maxima ? limits[static_cast<size_t>(k)].max_cm
+                                 : limits[static_cast<size_t>(k)].min_cm);
+                }
+                web += v.str() + "\r\n";
+            }
+            f.write("qvsys.web", web);
+            f.run();
+            EXPECT_EQ(f.status(), "0") << s.name << (maxima ? " at the maxima" : " at the minima") << "\n"
+                                       << web;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engines::ferrad::testing

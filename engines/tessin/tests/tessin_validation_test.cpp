@@ -1,0 +1,59 @@
+// Tessin refuses section values, strengths and hole sums that no real member has. Each damaged
+// folder ends with its failure status and leaves qvsys.pos as it was; the same folder mended gives
+// the net section's hand ratio.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/tessin/tessin.h"
+#include "tests/support/program_folder.h"
+
+namespace engines::tessin {
+namespace {
+
+using kastrel_test::ProgramFolder;
+
+struct DamageCase {
+    const char* name;
+    const char* file;
+    size_t line;
+    const char* damaged;
+    const char* status;
+};
+
+const DamageCase kCases[] = {
+    {"AreaSignFlipped", "qvsys.par", 3, "-28.480        A",
+     "28 NIEDOPUSZCZALNA WARTOSC A=-28.48 W PLIKU qvsys.PAR (WIERSZ 3) W TESSIN.EXE!"},
+    {"AreaNotComputed", "qvsys.par", 3, "10000000000000000000000000.000        A",
+     "29 BRAK WYNIKU A W PLIKU qvsys.PAR W TESSIN.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
+    {"TensileStrengthScaledBy1e100", "qvsys.sta", 3, "3.6e102",
+     "28 NIEDOPUSZCZALNA WARTOSC Rm=3.6E+102 W PLIKU qvsys.STA (WIERSZ 3) W TESSIN.EXE!"},
+    {"NegativeHoleSum", "qvsys.pos", 2, "0   -22   0   0",
+     "28 NIEDOPUSZCZALNA WARTOSC S=-22 W PLIKU qvsys.POS (WIERSZ 2) W TESSIN.EXE!"},
+};
+
+class TessinValidation : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(TessinValidation, DamagedInputRefusedMendedInputComputed) {
+    const DamageCase& c = GetParam();
+    {
+        ProgramFolder f(TEST_DATA_DIR "/ipe200_holes");
+        f.replace_line(c.file, c.line, c.damaged);
+        const std::string pos = f.read("qvsys.pos");
+        engines::tessin::run(f.path());
+        EXPECT_EQ(f.status(), c.status);
+        EXPECT_EQ(f.read("qvsys.pos"), pos);
+    }
+    // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand:
+    // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
+    ProgramFolder f(TEST_DATA_DIR "/ipe200_holes");
+    engines::tessin::run(f.path());
+    ASSERT_EQ(f.status(), "0");
+    EXPECT_EQ(f.line("qvsys.pos", 16).substr(0, 5), "0.99 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TessinValidation, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engines::tessin

@@ -1,0 +1,109 @@
+#pragma once
+// The ranges the values of a real steel member lie in, and a value of an exchange file found
+// outside them.
+//
+// Each exchange file's record has one check beside its reader (`refusal(const XFile&)`), and the
+// engines check the dimensions of the section and girder files, whose meaning the section kind
+// decides, where they take them; all of them take their bounds from here, so that every program
+// refuses the same physically impossible input (a sign flipped, a value scaled by a power of ten,
+// a subnormal number, a dimension of kilometres).
+//
+// The bounds are generous on purpose: the largest profile of any catalogue and the widest
+// dimension limits of the design application lie far inside them. Properties are bounded by what
+// an outline within the dimension range can have (100 m by 100 m at the most, walls of 0.1 mm at
+// the least), with room to spare for built-up and multi-branch members.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "exchange/text.h"
+
+namespace exchange {
+
+struct Range {
+    double low = 0.0, high = 0.0;  // the value lies in [low, high]
+    bool zero = false;             // 0 is admitted too: a dimension or length that may be absent
+    constexpr bool contains(double v) const { return (zero && v == 0.0) || (v >= low && v <= high); }
+};
+
+// Section dimensions in cm: 0.1 mm to 100 m.
+inline constexpr Range kDimension_cm{0.01, 1.0e4};
+// A dimension that may be absent (a root or corner radius, a cover plate): 0 or a dimension.
+inline constexpr Range kDimensionOrNone_cm{0.01, 1.0e4, true};
+// A coordinate or an offset of the section (cm; either sign), and one that may also be 0.
+inline constexpr Range kOffset_cm{-1.0e4, 1.0e4};
+// Lengths of members, spans and spacings in mm: 0.1 mm to 1 km; 0 where a length may be absent.
+inline constexpr Range kLength_mm{0.1, 1.0e6};
+inline constexpr Range kLengthOrNone_mm{0.1, 1.0e6, true};
+// A position along or across the member in mm (either sign).
+inline constexpr Range kPosition_mm{-1.0e6, 1.0e6};
+// Section properties (cm2, cm3, cm4, cm6). Warping may vanish (tees, angles, closed shapes).
+inline constexpr Range kArea_cm2{1.0e-6, 1.0e10};
+inline constexpr Range kModulus_cm3{1.0e-10, 1.0e16};
+inline constexpr Range kSecondMoment_cm4{1.0e-12, 1.0e20};
+inline constexpr Range kWarping_cm6{1.0e-12, 1.0e24, true};
+// A monosymmetry or shear-centre term (cm; either sign).
+inline constexpr Range kSectionTerm_cm{-1.0e6, 1.0e6};
+// Plastic reserve factors (Wpl + W) / (2 W) and the fixed 1.0 and 1.25; the user may lower them.
+inline constexpr Range kReserveFactor{1.0e-3, 2.0};
+// Reduction and buckling factors psi, phi.
+inline constexpr Range kReductionFactor{1.0e-9, 1.0};
+// Relative slenderness.
+inline constexpr Range kSlenderness{0.0, 1.0e3};
+// Buckling-length factor mu; 0 only where a length may be absent.
+inline constexpr Range kLengthFactor{1.0e-3, 1.0e4};
+inline constexpr Range kLengthFactorOrNone{1.0e-3, 1.0e4, true};
+// Steel strengths fd, Re, Rm in MPa.
+inline constexpr Range kStrength_MPa{1.0, 1.0e4};
+// Resistances (kN, kNm), which the resistance engine keeps at 1e-6 at the least.
+inline constexpr Range kResistance{1.0e-12, 1.0e15};
+// A utilisation ratio, a stress ratio (never negative; the forces are not bounded).
+inline constexpr Range kRatio{0.0, 1.0e300};
+// The resistance engine and the report read any value of the stability and resistance files from
+// 1e8 up as not computed.
+inline constexpr double kNotComputedFrom = 1.0e8;
+// A class of a section or wall: 1 to 4.
+inline constexpr Range kClass{1.0, 4.0};
+
+// A value of an exchange file that no real member can have: the quantity (as the file's label or
+// the layout names it), the line (1 = first; 0 where the file has no lines of its own) and the
+// value as read.
+struct Refusal {
+    std::string quantity;
+    int line = 0;
+    double value = 0.0;
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// A refusal when `value` lies outside `range`, else nothing.
+std::optional<Refusal> outside(double value, const Range& range, std::string_view quantity, int line);
+
+// The first value of a record outside its range, its values looked at in file order. A value
+// that could not be read is left to whoever takes it (its reader failure says what is wrong).
+class FirstRefusal {
+public:
+    void check(double value, const Range& range, std::string_view quantity, int line);
+    void check(const Real& value, const Range& range, std::string_view quantity, int line);
+    void check(const Whole& value, const Range& range, std::string_view quantity, int line);
+    // A code: one of `codes`.
+    void check_code(double value, std::initializer_list<int> codes, std::string_view quantity, int line);
+    void check_code(const Whole& value, std::initializer_list<int> codes, std::string_view quantity,
+                    int line);
+    // A result of an earlier engine as its line holds it: not computed (from 1e8 up, as the
+    // resistance engine and the report read these files: a value worked out from the marker stays
+    // not computed), or a value within the range.
+    void check_result(const Real& value, const Range& range, std::string_view quantity, int line);
+    void check_result(const std::optional<double>& value, const Range& range, std::string_view quantity,
+                      int line);
+    std::optional<Refusal> result() const { return refusal_; }
+
+private:
+    std::optional<Refusal> refusal_;
+};
+
+// The value as the failure texts show it: the shortest digits that give it back, a point for the
+// decimal separator and a capital E ("-1362.8", "8E+99", "4.9E-324").
+std::string refused_value_text(double value);
+
+}  // namespace exchange

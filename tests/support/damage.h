@@ -1,0 +1,58 @@
+#pragma once
+// Damage done to an engine's input for the robustness tests beside replacing a value by text,
+// zero or a fixed number: a value with its sign flipped, scaled by 1e100 or 1e-100, or made
+// subnormal; and the file itself replaced by a pipe (which must not block the engine) or grown
+// past the input size limit (which must be refused before it is read).
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kastrel_test {
+
+// The values a number token becomes: its sign flipped, times 1e100, times 1e-100 and the
+// smallest subnormal of its sign. Nothing for a token that is no number.
+inline std::vector<std::string> scaled_variants(const std::string& token) {
+    if (token.empty()) return {};
+    char* end = nullptr;
+    const double v = std::strtod(token.c_str(), &end);
+    if (end != token.c_str() + token.size()) return {};
+    const auto text = [](double x) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.17g", x);
+        return std::string(buffer);
+    };
+    return {token.front() == '-' ? token.substr(1) : "-" + token, text(v * 1e100), text(v * 1e-100),
+            v < 0 ? "-4.9e-324" : "4.9e-324"};
+}
+
+// The input size limit of the engines (engines/common/input_open.h), which these helpers do not
+// link.
+inline constexpr std::uintmax_t kEngineInputLimit = 4u * 1024u * 1024u;
+
+// `path` replaced by a named pipe without a writer.
+inline void put_fifo(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    ::mkfifo(path.c_str(), 0600);
+}
+
+// `path` holding `bytes` and grown, sparse, to one byte past the input size limit.
+inline void put_oversize(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    std::filesystem::resize_file(path, kEngineInputLimit + 1, ec);
+}
+
+}  // namespace kastrel_test
