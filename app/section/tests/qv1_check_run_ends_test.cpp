@@ -164,6 +164,20 @@ TEST_F(QV1Sprawdzenie, CancelInTheBucklingLengths) {
     EXPECT_FALSE(okno_->isHidden());
 }
 
+// The hole dialog refusing the section (Anulowano -1): the run ends after the force input, no
+// engine after Ferrad, both buttons back.
+TEST_F(QV1Sprawdzenie, HoleDialogRefusingTheSectionEndsTheRun) {
+    ipe("IPE200");
+    accept();
+    kind(2);
+    forces("300");
+    dialogi_.cancel("GW3");
+    EXPECT_EQ(run(), Koniec::Przerwany);
+    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "GW3"}));
+    EXPECT_TRUE(buttons_given_back());
+    EXPECT_FALSE(okno_->isHidden());
+}
+
 // Cancel in the point-force dialog: no point force, the box unticked, "&Dalej..." disabled
 // until the section is accepted again; no file of the forces written.
 TEST_F(QV1Sprawdzenie, CancelInThePointForce) {
