@@ -44,6 +44,11 @@ public:
     // qvsys.STM as the local-stability engine of compressed walls leaves it, e [cm] on line 4.
     void stm(double e_cm) const;
     void slu(const Slu& s) const;
+    // A file of the program folder written so.
+    void write(const std::string& name, const std::string& bytes) const;
+    // Result files of the engines in their own form with nothing computed (one class 1 in each
+    // line of qvsys.kla), so that a build whose test is about another block finds them.
+    void results_not_computed() const;
     // A picture of the program folder copied under another name (a dialog's saved picture).
     void copy_picture(const std::string& from, const std::string& to) const;
 
