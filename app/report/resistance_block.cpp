@@ -63,17 +63,31 @@ core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
     const Real marker(exchange::kNotComputed);
     const exchange::PointForceResistance p =
         r.point_force.value_or(exchange::PointForceResistance{false, marker, marker, std::nullopt});
-    const Real linie[] = {r.utilisation, r.NR_line(),  x.MR,     x.MRV,      x.VR,
-                          x.VRN,         x.shear_ratio, y.MR,    y.MRV,      y.VR,
-                          y.VRN,         y.shear_ratio, r.web24x.value_or(marker),
-                          r.web24y.value_or(marker),    w.NRwielog, w.psi1, p.Prc_kN,
-                          p.ratio,       p.h1min_mm.value_or(marker)};
+    const Real linie[] = {r.utilisation,
+                          r.NR_line(),
+                          x.MR,
+                          x.MRV,
+                          x.VR,
+                          x.VRN,
+                          x.shear_ratio,
+                          y.MR,
+                          y.MRV,
+                          y.VR,
+                          y.VRN,
+                          y.shear_ratio,
+                          r.web24x.value_or(marker),
+                          r.web24y.value_or(marker),
+                          w.NRwielog,
+                          w.psi1,
+                          p.Prc_kN,
+                          p.ratio,
+                          p.h1min_mm.value_or(marker)};
     const int w_pliku = exchange::Text(bytes).line_count();
     for (int k = 0; k < static_cast<int>(std::size(linie)) && k < w_pliku; ++k) {
         const Real& v = linie[k];
         if (v.unreadable)
-            return core::blad_czytania(name,
-                                       exchange::Text(bytes).unreadable(k + 1, 1, exchange::NumberKind::real));
+            return core::blad_czytania(
+                name, exchange::Text(bytes).unreadable(k + 1, 1, exchange::NumberKind::real));
         m.Wartosci_npr[static_cast<std::size_t>(k)] = single(v);
     }
     return std::nullopt;
@@ -103,7 +117,12 @@ core::StepResult read_interaction(const core::Context& ctx, ModelRaportu& m) {
 class Wyniki {
 public:
     explicit Wyniki(Budowa& b)
-        : b_(b), qv_(b.qv), m_(b.model), e_(b.ekran), c_(b.canvas()), typ_(core::find_section_type(qv_.Typ_przekroju)),
+        : b_(b),
+          qv_(b.qv),
+          m_(b.model),
+          e_(b.ekran),
+          c_(b.canvas()),
+          typ_(core::find_section_type(qv_.Typ_przekroju)),
           ceownik_(core::ceownik_osie_zamienione(qv_.Typ_przekroju)) {}
 
     core::StepResult run() {
@@ -209,7 +228,8 @@ private:
             c_.print(znak);
             e_.IndeksE("L", indeks_p);
             c_.print(" = " + b_.format(d, maska_p) + jednostka);
-            tekst += std::string(kSpacje20) + znak + indeks_p + " = " + b_.format(d, maska_zapisu) + jednostka;
+            tekst +=
+                std::string(kSpacje20) + znak + indeks_p + " = " + b_.format(d, maska_zapisu) + jednostka;
         }
         c_.print_line();
         e_.OdstepE();
@@ -222,7 +242,8 @@ private:
         if (!jest) return;
         e_.result_line(kKolumnaL, b_.Tekst(55) + tytul);
         pair("M", "R", "R,V", " kNm", npr(a), npr(a + 1), "## ##0.0", "## ##0.0");
-        pair("V", "R", "R,N", " kN", npr(a + 2), npr(a + 3), " ## ##0.0", odstep_vrn ? " ## ##0.0" : "## ##0.0");
+        pair("V", "R", "R,N", " kN", npr(a + 2), npr(a + 3), " ## ##0.0",
+             odstep_vrn ? " ## ##0.0" : "## ##0.0");
     }
 
     void point_force_resistance() {

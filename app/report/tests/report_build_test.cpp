@@ -193,25 +193,6 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
     EXPECT_EQ(okno.Picture2->height(), report::kWysokoscPlotna);
 }
 
-// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (the
-// check-run issue's case: N -200 kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without
-// bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm): the report
-// of the folder they leave builds without a message.
-void ipe300_column(Report& r) {
-    ipe300(r.c);
-    chain_test::sily(r.c, -200, 40, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1})
-        .GM0a()
-        .zwichrzenie({.przypadek = 2,
-                      .l1_mm = 4000,
-                      .dialogi = {"GM3", "GM7", "GM6"},
-                      .WSKobc = 4,
-                      .M2_kNm = 40,
-                      .WSKwar = 1})
-        .GL4({40, 0});
-}
-
 TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {
     Report r;
     ipe300_column(r);

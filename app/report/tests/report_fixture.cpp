@@ -127,6 +127,21 @@ std::optional<ui::RecordedText> Report::printed(const std::string& text) const {
     return std::nullopt;
 }
 
+void ipe300_column(Report& r) {
+    ipe300(r.c);
+    chain_test::sily(r.c, -200, 40, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 4000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 40,
+                      .WSKwar = 1})
+        .GL4({40, 0});
+}
+
 void compute_properties(chain_test::AppChain& c) {
     ASSERT_EQ(core::Zapisz_web(c.qv, c.ctx), std::nullopt);
     ASSERT_TRUE(c.engine("Ferrad")) << c.status();

@@ -84,4 +84,10 @@ void compute_properties(chain_test::AppChain& c);
 // IPE 300 (DIPE.WAL record 11).
 inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3, 11, "IPE300"); }
 
+// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (the
+// check-run issue's case: N -200 kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without
+// bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm), with the
+// dialogs' answers ready for the check run.
+void ipe300_column(Report& r);
+
 }  // namespace report_testing

@@ -97,7 +97,8 @@ TEST(Resistances, SectionCheckOfAnISection) {
     EXPECT_EQ(r.model().Klasy_kla[7], 3);
     // The class stands beside its heading, in the second column less 20.
     const auto t = r.texts();
-    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const ui::RecordedText& x) { return x.text == "2" && x.at.x == 170; }));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(),
+                            [](const ui::RecordedText& x) { return x.text == "2" && x.at.x == 170; }));
 }
 
 // The channels' x is the engines' y (crow among them): the shear classes, the resistance groups
@@ -152,8 +153,9 @@ TEST(Resistances, SecondAxialResistanceOfAMultiBranchMember) {
         const char* kod;
         const char* linia;
     };
-    for (const Case& p : {Case{"w2dt", "NRt = 1 000.0 kN     NRtx = 950.0 kN"},
-                          Case{"w2c1", "NRt = 1 000.0 kN     NRty = 950.0 kN"}, Case{"w4k1", "NRt = 1 000.0 kN"}}) {
+    for (const Case& p :
+         {Case{"w2dt", "NRt = 1 000.0 kN     NRtx = 950.0 kN"},
+          Case{"w2c1", "NRt = 1 000.0 kN     NRty = 950.0 kN"}, Case{"w4k1", "NRt = 1 000.0 kN"}}) {
         Report r;
         checked(r, p.kod, 1, 100, 0, 0, 0, 0);
         r.qv.Przekroj[1] = core::Slot::integer(3);
@@ -200,9 +202,14 @@ TEST_P(MemberRatios, ByTheForcesAndTheAxes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MemberRatios,
     ::testing::Values(
-        Member{"CompressedAndBent", "dtss", -100, 20, {"112|X:0.30", "65|0.61", "66|0.62", "67|X: 0.71", "67|Y: 0.72", "70|0.81"}},
+        Member{"CompressedAndBent",
+               "dtss",
+               -100,
+               20,
+               {"112|X:0.30", "65|0.61", "66|0.62", "67|X: 0.71", "67|Y: 0.72", "70|0.81"}},
         Member{"Compressed", "dtss", -100, 0, {"112|X:0.30", "116|X : 0.71", "116|Y : 0.72", "70|0.81"}},
-        Member{"CompressedAngle", "krow", -100, 0, {"112|X:0.30", "116|X': 0.71", "116|Y' : 0.72", "70|0.81"}},
+        Member{
+            "CompressedAngle", "krow", -100, 0, {"112|X:0.30", "116|X': 0.71", "116|Y' : 0.72", "70|0.81"}},
         Member{"CompressedCrossOfAngles", "w2k7", -100, 0, {"112|X:0.30", "116|X': 0.71", "70|0.81"}},
         Member{"InTension", "dtss", 100, 0, {"112|X:0.30", "66|0.62"}},
         Member{"AngleInTension", "krow", 100, 0, {"112|X:0.30"}}),
@@ -213,8 +220,8 @@ TEST(Resistances, StabilityStateBySum) {
     struct Case {
         int N, M, tekst;  // 0: no line
     };
-    for (const Case& p : {Case{1, 0, 113}, Case{0, 1, 113}, Case{1, 1, 81}, Case{2, 0, 81}, Case{1, 2, 0},
-                          Case{0, 0, 0}}) {
+    for (const Case& p :
+         {Case{1, 0, 113}, Case{0, 1, 113}, Case{1, 1, 81}, Case{2, 0, 81}, Case{1, 2, 0}, Case{0, 0, 0}}) {
         Report r;
         checked(r, "dtss", 1, 100, 0, 0, 0, 0);
         r.qv.Wybor_stat_N = static_cast<core::Integer>(p.N);
