@@ -21,18 +21,10 @@ using exchange::Real;
 
 Single single(const Real& r) { return static_cast<Single>(r.value); }
 
-// A value of a result file with the line it stands on, for the message when it does not read.
-struct Odczyt {
-    Real wartosc;
-    int linia = 0;
-};
-
-core::StepResult first_unreadable(std::string_view name, const std::string& bytes,
-                                  std::initializer_list<Odczyt> odczyty, exchange::NumberKind kind) {
-    for (const Odczyt& o : odczyty)
-        if (o.wartosc.unreadable)
-            return core::blad_czytania(name, exchange::Text(bytes).unreadable(o.linia, 1, kind));
-    return std::nullopt;
+// The failure for the number of a result file's line that did not read.
+core::Failure unreadable_at(std::string_view name, const std::string& bytes, int linia,
+                            exchange::NumberKind kind) {
+    return core::blad_czytania(name, exchange::Text(bytes).unreadable(linia, 1, kind));
 }
 
 core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
@@ -44,9 +36,7 @@ core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
                                      k.bending_y, k.shear_y,     k.shear_x};
     for (int n = 1; n <= 7; ++n) {
         const exchange::Whole& w = klasy[n - 1];
-        if (w.unreadable)
-            return core::blad_czytania(name,
-                                       exchange::Text(bytes).unreadable(n, 1, exchange::NumberKind::whole));
+        if (w.unreadable) return unreadable_at(name, bytes, n, exchange::NumberKind::whole);
         m.Klasy_kla[static_cast<std::size_t>(n)] = static_cast<Integer>(w.value);
     }
     return std::nullopt;
@@ -85,9 +75,7 @@ core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
     const int w_pliku = exchange::Text(bytes).line_count();
     for (int k = 0; k < static_cast<int>(std::size(linie)) && k < w_pliku; ++k) {
         const Real& v = linie[k];
-        if (v.unreadable)
-            return core::blad_czytania(
-                name, exchange::Text(bytes).unreadable(k + 1, 1, exchange::NumberKind::real));
+        if (v.unreadable) return unreadable_at(name, bytes, k + 1, exchange::NumberKind::real);
         m.Wartosci_npr[static_cast<std::size_t>(k)] = single(v);
     }
     return std::nullopt;
@@ -108,7 +96,7 @@ core::StepResult read_interaction(const core::Context& ctx, ModelRaportu& m) {
         const auto slot = static_cast<std::size_t>(k);
         m.Wartosci_int[slot] = static_cast<Single>(exchange::kNotComputed);
         if (linia > w_pliku || !v) continue;
-        if (auto f = first_unreadable(name, bytes, {{*v, linia}}, exchange::NumberKind::real)) return f;
+        if (v->unreadable) return unreadable_at(name, bytes, linia, exchange::NumberKind::real);
         m.Wartosci_int[slot] = single(*v);
     }
     return std::nullopt;

@@ -111,13 +111,12 @@ TEST_P(BucklingFactors, ByTheSectionsAxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BucklingFactors,
-    ::testing::Values(
-        Phi{"ISectionWithTorsion", "dtsn", "fi x = 0.812   fi y= 0.456   fi fi= 0.700", "x = 0.812", "y = 0.456",
-            " = 0.700"},
-        Phi{"Channel", "cnor", "fi x = 0.456   fi y= 0.812", "x = 0.456", "y = 0.812", ""},
-        Phi{"ChannelCrow", "crow", "fi x = 0.456   fi y= 0.812", "x = 0.456", "y = 0.812", ""},
-        Phi{"Angle", "krow", "fi x' = 0.812   fi y' = 0.456", "x' = 0.812", "y' = 0.456", ""},
-        Phi{"CrossOfTwoAngles", "w2k7", "fi x' = 0.812", "x' = 0.812", "", ""}),
+    ::testing::Values(Phi{"ISectionWithTorsion", "dtsn", "fi x = 0.812   fi y= 0.456   fi fi= 0.700",
+                          "x = 0.812", "y = 0.456", " = 0.700"},
+                      Phi{"Channel", "cnor", "fi x = 0.456   fi y= 0.812", "x = 0.456", "y = 0.812", ""},
+                      Phi{"ChannelCrow", "crow", "fi x = 0.456   fi y= 0.812", "x = 0.456", "y = 0.812", ""},
+                      Phi{"Angle", "krow", "fi x' = 0.812   fi y' = 0.456", "x' = 0.812", "y' = 0.456", ""},
+                      Phi{"CrossOfTwoAngles", "w2k7", "fi x' = 0.812", "x' = 0.812", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Zelmor's qvsys.bel: the smaller of fiLx and fiLy (marker 3) and the largest spacing of lateral
