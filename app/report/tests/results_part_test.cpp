@@ -328,5 +328,22 @@ TEST(Torsion, ThresholdAndModulus) {
     }
 }
 
+// Ratios above 1 in red on the window's own canvas, for a look: (55) 1.006 shows 1.01 with its
+// warning, the shear ratio of Vx 12.5 the warning of a ratio above 10 alone, P/PRC 1.2 beside its label.
+TEST(Window, ScreenshotOfRatiosAboveOne) {
+    Report r;
+    checked(r, "dtss", 1, 100, 0, 0, 20, 30);
+    exchange::ResistanceFile f = resistances();
+    f.utilisation = 1.006;
+    f.y->shear_ratio = 12.5;
+    f.point_force = exchange::PointForceResistance{false, 150, 1.2, std::nullopt};
+    write(r, f);
+    ASSERT_EQ(r.build_on_window(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    EXPECT_TRUE(has(results(r), T[27] + "1.01   " + T[50]));
+    EXPECT_TRUE(has(results(r), T[49]));
+    r.screenshot("gz4_ratios_above_one");
+}
+
 }  // namespace
 }  // namespace report_testing
