@@ -42,4 +42,15 @@ void bending_block(Budowa& b);
 // Holes, or the eccentric connection, with the sketch.
 core::StepResult net_section_block(Budowa& b);
 
+// The bytes of an engine's result file of the program folder; a missing one fails naming it.
+core::StepResult read_result_file(const core::Context& ctx, std::string_view name, std::string& bytes);
+// The results part: plastic reserve, buckling and lateral-torsional buckling factors, classes,
+// resistances and ratios, or the net-section result; the ratio P/PRC and the torsion line.
+core::StepResult results_part(Budowa& b);
+// Plastic reserve factors, the buckling factors of a compressed member and the lateral-torsional
+// buckling factor.
+core::StepResult stability_results_block(Budowa& b);
+// Stability state, classes, resistances and ratios of a member or section check.
+core::StepResult resistance_block(Budowa& b);
+
 }  // namespace report

@@ -89,9 +89,7 @@ core::StepResult build_report(core::QV11& qv, core::Context& ctx, ui::Canvas& ca
     if (auto f = forces_block(b)) return f;
     if (!torsion_only(qv))
         if (auto f = member_check_part(b)) return f;
-    GraniceBlokow& g = model.granice;
-    g.Wyniki_od = g.Wyniki_do = g.Biezacy_wiersz + 1;
-    return std::nullopt;
+    return results_part(b);
 }
 
 }  // namespace report

@@ -107,6 +107,20 @@ struct ModelRaportu {
     bool Zginanie_jest = false;
     std::array<bool, 2> Interakcja_jest{};
 
+    // Results part (printing draws its pages from these). Plastic reserve shown; the two
+    // lateral-torsional buckling factors and the largest spacing of lateral restraints [mm].
+    bool Rezerwa_jest = false;
+    Single FiL_x = 0, FiL_y = 0, L1_maksimum = 0;
+    // Classes of qvsys.kla in slots 1..7 and the interaction ratios of qvsys.int in slots 1..5
+    // ((52), (54), (58) about x and y, (39)); a ratio not computed is 1e25.
+    std::array<Integer, 8> Klasy_kla{};
+    std::array<Single, 6> Wartosci_int{};
+    bool Tylko_N = false;         // N alone: no class block
+    bool Nosnosc_x_jest = false;  // the resistance group "X :" is shown
+    bool Nosnosc_y_jest = false;  // the resistance group "Y :" is shown
+    bool Iloraz52_jest = false;   // the ratio by (52) is offered
+    Integer Iloraz54_jest = 0;    // -1: the ratio by (54) is offered
+
     std::array<ObrazRaportu, kLiczbaObrazkow> obrazki{};
 
     // Run mode 1: "&Następny zestaw sił" is offered (a later force set is left).

@@ -48,6 +48,16 @@ int EkranRaportu::store_next(std::string text) {
     return n;
 }
 
+int EkranRaportu::store_result(std::string text) {
+    const int n = ++model_.granice.Wyniki_do;
+    model_.ustaw(n, std::move(text));
+    return n;
+}
+
+void EkranRaportu::result_line(double x, std::string text) {
+    print_line_at(x, model_.wiersz(store_result(std::move(text))));
+}
+
 void EkranRaportu::NaglowekE(int n, double x) {
     canvas_.set_current_x(x);
     canvas_.set_font_size(kNaglowekPt);

@@ -59,6 +59,11 @@ public:
     // Advances `Biezacy_wiersz` and stores the text in that line; returns the line.
     int store_next(std::string text);
 
+    // Advances `Wyniki_do` and stores the text in that line; returns the line.
+    int store_result(std::string text);
+    // The text stored as the next results line and printed at x.
+    void result_line(double x, std::string text);
+
     // Heading: report text n at x, 9 pt underlined, stored as the next results line.
     void NaglowekE(int n, double x);
     // Subscript 4 pixels below the line: kind "L" plain, "G" Greek, any other nothing. The

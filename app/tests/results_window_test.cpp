@@ -42,6 +42,13 @@ protected:
         qv.Rodzaj_sprawdzenia = 0;
         qv.Nr_mi = {1, 1};
         write_file("qvsys.STM", "1\r\n1.000\r\n28.48\r\n0.000\r\n0.000\r\n");
+        // The engines' classes, resistances and interaction results (nothing computed but (55)).
+        std::string klasy, nosnosci = "0.35  (55)\r\n";
+        for (int k = 0; k < 7; ++k) klasy += "1  klasa\r\n";
+        for (int k = 0; k < 15; ++k) nosnosci += "10000000000000000000000000.000  nie oblicza sie\r\n";
+        write_file("qvsys.kla", klasy);
+        write_file("qvsys.npr", nosnosci);
+        write_file("qvsys.int", "0\r\n0.0\r\n0.0\r\n0\r\n0.0\r\n0.0\r\n");
         section::QV1& qv1 = *s->okna.QV1;
         qv1.cmdDalej->setEnabled(false);
         qv1.cmdWlasciwosci->setEnabled(false);

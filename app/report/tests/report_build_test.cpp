@@ -75,7 +75,8 @@ TEST(Build, ClearsTheTaskNameAndTheModel) {
     ASSERT_EQ(r.build(), std::nullopt);
     EXPECT_EQ(r.qv.Nazwa_zadania, "");
     EXPECT_EQ(r.g().Wyniki_od, r.g().Biezacy_wiersz + 1);
-    EXPECT_EQ(r.g().Wyniki_do, r.g().Wyniki_od);
+    // A section check: its classes, resistance and ratio headings follow (nothing computed).
+    EXPECT_EQ(r.line(r.g().Wyniki_od + 1), r.qv.Teksty[74] + "1");
     EXPECT_EQ(r.model().Wiersze_raportu.size(), 99u);
     EXPECT_EQ(r.line(98), " ");
 }
@@ -95,12 +96,15 @@ TEST(Build, TorsionOnlyRun) {
     compute_properties(r.c);
     sily(r.qv, 0, 0, 0, 0, 0);
     r.qv.Ms = 2.5f;
+    r.qv.WT_przekroju = 150;
+    r.qv.Stal_fd = 215;
     r.qv.Tylko_skrecanie = core::kTak;
     r.qv.Rodzaj_sprawdzenia = 0;
     r.qv.Zwichrzenie = 1;  // left by an earlier run
     r.qv.Dane_zwichrzenia[6] = 4000;
     ASSERT_FALSE(r.c.exists("qvsys.STM"));
-    ASSERT_EQ(r.build(), std::nullopt) << ::testing::PrintToString(r.services.message_texts());
+    const core::StepResult wynik = r.build();
+    ASSERT_EQ(wynik, std::nullopt) << wynik->text;
     const auto& T = r.qv.Teksty;
     EXPECT_EQ(r.line(r.g().Stal_do), T[62] + "0.0 kN");
     EXPECT_FALSE(r.model().M_calkowity_jest);
@@ -111,6 +115,10 @@ TEST(Build, TorsionOnlyRun) {
     EXPECT_EQ(r.g().Zginanie_od, 0);
     EXPECT_EQ(r.g().Wyniki_od, r.g().Sily_do + 3);
     EXPECT_FALSE(r.model().obrazek(report::Obrazek::Picture5x).widoczny);
+    // Then the torsion line alone, though the result files of an earlier run lie in the folder:
+    // 2.5 * 1000 / 150 = 16.67 MPa over 0.58 * 215 = 124.7 MPa is 13.4 %.
+    EXPECT_EQ(r.lines(r.g().Wyniki_od + 1, r.g().Wyniki_do),
+              (std::vector<std::string>{T[124] + "13.4%", T[125]}));
 }
 
 struct Missing {
@@ -183,25 +191,6 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
     okno.VScroll->setValue(okno.VScroll->maximum());
     EXPECT_EQ(okno.Picture2->y(), -okno.VScroll->maximum());
     EXPECT_EQ(okno.Picture2->height(), report::kWysokoscPlotna);
-}
-
-// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (the
-// check-run issue's case: N -200 kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without
-// bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm): the report
-// of the folder they leave builds without a message.
-void ipe300_column(Report& r) {
-    ipe300(r.c);
-    chain_test::sily(r.c, -200, 40, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1})
-        .GM0a()
-        .zwichrzenie({.przypadek = 2,
-                      .l1_mm = 4000,
-                      .dialogi = {"GM3", "GM7", "GM6"},
-                      .WSKobc = 4,
-                      .M2_kNm = 40,
-                      .WSKwar = 1})
-        .GL4({40, 0});
 }
 
 TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {

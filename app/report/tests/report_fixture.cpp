@@ -8,6 +8,11 @@
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
 #include "app/core/start.h"
+#include "exchange/classes_file.h"
+#include "exchange/interaction_file.h"
+#include "exchange/lateral_buckling_file.h"
+#include "exchange/net_section_file.h"
+#include "exchange/resistance_file.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 #include "ui/qt/picture_box.h"
@@ -39,6 +44,26 @@ Report::Report(support::Locale locale) : c(locale), qv(c.qv), services(c.service
     EXPECT_EQ(core::load_report_texts(qv, c.folder()), std::nullopt);
     qv.Tytul_programu = "Kastrel 2007";
     qv.Rodzaj_sprawdzenia = 1;
+    results_not_computed();
+}
+
+void Report::write(const std::string& name, const std::string& bytes) const {
+    support::write_file_atomically(c.folder() / name, bytes);
+}
+
+void Report::results_not_computed() const {
+    exchange::ClassesFile kla;
+    kla.form = exchange::ClassesFile::Form::bending;
+    kla.section = kla.compression = kla.web = kla.bending_x = kla.bending_y = kla.shear_y = kla.shear_x = 1;
+    write("qvsys.kla", exchange::write_classes_file(kla).bytes());
+    exchange::ResistanceFile npr;
+    npr.utilisation = exchange::kNotComputed;
+    write("qvsys.npr", exchange::write_resistance_file(npr).bytes());
+    const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
+    write("qvsys.int", exchange::write_interaction_results(momenty, {}).bytes());
+    write("qvsys.bel", exchange::write_lateral_buckling_results({}).bytes());
+    exchange::Text pos("0\r\n");
+    write("qvsys.pos", exchange::write_net_section_result(pos, std::nullopt).bytes());
 }
 
 Report::~Report() = default;
@@ -100,6 +125,21 @@ std::optional<ui::RecordedText> Report::printed(const std::string& text) const {
     for (const ui::RecordedText& t : canvas_->all<ui::RecordedText>())
         if (t.text == text) return t;
     return std::nullopt;
+}
+
+void ipe300_column(Report& r) {
+    ipe300(r.c);
+    chain_test::sily(r.c, -200, 40, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 4000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 40,
+                      .WSKwar = 1})
+        .GL4({40, 0});
 }
 
 void compute_properties(chain_test::AppChain& c) {

@@ -44,6 +44,11 @@ public:
     // qvsys.STM as the local-stability engine of compressed walls leaves it, e [cm] on line 4.
     void stm(double e_cm) const;
     void slu(const Slu& s) const;
+    // A file of the program folder written so.
+    void write(const std::string& name, const std::string& bytes) const;
+    // Result files of the engines in their own form with nothing computed (one class 1 in each
+    // line of qvsys.kla), so that a build whose test is about another block finds them.
+    void results_not_computed() const;
     // A picture of the program folder copied under another name (a dialog's saved picture).
     void copy_picture(const std::string& from, const std::string& to) const;
 
@@ -78,5 +83,11 @@ void compute_properties(chain_test::AppChain& c);
 
 // IPE 300 (DIPE.WAL record 11).
 inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3, 11, "IPE300"); }
+
+// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (the
+// check-run issue's case: N -200 kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without
+// bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm), with the
+// dialogs' answers ready for the check run.
+void ipe300_column(Report& r);
 
 }  // namespace report_testing

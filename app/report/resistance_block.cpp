@@ -1,0 +1,296 @@
+// The outcome of a member or section check in the report: the stability state of the walls, the
+// section classes, the resistances and the utilisation ratios, from the engines' qvsys.kla,
+// qvsys.npr and qvsys.int. For the channels the engines' x axis is the section's y axis, so the
+// resistance groups, the shear classes and the shear ratios are taken crosswise.
+#include <cmath>
+#include <string>
+
+#include "app/core/program_files.h"
+#include "app/core/section_types.h"
+#include "app/report/report_blocks.h"
+#include "exchange/classes_file.h"
+#include "exchange/file_names.h"
+#include "exchange/interaction_file.h"
+#include "exchange/resistance_file.h"
+
+namespace report {
+
+namespace {
+
+using exchange::Real;
+
+Single single(const Real& r) { return static_cast<Single>(r.value); }
+
+// The failure for the number of a result file's line that did not read.
+core::Failure unreadable_at(std::string_view name, const std::string& bytes, int linia,
+                            exchange::NumberKind kind) {
+    return core::blad_czytania(name, exchange::Text(bytes).unreadable(linia, 1, kind));
+}
+
+core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
+    const std::string_view name = exchange::kClassesFile.application;
+    std::string bytes;
+    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const exchange::ClassesFile k = exchange::read_classes_file(bytes);
+    const exchange::Whole klasy[] = {k.section,   k.compression, k.web,    k.bending_x,
+                                     k.bending_y, k.shear_y,     k.shear_x};
+    for (int n = 1; n <= 7; ++n) {
+        const exchange::Whole& w = klasy[n - 1];
+        if (w.unreadable) return unreadable_at(name, bytes, n, exchange::NumberKind::whole);
+        m.Klasy_kla[static_cast<std::size_t>(n)] = static_cast<Integer>(w.value);
+    }
+    return std::nullopt;
+}
+
+// Line k of qvsys.npr into slot k - 1; a slot past the end of the file keeps 0.
+core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
+    const std::string_view name = exchange::kResistanceFile.application;
+    std::string bytes;
+    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const exchange::ResistanceFile r = exchange::read_resistance_file(bytes);
+    const exchange::AxisResistance x = r.x_lines(), y = r.y_lines();
+    const exchange::MultiBranchResistance w = r.multi_branch_lines();
+    const Real marker(exchange::kNotComputed);
+    const exchange::PointForceResistance p =
+        r.point_force.value_or(exchange::PointForceResistance{false, marker, marker, std::nullopt});
+    const Real linie[] = {r.utilisation,
+                          r.NR_line(),
+                          x.MR,
+                          x.MRV,
+                          x.VR,
+                          x.VRN,
+                          x.shear_ratio,
+                          y.MR,
+                          y.MRV,
+                          y.VR,
+                          y.VRN,
+                          y.shear_ratio,
+                          r.web24x.value_or(marker),
+                          r.web24y.value_or(marker),
+                          w.NRwielog,
+                          w.psi1,
+                          p.Prc_kN,
+                          p.ratio,
+                          p.h1min_mm.value_or(marker)};
+    const int w_pliku = exchange::Text(bytes).line_count();
+    for (int k = 0; k < static_cast<int>(std::size(linie)) && k < w_pliku; ++k) {
+        const Real& v = linie[k];
+        if (v.unreadable) return unreadable_at(name, bytes, k + 1, exchange::NumberKind::real);
+        m.Wartosci_npr[static_cast<std::size_t>(k)] = single(v);
+    }
+    return std::nullopt;
+}
+
+// Lines 7 to 11 of qvsys.int into slots 1 to 5. A result the engine did not write (a file that
+// ends earlier) is not computed, so no ratio of an earlier report stands in for it.
+core::StepResult read_interaction(const core::Context& ctx, ModelRaportu& m) {
+    const std::string_view name = exchange::kInteractionFile.application;
+    std::string bytes;
+    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const exchange::InteractionResults r = exchange::read_interaction_file(bytes).results;
+    const std::optional<Real> wyniki[] = {r.f52, r.f54, r.Tx, r.Ty, r.f39};
+    const int w_pliku = exchange::Text(bytes).line_count();
+    for (int k = 1; k <= 5; ++k) {
+        const std::optional<Real>& v = wyniki[k - 1];
+        const int linia = k + 6;
+        const auto slot = static_cast<std::size_t>(k);
+        m.Wartosci_int[slot] = static_cast<Single>(exchange::kNotComputed);
+        if (linia > w_pliku || !v) continue;
+        if (v->unreadable) return unreadable_at(name, bytes, linia, exchange::NumberKind::real);
+        m.Wartosci_int[slot] = single(*v);
+    }
+    return std::nullopt;
+}
+
+class Wyniki {
+public:
+    explicit Wyniki(Budowa& b)
+        : b_(b),
+          qv_(b.qv),
+          m_(b.model),
+          e_(b.ekran),
+          c_(b.canvas()),
+          typ_(core::find_section_type(qv_.Typ_przekroju)),
+          ceownik_(core::ceownik_osie_zamienione(qv_.Typ_przekroju)) {}
+
+    core::StepResult run() {
+        stability_state();
+        if (auto f = read_classes(b_.ctx, m_)) return f;
+        if (auto f = read_resistances(b_.ctx, m_)) return f;
+        // The interaction ratios belong to the member check alone.
+        if (qv_.Rodzaj_sprawdzenia == 0)
+            if (auto f = read_interaction(b_.ctx, m_)) return f;
+        short_ribs();
+        classes();
+        e_.NaglowekE(52, kKolumnaL);
+        axial_resistance();
+        resistance_group("X :", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, !ceownik_);
+        resistance_group("Y :", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, false);
+        point_force_resistance();
+        ratios();
+        return std::nullopt;
+    }
+
+private:
+    Single npr(int slot) const { return m_.Wartosci_npr[static_cast<std::size_t>(slot)]; }
+    Single N() const { return qv_.Sily[0]; }
+    core::Osie osie() const { return typ_ ? typ_->osie : core::Osie::Zwykle; }
+
+    void stability_state() {
+        const int s = qv_.Wybor_stat_N + qv_.Wybor_stat_M;
+        if (s == 1) e_.result_line(kKolumnaL, b_.Tekst(113));
+        if (s == 2) e_.result_line(kKolumnaL, b_.Tekst(81));
+    }
+
+    void short_ribs() {
+        const Single h1 = npr(18);
+        if (qv_.Sily[11] > 0 && h1 != 0 && !nie_obliczone(h1))
+            e_.result_line(kKolumnaL, b_.Tekst(87) + b_.format(h1, "## ###") + " mm");
+    }
+
+    void classes() {
+        const auto& S = qv_.Sily;
+        m_.Tylko_N = N() != 0 && S[1] == 0 && S[2] == 0 && S[3] == 0 && S[4] == 0;
+        if (m_.Tylko_N) return;
+        const auto& K = m_.Klasy_kla;
+        const double y = std::round(c_.current_y());
+        e_.NaglowekE(74, kKolumnaL);
+        const int naglowek = m_.granice.Wyniki_do;
+        c_.set_current_y(y);
+        const std::string klasa = b_.format(K[1], "##");
+        e_.print_line_at(kKolumnaDruga - 20, klasa);
+        m_.ustaw(naglowek, b_.Tekst(74) + klasa);
+        shear_class(ceownik_ ? K[6] : K[7], "x");
+        shear_class(ceownik_ ? K[7] : K[6], "y");
+    }
+
+    void shear_class(Integer klasa, const std::string& litera) {
+        const std::string tekst = b_.Tekst(klasa < 4 ? 75 : 76) + "V";
+        c_.set_current_x(kKolumnaL);
+        c_.print(tekst);
+        e_.IndeksE("L", litera);
+        c_.print_line();
+        e_.OdstepE();
+        e_.store_result(tekst + litera);
+    }
+
+    // A member of branches whose second axial resistance is about the axis across its bracing:
+    // x for the members of I branches and of two angles, y for the members of two channels.
+    std::string second_axial_axis() const {
+        if (!typ_) return {};
+        if (typ_->stezenia == core::DomyslneStezenia::Galezie) return "x";
+        if (typ_->stezenia == core::DomyslneStezenia::DwaCeowniki) return "y";
+        return {};
+    }
+
+    void axial_resistance() {
+        if (nie_obliczone(npr(1))) return;
+        const std::string symbol = N() >= 0 ? "NRt" : "NRc";
+        std::string tekst = symbol + " = " + b_.format(npr(1), "## ##0.0") + " kN";
+        const std::string os = second_axial_axis();
+        if (!os.empty() && !nie_obliczone(npr(14)))
+            tekst += "     " + symbol + os + " = " + b_.format(npr(14), "## ##0.0") + " kN";
+        e_.result_line(kKolumnaL, tekst);
+        e_.OdstepE();
+    }
+
+    // One pair of a resistance group: the left value in the left column, the right one in the
+    // second column, stored as one line with twenty blanks between them. A pair with one value
+    // alone shows and stores that one.
+    void pair(const std::string& znak, const std::string& indeks_l, const std::string& indeks_p,
+              const std::string& jednostka, Single a, Single d, const std::string& maska_p,
+              const std::string& maska_zapisu) {
+        std::string tekst;
+        const bool lewa = !nie_obliczone(a), prawa = !nie_obliczone(d);
+        if (!lewa && !prawa) return;
+        if (lewa) {
+            const std::string v = b_.format(a, "## ##0.0") + jednostka;
+            c_.set_current_x(kKolumnaL);
+            c_.print(znak);
+            e_.IndeksE("L", indeks_l);
+            c_.print(" = " + v);
+            tekst = znak + indeks_l + " = " + v;
+        }
+        if (prawa) {
+            c_.set_current_x(kKolumnaDruga);
+            c_.print(znak);
+            e_.IndeksE("L", indeks_p);
+            c_.print(" = " + b_.format(d, maska_p) + jednostka);
+            tekst +=
+                std::string(kSpacje20) + znak + indeks_p + " = " + b_.format(d, maska_zapisu) + jednostka;
+        }
+        c_.print_line();
+        e_.OdstepE();
+        e_.store_result(std::move(tekst));
+    }
+
+    void resistance_group(const std::string& tytul, int a, bool& jest, bool odstep_vrn) {
+        jest = false;
+        for (int k = a; k < a + 4; ++k) jest = jest || !nie_obliczone(npr(k));
+        if (!jest) return;
+        e_.result_line(kKolumnaL, b_.Tekst(55) + tytul);
+        pair("M", "R", "R,V", " kNm", npr(a), npr(a + 1), "## ##0.0", "## ##0.0");
+        pair("V", "R", "R,N", " kN", npr(a + 2), npr(a + 3), " ## ##0.0",
+             odstep_vrn ? " ## ##0.0" : "## ##0.0");
+    }
+
+    void point_force_resistance() {
+        const Single prc = npr(16);
+        if (!ceownik_ && prc > 0 && !nie_obliczone(prc))
+            e_.result_line(kKolumnaL, b_.Tekst(115) + b_.format(prc, "## ##0.0") + " kN");
+    }
+
+    void ratios() {
+        const bool element = qv_.Rodzaj_sprawdzenia == 0;
+        e_.NaglowekE(element ? 48 : 105, kKolumnaL);
+        ++m_.granice.Wyniki_do;  // a blank line under the heading in the exports
+        e_.OstE(kKolumnaL, b_.Tekst(27), npr(0));
+        if (qv_.Grupa_przekroju != 2) {
+            if (qv_.Sily[4] != 0) e_.OstE(kKolumnaL, b_.Tekst(51) + "Y: ", npr(ceownik_ ? 11 : 6));
+            if (qv_.Sily[3] != 0) e_.OstE(kKolumnaL, b_.Tekst(51) + "X: ", npr(ceownik_ ? 6 : 11));
+        }
+        if (element) member_ratios();
+    }
+
+    void member_ratios() {
+        if (npr(12) > 0 && !nie_obliczone(npr(12))) e_.OstE(kKolumnaL, b_.Tekst(112) + "X:", npr(12));
+        if (npr(13) > 0 && !nie_obliczone(npr(13))) e_.OstE(kKolumnaL, b_.Tekst(112) + "Y:", npr(13));
+        const Single Mx = qv_.Sily[1], My = qv_.Sily[2];
+        const auto& I = m_.Wartosci_int;
+        m_.Iloraz52_jest = false;
+        m_.Iloraz54_jest = 0;
+        if (std::fabs(Mx) <= 0.01f && std::fabs(My) <= 0.01f) {
+            if (N() > 0 && qv_.Grupa_przekroju != 2) m_.Iloraz54_jest = core::kTak;
+        } else {
+            m_.Iloraz52_jest = true;
+            m_.Iloraz54_jest = core::kTak;
+        }
+        if (m_.Iloraz52_jest) e_.OstE(kKolumnaL, b_.Tekst(65), I[1]);
+        if (m_.Iloraz54_jest == core::kTak) e_.OstE(kKolumnaL, b_.Tekst(66), I[2]);
+        if (N() >= 0) return;
+        const bool krzyz = osie() == core::Osie::KrzyzaKatownikow;
+        std::string x = b_.Tekst(67) + "X: ", y = b_.Tekst(67) + "Y: ";
+        if (std::fabs(Mx) < 0.01f && std::fabs(My) < 0.01f) {
+            const bool katownik = osie() == core::Osie::Katownika;
+            x = b_.Tekst(116) + (katownik || krzyz ? "X': " : "X : ");
+            y = b_.Tekst(116) + (katownik ? "Y' : " : "Y : ");
+        }
+        e_.OstE(kKolumnaL, x, I[3]);
+        if (!krzyz) e_.OstE(kKolumnaL, y, I[4]);
+        e_.OstE(kKolumnaL, b_.Tekst(70), I[5]);
+    }
+
+    Budowa& b_;
+    const core::QV11& qv_;
+    ModelRaportu& m_;
+    EkranRaportu& e_;
+    ui::Canvas& c_;
+    const core::TypPrzekroju* typ_;
+    bool ceownik_;
+};
+
+}  // namespace
+
+core::StepResult resistance_block(Budowa& b) { return Wyniki(b).run(); }
+
+}  // namespace report

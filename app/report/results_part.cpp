@@ -1,0 +1,95 @@
+// The results part of the report, after the member-check part: by the check kind the section's
+// reserve and the member's stability factors, then its classes, resistances and ratios, or the
+// utilisation of the net section; then the ratio of a point force on the web and the torsion line.
+#include <string>
+
+#include "app/core/program_files.h"
+#include "app/report/report_blocks.h"
+#include "app/report/report_build.h"
+#include "exchange/file_names.h"
+#include "exchange/net_section_file.h"
+
+namespace report {
+
+namespace {
+
+// Line 16 of qvsys.pos, the net section's utilisation: plain black text, for the ratio has no
+// warning thresholds of its own. A ratio the engine did not compute leaves the line out.
+core::StepResult net_section_result(Budowa& b) {
+    const std::string_view name = exchange::kNetSectionFile.application;
+    std::string bytes;
+    if (auto f = read_result_file(b.ctx, name, bytes)) return f;
+    const exchange::Text text(bytes);
+    if (text.line_count() < 16)
+        return core::blad_czytania(name, text.unreadable(16, 1, exchange::NumberKind::real));
+    const exchange::NetSectionFile pos = exchange::read_net_section_file(bytes);
+    b.canvas().print_line();
+    if (!pos.ratio) return std::nullopt;
+    if (pos.ratio->unreadable)
+        return core::blad_czytania(name, text.unreadable(16, 1, exchange::NumberKind::real));
+    b.ekran.result_line(kKolumnaL, b.Tekst(105) + b.format(static_cast<Single>(pos.ratio->value), "#0.000"));
+    return std::nullopt;
+}
+
+// The web under a point force: the label, then the ratio in the second column of the same screen
+// line, stored in the next slot; the word-processor export joins the two (marker 10).
+void point_force_ratio(Budowa& b) {
+    const Single r = b.model.Wartosci_npr[17];
+    if (!(r > 0) || nie_obliczone(r)) return;
+    ui::Canvas& c = b.canvas();
+    c.set_current_x(kKolumnaL);
+    c.print(b.Tekst(111) + "P/P");
+    b.ekran.IndeksE("L", "RC");
+    b.model.Linie_greckie[10] = b.ekran.store_result(b.Tekst(111) + "P/PRC");
+    // A ratio too small to show still ends the screen line.
+    if (!b.ekran.OstE(kKolumnaDruga, "", r)) c.print_line();
+}
+
+// Uniform torsion: the shear stress Ms/WT [MPa] over the shear design strength 0.58 fd.
+core::StepResult torsion_line(Budowa& b) {
+    const core::QV11& qv = b.qv;
+    if (!(qv.Ms > 0.01f)) return std::nullopt;
+    if (!(qv.WT_przekroju > 0) || !(qv.Stal_fd > 0))
+        return core::Failure{
+            "Nie można obliczyć wytężenia przy skręcaniu: wskaźnik WT przekroju lub "
+            "wytrzymałość fd stali nie jest większa od zera."};
+    const double r = (qv.Ms * 1000.0 / qv.WT_przekroju) / (0.58 * qv.Stal_fd);
+    b.ekran.result_line(kKolumnaL, b.Tekst(124) + b.format(static_cast<Single>(r), "###0.0%"));
+    b.ekran.result_line(kKolumnaL, b.Tekst(125));
+    return std::nullopt;
+}
+
+}  // namespace
+
+core::StepResult read_result_file(const core::Context& ctx, std::string_view name, std::string& bytes) {
+    auto read = core::czytaj_plik(ctx.program_dir, name);
+    if (!read) return core::brak_pliku(name, ctx.program_dir);
+    bytes = std::move(*read);
+    return std::nullopt;
+}
+
+core::StepResult results_part(Budowa& b) {
+    const core::QV11& qv = b.qv;
+    GraniceBlokow& g = b.granice();
+    g.Wyniki_od = g.Wyniki_do = g.Biezacy_wiersz + 1;
+    // A torsion-only run ran no engine after the properties: nothing but the torsion line.
+    if (!torsion_only(qv)) {
+        switch (qv.Rodzaj_sprawdzenia) {
+            case 0:
+            case 1:
+                if (auto f = stability_results_block(b)) return f;
+                if (auto f = resistance_block(b)) return f;
+                break;
+            case 2:
+            case 3:
+                if (auto f = net_section_result(b)) return f;
+                break;
+            default:
+                break;
+        }
+        point_force_ratio(b);
+    }
+    return torsion_line(b);
+}
+
+}  // namespace report

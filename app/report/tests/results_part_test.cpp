@@ -1,0 +1,349 @@
+// The results part of the report from result files in the engines' own form: the classes, the
+// resistances and the ratios, the net-section result, P/PRC and the torsion line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/core/section_description.h"
+#include "app/report/tests/report_fixture.h"
+#include "exchange/classes_file.h"
+#include "exchange/interaction_file.h"
+#include "exchange/net_section_file.h"
+#include "exchange/resistance_file.h"
+
+namespace report_testing {
+namespace {
+
+using chain_test::sily;
+
+// A section of the type `kod` checked as kind `rodzaj` under N, Mx, My, Vx, Vy.
+void checked(Report& r, const char* kod, int rodzaj, float N, float Mx, float My, float Vx, float Vy) {
+    chain_test::typ(r.c, kod);
+    r.qv.Przekroj[1] = core::Slot::integer(2);
+    core::Opis_przekroju(r.qv);
+    sily(r.qv, N, Mx, My, Vx, Vy);
+    r.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
+    r.qv.Nr_mi = {1, 1};
+    r.stm(0);
+    r.slu({});
+}
+
+// Classes 1 to 7 of qvsys.kla.
+void classes(const Report& r, std::array<int, 7> k) {
+    exchange::ClassesFile f;
+    f.form = exchange::ClassesFile::Form::bending;
+    f.section = k[0], f.compression = k[1], f.web = k[2], f.bending_x = k[3], f.bending_y = k[4];
+    f.shear_y = k[5], f.shear_x = k[6];
+    r.write("qvsys.kla", exchange::write_classes_file(f).bytes());
+}
+
+// A resistance file: (55) 0.5, NR 1000 kN, about the engines' x MR 100, MR,V 90, VR 300, VR,N 280,
+// Vy/VR,N 0.2; about y 50, 45, 200, 190, Vx/VR,N 0.1.
+exchange::ResistanceFile resistances() {
+    exchange::ResistanceFile f;
+    f.utilisation = 0.5;
+    f.NR_kN = exchange::Real(1000);
+    f.x = exchange::AxisResistance{100, 90, 300, 280, 0.2};
+    f.y = exchange::AxisResistance{50, 45, 200, 190, 0.1};
+    return f;
+}
+void write(const Report& r, const exchange::ResistanceFile& f) {
+    r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
+}
+// qvsys.int with the results (52), (54), (58) x and y, (39).
+void interaction(const Report& r, const exchange::InteractionResults& w) {
+    const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
+    r.write("qvsys.int", exchange::write_interaction_results(momenty, w).bytes());
+}
+
+std::vector<std::string> results(const Report& r) { return r.lines(r.g().Wyniki_od + 1, r.g().Wyniki_do); }
+
+bool has(const std::vector<std::string>& lines, const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) != lines.end();
+}
+
+// An I section checked as a section under N, Vx and Vy: the class with the shear classes of the
+// web (class 4 buckles), NR, both resistance groups, the ratios by (55) and (56).
+TEST(Resistances, SectionCheckOfAnISection) {
+    Report r;
+    checked(r, "dtss", 1, 100, 0, 0, 20, 30);
+    classes(r, {2, 1, 1, 2, 1, 4, 3});
+    write(r, resistances());
+    r.qv.Wybor_stat_N = 1;  // critical state of the walls
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    EXPECT_EQ(results(r), (std::vector<std::string>{
+                              T[113],
+                              T[74] + "2",
+                              T[75] + "Vx",  // class 3 in line 7
+                              T[76] + "Vy",  // class 4 in line 6
+                              T[52],
+                              "NRt = 1 000.0 kN",
+                              T[55] + "X :",
+                              "MR = 100.0 kNm" + std::string(report::kSpacje20) + "MR,V = 90.0 kNm",
+                              "VR = 300.0 kN" + std::string(report::kSpacje20) + "VR,N =  280.0 kN",
+                              T[55] + "Y :",
+                              "MR = 50.0 kNm" + std::string(report::kSpacje20) + "MR,V = 45.0 kNm",
+                              "VR = 200.0 kN" + std::string(report::kSpacje20) + "VR,N = 190.0 kN",
+                              T[105],
+                              " ",
+                              T[27] + "0.50",
+                              T[51] + "Y: 0.20",
+                              T[51] + "X: 0.10",
+                          }));
+    EXPECT_TRUE(r.model().Nosnosc_x_jest);
+    EXPECT_TRUE(r.model().Nosnosc_y_jest);
+    EXPECT_FALSE(r.model().Tylko_N);
+    EXPECT_EQ(r.model().Klasy_kla[7], 3);
+    // The class stands beside its heading, in the second column less 20.
+    const auto t = r.texts();
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(),
+                            [](const ui::RecordedText& x) { return x.text == "2" && x.at.x == 170; }));
+}
+
+// The channels' x is the engines' y (crow among them): the shear classes, the resistance groups
+// and the shear ratios are taken crosswise, and no web resistance to a point force is shown.
+TEST(Resistances, ChannelsAreTakenCrosswise) {
+    for (const char* kod : {"cnor", "crow"}) {
+        Report r;
+        checked(r, kod, 1, 100, 0, 0, 20, 30);
+        classes(r, {2, 1, 1, 2, 1, 4, 3});
+        exchange::ResistanceFile f = resistances();
+        f.point_force = exchange::PointForceResistance{false, 150, 0.4, std::nullopt};
+        write(r, f);
+        ASSERT_EQ(r.build(), std::nullopt);
+        const auto& T = r.qv.Teksty;
+        const auto w = results(r);
+        EXPECT_EQ(w[1], T[76] + "Vx") << kod;
+        EXPECT_EQ(w[2], T[75] + "Vy") << kod;
+        EXPECT_EQ(w[6], "MR = 50.0 kNm" + std::string(report::kSpacje20) + "MR,V = 45.0 kNm") << kod;
+        EXPECT_EQ(w[7], "VR = 200.0 kN" + std::string(report::kSpacje20) + "VR,N = 190.0 kN") << kod;
+        EXPECT_TRUE(has(w, T[51] + "Y: 0.10")) << kod;
+        EXPECT_TRUE(has(w, T[51] + "X: 0.20")) << kod;
+        for (const std::string& l : w) EXPECT_EQ(l.find(T[115]), std::string::npos) << kod;
+    }
+}
+
+// N alone: no class block, the resistances still; NR and a whole group not computed leave no
+// line, not even the group's title; the point force resistance of an I section.
+TEST(Resistances, AxialForceAloneAndValuesNotComputed) {
+    Report r;
+    checked(r, "dtss", 1, -100, 0, 0, 0, 0);
+    exchange::ResistanceFile f = resistances();
+    f.NR_kN.reset();
+    f.y.reset();
+    f.point_force = exchange::PointForceResistance{false, 150, 0.4, std::nullopt};
+    write(r, f);
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    const auto w = results(r);
+    EXPECT_TRUE(r.model().Tylko_N);
+    EXPECT_FALSE(r.model().Nosnosc_y_jest);
+    EXPECT_EQ(w[0], T[52]);
+    EXPECT_EQ(w[1], T[55] + "X :");
+    EXPECT_FALSE(has(w, T[55] + "Y :"));
+    EXPECT_TRUE(has(w, T[115] + "150.0 kN"));
+    for (const std::string& l : w) EXPECT_EQ(l.find("NRc"), std::string::npos);
+}
+
+// A member of two I branches adds its resistance about the axis across the lacing, a member of
+// two channels about y.
+TEST(Resistances, SecondAxialResistanceOfAMultiBranchMember) {
+    struct Case {
+        const char* kod;
+        const char* linia;
+    };
+    for (const Case& p :
+         {Case{"w2dt", "NRt = 1 000.0 kN     NRtx = 950.0 kN"},
+          Case{"w2c1", "NRt = 1 000.0 kN     NRty = 950.0 kN"}, Case{"w4k1", "NRt = 1 000.0 kN"}}) {
+        Report r;
+        checked(r, p.kod, 1, 100, 0, 0, 0, 0);
+        r.qv.Przekroj[1] = core::Slot::integer(3);
+        exchange::ResistanceFile f = resistances();
+        f.multi_branch = exchange::MultiBranchResistance{950, 0.9};
+        write(r, f);
+        ASSERT_EQ(r.build(), std::nullopt) << p.kod;
+        EXPECT_TRUE(has(results(r), p.linia)) << p.kod;
+    }
+}
+
+struct Member {
+    const char* name;
+    const char* kod;
+    float N, Mx;
+    std::vector<std::string> ratios;  // after (55): the labels by report text number and the value
+};
+
+class MemberRatios : public ::testing::TestWithParam<Member> {};
+
+// The ratios of a member check: (24), (52) and (54) by the moments, (58) labelled by bending and
+// by the angles' axes, (39).
+TEST_P(MemberRatios, ByTheForcesAndTheAxes) {
+    const Member& p = GetParam();
+    Report r;
+    checked(r, p.kod, 0, p.N, p.Mx, 0, 0, 0);
+    exchange::ResistanceFile f = resistances();
+    f.web24x = exchange::Real(0.3);
+    write(r, f);
+    interaction(r, {.compression = p.N < 0, .f52 = 0.61, .f54 = 0.62, .Tx = 0.71, .Ty = 0.72, .f39 = 0.81});
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto w = results(r);
+    const auto od = std::find(w.begin(), w.end(), r.qv.Teksty[27] + "0.50");
+    ASSERT_NE(od, w.end());
+    std::vector<std::string> oczekiwane;
+    for (const std::string& s : p.ratios) {
+        const auto spacja = s.find('|');
+        oczekiwane.push_back(r.qv.Teksty[std::stoul(s.substr(0, spacja))] + s.substr(spacja + 1));
+    }
+    EXPECT_EQ(std::vector<std::string>(od + 1, w.end()), oczekiwane);
+    EXPECT_EQ(w[w.size() - p.ratios.size() - 3], r.qv.Teksty[48]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MemberRatios,
+    ::testing::Values(
+        Member{"CompressedAndBent",
+               "dtss",
+               -100,
+               20,
+               {"112|X:0.30", "65|0.61", "66|0.62", "67|X: 0.71", "67|Y: 0.72", "70|0.81"}},
+        Member{"Compressed", "dtss", -100, 0, {"112|X:0.30", "116|X : 0.71", "116|Y : 0.72", "70|0.81"}},
+        Member{
+            "CompressedAngle", "krow", -100, 0, {"112|X:0.30", "116|X': 0.71", "116|Y' : 0.72", "70|0.81"}},
+        Member{"CompressedCrossOfAngles", "w2k7", -100, 0, {"112|X:0.30", "116|X': 0.71", "70|0.81"}},
+        Member{"InTension", "dtss", 100, 0, {"112|X:0.30", "66|0.62"}},
+        Member{"AngleInTension", "krow", 100, 0, {"112|X:0.30"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The stability state is named for a sum of 1 or 2 only.
+TEST(Resistances, StabilityStateBySum) {
+    struct Case {
+        int N, M, tekst;  // 0: no line
+    };
+    for (const Case& p :
+         {Case{1, 0, 113}, Case{0, 1, 113}, Case{1, 1, 81}, Case{2, 0, 81}, Case{1, 2, 0}, Case{0, 0, 0}}) {
+        Report r;
+        checked(r, "dtss", 1, 100, 0, 0, 0, 0);
+        r.qv.Wybor_stat_N = static_cast<core::Integer>(p.N);
+        r.qv.Wybor_stat_M = static_cast<core::Integer>(p.M);
+        ASSERT_EQ(r.build(), std::nullopt);
+        const std::string pierwszy = results(r).front();
+        EXPECT_EQ(pierwszy, p.tekst ? r.qv.Teksty[static_cast<std::size_t>(p.tekst)] : r.qv.Teksty[52])
+            << p.N << "+" << p.M;
+    }
+}
+
+// The missing or short files stop the build naming the file.
+TEST(Resistances, MissingOrShortFilesNameTheFile) {
+    struct Case {
+        const char* plik;
+        const char* zawartosc;  // nullptr: removed
+        const char* komunikat;
+    };
+    for (const Case& p : {Case{"qvsys.kla", nullptr, "Nie znaleziono pliku qvsys.kla"},
+                          Case{"qvsys.kla", "1  klasa\r\n1\r\n1\r\n", "Błąd czytania pliku qvsys.kla"},
+                          Case{"qvsys.npr", nullptr, "Nie znaleziono pliku qvsys.npr"},
+                          Case{"qvsys.npr", "0.5  (55)\r\nabc NR\r\n", "Błąd czytania pliku qvsys.npr"},
+                          Case{"qvsys.int", nullptr, "Nie znaleziono pliku qvsys.int"}}) {
+        Report r;
+        checked(r, "dtss", 0, 100, 0, 0, 0, 0);
+        if (p.zawartosc)
+            r.write(p.plik, p.zawartosc);
+        else
+            r.c.remove(p.plik);
+        const core::StepResult blad = r.build();
+        ASSERT_TRUE(blad) << p.plik;
+        EXPECT_NE(blad->text.find(p.komunikat), std::string::npos) << blad->text;
+    }
+}
+
+// The web under a point force: label and ratio on one screen line, two slots, marker 10.
+TEST(PointForce, RatioBesideItsLabel) {
+    Report r;
+    checked(r, "dtss", 1, 100, 0, 0, 0, 0);
+    exchange::ResistanceFile f = resistances();
+    f.point_force = exchange::PointForceResistance{false, 150, 1.2, std::nullopt};
+    write(r, f);
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    const int n = r.model().Linie_greckie[10];
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(r.line(n), T[111] + "P/PRC");
+    EXPECT_EQ(r.line(n + 1), "1.20   " + T[50]);
+    EXPECT_EQ(r.printed("1.20   " + T[50])->at.x, 190);
+    EXPECT_EQ(r.printed(T[111] + "P/P")->at.y, r.printed("1.20   " + T[50])->at.y);
+}
+
+// Sections weakened by holes: line 16 of qvsys.pos in black, no warning over 1; the torsion line.
+TEST(NetSectionResult, RatioInBlackAndTorsion) {
+    Report r;
+    checked(r, "dtss", 2, 100, 0, 0, 0, 0);
+    exchange::Text tabela("0\r\n");
+    r.write("qvsys.pos", exchange::write_net_section_result(tabela, 1.25).bytes());
+    r.qv.Ms = 2.5f;
+    r.qv.WT_przekroju = 150;
+    r.qv.Stal_fd = 215;
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    // 2.5 * 1000 / 150 = 16.67 MPa over 0.58 * 215 = 124.7 MPa: 13.4 %.
+    EXPECT_EQ(results(r), (std::vector<std::string>{T[105] + "1.250", T[124] + "13.4%", T[125]}));
+    EXPECT_EQ(r.printed(T[105] + "1.250")->color, ui::kBlack);
+}
+
+TEST(NetSectionResult, FileWithoutTheResultNamesIt) {
+    Report r;
+    checked(r, "dtss", 2, 100, 0, 0, 0, 0);
+    r.write("qvsys.pos", "0\r\n");
+    const core::StepResult blad = r.build();
+    ASSERT_TRUE(blad);
+    EXPECT_NE(blad->text.find("Błąd czytania pliku qvsys.pos"), std::string::npos) << blad->text;
+}
+
+// Torsion: above 0.01 kNm only (the signed value); a section without WT cannot be shown and says so.
+TEST(Torsion, ThresholdAndModulus) {
+    struct Case {
+        float Ms, WT;
+        const char* linia;  // nullptr: no torsion line; "!" a failure
+    };
+    for (const Case& p : {Case{0.01f, 150, nullptr}, Case{-2.5f, 150, nullptr}, Case{0.02f, 150, "0.1%"},
+                          Case{2.5f, 0, "!"}}) {
+        Report r;
+        checked(r, "dtss", 1, 100, 0, 0, 0, 0);
+        r.qv.Ms = p.Ms;
+        r.qv.WT_przekroju = p.WT;
+        r.qv.Stal_fd = 215;
+        const core::StepResult blad = r.build();
+        if (p.linia && std::string(p.linia) == "!") {
+            ASSERT_TRUE(blad);
+            EXPECT_NE(blad->text.find("WT"), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(blad, std::nullopt);
+        const auto w = results(r);
+        // 0.02 * 1000 / 150 = 0.133 MPa over 124.7 MPa: 0.107 %, shown as 0.1 %.
+        EXPECT_EQ(has(w, r.qv.Teksty[125]), p.linia != nullptr) << p.Ms;
+        if (p.linia) {
+            EXPECT_TRUE(has(w, r.qv.Teksty[124] + p.linia)) << p.Ms;
+        }
+    }
+}
+
+// Ratios above 1 in red on the window's own canvas, for a look: (55) 1.006 shows 1.01 with its
+// warning, the shear ratio of Vx 12.5 the warning of a ratio above 10 alone, P/PRC 1.2 beside its label.
+TEST(Window, ScreenshotOfRatiosAboveOne) {
+    Report r;
+    checked(r, "dtss", 1, 100, 0, 0, 20, 30);
+    exchange::ResistanceFile f = resistances();
+    f.utilisation = 1.006;
+    f.y->shear_ratio = 12.5;
+    f.point_force = exchange::PointForceResistance{false, 150, 1.2, std::nullopt};
+    write(r, f);
+    ASSERT_EQ(r.build_on_window(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    EXPECT_TRUE(has(results(r), T[27] + "1.01   " + T[50]));
+    EXPECT_TRUE(has(results(r), T[49]));
+    r.screenshot("gz4_ratios_above_one");
+}
+
+}  // namespace
+}  // namespace report_testing
