@@ -49,7 +49,8 @@ std::string zones(std::initializer_list<std::string_view> items) {
 
 }  // namespace
 
-WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla, const exchange::ResistanceFile* npr) {
+WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
+                            const exchange::ResistanceFile* npr) {
     WynikZestawu w;
     const auto& S = qv.Sily;
     if (kla && npr) {
@@ -102,12 +103,12 @@ std::string results_header(Integer typ_pliku) {
     if (typ_pliku == kWynikiSformatowane)
         return std::string("Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie") + kCRLF +
                "         sił                   x              y            (55)         x        y" + kCRLF;
-    return zones({"Elem.", "Zest.sil", "Klasa", "Sm.środ(x)", "Sm.środ(y)", "War.(55)", "War.(56)(x)", "War.(56)(y)",
-                  "Skręcanie"});
+    return zones({"Elem.", "Zest.sil", "Klasa", "Sm.środ(x)", "Sm.środ(y)", "War.(55)", "War.(56)(x)",
+                  "War.(56)(y)", "Skręcanie"});
 }
 
-std::string results_line(Integer typ_pliku, const std::string& nazwa, Integer nr_zestawu, const WynikZestawu* wynik,
-                         const support::Locale& locale) {
+std::string results_line(Integer typ_pliku, const std::string& nazwa, Integer nr_zestawu,
+                         const WynikZestawu* wynik, const support::Locale& locale) {
     const std::string nr = support::printed(support::plain_decimal(static_cast<double>(nr_zestawu)));
     if (!wynik) return zones({nazwa, nr, "Dane nieakceptowalne"});
     const std::string klasa = class_text(wynik->Warunki[1], locale);
@@ -118,8 +119,9 @@ std::string results_line(Integer typ_pliku, const std::string& nazwa, Integer nr
     const std::string r56y = ratio_text(wynik->Wskazniki[3], locale);
     const std::string rs = ratio_text(wynik->Wskazniki[4], locale);
     if (typ_pliku != kWynikiSformatowane) return zones({nazwa, nr, klasa, wx, wy, r55, r56x, r56y, rs});
-    return nazwa + "       " + support::format_mask(static_cast<double>(nr_zestawu), "##0", locale) + "       " +
-           klasa + "  " + wx + "   " + wy + "  " + r55 + "  " + r56x + " " + r56y + "  " + rs + kCRLF;
+    return nazwa + "       " + support::format_mask(static_cast<double>(nr_zestawu), "##0", locale) +
+           "       " + klasa + "  " + wx + "   " + wy + "  " + r55 + "  " + r56x + " " + r56y + "  " + rs +
+           kCRLF;
 }
 
 std::string separator_line() { return std::string(65, '-') + kCRLF; }
@@ -135,12 +137,13 @@ void MaksimaPartii::update(const WynikZestawu& wynik, const std::string& nazwa_e
 
 std::array<std::optional<std::string>, 5> summary_labels(const QV11& qv, const MaksimaPartii& maksima,
                                                          const support::Locale& locale) {
-    const std::array<std::string, 5> poczatki{"", qv.Teksty[27] + ":   ", qv.Teksty[51] + "X:  ",
-                                              qv.Teksty[51] + "Y:  ", qv.Teksty[124] + ":  "};
+    const std::array<std::string, 5> poczatki{
+        "", qv.Teksty[27] + ":   ", qv.Teksty[51] + "X:  ", qv.Teksty[51] + "Y:  ", qv.Teksty[124] + ":  "};
     std::array<std::optional<std::string>, 5> etykiety{};
     for (std::size_t j = 1; j <= 4; ++j) {
         if (!(maksima.wskazniki[j] > 0)) continue;
-        etykiety[j] = poczatki[j] + support::format_mask(maksima.wskazniki[j], j < 4 ? "###0.000" : "####0.0%", locale) +
+        etykiety[j] = poczatki[j] +
+                      support::format_mask(maksima.wskazniki[j], j < 4 ? "###0.000" : "####0.0%", locale) +
                       maksima.element[j];
     }
     return etykiety;
@@ -238,12 +241,13 @@ private:
     // inherits another's ribs or loaded length.
     bool next_member() {
         if (qv_.Partia_MS2 && qv_.Partia_MS2->reader().at_end()) {
-            ctx_.services.msg_box("Prawdopodobnie za mało danych wygenerownych przez Brantel", ui::vbExclamation,
-                                  "UWAGA");
+            ctx_.services.msg_box("Prawdopodobnie za mało danych wygenerownych przez Brantel",
+                                  ui::vbExclamation, "UWAGA");
             return false;
         }
         if (!read_next_MS2_member(qv_, ctx_))
-            return stop("Nie można odczytać elementu nr " + std::to_string(qv_.Nr_elementu) + " z pliku Kastrel.MS2.");
+            return stop("Nie można odczytać elementu nr " + std::to_string(qv_.Nr_elementu) +
+                        " z pliku Kastrel.MS2.");
         // The record's end was reported already; what follows it cannot be trusted.
         if (qv_.Znacznik_konca != -111) return false;
         for (std::size_t k = 6; k <= 11; ++k) qv_.Sily[k] = 0;
@@ -292,7 +296,8 @@ private:
             qv_.Wybor_stat_N = 0;
             return Krok::Dalej;
         }
-        const std::optional<std::string> kla = czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
+        const std::optional<std::string> kla =
+            czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
         if (!kla) return failed(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir));
         if (exchange::read_classes_file(*kla).compression.value <= 3) {
             qv_.Wybor_stat_N = 0;
@@ -307,7 +312,8 @@ private:
     // user's own steel keeps its values. A wall beyond the grade's bands refuses the member's sets.
     Krok steel() {
         if (qv_.Gatunek_stali == kStalUzytkownika) return Krok::Dalej;
-        const std::optional<std::string> par = czytaj_plik(ctx_.program_dir, exchange::kPropertiesFile.application);
+        const std::optional<std::string> par =
+            czytaj_plik(ctx_.program_dir, exchange::kPropertiesFile.application);
         if (!par) return failed(brak_pliku(exchange::kPropertiesFile.application, ctx_.program_dir));
         qv_.Grubosc_max = thickness_from_par(*par);
         const WynikTablicy stal = strength_of_grade(qv_.Gatunek_stali, qv_.Grubosc_max);
@@ -347,7 +353,8 @@ private:
             const exchange::ResistanceFile nosnosci = exchange::read_resistance_file(*npr);
             wynik = results_of_set(qv_, &klasy, &nosnosci);
         }
-        if (!append(results_line(qv_.Typ_pliku_wynikow, qv_.Nazwa_elementu, qv_.Nr_zestawu, &wynik, ctx_.locale)))
+        if (!append(
+                results_line(qv_.Typ_pliku_wynikow, qv_.Nazwa_elementu, qv_.Nr_zestawu, &wynik, ctx_.locale)))
             return false;
         wynik_.maksima.update(wynik, qv_.Nazwa_elementu);
         return counted();

@@ -35,7 +35,8 @@ struct WynikZestawu {
 
 // The line values of the current set from the engines' class and resistance files; without them
 // (the torsion-only first set) only the torsion ratio is formed.
-WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla, const exchange::ResistanceFile* npr);
+WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
+                            const exchange::ResistanceFile* npr);
 
 // The texts of a line: "---" or the class, "Nie_sprawdz."/"Spełniony"/"Nie_spełn.", a ratio.
 std::string class_text(Integer klasa, const support::Locale& locale);
@@ -45,8 +46,8 @@ std::string ratio_text(Single wskaznik, const support::Locale& locale);
 // The header lines of the results file, each ended by CR LF.
 std::string results_header(Integer typ_pliku);
 // One set's line, ended by CR LF; `odrzucony` gives the line of a set whose engines failed.
-std::string results_line(Integer typ_pliku, const std::string& nazwa, Integer nr_zestawu, const WynikZestawu* wynik,
-                         const support::Locale& locale);
+std::string results_line(Integer typ_pliku, const std::string& nazwa, Integer nr_zestawu,
+                         const WynikZestawu* wynik, const support::Locale& locale);
 // The line between two members (formatted file only).
 std::string separator_line();
 

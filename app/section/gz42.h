@@ -21,7 +21,8 @@ class GZ42 : public QDialog {
     Q_OBJECT
 public:
     // `uruchom_silnik` starts the engines (core::Uruchom_silnik in the program).
-    GZ42(core::QV11& qv, core::Context& ctx, core::UruchomienieSilnika uruchom_silnik, QWidget* parent = nullptr);
+    GZ42(core::QV11& qv, core::Context& ctx, core::UruchomienieSilnika uruchom_silnik,
+         QWidget* parent = nullptr);
 
     // The load: the batch, then the summary.
     void Form_Load();

@@ -105,11 +105,6 @@ void QV1::build_menus() {
         }
         action->setEnabled(p.wlaczona);
     }
-    // The beam calculators ("&Mini Statyka").
-    connect(menu_item(QStringLiteral("mnuBelka1")), &QAction::triggered, this,
-            [this] { ctx_.services.show_modal("Belka_dane"); });
-    connect(menu_item(QStringLiteral("mnuBelkaW")), &QAction::triggered, this,
-            [this] { ctx_.services.show_modal("Belkac_dane"); });
 }
 
 }  // namespace section

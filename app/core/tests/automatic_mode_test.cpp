@@ -132,12 +132,14 @@ TEST_F(AutomaticMode, OneMemberWithThreeSets) {
     const core::WynikPartii wynik = run();
     EXPECT_TRUE(wynik.ukonczona);
     EXPECT_EQ(wynik.zapisane_wiersze, 3);
-    EXPECT_EQ(results(), kHeader +
-                             // axial: no class, no web condition, no (56) ratio
-                             "A       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.456  Nie_sprawdz. Nie_sprawdz.  0.000\r\n"
-                             // Vy alone on an I section: (56) y from line 7
-                             "A       2       1  Spełniony   Spełniony  0.612  Nie_sprawdz. 0.250  0.000\r\n"
-                             "A       3       2  Spełniony   Spełniony  0.300  Nie_sprawdz. Nie_sprawdz.  0.000\r\n");
+    EXPECT_EQ(
+        results(),
+        kHeader +
+            // axial: no class, no web condition, no (56) ratio
+            "A       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.456  Nie_sprawdz. Nie_sprawdz.  0.000\r\n"
+            // Vy alone on an I section: (56) y from line 7
+            "A       2       1  Spełniony   Spełniony  0.612  Nie_sprawdz. 0.250  0.000\r\n"
+            "A       3       2  Spełniony   Spełniony  0.300  Nie_sprawdz. Nie_sprawdz.  0.000\r\n");
     const auto etykiety = core::summary_labels(qv, wynik.maksima, ctx.locale);
     EXPECT_EQ(etykiety[1], "Warunek (55):   0.612 (Element A)");
     EXPECT_FALSE(etykiety[2]);  // no (56) x ratio above 0
@@ -157,22 +159,26 @@ TEST_F(AutomaticMode, TwoMembersFailedSetAndTie) {
                   record("B", "1,1,3,9", {"0,30,0,0,0,0,0", "0,20,0,0,0,0,15"}),
               {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}});
         for (std::size_t k = 6; k <= 11; ++k) qv.Sily[k] = 100;  // member A's point-force data
-        wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.9}}, "101 BRAK SIL WEWNETRZNYCH"}, {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}}};
+        wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.9}}, "101 BRAK SIL WEWNETRZNYCH"},
+                  {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}}};
         const core::WynikPartii wynik = run();
         EXPECT_TRUE(wynik.ukonczona);
         EXPECT_NE(services.messages.back().text.find("BRAK SIL WEWNETRZNYCH"), std::string::npos);
         const std::string expected =
-            kind == 1 ? kHeader + "A       1       1  Spełniony   Spełniony  0.500  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
-                            std::string(65, '-') + "\r\n" +
-                            "B              1            Dane nieakceptowalne\r\n"
-                            "B       2       1  Spełniony   Spełniony  0.500  Nie_sprawdz. Nie_sprawdz.  0.000\r\n"
-                      : "Elem.         Zest.sil      Klasa         Sm.środ(x)    Sm.środ(y)    War.(55)      "
-                        "War.(56)(x)   War.(56)(y)   Skręcanie\r\n"
-                        "A              1            1             Spełniony     Spełniony     0.500         "
-                        "Nie_sprawdz.  Nie_sprawdz.  0.000\r\n"
-                        "B              1            Dane nieakceptowalne\r\n"
-                        "B              2            1             Spełniony     Spełniony     0.500         "
-                        "Nie_sprawdz.  Nie_sprawdz.  0.000\r\n";
+            kind == 1
+                ? kHeader +
+                      "A       1       1  Spełniony   Spełniony  0.500  Nie_sprawdz. Nie_sprawdz.  "
+                      "0.000\r\n" +
+                      std::string(65, '-') + "\r\n" +
+                      "B              1            Dane nieakceptowalne\r\n"
+                      "B       2       1  Spełniony   Spełniony  0.500  Nie_sprawdz. Nie_sprawdz.  0.000\r\n"
+                : "Elem.         Zest.sil      Klasa         Sm.środ(x)    Sm.środ(y)    War.(55)      "
+                  "War.(56)(x)   War.(56)(y)   Skręcanie\r\n"
+                  "A              1            1             Spełniony     Spełniony     0.500         "
+                  "Nie_sprawdz.  Nie_sprawdz.  0.000\r\n"
+                  "B              1            Dane nieakceptowalne\r\n"
+                  "B              2            1             Spełniony     Spełniony     0.500         "
+                  "Nie_sprawdz.  Nie_sprawdz.  0.000\r\n";
         EXPECT_EQ(results(), expected);
         // The refused 0.9 is no maximum, and the tie at 0.500 keeps A.
         EXPECT_EQ(wynik.maksima.wskazniki[1], 0.5f);
@@ -199,18 +205,21 @@ TEST_F(AutomaticMode, SteelOfEachMembersOwnWall) {
     EXPECT_EQ(sta_fd[0], " 215 ");  // A, 12 mm
     EXPECT_EQ(sta_fd[1], " 205 ");  // B, 20 mm
     // B: WT = IT/tmax = 300/2.0 = 150 cm3; 2.5·1000/150 = 16.667 MPa; 16.667/(0.58·205) = 0.140.
-    EXPECT_NE(results().find("B       1       1  Spełniony   Spełniony  0.100  Nie_sprawdz. Nie_sprawdz.  0.140\r\n"),
+    EXPECT_NE(results().find(
+                  "B       1       1  Spełniony   Spełniony  0.100  Nie_sprawdz. Nie_sprawdz.  0.140\r\n"),
               std::string::npos);
 }
 
 TEST_F(AutomaticMode, WallBeyondTheLastBandRefusesTheMember) {
-    start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) + record("B", "1,1,3,9", {"0,20,0,0,0,0,0", "0,5,0,0,0,0,0"}),
+    start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
+              record("B", "1,1,3,9", {"0,20,0,0,0,0,0", "0,5,0,0,0,0,0"}),
           {});
     tmax_cm = {{"B", 12.0}};  // 120 mm: beyond St3S's 100 mm band
     run();
-    EXPECT_NE(results().find("B              1            Dane nieakceptowalne\r\nB              2            Dane "
-                             "nieakceptowalne\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        results().find("B              1            Dane nieakceptowalne\r\nB              2            Dane "
+                       "nieakceptowalne\r\n"),
+        std::string::npos);
     ASSERT_EQ(services.messages.size(), 1u);  // once for the member
     EXPECT_NE(services.messages[0].text.find("Element B"), std::string::npos);
     EXPECT_TRUE(services.modal_windows == std::vector<std::string>{"GZ43"});  // no steel dialog
@@ -219,13 +228,15 @@ TEST_F(AutomaticMode, WallBeyondTheLastBandRefusesTheMember) {
 // A torsion-only first set leaves no class or resistance file of its own: an earlier run's files
 // must not give its line.
 TEST_F(AutomaticMode, TorsionOnlyFirstSetIgnoresEarlierFiles) {
-    start("1\r\n" + record("A", "1,1,3,9", {"0,0,0,0,0,3,0"}), {{4, 4, 4, 4, 4, 4, 4}, {{1, 0.99}, {7, 0.8}}});
+    start("1\r\n" + record("A", "1,1,3,9", {"0,0,0,0,0,3,0"}),
+          {{4, 4, 4, 4, 4, 4, 4}, {{1, 0.99}, {7, 0.8}}});
     qv.Tylko_skrecanie = core::kTak;
     qv.Ms = 3;
     run();
     // 3·1000/150 = 20 MPa; 20/(0.58·215) = 0.160.
-    EXPECT_EQ(results(), kHeader + "A       1       ---  Nie_sprawdz.   Nie_sprawdz.  Nie_sprawdz.  Nie_sprawdz. "
-                                   "Nie_sprawdz.  0.160\r\n");
+    EXPECT_EQ(results(), kHeader +
+                             "A       1       ---  Nie_sprawdz.   Nie_sprawdz.  Nie_sprawdz.  Nie_sprawdz. "
+                             "Nie_sprawdz.  0.160\r\n");
 }
 
 TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
@@ -240,7 +251,8 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
     const Case cases[] = {
         {"Cancel", "1\r\n" + a, std::nullopt, "Nie podano nazwy pliku wyników.", 0},
         {"Unwritable", "1\r\n" + a, "/nonexistent-folder/wyniki.wyn", "Nie można zapisać pliku wyników", 0},
-        {"MemberMissing", "2\r\n" + a, "wyniki.wyn", "Prawdopodobnie za mało danych wygenerownych przez Brantel", 1},
+        {"MemberMissing", "2\r\n" + a, "wyniki.wyn",
+         "Prawdopodobnie za mało danych wygenerownych przez Brantel", 1},
         {"NoEndMarker", "2\r\n" + a + record("B", "1,1,3,9", {"0,5,0,0,0,0,0"}, "-5") + a, "wyniki.wyn",
          "Błąd czytania pliku .MS2 (-111)", 1},
     };
@@ -253,7 +265,8 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
         EXPECT_FALSE(wynik.ukonczona);
         EXPECT_EQ(wynik.zapisane_wiersze, c.lines);
         ASSERT_FALSE(services.messages.empty());
-        EXPECT_NE(services.messages.back().text.find(c.message), std::string::npos) << services.messages.back().text;
+        EXPECT_NE(services.messages.back().text.find(c.message), std::string::npos)
+            << services.messages.back().text;
         if (c.lines == 0) {
             EXPECT_NE(services.messages.back().text.find("Zapisane wiersze wyników: 0."), std::string::npos);
         }
@@ -276,19 +289,84 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
     };
     // npr: line 1 0.5, line 7 (Vy/VRyN of the engines' x lines) 0.7, line 12 0.12.
     const Case cases[] = {
-        {"DnorVy", "dnor", 7, 1, {0, 0, 0, 0, 10}, 0, {1, 1, 1, 1, 1, 1, 2}, {0, 1, 1, 1}, {0, 0.5f, -1, 0.7f, 0}},
-        {"DnorVx", "dnor", 7, 1, {0, 0, 0, 10, 0}, 0, {1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1}, {0, 0.5f, 0.12f, -1, 0}},
+        {"DnorVy",
+         "dnor",
+         7,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 2},
+         {0, 1, 1, 1},
+         {0, 0.5f, -1, 0.7f, 0}},
+        {"DnorVx",
+         "dnor",
+         7,
+         1,
+         {0, 0, 0, 10, 0},
+         0,
+         {1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 1, 1},
+         {0, 0.5f, 0.12f, -1, 0}},
         // The channels, crow and cspw among them, cross the shear ratios and web conditions back.
-        {"CnorVy", "cnor", 3, 1, {0, 0, 0, 0, 10}, 0, {1, 1, 1, 1, 1, 1, 4}, {0, 1, 1, 0}, {0, 0.5f, -1, 0.12f, 0}},
-        {"CrowVy", "crow", 3, 1, {0, 0, 0, 0, 10}, 0, {1, 1, 1, 1, 1, 1, 4}, {0, 1, 1, 0}, {0, 0.5f, -1, 0.12f, 0}},
-        {"CspwVy", "cspw", 3, 1, {0, 0, 0, 0, 10}, 0, {1, 1, 1, 1, 1, 1, 4}, {0, 1, 1, 0}, {0, 0.5f, -1, 0.12f, 0}},
+        {"CnorVy",
+         "cnor",
+         3,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 4},
+         {0, 1, 1, 0},
+         {0, 0.5f, -1, 0.12f, 0}},
+        {"CrowVy",
+         "crow",
+         3,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 4},
+         {0, 1, 1, 0},
+         {0, 0.5f, -1, 0.12f, 0}},
+        {"CspwVy",
+         "cspw",
+         3,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 4},
+         {0, 1, 1, 0},
+         {0, 0.5f, -1, 0.12f, 0}},
         // A web of class 4 in shear fails its condition.
-        {"WebClass4", "dipe", 7, 1, {0, 0, 0, 0, 10}, 0, {4, 1, 1, 1, 1, 5, 1}, {0, 4, 1, 0}, {0, 0.5f, -1, 0.7f, 0}},
-        {"TwoAngles", "w2k1", 2, 3, {0, 5, 0, 10, 10}, 0, {1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1}, {0, 0.5f, -1, -1, -1}},
+        {"WebClass4",
+         "dipe",
+         7,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {4, 1, 1, 1, 1, 5, 1},
+         {0, 4, 1, 0},
+         {0, 0.5f, -1, 0.7f, 0}},
+        {"TwoAngles",
+         "w2k1",
+         2,
+         3,
+         {0, 5, 0, 10, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 1, 1},
+         {0, 0.5f, -1, -1, -1}},
         // WT 100 cm3, fd 215: 1.5·1000/100 = 15 MPa; 15/(0.58·215) = 0.1203.
-        {"Torsion", "dipe", 7, 1, {0, 5, 0, 0, 0}, -1.5f, {1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1}, {0, 0.5f, -1, -1, 0.1203f}},
+        {"Torsion",
+         "dipe",
+         7,
+         1,
+         {0, 5, 0, 0, 0},
+         -1.5f,
+         {1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 1, 1},
+         {0, 0.5f, -1, -1, 0.1203f}},
     };
-    const exchange::ResistanceFile npr = exchange::read_resistance_file(npr_text({{1, 0.5}, {7, 0.7}, {12, 0.12}}));
+    const exchange::ResistanceFile npr =
+        exchange::read_resistance_file(npr_text({{1, 0.5}, {7, 0.7}, {12, 0.12}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         core::QV11 qv;

@@ -44,7 +44,8 @@ TEST(GZ42, SummaryAfterTheBatch) {
     qv.Teksty[51] = "Warunek nośności (56) ";
     qv.Teksty[124] = "Skręcanie";
     qv.Gatunek_stali = 1;
-    folder.write("Kastrel.MS2", "2\r\n" + record("S-1", "0,40,0,0,25,0,0") + record("S-2", "0,60,0,0,0,1.5,0"));
+    folder.write("Kastrel.MS2",
+                 "2\r\n" + record("S-1", "0,40,0,0,25,0,0") + record("S-2", "0,60,0,0,0,1.5,0"));
     core::Czytaj_MS2(qv, ctx);
     folder.write("qvsys.kla", kla(1));
     folder.write("qvsys.npr", npr("0.420", "0.310"));
@@ -56,7 +57,8 @@ TEST(GZ42, SummaryAfterTheBatch) {
         // S-2: tmax 1.2 cm, IT 180 cm4, so WT = 150 cm3.
         if (name == "Ferrad") {
             std::string par = "WLASNOSCI\r\n";
-            for (int k = 1; k <= 29; ++k) par += std::string(k == 1 ? "1.2" : k == 14 ? "180" : "1") + "  w\r\n";
+            for (int k = 1; k <= 29; ++k)
+                par += std::string(k == 1 ? "1.2" : k == 14 ? "180" : "1") + "  w\r\n";
             folder.write("qvsys.par", par);
         }
         if (name == "Morgat") folder.write("qvsys.kla", kla(2));
@@ -78,7 +80,8 @@ TEST(GZ42, SummaryAfterTheBatch) {
     okno.cmdKoniec->click();
     EXPECT_TRUE(zakonczono);
     if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
-        okno.grab().toImage().save(QString::fromStdString((std::filesystem::path(dir) / "gz42_podsumowanie.png").string()));
+        okno.grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(dir) / "gz42_podsumowanie.png").string()));
 }
 
 }  // namespace
