@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/beam_multi/windows/continuous_beam_windows.h"
 #include "app/beam_single/windows/single_span_windows.h"
+#include "app/core/engine_run.h"
 #include "app/core/qv11_state.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/gl1a.h"
@@ -95,6 +97,20 @@ void show_GZ4(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     okna.GZ4->activateWindow();
 }
 
+// The summary of the automatic mode, shown in place of the results window once the first set is
+// checked. Its load runs the batch after the check run has returned; its "&Koniec" ends the
+// program as the main window's "Konie&c" does.
+void show_GZ42(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+    if (okna.QV1) okna.QV1->hide();
+    okna.GZ42 = std::make_unique<section::GZ42>(qv, ctx, core::Uruchom_silnik);
+    QObject::connect(okna.GZ42.get(), &section::GZ42::koniec, okna.GZ42.get(), [&ctx, &okna] {
+        if (okna.QV1) section::run_guarded(ctx.services, [&] { okna.QV1->mnuKoniec_Click(); });
+    });
+    section::GZ42* okno = okna.GZ42.get();
+    QTimer::singleShot(0, okno,
+                       [okno, &ctx] { section::run_guarded(ctx.services, [okno] { okno->Form_Load(); }); });
+}
+
 // After a beam computation that failed in its arithmetic: "Akceptacja przekroju" and the default
 // mouse pointer back in the main window.
 void unlock_acceptance(OknaProgramu& okna) {
@@ -118,6 +134,11 @@ void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     register_dialog<dialogs::GL5>("GL5", qv, ctx, okna);
     register_dialog<dialogs::GM8>("GM8", qv, ctx, okna);
     ctx.services.register_window("GZ4", [&qv, &ctx, &okna] { show_GZ4(qv, ctx, okna); });
+    ctx.services.register_window("GZ42", [&qv, &ctx, &okna] { show_GZ42(qv, ctx, okna); });
+    ctx.services.register_window("GZ43", [&qv, &okna] {
+        section::GZ43 okno(qv, okna.GZ42.get());
+        okno.exec();
+    });
     beam_single::register_single_span_windows(qv, ctx, okna.belka, [&okna] { unlock_acceptance(okna); });
     beam_multi::register_continuous_beam_windows(qv, ctx, okna.belkac, [&okna] { unlock_acceptance(okna); });
     // The catalogue profile pickers: GZ5A and GZ5B over the main window, GZ5C over the girder

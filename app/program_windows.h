@@ -21,6 +21,7 @@
 #include "app/report/gz4.h"
 #include "app/report/report_model.h"
 #include "app/section/gz3.h"
+#include "app/section/gz42.h"
 #include "app/section/qv1.h"
 
 class QWidget;
@@ -29,8 +30,9 @@ namespace app {
 
 struct OknaProgramu {
     std::unique_ptr<section::QV1> QV1;
-    QPointer<section::GZ3> GZ3;        // owned by the main window; null once its OK has unloaded it
-    std::unique_ptr<report::GZ4> GZ4;  // the results window of the last check
+    QPointer<section::GZ3> GZ3;           // owned by the main window; null once its OK has unloaded it
+    std::unique_ptr<report::GZ4> GZ4;     // the results window of the last check
+    std::unique_ptr<section::GZ42> GZ42;  // the summary of the automatic mode (run mode 2)
     // The report model of the last report: it outlives the results window, for printing and the
     // exports.
     report::ModelRaportu model_raportu;

@@ -44,7 +44,7 @@ TEST_F(MenuGlowne, HelpNoteBeamCalculatorsAndTheDisabledCall) {
     ASSERT_EQ(s->services.messages.size(), 1u);
     EXPECT_EQ(s->services.messages[0].text, "Dla wywołania pomocy nacisnij klawisz F1");
     EXPECT_EQ(s->services.messages[0].caption, ui::kDefaultCaption);
-    // The calculators' windows themselves are tested with the calculators; here only their names.
+    // The beam windows themselves are tested in beam_calculators_test; here only their names.
     s->services.register_window("Belka_dane", [] {});
     s->services.register_window("Belkac_dane", [] {});
     choose(okno, {"mnuMiniStatyka", "mnuBelka1"});

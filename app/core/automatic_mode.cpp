@@ -1,0 +1,390 @@
+#include "app/core/automatic_mode.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "app/core/engine_results.h"
+#include "app/core/engine_run.h"
+#include "app/core/exchange_files.h"
+#include "app/core/handover_files.h"
+#include "app/core/print_form.h"
+#include "app/core/program_files.h"
+#include "app/core/section_types.h"
+#include "app/core/steel_grades.h"
+#include "exchange/file_names.h"
+#include "support/number_format.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kCRLF = "\r\n";
+
+// A condition that follows a web class in shear: met below class 4, not met from class 4 up; a
+// class the engines did not give stays not checked.
+Integer condition_of(const exchange::Whole& klasa) {
+    if (klasa.unreadable || klasa.value <= 0) return -1;
+    return klasa.value < 4 ? 1 : 0;
+}
+
+// Items in print zones of 14 columns; a column is a character, so the zones of a line with Polish
+// letters (two bytes each in UTF-8) stay in line with the others.
+std::string zones(std::initializer_list<std::string_view> items) {
+    std::string line;
+    std::size_t kolumny = 0;
+    bool first = true;
+    for (std::string_view item : items) {
+        if (!first) {
+            const std::size_t strefa = (kolumny + kSzerokoscStrefy - 1) / kSzerokoscStrefy * kSzerokoscStrefy;
+            line.append(strefa - kolumny, ' ');
+            kolumny = strefa;
+        }
+        first = false;
+        line += item;
+        for (unsigned char c : item)
+            if ((c & 0xC0) != 0x80) ++kolumny;
+    }
+    return line + kCRLF;
+}
+
+}  // namespace
+
+WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
+                            const exchange::ResistanceFile* npr) {
+    WynikZestawu w;
+    const auto& S = qv.Sily;
+    if (kla && npr) {
+        const bool osiowy = S[0] != 0 && S[1] == 0 && S[2] == 0 && S[3] == 0 && S[4] == 0;
+        // The engines' x axis is a channel's y axis: the web conditions and the shear ratios of
+        // all six channels are crossed back.
+        const bool ceownik = ceownik_osie_zamienione(qv.Typ_przekroju);
+        if (!osiowy) {
+            w.Warunki[1] = kla->section.unreadable ? -1 : static_cast<Integer>(kla->section.value);
+            w.Warunki[2] = condition_of(ceownik ? kla->shear_y : kla->shear_x);
+            w.Warunki[3] = condition_of(ceownik ? kla->shear_x : kla->shear_y);
+        }
+        w.Wskazniki[1] = static_cast<Single>(npr->utilisation.value);
+        if (qv.Grupa_przekroju != 2) {
+            // Line 7 holds V/VRN of the engines' x lines (Vy of a section), line 12 of the y lines.
+            const Single linia7 = static_cast<Single>(npr->x_lines().shear_ratio.value);
+            const Single linia12 = static_cast<Single>(npr->y_lines().shear_ratio.value);
+            if (S[4] != 0) w.Wskazniki[3] = ceownik ? linia12 : linia7;
+            if (S[3] != 0) w.Wskazniki[2] = ceownik ? linia7 : linia12;
+        }
+    }
+    const bool pojedynczy = qv.Przekroj[1].value() < 3;
+    const Single Ms = std::fabs(qv.Ms);
+    if (!pojedynczy) {
+        w.Wskazniki[4] = -1;
+    } else if (Ms <= 0.01f) {
+        w.Wskazniki[4] = 0;
+    } else if (qv.WT_przekroju > 0 && qv.Stal_fd > 0) {
+        // Ms [kNm] · 1000 / WT [cm3] gives MPa, against the shear strength 0.58 fd.
+        w.Wskazniki[4] = Ms * 1000 / qv.WT_przekroju / (0.58f * qv.Stal_fd);
+    }
+    return w;
+}
+
+std::string class_text(Integer klasa, const support::Locale& locale) {
+    return klasa < 0 ? "---" : support::format_mask(static_cast<double>(klasa), "##0", locale);
+}
+
+std::string condition_text(Integer warunek) {
+    if (warunek == 1) return "Spełniony";
+    if (warunek == 0) return "Nie_spełn.";
+    return "Nie_sprawdz.";
+}
+
+std::string ratio_text(Single wskaznik, const support::Locale& locale) {
+    return wskaznik < 0 ? "Nie_sprawdz." : support::format_mask(wskaznik, "##0.000", locale);
+}
+
+std::string results_header(Integer typ_pliku) {
+    if (typ_pliku == kWynikiSformatowane)
+        return std::string("Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie") + kCRLF +
+               "         sił                   x              y            (55)         x        y" + kCRLF;
+    return zones({"Elem.", "Zest.sil", "Klasa", "Sm.środ(x)", "Sm.środ(y)", "War.(55)", "War.(56)(x)",
+                  "War.(56)(y)", "Skręcanie"});
+}
+
+std::string results_line(Integer typ_pliku, const std::string& nazwa, Integer nr_zestawu,
+                         const WynikZestawu* wynik, const support::Locale& locale) {
+    const std::string nr = support::printed(support::plain_decimal(static_cast<double>(nr_zestawu)));
+    if (!wynik) return zones({nazwa, nr, "Dane nieakceptowalne"});
+    const std::string klasa = class_text(wynik->Warunki[1], locale);
+    const std::string wx = condition_text(wynik->Warunki[2]);
+    const std::string wy = condition_text(wynik->Warunki[3]);
+    const std::string r55 = ratio_text(wynik->Wskazniki[1], locale);
+    const std::string r56x = ratio_text(wynik->Wskazniki[2], locale);
+    const std::string r56y = ratio_text(wynik->Wskazniki[3], locale);
+    const std::string rs = ratio_text(wynik->Wskazniki[4], locale);
+    if (typ_pliku != kWynikiSformatowane) return zones({nazwa, nr, klasa, wx, wy, r55, r56x, r56y, rs});
+    return nazwa + "       " + support::format_mask(static_cast<double>(nr_zestawu), "##0", locale) +
+           "       " + klasa + "  " + wx + "   " + wy + "  " + r55 + "  " + r56x + " " + r56y + "  " + rs +
+           kCRLF;
+}
+
+std::string separator_line() { return std::string(65, '-') + kCRLF; }
+
+void MaksimaPartii::update(const WynikZestawu& wynik, const std::string& nazwa_elementu) {
+    for (std::size_t j = 1; j <= 4; ++j) {
+        if (wynik.Wskazniki[j] > wskazniki[j]) {
+            wskazniki[j] = wynik.Wskazniki[j];
+            element[j] = " (Element " + nazwa_elementu + ")";
+        }
+    }
+}
+
+std::array<std::optional<std::string>, 5> summary_labels(const QV11& qv, const MaksimaPartii& maksima,
+                                                         const support::Locale& locale) {
+    const std::array<std::string, 5> poczatki{
+        "", qv.Teksty[27] + ":   ", qv.Teksty[51] + "X:  ", qv.Teksty[51] + "Y:  ", qv.Teksty[124] + ":  "};
+    std::array<std::optional<std::string>, 5> etykiety{};
+    for (std::size_t j = 1; j <= 4; ++j) {
+        if (!(maksima.wskazniki[j] > 0)) continue;
+        etykiety[j] = poczatki[j] +
+                      support::format_mask(maksima.wskazniki[j], j < 4 ? "###0.000" : "####0.0%", locale) +
+                      maksima.element[j];
+    }
+    return etykiety;
+}
+
+namespace {
+
+// The batch, its results file and its maxima.
+class Partia {
+public:
+    Partia(QV11& qv, Context& ctx, const UruchomienieSilnika& uruchom, const PoZestawie& po_zestawie)
+        : qv_(qv), ctx_(ctx), uruchom_(uruchom), po_zestawie_(po_zestawie) {}
+
+    WynikPartii run() {
+        qv_.Pierwszy_zestaw = 0;
+        ctx_.services.show_modal("GZ43");
+        if (!choose_file() || !create_file()) return wynik_;
+        // The check run has done member 1, set 1; a torsion-only run left no class or resistance file.
+        qv_.Nr_elementu = 1;
+        if (!write_set(qv_.Tylko_skrecanie == kTak)) return wynik_;
+        while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
+            next_set();
+            if (!compute_and_write()) return wynik_;
+        }
+        qv_.Nr_elementu = 2;
+        for (Integer nr = 2; nr <= qv_.Liczba_elementow; ++nr) {
+            if (qv_.Typ_pliku_wynikow == kWynikiSformatowane && !append(separator_line())) return wynik_;
+            qv_.Nr_elementu = nr;
+            if (!next_member()) return wynik_;
+            if (!compute_and_write()) return wynik_;
+            while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
+                next_set();
+                if (!compute_and_write()) return wynik_;
+            }
+        }
+        close_MS2(qv_);
+        wynik_.ukonczona = true;
+        return wynik_;
+    }
+
+private:
+    // ---- The results file ----
+
+    bool choose_file() {
+        const bool sformatowany = qv_.Typ_pliku_wynikow == kWynikiSformatowane;
+        ui::FileDialogRequest prosba;
+        prosba.title = "Podaj nazwę pliku wyników";
+        prosba.filter = sformatowany ? "plik wyników (*.wyn)|*.wyn|wszystkie pliki (*.wyn)|*.*"
+                                     : "plik wyników (*.txt)|*.txt|wszystkie pliki (*.txt)|*.*";
+        prosba.default_extension = sformatowany ? "wyn" : "txt";
+        const std::optional<std::string> sciezka = ctx_.services.save_file(prosba);
+        if (!sciezka || sciezka->empty()) return stop("Nie podano nazwy pliku wyników.");
+        sciezka_ = std::filesystem::path(*sciezka);
+        if (sciezka_.is_relative()) sciezka_ = ctx_.program_dir / sciezka_;
+        return true;
+    }
+
+    bool create_file() {
+        std::ofstream plik(sciezka_, std::ios::binary | std::ios::trunc);
+        plik << results_header(qv_.Typ_pliku_wynikow);
+        plik.close();
+        return plik ? true : stop(write_failure());
+    }
+
+    // Each line is appended and the file closed at once, so an interrupted batch keeps it.
+    bool append(const std::string& tekst) {
+        std::ofstream plik(sciezka_, std::ios::binary | std::ios::app);
+        plik << tekst;
+        plik.close();
+        return plik ? true : stop(write_failure());
+    }
+
+    std::string write_failure() const { return "Nie można zapisać pliku wyników " + sciezka_.string() + "."; }
+
+    // The end of an interrupted batch: what happened and how much was written.
+    bool stop(const std::string& tekst) {
+        ctx_.services.msg_box(tekst + "\r\nTryb automatyczny przerwany. Zapisane wiersze wyników: " +
+                                  std::to_string(wynik_.zapisane_wiersze) + ".",
+                              ui::vbExclamation, "UWAGA");
+        return false;
+    }
+
+    // ---- Sets and members ----
+
+    // `Nastepny_zestaw`: the forces of the next set; Sily 6 to 11 stay the member's.
+    void next_set() {
+        const std::size_t n = static_cast<std::size_t>(qv_.Nr_zestawu);
+        for (std::size_t k = 0; k <= 5; ++k) qv_.Sily[k] = qv_.Zestawy_sil[n][k];
+        qv_.Ms = qv_.Ms_zestawow[n + 1];
+        qv_.Nr_zestawu = static_cast<Integer>(n + 1);
+        qv_.Sila_na_srodnik = qv_.Sily[5] > 0 ? kTak : kNie;
+    }
+
+    // The next member of the batch file. Its point-force data start from nothing, so no member
+    // inherits another's ribs or loaded length.
+    bool next_member() {
+        if (qv_.Partia_MS2 && qv_.Partia_MS2->reader().at_end()) {
+            ctx_.services.msg_box("Prawdopodobnie za mało danych wygenerownych przez Brantel",
+                                  ui::vbExclamation, "UWAGA");
+            return false;
+        }
+        if (!read_next_MS2_member(qv_, ctx_))
+            return stop("Nie można odczytać elementu nr " + std::to_string(qv_.Nr_elementu) +
+                        " z pliku Kastrel.MS2.");
+        // The record's end was reported already; what follows it cannot be trusted.
+        if (qv_.Znacznik_konca != -111) return false;
+        for (std::size_t k = 6; k <= 11; ++k) qv_.Sily[k] = 0;
+        if (StepResult blad = Zapisz_zeb(qv_, ctx_)) return stop(blad->text);
+        return true;
+    }
+
+    bool compute_and_write() {
+        const Krok krok = compute();
+        odrzucony_ = krok == Krok::Odrzucony;
+        return krok != Krok::Przerwij && write_set(false);
+    }
+
+    // What a step of the chain leaves: go on, the set refused (its line says so), or the batch
+    // ends (the user was told).
+    enum class Krok { Dalej, Odrzucony, Przerwij };
+    Krok failed(const Failure& blad) {
+        stop(blad.text);
+        return Krok::Przerwij;
+    }
+
+    // `Licz_zestaw`: the engine chain of the current set.
+    Krok compute() {
+        if (StepResult blad = Zapisz_web(qv_, ctx_)) return failed(*blad);
+        if (!engine("Ferrad")) return Krok::Odrzucony;
+        if (const Krok krok = steel(); krok != Krok::Dalej) return krok;
+        if (StepResult blad = Zapisz_siw(qv_, ctx_)) return failed(*blad);
+        if (!engine("Lumbra")) return Krok::Odrzucony;
+        if (qv_.Sily[0] < 0) {
+            if (const Krok krok = stability_in_compression(); krok != Krok::Dalej) return krok;
+            if (StepResult blad = Zapisz_stm(qv_, ctx_)) return failed(*blad);
+        }
+        for (const char* nazwa : {"Quorat", "Morgat", "Varnok", "Pirvex"})
+            if (!engine(nazwa)) return Krok::Odrzucony;
+        // A torsion modulus that cannot be formed leaves the torsion of the set unchecked.
+        if (Czytaj_par(qv_, ctx_)) qv_.WT_przekroju = 0;
+        return Krok::Dalej;
+    }
+
+    bool engine(const char* nazwa) { return uruchom_(nazwa, ctx_) && Czytaj_kom(ctx_) == 0; }
+
+    // A compressed section of class 4 asks the stability state of its walls once.
+    Krok stability_in_compression() {
+        const TypPrzekroju* typ = find_section_type(qv_.Typ_przekroju);
+        if (!typ || !typ->stan_scianek_sciskanie) {
+            qv_.Wybor_stat_N = 0;
+            return Krok::Dalej;
+        }
+        const std::optional<std::string> kla =
+            czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
+        if (!kla) return failed(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir));
+        if (exchange::read_classes_file(*kla).compression.value <= 3) {
+            qv_.Wybor_stat_N = 0;
+        } else if (qv_.Wybor_stat_N + qv_.Wybor_stat_M == 0) {
+            qv_.Wybor_stat_dla = 0;
+            ctx_.services.show_modal("QV2");
+        }
+        return Krok::Dalej;
+    }
+
+    // The design strengths of this member's governing wall, and qvsys.sta for the engines; the
+    // user's own steel keeps its values. A wall beyond the grade's bands refuses the member's sets.
+    Krok steel() {
+        if (qv_.Gatunek_stali == kStalUzytkownika) return Krok::Dalej;
+        const std::optional<std::string> par =
+            czytaj_plik(ctx_.program_dir, exchange::kPropertiesFile.application);
+        if (!par) return failed(brak_pliku(exchange::kPropertiesFile.application, ctx_.program_dir));
+        qv_.Grubosc_max = thickness_from_par(*par);
+        const WynikTablicy stal = strength_of_grade(qv_.Gatunek_stali, qv_.Grubosc_max);
+        if (stal.zrodlo != ZrodloWytrzymalosci::Tabela) {
+            if (element_poza_pasmami_ != qv_.Nr_elementu)
+                ctx_.services.msg_box("Element " + qv_.Nazwa_elementu + ": grubość ścianki " +
+                                          support::format_mask(qv_.Grubosc_max, "##0.0", ctx_.locale) +
+                                          " mm leży poza zakresem grubości stali " + qv_.Nazwa_stali +
+                                          ". Zestawy tego elementu: Dane nieakceptowalne.",
+                                      ui::vbExclamation, "UWAGA");
+            element_poza_pasmami_ = qv_.Nr_elementu;
+            return Krok::Odrzucony;
+        }
+        qv_.Stal_fd = stal.w.fd_MPa;
+        qv_.Stal_Re = stal.w.Re_MPa;
+        qv_.Stal_Rm = stal.w.Rm_MPa;
+        if (StepResult blad = Zapisz_sta(qv_, ctx_)) return failed(*blad);
+        return Krok::Dalej;
+    }
+
+    // `Zapisz_wyniki_zestawu`: the set's line, from the engines' files unless `bez_plikow` (the
+    // torsion-only first set), and the maxima; a refused set leaves the maxima as they are.
+    bool write_set(bool bez_plikow) {
+        if (odrzucony_)
+            return append(results_line(qv_.Typ_pliku_wynikow, qv_.Nazwa_elementu, qv_.Nr_zestawu, nullptr,
+                                       ctx_.locale)) &&
+                   counted();
+        WynikZestawu wynik;
+        if (bez_plikow) {
+            wynik = results_of_set(qv_, nullptr, nullptr);
+        } else {
+            const auto kla = czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
+            if (!kla) return stop(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir).text);
+            const auto npr = czytaj_plik(ctx_.program_dir, exchange::kResistanceFile.application);
+            if (!npr) return stop(brak_pliku(exchange::kResistanceFile.application, ctx_.program_dir).text);
+            const exchange::ClassesFile klasy = exchange::read_classes_file(*kla);
+            const exchange::ResistanceFile nosnosci = exchange::read_resistance_file(*npr);
+            wynik = results_of_set(qv_, &klasy, &nosnosci);
+        }
+        if (!append(
+                results_line(qv_.Typ_pliku_wynikow, qv_.Nazwa_elementu, qv_.Nr_zestawu, &wynik, ctx_.locale)))
+            return false;
+        wynik_.maksima.update(wynik, qv_.Nazwa_elementu);
+        return counted();
+    }
+
+    bool counted() {
+        ++wynik_.zapisane_wiersze;
+        if (po_zestawie_) po_zestawie_();
+        return true;
+    }
+
+    QV11& qv_;
+    Context& ctx_;
+    const UruchomienieSilnika& uruchom_;
+    const PoZestawie& po_zestawie_;
+    std::filesystem::path sciezka_;
+    WynikPartii wynik_;
+    bool odrzucony_ = false;
+    Integer element_poza_pasmami_ = 0;
+};
+
+}  // namespace
+
+WynikPartii run_automatic_mode(QV11& qv, Context& ctx, const UruchomienieSilnika& uruchom_silnik,
+                               const PoZestawie& po_zestawie) {
+    return Partia(qv, ctx, uruchom_silnik, po_zestawie).run();
+}
+
+WynikPartii run_automatic_mode(QV11& qv, Context& ctx, const PoZestawie& po_zestawie) {
+    return run_automatic_mode(qv, ctx, Uruchom_silnik, po_zestawie);
+}
+
+}  // namespace core

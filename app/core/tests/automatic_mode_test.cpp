@@ -1,0 +1,399 @@
+// The automatic mode: the batch of Kastrel.MS2 after the check run of its first set, with engines
+// scripted by the test (the classes, the resistances and the status each set leaves).
+#include "app/core/automatic_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "app/core/handover_files.h"
+#include "app/core/tests/program_folder.h"
+#include "exchange/forces_file.h"
+
+namespace {
+
+using core::Slot;
+
+// A member record of Kastrel.MS2; `sets` are N, Mx, My, Vx, Vy, Ms, P.
+std::string record(const std::string& name, const std::string& section, const std::vector<std::string>& sets,
+                   const std::string& end = "-111") {
+    std::string text = name + "\r\n" + section + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n" +
+                       std::to_string(sets.size()) + "\r\n";
+    for (const auto& s : sets) text += s + "\r\n";
+    return text + end + "\r\n";
+}
+
+// What the engines leave for one set: the seven classes of qvsys.kla, the value lines of
+// qvsys.npr, and Pirvex's status.
+struct Wyniki {
+    std::array<int, 7> klasy{1, 1, 1, 1, 1, 1, 1};
+    std::map<int, double> npr;
+    std::string status = "0";
+};
+
+std::string kla_text(const std::array<int, 7>& klasy) {
+    std::string text;
+    for (int k : klasy) text += std::to_string(k) + "     klasa\r\n";
+    return text;
+}
+
+std::string npr_text(const std::map<int, double>& values) {
+    std::string text;
+    for (int line = 1; line <= 19; ++line) {
+        const auto it = values.find(line);
+        std::ostringstream out;
+        out.setf(std::ios::fixed);
+        out.precision(4);
+        out << (it == values.end() ? 0.0 : it->second) << "  opis\r\n";
+        text += out.str();
+    }
+    return text;
+}
+
+// qvsys.par of an open section: value line 1 tmax [cm], line 14 IT [cm4].
+std::string par_text(double tmax_cm, double IT_cm4) {
+    std::string text = "WLASNOSCI PRZEKROJU\r\n";
+    for (int k = 1; k <= 29; ++k) {
+        const double v = k == 1 ? tmax_cm : k == 14 ? IT_cm4 : k == 2 ? 30.0 : 1.0;
+        std::ostringstream line;
+        line.setf(std::ios::fixed);
+        line.precision(3);
+        line << v << "     w" << k;
+        text += line.str() + "\r\n";
+    }
+    return text;
+}
+
+class AutomaticMode : public ::testing::Test, protected core_test::ProgramFolder {
+protected:
+    void SetUp() override {
+        qv.Tryb_pracy = 2;
+        qv.Teksty[27] = "Warunek (55)";
+        qv.Teksty[51] = "Warunek (56) ";
+        qv.Teksty[124] = "Skręcanie";
+        qv.Gatunek_stali = 1;
+        qv.Nazwa_stali = "St3S";
+        services.register_window("GZ43", [this] { qv.Typ_pliku_wynikow = typ; });
+        services.file_answers.push_back((folder.path() / "wyniki.wyn").string());
+    }
+
+    // The batch as the start leaves it, and the check run of member 1, set 1.
+    void start(const std::string& ms2, const Wyniki& pierwszy) {
+        write("Kastrel.MS2", ms2);
+        core::Czytaj_MS2(qv, ctx);
+        ASSERT_EQ(qv.Tryb_pracy, 2);
+        write("qvsys.kla", kla_text(pierwszy.klasy));
+        write("qvsys.npr", npr_text(pierwszy.npr));
+        qv.Stal_fd = 215;
+        qv.WT_przekroju = 150;
+    }
+
+    core::WynikPartii run() {
+        return core::run_automatic_mode(qv, ctx, [this](const std::string& name, core::Context&) {
+            started.push_back(name);
+            std::string status = "0";
+            if (name == "Ferrad") {
+                const auto it = tmax_cm.find(qv.Nazwa_elementu);
+                write("qvsys.par", par_text(it == tmax_cm.end() ? 1.2 : it->second, 300));
+            } else if (name == "Lumbra") {
+                sta_fd.push_back(lines("qvsys.sta").at(0));
+                siw.push_back(bytes("qvsys.siw"));
+            } else if (name == "Morgat") {
+                write("qvsys.kla", kla_text(wyniki.front().klasy));
+            } else if (name == "Pirvex") {
+                write("qvsys.npr", npr_text(wyniki.front().npr));
+                status = wyniki.front().status;
+                wyniki.pop_front();
+            }
+            write("qvsys.kom", status + "\r\n");
+            return true;
+        });
+    }
+
+    std::string results() const { return bytes("wyniki.wyn"); }
+
+    core::Integer typ = 1;
+    std::deque<Wyniki> wyniki;  // the sets the batch computes, in order
+    std::map<std::string, double> tmax_cm;
+    std::vector<std::string> started, sta_fd, siw;
+};
+
+const std::string kHeader =
+    "Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie\r\n"
+    "         sił                   x              y            (55)         x        y\r\n";
+
+TEST_F(AutomaticMode, OneMemberWithThreeSets) {
+    start("1\r\n" + record("A", "1,1,3,9", {"-100,0,0,0,0,0,0", "0,20,0,0,15,0,0", "50,10,0,0,0,0,0"}),
+          {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.456}}});
+    wyniki.push_back({{1, 1, 1, 1, 1, 1, 1}, {{1, 0.612}, {7, 0.25}, {12, 0.9}}});
+    wyniki.push_back({{2, 2, 2, 2, 2, 2, 2}, {{1, 0.3}}});
+    const core::WynikPartii wynik = run();
+    EXPECT_TRUE(wynik.ukonczona);
+    EXPECT_EQ(wynik.zapisane_wiersze, 3);
+    EXPECT_EQ(
+        results(),
+        kHeader +
+            // axial: no class, no web condition, no (56) ratio
+            "A       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.456  Nie_sprawdz. Nie_sprawdz.  0.000\r\n"
+            // Vy alone on an I section: (56) y from line 7
+            "A       2       1  Spełniony   Spełniony  0.612  Nie_sprawdz. 0.250  0.000\r\n"
+            "A       3       2  Spełniony   Spełniony  0.300  Nie_sprawdz. Nie_sprawdz.  0.000\r\n");
+    const auto etykiety = core::summary_labels(qv, wynik.maksima, ctx.locale);
+    EXPECT_EQ(etykiety[1], "Warunek (55):   0.612 (Element A)");
+    EXPECT_FALSE(etykiety[2]);  // no (56) x ratio above 0
+    EXPECT_EQ(etykiety[3], "Warunek (56) Y:  0.250 (Element A)");
+    EXPECT_FALSE(etykiety[4]);  // torsion 0 everywhere
+    EXPECT_EQ(services.file_requests.at(0).filter, "plik wyników (*.wyn)|*.wyn|wszystkie pliki (*.wyn)|*.*");
+}
+
+// Member B's first set fails in Pirvex; its second set carries a point force, which must not meet
+// member A's rib and loaded-length data. The tie of B's ratio keeps member A.
+TEST_F(AutomaticMode, TwoMembersFailedSetAndTie) {
+    for (core::Integer kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        typ = kind;
+        services.file_answers = {(folder.path() / "wyniki.wyn").string()};
+        start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
+                  record("B", "1,1,3,9", {"0,30,0,0,0,0,0", "0,20,0,0,0,0,15"}),
+              {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}});
+        for (std::size_t k = 6; k <= 11; ++k) qv.Sily[k] = 100;  // member A's point-force data
+        wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.9}}, "101 BRAK SIL WEWNETRZNYCH"},
+                  {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}}};
+        const core::WynikPartii wynik = run();
+        EXPECT_TRUE(wynik.ukonczona);
+        EXPECT_NE(services.messages.back().text.find("BRAK SIL WEWNETRZNYCH"), std::string::npos);
+        const std::string expected =
+            kind == 1
+                ? kHeader +
+                      "A       1       1  Spełniony   Spełniony  0.500  Nie_sprawdz. Nie_sprawdz.  "
+                      "0.000\r\n" +
+                      std::string(65, '-') + "\r\n" +
+                      "B              1            Dane nieakceptowalne\r\n"
+                      "B       2       1  Spełniony   Spełniony  0.500  Nie_sprawdz. Nie_sprawdz.  0.000\r\n"
+                : "Elem.         Zest.sil      Klasa         Sm.środ(x)    Sm.środ(y)    War.(55)      "
+                  "War.(56)(x)   War.(56)(y)   Skręcanie\r\n"
+                  "A              1            1             Spełniony     Spełniony     0.500         "
+                  "Nie_sprawdz.  Nie_sprawdz.  0.000\r\n"
+                  "B              1            Dane nieakceptowalne\r\n"
+                  "B              2            1             Spełniony     Spełniony     0.500         "
+                  "Nie_sprawdz.  Nie_sprawdz.  0.000\r\n";
+        EXPECT_EQ(results(), expected);
+        // The refused 0.9 is no maximum, and the tie at 0.500 keeps A.
+        EXPECT_EQ(wynik.maksima.wskazniki[1], 0.5f);
+        EXPECT_EQ(wynik.maksima.element[1], " (Element A)");
+        // B's point-force set: lines 7 to 10 of qvsys.siw hold zeros, not A's 100.
+        const exchange::ForcesFile sily = exchange::read_forces_file(siw.back());
+        EXPECT_EQ(sily.P_kN.value, 15.0);
+        EXPECT_EQ(sily.moving.value, 0);
+        EXPECT_EQ(sily.Co_mm.value, 0.0);
+        EXPECT_EQ(sily.e_mm.value, 0.0);
+        EXPECT_EQ(bytes("qvsys.zeb").find("100"), std::string::npos);
+    }
+}
+
+// St3S: walls up to 16 mm fd 215 MPa, up to 40 mm 205 MPa.
+TEST_F(AutomaticMode, SteelOfEachMembersOwnWall) {
+    start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0", "0,10,0,0,0,0,0"}) +
+              record("B", "1,1,3,9", {"0,20,0,0,0,2.5,0"}),
+          {});
+    tmax_cm = {{"A", 1.2}, {"B", 2.0}};
+    wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.1}}}, {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.1}}}};
+    run();
+    ASSERT_EQ(sta_fd.size(), 2u);
+    EXPECT_EQ(sta_fd[0], " 215 ");  // A, 12 mm
+    EXPECT_EQ(sta_fd[1], " 205 ");  // B, 20 mm
+    // B: WT = IT/tmax = 300/2.0 = 150 cm3; 2.5·1000/150 = 16.667 MPa; 16.667/(0.58·205) = 0.140.
+    EXPECT_NE(results().find(
+                  "B       1       1  Spełniony   Spełniony  0.100  Nie_sprawdz. Nie_sprawdz.  0.140\r\n"),
+              std::string::npos);
+}
+
+TEST_F(AutomaticMode, WallBeyondTheLastBandRefusesTheMember) {
+    start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
+              record("B", "1,1,3,9", {"0,20,0,0,0,0,0", "0,5,0,0,0,0,0"}),
+          {});
+    tmax_cm = {{"B", 12.0}};  // 120 mm: beyond St3S's 100 mm band
+    run();
+    EXPECT_NE(
+        results().find("B              1            Dane nieakceptowalne\r\nB              2            Dane "
+                       "nieakceptowalne\r\n"),
+        std::string::npos);
+    ASSERT_EQ(services.messages.size(), 1u);  // once for the member
+    EXPECT_NE(services.messages[0].text.find("Element B"), std::string::npos);
+    EXPECT_TRUE(services.modal_windows == std::vector<std::string>{"GZ43"});  // no steel dialog
+}
+
+// A torsion-only first set leaves no class or resistance file of its own: an earlier run's files
+// must not give its line.
+TEST_F(AutomaticMode, TorsionOnlyFirstSetIgnoresEarlierFiles) {
+    start("1\r\n" + record("A", "1,1,3,9", {"0,0,0,0,0,3,0"}),
+          {{4, 4, 4, 4, 4, 4, 4}, {{1, 0.99}, {7, 0.8}}});
+    qv.Tylko_skrecanie = core::kTak;
+    qv.Ms = 3;
+    run();
+    // 3·1000/150 = 20 MPa; 20/(0.58·215) = 0.160.
+    EXPECT_EQ(results(), kHeader +
+                             "A       1       ---  Nie_sprawdz.   Nie_sprawdz.  Nie_sprawdz.  Nie_sprawdz. "
+                             "Nie_sprawdz.  0.160\r\n");
+}
+
+TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
+    struct Case {
+        const char* name;
+        std::string ms2;
+        std::optional<std::string> plik;  // the save dialog's answer
+        std::string message;
+        int lines;
+    };
+    const std::string a = record("A", "1,1,3,9", {"0,20,0,0,0,0,0"});
+    const Case cases[] = {
+        {"Cancel", "1\r\n" + a, std::nullopt, "Nie podano nazwy pliku wyników.", 0},
+        {"Unwritable", "1\r\n" + a, "/nonexistent-folder/wyniki.wyn", "Nie można zapisać pliku wyników", 0},
+        {"MemberMissing", "2\r\n" + a, "wyniki.wyn",
+         "Prawdopodobnie za mało danych wygenerownych przez Brantel", 1},
+        {"NoEndMarker", "2\r\n" + a + record("B", "1,1,3,9", {"0,5,0,0,0,0,0"}, "-5") + a, "wyniki.wyn",
+         "Błąd czytania pliku .MS2 (-111)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        services.file_answers = {c.plik};
+        start(c.ms2, {{}, {{1, 0.5}}});
+        const core::WynikPartii wynik = run();
+        EXPECT_FALSE(wynik.ukonczona);
+        EXPECT_EQ(wynik.zapisane_wiersze, c.lines);
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_NE(services.messages.back().text.find(c.message), std::string::npos)
+            << services.messages.back().text;
+        if (c.lines == 0) {
+            EXPECT_NE(services.messages.back().text.find("Zapisane wiersze wyników: 0."), std::string::npos);
+        }
+    }
+    EXPECT_EQ(started, std::vector<std::string>{});  // member B of the last case was never computed
+}
+
+// The rules of a line, from the classes and resistances of one set.
+TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
+    struct Case {
+        const char* name;
+        const char* kod;
+        int grupa;
+        double slot1;
+        std::array<float, 5> sily;  // N, Mx, My, Vx, Vy
+        float Ms;
+        std::array<int, 7> klasy;
+        std::array<int, 4> warunki;  // 1 to 3
+        std::array<float, 5> wskazniki;
+    };
+    // npr: line 1 0.5, line 7 (Vy/VRyN of the engines' x lines) 0.7, line 12 0.12.
+    const Case cases[] = {
+        {"DnorVy",
+         "dnor",
+         7,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 2},
+         {0, 1, 1, 1},
+         {0, 0.5f, -1, 0.7f, 0}},
+        {"DnorVx",
+         "dnor",
+         7,
+         1,
+         {0, 0, 0, 10, 0},
+         0,
+         {1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 1, 1},
+         {0, 0.5f, 0.12f, -1, 0}},
+        // The channels, crow and cspw among them, cross the shear ratios and web conditions back.
+        {"CnorVy",
+         "cnor",
+         3,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 4},
+         {0, 1, 1, 0},
+         {0, 0.5f, -1, 0.12f, 0}},
+        {"CrowVy",
+         "crow",
+         3,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 4},
+         {0, 1, 1, 0},
+         {0, 0.5f, -1, 0.12f, 0}},
+        {"CspwVy",
+         "cspw",
+         3,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 4},
+         {0, 1, 1, 0},
+         {0, 0.5f, -1, 0.12f, 0}},
+        // A web of class 4 in shear fails its condition.
+        {"WebClass4",
+         "dipe",
+         7,
+         1,
+         {0, 0, 0, 0, 10},
+         0,
+         {4, 1, 1, 1, 1, 5, 1},
+         {0, 4, 1, 0},
+         {0, 0.5f, -1, 0.7f, 0}},
+        {"TwoAngles",
+         "w2k1",
+         2,
+         3,
+         {0, 5, 0, 10, 10},
+         0,
+         {1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 1, 1},
+         {0, 0.5f, -1, -1, -1}},
+        // WT 100 cm3, fd 215: 1.5·1000/100 = 15 MPa; 15/(0.58·215) = 0.1203.
+        {"Torsion",
+         "dipe",
+         7,
+         1,
+         {0, 5, 0, 0, 0},
+         -1.5f,
+         {1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 1, 1},
+         {0, 0.5f, -1, -1, 0.1203f}},
+    };
+    const exchange::ResistanceFile npr =
+        exchange::read_resistance_file(npr_text({{1, 0.5}, {7, 0.7}, {12, 0.12}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::QV11 qv;
+        qv.Typ_przekroju = c.kod;
+        qv.Grupa_przekroju = c.grupa;
+        qv.Przekroj[1] = Slot::real(c.slot1);
+        for (std::size_t k = 0; k < 5; ++k) qv.Sily[k] = c.sily[k];
+        qv.Ms = c.Ms;
+        qv.WT_przekroju = 100;
+        qv.Stal_fd = 215;
+        const exchange::ClassesFile kla = exchange::read_classes_file(kla_text(c.klasy));
+        const core::WynikZestawu w = core::results_of_set(qv, &kla, &npr);
+        for (std::size_t j = 1; j <= 3; ++j) EXPECT_EQ(w.Warunki[j], c.warunki[j]) << j;
+        for (std::size_t j = 1; j <= 4; ++j) EXPECT_NEAR(w.Wskazniki[j], c.wskazniki[j], 5e-5) << j;
+    }
+    EXPECT_EQ(core::condition_text(0), "Nie_spełn.");
+}
+
+TEST(AutomaticModeLine, SummaryLabelsAndPercent) {
+    core::QV11 qv;
+    qv.Teksty[124] = "Skręcanie";
+    core::MaksimaPartii m;
+    m.update({{-1, 1, 1, 1}, {-1, 0.25f, 0, -1, 0.4567f}}, "S-1");
+    const auto etykiety = core::summary_labels(qv, m, support::Locale::comma());
+    EXPECT_EQ(etykiety[1], ":   0,250 (Element S-1)");
+    EXPECT_FALSE(etykiety[2]);
+    EXPECT_EQ(etykiety[4], "Skręcanie:  45,7% (Element S-1)");  // 0.4567 as a percentage
+}
+
+}  // namespace
