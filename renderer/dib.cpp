@@ -1,5 +1,6 @@
 #include "renderer/dib.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -74,7 +75,9 @@ std::variant<Dib, std::string> Dib::from_bytes(std::vector<std::uint8_t> bytes) 
         bits_size > b.size() - bits_offset)
         return std::string("the bitmap's pixel data runs past the file");
 
+    static std::atomic<std::uint64_t> last_serial{0};
     Dib dib;
+    dib.serial_ = ++last_serial;
     dib.width_ = width;
     dib.height_ = height;
     dib.bpp_ = bpp;
@@ -91,7 +94,7 @@ std::variant<Dib, std::string> Dib::from_bytes(std::vector<std::uint8_t> bytes) 
 }
 
 std::variant<Dib, std::string> Dib::from_file(const std::filesystem::path& path) {
-    // One sized read: a bitmap is hundreds of kilobytes, read on every page that shows it.
+    // One sized read: a bitmap is hundreds of kilobytes.
     std::vector<std::uint8_t> bytes;
     if (const int error = support::read_file(path, bytes))
         return std::string(error == ENOENT ? "the bitmap file cannot be opened"

@@ -23,6 +23,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }  // rows; negative: top-down rows
     int bits_per_pixel() const { return bpp_; }
+    // Names this bitmap's pixels: copies share it, no other bitmap read in the process has it,
+    // so a device may keep its decoded image under it.
+    std::uint64_t serial() const { return serial_; }
 
     // The whole file, as an image reader takes it.
     std::span<const std::uint8_t> file_bytes() const { return bytes_; }
@@ -40,6 +43,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int bpp_ = 0;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace renderer

@@ -266,8 +266,8 @@ void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
     while (!line.empty() && line.back() == U' ') line.pop_back();
     int drawn = 0;
     if (!line.empty()) {
-        auto dib = Dib::from_file(support::resolve(settings_.working_dir, to_utf8(line)));
-        if (auto* d = std::get_if<Dib>(&dib)) {
+        const auto& dib = read_bitmap(support::resolve(settings_.working_dir, to_utf8(line)));
+        if (const auto* d = std::get_if<Dib>(&dib)) {
             device_->draw_bitmap({p.x, p.y, p.x + w, p.y + h}, *d);
             drawn = 1;
         } else if (log_.on()) {
@@ -275,6 +275,12 @@ void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
         }
     }
     if (log_.on()) log_.line("i_ret=" + DebugLog::i(drawn, 15));
+}
+
+const std::variant<Dib, std::string>& PlotRenderer::read_bitmap(const std::filesystem::path& file) {
+    auto found = bitmaps_.find(file.string());
+    if (found == bitmaps_.end()) found = bitmaps_.emplace(file.string(), Dib::from_file(file)).first;
+    return found->second;
 }
 
 void PlotRenderer::pen_colours(const PenColoursRecord& r, LineSource& source) {

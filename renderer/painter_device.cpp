@@ -79,8 +79,15 @@ void PainterDevice::rectangle(const Rect& box) {
 }
 
 void PainterDevice::draw_bitmap(const Rect& box, const Dib& dib) {
-    const auto bytes = dib.file_bytes();
-    const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+    auto found = images_.find(dib.serial());
+    if (found == images_.end()) {
+        const auto bytes = dib.file_bytes();
+        found =
+            images_
+                .emplace(dib.serial(), QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"))
+                .first;
+    }
+    const QImage& image = found->second;
     if (image.isNull()) return;
     painter_.drawImage(qrect(box), image);
     bounds_.add(box);

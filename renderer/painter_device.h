@@ -4,7 +4,10 @@
 // another device (the metafile's reference screen on the clipboard).
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPen>
+#include <cstdint>
+#include <unordered_map>
 
 #include "renderer/device.h"
 #include "renderer/qt_text.h"
@@ -42,6 +45,9 @@ private:
     QColor text_colour_;
     QBrush brush_;
     Bounds bounds_;
+    // Decoded bitmaps by Dib::serial(): a bitmap shown on every page is decoded once, and a
+    // PDF holds one copy of an image drawn again and again.
+    std::unordered_map<std::uint64_t, QImage> images_;
 };
 
 }  // namespace renderer

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <istream>
 #include <string>
+#include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "renderer/debug_log.h"
 #include "renderer/device.h"
+#include "renderer/dib.h"
 #include "renderer/output.h"
 #include "renderer/page_geometry.h"
 #include "renderer/plot_records.h"
@@ -111,6 +114,7 @@ private:
     void bitmap(const BitmapRecord& r, LineSource& source);
     void pen_colours(const PenColoursRecord& r, LineSource& source);
     void font_table(const FontTableRecord& r, LineSource& source);
+    const std::variant<Dib, std::string>& read_bitmap(const std::filesystem::path& file);
 
     void choose_pen(int pen);
     void select_pen_1();
@@ -142,6 +146,9 @@ private:
     bool in_header_ = false;
     bool stop_ = false;  // the drawing ends (clipboard page break, failed page)
     int failure_ = 0;    // result of a failed page, when not 0
+    // Bitmaps read in this run by resolved path: a printout shows the same pictures on every
+    // page, and each file is read and checked once.
+    std::unordered_map<std::string, std::variant<Dib, std::string>> bitmaps_;
 };
 
 }  // namespace renderer

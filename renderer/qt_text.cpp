@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "renderer/font_faces.h"
 
@@ -65,6 +66,13 @@ QFont make_qfont(const FontRequest& request, QPaintDevice* device) {
     return font;
 }
 
+namespace {
+
+// Past this many fonts in one measure the made fonts are dropped and made again as asked.
+constexpr std::size_t kMaxMadeFonts = 64;
+
+}  // namespace
+
 QtTextMeasure::QtTextMeasure(QPaintDevice* device) : device_(device) {}
 
 QtTextMeasure::QtTextMeasure(int dpi) : own_device_(1, 1, QImage::Format_ARGB32), device_(&own_device_) {
@@ -74,19 +82,35 @@ QtTextMeasure::QtTextMeasure(int dpi) : own_device_(1, 1, QImage::Format_ARGB32)
 }
 
 void QtTextMeasure::select(const FontRequest& request) {
-    font_ = make_qfont(request, device_);
-    const QFontMetricsF metrics(font_, device_);
-    ascent_ = static_cast<int>(std::lround(metrics.ascent()));
-    descent_ = static_cast<int>(std::lround(metrics.descent()));
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].request == request) {
+            selected_ = i;
+            return;
+        }
+    if (fonts_.size() >= kMaxMadeFonts) fonts_.clear();
+    MadeFont made;
+    made.request = request;
+    made.font = make_qfont(request, device_);
+    const QFontMetricsF metrics(made.font, device_);
+    made.ascent = static_cast<int>(std::lround(metrics.ascent()));
+    made.descent = static_cast<int>(std::lround(metrics.descent()));
+    fonts_.push_back(std::move(made));
+    selected_ = fonts_.size() - 1;
 }
 
 std::vector<int> QtTextMeasure::advances(std::u32string_view text) const {
-    const QFontMetricsF metrics(font_, device_);
+    const MadeFont& made = selected();
+    std::optional<QFontMetricsF> metrics;
     std::vector<int> out;
     out.reserve(text.size());
     double sum = 0;
     for (char32_t c : text) {
-        sum += metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+        auto found = made.advance.find(c);
+        if (found == made.advance.end()) {
+            if (!metrics) metrics.emplace(made.font, device_);
+            found = made.advance.emplace(c, metrics->horizontalAdvance(QString::fromUcs4(&c, 1))).first;
+        }
+        sum += found->second;
         out.push_back(static_cast<int>(std::lround(sum)));
     }
     return out;

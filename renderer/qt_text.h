@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 #include "renderer/text_measure.h"
 
@@ -23,17 +26,29 @@ public:
     explicit QtTextMeasure(int dpi);
 
     void select(const FontRequest& font) override;
-    int ascent() const override { return ascent_; }
-    int descent() const override { return descent_; }
+    int ascent() const override { return selected().ascent; }
+    int descent() const override { return selected().descent; }
     std::vector<int> advances(std::u32string_view text) const override;
-    const QFont& font() const { return font_; }
+    const QFont& font() const { return selected().font; }
 
 private:
+    // A font made for a request, with the advances of the characters measured in it so far: a
+    // plot chooses a few fonts again and again and writes the same characters with them, and
+    // shaping a character is the dearest part of measuring.
+    struct MadeFont {
+        FontRequest request;
+        QFont font;
+        int ascent = 0;
+        int descent = 0;
+        mutable std::unordered_map<char32_t, double> advance;
+    };
+    const MadeFont& selected() const { return selected_ < fonts_.size() ? fonts_[selected_] : unselected_; }
+
     QImage own_device_;
     QPaintDevice* device_;
-    QFont font_;
-    int ascent_ = 0;
-    int descent_ = 0;
+    std::vector<MadeFont> fonts_;
+    std::size_t selected_ = 0;  // past the end: no font selected yet
+    MadeFont unselected_;
 };
 
 }  // namespace renderer

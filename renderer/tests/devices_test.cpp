@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <deque>
 #include <fstream>
 
 #include "exchange/plot_result_codes.h"
@@ -151,6 +152,86 @@ TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) coloured += img.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(coloured, 1000);
+}
+
+// Printer-like pages as pictures: one device drawing page after page, as on a printer.
+class PicturePages : public Output {
+public:
+    std::deque<QImage> pages;
+
+    OutputKind kind() const override { return OutputKind::Printer; }
+    std::variant<Device*, int> begin(const std::string&) override {
+        start_page();
+        DeviceMetrics m;
+        m.width = kWidth;
+        m.height = kHeight;
+        device_ = std::make_unique<PainterDevice>(painter_, m);
+        return device_.get();
+    }
+    std::variant<Device*, int> next_page(int) override {
+        painter_.end();
+        start_page();
+        return device_.get();
+    }
+    int finish() override {
+        painter_.end();
+        return static_cast<int>(pages.size());
+    }
+
+private:
+    static constexpr int kWidth = 794;  // A4 at 96 units per inch
+    static constexpr int kHeight = 1123;
+    void start_page() {
+        pages.emplace_back(kWidth, kHeight, QImage::Format_RGB32);
+        pages.back().fill(Qt::white);
+        painter_.begin(&pages.back());
+    }
+    QPainter painter_;
+    std::unique_ptr<PainterDevice> device_;
+};
+
+template <class Test>
+int pixels_where(const QImage& page, Test test) {
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) n += test(page.pixel(x, y));
+    return n;
+}
+
+TEST_F(PlotDevices, ABitmapShownOnSeveralPagesIsDrawnAlikeOnEach) {
+    // A second picture, other than beam.bmp: 8 × 4 pixels of one red, bottom-up rows.
+    std::string other = "BM";
+    const auto u32le = [&other](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) other.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    const auto u16le = [&other](std::uint16_t v) {
+        other.push_back(static_cast<char>(v)), other.push_back(0);
+    };
+    u32le(54 + 8 * 4 * 3), u32le(0), u32le(54), u32le(40), u32le(8), u32le(4), u16le(1), u16le(24);
+    for (int i = 0; i < 6; ++i) u32le(0);
+    for (int i = 0; i < 8 * 4; ++i) other += std::string("\x10\x20\xE0", 3);  // blue, green, red
+    testing::write_file(folder.path() / "other.bmp", other);
+
+    // The same place on three pages: beam.bmp, the other picture, beam.bmp again (named in
+    // another case, so by another path to the same file).
+    const std::string plot = testing::crlf(
+        {"5,10,10,60,40", "beam.bmp", "10", "5,10,10,60,40", "other.bmp", "10", "5,10,10,60,40", "BEAM.BMP"});
+    testing::write_file(folder.path() / "three.plt", plot);
+    RenderSettings s;
+    s.margins = {0.85, 0.5, 1.0};
+    s.working_dir = folder.path();
+    std::ifstream in(folder.path() / "three.plt", std::ios::binary);
+    DebugLog log;
+    PicturePages output;
+    EXPECT_EQ(render_plot(in, output, s, log), 3);
+    ASSERT_EQ(output.pages.size(), 3u);
+
+    // 60 × 40 mm at 96 units per inch: 227 × 151 units inside the margins.
+    EXPECT_GT(pixels_where(output.pages[0], [](QRgb p) { return p != qRgb(255, 255, 255); }), 227 * 151 / 4);
+    EXPECT_TRUE(output.pages[2] == output.pages[0]) << "beam.bmp is drawn otherwise on page 3";
+    EXPECT_FALSE(output.pages[1] == output.pages[0]) << "page 2 shows beam.bmp, not its own picture";
+    // The other picture is all red where it is drawn.
+    EXPECT_GT(pixels_where(output.pages[1], [](QRgb p) { return p == qRgb(0xE0, 0x20, 0x10); }), 220 * 145);
 }
 
 TEST_F(PlotDevices, TextMeasureFollowsTheFont) {
