@@ -60,14 +60,16 @@ public:
         }
     }
 
-    // Which part of the section is connected (net-section table cell 2, 3: the connection dialog's
-    // choice, the part the net-section engine takes) gives the opening words: part 0 a flange or
-    // the narrower leg of an unequal angle, part 1 the web or its wider leg.
+    // Which part of the section is connected (net-section table cell 2, 3: the part the
+    // net-section engine takes, as the connection dialog stored it) gives the opening words: a
+    // flange (part 0) or the web (part 1). An unequal angle's parts go the other way round: part 0
+    // is its wider leg, the engine's first wall and the catalogue's first leg.
     std::string opening_words() const {
         const Single czesc = qv_.Oslabienie[2][3];
-        if (czesc == 0) return b_.Tekst(107) + ", ";
-        if (czesc == 1) return b_.Tekst(106) + ", ";
-        return {};
+        if (czesc != 0 && czesc != 1) return {};
+        const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
+        const bool odwrotnie = typ && typ->polaczenie.czesci_odwrotnie;
+        return b_.Tekst((czesc == 0) != odwrotnie ? 107 : 106) + ", ";
     }
 
     void connection() {

@@ -261,9 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The connection dialog shows an unequal angle's narrower leg first and its wider leg second: the
 // opening words name the leg the user chose.
+// The connection dialog stores an unequal angle's wider leg ("P. szersza") as part 0, the leg
+// the net-section engine takes as its first wall, and the narrower one as part 1.
 TEST(UnequalAngleConnection, NamesTheLegTheUserChose) {
     for (const auto& [czesc, ramie] :
-         {std::pair{0.0f, "węższym ramieniem"}, std::pair{1.0f, "szerszym ramieniem"}}) {
+         {std::pair{0.0f, "szerszym ramieniem"}, std::pair{1.0f, "węższym ramieniem"}}) {
         Report r;
         chain_test::typ(r.c, "knro");
         sily(r.qv, 20, 0, 0, 0, 0);
