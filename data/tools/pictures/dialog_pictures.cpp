@@ -13,7 +13,7 @@ std::string named(const std::string& stem, int n, const std::string& tail = ".bm
     return stem + std::to_string(n) + tail;
 }
 
-void buckling_cases(std::vector<PictureSpec>& v) {
+void buckling_cases(std::vector<PictureRecipe>& v) {
     // One picture per case: both rows of the buckling-length dialog, the end-moment dialog
     // and the report's scheme pictures ("GB2" + case, found without regard to case).
     const char* const shows[8] = {
@@ -34,7 +34,7 @@ void buckling_cases(std::vector<PictureSpec>& v) {
     }
 }
 
-void lateral_torsional_buckling(std::vector<PictureSpec>& v) {
+void lateral_torsional_buckling(std::vector<PictureRecipe>& v) {
     // The bracing-case dialog's five pictures, Picture1(0) .. (4).
     const char* const cases[5] = {
         "bracing case: cantilever (Wspornik), length L_0",
@@ -113,7 +113,7 @@ void lateral_torsional_buckling(std::vector<PictureSpec>& v) {
                        diaphragm_position));
 }
 
-void end_moments(std::vector<PictureSpec>& v) {
+void end_moments(std::vector<PictureRecipe>& v) {
     struct Diagram {
         const char* name;
         bool middle, positive;
@@ -135,7 +135,7 @@ void end_moments(std::vector<PictureSpec>& v) {
     }
 }
 
-void webs(std::vector<PictureSpec>& v) {
+void webs(std::vector<PictureRecipe>& v) {
     v.push_back(
         scheme_picture("QV7_Picture1.bmp", inside_of_box(2730, 1680),
                        "side view of an I-beam: point force P on the web spread over the loaded length c_o",
@@ -156,7 +156,7 @@ void webs(std::vector<PictureSpec>& v) {
                                [](Sketch& s) { ribs(s, false, true); }));
 }
 
-void net_section(std::vector<PictureSpec>& v) {
+void net_section(std::vector<PictureRecipe>& v) {
     // The hole-pattern dialog's layouts; "1" appended for a connection with one bolt.
     const QSize layout = inside_of_box(2430, 1830);
     v.push_back(scheme_picture("Qvwz1.bmp", layout,
@@ -201,8 +201,8 @@ void net_section(std::vector<PictureSpec>& v) {
 
 }  // namespace
 
-std::vector<PictureSpec> dialog_pictures() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRecipe> dialog_pictures() {
+    std::vector<PictureRecipe> v;
     buckling_cases(v);
     end_moments(v);
     lateral_torsional_buckling(v);

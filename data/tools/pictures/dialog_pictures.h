@@ -10,6 +10,6 @@
 
 namespace pictures {
 
-std::vector<PictureSpec> dialog_pictures();
+std::vector<PictureRecipe> dialog_pictures();
 
 }  // namespace pictures

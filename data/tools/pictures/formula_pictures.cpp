@@ -55,7 +55,7 @@ void torsion_constant(Sketch& s, const Line& numerator, const Line& denominator)
 
 }  // namespace
 
-std::vector<PictureSpec> formula_pictures() {
+std::vector<PictureRecipe> formula_pictures() {
     // Both in the window's picture boxes of 2430 x 660 twips.
     const QSize size = inside_of_box(2430, 660);
     return {

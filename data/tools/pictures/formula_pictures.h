@@ -7,6 +7,6 @@
 
 namespace pictures {
 
-std::vector<PictureSpec> formula_pictures();
+std::vector<PictureRecipe> formula_pictures();
 
 }  // namespace pictures

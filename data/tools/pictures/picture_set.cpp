@@ -72,9 +72,9 @@ std::function<void(Sketch&)> row(std::vector<MakeFigure> figures) {
     };
 }
 
-std::vector<PictureSpec> make_pictures() {
+std::vector<PictureRecipe> make_pictures() {
     using K = Kind;
-    std::vector<PictureSpec> v = {
+    std::vector<PictureRecipe> v = {
         // Type pictures "QV" + type code, shown beside the dimension boxes of a welded type.
         {"QVdtss.bmp", K::type_picture, "welded I-section, equal flanges: h, bf, tf, tw", pic_dtss},
         {"QVdtsn.bmp", K::type_picture, "welded I-section, unequal flanges: h, bf, tf, tw, bf2, tf2",
@@ -220,13 +220,13 @@ QSize inside_of_box(int width_twips, int height_twips) {
     return {width_twips / 15 - 2, height_twips / 15 - 2};
 }
 
-PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows,
-                           std::function<void(Sketch&)> draw, std::vector<std::string> also_as) {
+PictureRecipe scheme_picture(std::string file_name, QSize size, std::string shows,
+                             std::function<void(Sketch&)> draw, std::vector<std::string> also_as) {
     return {std::move(file_name), Kind::scheme, std::move(shows), std::move(draw), size, std::move(also_as)};
 }
 
-QSize size_of(const PictureSpec& spec) {
-    switch (spec.kind) {
+QSize size_of(const PictureRecipe& recipe) {
+    switch (recipe.kind) {
         case Kind::button:
             return inside_of_box(900, 900);
         case Kind::type_picture:
@@ -237,21 +237,21 @@ QSize size_of(const PictureSpec& spec) {
             return {80, 21};
         case Kind::scheme:
         case Kind::placeholder:
-            return spec.size;
+            return recipe.size;
     }
     return {};
 }
 
-const std::vector<PictureSpec>& all_pictures() {
-    static const std::vector<PictureSpec> pictures = make_pictures();
+const std::vector<PictureRecipe>& all_pictures() {
+    static const std::vector<PictureRecipe> pictures = make_pictures();
     return pictures;
 }
 
 std::vector<std::string> all_file_names() {
     std::vector<std::string> names;
-    for (const auto& spec : all_pictures()) {
-        names.push_back(spec.file_name);
-        names.insert(names.end(), spec.also_as.begin(), spec.also_as.end());
+    for (const auto& recipe : all_pictures()) {
+        names.push_back(recipe.file_name);
+        names.insert(names.end(), recipe.also_as.begin(), recipe.also_as.end());
     }
     return names;
 }
@@ -273,9 +273,9 @@ std::optional<Fonts> load_fonts(std::string& error) {
     return Fonts{make(11), make(9)};
 }
 
-QImage render(const PictureSpec& spec, const Fonts& fonts) {
-    Sketch sketch(size_of(spec), style_of(spec.kind), fonts);
-    spec.draw(sketch);
+QImage render(const PictureRecipe& recipe, const Fonts& fonts) {
+    Sketch sketch(size_of(recipe), style_of(recipe.kind), fonts);
+    recipe.draw(sketch);
     return sketch.finish();
 }
 
@@ -292,11 +292,11 @@ std::string write_pictures(const std::filesystem::path& folder) {
     std::string error;
     const auto fonts = load_fonts(error);
     if (!fonts) return error;
-    for (const auto& spec : all_pictures()) {
-        const QByteArray bytes = bmp_bytes(render(spec, *fonts));
-        if (bytes.isEmpty()) return "cannot encode " + spec.file_name;
-        std::vector<std::string> names{spec.file_name};
-        names.insert(names.end(), spec.also_as.begin(), spec.also_as.end());
+    for (const auto& recipe : all_pictures()) {
+        const QByteArray bytes = bmp_bytes(render(recipe, *fonts));
+        if (bytes.isEmpty()) return "cannot encode " + recipe.file_name;
+        std::vector<std::string> names{recipe.file_name};
+        names.insert(names.end(), recipe.also_as.begin(), recipe.also_as.end());
         for (const auto& name : names) {
             if (const auto reason = support::write_user_file(
                     folder / name, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {

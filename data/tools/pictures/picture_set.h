@@ -25,7 +25,7 @@ enum class Kind {
     placeholder,   // the report's stand-in for a picture it has not got
 };
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string file_name;
     Kind kind;
     std::string shows;  // what the picture shows, in words
@@ -38,14 +38,14 @@ struct PictureSpec {
 // of border on each side).
 QSize inside_of_box(int width_twips, int height_twips);
 
-QSize size_of(const PictureSpec& spec);
+QSize size_of(const PictureRecipe& recipe);
 
 // A scheme drawn at `size`, also written under the names `also_as`.
-PictureSpec scheme_picture(std::string file_name, QSize size, std::string shows,
-                           std::function<void(Sketch&)> draw, std::vector<std::string> also_as = {});
+PictureRecipe scheme_picture(std::string file_name, QSize size, std::string shows,
+                             std::function<void(Sketch&)> draw, std::vector<std::string> also_as = {});
 
 // All pictures, in a fixed order.
-const std::vector<PictureSpec>& all_pictures();
+const std::vector<PictureRecipe>& all_pictures();
 // Every file name the pictures are written under (each picture's own and its other names).
 std::vector<std::string> all_file_names();
 
@@ -53,7 +53,7 @@ std::vector<std::string> all_file_names();
 // text when the font file cannot be loaded. Needs a running QGuiApplication.
 std::optional<Fonts> load_fonts(std::string& error);
 
-QImage render(const PictureSpec& spec, const Fonts& fonts);
+QImage render(const PictureRecipe& recipe, const Fonts& fonts);
 QByteArray bmp_bytes(const QImage& image);
 
 // Writes every picture into `folder`; an empty text on success, else what went wrong.

@@ -8,7 +8,7 @@
 namespace pictures {
 namespace {
 
-void frame_member_schemes(std::vector<PictureSpec>& v) {
+void frame_member_schemes(std::vector<PictureRecipe>& v) {
     // "GL" + (scheme + 3), also the frame-member dialog's pictures 0 to 2.
     const char* const shows[3] = {
         "frame member: braces (girders) at end 1 (top) and at end 2 (bottom)",
@@ -42,7 +42,7 @@ void frame_member_schemes(std::vector<PictureSpec>& v) {
     }
 }
 
-void bracing_sketches(std::vector<PictureSpec>& v) {
+void bracing_sketches(std::vector<PictureRecipe>& v) {
     // "Gsk" + n: n = lacing code - 1 (N, W, X), 4 battens, 5 battens of two crossed angles. No
     // bracing code gives 3 (code 4, battens, gives 4), so 3 is the battens picture too.
     const QSize size = inside_of_box(2130, 2430);
@@ -66,7 +66,7 @@ void bracing_sketches(std::vector<PictureSpec>& v) {
         crossed_angle_battens));
 }
 
-void wall_numberings(std::vector<PictureSpec>& v) {
+void wall_numberings(std::vector<PictureRecipe>& v) {
     // Shown by the holes dialogs and the report's holes block.
     const char* const shows[] = {
         "wall numbers of an I-section: 1, 2 upper flange outstands, 3 web, 4, 5 lower flange outstands",
@@ -97,8 +97,8 @@ void placeholder(Sketch& s) {
 
 }  // namespace
 
-std::vector<PictureSpec> report_pictures() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRecipe> report_pictures() {
+    std::vector<PictureRecipe> v;
     frame_member_schemes(v);
     bracing_sketches(v);
     wall_numberings(v);

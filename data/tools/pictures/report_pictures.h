@@ -8,6 +8,6 @@
 
 namespace pictures {
 
-std::vector<PictureSpec> report_pictures();
+std::vector<PictureRecipe> report_pictures();
 
 }  // namespace pictures

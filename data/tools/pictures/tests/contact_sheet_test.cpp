@@ -21,16 +21,16 @@ TEST(ContactSheet, SchemesSideBySideForAPersonToLookAt) {
     const auto fonts = pictures::load_fonts(error);
     ASSERT_TRUE(fonts) << error;
     std::vector<std::pair<QString, QImage>> drawn;
-    for (const auto& spec : pictures::all_pictures()) {
-        if (spec.kind != pictures::Kind::scheme) continue;
-        QImage image = pictures::render(spec, *fonts);
-        EXPECT_FALSE(image.isNull()) << spec.file_name;
+    for (const auto& recipe : pictures::all_pictures()) {
+        if (recipe.kind != pictures::Kind::scheme) continue;
+        QImage image = pictures::render(recipe, *fonts);
+        EXPECT_FALSE(image.isNull()) << recipe.file_name;
         // A drawn scheme has ink: more than one colour in it.
         bool inked = false;
         for (int y = 0; y < image.height() && !inked; ++y)
             for (int x = 0; x < image.width() && !inked; ++x) inked = image.pixel(x, y) != image.pixel(0, 0);
-        EXPECT_TRUE(inked) << spec.file_name << " is blank";
-        drawn.emplace_back(QString::fromStdString(spec.file_name), std::move(image));
+        EXPECT_TRUE(inked) << recipe.file_name << " is blank";
+        drawn.emplace_back(QString::fromStdString(recipe.file_name), std::move(image));
     }
     if (!dir) return;
     const int scale = 2, cell_w = 620, cell_h = 490, columns = 6;

@@ -94,15 +94,16 @@ TEST(PictureNames, EveryPictureADialogOrTheReportOpensIsShippedInTheSizeOfItsBox
 TEST(PictureNames, EveryShippedSchemeIsOpenedByADialogOrTheReport) {
     std::set<std::string> opened;
     for (const Opened& o : opened_by_the_windows()) opened.insert(folded(o.name));
-    for (const auto& spec : pictures::all_pictures()) {
-        if (spec.kind != pictures::Kind::scheme && spec.kind != pictures::Kind::placeholder) continue;
-        EXPECT_TRUE(opened.count(folded(spec.file_name))) << spec.file_name;
-        for (const auto& other : spec.also_as) EXPECT_TRUE(opened.count(folded(other))) << other;
+    for (const auto& recipe : pictures::all_pictures()) {
+        if (recipe.kind != pictures::Kind::scheme && recipe.kind != pictures::Kind::placeholder) continue;
+        EXPECT_TRUE(opened.count(folded(recipe.file_name))) << recipe.file_name;
+        for (const auto& other : recipe.also_as) EXPECT_TRUE(opened.count(folded(other))) << other;
     }
 }
 
 TEST(PictureNames, EveryPictureSaysWhatItShows) {
-    for (const auto& spec : pictures::all_pictures()) EXPECT_GE(spec.shows.size(), 10u) << spec.file_name;
+    for (const auto& recipe : pictures::all_pictures())
+        EXPECT_GE(recipe.shows.size(), 10u) << recipe.file_name;
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ TEST(Pictures, RegeneratedPicturesEqualTheCommittedOnesByteForByte) {
 
 TEST(Pictures, APictureWrittenUnderTwoNamesHasTheSameBytesUnderBoth) {
     int pictures_with_more_names = 0;
-    for (const auto& spec : pictures::all_pictures()) {
-        for (const auto& other : spec.also_as) {
-            EXPECT_EQ(read_bytes(kCommitted / other), read_bytes(kCommitted / spec.file_name)) << other;
+    for (const auto& recipe : pictures::all_pictures()) {
+        for (const auto& other : recipe.also_as) {
+            EXPECT_EQ(read_bytes(kCommitted / other), read_bytes(kCommitted / recipe.file_name)) << other;
             ++pictures_with_more_names;
         }
     }
@@ -107,13 +107,13 @@ TEST(Pictures, EveryPictureTheWindowsOpenIsShippedInItsSize) {
         EXPECT_LE(image.colorCount(), 16) << e.name << " is not a sixteen-colour bitmap";
         EXPECT_GT(image.colorCount(), 0) << e.name;
     }
-    for (const auto& spec : pictures::all_pictures()) {
+    for (const auto& recipe : pictures::all_pictures()) {
         const bool main_window_or_editor =
-            spec.kind != pictures::Kind::scheme && spec.kind != pictures::Kind::placeholder;
+            recipe.kind != pictures::Kind::scheme && recipe.kind != pictures::Kind::placeholder;
         EXPECT_EQ(main_window_or_editor,
                   std::any_of(expected.begin(), expected.end(),
-                              [&](const Expected& e) { return e.name == spec.file_name; }))
-            << spec.file_name;
+                              [&](const Expected& e) { return e.name == recipe.file_name; }))
+            << recipe.file_name;
     }
 }
 
@@ -128,34 +128,34 @@ int count(const QImage& image, QRgb colour) {
 TEST(Pictures, EachPictureIsADrawingWithNothingCutOffAtItsEdges) {
     const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
     const QRgb light_grey = qRgb(192, 192, 192), dark_grey = qRgb(128, 128, 128);
-    for (const auto& spec : pictures::all_pictures()) {
-        if (spec.kind == pictures::Kind::placeholder) continue;  // a frame round its edge, below
-        const QImage image = load(kCommitted, spec.file_name);
-        ASSERT_FALSE(image.isNull()) << spec.file_name;
+    for (const auto& recipe : pictures::all_pictures()) {
+        if (recipe.kind == pictures::Kind::placeholder) continue;  // a frame round its edge, below
+        const QImage image = load(kCommitted, recipe.file_name);
+        ASSERT_FALSE(image.isNull()) << recipe.file_name;
         const bool annotated =
-            spec.kind == pictures::Kind::type_picture || spec.kind == pictures::Kind::limit_sketch;
-        const QRgb background = spec.kind == pictures::Kind::button ? light_grey : white;
+            recipe.kind == pictures::Kind::type_picture || recipe.kind == pictures::Kind::limit_sketch;
+        const QRgb background = recipe.kind == pictures::Kind::button ? light_grey : white;
         // The edge rows and columns hold background only: no outline, line or letter runs off.
         for (int x = 0; x < image.width(); ++x) {
-            ASSERT_EQ(image.pixel(x, 0), background) << spec.file_name << " top edge at " << x;
+            ASSERT_EQ(image.pixel(x, 0), background) << recipe.file_name << " top edge at " << x;
             ASSERT_EQ(image.pixel(x, image.height() - 1), background)
-                << spec.file_name << " bottom edge at " << x;
+                << recipe.file_name << " bottom edge at " << x;
         }
         for (int y = 0; y < image.height(); ++y) {
-            ASSERT_EQ(image.pixel(0, y), background) << spec.file_name << " left edge at " << y;
+            ASSERT_EQ(image.pixel(0, y), background) << recipe.file_name << " left edge at " << y;
             ASSERT_EQ(image.pixel(image.width() - 1, y), background)
-                << spec.file_name << " right edge at " << y;
+                << recipe.file_name << " right edge at " << y;
         }
-        EXPECT_GT(count(image, black), 20) << spec.file_name << ": no outline";
-        if (spec.kind == pictures::Kind::scheme) continue;  // letters where the scheme has them
+        EXPECT_GT(count(image, black), 20) << recipe.file_name << ": no outline";
+        if (recipe.kind == pictures::Kind::scheme) continue;  // letters where the scheme has them
         if (annotated) {
-            EXPECT_GT(count(image, light_grey), 20) << spec.file_name << ": no section";
-            EXPECT_GT(count(image, red), 8) << spec.file_name << ": no dimension letter";
+            EXPECT_GT(count(image, light_grey), 20) << recipe.file_name << ": no section";
+            EXPECT_GT(count(image, red), 8) << recipe.file_name << ": no dimension letter";
         } else {
-            EXPECT_EQ(count(image, red), 0) << spec.file_name << ": letters on a button or an icon";
+            EXPECT_EQ(count(image, red), 0) << recipe.file_name << ": letters on a button or an icon";
         }
-        if (spec.kind == pictures::Kind::button) {
-            EXPECT_GT(count(image, dark_grey), 0) << spec.file_name << ": no section";
+        if (recipe.kind == pictures::Kind::button) {
+            EXPECT_GT(count(image, dark_grey), 0) << recipe.file_name << ": no section";
         }
     }
 }
