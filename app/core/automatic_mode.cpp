@@ -27,23 +27,10 @@ Integer condition_of(const exchange::Whole& klasa) {
     return klasa.value < 4 ? 1 : 0;
 }
 
-// Items in print zones of 14 columns; a column is a character, so the zones of a line with Polish
-// letters (two bytes each in UTF-8) stay in line with the others.
+// Items in print zones of 14 columns, as the configuration file lays out its fields.
 std::string zones(std::initializer_list<std::string_view> items) {
     std::string line;
-    std::size_t kolumny = 0;
-    bool first = true;
-    for (std::string_view item : items) {
-        if (!first) {
-            const std::size_t strefa = (kolumny + kSzerokoscStrefy - 1) / kSzerokoscStrefy * kSzerokoscStrefy;
-            line.append(strefa - kolumny, ' ');
-            kolumny = strefa;
-        }
-        first = false;
-        line += item;
-        for (unsigned char c : item)
-            if ((c & 0xC0) != 0x80) ++kolumny;
-    }
+    for (std::string_view item : items) append_in_print_zone(line, item);
     return line + kCRLF;
 }
 

@@ -26,7 +26,8 @@ std::string liczba_drukowana(float value);
 std::string liczba_drukowana_7(float value, const support::Locale& locale);
 
 // Appends a field to a line in print zones: a further field starts at the first zone (columns 1,
-// 15, 29 ...) that begins after the end of the line so far.
+// 15, 29 ...) that begins after the end of the line so far. Columns count characters, not the
+// bytes of UTF-8.
 void append_in_print_zone(std::string& line, std::string_view field);
 
 }  // namespace core

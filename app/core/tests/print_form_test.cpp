@@ -24,6 +24,11 @@ TEST(PrintForm, FieldsStartAtTheNextZone) {
     core::append_in_print_zone(line, "x");
     core::append_in_print_zone(line, "y");
     EXPECT_EQ(line, " 40           12345678901234x             y");
+    // A Polish letter is one column: "Sm.środ(x)" (10 characters, 11 bytes) takes four blanks.
+    std::string polski;
+    core::append_in_print_zone(polski, "Sm.środ(x)");
+    core::append_in_print_zone(polski, "War.");
+    EXPECT_EQ(polski, "Sm.środ(x)    War.");
 }
 
 }  // namespace
