@@ -28,23 +28,10 @@ void remove_girder_result(const std::filesystem::path& program_dir) {
 }
 
 core::StepResult run_girder_engine(const core::QV11& qv, core::Context& ctx, const SilnikRygla& silnik) {
-    namespace fs = std::filesystem;
     if (auto f = core::Zapisz_reb(qv, ctx)) return f;
 
-    std::error_code ec;
-    const fs::path folder = fs::absolute(ctx.program_dir, ec);
-    const fs::path program = support::resolve(folder, kBolvan);
-    if (!fs::is_regular_file(program, ec))
-        return core::Failure{"Brak programu " + std::string(kBolvan) + " w folderze programu " +
-                             ctx.program_dir.string() + "."};
-    // The engine opens its files by bare name: it starts in the program folder.
-    fs::current_path(folder, ec);
-    if (ec)
-        return core::Failure{"Nie można uruchomić programu " + std::string(kBolvan) + ": folder programu " +
-                             ctx.program_dir.string() + " jest niedostępny."};
-    const auto started = silnik.start(program);
-    if (const auto* failure = std::get_if<platform::StartFailure>(&started))
-        return core::Failure{failure->text};
+    const auto started = core::start_engine_process(kBolvan, ctx, silnik.start);
+    if (const auto* tekst = std::get_if<std::string>(&started)) return core::Failure{*tekst};
     const long pid = std::get<long>(started);
 
     for (int oczekiwania = 0; silnik.wait(static_cast<core::Long>(pid), kCzasOczekiwania_ms) != 0;) {

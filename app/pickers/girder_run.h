@@ -13,6 +13,7 @@
 
 #include "app/core/basic_types.h"
 #include "app/core/context.h"
+#include "app/core/engine_run.h"
 #include "app/core/qv11_state.h"
 #include "platform/process.h"
 
@@ -24,8 +25,9 @@ inline constexpr int kNajwiecejOczekiwan = 300;  // 30 s
 // How the run starts, waits for and stops the engine: the program's own by default, scripted in
 // tests.
 struct SilnikRygla {
-    std::function<std::variant<long, platform::StartFailure>(const std::filesystem::path& program)> start =
-        [](const std::filesystem::path& program) { return platform::start_program(program); };
+    core::StartProgram start = [](const std::filesystem::path& program) {
+        return platform::start_program(program);
+    };
     // core::Czekaj_na_proces: nonzero while the wait works (the engine ended or the time ran out).
     std::function<core::Integer(core::Long pid, core::Long time_ms)> wait;
     std::function<bool(long pid)> stop = [](long pid) { return platform::stop_process(pid); };
