@@ -17,6 +17,15 @@
 
 namespace kastrel_test {
 
+// One line of an input file replaced by damaged text, and the status the engine must then leave.
+struct LineDamage {
+    const char* name;
+    const char* file;
+    size_t line;
+    std::string damaged;
+    const char* status;
+};
+
 // The values a number token becomes: its sign flipped, times 1e100, times 1e-100 and the
 // smallest subnormal of its sign. Nothing for a token that is no number.
 inline std::vector<std::string> scaled_variants(const std::string& token) {

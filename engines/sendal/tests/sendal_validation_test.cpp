@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engines/sendal/sendal.h"
+#include "tests/support/damage.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::sendal {
@@ -30,13 +31,7 @@ struct FrameColumn : ProgramFolder {
     }
 };
 
-struct DamageCase {
-    const char* name;
-    const char* file;
-    size_t line;
-    const char* damaged;
-    const char* status;
-};
+using DamageCase = kastrel_test::LineDamage;
 
 const DamageCase kCases[] = {
     // A girder of negative stiffness made the column look safer (mu 0.601, phi_x 0.998).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engines/tessin/tessin.h"
+#include "tests/support/damage.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::tessin {
@@ -13,13 +14,7 @@ namespace {
 
 using kastrel_test::ProgramFolder;
 
-struct DamageCase {
-    const char* name;
-    const char* file;
-    size_t line;
-    const char* damaged;
-    const char* status;
-};
+using DamageCase = kastrel_test::LineDamage;
 
 const DamageCase kCases[] = {
     {"AreaSignFlipped", "qvsys.par", 3, "-28.480        A",

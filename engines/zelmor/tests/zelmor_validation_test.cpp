@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/zelmor/zelmor.h"
+#include "tests/support/damage.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::zelmor {
@@ -68,13 +69,7 @@ struct CompressedAngle : ProgramFolder {
     }
 };
 
-struct DamageCase {
-    const char* name;
-    const char* file;
-    size_t line;
-    std::string damaged;
-    const char* status;
-};
+using DamageCase = kastrel_test::LineDamage;
 
 const DamageCase kCases[] = {
     // A moment about the angle's axis of the larger second moment (with its resistance MRy =
