@@ -23,6 +23,11 @@ set(KASTREL_WARNINGS -Wall -Wextra)
 if(KASTREL_WERROR)
   list(APPEND KASTREL_WARNINGS -Werror)
 endif()
+# GCC 12 at -O3 reports impossible overlaps inside std::string's own copy (an assignment of a
+# literal to a string member, GCC bug 105651, mended in GCC 13): the Release build stopped on it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KASTREL_WARNINGS -Wno-restrict)
+endif()
 
 # Test programs' own files are compiled without optimisation in every build: they only drive the
 # libraries, which keep the build type's optimisation, and they are most of what is compiled.
