@@ -1,0 +1,65 @@
+#include "app/report/report_header.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/recording_canvas.h"
+#include "ui/scripted_services.h"
+
+namespace {
+
+class NaglowekRaportu : public ::testing::Test {
+protected:
+    NaglowekRaportu() {
+        qv_.Teksty[68] = "Kastrel 2007 ";
+        qv_.Teksty[69] = "- wyniki";
+        qv_.Teksty[54] = "Strona ";
+        qv_.Numer_strony = 4;
+        now_.tm_mday = 5;
+        now_.tm_mon = 2;
+        now_.tm_year = 107;
+        now_.tm_hour = 9;
+        now_.tm_min = 4;
+    }
+    std::vector<ui::RecordedText> texts() const { return raport_.all<ui::RecordedText>(); }
+
+    core::QV11 qv_;
+    ui::ScriptedServices services_;
+    core::Context ctx_{".", services_};
+    ui::RecordingCanvas raport_;
+    std::tm now_{};
+};
+
+TEST_F(NaglowekRaportu, EmptyTaskNameShowsTheTimeAsksAndBuilds) {
+    services_.input_answers.push_back("Hala A");
+    report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0].text, "09:04");
+    EXPECT_DOUBLE_EQ(texts()[0].at.x, 320);
+    EXPECT_DOUBLE_EQ(texts()[0].at.y, 20);
+    EXPECT_EQ(services_.input_prompts.size(), 1u);
+    EXPECT_EQ(qv_.Naglowek[7], "Hala A");
+    EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 4"));  // the number before the advance
+    EXPECT_EQ(qv_.Numer_strony, 5);
+}
+
+TEST_F(NaglowekRaportu, TaskNameAlreadySetKeepsTheLastHeader) {
+    qv_.Nazwa_zadania = "Hala A";
+    qv_.Naglowek[6] = "earlier build, page 2";
+    report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(services_.input_prompts.empty());
+    EXPECT_EQ(qv_.Naglowek[6], "earlier build, page 2");
+    EXPECT_EQ(qv_.Numer_strony, 4);
+}
+
+TEST_F(NaglowekRaportu, HandedOverMemberAlwaysRebuildsWithItsOwnName) {
+    qv_.Tryb_pracy = 1;
+    qv_.Nazwa_zadania = "Pręt 12 / zestaw 3";
+    qv_.Naglowek[7] = "stary";
+    report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
+    EXPECT_TRUE(services_.input_prompts.empty());
+    EXPECT_EQ(qv_.Naglowek[7], "Pręt 12 / zestaw 3");
+    EXPECT_EQ(qv_.Numer_strony, 5);
+}
+
+}  // namespace
