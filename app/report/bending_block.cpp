@@ -12,15 +12,12 @@ namespace {
 
 const std::string kSzescSpacji(6, ' ');
 
-// The moment shown for an end-moment case: the end moment M2 of cases 1, 2 and 4; for case 3 the
-// largest moment in the middle part when the dialog asked for it (its second value), else the end
-// moment M2 as the dialog keeps it (its first value; the second is then 0).
+}  // namespace
+
 Single case_moment(const core::QV11& qv, std::size_t os) {
     const bool srodkowy = qv.Interakcja_rodzaj[os] == 3 && qv.Moment_srodkowy[os] == core::kTak;
     return qv.Interakcja_M2[os][srodkowy ? 1 : 0];
 }
-
-}  // namespace
 
 void bending_block(Budowa& b) {
     const core::QV11& qv = b.qv;

@@ -34,6 +34,8 @@ class PictureBox;
 
 namespace report {
 
+class StronyWydruku;
+
 // The window's working area (below the menu bar) in twips, and the canvas height in pixels.
 inline constexpr int kSzerokoscGZ4 = 10500;
 inline constexpr int kWysokoscGZ4 = 8400;
@@ -61,6 +63,13 @@ public:
     void mnuPowrot_Click();
     // "&Koniec" and "&Zakończ": the window hides and asks for the end of the program (`koniec`).
     void mnuKoniec_Click();
+
+    // "&Drukuj": the report on the system's default printer, or, where none is set up, into a
+    // PDF file the save dialog names; a message says where it went.
+    void mnuDrukuj_Click();
+    // The page header prepared at `teraz` and the report printed on these pages; false when the
+    // job failed (its message shown) or was cancelled.
+    bool Drukuj(StronyWydruku& strony, const std::tm& teraz);
 
     // The menu item or menu of that name; nullptr if none.
     QAction* menu_item(const QString& name) const;

@@ -86,7 +86,7 @@ void GZ4::build_menus() {
     QMenu* plik = submenu("mnuPlik", QStringLiteral("&Plik"));
     mnuZapiszdoc = item(plik, "mnuZapiszdoc", QStringLiteral("Zapisz jako dokum. &Word'a 97"));
     mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"));
-    mnuDrukuj = item(plik, "mnuDrukuj", QStringLiteral("&Drukuj"));
+    mnuDrukuj = item(plik, "mnuDrukuj", QStringLiteral("&Drukuj"), &GZ4::mnuDrukuj_Click);
     mnuKoniec2 = item(plik, "mnuKoniec2", QStringLiteral("&Zakończ"), &GZ4::mnuKoniec_Click);
     mnuTytul = item(pasek, "mnuTytul", QStringLiteral("&Tytuł"));
     QMenu* statyka = submenu("mnuStatyka", QStringLiteral("&Mini statyka"));

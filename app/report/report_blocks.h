@@ -39,6 +39,10 @@ core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRapor
 core::StepResult lateral_buckling_block(Budowa& b);
 // End moments of a bent member.
 void bending_block(Budowa& b);
+// The moment shown for an end-moment case: the end moment M2 of cases 1, 2 and 4; for case 3 the
+// largest moment in the middle part when the dialog asked for it (its second value), else the end
+// moment M2 as the dialog keeps it (its first value; the second is then 0).
+Single case_moment(const core::QV11& qv, std::size_t os);
 // Holes, or the eccentric connection, with the sketch.
 core::StepResult net_section_block(Budowa& b);
 

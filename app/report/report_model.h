@@ -120,6 +120,7 @@ struct ModelRaportu {
     bool Nosnosc_y_jest = false;  // the resistance group "Y :" is shown
     bool Iloraz52_jest = false;   // the ratio by (52) is offered
     Integer Iloraz54_jest = 0;    // -1: the ratio by (54) is offered
+    int Wynik_oslabienia = 0;     // the line of the net section's ratio; 0 when none is shown
 
     std::array<ObrazRaportu, kLiczbaObrazkow> obrazki{};
 

@@ -28,6 +28,7 @@ core::StepResult net_section_result(Budowa& b) {
     if (pos.ratio->unreadable)
         return core::blad_czytania(name, text.unreadable(16, 1, exchange::NumberKind::real));
     b.ekran.result_line(kKolumnaL, b.Tekst(105) + b.format(static_cast<Single>(pos.ratio->value), "#0.000"));
+    b.model.Wynik_oslabienia = b.granice().Wyniki_do;
     return std::nullopt;
 }
 

@@ -174,8 +174,7 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
-    for (const char* nazwa :
-         {"mnuZapiszdoc", "mnuZapisztxt", "mnuDrukuj", "mnuTytul", "mnuBelka2", "mnuBelkaciag"}) {
+    for (const char* nazwa : {"mnuZapiszdoc", "mnuZapisztxt", "mnuTytul", "mnuBelka2", "mnuBelkaciag"}) {
         QAction* a = okno.menu_item(QString::fromLatin1(nazwa));
         ASSERT_NE(a, nullptr) << nazwa;
         r.services.messages.clear();

@@ -1,0 +1,116 @@
+#pragma once
+// The printer helpers of the printed report (`GZ4.NaglowekD`, `GreckiD`, `IndeksD`, `OstD`,
+// `MxtotalD`, `Koniec_strony`) on an A4 page in millimetres, and the rule that keeps every line
+// on the sheet.
+//
+// A new page starts at a checkpoint once the line reaches 270 mm, and before any line that would
+// pass the bottom of the sheet, so a block longer than the space between two checkpoints goes on
+// over the page instead of being printed below it. A new page carries the page header.
+//
+// After the first error every helper does nothing: the job is ended by its caller.
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/context.h"
+#include "app/core/qv11_state.h"
+#include "app/report/print_job.h"
+#include "app/report/report_model.h"
+#include "ui/canvas.h"
+
+namespace report {
+
+// The sheet [mm] and where a checkpoint starts a new page.
+inline constexpr double kSzerokoscA4 = 210;
+inline constexpr double kWysokoscA4 = 297;
+inline constexpr double kGoraStrony = 10;       // the first header line
+inline constexpr int kKoniecStrony = 270;       // a checkpoint at or below this starts a page
+inline constexpr double kDolKartki = 287;       // no line is printed below this
+inline constexpr double kObnizenieIndeksu = 2;  // subscripts [mm]
+
+// Fonts of the printout: a standard sans face, body 9 pt, headings 10 pt underlined.
+inline constexpr const char* kCzcionkaWydruku = "DejaVu Sans";
+inline constexpr double kTekstDrukuPt = 9;
+inline constexpr double kNaglowekDrukuPt = 10;
+inline constexpr double kNaglowekStronyPt = 8;  // the page header
+
+// `Margines` as the configuration window's slider allows it [mm].
+inline constexpr Integer kMarginesMaks = 20;
+
+// The six columns of the page [mm].
+struct Kolumny {
+    int L = 25, I = 30, M = 80, RM = 110, R = 150, FR = 165;
+};
+// The columns for a left offset, the offset held to 0..20 mm so every column stays on the sheet.
+Kolumny kolumny(Integer margines);
+
+class Druk {
+public:
+    Druk(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model, StronyWydruku& strony,
+         const std::tm& teraz);
+
+    ui::Canvas& c() { return c_; }
+    const Kolumny& k() const { return k_; }
+    const core::QV11& qv() const { return qv_; }
+    const ModelRaportu& model() const { return model_; }
+    const core::Context& context() const { return ctx_; }
+    const std::string& Tekst(int n) const;
+    std::string format(Single value, std::string_view mask) const;
+
+    // Text at the current point, without and with a line end; a line that would pass the bottom
+    // of the sheet goes to a new page first.
+    void tekst(std::string_view s);
+    void linia(std::string_view s = {});
+    void linia_at(double x, std::string_view s);
+    void tekst_at(double x, std::string_view s);
+    // A picture in its own size with its top-left corner at (x, y).
+    void obraz(const ui::Picture& p, double x, double y);
+
+    // Header lines 1 to 8 at the left column from Y 10.
+    void naglowek();
+    // A checkpoint: a new page when the line has reached 270 mm.
+    void Koniec_strony();
+    void NaglowekD(int n, double x);
+    // Where the last heading's line stands (a value may follow on it).
+    double y_naglowka() const { return y_naglowka_; }
+    void GreckiD(std::string_view s);
+    // A subscript 2 mm below the line: kind "L" plain, "G" Greek, any other nothing.
+    void IndeksD(std::string_view rodzaj, std::string_view s);
+    // A ratio line at x; nothing for a ratio not computed, at or above 1e8 or below 0.001
+    // (false, X unchanged).
+    bool OstD(double x, std::string_view etykieta, Single r);
+    // The total moment of an eccentric axial force at x + 10, then a gap; X ends at x.
+    void MxtotalD(double x);
+    // A gap of 2 mm.
+    void Odstep();
+
+    // The first error; the job stops drawing once it is set.
+    void blad(BladDruku b);
+    const std::optional<BladDruku>& blad() const { return blad_; }
+
+private:
+    void zmiesc();
+    void nowa_strona();
+    std::string na_szerokosc(std::string linia) const;
+
+    core::QV11& qv_;
+    const core::Context& ctx_;
+    const ModelRaportu& model_;
+    StronyWydruku& strony_;
+    ui::Canvas& c_;
+    std::tm teraz_;
+    Kolumny k_;
+    std::optional<BladDruku> blad_;
+    double y_naglowka_ = 0;
+};
+
+// The printed blocks, top to bottom: the first page (section, properties, steel, forces), the
+// member-check part and the results.
+void printed_first_page(Druk& d);
+void printed_member_part(Druk& d);
+void printed_results(Druk& d);
+// The torsion line (Ms/WT over 0.58 fd) and its note; nothing for a section without WT.
+void printed_torsion_line(Druk& d);
+
+}  // namespace report

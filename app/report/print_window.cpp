@@ -1,0 +1,85 @@
+// "&Drukuj" of the results window: the printer or the PDF file, the job, and its message.
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "app/report/gz4.h"
+#include "app/report/print_job.h"
+#include "app/report/report_header.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/printer.h"
+
+namespace report {
+
+namespace {
+
+// The print job's pages on the printer object.
+class StronyDrukarki : public StronyWydruku {
+public:
+    explicit StronyDrukarki(ui::Printer& p) : p_(p) {}
+    ui::Canvas& canvas() override { return p_; }
+    std::optional<BladDruku> new_page() override { return blad(p_.new_page()); }
+    std::optional<BladDruku> end_doc() override { return blad(p_.end_doc()); }
+    void kill_doc() override { p_.kill_doc(); }
+
+private:
+    static std::optional<BladDruku> blad(const std::optional<ui::PrinterError>& e) {
+        if (!e) return std::nullopt;
+        return BladDruku{e->number, e->text};
+    }
+    ui::Printer& p_;
+};
+
+std::tm teraz() {
+    const std::time_t t = std::time(nullptr);
+    std::tm now{};
+    localtime_r(&t, &now);
+    return now;
+}
+
+// The task name as a file name: no folder separators.
+std::string nazwa_pliku(std::string nazwa) {
+    std::replace_if(
+        nazwa.begin(), nazwa.end(), [](char z) { return z == '/' || z == '\\'; }, '_');
+    return nazwa.empty() ? "raport" : nazwa;
+}
+
+// The job under the header as prepared; a failure is shown.
+bool wydrukuj(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, StronyWydruku& strony,
+              const std::tm& czas) {
+    const std::optional<BladDruku> blad = drukuj_raport(qv, ctx, model, strony, czas);
+    if (blad) ctx.services.msg_box(komunikat_bledu_druku(*blad, ctx.locale), ui::vbExclamation, kTytulDruku);
+    return !blad;
+}
+
+}  // namespace
+
+bool GZ4::Drukuj(StronyWydruku& strony, const std::tm& czas) {
+    przygotuj_naglowek(qv_, ctx_, Picture2->canvas(), czas);
+    return wydrukuj(qv_, ctx_, model_, strony, czas);
+}
+
+void GZ4::mnuDrukuj_Click() {
+    const std::tm czas = teraz();
+    przygotuj_naglowek(qv_, ctx_, Picture2->canvas(), czas);
+    std::unique_ptr<ui::Printer> drukarka;
+    const bool na_drukarce = ui::Printer::has_system_printer();
+    if (na_drukarce) {
+        drukarka = ui::Printer::system_printer();
+    } else {
+        const ui::FileDialogRequest pytanie{kTytulDruku, "Dokument PDF (*.pdf)|*.pdf",
+                                            ctx_.program_dir.string(),
+                                            nazwa_pliku(qv_.Nazwa_zadania) + ".pdf", "pdf"};
+        const std::optional<std::string> plik = ctx_.services.save_file(pytanie);
+        if (!plik) return;
+        drukarka = std::make_unique<ui::Printer>(*plik);
+    }
+    StronyDrukarki strony(*drukarka);
+    if (!wydrukuj(qv_, ctx_, model_, strony, czas)) return;
+    ctx_.services.msg_box(na_drukarce
+                              ? "Raport wysłano do drukarki " + drukarka->device_name() + "."
+                              : "Brak drukarki: raport zapisano do pliku " + drukarka->device_name() + ".",
+                          ui::vbInformation, kTytulDruku);
+}
+
+}  // namespace report

@@ -1,0 +1,323 @@
+// The first page of the printed report (section picture and sketch, description, properties,
+// steel, forces, type picture) and the member-check part (buckling, lateral-torsional buckling
+// data, end moments, or the holes and connection lines of a weakened section). The texts the
+// screen built are printed from the report model; the lines with subscripts and Greek letters
+// are drawn again from the shared state.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/core/section_types.h"
+#include "app/report/print_helpers.h"
+#include "app/report/report_blocks.h"
+#include "app/report/report_pictures.h"
+#include "support/file_names.h"
+
+namespace report {
+
+namespace {
+
+constexpr int kBladObrazka = 481;  // a file that is no picture
+
+// Multi-branch members whose sketch stands at 75 mm (w2ds and w3ds: at 80 mm).
+constexpr std::array<std::string_view, 15> kSzkicNa75 = {"w3dt", "w2dt", "w2c1", "w2c2", "w2k1",
+                                                         "w2k2", "w2k3", "w2k4", "w2k5", "w2k6",
+                                                         "w2k7", "w4k1", "wrur", "w4ru", "w4kw"};
+
+core::Osie osie(const core::QV11& qv) {
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    return typ ? typ->osie : core::Osie::Zwykle;
+}
+
+void lines_at(Druk& d, double x, int od, int do_) {
+    for (const std::string& w : d.model().wiersze(od, do_)) d.linia_at(x, w);
+}
+
+void picture_if_shown(Druk& d, Obrazek k, double x, double y) {
+    const ObrazRaportu& o = d.model().obrazek(k);
+    if (o.widoczny) d.obraz(o.obraz, x, y);
+}
+
+// The section drawing as the report saved it.
+void section_picture(Druk& d, const core::Context& ctx) {
+    const std::string_view plik = "qvrys1.bmp";
+    std::error_code ec;
+    if (!std::filesystem::exists(support::resolve(ctx.program_dir, plik), ec)) {
+        d.blad({kBladBrakPliku, "qvrys1.bmp"});
+        return;
+    }
+    auto obraz = load_picture(ctx.program_dir, plik);
+    if (!obraz) {
+        d.blad({kBladObrazka, obraz.failure().text});
+        return;
+    }
+    d.obraz(obraz.value(), d.k().L, 44);
+}
+
+void sketch(Druk& d) {
+    const core::QV11& qv = d.qv();
+    const std::string& kod = qv.Typ_przekroju;
+    const double FR = d.k().FR;
+    if (std::find(kSzkicNa75.begin(), kSzkicNa75.end(), kod) != kSzkicNa75.end())
+        picture_if_shown(d, Obrazek::Picture7, FR, 75);
+    if (kod == "w2ds" || kod == "w3ds") picture_if_shown(d, Obrazek::Picture7, FR, 80);
+    if (qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3)
+        picture_if_shown(d, Obrazek::Picture7, FR, 80);
+}
+
+class Sily {
+public:
+    explicit Sily(Druk& d) : d_(d), qv_(d.qv()), L_(d.k().L) {}
+
+    void lines() {
+        switch (qv_.Grupa_przekroju) {
+            case 1:
+                Mx(), d_.MxtotalD(L_), Ms(), labelled(64, "Vy=", qv_.Sily[4], " kN");
+                break;
+            case 2:
+                d_.MxtotalD(L_), Ms();
+                break;
+            case 3:
+            case 7:
+                Mx(), My(), d_.MxtotalD(L_), Ms(), labelled(64, "Vx=", qv_.Sily[3], " kN");
+                value("Vy=", qv_.Sily[4], " kN");
+                break;
+            case 4:
+                Mx(), My(), d_.MxtotalD(L_), Ms(), labelled(64, "Vy=", qv_.Sily[4], " kN");
+                break;
+            case 5:
+                Mx(), My(), d_.MxtotalD(L_), Ms(), labelled(64, "Vx=", qv_.Sily[3], " kN");
+                break;
+            case 6:
+                Mx(), My(), d_.MxtotalD(L_), Ms();
+                break;
+            default:
+                break;
+        }
+        eccentricity();
+        point_force();
+    }
+
+private:
+    void value(const char* nazwa, Single v, const char* jednostka) {
+        d_.linia_at(L_ + 32, nazwa + d_.format(v, "### ##0.0") + jednostka);
+    }
+    void labelled(int etykieta, const char* nazwa, Single v, const char* jednostka) {
+        d_.tekst_at(L_, d_.Tekst(etykieta));
+        value(nazwa, v, jednostka);
+    }
+    void Mx() { labelled(63, "Mx=", qv_.Sily[1], " kNm"); }
+    void My() { value("My=", qv_.Sily[2], " kNm"); }
+    void Ms() {
+        if (qv_.Ms > 0.01f) value("Ms=", qv_.Ms, " kNm");
+    }
+
+    void eccentricity() {
+        if (!core::ceownik_osie_zamienione(qv_.Typ_przekroju) || std::fabs(qv_.Sily[4]) <= 0.001f) return;
+        d_.linia_at(d_.k().I, "ey=" + d_.format(qv_.Mimosrod_Vy, " ##0") + " mm");
+    }
+
+    void point_force() {
+        if (qv_.Sila_na_srodnik == core::kNie) return;
+        d_.linia_at(L_, d_.Tekst(90) + d_.format(qv_.Sily[5], "## ##0") + " kN");
+        std::string tekst = d_.Tekst(91) + d_.format(qv_.Sily[7], "# ###") + " mm";
+        tekst += d_.Tekst(qv_.Sily[6] == 1 ? 92 : 93);
+        if (qv_.Sily[8] == 1) tekst += d_.Tekst(95);
+        if (qv_.Sily[8] == 2) tekst += d_.Tekst(94);
+        d_.linia_at(L_ + 3, tekst);
+    }
+
+    Druk& d_;
+    const core::QV11& qv_;
+    double L_;
+};
+
+class Wyboczenie {
+public:
+    explicit Wyboczenie(Druk& d)
+        : d_(d),
+          qv_(d.qv()),
+          m_(d.model()),
+          k_(d.k()),
+          katownik_(osie(qv_) == core::Osie::Katownika),
+          krzyz_(osie(qv_) == core::Osie::KrzyzaKatownikow) {}
+
+    void run() {
+        const GraniceBlokow& g = m_.granice;
+        lines_at(d_, k_.L, g.Wyboczenie_od, g.Wyboczenie_dane_do);
+        factor_lines(0, katownik_ ? "x'" : "x");
+        d_.linia_at(k_.L, d_.Tekst(1) + "Y: L= " + d_.format(qv_.Dl_wybocz[1], "## ##0") + " mm" +
+                              m_.Podpis_schematu[1]);
+        if (krzyz_) d_.linia_at(k_.L, d_.Tekst(86));
+        factor_lines(1, katownik_ ? "y'" : "y");
+        const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
+        if (typ && typ->raport.wyboczenie_skretne) torsion_lines();
+        schemes();
+    }
+
+private:
+    void factor_lines(int os, const std::string& s) {
+        const auto a = static_cast<std::size_t>(os);
+        const Integer rama = qv_.Rodzaj_ramy[a];
+        if (rama == 0) {
+            d_.c().set_current_x(k_.I);
+            mu(s, qv_.Mi[a]);
+            d_.linia(qv_.Mi_zmienione[a] != core::kNie ? d_.Tekst(78) : std::string());
+        } else if (rama == 1 || rama == 2) {
+            for (int n = 1; n <= m_.Liczba_opisow_stezen[a]; ++n)
+                d_.linia_at(k_.I, m_.Opis_stezen[a][static_cast<std::size_t>(n)]);
+            d_.tekst_at(k_.I, d_.Tekst(rama + 7) + " ");
+            mu(s, qv_.Mi[a]);
+            d_.linia();
+        }
+        d_.Odstep();
+    }
+    void mu(const std::string& s, Single v) {
+        d_.GreckiD("m");
+        d_.IndeksD("L", s);
+        d_.tekst(" = " + d_.format(v, "0.00"));
+    }
+
+    void torsion_lines() {
+        d_.tekst_at(k_.L, d_.Tekst(10));
+        d_.IndeksD("G", "f");
+        d_.linia(" = " + d_.format(qv_.Dl_wybocz[2], "## ##0") + " mm");
+        d_.c().set_current_x(k_.I);
+        d_.GreckiD("m");
+        d_.IndeksD("G", "f");
+        d_.linia(" = " + d_.format(qv_.Mi[2], "0.##0"));
+        d_.Odstep();
+    }
+
+    // The two support schemes and their captions at fixed places of the first page.
+    void schemes() {
+        picture_if_shown(d_, Obrazek::Picture5x, 125, 129);
+        picture_if_shown(d_, Obrazek::Picture5y, 165, 129);
+        ui::Canvas& c = d_.c();
+        const double y = c.current_y();
+        c.move_to(123, 156);
+        const std::string& schemat = d_.Tekst(11);
+        d_.linia(katownik_ ? schemat + "X'" + std::string(17, ' ') + schemat + "Y'"
+                           : schemat + "X" + std::string(18, ' ') + schemat + "Y");
+        c.set_current_y(y);
+    }
+
+    Druk& d_;
+    const core::QV11& qv_;
+    const ModelRaportu& m_;
+    const Kolumny& k_;
+    bool katownik_, krzyz_;
+};
+
+void lateral_buckling_data(Druk& d) {
+    const core::QV11& qv = d.qv();
+    const auto& z = qv.Dane_zwichrzenia;
+    const double L = d.k().L;
+    const std::string M2 = "M2= " + d.format(z[5], "## ##0.0") + " kNm";
+    const auto jesli = [&](const std::string& tekst) {
+        if (!tekst.empty()) d.linia_at(L, tekst);
+    };
+    d.linia();
+    d.linia_at(L, d.model().wiersz(d.model().granice.Zwichrzenie_od));
+    d.tekst_at(L, d.Tekst(15));
+    d.IndeksD("L", "1");
+    d.linia(" = " + d.format(z[6], "## ##0") + " mm");
+    d.Odstep();
+    const Single stezenia = z[2];
+    jesli(stezenia == 1   ? d.Tekst(16)
+          : stezenia == 2 ? d.Tekst(17)
+          : stezenia == 3 ? d.Tekst(18) + d.format(z[8], "# ##0") + d.Tekst(19)
+          : stezenia == 4 ? d.Tekst(20) + d.format(z[6], "## ##0") + " mm"
+                          : std::string());
+    const Single obciazenie = z[3];
+    const std::array<std::string, 9> przypadki = {std::string(),
+                                                  d.Tekst(21),
+                                                  d.Tekst(22),
+                                                  d.Tekst(23),
+                                                  d.Tekst(24) + "  " + M2,
+                                                  d.Tekst(22) + d.Tekst(25),
+                                                  d.Tekst(26) + d.Tekst(25),
+                                                  d.Tekst(22) + d.Tekst(28),
+                                                  d.Tekst(26) + d.Tekst(28)};
+    if (obciazenie >= 1 && obciazenie <= 8) jesli(przypadki[static_cast<std::size_t>(obciazenie)]);
+    const Single poziom = z[4];
+    if (poziom >= 1 && poziom <= 3) jesli(d.Tekst(28 + static_cast<int>(poziom)));
+    if (std::fabs(z[5]) > 0.01f) jesli(M2);
+    if (qv.Polozenie_obciazenia != core::kNie) {
+        d.tekst_at(L, d.Tekst(32) + d.format(z[7], "# ##0") + d.Tekst(33));
+        d.IndeksD("L", "o");
+        d.linia(")");
+        picture_if_shown(d, Obrazek::Picture6, 145, d.c().current_y() - 20);
+    }
+    if (qv.Przekroj[1].value() == 2) jesli(z[9] == 0 ? d.Tekst(34) : z[9] == 1 ? d.Tekst(35) : std::string());
+}
+
+void bending(Druk& d) {
+    const core::QV11& qv = d.qv();
+    const Kolumny& k = d.k();
+    d.linia();
+    d.linia_at(k.L, d.Tekst(36));
+    for (std::size_t os = 0; os < 2; ++os) {
+        if (!d.model().Interakcja_jest[os]) continue;
+        d.linia_at(k.L, d.Tekst(1) + (os == 0 ? "X: " : "Y: "));
+        const Integer przypadek = qv.Interakcja_rodzaj[os];
+        const int opis = przypadek == 0   ? 44
+                         : przypadek == 1 ? 37
+                         : przypadek == 2 ? 39
+                         : przypadek == 3 ? 40
+                         : przypadek == 4 ? 42
+                                          : 0;
+        if (opis != 0) d.linia_at(k.I, d.Tekst(opis));
+        if (przypadek >= 1 && przypadek <= 4) {
+            const bool srodkowy = przypadek == 3 && qv.Moment_srodkowy[os] == core::kTak;
+            d.linia_at(k.I, d.Tekst(srodkowy ? 41 : 43) + d.format(case_moment(qv, os), "## ##0.0") + " kNm");
+        }
+        d.linia();
+    }
+}
+
+}  // namespace
+
+void printed_first_page(Druk& d) {
+    const core::QV11& qv = d.qv();
+    const Kolumny& k = d.k();
+    const GraniceBlokow& g = d.model().granice;
+    section_picture(d, d.context());
+    ui::Canvas& c = d.c();
+    c.set_current_y(54);
+    sketch(d);
+    lines_at(d, k.M, g.Opis_od > 0 ? g.Opis_od : 1, g.Opis_do);
+    c.set_current_y(48);
+    lines_at(d, k.R, g.Charakterystyki_od, g.Charakterystyki_do);
+    c.set_current_y(96);
+    lines_at(d, k.L, g.Stal_od, g.Stal_do);
+    Sily(d).lines();
+    if (!qv.Rysunek_typu.empty()) picture_if_shown(d, Obrazek::Picture4, 125, 70);
+}
+
+void printed_member_part(Druk& d) {
+    const core::QV11& qv = d.qv();
+    const GraniceBlokow& g = d.model().granice;
+    switch (qv.Rodzaj_sprawdzenia) {
+        case 0:
+            if (qv.Sily[0] < 0) Wyboczenie(d).run();
+            d.c().set_current_y(d.c().current_y() + 1);
+            if (qv.Zwichrzenie == 1 || qv.Zwichrzenie == 2) lateral_buckling_data(d);
+            d.Koniec_strony();
+            if (d.model().Zginanie_jest) {
+                bending(d);
+                d.Koniec_strony();
+            }
+            break;
+        case 2:
+        case 3:
+            lines_at(d, d.k().L, g.Oslabienie_od, g.Oslabienie_do);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace report

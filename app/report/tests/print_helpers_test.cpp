@@ -1,0 +1,134 @@
+// The printer helpers on a recorded A4 page: the ratio line and its mark, the columns from the
+// left offset, the checkpoint at 270 mm and the rule that keeps lines on the sheet.
+#include "app/report/print_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "app/report/tests/print_fixture.h"
+#include "app/report/tests/report_fixture.h"
+
+namespace report_testing {
+namespace {
+
+class Helpers : public ::testing::Test {
+protected:
+    Helpers() {
+        r_.qv.Naglowek = {"", "line 1", "line 2", "line 3", "line 4", "line 5", "line 6", "task", "line 8"};
+        p_.canvas().scale(0, 0, 210, 297);
+        p_.canvas().set_font({report::kCzcionkaWydruku, report::kTekstDrukuPt});
+    }
+    report::Druk druk() { return report::Druk(r_.qv, r_.c.ctx, model_, p_, fixed_time()); }
+
+    Report r_;
+    report::ModelRaportu model_;
+    RecordingPrinter p_;
+};
+
+// The ratio rounded to two decimals: 1.004 plain, 1.006 marked with text 50, 10.006 text 49
+// alone, marked; red in colour printing, bold otherwise; nothing for 1e25 or below 0.001.
+TEST_F(Helpers, RatioLinesAndTheirMark) {
+    const auto& T = r_.qv.Teksty;
+    struct Case {
+        float r;
+        const char* tekst;  // nullptr: no line; "49": text 49 alone
+        bool marked;
+    };
+    for (const bool kolor : {true, false}) {
+        r_.qv.Druk_kolorowy = kolor ? core::kTak : core::kNie;
+        for (const Case& c :
+             {Case{1.004f, "R: 1.00", false}, Case{1.006f, "R: 1.01   ", true}, Case{10.006f, "49", true},
+              Case{0.0009f, nullptr, false}, Case{1e25f, nullptr, false}}) {
+            RecordingPrinter p;
+            p.canvas().scale(0, 0, 210, 297);
+            report::Druk d(r_.qv, r_.c.ctx, model_, p, fixed_time());
+            p.canvas().move_to(0, 100);
+            const bool linia = d.OstD(35, "R: ", c.r);
+            const auto t = p.texts(1);
+            ASSERT_EQ(linia, c.tekst != nullptr) << c.r;
+            if (!c.tekst) {
+                EXPECT_TRUE(t.empty());
+                EXPECT_EQ(p.canvas().current_x(), 0);
+                continue;
+            }
+            ASSERT_EQ(t.size(), 1u);
+            std::string oczekiwany = std::string(c.tekst) == "49" ? T[49] : c.tekst;
+            if (c.marked && std::string(c.tekst) != "49") oczekiwany += T[50];
+            EXPECT_EQ(t[0].text, oczekiwany) << c.r;
+            EXPECT_EQ(t[0].at.x, 35);
+            EXPECT_EQ(t[0].color, c.marked && kolor ? ui::qb_color(12) : ui::kBlack) << c.r;
+            EXPECT_EQ(t[0].font.bold, c.marked && !kolor) << c.r;
+            // The mark ends with the line.
+            EXPECT_FALSE(p.canvas().font_bold());
+            EXPECT_EQ(p.canvas().fore_color(), ui::kBlack);
+        }
+    }
+}
+
+// Margines 10 moves every column by 10 mm; a hand-edited value is held to the slider's 0..20 mm.
+TEST(Columns, FromTheMarginHeldToTheSlider) {
+    struct Case {
+        core::Integer margines;
+        int L;
+    };
+    for (const Case& c : {Case{10, 35}, Case{0, 25}, Case{20, 45}, Case{-5, 25}, Case{32700, 45}}) {
+        const report::Kolumny k = report::kolumny(c.margines);
+        EXPECT_EQ(k.L, c.L) << c.margines;
+        EXPECT_EQ(k.I - k.L, 5);
+        EXPECT_EQ(k.M - k.L, 55);
+        EXPECT_EQ(k.RM - k.L, 85);
+        EXPECT_EQ(k.R - k.L, 125);
+        EXPECT_EQ(k.FR - k.L, 140);
+    }
+    const report::Kolumny k = report::kolumny(10);
+    EXPECT_EQ((std::vector<int>{k.L, k.I, k.M, k.RM, k.R, k.FR}),
+              (std::vector<int>{35, 40, 90, 120, 160, 175}));
+}
+
+// A checkpoint at Y 269.6 counts as 270 and starts a page whose header begins at Y 10 with a
+// freshly built first line (no multi-branch note) and the next page number; 269.4 does not.
+TEST_F(Helpers, CheckpointAt270) {
+    r_.qv.Numer_strony = 4;
+    for (const double y : {269.4, 269.6}) {
+        RecordingPrinter p;
+        p.canvas().scale(0, 0, 210, 297);
+        report::Druk d(r_.qv, r_.c.ctx, model_, p, fixed_time());
+        p.canvas().move_to(35, y);
+        d.Koniec_strony();
+        if (y < 269.5) {
+            EXPECT_EQ(p.page_count(), 1);
+            EXPECT_TRUE(p.texts(1).empty());
+            continue;
+        }
+        ASSERT_EQ(p.page_count(), 2);
+        const auto t = p.texts(2);
+        ASSERT_EQ(t.size(), 8u);
+        EXPECT_EQ(t[0].at, (ui::Point{25, 10}));
+        EXPECT_EQ(t[0].text, r_.qv.Teksty[68] + r_.qv.Teksty[69]);
+        EXPECT_EQ(t[6].text, "task");
+        EXPECT_TRUE(t[5].text.ends_with("4")) << t[5].text;
+        EXPECT_EQ(r_.qv.Numer_strony, 5);
+    }
+}
+
+// Between checkpoints a line that would pass the bottom of the sheet starts a new page and keeps
+// its column; a line that fits stays.
+TEST_F(Helpers, LineBelowTheSheetGoesOnTheNextPage) {
+    report::Druk d = druk();
+    ui::Canvas& c = p_.canvas();
+    c.move_to(40, 270);
+    for (int n = 0; n < 6; ++n) d.linia_at(40, "line " + std::to_string(n));
+    ASSERT_EQ(p_.page_count(), 2);
+    // 9 pt lines of 10.8 pt = 3.81 mm with a subscript's 2 mm below: 270, 273.8 and 277.6 end
+    // above 287; 281.4 would end at 287.2.
+    EXPECT_EQ(p_.texts(1).size(), 3u);
+    for (const ui::RecordedText& t : p_.texts(1)) EXPECT_LE(t.at.y + 2 + c.text_height(), 287.0);
+    const auto t = p_.texts(2);
+    ASSERT_EQ(t.size(), 8u + 3u);
+    EXPECT_EQ(t[8].text, "line 3");
+    EXPECT_EQ(t[8].at.x, 40);
+    // Under the header's eight 8 pt lines of 9.6 pt = 3.387 mm.
+    EXPECT_NEAR(t[8].at.y, 10 + 8 * 9.6 * 25.4 / 72, 0.05);
+}
+
+}  // namespace
+}  // namespace report_testing

@@ -1,0 +1,344 @@
+// The printed report through the real results window: hand values of IPE 200 through the real
+// engines, a long member report kept inside the sheet, the multi-branch note of the first page,
+// the failures of a job, and a PDF when no printer is set up (turned into PNG for a look).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QProcess>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/core/section_description.h"
+#include "app/core/tests_chain/expectations.h"
+#include "app/report/print_helpers.h"
+#include "app/report/tests/print_fixture.h"
+#include "app/report/tests/report_fixture.h"
+#include "exchange/classes_file.h"
+#include "exchange/resistance_file.h"
+#include "ui/qt/printer.h"
+
+namespace report_testing {
+namespace {
+
+using chain_test::sily;
+
+bool has(const std::vector<std::string>& lines, const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) != lines.end();
+}
+bool has_start(const std::vector<std::string>& lines, const std::string& l) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& s) { return s.starts_with(l); });
+}
+
+// The window built and printed on the recording printer under the task name "Zadanie 1".
+void print(Report& r, RecordingPrinter& p) {
+    r.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r.okno().Drukuj(p, fixed_time())) << ::testing::PrintToString(r.services.message_texts());
+}
+
+// The pages of a PDF as PNG files for a look, when KASTREL_SCREENSHOT_DIR names a folder.
+void to_png(const fs::path& pdf, const std::string& name) {
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        const QStringList args = {"-r", "110", "-png", QString::fromStdString(pdf.string()),
+                                  QString::fromStdString((fs::path(dir) / name).string())};
+        EXPECT_EQ(QProcess::execute("pdftoppm", args), 0);
+    }
+}
+
+// IPE 200 of St3S (fd 215 MPa) checked as a section under N -200 kN and Mx 20 kNm, class 1.
+TEST(PrintedReport, Ipe200SectionCheckHandValues) {
+    Report r;
+    chain_test::ipe200(r.c);
+    sily(r.c, -200, 20, 0, 0, 0);
+    r.c.okno.rodzaj = 1;
+    r.c.dialogi.GM0a();
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kSectionEngines));
+    ASSERT_EQ(r.build(), std::nullopt);
+    RecordingPrinter p;
+    print(r, p);
+    EXPECT_TRUE(p.ended);
+    EXPECT_FALSE(p.killed);
+    const auto& T = r.qv.Teksty;
+    const auto l = p.all_lines();
+    // NR = A fd / 10 = 28.484 * 21.5 = 612.4 kN, at the indent.
+    EXPECT_TRUE(has(l, "NRc = 612.4 kN")) << ::testing::PrintToString(l);
+    EXPECT_EQ(p.piece("N")->at.x, 30);
+    // MR = alfa Wx fd = 1.07 * 194.3 * 0.215 = 44.7 kNm.
+    EXPECT_TRUE(has_start(l, "MR = 44.7 kNm")) << ::testing::PrintToString(l);
+    // (55): 200 / 612.4 + 20 / 44.7 = 0.774, black; a section check is headed by text 105.
+    EXPECT_TRUE(has(l, T[105]));
+    EXPECT_FALSE(has(l, T[48]));
+    const auto ratio = p.piece(T[27] + "0.77");
+    ASSERT_TRUE(ratio) << ::testing::PrintToString(l);
+    EXPECT_EQ(ratio->color, ui::kBlack);
+    EXPECT_FALSE(ratio->font.bold);
+    // A section check prints no buckling: no φ line, no scheme captions.
+    EXPECT_FALSE(has_start(l, T[46]));
+    // Headings 10 pt underlined, the body 9 pt.
+    EXPECT_EQ(p.piece(T[52])->font.size_pt, 10);
+    EXPECT_TRUE(p.piece(T[52])->font.underline);
+    EXPECT_EQ(ratio->font.size_pt, 9);
+    // The header: the task name in line 7, the first line without the multi-branch note.
+    EXPECT_EQ(p.lines(1).at(6), "Zadanie 1");
+    EXPECT_EQ(p.lines(1).at(0), T[68] + T[69]);
+}
+
+// IPE 200 pin-ended, 3 m, N -100 kN: buckling about the minor axis (curve b, φy 0.348); the φ
+// line in Greek with its subscripts, and (58) about y: 100 / 612.4 / 0.348 = 0.469.
+TEST(PrintedReport, Ipe200MemberBucklingHandValues) {
+    Report r;
+    chain_test::ipe200(r.c);
+    sily(r.c, -100, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    ASSERT_EQ(r.build(), std::nullopt);
+    ASSERT_EQ(r.line(r.model().Linie_greckie[2]).substr(r.line(r.model().Linie_greckie[2]).size() - 11),
+              "fi y= 0.348");
+    RecordingPrinter p;
+    print(r, p);
+    const auto& T = r.qv.Teksty;
+    const auto l = p.all_lines();
+    const auto phi =
+        std::find_if(l.begin(), l.end(), [&](const std::string& s) { return s.starts_with(T[46]); });
+    ASSERT_NE(phi, l.end());
+    EXPECT_TRUE(phi->ends_with("   fy = 0.348")) << *phi;
+    // φ in the Greek font, its subscript 2 mm lower.
+    const auto t = p.texts(1);
+    const auto f =
+        std::find_if(t.begin(), t.end(), [](const ui::RecordedText& x) { return x.text == "   f"; });
+    ASSERT_NE(f, t.end());
+    EXPECT_EQ(f->font.name, "Symbol");
+    EXPECT_EQ((f + 1)->text, "y");
+    EXPECT_NEAR((f + 1)->at.y, std::round(f->at.y) + 2, 1e-9);
+    EXPECT_TRUE(has(l, T[116] + "Y: 0.47")) << ::testing::PrintToString(l);
+    // μ printed with two decimals; the scheme pictures at their fixed places.
+    EXPECT_TRUE(has_start(l, "mx = 1.00")) << ::testing::PrintToString(l);
+    const auto obrazy = p.pictures(1);
+    EXPECT_TRUE(std::any_of(obrazy.begin(), obrazy.end(), [](const ui::RecordedPicture& o) {
+        return o.at == ui::Point{125, 129};
+    }));
+}
+
+// The channels whose axes the engines exchange (crow among them) print their shear classes,
+// resistance groups, shear ratios and buckling factors crosswise, as the screen shows them; an I
+// section straight. Engines' files: φ 0.812 and 0.456; shear classes 4 (y) and 3 (x); about the
+// engines' x MR 100, VR,N 280, Vy/VR,N 0.2; about y MR 50, VR,N 190, Vx/VR,N 0.1.
+TEST(PrintedReport, ChannelsCrosswise) {
+    for (const char* kod : {"cnor", "crow", "dipe"}) {
+        const bool ceownik = std::string(kod) != "dipe";
+        Report r;
+        chain_test::typ(r.c, kod);
+        r.qv.Przekroj[1] = core::Slot::integer(2);
+        sily(r.qv, -100, 0, 0, 20, 30);
+        r.qv.Rodzaj_sprawdzenia = 0;
+        r.qv.Nr_mi = {1, 1};
+        r.stm(0);
+        r.slu({.phi_x = 0.812f, .phi_y = 0.456f, .phi_t = 0.7f});
+        exchange::ClassesFile k;
+        k.form = exchange::ClassesFile::Form::bending;
+        k.section = k.compression = k.web = k.bending_x = k.bending_y = 1;
+        k.shear_y = 4, k.shear_x = 3;
+        r.write("qvsys.kla", exchange::write_classes_file(k).bytes());
+        exchange::ResistanceFile f;
+        f.utilisation = 0.5;
+        f.NR_kN = exchange::Real(1000);
+        f.x = exchange::AxisResistance{100, 90, 300, 280, 0.2};
+        f.y = exchange::AxisResistance{50, 45, 200, 190, 0.1};
+        r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
+        ASSERT_EQ(r.build(), std::nullopt) << kod;
+        RecordingPrinter p;
+        print(r, p);
+        const auto& T = r.qv.Teksty;
+        const auto l = p.all_lines();
+        EXPECT_TRUE(has(l, T[ceownik ? 76 : 75] + "Vx")) << kod;
+        EXPECT_TRUE(has(l, T[ceownik ? 75 : 76] + "Vy")) << kod;
+        EXPECT_TRUE(has(l, T[55] + " X:")) << kod;
+        EXPECT_TRUE(has_start(l, ceownik ? "MR = 50.0 kNm" : "MR = 100.0 kNm")) << kod;
+        EXPECT_TRUE(has(l, T[51] + (ceownik ? "Y: 0.10" : "Y: 0.20"))) << kod;
+        EXPECT_TRUE(has(l, T[51] + (ceownik ? "X: 0.20" : "X: 0.10"))) << kod;
+        EXPECT_TRUE(has(l, T[46] + "   fx = " + (ceownik ? "0.456   fy = 0.812" : "0.812   fy = 0.456")))
+            << kod << ::testing::PrintToString(l);
+    }
+}
+
+// A torsion-only run: the forces with Ms, then the torsion line (2.5 * 1000 / 150 = 16.667 MPa
+// over 0.58 * 215 = 124.7 MPa: 13.4 %) and its note, and nothing of a member check.
+TEST(PrintedReport, TorsionOnly) {
+    Report r;
+    chain_test::typ(r.c, "dtss");
+    r.qv.Przekroj[1] = core::Slot::integer(2);
+    r.qv.Przekroj[2] = core::Slot::integer(21);
+    r.qv.Przekroj[3] = core::Slot::real(50);
+    r.qv.Przekroj[4] = core::Slot::real(25);
+    r.qv.Przekroj[5] = core::Slot::real(1.6);
+    r.qv.Przekroj[6] = core::Slot::real(1.0);
+    core::Opis_przekroju(r.qv);
+    compute_properties(r.c);
+    sily(r.qv, 0, 0, 0, 0, 0);
+    r.qv.Ms = 2.5f;
+    r.qv.WT_przekroju = 150;
+    r.qv.Stal_fd = 215;
+    r.qv.Tylko_skrecanie = core::kTak;
+    r.qv.Rodzaj_sprawdzenia = 0;
+    ASSERT_EQ(r.build(), std::nullopt);
+    RecordingPrinter p;
+    print(r, p);
+    const auto& T = r.qv.Teksty;
+    const auto l = p.all_lines();
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[l.size() - 2], T[124] + "13.4%");
+    EXPECT_EQ(l.back(), T[125]);
+    EXPECT_TRUE(has(l, "Ms=    2.5 kNm") || has_start(l, "Ms=")) << ::testing::PrintToString(l);
+    EXPECT_FALSE(has(l, T[52]));
+    EXPECT_EQ(p.page_count(), 1);
+}
+
+// A long member report: a frame member with two braces at each end about both axes, lateral-
+// torsional buckling data with the load position, end moments and a point force on the web.
+// Every line stays inside the sheet; the continuation page starts with its header at Y 10; the
+// multi-branch note closes line 1 of the first page only.
+TEST(PrintedReport, LongMemberReportInsideTheSheet) {
+    Report r;
+    chain_test::typ(r.c, "dipe");
+    sily(r.qv, -100, 40, 5, 0, 20);
+    core::QV11& qv = r.qv;
+    qv.Rodzaj_sprawdzenia = 0;
+    r.stm(0);
+    r.slu({});
+    for (std::size_t a = 0; a < 2; ++a) {
+        qv.Nr_mi[a] = 5;
+        qv.Rodzaj_ramy[a] = 1;
+        qv.Schemat_ramy[a] = 1;
+        qv.Stezenia_k1[a] = 2;
+        qv.Stezenia_k2[a] = 2;
+    }
+    qv.Stezenie_J = {8356, 8356, 5790, 5790, 3892, 3892, 1943, 1943};
+    qv.Stezenie_dl = {6000, 6000, 4500, 4500, 12000, 12000, 3000, 3000};
+    qv.Stezenie_podparcie = {1, 1, 2, 2, 2, 2, 1, 1};
+    qv.Zwichrzenie = 1;
+    qv.Dane_zwichrzenia[2] = 3;
+    qv.Dane_zwichrzenia[3] = 4;
+    qv.Dane_zwichrzenia[4] = 1;
+    qv.Dane_zwichrzenia[5] = 15;
+    qv.Dane_zwichrzenia[6] = 4000;
+    qv.Dane_zwichrzenia[7] = 150;
+    qv.Dane_zwichrzenia[8] = 120;
+    qv.Polozenie_obciazenia = core::kTak;
+    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    qv.Interakcja_rodzaj = {1, 3};
+    qv.Interakcja_M2 = {{{20, 0}, {0, 5}}};
+    qv.Moment_srodkowy = {0, core::kTak};
+    qv.Sila_na_srodnik = core::kTak;
+    qv.Sily[5] = 50, qv.Sily[6] = 1, qv.Sily[7] = 100, qv.Sily[8] = 1;
+    ASSERT_EQ(r.build(), std::nullopt) << ::testing::PrintToString(r.services.message_texts());
+    qv.Przekroj[1] = core::Slot::integer(3);
+    qv.Sztywnosc_wielog = 2;
+    RecordingPrinter p;
+    print(r, p);
+    const auto& T = qv.Teksty;
+    ASSERT_GE(p.page_count(), 2);
+    for (int s = 1; s <= p.page_count(); ++s) {
+        for (const ui::RecordedText& t : p.texts(s))
+            EXPECT_LE(t.at.y + t.font.size_pt * 1.2 * 25.4 / 72, report::kDolKartki) << s << " " << t.text;
+        EXPECT_EQ(p.texts(s).front().at, (ui::Point{25, 10}));
+    }
+    EXPECT_EQ(p.lines(1).front(), T[68] + T[69] + T[71]);
+    EXPECT_EQ(p.lines(2).front(), T[68] + T[69]);
+    // Every brace line of both axes, the lateral-torsional buckling data, the end moments and
+    // the point force are printed.
+    const auto l = p.all_lines();
+    EXPECT_EQ(std::count(l.begin(), l.end(), T[121] + "1:   J=3 892 cm4    L=12 000 mm"), 2);
+    EXPECT_TRUE(has(l, T[18] + "120" + T[19]));
+    EXPECT_TRUE(has(l, T[43] + "20.0 kNm"));
+    EXPECT_TRUE(has(l, T[41] + "5.0 kNm"));
+    EXPECT_TRUE(has(l, T[90] + "50 kN"));
+    EXPECT_TRUE(has(l, T[32] + "150" + T[33] + "o)"));
+    // The same pages in a PDF.
+    const fs::path pdf = r.c.folder() / "dlugi.pdf";
+    r.services.file_answers.push_back(pdf.string());
+    r.okno().mnuDrukuj->trigger();
+    ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(r.services.message_texts());
+    to_png(pdf, "printed_long_report");
+}
+
+// A printer failing at the second page: the job dropped, never ended.
+// A missing section picture: "Blad nr 53" before anything is drawn.
+TEST(PrintedReport, FailuresDropTheJob) {
+    Report r;
+    chain_test::ipe200(r.c);
+    sily(r.c, -100, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    ASSERT_EQ(r.build(), std::nullopt);
+    r.qv.Nazwa_zadania = "Zadanie 1";
+    {
+        // The steel block made long enough to pass the foot of the first page.
+        report::ModelRaportu dlugi = r.model();
+        dlugi.granice.Stal_do = dlugi.granice.Stal_od + 60;
+        RecordingPrinter p;
+        p.failing_page = 2;
+        const auto blad = report::drukuj_raport(r.qv, r.c.ctx, dlugi, p, fixed_time());
+        ASSERT_TRUE(blad);
+        EXPECT_EQ(blad->numer, report::kBladDrukarki);
+        EXPECT_TRUE(p.killed);
+        EXPECT_FALSE(p.ended);
+        EXPECT_EQ(p.page_count(), 1);
+    }
+    {
+        RecordingPrinter p;
+        r.c.remove("qvrys1.bmp");
+        r.services.messages.clear();
+        EXPECT_FALSE(r.okno().Drukuj(p, fixed_time()));
+        ASSERT_EQ(r.services.messages.size(), 1u);
+        EXPECT_EQ(r.services.messages[0].text, "Blad nr 53");
+        EXPECT_EQ(r.services.messages[0].caption, "Drukuj..");
+        EXPECT_EQ(r.services.messages[0].style, ui::vbExclamation);
+        EXPECT_TRUE(p.killed);
+        EXPECT_EQ(p.texts(1).size(), 8u);  // the header alone
+    }
+}
+
+// No printer set up: "&Drukuj" asks for a PDF file (the task name proposed) and says where the
+// report went; Cancel prints nothing; a file that cannot be written is the printer's failure and
+// leaves no file. The pages go to PNG (pdftoppm) for a look when KASTREL_SCREENSHOT_DIR is set.
+TEST(PrintedReport, PdfWhenNoPrinterIsSetUp) {
+    ASSERT_FALSE(ui::Printer::has_system_printer());
+    Report r;
+    chain_test::ipe200(r.c);
+    sily(r.c, -300, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    ASSERT_EQ(r.build(), std::nullopt);
+    r.qv.Druk_kolorowy = core::kTak;
+    r.qv.Tytul_projektu = "Hala magazynowa";
+    r.qv.Numer_strony = 1;
+    const fs::path pdf = r.c.folder() / "Slup A1.pdf";
+
+    r.services.input_answers.push_back("Slup A1");
+    r.services.file_answers.push_back(std::nullopt);
+    r.okno().mnuDrukuj->trigger();
+    ASSERT_EQ(r.services.file_requests.size(), 1u);
+    EXPECT_EQ(r.services.file_requests[0].default_name, "Slup A1.pdf");
+    EXPECT_TRUE(r.services.messages.empty());
+
+    r.services.file_answers.push_back((r.c.folder() / "no such folder" / "x.pdf").string());
+    r.okno().mnuDrukuj->trigger();
+    ASSERT_EQ(r.services.message_texts(), (std::vector<std::string>{"Problem z drukarką"}));
+    EXPECT_FALSE(fs::exists(r.c.folder() / "no such folder"));
+
+    r.services.messages.clear();
+    r.services.file_answers.push_back(pdf.string());
+    r.okno().mnuDrukuj->trigger();
+    ASSERT_EQ(r.services.messages.size(), 1u);
+    EXPECT_NE(r.services.messages[0].text.find(pdf.string()), std::string::npos)
+        << r.services.messages[0].text;
+    EXPECT_EQ(r.services.messages[0].style, ui::vbInformation);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 10000u);
+    to_png(pdf, "printed_report");
+}
+
+}  // namespace
+}  // namespace report_testing
