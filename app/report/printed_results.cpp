@@ -10,6 +10,7 @@
 
 #include "app/core/section_types.h"
 #include "app/report/print_helpers.h"
+#include "app/report/report_blocks.h"
 
 namespace report {
 
@@ -159,21 +160,13 @@ private:
         d_.Odstep();
     }
 
-    // A member of branches whose second axial resistance is about the axis across its bracing.
-    std::string second_axial_axis() const {
-        if (!typ_) return {};
-        if (typ_->stezenia == core::DomyslneStezenia::Galezie) return "x";
-        if (typ_->stezenia == core::DomyslneStezenia::DwaCeowniki) return "y";
-        return {};
-    }
-
     void axial_resistance() {
         if (nie_obliczone(npr(1))) return;
         const std::string indeks = N() >= 0 ? "Rt" : "Rc";
         d_.tekst_at(k_.I, "N");
         d_.IndeksD("L", indeks);
         std::string tekst = " = " + d_.format(npr(1), "## ##0.0") + " kN";
-        const std::string os = second_axial_axis();
+        const std::string os = second_axial_axis(typ_);
         if (!os.empty() && !nie_obliczone(npr(14)))
             tekst += "     N" + indeks + os + " = " + d_.format(npr(14), "## ##0.0") + " kN";
         d_.linia(tekst);

@@ -5,6 +5,7 @@
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/core/section_types.h"
 #include "app/report/report_model.h"
 #include "app/report/report_screen.h"
 
@@ -56,5 +57,8 @@ core::StepResult results_part(Budowa& b);
 core::StepResult stability_results_block(Budowa& b);
 // Stability state, classes, resistances and ratios of a member or section check.
 core::StepResult resistance_block(Budowa& b);
+// The axis of a multi-branch member's second axial resistance, across its bracing: x for the
+// members of I branches and of two angles, y for the members of two channels; empty for others.
+std::string second_axial_axis(const core::TypPrzekroju* typ);
 
 }  // namespace report

@@ -174,20 +174,11 @@ private:
         e_.store_result(tekst + litera);
     }
 
-    // A member of branches whose second axial resistance is about the axis across its bracing:
-    // x for the members of I branches and of two angles, y for the members of two channels.
-    std::string second_axial_axis() const {
-        if (!typ_) return {};
-        if (typ_->stezenia == core::DomyslneStezenia::Galezie) return "x";
-        if (typ_->stezenia == core::DomyslneStezenia::DwaCeowniki) return "y";
-        return {};
-    }
-
     void axial_resistance() {
         if (nie_obliczone(npr(1))) return;
         const std::string symbol = N() >= 0 ? "NRt" : "NRc";
         std::string tekst = symbol + " = " + b_.format(npr(1), "## ##0.0") + " kN";
-        const std::string os = second_axial_axis();
+        const std::string os = second_axial_axis(typ_);
         if (!os.empty() && !nie_obliczone(npr(14)))
             tekst += "     " + symbol + os + " = " + b_.format(npr(14), "## ##0.0") + " kN";
         e_.result_line(kKolumnaL, tekst);
@@ -290,6 +281,13 @@ private:
 };
 
 }  // namespace
+
+std::string second_axial_axis(const core::TypPrzekroju* typ) {
+    if (!typ) return {};
+    if (typ->stezenia == core::DomyslneStezenia::Galezie) return "x";
+    if (typ->stezenia == core::DomyslneStezenia::DwaCeowniki) return "y";
+    return {};
+}
 
 core::StepResult resistance_block(Budowa& b) { return Wyniki(b).run(); }
 

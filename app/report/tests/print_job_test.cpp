@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
 #include "app/report/tests/print_fixture.h"
@@ -42,6 +41,17 @@ void to_png(const fs::path& pdf, const std::string& name) {
                                   QString::fromStdString((fs::path(dir) / name).string())};
         EXPECT_EQ(QProcess::execute("pdftoppm", args), 0);
     }
+}
+
+// IPE 200 of St3S as a pin-ended column, 3 m about both axes, under N through the real engines,
+// its report built.
+void ipe200_column(Report& r, float N) {
+    chain_test::ipe200(r.c);
+    sily(r.c, N, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    ASSERT_EQ(r.build(), std::nullopt);
 }
 
 // IPE 200 of St3S (fd 215 MPa) checked as a section under N -200 kN and Mx 20 kNm, class 1.
@@ -86,12 +96,8 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
 // line in Greek with its subscripts, and (58) about y: 100 / 612.4 / 0.348 = 0.469.
 TEST(PrintedReport, Ipe200MemberBucklingHandValues) {
     Report r;
-    chain_test::ipe200(r.c);
-    sily(r.c, -100, 0, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
-    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
-    ASSERT_EQ(r.build(), std::nullopt);
+    ipe200_column(r, -100);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(r.line(r.model().Linie_greckie[2]).substr(r.line(r.model().Linie_greckie[2]).size() - 11),
               "fi y= 0.348");
     RecordingPrinter p;
@@ -165,20 +171,7 @@ TEST(PrintedReport, ChannelsCrosswise) {
 // over 0.58 * 215 = 124.7 MPa: 13.4 %) and its note, and nothing of a member check.
 TEST(PrintedReport, TorsionOnly) {
     Report r;
-    chain_test::typ(r.c, "dtss");
-    r.qv.Przekroj[1] = core::Slot::integer(2);
-    r.qv.Przekroj[2] = core::Slot::integer(21);
-    r.qv.Przekroj[3] = core::Slot::real(50);
-    r.qv.Przekroj[4] = core::Slot::real(25);
-    r.qv.Przekroj[5] = core::Slot::real(1.6);
-    r.qv.Przekroj[6] = core::Slot::real(1.0);
-    core::Opis_przekroju(r.qv);
-    compute_properties(r.c);
-    sily(r.qv, 0, 0, 0, 0, 0);
-    r.qv.Ms = 2.5f;
-    r.qv.WT_przekroju = 150;
-    r.qv.Stal_fd = 215;
-    r.qv.Tylko_skrecanie = core::kTak;
+    torsion_only_run(r);
     r.qv.Rodzaj_sprawdzenia = 0;
     ASSERT_EQ(r.build(), std::nullopt);
     RecordingPrinter p;
@@ -188,7 +181,7 @@ TEST(PrintedReport, TorsionOnly) {
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(l[l.size() - 2], T[124] + "13.4%");
     EXPECT_EQ(l.back(), T[125]);
-    EXPECT_TRUE(has(l, "Ms=    2.5 kNm") || has_start(l, "Ms=")) << ::testing::PrintToString(l);
+    EXPECT_TRUE(has(l, "Ms=2.5 kNm")) << ::testing::PrintToString(l);
     EXPECT_FALSE(has(l, T[52]));
     EXPECT_EQ(p.page_count(), 1);
 }
@@ -196,7 +189,7 @@ TEST(PrintedReport, TorsionOnly) {
 // A long member report: a frame member with two braces at each end about both axes, lateral-
 // torsional buckling data with the load position, end moments and a point force on the web.
 // Every line stays inside the sheet; the continuation page starts with its header at Y 10; the
-// multi-branch note closes line 1 of the first page only.
+// multi-branch note closes line 1 of the first page only. A printer failing mid-job says so.
 TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     Report r;
     chain_test::typ(r.c, "dipe");
@@ -253,6 +246,19 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     EXPECT_TRUE(has(l, T[41] + "5.0 kNm"));
     EXPECT_TRUE(has(l, T[90] + "50 kN"));
     EXPECT_TRUE(has(l, T[32] + "150" + T[33] + "o)"));
+    // A printer that fails as the second page starts: the job is dropped and the user told.
+    RecordingPrinter zepsuta;
+    zepsuta.failing_page = 2;
+    r.services.messages.clear();
+    EXPECT_FALSE(r.okno().Drukuj(zepsuta, fixed_time()));
+    ASSERT_EQ(r.services.messages.size(), 1u);
+    EXPECT_EQ(r.services.messages[0].text, "Problem z drukarką");
+    EXPECT_EQ(r.services.messages[0].caption, "Drukuj..");
+    EXPECT_EQ(r.services.messages[0].style, ui::vbExclamation);
+    EXPECT_TRUE(zepsuta.killed);
+    EXPECT_FALSE(zepsuta.ended);
+    EXPECT_EQ(zepsuta.page_count(), 1);
+    r.services.messages.clear();
     // The same pages in a PDF.
     const fs::path pdf = r.c.folder() / "dlugi.pdf";
     r.services.file_answers.push_back(pdf.string());
@@ -261,16 +267,12 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     to_png(pdf, "printed_long_report");
 }
 
-// A printer failing at the second page: the job dropped, never ended.
+// A printer failing where a line would pass the foot of the first page: the job dropped, never ended.
 // A missing section picture: "Blad nr 53" before anything is drawn.
 TEST(PrintedReport, FailuresDropTheJob) {
     Report r;
-    chain_test::ipe200(r.c);
-    sily(r.c, -100, 0, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
-    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
-    ASSERT_EQ(r.build(), std::nullopt);
+    ipe200_column(r, -100);
+    if (::testing::Test::HasFatalFailure()) return;
     r.qv.Nazwa_zadania = "Zadanie 1";
     {
         // The steel block made long enough to pass the foot of the first page.
@@ -305,12 +307,8 @@ TEST(PrintedReport, FailuresDropTheJob) {
 TEST(PrintedReport, PdfWhenNoPrinterIsSetUp) {
     ASSERT_FALSE(ui::Printer::has_system_printer());
     Report r;
-    chain_test::ipe200(r.c);
-    sily(r.c, -300, 0, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1});
-    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
-    ASSERT_EQ(r.build(), std::nullopt);
+    ipe200_column(r, -300);
+    if (::testing::Test::HasFatalFailure()) return;
     r.qv.Druk_kolorowy = core::kTak;
     r.qv.Tytul_projektu = "Hala magazynowa";
     r.qv.Numer_strony = 1;

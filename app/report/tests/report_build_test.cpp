@@ -85,20 +85,7 @@ TEST(Build, ClearsTheTaskNameAndTheModel) {
 // picture; it reads no file of an earlier run (none here) and none of the dialogs' data.
 TEST(Build, TorsionOnlyRun) {
     Report r;
-    chain_test::typ(r.c, "dtss");
-    r.qv.Przekroj[1] = core::Slot::integer(2);
-    r.qv.Przekroj[2] = core::Slot::integer(21);
-    r.qv.Przekroj[3] = core::Slot::real(50);
-    r.qv.Przekroj[4] = core::Slot::real(25);
-    r.qv.Przekroj[5] = core::Slot::real(1.6);
-    r.qv.Przekroj[6] = core::Slot::real(1.0);
-    core::Opis_przekroju(r.qv);
-    compute_properties(r.c);
-    sily(r.qv, 0, 0, 0, 0, 0);
-    r.qv.Ms = 2.5f;
-    r.qv.WT_przekroju = 150;
-    r.qv.Stal_fd = 215;
-    r.qv.Tylko_skrecanie = core::kTak;
+    torsion_only_run(r);
     r.qv.Rodzaj_sprawdzenia = 0;
     r.qv.Zwichrzenie = 1;  // left by an earlier run
     r.qv.Dane_zwichrzenia[6] = 4000;

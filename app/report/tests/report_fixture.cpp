@@ -7,6 +7,7 @@
 
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
+#include "app/core/section_description.h"
 #include "app/core/start.h"
 #include "exchange/classes_file.h"
 #include "exchange/interaction_file.h"
@@ -140,6 +141,23 @@ void ipe300_column(Report& r) {
                       .M2_kNm = 40,
                       .WSKwar = 1})
         .GL4({40, 0});
+}
+
+void torsion_only_run(Report& r) {
+    chain_test::typ(r.c, "dtss");
+    r.qv.Przekroj[1] = core::Slot::integer(2);
+    r.qv.Przekroj[2] = core::Slot::integer(21);
+    r.qv.Przekroj[3] = core::Slot::real(50);
+    r.qv.Przekroj[4] = core::Slot::real(25);
+    r.qv.Przekroj[5] = core::Slot::real(1.6);
+    r.qv.Przekroj[6] = core::Slot::real(1.0);
+    core::Opis_przekroju(r.qv);
+    compute_properties(r.c);
+    chain_test::sily(r.qv, 0, 0, 0, 0, 0);
+    r.qv.Ms = 2.5f;
+    r.qv.WT_przekroju = 150;
+    r.qv.Stal_fd = 215;
+    r.qv.Tylko_skrecanie = core::kTak;
 }
 
 void compute_properties(chain_test::AppChain& c) {

@@ -81,6 +81,10 @@ private:
 // application's writer and reader).
 void compute_properties(chain_test::AppChain& c);
 
+// A welded I section 500 x 250 x 16 x 10 mm with its properties computed, at the end of a run
+// whose only force was the torsional moment Ms 2.5 kNm (WT 150 cm3, fd 215 MPa).
+void torsion_only_run(Report& r);
+
 // IPE 300 (DIPE.WAL record 11).
 inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3, 11, "IPE300"); }
 
