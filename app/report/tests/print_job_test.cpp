@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/classes_file.h"
+#include "exchange/net_section_file.h"
 #include "exchange/resistance_file.h"
 #include "ui/qt/printer.h"
 
@@ -184,6 +186,38 @@ TEST(PrintedReport, TorsionOnly) {
     EXPECT_TRUE(has(l, "Ms=2.5 kNm")) << ::testing::PrintToString(l);
     EXPECT_FALSE(has(l, T[52]));
     EXPECT_EQ(p.page_count(), 1);
+}
+
+// A section weakened by holes: the net section's ratio 1.25 in black as "1.250" (no warning of
+// its own), once, then the torsion line; not computed (1e25): no ratio line.
+TEST(PrintedReport, NetSectionRatio) {
+    for (const double ratio : {1.25, 1e25}) {
+        Report r;
+        chain_test::typ(r.c, "dtss");
+        r.qv.Przekroj[1] = core::Slot::integer(2);
+        core::Opis_przekroju(r.qv);
+        sily(r.qv, 100, 0, 0, 0, 0);
+        r.qv.Rodzaj_sprawdzenia = 2;
+        r.qv.Nr_mi = {1, 1};
+        r.stm(0);
+        r.slu({});
+        exchange::Text tabela("0\r\n");
+        r.write("qvsys.pos", exchange::write_net_section_result(tabela, ratio).bytes());
+        r.qv.Ms = 2.5f;
+        r.qv.WT_przekroju = 150;
+        r.qv.Stal_fd = 215;
+        ASSERT_EQ(r.build(), std::nullopt);
+        RecordingPrinter p;
+        print(r, p);
+        const auto& T = r.qv.Teksty;
+        const auto l = p.all_lines();
+        EXPECT_EQ(std::count(l.begin(), l.end(), T[105] + "1.250"), ratio < 2 ? 1 : 0);
+        if (ratio < 2) {
+            EXPECT_EQ(p.piece(T[105] + "1.250")->color, ui::kBlack);
+        }
+        EXPECT_EQ(std::count(l.begin(), l.end(), T[124] + "13.4%"), 1);
+        EXPECT_EQ(l.back(), T[125]);
+    }
 }
 
 // A long member report: a frame member with two braces at each end about both axes, lateral-
