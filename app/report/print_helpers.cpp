@@ -76,8 +76,9 @@ void Druk::obraz(const ui::Picture& p, double x, double y) {
 }
 
 // A header line held to the sheet's width: its longest run of blanks (the gap before the page
-// number) shrinks first, then the line is cut (the dashed rules are longer than the sheet is wide).
-std::string Druk::na_szerokosc(std::string linia) const {
+// number) shrinks first, then its face down to 6 pt (the multi-branch note of line 1), then the
+// line is cut (the dashed rules are longer than the sheet is wide).
+std::string Druk::na_szerokosc(std::string linia) {
     const auto miesci = [&](const std::string& l) { return k_.L + c_.text_width(l) <= kSzerokoscA4 - 5; };
     while (!linia.empty() && !miesci(linia)) {
         std::size_t najdluzszy = 0, gdzie = 0;
@@ -92,6 +93,10 @@ std::string Druk::na_szerokosc(std::string linia) const {
             linia.erase(gdzie, 1);
             continue;
         }
+        if (c_.font_size() > kNajmniejszyPt && linia.find("- - -") == std::string::npos) {
+            c_.set_font_size(c_.font_size() - 0.5);
+            continue;
+        }
         // The last character, with the continuation bytes of its UTF-8 sequence.
         while (linia.size() > 1 && (static_cast<unsigned char>(linia.back()) & 0xC0) == 0x80)
             linia.pop_back();
@@ -103,9 +108,9 @@ std::string Druk::na_szerokosc(std::string linia) const {
 // The header in a smaller face, each line held to the sheet's width.
 void Druk::naglowek() {
     const double rozmiar = c_.font_size();
-    c_.set_font_size(kNaglowekStronyPt);
     c_.set_current_y(kGoraStrony);
     for (int n = 1; n <= 8; ++n) {
+        c_.set_font_size(kNaglowekStronyPt);
         c_.set_current_x(k_.L);
         c_.print_line(na_szerokosc(qv_.Naglowek[static_cast<std::size_t>(n)]));
     }

@@ -34,6 +34,7 @@ inline constexpr const char* kCzcionkaWydruku = "DejaVu Sans";
 inline constexpr double kTekstDrukuPt = 9;
 inline constexpr double kNaglowekDrukuPt = 10;
 inline constexpr double kNaglowekStronyPt = 8;  // the page header
+inline constexpr double kNajmniejszyPt = 6;     // a header line too long for the sheet
 
 // `Margines` as the configuration window's slider allows it [mm].
 inline constexpr Integer kMarginesMaks = 20;
@@ -92,7 +93,7 @@ public:
 private:
     void zmiesc();
     void nowa_strona();
-    std::string na_szerokosc(std::string linia) const;
+    std::string na_szerokosc(std::string linia);
 
     core::QV11& qv_;
     const core::Context& ctx_;
