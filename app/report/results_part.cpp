@@ -50,10 +50,9 @@ void point_force_ratio(Budowa& b) {
 core::StepResult torsion_line(Budowa& b) {
     const core::QV11& qv = b.qv;
     if (!(qv.Ms > 0.01f)) return std::nullopt;
-    if (!(qv.WT_przekroju > 0) || !(qv.Stal_fd > 0))
-        return core::Failure{
-            "Nie można obliczyć wytężenia przy skręcaniu: wskaźnik WT przekroju lub "
-            "wytrzymałość fd stali nie jest większa od zera."};
+    // Without a torsion modulus (or a strength) the ratio is not computed and its lines are left
+    // out, as any value not computed is; the section's properties above show the WT it came from.
+    if (!(qv.WT_przekroju > 0) || !(qv.WT_przekroju < 1e8f) || !(qv.Stal_fd > 0)) return std::nullopt;
     const double r = (qv.Ms * 1000.0 / qv.WT_przekroju) / (0.58 * qv.Stal_fd);
     b.ekran.result_line(kKolumnaL, b.Tekst(124) + b.format(static_cast<Single>(r), "###0.0%"));
     b.ekran.result_line(kKolumnaL, b.Tekst(125));

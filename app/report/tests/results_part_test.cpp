@@ -299,26 +299,21 @@ TEST(NetSectionResult, FileWithoutTheResultNamesIt) {
     EXPECT_NE(blad->text.find("Błąd czytania pliku qvsys.pos"), std::string::npos) << blad->text;
 }
 
-// Torsion: above 0.01 kNm only (the signed value); a section without WT cannot be shown and says so.
+// Torsion: above 0.01 kNm only (the signed value); without a torsion modulus (0, or the not-computed
+// 1e25) no ratio and no failure.
 TEST(Torsion, ThresholdAndModulus) {
     struct Case {
         float Ms, WT;
-        const char* linia;  // nullptr: no torsion line; "!" a failure
+        const char* linia;  // nullptr: no torsion line
     };
     for (const Case& p : {Case{0.01f, 150, nullptr}, Case{-2.5f, 150, nullptr}, Case{0.02f, 150, "0.1%"},
-                          Case{2.5f, 0, "!"}}) {
+                          Case{2.5f, 0, nullptr}, Case{2.5f, 1e25f, nullptr}}) {
         Report r;
         checked(r, "dtss", 1, 100, 0, 0, 0, 0);
         r.qv.Ms = p.Ms;
         r.qv.WT_przekroju = p.WT;
         r.qv.Stal_fd = 215;
-        const core::StepResult blad = r.build();
-        if (p.linia && std::string(p.linia) == "!") {
-            ASSERT_TRUE(blad);
-            EXPECT_NE(blad->text.find("WT"), std::string::npos);
-            continue;
-        }
-        ASSERT_EQ(blad, std::nullopt);
+        ASSERT_EQ(r.build(), std::nullopt) << p.WT;
         const auto w = results(r);
         // 0.02 * 1000 / 150 = 0.133 MPa over 124.7 MPa: 0.107 %, shown as 0.1 %.
         EXPECT_EQ(has(w, r.qv.Teksty[125]), p.linia != nullptr) << p.Ms;
