@@ -82,6 +82,7 @@ TEST_P(NastepnyZestaw, FromSet1Of3) {
     section::QV1& qv1 = *s->okna.QV1;
     report::GZ4& gz4 = *s->okna.GZ4;
     ASSERT_TRUE(gz4.mnuNastepny->isVisible());
+    screenshot(gz4, "gz4_next_force_set.png");
     ASSERT_TRUE(qv1.chkObcpx->isChecked());  // set 1 carries P = 20 kN
     // What the point-force dialog of set 1 left: moving, loaded length 150 mm, compressed side.
     qv.Sily[6] = 1, qv.Sily[7] = 150, qv.Sily[8] = 1;
