@@ -81,11 +81,18 @@ void show_GZ4(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
     }
     // Back to the main window, whose profile list stays disabled until a section is chosen anew;
     // the hidden results window goes with the next report.
-    QObject::connect(okna.GZ4.get(), &report::GZ4::powrot, okna.GZ4.get(), [&okna] {
+    const auto back_to_main_window = [&okna] {
         if (!okna.QV1) return;
         okna.QV1->cmbProfil->setEnabled(false);
         show_main_window(okna);
-    });
+    };
+    QObject::connect(okna.GZ4.get(), &report::GZ4::powrot, okna.GZ4.get(), back_to_main_window);
+    // The same with the member's next force set in the boxes, checked by the next "&Dalej...".
+    QObject::connect(okna.GZ4.get(), &report::GZ4::nastepny_zestaw, okna.GZ4.get(),
+                     [&okna, back_to_main_window] {
+                         if (okna.QV1) okna.QV1->show_force_set();
+                         back_to_main_window();
+                     });
     // The end as the main window's "Konie&c" does it; a user who stays sees the report again.
     QObject::connect(okna.GZ4.get(), &report::GZ4::koniec, okna.GZ4.get(), [&ctx, &okna] {
         bool koniec = false;

@@ -152,7 +152,7 @@ public:
         qv_.Nr_elementu = 1;
         if (!write_set(qv_.Tylko_skrecanie == kTak)) return wynik_;
         while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
-            next_set();
+            next_force_set(qv_);
             if (!compute_and_write()) return wynik_;
         }
         qv_.Nr_elementu = 2;
@@ -162,7 +162,7 @@ public:
             if (!next_member()) return wynik_;
             if (!compute_and_write()) return wynik_;
             while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
-                next_set();
+                next_force_set(qv_);
                 if (!compute_and_write()) return wynik_;
             }
         }
@@ -214,15 +214,6 @@ private:
     }
 
     // ---- Sets and members ----
-
-    // `Nastepny_zestaw`: the forces of the next set; Sily 6 to 11 stay the member's.
-    void next_set() {
-        const std::size_t n = static_cast<std::size_t>(qv_.Nr_zestawu);
-        for (std::size_t k = 0; k <= 5; ++k) qv_.Sily[k] = qv_.Zestawy_sil[n][k];
-        qv_.Ms = qv_.Ms_zestawow[n + 1];
-        qv_.Nr_zestawu = static_cast<Integer>(n + 1);
-        qv_.Sila_na_srodnik = qv_.Sily[5] > 0 ? kTak : kNie;
-    }
 
     // The next member of the batch file. Its point-force data start from nothing, so no member
     // inherits another's ribs or loaded length.

@@ -170,6 +170,17 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
     return e.koniec;
 }
 
+bool next_force_set(QV11& qv) {
+    const Integer n = qv.Nr_zestawu;  // the set now in Sily; set n + 1 is entry n
+    if (n < 1 || n >= qv.Liczba_zestawow || n >= kMaksZestawow) return false;
+    const auto& zestaw = qv.Zestawy_sil[static_cast<std::size_t>(n)];
+    for (std::size_t k = 0; k <= 5; ++k) qv.Sily[k] = zestaw[k];
+    qv.Ms = qv.Ms_zestawow[static_cast<std::size_t>(n + 1)];
+    qv.Nr_zestawu = static_cast<Integer>(n + 1);
+    qv.Sila_na_srodnik = qv.Sily[5] > 0 ? kTak : kNie;
+    return true;
+}
+
 void Czytaj_MS1(QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS1");
     if (!bytes) {

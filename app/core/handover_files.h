@@ -74,6 +74,12 @@ private:
 std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx,
                                         const std::string& plik);
 
+// The member's next force set (`Nastepny_zestaw`): its N, Mx, My, Vx, Vy and P into Sily 0 to 5,
+// its torsional moment into Ms, Nr_zestawu advanced and Sila_na_srodnik following P. Sily 6 to 11
+// (the point force's data, the eccentricity, the ribs) stay. False, nothing changed, when the set
+// now in Sily is the member's last.
+bool next_force_set(QV11& qv);
+
 // Kastrel.MS1 in run mode 1: the member, the end check, the type code. A member that cannot be
 // taken (file missing, record refused) leaves the program in run mode 0 with the kept section.
 void Czytaj_MS1(QV11& qv, Context& ctx);

@@ -10,10 +10,10 @@
 // which the program keeps for printing and the exports; this class lays out the window and shows
 // the pictures the build left in the model.
 //
-// "&Powrót" goes back to the main window and "&Koniec" / "&Zakończ" end the program (the
-// program's composition does both on the signals below, through the main window). The other
-// items come with printing, the exports, the title, the next force set and the beam calculators:
-// until then each says that it is not available yet.
+// "&Powrót" and "&Następny zestaw sił" go back to the main window and "&Koniec" / "&Zakończ" end
+// the program (the program's composition does these on the signals below, through the main
+// window); "&Tytuł" and the two beam calculators are the window's own (gz4_menus.cpp). Printing
+// and the exports come later: until then each says that it is not available yet.
 #include <QMainWindow>
 #include <array>
 #include <ctime>
@@ -63,6 +63,14 @@ public:
     void mnuPowrot_Click();
     // "&Koniec" and "&Zakończ": the window hides and asks for the end of the program (`koniec`).
     void mnuKoniec_Click();
+    // "&Następny zestaw sił": the member's next force set in the shared state, the window hidden
+    // and the main window asked for with it (`nastepny_zestaw`); after the last set the item goes.
+    void mnuNastepny_Click();
+    // "&Tytuł": a new task name for the printout and the exports.
+    void mnuTytul_Click();
+    // "Belka 1-przęsłowa" and "Belka wieloprzęsł.": the beam calculators, modal over the report.
+    void mnuBelka2_Click();
+    void mnuBelkaciag_Click();
 
     // "&Drukuj": the report on the system's default printer, or, where none is set up, into a
     // PDF file the save dialog names; a message says where it went.
@@ -103,6 +111,8 @@ public:
 signals:
     // The main window is to be shown again, its profile list disabled.
     void powrot();
+    // The same with the force set now in the shared state written into its boxes.
+    void nastepny_zestaw();
     // The program is to end as the main window ends it; the window shows again if it does not.
     void koniec();
 

@@ -88,11 +88,12 @@ void GZ4::build_menus() {
     mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"));
     mnuDrukuj = item(plik, "mnuDrukuj", QStringLiteral("&Drukuj"), &GZ4::mnuDrukuj_Click);
     mnuKoniec2 = item(plik, "mnuKoniec2", QStringLiteral("&Zakończ"), &GZ4::mnuKoniec_Click);
-    mnuTytul = item(pasek, "mnuTytul", QStringLiteral("&Tytuł"));
+    mnuTytul = item(pasek, "mnuTytul", QStringLiteral("&Tytuł"), &GZ4::mnuTytul_Click);
     QMenu* statyka = submenu("mnuStatyka", QStringLiteral("&Mini statyka"));
-    mnuBelka2 = item(statyka, "mnuBelka2", QStringLiteral("Belka 1-przęsłowa"));
-    mnuBelkaciag = item(statyka, "mnuBelkaciag", QStringLiteral("Belka wieloprzęsł."));
-    mnuNastepny = item(pasek, "mnuNastepny", QStringLiteral("&Następny zestaw sił"));
+    mnuBelka2 = item(statyka, "mnuBelka2", QStringLiteral("Belka 1-przęsłowa"), &GZ4::mnuBelka2_Click);
+    mnuBelkaciag =
+        item(statyka, "mnuBelkaciag", QStringLiteral("Belka wieloprzęsł."), &GZ4::mnuBelkaciag_Click);
+    mnuNastepny = item(pasek, "mnuNastepny", QStringLiteral("&Następny zestaw sił"), &GZ4::mnuNastepny_Click);
     mnuNastepny->setVisible(false);
     mnuPowrot = item(pasek, "mnuPowrot", QStringLiteral("&Powrót"), &GZ4::mnuPowrot_Click);
     mnuKoniec = item(pasek, "mnuKoniec", QStringLiteral("&Koniec"), &GZ4::mnuKoniec_Click);

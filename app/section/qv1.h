@@ -139,6 +139,9 @@ public:
     void Pokaz_sily();
     // Shows the torsional-moment box and its label.
     void Pokaz_Ms();
+    // The force set now in the shared state (the member's next one) in the force boxes, the
+    // torsional-moment box and the point-force box.
+    void show_force_set();
 
     // Asks for the strengths of a thickness beyond the grade's table (the steel step of the run).
     void Pytaj_o_stal(core::Single& tmax);

@@ -39,11 +39,15 @@ void SilyQV1::Pokaz_Ms() {
     o_.lblSila[0]->show();
 }
 
-void SilyQV1::Form_Paint() {
+void SilyQV1::write_force_boxes() {
     for (int i = 0; i <= 4; ++i) {
         const std::string tekst = force_text(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale);
         o_.Text1[static_cast<std::size_t>(6 + i)]->setText(QString::fromStdString(tekst));
     }
+}
+
+void SilyQV1::Form_Paint() {
+    write_force_boxes();
     o_.Label3->show();
     // Compared in single precision, as N is kept: N = 0.001 is bending, not tension.
     const core::Single N = qv_.Sily[0];
@@ -60,13 +64,17 @@ void SilyQV1::Form_Paint() {
 }
 
 void SilyQV1::show_configured_forces() {
-    for (int i = 0; i <= 4; ++i) {
-        o_.Text1[static_cast<std::size_t>(6 + i)]->setText(
-            QString::fromStdString(force_text(qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale)));
-    }
+    write_force_boxes();
     Pokaz_sily();  // the boxes of the section's shape group; the web's point force only for group 7
     if (o_.chkObcpx->isEnabled()) o_.chkObcpx->setChecked(qv_.Sila_na_srodnik == core::kTak);
     o_.Text2->setText(QString::fromStdString(moment_text(qv_.Ms, ctx_.locale)));
+}
+
+void SilyQV1::show_force_set() {
+    write_force_boxes();
+    o_.Text2->setText(QString::fromStdString(moment_text(qv_.Ms, ctx_.locale)));
+    // Ticked even while disabled: the check run takes the point force only from an enabled box.
+    o_.chkObcpx->setChecked(qv_.Sila_na_srodnik == core::kTak);
 }
 
 void SilyQV1::chkObcpx_Click() {

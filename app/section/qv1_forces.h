@@ -24,9 +24,15 @@ public:
     // After the configuration read: the forces, the point force on the web and the torsional
     // moment of the shared state in their controls.
     void show_configured_forces();
+    // The member's next force set: N..Vy and Ms of the shared state in their boxes, and the point
+    // force on the web ticked by Sila_na_srodnik.
+    void show_force_set();
     void chkObcpx_Click();
 
 private:
+    // N..Vy of Sily in their boxes, in the form the check run reads back unrounded.
+    void write_force_boxes();
+
     QV1& o_;
     core::QV11& qv_;
     core::Context& ctx_;

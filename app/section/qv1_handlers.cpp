@@ -53,6 +53,7 @@ void QV1::Spawalnicze() { opcje_->Spawalnicze(); }
 void QV1::Form_Paint() { sily_->Form_Paint(); }
 void QV1::Pokaz_sily() { sily_->Pokaz_sily(); }
 void QV1::Pokaz_Ms() { sily_->Pokaz_Ms(); }
+void QV1::show_force_set() { sily_->show_force_set(); }
 
 // A thickness beyond the grade's table: the user gives the strengths (or cancels the run).
 void QV1::Pytaj_o_stal(core::Single& tmax) {

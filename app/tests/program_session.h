@@ -107,6 +107,32 @@ protected:
     std::vector<std::string> programy_;
 };
 
+// A program folder whose tests run engines: an engine run moves into the program folder, which
+// the test removes, so the working folder is given back afterwards.
+class EngineProgramFolder : public ProgramFolder {
+protected:
+    ~EngineProgramFolder() override {
+        std::error_code ec;
+        fs::current_path(katalog_, ec);
+    }
+
+    // What the engines of a member check leave for the report beside the section properties: the
+    // walls' stability, the classes (1), the resistances (only the ratio (55) computed) and the
+    // interaction (no end moments).
+    void write_member_results() const {
+        write_file("qvsys.STM", "1\r\n1.000\r\n28.48\r\n0.000\r\n0.000\r\n");
+        std::string klasy, nosnosci = "0.35  (55)\r\n";
+        for (int k = 0; k < 7; ++k) klasy += "1  klasa\r\n";
+        for (int k = 0; k < 15; ++k) nosnosci += "10000000000000000000000000.000  nie oblicza sie\r\n";
+        write_file("qvsys.kla", klasy);
+        write_file("qvsys.npr", nosnosci);
+        write_file("qvsys.int", "0\r\n0.0\r\n0.0\r\n0\r\n0.0\r\n0.0\r\n");
+    }
+
+private:
+    fs::path katalog_ = fs::current_path();
+};
+
 // A member record of a hand-over file: name, section values, title, buckling data, one force set
 // (N, Mx, My, Vx, Vy, Ms, P).
 inline std::string member_record(const std::string& sekcja, const std::string& sily) {

@@ -18,15 +18,9 @@ namespace fs = std::filesystem;
 const std::string kBucklingFile =
     std::string(8, '\n') + "1.0 3000\n" + std::string(8, '\n') + "1.0 3000\n1.0 3000\n0.9 0.5 0.7\n0.4 0.8\n";
 
-class OknoWynikow : public app_testing::ProgramFolder {
+class OknoWynikow : public app_testing::EngineProgramFolder {
 protected:
     OknoWynikow() { programy_ = {"Ferrad"}; }
-    // Running an engine moves into the program folder, which the test removes.
-    ~OknoWynikow() override {
-        std::error_code ec;
-        fs::current_path(katalog_, ec);
-    }
-    fs::path katalog_ = fs::current_path();
 
     // The kept IPE 200 with its properties computed, checked as a member under N = -100 kN, as the
     // check run leaves it just before the results window: QV1 hidden, its buttons disabled.
@@ -41,14 +35,7 @@ protected:
         qv.Sily[0] = -100;
         qv.Rodzaj_sprawdzenia = 0;
         qv.Nr_mi = {1, 1};
-        write_file("qvsys.STM", "1\r\n1.000\r\n28.48\r\n0.000\r\n0.000\r\n");
-        // The engines' classes, resistances and interaction results (nothing computed but (55)).
-        std::string klasy, nosnosci = "0.35  (55)\r\n";
-        for (int k = 0; k < 7; ++k) klasy += "1  klasa\r\n";
-        for (int k = 0; k < 15; ++k) nosnosci += "10000000000000000000000000.000  nie oblicza sie\r\n";
-        write_file("qvsys.kla", klasy);
-        write_file("qvsys.npr", nosnosci);
-        write_file("qvsys.int", "0\r\n0.0\r\n0.0\r\n0\r\n0.0\r\n0.0\r\n");
+        write_member_results();
         section::QV1& qv1 = *s->okna.QV1;
         qv1.cmdDalej->setEnabled(false);
         qv1.cmdWlasciwosci->setEnabled(false);

@@ -79,6 +79,29 @@ TEST_F(Handover, FortyNineForceSets) {
     for (int j = 1; j <= 49; ++j) EXPECT_EQ(qv.Ms_zestawow[j], j + 0.5f) << j;
 }
 
+// Set j: N = -j, Ms = j + 0.5, a point force P = j on the odd sets only. Stepping reaches set 49
+// (the last entry of the tables) and stops there; the point force's data stay the member's.
+TEST_F(Handover, NextForceSetStepsToTheLastAndStops) {
+    std::vector<std::string> sets;
+    for (int j = 1; j <= 49; ++j)
+        sets.push_back(std::to_string(-j) + ",0,0,0,0," + std::to_string(j) + ".5," +
+                       std::to_string(j % 2 * j));
+    ASSERT_TRUE(read(record("R", "1,1,3,9", sets)));
+    qv.Sily[7] = 150;  // loaded length of the point force
+    for (int j = 2; j <= 49; ++j) {
+        ASSERT_TRUE(core::next_force_set(qv)) << j;
+        EXPECT_EQ(qv.Nr_zestawu, j);
+        EXPECT_EQ(qv.Sily[0], static_cast<float>(-j));
+        EXPECT_EQ(qv.Ms, j + 0.5f);
+        EXPECT_EQ(qv.Sily[5], static_cast<float>(j % 2 * j));
+        EXPECT_EQ(qv.Sila_na_srodnik, j % 2 ? core::kTak : core::kNie) << j;
+    }
+    EXPECT_FALSE(core::next_force_set(qv));
+    EXPECT_EQ(qv.Nr_zestawu, 49);
+    EXPECT_EQ(qv.Sily[0], -49.0f);
+    EXPECT_EQ(qv.Sily[7], 150.0f);
+}
+
 TEST_F(Handover, WrongMarkersAreReportedAndTheValuesKept) {
     write("Kastrel.MS1", record("R", "1,1,3,9", {"-5,0,0,0,0,0,0"}, "-112", "-887"));
     core::Czytaj_MS1(qv, ctx);
