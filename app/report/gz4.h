@@ -12,8 +12,9 @@
 //
 // "&Powrót" and "&Następny zestaw sił" go back to the main window and "&Koniec" / "&Zakończ" end
 // the program (the program's composition does these on the signals below, through the main
-// window); "&Tytuł" and the two beam calculators are the window's own (gz4_menus.cpp). Printing
-// and the exports come later: until then each says that it is not available yet.
+// window); "&Tytuł" and the two beam calculators are the window's own (gz4_menus.cpp), "&Drukuj"
+// prints the report (print_window.cpp, the job itself in print_job.h). The exports come later:
+// until then each says that it is not available yet.
 #include <QMainWindow>
 #include <array>
 #include <ctime>
