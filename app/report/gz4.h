@@ -12,7 +12,7 @@
 //
 // "&Powrót" goes back to the main window and "&Koniec" / "&Zakończ" end the program (the
 // program's composition does both on the signals below, through the main window). The other
-// items come with printing, the exports, the title, the next force set and the beam calculators:
+// items come with printing, the title, the next force set and the beam calculators:
 // until then each says that it is not available yet.
 #include <QMainWindow>
 #include <array>
@@ -61,6 +61,10 @@ public:
     void mnuPowrot_Click();
     // "&Koniec" and "&Zakończ": the window hides and asks for the end of the program (`koniec`).
     void mnuKoniec_Click();
+    // "Zapisz jako dokum. &Word'a 97" and "Zapisz jako &txt": the report saved (word_export.h,
+    // text_export.h).
+    void mnuZapiszdoc_Click();
+    void mnuZapisztxt_Click();
 
     // The menu item or menu of that name; nullptr if none.
     QAction* menu_item(const QString& name) const;

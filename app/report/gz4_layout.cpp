@@ -84,8 +84,9 @@ void GZ4::build_menus() {
         return m;
     };
     QMenu* plik = submenu("mnuPlik", QStringLiteral("&Plik"));
-    mnuZapiszdoc = item(plik, "mnuZapiszdoc", QStringLiteral("Zapisz jako dokum. &Word'a 97"));
-    mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"));
+    mnuZapiszdoc =
+        item(plik, "mnuZapiszdoc", QStringLiteral("Zapisz jako dokum. &Word'a 97"), &GZ4::mnuZapiszdoc_Click);
+    mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"), &GZ4::mnuZapisztxt_Click);
     mnuDrukuj = item(plik, "mnuDrukuj", QStringLiteral("&Drukuj"));
     mnuKoniec2 = item(plik, "mnuKoniec2", QStringLiteral("&Zakończ"), &GZ4::mnuKoniec_Click);
     mnuTytul = item(pasek, "mnuTytul", QStringLiteral("&Tytuł"));

@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"PictureThatIsNone", "qvrys3.bmp", "BM", "Nie można odczytać obrazka qvrys3.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The menus are in place; what they do besides going back and ending comes with printing, the
-// exports, the title, the next force set and the beam calculators.
+// The menus are in place; what they do besides going back, ending and saving comes with printing,
+// the title, the next force set and the beam calculators.
 TEST(Window, MenusSayTheyAreNotAvailableYet) {
     Report r;
     ipe300(r.c);
@@ -174,8 +174,7 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
-    for (const char* nazwa :
-         {"mnuZapiszdoc", "mnuZapisztxt", "mnuDrukuj", "mnuTytul", "mnuBelka2", "mnuBelkaciag"}) {
+    for (const char* nazwa : {"mnuDrukuj", "mnuTytul", "mnuBelka2", "mnuBelkaciag"}) {
         QAction* a = okno.menu_item(QString::fromLatin1(nazwa));
         ASSERT_NE(a, nullptr) << nazwa;
         r.services.messages.clear();
