@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "app/core/tests_chain/sections.h"
 #include "platform/tests/package_reader.h"
 #include "support/file_io.h"
 
@@ -29,6 +30,31 @@ std::optional<xml_test::Element> tree(const std::map<std::string, std::string>& 
 }
 
 }  // namespace
+
+void checked(Report& r, int rodzaj, float N) {
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+    chain_test::sily(r.qv, N, 0, 0, 0, 0);
+    r.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
+    r.qv.Zwichrzenie = 0;
+}
+
+std::vector<std::string> exported_lines(const Report& r, const std::vector<std::string>& srodek,
+                                        const std::string& wciecie) {
+    const report::GraniceBlokow& g = r.g();
+    std::vector<std::string> t;
+    for (const std::string& l : r.lines(g.Opis_od, g.Opis_do)) t.push_back(wciecie + l);
+    const auto add = [&t](const std::vector<std::string>& lines) {
+        t.insert(t.end(), lines.begin(), lines.end());
+    };
+    add(r.lines(g.Charakterystyki_od, g.Charakterystyki_do));
+    add(r.lines(g.Stal_od, g.Stal_do));
+    add(r.lines(g.Sily_od, g.Sily_do));
+    add(srodek);
+    add(r.lines(g.Wyniki_od, g.Wyniki_do));
+    return t;
+}
 
 std::optional<Dokument> open_document(const std::filesystem::path& file) {
     auto read = package_test::read_zip(file);

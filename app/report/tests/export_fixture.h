@@ -8,10 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "app/report/tests/report_fixture.h"
 #include "platform/tests/word_fixture.h"
 #include "platform/tests/xml_tree.h"
 
 namespace report_testing {
+
+// An IPE 300 of the given check kind under N alone, its properties computed by Ferrad and
+// nothing else computed.
+void checked(Report& r, int rodzaj, float N);
+
+// The report's lines in the order both exports write them: description (each line after
+// `wciecie`), properties, steel, forces, `srodek`, results.
+std::vector<std::string> exported_lines(const Report& r, const std::vector<std::string>& srodek,
+                                        const std::string& wciecie = {});
 
 struct Dokument {
     std::map<std::string, std::string> parts;  // by name inside the package

@@ -234,15 +234,7 @@ TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
         qv.Anulowano = 0;
         core::Zapisz_slu(qv, r.c.ctx);
     });
-    // The load 150 mm above the axis, confirmed in GM4.
-    r.c.dialogi.zwichrzenie({.przypadek = 2,
-                             .l1_mm = 4000,
-                             .dialogi = {"GM3", "GM7", "GM6", "GM4"},
-                             .WSKobc = 4,
-                             .M2_kNm = 40,
-                             .WSKwar = 1,
-                             .ao_mm = 150});
-    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    confirmed_load_position(r);
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
     ASSERT_EQ(r.build_on_window(), std::nullopt);

@@ -142,6 +142,17 @@ void ipe300_column(Report& r) {
         .GL4({40, 0});
 }
 
+void confirmed_load_position(Report& r) {
+    r.c.dialogi.zwichrzenie({.przypadek = 2,
+                             .l1_mm = 4000,
+                             .dialogi = {"GM3", "GM7", "GM6", "GM4"},
+                             .WSKobc = 4,
+                             .M2_kNm = 40,
+                             .WSKwar = 1,
+                             .ao_mm = 150});
+    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+}
+
 void compute_properties(chain_test::AppChain& c) {
     ASSERT_EQ(core::Zapisz_web(c.qv, c.ctx), std::nullopt);
     ASSERT_TRUE(c.engine("Ferrad")) << c.status();

@@ -89,5 +89,7 @@ inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3
 // bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm), with the
 // dialogs' answers ready for the check run.
 void ipe300_column(Report& r);
+// Its load 150 mm above the axis, confirmed in GM4, which leaves the load-position picture.
+void confirmed_load_position(Report& r);
 
 }  // namespace report_testing

@@ -15,32 +15,7 @@
 namespace report_testing {
 namespace {
 
-void checked(Report& r, int rodzaj, float N) {
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
-    chain_test::sily(r.qv, N, 0, 0, 0, 0);
-    r.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
-    r.qv.Zwichrzenie = 0;
-}
-
-// The file's lines after its three head lines: description, properties, steel, forces, `srodek`
-// and the results.
-std::vector<std::string> expected_body(const Report& r, const std::vector<std::string>& srodek) {
-    const report::GraniceBlokow& g = r.g();
-    std::vector<std::string> t;
-    const auto add = [&t](const std::vector<std::string>& lines) {
-        t.insert(t.end(), lines.begin(), lines.end());
-    };
-    add(r.lines(g.Opis_od, g.Opis_do));
-    add(r.lines(g.Charakterystyki_od, g.Charakterystyki_do));
-    add(r.lines(g.Stal_od, g.Stal_do));
-    add(r.lines(g.Sily_od, g.Sily_do));
-    add(srodek);
-    add(r.lines(g.Wyniki_od, g.Wyniki_do));
-    return t;
-}
-
+// The file's lines after its three head lines.
 std::vector<std::string> body(const std::vector<std::string>& lines) {
     return lines.size() < 3 ? std::vector<std::string>{}
                             : std::vector<std::string>(lines.begin() + 3, lines.end());
@@ -71,7 +46,7 @@ TEST(TextExport, SectionCheck) {
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(\d\d/\d\d/\d\d {8}\d\d:\d\d)"))) << lines[1];
     EXPECT_EQ(lines[2], "Geometria...");
     EXPECT_EQ(lines[3], "IPE300");
-    EXPECT_EQ(body(lines), expected_body(r, {}));
+    EXPECT_EQ(body(lines), exported_lines(r, {}));
     // The date and time of the file: 14 March 2024, 9:05.
     const auto dated = crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time()));
     EXPECT_EQ(dated[1], "14/03/24        09:05");
@@ -83,7 +58,7 @@ TEST(TextExport, TensionMemberHasNoBucklingLines) {
     checked(r, 0, 100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala A");
-    EXPECT_EQ(body(save(r, "rozciagany.wyn", "rozciagany.wyn")), expected_body(r, {}));
+    EXPECT_EQ(body(save(r, "rozciagany.wyn", "rozciagany.wyn")), exported_lines(r, {}));
 }
 
 // The compressed and bent IPE 300 through the real engines: buckling lines with their plain
@@ -104,7 +79,7 @@ TEST(TextExport, CompressedMemberWritesItsBlocks) {
     std::vector<std::string> srodek = buckling;
     srodek.insert(srodek.end(), lateral.begin(), lateral.end());
     srodek.insert(srodek.end(), bending.begin(), bending.end());
-    EXPECT_EQ(body(lines), expected_body(r, srodek));
+    EXPECT_EQ(body(lines), exported_lines(r, srodek));
     const auto has = [&lines](const std::string& l) {
         return std::find(lines.begin(), lines.end(), l) != lines.end();
     };
@@ -119,7 +94,7 @@ TEST(TextExport, CompressedMemberWritesItsBlocks) {
     srodek = buckling;
     srodek.insert(srodek.end(), bending.begin(), bending.end());
     EXPECT_EQ(body(crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time()))),
-              expected_body(r, srodek));
+              exported_lines(r, srodek));
 }
 
 // An empty answer to the task name writes an empty first line; a name already set is not asked;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/core/handover_files.h"
@@ -25,17 +26,6 @@ namespace {
 const std::string S10(report::kSpacje10);
 const std::string kWciecie(60, ' ');
 
-// An IPE 300 of the given check kind under N alone, its properties computed by Ferrad and
-// nothing else computed.
-void checked(Report& r, int rodzaj, float N) {
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
-    chain_test::sily(r.qv, N, 0, 0, 0, 0);
-    r.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
-    r.qv.Zwichrzenie = 0;
-}
-
 // Saves the built report under `name` (the save dialog's answer) and opens the file.
 std::optional<Dokument> save(Report& r, const std::string& name, const std::string& file) {
     r.services.file_answers.push_back(name);
@@ -48,19 +38,11 @@ std::optional<Dokument> save(Report& r, const std::string& name, const std::stri
 // steel and forces, `srodek`, the results, and the empty paragraph after the last line end.
 std::vector<std::string> expected_text(const Report& r, const std::vector<std::string>& srodek) {
     const core::QV11& qv = r.qv;
-    const report::GraniceBlokow& g = r.g();
     std::vector<std::string> t;
     for (std::size_t k = 1; k <= 8; ++k)
         t.push_back(k == 4 || k == 8 ? qv.Naglowek[8].substr(0, 150) : qv.Naglowek[k]);
-    for (const std::string& l : r.lines(g.Opis_od, g.Opis_do)) t.push_back(kWciecie + l);
-    const auto add = [&t](const std::vector<std::string>& lines) {
-        t.insert(t.end(), lines.begin(), lines.end());
-    };
-    add(r.lines(g.Charakterystyki_od, g.Charakterystyki_do));
-    add(r.lines(g.Stal_od, g.Stal_do));
-    add(r.lines(g.Sily_od, g.Sily_do));
-    add(srodek);
-    add(r.lines(g.Wyniki_od, g.Wyniki_do));
+    const auto raport = exported_lines(r, srodek, kWciecie);
+    t.insert(t.end(), raport.begin(), raport.end());
     t.push_back("");
     return t;
 }
@@ -157,14 +139,7 @@ std::string paragraph(const Dokument& d, const std::string& poczatek) {
 TEST(WordExport, CompressedMemberWithLoadPosition) {
     Report r;
     ipe300_column(r);
-    r.c.dialogi.zwichrzenie({.przypadek = 2,
-                             .l1_mm = 4000,
-                             .dialogi = {"GM3", "GM7", "GM6", "GM4"},
-                             .WSKobc = 4,
-                             .M2_kNm = 40,
-                             .WSKwar = 1,
-                             .ao_mm = 150});
-    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    confirmed_load_position(r);
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
     ASSERT_EQ(r.build(), std::nullopt);
@@ -172,10 +147,6 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     r.services.input_answers.push_back("Słup S-1");
     const auto d = save(r, "slup.docx", "slup.docx");
     ASSERT_TRUE(d);
-    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(r.c.folder() / "slup.docx",
-                                   std::filesystem::path(dir) / "gz4_ipe300_slup.docx",
-                                   std::filesystem::copy_options::overwrite_existing);
     expect_pictures(r, *d,
                     {{"Picture 2", 75, 180, "qvrys1.bmp"},
                      {"Picture 3", 250, 185, "qvrys0.bmp"},
@@ -200,6 +171,25 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     for (const std::string& p : d->paragraphs) {
         EXPECT_EQ(p.find("alfa"), std::string::npos) << p;
         EXPECT_EQ(p.find("mix"), std::string::npos) << p;
+    }
+
+    // LibreOffice Writer opens it (converted to PDF headless, its own profile): one page with the
+    // letters and values; its picture is saved for a look.
+    const std::filesystem::path folder = r.c.folder(), pdf = folder / "slup.pdf", txt = folder / "slup.txt";
+    ASSERT_TRUE(word_test::run(
+        "/usr/bin/soffice",
+        {"--headless", "--norestore", "-env:UserInstallation=file://" + (folder / "profile").string(),
+         "--convert-to", "pdf", "--outdir", folder.string(), (folder / "slup.docx").string()}));
+    ASSERT_TRUE(word_test::run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), txt.string()}));
+    const std::string tekst = word_test::read_text(txt);
+    // (The PDF's text runs blanks together.)
+    for (const char* l : {"IPE300", "Słup S-1", "αpx = 1.070", "μx = 1.0", "Φ = 0.726"})
+        EXPECT_NE(tekst.find(l), std::string::npos) << l << "\nin:\n" << tekst;
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 1) << "pages";
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(word_test::run("/usr/bin/pdftoppm",
+                                   {"-r", "110", "-png", "-singlefile", pdf.string(),
+                                    (std::filesystem::path(dir) / "word_ipe300_slup").string()}));
     }
 }
 
