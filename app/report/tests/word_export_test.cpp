@@ -18,7 +18,7 @@
 #include "app/report/tests/report_fixture.h"
 #include "platform/bitmap_file.h"
 #include "support/file_names.h"
-#include "support/text_lines.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace report_testing {
 namespace {
@@ -276,6 +276,7 @@ TEST(WordExport, MissingPictureSaysWhichAndSavesNothing) {
 }
 
 TEST(GZ7, NoteWindow) {
+    ui::testing::application();
     report::GZ7 okno;
     EXPECT_EQ(okno.windowTitle(), "Form1");
     EXPECT_EQ(okno.Label1->text(), "Trwa przygotowanie danych dla nowego dokumentu Word'a");
