@@ -247,20 +247,8 @@ TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
 // Four equal angles L 80x80x8 laced (N lacing) in both planes, 400 mm apart, under compression.
 TEST(RealEngines, ScreenshotOfALacedFourAngleMember) {
     Report r;
-    chain_test::typ(r.c, "w4k1");
+    laced_four_angles(r);
     core::QV11& qv = r.qv;
-    qv.Przekroj[1] = core::Slot::real(3.4);
-    qv.Przekroj[2] = core::Slot::integer(10);
-    qv.Przekroj[3] = core::Slot::integer(15);
-    qv.Przekroj[9] = core::Slot::real(400);
-    qv.Przekroj[10] = core::Slot::real(400);
-    qv.Nazwa_profilu = "L80x80x8";
-    core::Opis_przekroju(qv);
-    r.copy_picture("Gwk006.bmp", "qvrys3.bmp");
-    chain_test::sily(r.c, -500, 0, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    // GW0: N lacing (1) of 600 mm, the lacing bars' areas 3.08 cm2 in both planes; QV8A: 6 m, m = 1.
-    r.c.dialogi.GW0(1, 600, 3.08f, 3.08f).QV8A({6000, 1}, {6000, 1}, {6000, 1});
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
     ASSERT_EQ(r.build_on_window(), std::nullopt);

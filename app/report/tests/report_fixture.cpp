@@ -7,6 +7,7 @@
 
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
+#include "app/core/section_description.h"
 #include "app/core/start.h"
 #include "exchange/classes_file.h"
 #include "exchange/interaction_file.h"
@@ -140,6 +141,23 @@ void ipe300_column(Report& r) {
                       .M2_kNm = 40,
                       .WSKwar = 1})
         .GL4({40, 0});
+}
+
+void laced_four_angles(Report& r) {
+    chain_test::typ(r.c, "w4k1");
+    core::QV11& qv = r.qv;
+    qv.Przekroj[1] = core::Slot::real(3.4);
+    qv.Przekroj[2] = core::Slot::integer(10);
+    qv.Przekroj[3] = core::Slot::integer(15);
+    qv.Przekroj[9] = core::Slot::real(400);
+    qv.Przekroj[10] = core::Slot::real(400);
+    qv.Nazwa_profilu = "L80x80x8";
+    core::Opis_przekroju(qv);
+    r.copy_picture("Gwk006.bmp", "qvrys3.bmp");
+    chain_test::sily(r.c, -500, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    // GW0: N lacing (1) of 600 mm, the lacing bars' areas 3.08 cm2 in both planes; QV8A: 6 m, m = 1.
+    r.c.dialogi.GW0(1, 600, 3.08f, 3.08f).QV8A({6000, 1}, {6000, 1}, {6000, 1});
 }
 
 void confirmed_load_position(Report& r) {

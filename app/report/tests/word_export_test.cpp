@@ -216,6 +216,25 @@ TEST(WordExport, TorsionalBucklingLinesFormOneParagraph) {
               (std::vector<std::string>{T[10] + "fi= 2 500 mm", "mifi= 0.850"}));
 }
 
+// A multi-branch member: its sketch is the fourth picture, a little higher than a placeholder.
+TEST(WordExport, MultiBranchMemberSketch) {
+    Report r;
+    laced_four_angles(r);
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    r.services.messages.clear();
+    ASSERT_EQ(r.build(), std::nullopt);
+    r.qv.Nazwa_zadania = "Hala A";
+    const auto d = save(r, "krata.docx", "krata.docx");
+    ASSERT_TRUE(d);
+    expect_pictures(r, *d,
+                    {{"Picture 2", 75, 180, "qvrys1.bmp"},
+                     {"Picture 3", 250, 185, "qvrys3.bmp"},
+                     {"Picture 4", 400, 175, "qvrys2.bmp"},
+                     {"Picture 5", 260, 440, "qvrys4.bmp"},
+                     {"Picture 6", 360, 440, "qvrys5.bmp"}});
+    EXPECT_EQ(d->paragraphs[8], kWciecie + "L80x80x8");
+}
+
 // The task name is asked while it is empty (twice at most), Cancel saves nothing, and later
 // documents of the same report reuse its header with the page number counted then.
 TEST(WordExport, TaskNameCancelAndSecondDocument) {
