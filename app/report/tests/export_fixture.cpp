@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
 #include "platform/tests/package_reader.h"
 #include "support/file_io.h"
@@ -38,6 +39,17 @@ void checked(Report& r, int rodzaj, float N) {
     chain_test::sily(r.qv, N, 0, 0, 0, 0);
     r.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
     r.qv.Zwichrzenie = 0;
+}
+
+::testing::AssertionResult checked_by_the_engines(Report& r) {
+    if (auto run = chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines);
+        !run)
+        return run;
+    r.services.messages.clear();
+    if (const core::StepResult f = r.build()) return ::testing::AssertionFailure() << f->text;
+    if (!r.services.messages.empty())
+        return ::testing::AssertionFailure() << ::testing::PrintToString(r.services.message_texts());
+    return ::testing::AssertionSuccess();
 }
 
 std::vector<std::string> exported_lines(const Report& r, const std::vector<std::string>& srodek,

@@ -2,6 +2,8 @@
 // What the export tests share: a saved document opened as its parts (each checked to be XML and
 // every relationship to reach a part), the text of a file split at CR LF, the folder's files, and a
 // save that fails after its bytes were written.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +19,9 @@ namespace report_testing {
 // An IPE 300 of the given check kind under N alone, its properties computed by Ferrad and
 // nothing else computed.
 void checked(Report& r, int rodzaj, float N);
+
+// The member check of the case through the real engines, then the report built with no message.
+::testing::AssertionResult checked_by_the_engines(Report& r);
 
 // The report's lines in the order both exports write them: description (each line after
 // `wciecie`), properties, steel, forces, `srodek`, results.

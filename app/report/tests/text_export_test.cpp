@@ -7,7 +7,6 @@
 #include <QAction>
 #include <regex>
 
-#include "app/core/tests_chain/expectations.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "support/codepage.h"
@@ -66,8 +65,7 @@ TEST(TextExport, TensionMemberHasNoBucklingLines) {
 TEST(TextExport, CompressedMemberWritesItsBlocks) {
     Report r;
     ipe300_column(r);
-    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
-    ASSERT_EQ(r.build(), std::nullopt);
+    ASSERT_TRUE(checked_by_the_engines(r));
     const report::GraniceBlokow& g = r.g();
     ASSERT_NE(g.Zwichrzenie_od, 0);
     ASSERT_NE(g.Zginanie_od, 0);

@@ -12,7 +12,6 @@
 #include <cstdlib>
 
 #include "app/core/handover_files.h"
-#include "app/core/tests_chain/expectations.h"
 #include "app/report/gz7.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/report_fixture.h"
@@ -140,9 +139,7 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     Report r;
     ipe300_column(r);
     confirmed_load_position(r);
-    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
-    r.services.messages.clear();
-    ASSERT_EQ(r.build(), std::nullopt);
+    ASSERT_TRUE(checked_by_the_engines(r));
     ASSERT_EQ(r.qv.Polozenie_obciazenia, -1);
     r.services.input_answers.push_back("Słup S-1");
     const auto d = save(r, "slup.docx", "slup.docx");
@@ -220,9 +217,7 @@ TEST(WordExport, TorsionalBucklingLinesFormOneParagraph) {
 TEST(WordExport, MultiBranchMemberSketch) {
     Report r;
     laced_four_angles(r);
-    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
-    r.services.messages.clear();
-    ASSERT_EQ(r.build(), std::nullopt);
+    ASSERT_TRUE(checked_by_the_engines(r));
     r.qv.Nazwa_zadania = "Hala A";
     const auto d = save(r, "krata.docx", "krata.docx");
     ASSERT_TRUE(d);
