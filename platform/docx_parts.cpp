@@ -84,7 +84,8 @@ std::string document_relationships(const Content& content) {
     return relationships(entries);
 }
 
-// A floating picture in front of the text, placed from the text area's top left corner.
+// A floating picture behind the text, placed from the text area's top left corner: where a line
+// runs across a picture the line stays readable.
 std::string anchored_picture(const Picture& p, std::size_t index) {
     const std::string id = n(static_cast<long long>(index) + 1);  // unique among the drawings
     const std::string cx = n(p.width_px * kEmuPerPixel), cy = n(p.height_px * kEmuPerPixel);
@@ -92,7 +93,7 @@ std::string anchored_picture(const Picture& p, std::size_t index) {
     return "<w:r><w:drawing>"
            "<wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" +
            id +
-           "\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+           "\" behindDoc=\"1\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
            "<wp:simplePos x=\"0\" y=\"0\"/>"
            "<wp:positionH relativeFrom=\"margin\"><wp:posOffset>" +
            n(emu_of_points(p.left_pt)) +

@@ -5,7 +5,8 @@
 //
 // Layout: A4 pages with 2 cm margins, the text in Arial 10 pt (a sans face every word processor
 // has or maps to a metric twin with Greek letters) with no space between paragraphs. Pictures
-// float in front of the text ("no wrapping"), anchored in the first paragraph and placed from
+// float behind the text ("no wrapping", so no line moves for them; a line crossing one stays
+// readable), anchored in the first paragraph and placed from
 // the top left corner of the text area, so their places on the first page are fixed whatever
 // the text does; their size is their pixels at 96 dpi.
 #include <ctime>

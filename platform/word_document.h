@@ -14,7 +14,7 @@
 //
 // Text is UTF-8; CR, LF and CR LF each end a paragraph, as in the word processor's range, and
 // the last paragraph stays open for the next InsertAfter. Pictures are Windows bitmaps, read
-// and embedded when inserted; they float in front of the text from the text area's top left
+// and embedded when inserted; they float behind the text from the text area's top left
 // corner, moved by their increments, at their pixel size at 96 dpi (docx_parts.h has the page).
 // Errors are values with a text for the user; nothing here throws. The handles (WordRange,
 // WordShapes, WordShape) refer to their document and must not outlive it.

@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "app/report/report_build.h"
+#include "app/report/text_export.h"
+#include "app/report/word_export.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/qt_picture.h"
@@ -99,9 +101,9 @@ void GZ4::mnuKoniec_Click() {
     emit koniec();
 }
 
-void GZ4::not_yet_available() {
-    ctx_.services.msg_box("Ta funkcja nie jest jeszcze dostępna w tej wersji programu.", ui::vbInformation);
-}
+void GZ4::mnuZapiszdoc_Click() { Zapisz_dokument(qv_, ctx_, model_, Picture2->canvas(), local_time_now()); }
+
+void GZ4::mnuZapisztxt_Click() { Zapisz_tekst(qv_, ctx_, model_, local_time_now()); }
 
 void GZ4::closeEvent(QCloseEvent* event) {
     if (event->spontaneous())

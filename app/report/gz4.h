@@ -13,8 +13,8 @@
 // "&Powrót" and "&Następny zestaw sił" go back to the main window and "&Koniec" / "&Zakończ" end
 // the program (the program's composition does these on the signals below, through the main
 // window); "&Tytuł" and the two beam calculators are the window's own (gz4_menus.cpp), "&Drukuj"
-// prints the report (print_window.cpp, the job itself in print_job.h). The exports come later:
-// until then each says that it is not available yet.
+// prints the report (print_window.cpp, the job itself in print_job.h), and the two "Zapisz jako"
+// items save it as a Word document or a text file (word_export.h, text_export.h).
 #include <QMainWindow>
 #include <array>
 #include <ctime>
@@ -80,6 +80,11 @@ public:
     // job failed (its message shown) or was cancelled.
     bool Drukuj(StronyWydruku& strony, const std::tm& teraz);
 
+    // "Zapisz jako dokum. &Word'a 97" and "Zapisz jako &txt": the report saved (word_export.h,
+    // text_export.h).
+    void mnuZapiszdoc_Click();
+    void mnuZapisztxt_Click();
+
     // The menu item or menu of that name; nullptr if none.
     QAction* menu_item(const QString& name) const;
 
@@ -125,8 +130,6 @@ private:
     void build_controls();
     void build_menus();
     void show_pictures();
-    // The handler of a menu item whose work is not in the program yet.
-    void not_yet_available();
 
     core::QV11& qv_;
     core::Context& ctx_;

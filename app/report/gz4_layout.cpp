@@ -71,7 +71,7 @@ void GZ4::build_controls() {
 void GZ4::build_menus() {
     QMenuBar* pasek = menuBar();
     const auto item = [this](QWidget* menu, const char* nazwa, const QString& podpis,
-                             void (GZ4::*handler)() = &GZ4::not_yet_available) {
+                             void (GZ4::*handler)()) {
         auto* a = new QAction(podpis, this);
         a->setObjectName(QString::fromLatin1(nazwa));
         menu->addAction(a);
@@ -84,8 +84,9 @@ void GZ4::build_menus() {
         return m;
     };
     QMenu* plik = submenu("mnuPlik", QStringLiteral("&Plik"));
-    mnuZapiszdoc = item(plik, "mnuZapiszdoc", QStringLiteral("Zapisz jako dokum. &Word'a 97"));
-    mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"));
+    mnuZapiszdoc =
+        item(plik, "mnuZapiszdoc", QStringLiteral("Zapisz jako dokum. &Word'a 97"), &GZ4::mnuZapiszdoc_Click);
+    mnuZapisztxt = item(plik, "mnuZapisztxt", QStringLiteral("Zapisz jako &txt"), &GZ4::mnuZapisztxt_Click);
     mnuDrukuj = item(plik, "mnuDrukuj", QStringLiteral("&Drukuj"), &GZ4::mnuDrukuj_Click);
     mnuKoniec2 = item(plik, "mnuKoniec2", QStringLiteral("&Zakończ"), &GZ4::mnuKoniec_Click);
     mnuTytul = item(pasek, "mnuTytul", QStringLiteral("&Tytuł"), &GZ4::mnuTytul_Click);

@@ -107,6 +107,8 @@ TEST_F(Package, FloatingPicturesFollowTheSchema) {
         EXPECT_EQ(children, order);
         for (const char* required : {"relativeHeight", "behindDoc", "locked", "layoutInCell", "allowOverlap"})
             EXPECT_TRUE(anchor->attribute(required)) << required;
+        // Behind the text: a report line that runs across a picture is not hidden by it.
+        EXPECT_EQ(*anchor->attribute("behindDoc"), "1");
         const auto* doc_pr = anchor->child("wp:docPr");
         ASSERT_TRUE(doc_pr && doc_pr->attribute("id"));
         EXPECT_TRUE(ids.insert(*doc_pr->attribute("id")).second)

@@ -8,35 +8,14 @@
 #include <string>
 #include <variant>
 
-#include "platform/process.h"
 #include "platform/tests/package_reader.h"
 #include "platform/tests/word_fixture.h"
 #include "support/tests/temp_folder.h"
 
 namespace {
 
-// Runs a program of the system with its arguments and waits at most two minutes; false when it
-// could not start or did not end in that time.
-bool run(const std::filesystem::path& program, const std::vector<std::string>& args) {
-    auto started = platform::start_program(program, args);
-    if (auto* failure = std::get_if<platform::StartFailure>(&started)) {
-        ADD_FAILURE() << failure->text;
-        return false;
-    }
-    const long pid = std::get<long>(started);
-    platform::wait_for_process(pid, 120000);
-    // A process we reaped is no child of ours any more; one still running is.
-    if (platform::wait_for_process(pid, 0) == -1) {
-        ADD_FAILURE() << program << " did not end";
-        return false;
-    }
-    return true;
-}
-
-std::string read_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using word_test::read_text;
+using word_test::run;
 
 class Pages : public testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <variant>
 
+#include "platform/process.h"
 #include "platform/tests/package_reader.h"
 
 namespace word_test {
@@ -135,6 +136,27 @@ std::filesystem::path write_sample_document(const std::filesystem::path& folder)
     const auto file = folder / "raport.docx";
     if (const auto failure = doc.SaveAs(file)) ADD_FAILURE() << failure->text;
     return file;
+}
+
+bool run(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    auto started = platform::start_program(program, args);
+    if (auto* failure = std::get_if<platform::StartFailure>(&started)) {
+        ADD_FAILURE() << failure->text;
+        return false;
+    }
+    const long pid = std::get<long>(started);
+    platform::wait_for_process(pid, 120000);
+    // A process we reaped is no child of ours any more; one still running is.
+    if (platform::wait_for_process(pid, 0) == -1) {
+        ADD_FAILURE() << program << " did not end";
+        return false;
+    }
+    return true;
+}
+
+std::string read_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {

@@ -54,6 +54,13 @@ extern const std::vector<std::string> kSampleLines;
 // "raport.docx"; its path. Fails the test when anything cannot be done.
 std::filesystem::path write_sample_document(const std::filesystem::path& folder);
 
+// Runs a program of the system with its arguments and waits at most two minutes; false (and the
+// test failed) when it could not start or did not end in that time.
+bool run(const std::filesystem::path& program, const std::vector<std::string>& args);
+
+// The whole file as bytes; empty when it cannot be read.
+std::string read_text(const std::filesystem::path& file);
+
 // Every file below `folder` with its bytes (folders as entries with no bytes).
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
 

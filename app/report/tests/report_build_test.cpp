@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"PictureThatIsNone", "qvrys3.bmp", "BM", "Nie można odczytać obrazka qvrys3.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The menus are in place; printing and the exports come later.
-TEST(Window, MenusSayTheyAreNotAvailableYet) {
+// The window's caption, its menus and the canvas sliding under the scroll bar.
+TEST(Window, MenusAndScrollBar) {
     Report r;
     ipe300(r.c);
     compute_properties(r.c);
@@ -160,15 +160,8 @@ TEST(Window, MenusSayTheyAreNotAvailableYet) {
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
-    for (const char* nazwa : {"mnuZapiszdoc", "mnuZapisztxt"}) {
-        QAction* a = okno.menu_item(QString::fromLatin1(nazwa));
-        ASSERT_NE(a, nullptr) << nazwa;
-        r.services.messages.clear();
-        a->trigger();
-        EXPECT_EQ(r.services.message_texts(),
-                  std::vector<std::string>{"Ta funkcja nie jest jeszcze dostępna w tej wersji programu."})
-            << nazwa;
-    }
+    EXPECT_EQ(okno.mnuZapiszdoc->text(), "Zapisz jako dokum. &Word'a 97");
+    EXPECT_EQ(okno.mnuZapisztxt->text(), "Zapisz jako &txt");
     EXPECT_EQ(okno.mnuDrukuj->text(), "&Drukuj");
     EXPECT_FALSE(okno.mnuNastepny->isVisible());
     // The canvas slides inside the frame: the bar reaches the canvas's end.
@@ -220,15 +213,7 @@ TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
         qv.Anulowano = 0;
         core::Zapisz_slu(qv, r.c.ctx);
     });
-    // The load 150 mm above the axis, confirmed in GM4.
-    r.c.dialogi.zwichrzenie({.przypadek = 2,
-                             .l1_mm = 4000,
-                             .dialogi = {"GM3", "GM7", "GM6", "GM4"},
-                             .WSKobc = 4,
-                             .M2_kNm = 40,
-                             .WSKwar = 1,
-                             .ao_mm = 150});
-    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    confirmed_load_position(r);
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
     ASSERT_EQ(r.build_on_window(), std::nullopt);
@@ -241,20 +226,8 @@ TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
 // Four equal angles L 80x80x8 laced (N lacing) in both planes, 400 mm apart, under compression.
 TEST(RealEngines, ScreenshotOfALacedFourAngleMember) {
     Report r;
-    chain_test::typ(r.c, "w4k1");
+    laced_four_angles(r);
     core::QV11& qv = r.qv;
-    qv.Przekroj[1] = core::Slot::real(3.4);
-    qv.Przekroj[2] = core::Slot::integer(10);
-    qv.Przekroj[3] = core::Slot::integer(15);
-    qv.Przekroj[9] = core::Slot::real(400);
-    qv.Przekroj[10] = core::Slot::real(400);
-    qv.Nazwa_profilu = "L80x80x8";
-    core::Opis_przekroju(qv);
-    r.copy_picture("Gwk006.bmp", "qvrys3.bmp");
-    chain_test::sily(r.c, -500, 0, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    // GW0: N lacing (1) of 600 mm, the lacing bars' areas 3.08 cm2 in both planes; QV8A: 6 m, m = 1.
-    r.c.dialogi.GW0(1, 600, 3.08f, 3.08f).QV8A({6000, 1}, {6000, 1}, {6000, 1});
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();
     ASSERT_EQ(r.build_on_window(), std::nullopt);

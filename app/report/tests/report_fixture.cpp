@@ -160,6 +160,34 @@ void torsion_only_run(Report& r) {
     r.qv.Tylko_skrecanie = core::kTak;
 }
 
+void laced_four_angles(Report& r) {
+    chain_test::typ(r.c, "w4k1");
+    core::QV11& qv = r.qv;
+    qv.Przekroj[1] = core::Slot::real(3.4);
+    qv.Przekroj[2] = core::Slot::integer(10);
+    qv.Przekroj[3] = core::Slot::integer(15);
+    qv.Przekroj[9] = core::Slot::real(400);
+    qv.Przekroj[10] = core::Slot::real(400);
+    qv.Nazwa_profilu = "L80x80x8";
+    core::Opis_przekroju(qv);
+    r.copy_picture("Gwk006.bmp", "qvrys3.bmp");
+    chain_test::sily(r.c, -500, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    // GW0: N lacing (1) of 600 mm, the lacing bars' areas 3.08 cm2 in both planes; QV8A: 6 m, m = 1.
+    r.c.dialogi.GW0(1, 600, 3.08f, 3.08f).QV8A({6000, 1}, {6000, 1}, {6000, 1});
+}
+
+void confirmed_load_position(Report& r) {
+    r.c.dialogi.zwichrzenie({.przypadek = 2,
+                             .l1_mm = 4000,
+                             .dialogi = {"GM3", "GM7", "GM6", "GM4"},
+                             .WSKobc = 4,
+                             .M2_kNm = 40,
+                             .WSKwar = 1,
+                             .ao_mm = 150});
+    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+}
+
 void compute_properties(chain_test::AppChain& c) {
     ASSERT_EQ(core::Zapisz_web(c.qv, c.ctx), std::nullopt);
     ASSERT_TRUE(c.engine("Ferrad")) << c.status();

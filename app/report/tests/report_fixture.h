@@ -93,5 +93,11 @@ inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3
 // bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm), with the
 // dialogs' answers ready for the check run.
 void ipe300_column(Report& r);
+// Its load 150 mm above the axis, confirmed in GM4, which leaves the load-position picture.
+void confirmed_load_position(Report& r);
+
+// Four equal angles L 80x80x8 laced (N lacing) in both planes, 400 mm apart, under N -500 kN,
+// 6 m about both axes, with the dialogs' answers ready for the check run.
+void laced_four_angles(Report& r);
 
 }  // namespace report_testing

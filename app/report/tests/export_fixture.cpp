@@ -1,0 +1,133 @@
+#include "app/report/tests/export_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "app/core/tests_chain/expectations.h"
+#include "app/core/tests_chain/sections.h"
+#include "platform/tests/package_reader.h"
+#include "support/file_io.h"
+
+namespace report_testing {
+
+namespace {
+
+std::string failing_name;
+
+bool fail_after_bytes(support::WriteStep step, const std::filesystem::path& target) {
+    return step == support::WriteStep::wrote_bytes && target.filename() == failing_name;
+}
+
+// The root of a part, or nullopt when it is no XML.
+std::optional<xml_test::Element> tree(const std::map<std::string, std::string>& parts,
+                                      const std::string& name) {
+    auto parsed = xml_test::parse(parts.at(name));
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+        ADD_FAILURE() << name << ": " << *why;
+        return std::nullopt;
+    }
+    return std::get<xml_test::Element>(std::move(parsed));
+}
+
+}  // namespace
+
+void checked(Report& r, int rodzaj, float N) {
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+    chain_test::sily(r.qv, N, 0, 0, 0, 0);
+    r.qv.Rodzaj_sprawdzenia = static_cast<core::Integer>(rodzaj);
+    r.qv.Zwichrzenie = 0;
+}
+
+::testing::AssertionResult checked_by_the_engines(Report& r) {
+    if (auto run = chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines);
+        !run)
+        return run;
+    r.services.messages.clear();
+    if (const core::StepResult f = r.build()) return ::testing::AssertionFailure() << f->text;
+    if (!r.services.messages.empty())
+        return ::testing::AssertionFailure() << ::testing::PrintToString(r.services.message_texts());
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> exported_lines(const Report& r, const std::vector<std::string>& srodek,
+                                        const std::string& wciecie) {
+    const report::GraniceBlokow& g = r.g();
+    std::vector<std::string> t;
+    for (const std::string& l : r.lines(g.Opis_od, g.Opis_do)) t.push_back(wciecie + l);
+    const auto add = [&t](const std::vector<std::string>& lines) {
+        t.insert(t.end(), lines.begin(), lines.end());
+    };
+    add(r.lines(g.Charakterystyki_od, g.Charakterystyki_do));
+    add(r.lines(g.Stal_od, g.Stal_do));
+    add(r.lines(g.Sily_od, g.Sily_do));
+    add(srodek);
+    add(r.lines(g.Wyniki_od, g.Wyniki_do));
+    return t;
+}
+
+std::optional<Dokument> open_document(const std::filesystem::path& file) {
+    auto read = package_test::read_zip(file);
+    if (auto* why = std::get_if<std::string>(&read)) {
+        ADD_FAILURE() << file << ": " << *why;
+        return std::nullopt;
+    }
+    Dokument d;
+    d.parts = std::get<std::map<std::string, std::string>>(std::move(read));
+    bool whole = true;
+    for (const auto& [name, bytes] : d.parts) {
+        if (!name.ends_with(".xml") && !name.ends_with(".rels")) continue;
+        const auto root = tree(d.parts, name);
+        if (!root) {
+            whole = false;
+            continue;
+        }
+        if (!name.ends_with(".rels")) continue;
+        // Targets count from the folder of the part the relationships belong to.
+        const std::string from = name.substr(0, name.find("_rels/"));
+        for (const auto* r : root->all("Relationship")) {
+            const std::string* target = r->attribute("Target");
+            if (target == nullptr || !d.parts.count(from + *target)) {
+                ADD_FAILURE() << name << ": a relationship reaches no part ("
+                              << (target ? from + *target : std::string("no target")) << ")";
+                whole = false;
+            }
+        }
+    }
+    if (!d.parts.count("word/document.xml")) {
+        ADD_FAILURE() << "no word/document.xml";
+        return std::nullopt;
+    }
+    const auto document = tree(d.parts, "word/document.xml");
+    if (!whole || !document) return std::nullopt;
+    d.paragraphs = word_test::paragraph_texts(*document);
+    d.pictures = word_test::placements(*document);
+    return d;
+}
+
+std::vector<std::string> crlf_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "the last line has no CR LF";
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        EXPECT_EQ(lines.back().find('\n'), std::string::npos) << "a bare line feed in line " << lines.size();
+        start = end + 2;
+    }
+    return lines;
+}
+
+FailingWrite::FailingWrite(std::string name) {
+    failing_name = std::move(name);
+    support::set_write_step_hook(fail_after_bytes);
+}
+
+FailingWrite::~FailingWrite() { support::set_write_step_hook(nullptr); }
+
+}  // namespace report_testing

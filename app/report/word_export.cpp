@@ -1,0 +1,145 @@
+#include "app/report/word_export.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/core/page_header.h"
+#include "app/report/export_file.h"
+#include "app/report/greek_lines.h"
+#include "app/report/gz7.h"
+#include "app/report/report_header.h"
+
+namespace report {
+
+namespace {
+
+// The rule line of the header, cut for the document's width.
+constexpr std::size_t kLiniaZnaki = 150;
+
+// The multi-branch sections, whose sketch sits a little higher.
+constexpr std::array<std::string_view, 17> kWielogaleziowe = {"w2dt", "w3dt", "w2ds", "w3ds", "w2c1", "w2c2",
+                                                              "wrur", "w4k1", "w2k1", "w2k2", "w2k3", "w2k4",
+                                                              "w2k5", "w2k6", "w2k7", "w4kw", "w4ru"};
+
+constexpr const char* kZaslepka = "qvrys0.bmp";
+
+class Wypelnianie {
+public:
+    Wypelnianie(platform::WordDocument& doc, const std::filesystem::path& folder)
+        : doc_(doc), folder_(folder) {}
+
+    void text(std::string_view t) { doc_.Range().InsertAfter(t); }
+    void line(std::string_view t) {
+        text(t);
+        text("\r\n");
+    }
+    void lines(const ModelRaportu& m, int od, int do_) {
+        for (const std::string& t : m.wiersze(od, do_)) line(t);
+    }
+
+    // Inserts the picture and moves the shape it became (named by the count of pictures so far).
+    core::StepResult picture(const char* plik, double w_prawo, double w_dol) {
+        auto shapes = doc_.Shapes();
+        const auto wstawiony = shapes.AddPicture(folder_ / plik, false, true);
+        if (!wstawiony) return core::Failure{wstawiony.failure().text};
+        const auto shape = shapes.Item("Picture " + std::to_string(++numer_));
+        if (!shape) return core::Failure{shape.failure().text};
+        if (w_prawo != 0) shape->IncrementLeft(w_prawo);
+        if (w_dol != 0) shape->IncrementTop(w_dol);
+        return std::nullopt;
+    }
+
+private:
+    platform::WordDocument& doc_;
+    const std::filesystem::path& folder_;
+    int numer_ = 1;  // the word processor names a new document's first picture "Picture 2"
+};
+
+// Pictures 5 to 7 and the member check's lines.
+core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelRaportu& m) {
+    const GraniceBlokow& g = m.granice;
+    w.text(tekst_dokumentu(m, g.Wyboczenie_od, g.Wyboczenie_do, CzescRaportu::Sprawdzenie_preta));
+    if (g.Zwichrzenie_od != 0) w.lines(m, g.Zwichrzenie_od, g.Zwichrzenie_do);
+    if (qv.Sily[0] < 0) {
+        if (auto f = w.picture("qvrys4.bmp", 260, 440)) return f;
+        if (auto f = w.picture("qvrys5.bmp", 360, 440)) return f;
+    } else {
+        if (auto f = w.picture(kZaslepka, 0, 0)) return f;
+        if (auto f = w.picture(kZaslepka, 0, 0)) return f;
+    }
+    if (qv.Zwichrzenie > 0 && qv.Polozenie_obciazenia == -1)
+        if (auto f = w.picture("gzsys.bmp", 450, 440)) return f;
+    if (g.Zginanie_od != 0) w.lines(m, g.Zginanie_od, g.Zginanie_do);
+    return std::nullopt;
+}
+
+}  // namespace
+
+core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv, const ModelRaportu& m,
+                                   const std::filesystem::path& folder) {
+    Wypelnianie w(doc, folder);
+    const GraniceBlokow& g = m.granice;
+    const auto lines = [&w, &m](int od, int do_) { w.lines(m, od, do_); };
+
+    // The header: lines 1 to 7 of the page header, with its rule line as lines 4 and 8.
+    const std::string linia = core::first_characters(qv.Naglowek[8], kLiniaZnaki);
+    for (std::size_t k = 1; k <= 8; ++k) w.line(k == 4 || k == 8 ? linia : qv.Naglowek[k]);
+
+    const std::string wciecie = std::string(kSpacje20) + std::string(kSpacje20) + std::string(kSpacje20);
+    for (const std::string& t : m.wiersze(g.Opis_od, g.Opis_do)) w.line(wciecie + t);
+    if (auto f = w.picture("qvrys1.bmp", 75, 180)) return f;
+    lines(g.Charakterystyki_od, g.Charakterystyki_do);
+    if (auto f = w.picture(qv.Rysunek_typu.empty() ? kZaslepka : "qvrys3.bmp", 250, 185)) return f;
+
+    const bool wielogaleziowy =
+        std::find(kWielogaleziowe.begin(), kWielogaleziowe.end(), qv.Typ_przekroju) != kWielogaleziowe.end();
+    const bool oslabiony = qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3;
+    if (auto f = w.picture(wielogaleziowy || oslabiony ? "qvrys2.bmp" : kZaslepka, 400,
+                           wielogaleziowy ? 175 : 180))
+        return f;
+
+    lines(g.Stal_od, g.Stal_do);
+    lines(g.Sily_od, g.Sily_do);
+    if (oslabiony) {
+        lines(g.Oslabienie_od, g.Oslabienie_do);
+    } else if (qv.Rodzaj_sprawdzenia == 0) {
+        if (auto f = member_check(w, qv, m)) return f;
+    }
+    w.text(tekst_dokumentu(m, g.Wyniki_od, g.Wyniki_do, CzescRaportu::Wyniki));
+    return std::nullopt;
+}
+
+void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, ui::Canvas& raport,
+                     const std::tm& now) {
+    platform::WordDocument doc;
+    przygotuj_naglowek(qv, ctx, raport, now);
+    if (qv.Nazwa_zadania.empty()) zapytaj_o_nazwe_zadania(qv, ctx, raport, now);
+
+    core::StepResult blad;
+    {
+        GZ7 notka;
+        notka.Form_Load();
+        blad = wypelnij_dokument(doc, qv, model, ctx.program_dir);
+    }
+    if (blad) {
+        doc.Close();
+        doc.Quit();
+        ctx.services.msg_box(blad->text, ui::vbExclamation);
+        return;
+    }
+
+    const auto plik = zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu});
+    if (plik)
+        if (const auto nie_zapisany = doc.SaveAs(*plik)) blad = core::Failure{nie_zapisany->text};
+    doc.Close();
+    doc.Quit();
+    if (blad) {
+        ctx.services.msg_box(blad->text, ui::vbExclamation);
+        return;
+    }
+    ctx.services.beep();
+}
+
+}  // namespace report
