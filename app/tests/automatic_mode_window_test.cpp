@@ -89,12 +89,13 @@ TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
                   "\r\n"
                   "S-2       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.119  Nie_sprawdz. Nie_sprawdz.  0.000\r\n");
 
-    // The summary: the largest (55), no Vx anywhere, the Vy ratio and the torsion of S-1.
+    // The summary in the Polish report texts: the largest (55), no Vx anywhere, the Vy ratio and
+    // the torsion of S-1.
     EXPECT_TRUE(gz42.isVisible());
-    EXPECT_TRUE(gz42.Label1[1]->text().endsWith(QStringLiteral("0.183 (Element S-1)")));
+    EXPECT_EQ(gz42.Label1[1]->text(), QStringLiteral("Wytężenie przekroju wg (55) :   0.183 (Element S-1)"));
     EXPECT_FALSE(gz42.Label1[2]->isVisibleTo(&gz42));
-    EXPECT_TRUE(gz42.Label1[3]->text().endsWith(QStringLiteral("0.171 (Element S-1)")));
-    EXPECT_TRUE(gz42.Label1[4]->text().endsWith(QStringLiteral("15.3% (Element S-1)")));
+    EXPECT_EQ(gz42.Label1[3]->text(), QStringLiteral("Ścinanie wg (56), kierunek Y:  0.171 (Element S-1)"));
+    EXPECT_EQ(gz42.Label1[4]->text(), QStringLiteral("Wytężenie przy skręcaniu :  15.3% (Element S-1)"));
     screenshot(gz42, "gz42_po_partii.png");
 
     // "&Koniec" ends the program as "Konie&c" does: run mode 0 for the next start.

@@ -125,6 +125,7 @@ public:
         check_run_testing::FakeQV1 okno;
         okno.rodzaj = 1;
         okno.type_forces(qv.Sily[0], qv.Sily[1], qv.Sily[2], qv.Sily[3], qv.Sily[4]);
+        services.register_window("GZ42", [] {});
         Run run;
         if (core::run_check(qv, ctx, okno) != core::KoniecSprawdzenia::Wyniki) return run;
         services.register_window("GZ43", [&qv] { qv.Typ_pliku_wynikow = core::kWynikiSformatowane; });
@@ -172,8 +173,8 @@ void batch_against_chain(benchmark::State& state) {
     const fs::path previous = fs::current_path();
     for (auto _ : state) {
         const auto inputs = folder.inputs_of_each_set();
-        if (inputs.empty()) {
-            state.SkipWithError("the check run of member 1 did not reach the batch");
+        if (inputs.size() != kMembers * kSets) {  // the check run's set too
+            state.SkipWithError("the untimed batch did not take every set");
             break;
         }
         double chain_seconds = 0;
