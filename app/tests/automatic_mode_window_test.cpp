@@ -28,16 +28,16 @@ protected:
 };
 
 std::string member(const std::string& nazwa, const std::string& sekcja, const std::string& zestawy, int ile) {
-    return nazwa + "\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n" + std::to_string(ile) +
-           "\r\n" + zestawy + "-111\r\n";
+    return nazwa + "\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n" +
+           std::to_string(ile) + "\r\n" + zestawy + "-111\r\n";
 }
 
 // Welded I 500 / 250 / 16 / 10 mm (S-1) and 400 / 200 / 12 / 8 mm (S-2) of St3S.
 TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
     run_mode(2);
-    write_file("Kastrel.MS2", "2\r\n" +
-                                  member("S-1", "2,21,500,250,16,10", "0,0,0,0,100,1,0\r\n500,0,0,0,0,0,0\r\n", 2) +
-                                  member("S-2", "2,21,400,200,12,8", "200,0,0,0,0,0,0\r\n", 1));
+    write_file("Kastrel.MS2",
+               "2\r\n" + member("S-1", "2,21,500,250,16,10", "0,0,0,0,100,1,0\r\n500,0,0,0,0,0,0\r\n", 2) +
+                   member("S-2", "2,21,400,200,12,8", "200,0,0,0,0,0,0\r\n", 1));
     const fs::path wyniki = folder_.path() / "wyniki.wyn";
     auto s = start_session(support::Locale::point(),
                            [&](Sesja& sesja) { sesja.services.file_answers.push_back(wyniki.string()); });
@@ -80,14 +80,16 @@ TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
     // and the walls in shear of both axes below class 4 (web 46.8 / 1.0, flanges 25 / 1.6).
     // Set 2 N = 500 kN: 500 / (126.8 · 21.5) = 0.183. S-2: A = 37.6 · 0.8 + 2 · 20 · 1.2 =
     // 78.08 cm2, 200 / (78.08 · 21.5) = 0.119.
-    EXPECT_EQ(file_bytes("wyniki.wyn"),
-              "Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie\r\n"
-              "         sił                   x              y            (55)         x        y\r\n"
-              "S-1       1       1  Spełniony   Spełniony  0.000  Nie_sprawdz. 0.171  0.153\r\n"
-              "S-1       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.183  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
-                  std::string(65, '-') +
-                  "\r\n"
-                  "S-2       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.119  Nie_sprawdz. Nie_sprawdz.  0.000\r\n");
+    EXPECT_EQ(
+        file_bytes("wyniki.wyn"),
+        "Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie\r\n"
+        "         sił                   x              y            (55)         x        y\r\n"
+        "S-1       1       1  Spełniony   Spełniony  0.000  Nie_sprawdz. 0.171  0.153\r\n"
+        "S-1       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.183  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
+            std::string(65, '-') +
+            "\r\n"
+            "S-2       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.119  Nie_sprawdz. Nie_sprawdz.  "
+            "0.000\r\n");
 
     // The summary in the Polish report texts: the largest (55), no Vx anywhere, the Vy ratio and
     // the torsion of S-1.

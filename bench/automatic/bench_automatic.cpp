@@ -4,7 +4,8 @@
 // - batch: core::run_automatic_mode after the check run of member 1, set 1, timed whole; per set
 //   its wall time, the part spent in the six engines (Ferrad to Pirvex) and the rest, the batch's
 //   own work (exchange files written, results read, the line appended);
-// - chain_alone: the six engines as bare processes (posix_spawn and wait) on the very inputs the batch gave each set (taken
+// - chain_alone: the six engines as bare processes (posix_spawn and wait) on the very inputs the batch gave
+// each set (taken
 //   from an earlier untimed batch), 2000 times;
 // - ratio: batch per set over chain per set (aim: at most 1.1).
 #include <benchmark/benchmark.h>
@@ -36,8 +37,8 @@ constexpr int kMembers = 200;
 constexpr int kSets = 10;
 const std::vector<std::string> kChain{"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"};
 // What the batch writes for the engines before and within a set's chain.
-const std::vector<std::string> kInputs{"qvsys.web", "qvsys.siw", "qvsys.sta", "qvsys.STM", "qvsys.zeb",
-                                       "qvsys.pos"};
+const std::vector<std::string> kInputs{"qvsys.web", "qvsys.siw", "qvsys.sta",
+                                       "qvsys.STM", "qvsys.zeb", "qvsys.pos"};
 
 // Member k: an IPE (records 5 to 12 of DIPE.WAL), a UPN (records 6 to 12 of Cnor.WAL) or a
 // stocky welded I-section, in turn.
@@ -64,8 +65,8 @@ std::string forces_of(int k, int j) {
         case 2:
             return "0,0,0,0," + std::to_string(10 * a) + ",0,0";
         case 3:
-            return "-" + std::to_string(10 * a) + "," + std::to_string(3 * a) + ",0,0," + std::to_string(5 * a) +
-                   ",0,0";
+            return "-" + std::to_string(10 * a) + "," + std::to_string(3 * a) + ",0,0," +
+                   std::to_string(5 * a) + ",0,0";
         default:
             return "0," + std::to_string(2 * a) + ",0,0," + std::to_string(8 * a) + ",0.1,0";
     }
