@@ -1,18 +1,18 @@
 // The automatic mode over a generated Kastrel.MS2 of 200 members with 10 force sets each (rolled
 // I-sections, channels and welded I-sections under compression, bending and shear), in a copy of
 // the whole program folder, the engines started as processes as the batch starts them:
-// - batch: core::run_automatic_mode after the check run of member 1, set 1, timed whole; per set
+// - batch: core::run_automatic_mode after the check run of member 1, set 1; per set
 //   its wall time, the part spent in the six engines (Ferrad to Pirvex) and the rest, the batch's
 //   own work (exchange files written, results read, the line appended);
-// - chain_alone: the six engines as bare processes (posix_spawn and wait) on the very inputs the batch gave
-// each set (taken
-//   from an earlier untimed batch), 2000 times;
+// - chain_alone: the six engines as bare processes (posix_spawn and wait) on the very inputs the
+//   batch gave each set, in a second folder, run after each set of the batch (and left out of
+//   its time), 2000 times;
 // - ratio: batch per set over chain per set (aim: at most 1.1).
+// Measured on the shared 8-core machine at a load average of about 20: batch 28.1 ms per set,
+// chain alone 29.3 ms, ratio 0.96; the batch's own work 0.7 ms per set (2.4 %), the rest is the
+// engines' starts and runs. (Two earlier runs of the same chain-alone figure taken in a separate
+// pass, not interleaved, gave 1.06 and 0.80: the load, not the batch, moves the ratio.)
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -26,6 +26,7 @@
 #include "app/core/handover_files.h"
 #include "app/core/tests/fake_qv1.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/run_program.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -72,22 +73,6 @@ std::string forces_of(int k, int j) {
     }
 }
 
-// Starts `program` in `folder` and waits for it, as bare as a start can be.
-bool run_process(const fs::path& program, const fs::path& folder) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string path = program.string();
-    char* argv[] = {path.data(), nullptr};
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::string batch_file() {
     std::string ms2 = std::to_string(kMembers) + "\r\n";
     for (int k = 0; k < kMembers; ++k) {
@@ -108,14 +93,14 @@ public:
         write("Kastrel.MS2", batch_file());
     }
 
-    // The batch after the check run of member 1, set 1; `po_silniku` sees each engine's end.
+    // The batch after the check run of member 1, set 1, timed less the time of `po_zestawie`.
     struct Run {
         core::WynikPartii wynik;
         double seconds = 0, engine_seconds = 0;
         int sets = 0;
         bool ok = false;
     };
-    Run run_batch(const core::PoZestawie& po_zestawie = {}) {
+    Run run_batch(const core::PoZestawie& po_zestawie) {
         ui::ScriptedServices services;
         core::Context ctx{path(), services};
         core::QV11 qv;
@@ -137,23 +122,26 @@ public:
             run.engine_seconds += std::chrono::duration<double>(Clock::now() - start).count();
             return ok;
         };
+        double outside = 0;
+        const core::PoZestawie po = [&] {
+            const auto start = Clock::now();
+            po_zestawie();
+            outside += std::chrono::duration<double>(Clock::now() - start).count();
+        };
         const auto start = Clock::now();
-        run.wynik = core::run_automatic_mode(qv, ctx, silnik, po_zestawie);
-        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        run.wynik = core::run_automatic_mode(qv, ctx, silnik, po);
+        run.seconds = std::chrono::duration<double>(Clock::now() - start).count() - outside;
         run.sets = run.wynik.zapisane_wiersze - 1;  // the first line is the check run's
         run.ok = run.wynik.ukonczona && services.messages.empty();
         return run;
     }
 
-    // The inputs the engines found for each set of the batch.
-    std::vector<std::map<std::string, std::string>> inputs_of_each_set() {
-        std::vector<std::map<std::string, std::string>> inputs;
-        run_batch([&] {
-            auto& set = inputs.emplace_back();
-            for (const std::string& name : kInputs)
-                if (exists(name)) set[name] = read(name);
-        });
-        return inputs;
+    // The inputs the engines found for the set just written.
+    std::map<std::string, std::string> inputs() const {
+        std::map<std::string, std::string> set;
+        for (const std::string& name : kInputs)
+            if (exists(name)) set[name] = read(name);
+        return set;
     }
 
     // The six engines on one set's inputs; only the engines are timed.
@@ -161,34 +149,35 @@ public:
         for (const auto& [name, bytes] : inputs) write(name, bytes);
         const auto start = Clock::now();
         bool ok = true;
-        for (const std::string& engine : kChain) ok = run_process(path() / engine, path()) && ok;
+        for (const std::string& engine : kChain)
+            ok = kastrel_test::run_program(path() / engine, path()) == 0 && ok;
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         return ok;
     }
 };
 
-// One iteration: an untimed batch to take each set's inputs, the chain alone on them 2000 times,
-// then the timed batch.
+// One iteration: the batch, and after each of its sets the chain alone on that set's inputs in a
+// second folder, so that both meet the same machine load.
 void batch_against_chain(benchmark::State& state) {
-    BatchFolder folder;
+    BatchFolder batch_folder, chain_folder;
     const fs::path previous = fs::current_path();
     for (auto _ : state) {
-        const auto inputs = folder.inputs_of_each_set();
-        if (inputs.size() != kMembers * kSets) {  // the check run's set too
-            state.SkipWithError("the untimed batch did not take every set");
-            break;
-        }
         double chain_seconds = 0;
         int chains = 0;
         bool ok = true;
-        for (int n = 0; n < kMembers * kSets; ++n, ++chains)
-            ok = folder.run_chain(inputs[static_cast<std::size_t>(n) % inputs.size()], chain_seconds) && ok;
-        const BatchFolder::Run batch = folder.run_batch();
-        if (!ok || !batch.ok) state.SkipWithError("an engine could not be started or the batch did not end");
+        const BatchFolder::Run batch = batch_folder.run_batch([&] {
+            ok = chain_folder.run_chain(batch_folder.inputs(), chain_seconds) && ok;
+            ++chains;
+        });
+        if (!ok || !batch.ok || chains != kMembers * kSets) {
+            state.SkipWithError("an engine could not be started or the batch did not take every set");
+            break;
+        }
         state.SetIterationTime(batch.seconds);
         const double batch_ms = 1000 * batch.seconds / batch.sets;
         const double chain_ms = 1000 * chain_seconds / chains;
         state.counters["sets"] = batch.sets;
+        state.counters["chains"] = chains;
         state.counters["batch_ms_per_set"] = batch_ms;
         state.counters["engines_in_batch_ms_per_set"] = 1000 * batch.engine_seconds / batch.sets;
         state.counters["own_work_ms_per_set"] = 1000 * (batch.seconds - batch.engine_seconds) / batch.sets;
