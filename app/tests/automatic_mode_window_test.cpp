@@ -2,6 +2,7 @@
 // main window's "&Dalej..." checks the first set through the real engines and hands over to the
 // summary window, whose load asks for the kind (the real GZ43) and the name of the results file,
 // runs every further set and shows the largest ratios.
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -46,13 +47,17 @@ TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
     ASSERT_TRUE(glowne.cmdDalej->isEnabled());
     EXPECT_FALSE(glowne.cmdWlasciwosci->isEnabled());
 
-    // GZ43 as the user meets it: pictured, then "Wyniki sformatowane".
-    bool gz43_pokazane = false;
+    // GZ43 as the user meets it, over the summary window already shown with "&Koniec" disabled:
+    // pictured, then "Wyniki sformatowane".
+    bool gz43_pokazane = false, gz42_wczesniej = false, koniec_wylaczony = false;
     QTimer klikacz;
     QObject::connect(&klikacz, &QTimer::timeout, [&] {
         auto* gz43 = qobject_cast<section::GZ43*>(QApplication::activeModalWidget());
         if (!gz43) return;
         gz43_pokazane = true;
+        gz42_wczesniej = s->okna.GZ42 && s->okna.GZ42->isVisible();
+        koniec_wylaczony =
+            s->okna.GZ42 && !s->okna.GZ42->cmdKoniec->isEnabled() && !s->okna.GZ42->mnuKoniec->isEnabled();
         screenshot(*gz43, "gz43.png");
         gz43->cmdWyn->click();
     });
@@ -69,6 +74,8 @@ TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
     klikacz.stop();
     ASSERT_TRUE(gz42.cmdKoniec->isEnabled());
     EXPECT_TRUE(gz43_pokazane);
+    EXPECT_TRUE(gz42_wczesniej);
+    EXPECT_TRUE(koniec_wylaczony);
     ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     ASSERT_EQ(s->services.file_requests.size(), 1u);
     EXPECT_EQ(s->services.file_requests[0].title, "Podaj nazwę pliku wyników");
