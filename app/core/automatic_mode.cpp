@@ -228,8 +228,7 @@ private:
                         " z pliku Kastrel.MS2.");
         // The record's end was reported already; what follows it cannot be trusted.
         if (qv_.Znacznik_konca != -111) return false;
-        for (std::size_t k = 6; k <= 11; ++k) qv_.Sily[k] = 0;
-        if (StepResult blad = Zapisz_zeb(qv_, ctx_)) return stop(blad->text);
+        if (StepResult blad = clear_member_data(qv_, ctx_)) return stop(blad->text);
         return true;
     }
 

@@ -1,12 +1,17 @@
 #include "app/core/configuration.h"
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
+#include "app/core/exchange_files.h"
 #include "app/core/handover_files.h"
 #include "app/core/kept_section.h"
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
+#include "exchange/file_names.h"
 #include "support/codepage.h"
+#include "support/file_names.h"
 #include "support/text_lines.h"
 
 namespace core {
@@ -156,6 +161,12 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     else if (qv.Tryb_pracy == 2)
         Czytaj_MS2(qv, ctx);
     qv.Grupa_przekroju = section_group(qv.Typ_przekroju);
+    // Only the section menu and the rib dialog write the rib file, which every check's engines
+    // read: a fresh program folder gets the restored spacings, so a check of the kept section runs.
+    std::error_code ec;
+    if (!std::filesystem::exists(support::resolve(ctx.program_dir, exchange::kRibsFile.application), ec))
+        if (StepResult blad = Zapisz_zeb(qv, ctx))
+            ctx.services.msg_box(blad->text, ui::vbExclamation, "UWAGA");
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/core/exchange_files.h"
 #include "app/core/numbers.h"
 #include "app/core/program_files.h"
 #include "app/core/section_derivation.h"
@@ -222,6 +223,14 @@ void Czytaj_MS2(QV11& qv, Context& ctx) {
     qv.Rodzaj_sprawdzenia = 1;
     Ustal_typ_przekroju(qv, ctx);
     qv.Partia_MS2 = qv.Liczba_elementow > 1 ? std::move(partia) : nullptr;
+    // A fresh program folder has no rib file until a section is chosen from the menu.
+    if (StepResult blad = clear_member_data(qv, ctx))
+        ctx.services.msg_box(blad->text, ui::vbExclamation, "UWAGA");
+}
+
+StepResult clear_member_data(QV11& qv, Context& ctx) {
+    for (std::size_t k = 6; k <= 11; ++k) qv.Sily[k] = 0;
+    return Zapisz_zeb(qv, ctx);
 }
 
 bool read_next_MS2_member(QV11& qv, Context& ctx) {

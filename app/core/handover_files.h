@@ -89,6 +89,10 @@ void Czytaj_MS1(QV11& qv, Context& ctx);
 // Partia_MS2 for the automatic mode. A batch that cannot be started leaves run mode 0.
 void Czytaj_MS2(QV11& qv, Context& ctx);
 
+// A handed-over member brings no point-force or rib data (Sily 6 to 11): none of an earlier
+// member's or session's stays with it, and the engines find its rib spacings in qvsys.zeb.
+StepResult clear_member_data(QV11& qv, Context& ctx);
+
 // The automatic mode's next member of the open batch: the record, the end check ("Błąd czytania
 // pliku .MS2 (-111)"), the type code. False when there is no open batch or the record was refused.
 bool read_next_MS2_member(QV11& qv, Context& ctx);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -93,6 +95,7 @@ protected:
     core::WynikPartii run() {
         return core::run_automatic_mode(qv, ctx, [this](const std::string& name, core::Context&) {
             started.push_back(name);
+            if (przed_silnikiem) przed_silnikiem(name);
             std::string status = "0";
             if (name == "Ferrad") {
                 const auto it = tmax_cm.find(qv.Nazwa_elementu);
@@ -118,6 +121,7 @@ protected:
     std::deque<Wyniki> wyniki;  // the sets the batch computes, in order
     std::map<std::string, double> tmax_cm;
     std::vector<std::string> started, sta_fd, siw;
+    std::function<void(const std::string&)> przed_silnikiem;  // runs as each engine starts
 };
 
 const std::string kHeader =
@@ -245,16 +249,18 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
         std::string ms2;
         std::optional<std::string> plik;  // the save dialog's answer
         std::string message;
+        std::string caption;
         int lines;
     };
     const std::string a = record("A", "1,1,3,9", {"0,20,0,0,0,0,0"});
     const Case cases[] = {
-        {"Cancel", "1\r\n" + a, std::nullopt, "Nie podano nazwy pliku wyników.", 0},
-        {"Unwritable", "1\r\n" + a, "/nonexistent-folder/wyniki.wyn", "Nie można zapisać pliku wyników", 0},
+        {"Cancel", "1\r\n" + a, std::nullopt, "Nie podano nazwy pliku wyników.", "UWAGA", 0},
+        {"Unwritable", "1\r\n" + a, "/nonexistent-folder/wyniki.wyn", "Nie można zapisać pliku wyników",
+         "UWAGA", 0},
         {"MemberMissing", "2\r\n" + a, "wyniki.wyn",
-         "Prawdopodobnie za mało danych wygenerownych przez Brantel", 1},
+         "Prawdopodobnie za mało danych wygenerownych przez Brantel", "UWAGA", 1},
         {"NoEndMarker", "2\r\n" + a + record("B", "1,1,3,9", {"0,5,0,0,0,0,0"}, "-5") + a, "wyniki.wyn",
-         "Błąd czytania pliku .MS2 (-111)", 1},
+         "Błąd czytania pliku .MS2 (-111)", "UWAGA:", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,11 +273,35 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
         ASSERT_FALSE(services.messages.empty());
         EXPECT_NE(services.messages.back().text.find(c.message), std::string::npos)
             << services.messages.back().text;
+        EXPECT_EQ(services.messages.back().caption, c.caption);
         if (c.lines == 0) {
             EXPECT_NE(services.messages.back().text.find("Zapisane wiersze wyników: 0."), std::string::npos);
         }
     }
     EXPECT_EQ(started, std::vector<std::string>{});  // member B of the last case was never computed
+}
+
+// The results file lost while the batch runs (its folder no longer takes it): the user learns how
+// many lines it holds, and the summary keeps what was found.
+TEST_F(AutomaticMode, AResultsFileLostMidBatchSaysTheLinesWritten) {
+    start("1\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0", "0,10,0,0,0,0,0", "0,5,0,0,0,0,0"}),
+          {{}, {{1, 0.5}}});
+    wyniki = {{{}, {{1, 0.7}}}, {{}, {{1, 0.2}}}};
+    int ferrad = 0;
+    przed_silnikiem = [&](const std::string& name) {
+        // Before set 3: a folder takes the file's place, so no line can be appended any more.
+        if (name == "Ferrad" && ++ferrad == 2) {
+            std::filesystem::remove(folder.path() / "wyniki.wyn");
+            std::filesystem::create_directory(folder.path() / "wyniki.wyn");
+        }
+    };
+    const core::WynikPartii wynik = run();
+    EXPECT_FALSE(wynik.ukonczona);
+    EXPECT_EQ(wynik.zapisane_wiersze, 2);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("Nie można zapisać pliku wyników"), std::string::npos);
+    EXPECT_NE(services.messages[0].text.find("Zapisane wiersze wyników: 2."), std::string::npos);
+    EXPECT_EQ(wynik.maksima.wskazniki[1], 0.7f);  // sets 1 and 2
 }
 
 // The rules of a line, from the classes and resistances of one set.

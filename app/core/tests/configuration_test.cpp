@@ -9,6 +9,7 @@
 #include "app/core/handover_files.h"
 #include "app/core/section_types.h"
 #include "app/core/tests/program_folder.h"
+#include "exchange/steel_file.h"
 
 namespace {
 
@@ -30,6 +31,20 @@ TEST_F(Configuration, StartReadsConfigurationKeptSectionAndItsGroup) {
     EXPECT_EQ(qv.Gatunek_stali, 1);
     EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 1.4f);
     EXPECT_EQ(qv.Grupa_przekroju, 7);  // the main window, loaded next, shows the forces of group 7
+}
+
+// Every check's engines read the rib file, which only the section menu and the rib dialog write:
+// a fresh folder gets the restored spacings at start; a folder that has the file keeps it.
+TEST_F(Configuration, StartWritesTheRibFileOnlyWhereThereIsNone) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_TRUE(exists("qvsys.zeb"));
+    const exchange::RibsFile zebra = exchange::read_ribs_file(bytes("qvsys.zeb"));
+    EXPECT_EQ(zebra.long_ribs_mm.value, qv.Sily[10]);
+    EXPECT_EQ(zebra.short_ribs_mm.value, qv.Sily[11]);
+    write("qvsys.zeb", "ROZSTAW ZEBER POPRZECZNYCH W mm\r\n1500\r\n750\r\n");
+    core::QV11 next;
+    ASSERT_FALSE(core::Czytaj_cfg(next, ctx));
+    EXPECT_EQ(bytes("qvsys.zeb"), "ROZSTAW ZEBER POPRZECZNYCH W mm\r\n1500\r\n750\r\n");
 }
 
 TEST_F(Configuration, MissingFileStartsWithFactorySettingsAndIsWrittenOnExit) {
@@ -74,7 +89,8 @@ TEST_F(Configuration, ExitWritesBothFilesThroughTemporaryFilesAndRoundTrips) {
     qv.Przekroj[6] = core::Slot();
     ctx.locale = support::Locale::comma();
     ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
-    EXPECT_EQ(names().size(), 2u);  // no temporary file left
+    // No temporary file left beside the two and the rib file the start wrote.
+    EXPECT_EQ(names().size(), 3u);
     const auto cfg = lines("qvsys.cfg");
     ASSERT_EQ(cfg.size(), 59u);
     EXPECT_EQ(cfg[57].find(','), std::string::npos);  // line 58 with a point under a comma locale

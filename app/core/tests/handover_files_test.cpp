@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/core/tests/program_folder.h"
+#include "exchange/steel_file.h"
 
 namespace {
 
@@ -157,8 +158,16 @@ TEST_F(Handover, BatchReadsTheFirstMemberAndKeepsTheRest) {
     qv.Tryb_pracy = 2;
     write("Kastrel.MS2", "2\r\n" + record("A", "1,1,3,9", {"-10,0,0,0,0,0,0"}) +
                              record("B", "1,1,5,3", {"-20,0,0,0,0,0,0", "-30,0,0,0,0,0,0"}));
+    // The last session's point-force and rib data, restored by the start, are not member A's.
+    for (std::size_t k = 6; k <= 11; ++k) qv.Sily[k] = 100;
     core::Czytaj_MS2(qv, ctx);
     EXPECT_TRUE(services.messages.empty());
+    for (std::size_t k = 6; k <= 11; ++k) EXPECT_EQ(qv.Sily[k], 0.0f) << k;
+    // The engines find A's rib spacings even in a folder that never had a rib file.
+    ASSERT_TRUE(exists("qvsys.zeb"));
+    const exchange::RibsFile zebra = exchange::read_ribs_file(bytes("qvsys.zeb"));
+    EXPECT_EQ(zebra.long_ribs_mm.value, 0.0);
+    EXPECT_EQ(zebra.short_ribs_mm.value, 0.0);
     EXPECT_EQ(qv.Liczba_elementow, 2);
     EXPECT_EQ(qv.Nazwa_elementu, "A");
     EXPECT_EQ(qv.Znacznik_konca, -111.0f);

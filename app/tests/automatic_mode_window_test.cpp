@@ -1,0 +1,115 @@
+// The automatic mode in the whole program: started in run mode 2 on a handed-over structure, the
+// main window's "&Dalej..." checks the first set through the real engines and hands over to the
+// summary window, whose load asks for the kind (the real GZ43) and the name of the results file,
+// runs every further set and shows the largest ratios.
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/section/gz42.h"
+#include "app/tests/program_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_testing::Sesja;
+
+class TrybAutomatyczny : public app_testing::ProgramFolder {
+protected:
+    TrybAutomatyczny() { programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"}; }
+    // Running an engine moves into the program folder, which the test removes.
+    ~TrybAutomatyczny() override {
+        std::error_code ec;
+        fs::current_path(katalog_, ec);
+    }
+    fs::path katalog_ = fs::current_path();
+};
+
+std::string member(const std::string& nazwa, const std::string& sekcja, const std::string& zestawy, int ile) {
+    return nazwa + "\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n" +
+           std::to_string(ile) + "\r\n" + zestawy + "-111\r\n";
+}
+
+// Welded I 500 / 250 / 16 / 10 mm (S-1) and 400 / 200 / 12 / 8 mm (S-2) of St3S.
+TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
+    run_mode(2);
+    write_file("Kastrel.MS2",
+               "2\r\n" + member("S-1", "2,21,500,250,16,10", "0,0,0,0,100,1,0\r\n500,0,0,0,0,0,0\r\n", 2) +
+                   member("S-2", "2,21,400,200,12,8", "200,0,0,0,0,0,0\r\n", 1));
+    const fs::path wyniki = folder_.path() / "wyniki.wyn";
+    auto s = start_session(support::Locale::point(),
+                           [&](Sesja& sesja) { sesja.services.file_answers.push_back(wyniki.string()); });
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& glowne = *s->okna.QV1;
+    ASSERT_TRUE(glowne.cmdDalej->isEnabled());
+    EXPECT_FALSE(glowne.cmdWlasciwosci->isEnabled());
+
+    // GZ43 as the user meets it, over the summary window already shown with "&Koniec" disabled:
+    // pictured, then "Wyniki sformatowane".
+    bool gz43_pokazane = false, gz42_wczesniej = false, koniec_wylaczony = false;
+    QTimer klikacz;
+    QObject::connect(&klikacz, &QTimer::timeout, [&] {
+        auto* gz43 = qobject_cast<section::GZ43*>(QApplication::activeModalWidget());
+        if (!gz43) return;
+        gz43_pokazane = true;
+        gz42_wczesniej = s->okna.GZ42 && s->okna.GZ42->isVisible();
+        koniec_wylaczony =
+            s->okna.GZ42 && !s->okna.GZ42->cmdKoniec->isEnabled() && !s->okna.GZ42->mnuKoniec->isEnabled();
+        screenshot(*gz43, "gz43.png");
+        gz43->cmdWyn->click();
+    });
+    klikacz.start(10);
+
+    glowne.cmdDalej->click();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    EXPECT_FALSE(glowne.isVisible());
+    ASSERT_TRUE(s->okna.GZ42);
+    section::GZ42& gz42 = *s->okna.GZ42;
+    // The batch runs from the summary window's load, after the check run has returned.
+    QDeadlineTimer limit(120000);
+    while (!gz42.cmdKoniec->isEnabled() && !limit.hasExpired()) QCoreApplication::processEvents();
+    klikacz.stop();
+    ASSERT_TRUE(gz42.cmdKoniec->isEnabled());
+    EXPECT_TRUE(gz43_pokazane);
+    EXPECT_TRUE(gz42_wczesniej);
+    EXPECT_TRUE(koniec_wylaczony);
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_EQ(s->services.file_requests.size(), 1u);
+    EXPECT_EQ(s->services.file_requests[0].title, "Podaj nazwę pliku wyników");
+
+    // S-1: hx = 46.8 cm, A = 46.8 + 2 · 25 · 1.6 = 126.8 cm2, IT = (2 · 25 · 1.6^3 + 46.8) / 3 =
+    // 83.867 cm4, WT = IT / 1.6 = 52.417 cm3; set 1 Vy = 100 kN: VRy = 0.58 · 46.8 · 21.5 =
+    // 583.596 kN, 100 / 583.596 = 0.171, no N or M so (55) 0.000, torsion 1000 / 52.417 =
+    // 19.078 MPa over 0.58 · 215 = 124.7 MPa: 0.153; class 1 (web 46.8 < 66, outstands 7.5 < 9),
+    // and the walls in shear of both axes below class 4 (web 46.8 / 1.0, flanges 25 / 1.6).
+    // Set 2 N = 500 kN: 500 / (126.8 · 21.5) = 0.183. S-2: A = 37.6 · 0.8 + 2 · 20 · 1.2 =
+    // 78.08 cm2, 200 / (78.08 · 21.5) = 0.119.
+    EXPECT_EQ(
+        file_bytes("wyniki.wyn"),
+        "Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie\r\n"
+        "         sił                   x              y            (55)         x        y\r\n"
+        "S-1       1       1  Spełniony   Spełniony  0.000  Nie_sprawdz. 0.171  0.153\r\n"
+        "S-1       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.183  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
+            std::string(65, '-') +
+            "\r\n"
+            "S-2       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.119  Nie_sprawdz. Nie_sprawdz.  "
+            "0.000\r\n");
+
+    // The summary in the Polish report texts: the largest (55), no Vx anywhere, the Vy ratio and
+    // the torsion of S-1.
+    EXPECT_TRUE(gz42.isVisible());
+    EXPECT_EQ(gz42.Label1[1]->text(), QStringLiteral("Wytężenie przekroju wg (55) :   0.183 (Element S-1)"));
+    EXPECT_FALSE(gz42.Label1[2]->isVisibleTo(&gz42));
+    EXPECT_EQ(gz42.Label1[3]->text(), QStringLiteral("Ścinanie wg (56), kierunek Y:  0.171 (Element S-1)"));
+    EXPECT_EQ(gz42.Label1[4]->text(), QStringLiteral("Wytężenie przy skręcaniu :  15.3% (Element S-1)"));
+    screenshot(gz42, "gz42_po_partii.png");
+
+    // "&Koniec" ends the program as "Konie&c" does: run mode 0 for the next start.
+    gz42.cmdKoniec->click();
+    EXPECT_EQ(file_lines("Kastrel.MS0").at(0), "0");
+}
+
+}  // namespace
