@@ -75,10 +75,10 @@ void GZ4::mnuDrukuj_Click() {
         drukarka = std::make_unique<ui::Printer>(*plik);
     }
     StronyDrukarki strony(*drukarka);
-    if (!wydrukuj(qv_, ctx_, model_, strony, czas)) return;
-    ctx_.services.msg_box(na_drukarce
-                              ? "Raport wysłano do drukarki " + drukarka->device_name() + "."
-                              : "Brak drukarki: raport zapisano do pliku " + drukarka->device_name() + ".",
+    // On the printer the job goes as the system sends any job; a PDF in the printer's place is
+    // named, so the user knows where the report went.
+    if (!wydrukuj(qv_, ctx_, model_, strony, czas) || na_drukarce) return;
+    ctx_.services.msg_box("Brak drukarki: raport zapisano do pliku " + drukarka->device_name() + ".",
                           ui::vbInformation, kTytulDruku);
 }
 
