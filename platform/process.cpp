@@ -103,6 +103,19 @@ int wait_for_process(long pid, long time_ms) {
     }
 }
 
+std::optional<ProcessEnd> wait_for_end(long pid) {
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    int status = 0;
+    for (;;) {
+        const pid_t r = ::waitpid(static_cast<pid_t>(pid), &status, 0);
+        if (r == static_cast<pid_t>(pid)) break;
+        if (r < 0 && errno == EINTR) continue;
+        return std::nullopt;
+    }
+    if (WIFSIGNALED(status)) return ProcessEnd{true, WTERMSIG(status)};
+    return ProcessEnd{false, WIFEXITED(status) ? WEXITSTATUS(status) : 0};
+}
+
 bool stop_process(long pid) {
     if (pid <= 0 || pid > INT_MAX) return false;
     const auto id = static_cast<pid_t>(pid);

@@ -3,6 +3,7 @@
 // process calls. Programs are started directly by absolute path (posix_spawn), never through a
 // shell, with the caller's working directory, and their output discarded.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,18 @@ std::variant<long, StartFailure> start_program(const std::filesystem::path& prog
 // time ran out), 0 when the wait failed: a process id that is no child of ours any more (already
 // reaped, or never existed) gives 0, which is what a caller that polls relies on to stop.
 int wait_for_process(long pid, long time_ms);
+
+// How a child process ended: its exit code, or the signal that stopped it.
+struct ProcessEnd {
+    bool signalled = false;
+    int code = 0;  // the exit code, or the signal's number
+
+    bool normal() const { return !signalled && code == 0; }
+};
+
+// Waits without limit for the child `pid` and says how it ended; nullopt for an id that is no
+// child of ours (already reaped, never existed).
+std::optional<ProcessEnd> wait_for_end(long pid);
 
 // Stops the process `pid`, a child of ours still running, at once (a program that does not end
 // by itself) and collects it. True when it is gone; false for an id that is no child of ours,

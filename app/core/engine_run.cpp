@@ -36,7 +36,17 @@ bool Uruchom_silnik(const std::string& name, Context& ctx) {
         ctx.services.msg_box(*tekst + "\r\nObliczenia przerwano.", ui::vbCritical, "qvsys");
         return false;
     }
-    Czekaj_na_proces(static_cast<Long>(std::get<long>(started)), -1);
+    // An engine always ends with code 0 and says in its status file how the step went; one that
+    // was killed or crashed has not rewritten that file, which still holds the previous engine's
+    // status, so its end decides: the run stops instead of reading results nobody wrote.
+    const auto end = platform::wait_for_end(std::get<long>(started));
+    if (end && !end->normal()) {
+        const std::string jak = end->signalled ? "sygnał " + std::to_string(end->code)
+                                               : "kod wyjścia " + std::to_string(end->code);
+        ctx.services.msg_box("Program " + name + " przerwał pracę (" + jak + ").\r\nObliczenia przerwano.",
+                             ui::vbCritical, "qvsys");
+        return false;
+    }
     return true;
 }
 

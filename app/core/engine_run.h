@@ -28,8 +28,9 @@ std::variant<long, std::string> start_engine_process(const std::string& name, co
 // Runs one calculation engine of the program folder (`name` without extension, e.g. "Ferrad")
 // with the program folder as its working directory, and waits for its end without limit; the
 // design application handles no window events meanwhile. When the program is missing or cannot
-// be started the user is told which one (caption "qvsys") and false is returned, so the caller
-// ends its run and gives the main window's buttons back instead of reading a stale status.
+// be started, or ends abnormally (killed, crashed: a code other than 0), the user is told which
+// one (caption "qvsys") and false is returned, so the caller ends its run and gives the main
+// window's buttons back instead of reading a stale status.
 bool Uruchom_silnik(const std::string& name, Context& ctx);
 
 }  // namespace core

@@ -57,6 +57,23 @@ TEST(WaitForProcess, IdsThatAreNoChildOfOurs) {
     EXPECT_EQ(platform::wait_for_process(-1, -1), 0);
 }
 
+TEST(WaitForEnd, ExitCodeSignalAndIdsThatAreNoChildOfOurs) {
+    const long ok = start("/bin/sh", {"-c", "exit 0"});
+    EXPECT_TRUE(platform::wait_for_end(ok)->normal());
+    EXPECT_EQ(platform::wait_for_end(ok), std::nullopt);  // reaped
+    const long three = start("/bin/sh", {"-c", "exit 3"});
+    const auto e3 = platform::wait_for_end(three);
+    ASSERT_TRUE(e3);
+    EXPECT_FALSE(e3->signalled);
+    EXPECT_EQ(e3->code, 3);
+    const long killed = start("/bin/sh", {"-c", "kill -9 $$"});
+    const auto ek = platform::wait_for_end(killed);
+    ASSERT_TRUE(ek);
+    EXPECT_TRUE(ek->signalled);
+    EXPECT_EQ(ek->code, 9);
+    EXPECT_EQ(platform::wait_for_end(0), std::nullopt);
+}
+
 TEST(StopProcess, StopsARunningChildAndCollectsIt) {
     const long pid = start("/bin/sleep", {"30"});
     ASSERT_GT(pid, 0);

@@ -80,4 +80,23 @@ TEST_F(UruchomSilnik, RunsInProgramFolderAndWaitsForTheEnd) {
     EXPECT_TRUE(services_.messages.empty());
 }
 
+// An engine that dies leaves the previous engine's "0" in the status file: its end stops the run.
+TEST_F(UruchomSilnik, EngineThatEndsAbnormallyStopsTheRun) {
+    struct Case {
+        const char* script;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{"#!/bin/sh\nkill -9 $$\n", "sygnał 9"}, Case{"#!/bin/sh\nexit 3\n", "kod wyjścia 3"}}) {
+        write_program("Zelmor", c.script, fs::perms::owner_all);
+        std::ofstream(folder_.path() / "qvsys.kom") << "0\r\n";
+        services_.messages.clear();
+        EXPECT_FALSE(core::Uruchom_silnik("Zelmor", ctx_)) << c.said;
+        ASSERT_EQ(services_.messages.size(), 1u);
+        EXPECT_NE(services_.messages[0].text.find("Zelmor"), std::string::npos);
+        EXPECT_NE(services_.messages[0].text.find(c.said), std::string::npos) << services_.messages[0].text;
+        EXPECT_EQ(services_.messages[0].caption, "qvsys");
+    }
+}
+
 }  // namespace
