@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/fixed_decimals.h"
+#include "support/fixed_point.h"
 #include "support/number_format.h"
 
 namespace exchange {
@@ -28,12 +29,11 @@ std::string format_value(double value) { return support::format_decimals(value, 
 std::string format_field(double value, int width, int decimals) {
     if (!std::isfinite(value)) return {};
     // printf's "%*.*f" (correctly rounded, halves to even), with a point whatever the locale.
-    char buffer[512];  // the largest double has 309 integer digits
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                       std::clamp(decimals, 0, 100));
-    const auto length = static_cast<int>(written.ptr - buffer);
+    char buffer[support::kFixedTextMax];
+    char* end = support::write_fixed(buffer, value, std::clamp(decimals, 0, 100));
+    const auto length = static_cast<int>(end - buffer);
     std::string text(static_cast<size_t>(std::max(width - length, 0)), ' ');
-    text.append(buffer, written.ptr);
+    text.append(buffer, end);
     return text;
 }
 
