@@ -79,11 +79,14 @@ void TextWriter::decimals(double value, int decimals, std::string_view quantity)
     bytes_ += support::format_decimals(value, decimals);
 }
 
-void TextWriter::note_negative(size_t start, double value, std::string_view quantity) {
+bool TextWriter::negative_since(size_t start) const {
     // Judged on the text: a value that rounds to zero is written without its sign.
     const size_t first = bytes_.find_first_not_of(' ', start);
-    if (!negative_ && first != std::string::npos && bytes_[first] == '-')
-        negative_.emplace(trimmed(quantity), value);
+    return first != std::string::npos && bytes_[first] == '-';
+}
+
+void TextWriter::note_negative(size_t start, double value, std::string_view quantity) {
+    if (!negative_ && negative_since(start)) negative_.emplace(trimmed(quantity), value);
 }
 
 void TextWriter::non_negative_line(double v, std::string_view label) {

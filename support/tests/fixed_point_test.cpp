@@ -30,15 +30,15 @@ TEST(FixedPoint, RoundsTheBinaryValueHalvesToEven) {
         const char* text;
     };
     const Case cases[] = {
-        {0.125, 2, "0.12"},    // 1/8 exactly: a half, to the even 2
-        {0.375, 2, "0.38"},    // 3/8 exactly: a half, to the even 8
-        {2.5, 0, "2"},         // halves to even
-        {3.5, 0, "4"},         //
-        {2.675, 2, "2.67"},    // 2.675 is 2.67499999999999982236431605997495353221893310546875
-        {1.005, 2, "1.00"},    // 1.00499999999999989341858963598497211933135986328125
+        {0.125, 2, "0.12"},  // 1/8 exactly: a half, to the even 2
+        {0.375, 2, "0.38"},  // 3/8 exactly: a half, to the even 8
+        {2.5, 0, "2"},       // halves to even
+        {3.5, 0, "4"},       //
+        {2.675, 2, "2.67"},  // 2.675 is 2.67499999999999982236431605997495353221893310546875
+        {1.005, 2, "1.00"},  // 1.00499999999999989341858963598497211933135986328125
         {-1.5, 6, "-1.500000"},
-        {-0.0, 3, "-0.000"},        // the sign of a negative zero stays
-        {-1e-9, 3, "-0.000"},       // and of a value that rounds to zero
+        {-0.0, 3, "-0.000"},                      // the sign of a negative zero stays
+        {-1e-9, 3, "-0.000"},                     // and of a value that rounds to zero
         {4.9e-324, 19, "0.0000000000000000000"},  // the smallest subnormal
         {0.1, 19, "0.1000000000000000056"},       // 0.1000000000000000055511151231257827...
         {123456.789, 0, "123457"},
