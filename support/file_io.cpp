@@ -99,7 +99,7 @@ enum class Kind { user, exchange };
 
 // What became of a write through an unnamed file.
 struct UnnamedWrite {
-    bool supported = true;              // false: nothing was written, the caller takes another way
+    bool supported = true;              // false: the folder is as it was; the caller takes another way
     std::optional<std::string> reason;  // why the write failed, when it did
 };
 
@@ -134,7 +134,7 @@ UnnamedWrite write_unnamed(const std::filesystem::path& path, std::string_view b
 }
 
 // Writes `bytes` to a new temporary file beside `path` and renames it to `path`; the user's file
-// is flushed to disk first.
+// is flushed to disk first. An exchange file goes through an unnamed file where one can be made.
 std::optional<std::string> write_through_temporary(const std::filesystem::path& path, std::string_view bytes,
                                                    Kind kind) {
     if (kind == Kind::exchange) {
