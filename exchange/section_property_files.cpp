@@ -185,18 +185,14 @@ TextWriter write_tos(const WallTable& table) {
         const auto columns = wall_columns(table.walls[row]);
         for (size_t column = 0; column < columns.size(); ++column) {
             const double value = zeros ? 0.0 : columns[column];
-            const std::string quantity =
-                "SCIANKA " + std::to_string(row + 1) + " KOLUMNA " + std::to_string(column + 1);
             // A value that fills its whole field would run into the one before it and the
             // readers, which split at blanks, would take both for one number: keep a blank.
             const std::string text = format_field(value, width, decimals);
             if (column > 0 && !text.empty() && text.front() != ' ') file.text(" ");
             // Thickness, kind, width, role and the lost area are never negative; the ends may be.
-            if (column >= 4) {
-                file.non_negative_field(value, width, decimals, quantity);
-            } else {
-                file.field(value, width, decimals, quantity);
-            }
+            file.formatted_field(text, value, column >= 4, [&] {
+                return "SCIANKA " + std::to_string(row + 1) + " KOLUMNA " + std::to_string(column + 1);
+            });
         }
         file.end_line();
     }

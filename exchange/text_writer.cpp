@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/fixed_decimals.h"
+#include "support/fixed_point.h"
 #include "support/number_format.h"
 
 namespace exchange {
@@ -28,12 +29,11 @@ std::string format_value(double value) { return support::format_decimals(value, 
 std::string format_field(double value, int width, int decimals) {
     if (!std::isfinite(value)) return {};
     // printf's "%*.*f" (correctly rounded, halves to even), with a point whatever the locale.
-    char buffer[512];  // the largest double has 309 integer digits
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                       std::clamp(decimals, 0, 100));
-    const auto length = static_cast<int>(written.ptr - buffer);
+    char buffer[support::kFixedTextMax];
+    char* end = support::write_fixed(buffer, value, std::clamp(decimals, 0, 100));
+    const auto length = static_cast<int>(end - buffer);
     std::string text(static_cast<size_t>(std::max(width - length, 0)), ' ');
-    text.append(buffer, written.ptr);
+    text.append(buffer, end);
     return text;
 }
 
@@ -79,11 +79,14 @@ void TextWriter::decimals(double value, int decimals, std::string_view quantity)
     bytes_ += support::format_decimals(value, decimals);
 }
 
-void TextWriter::note_negative(size_t start, double value, std::string_view quantity) {
+bool TextWriter::negative_since(size_t start) const {
     // Judged on the text: a value that rounds to zero is written without its sign.
     const size_t first = bytes_.find_first_not_of(' ', start);
-    if (!negative_ && first != std::string::npos && bytes_[first] == '-')
-        negative_.emplace(trimmed(quantity), value);
+    return first != std::string::npos && bytes_[first] == '-';
+}
+
+void TextWriter::note_negative(size_t start, double value, std::string_view quantity) {
+    if (!negative_ && negative_since(start)) negative_.emplace(trimmed(quantity), value);
 }
 
 void TextWriter::non_negative_line(double v, std::string_view label) {

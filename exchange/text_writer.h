@@ -15,6 +15,7 @@
 // A quantity that cannot be negative (an area, a resistance, a ratio, ...) is written through the
 // `non_negative` forms: a value that comes out with a minus sign is remembered like a non-finite
 // one, and the engine frame refuses to write the file.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,17 @@ public:
     void non_negative_field(double value, int width, int decimals, std::string_view quantity);
     void non_negative_decimals(double value, int decimals, std::string_view quantity);
 
+    // A field already made by `format_field` of `value` (a table formats a field once, to see
+    // whether it needs a blank before it): noted as `field` or, when `non_negative`, as
+    // `non_negative_field` do, the quantity's name asked of `quantity()` only when it is noted.
+    template <class Quantity>
+    void formatted_field(std::string_view text, double value, bool non_negative, Quantity&& quantity) {
+        if (!std::isfinite(value)) note_non_finite(quantity());
+        const size_t start = bytes_.size();
+        bytes_ += text;
+        if (non_negative && !negative_ && negative_since(start)) note_negative(start, value, quantity());
+    }
+
     const std::string& bytes() const { return bytes_; }
     // The first quantity whose value was infinite or undefined, if any.
     const std::optional<std::string>& non_finite_quantity() const { return non_finite_; }
@@ -82,6 +94,7 @@ private:
     void note_non_finite(std::string_view quantity);
     // Notes `quantity` when the text written since `start` begins, past its blanks, with a minus.
     void note_negative(size_t start, double value, std::string_view quantity);
+    bool negative_since(size_t start) const;
 
     std::string bytes_;
     std::optional<std::string> non_finite_;

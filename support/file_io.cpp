@@ -97,10 +97,50 @@ std::string reason(int error) { return std::strerror(error); }
 
 enum class Kind { user, exchange };
 
+// What became of a write through an unnamed file.
+struct UnnamedWrite {
+    bool supported = true;              // false: the folder is as it was; the caller takes another way
+    std::optional<std::string> reason;  // why the write failed, when it did
+};
+
+// Writes `bytes` to an unnamed file in the folder of `path` (O_TMPFILE) and gives it the name
+// `path`, which the caller has removed: the file never shows under any name before it is whole,
+// and a write cut short leaves nothing behind. One name given instead of a temporary one created,
+// then renamed, is also less work for the file system. Unsupported where the file system makes no
+// unnamed files or /proc is not there.
+UnnamedWrite write_unnamed(const std::filesystem::path& path, std::string_view bytes) {
+    const auto folder = path.parent_path();
+    Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return {false, std::nullopt};
+    const auto failed = [] { return UnnamedWrite{true, reason(errno)}; };
+    if (!step_done(WriteStep::created_temporary, path)) return failed();
+    if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd.get());
+    // Another writer may have put the file there since the old one was removed: the last one wins,
+    // as with a rename.
+    int linked = -1;
+    for (int attempt = 0; attempt < 100 && linked != 0; ++attempt) {
+        linked = ::linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+        if (linked != 0 && (errno != EEXIST || (::unlink(path.c_str()) != 0 && errno != ENOENT))) break;
+    }
+    if (linked != 0) {
+        if (errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0) return {false, std::nullopt};
+        return failed();
+    }
+    if (!step_done(WriteStep::renamed, path)) return failed();
+    if (!fd.close() || !step_done(WriteStep::closed, path)) return failed();
+    return {};
+}
+
 // Writes `bytes` to a new temporary file beside `path` and renames it to `path`; the user's file
-// is flushed to disk first.
+// is flushed to disk first. An exchange file goes through an unnamed file where one can be made.
 std::optional<std::string> write_through_temporary(const std::filesystem::path& path, std::string_view bytes,
                                                    Kind kind) {
+    if (kind == Kind::exchange) {
+        UnnamedWrite unnamed = write_unnamed(path, bytes);
+        if (unnamed.supported) return unnamed.reason;
+    }
     std::filesystem::path temp;
     Descriptor fd(create_temporary(path, temp));
     if (fd.get() < 0) return reason(errno);

@@ -10,12 +10,13 @@
 //   renamed over the old one: the file is at every moment the old content or the new, whole.
 // - `write_exchange_file`: a file one program leaves for another in the program folder (the
 //   exchange files qvsys.*, an engine's results and status, the renderer's job and result). The
-//   old file is removed first, then the bytes go to a temporary file renamed to the target's name,
-//   without waiting for the disk: the file is at every moment absent or the new content, whole,
-//   never a stale one. A reader takes a missing file as "not written" (an engine's results are
-//   read only after its status says they were written). Renaming over an existing file, or
-//   truncating it, would make the file system (ext4's auto_da_alloc) force the data to disk,
-//   milliseconds per file.
+//   old file is removed first, then the bytes go to an unnamed file of the folder (O_TMPFILE) that
+//   is then given the target's name (where the file system makes no unnamed files, to a temporary
+//   file renamed to the target's name), without waiting for the disk: the file is at every moment
+//   absent or the new content, whole, never a stale one. A reader takes a missing file as "not written" (an
+//   engine's results are read only after its status says they were written). Renaming over an existing file,
+//   or truncating it, would make the file system (ext4's auto_da_alloc) force the data to disk, milliseconds
+//   per file.
 //
 // Both return nothing when the file was written, else the system's reason; the temporary file is
 // then removed.
@@ -54,7 +55,8 @@ int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
 // returns fewer before the end; the count read, or -1 with errno set.
 ssize_t read_descriptor(int fd, char* data, std::size_t size);
 
-// The steps of a write, in order, for tests that stop a write after one of them.
+// The steps of a write, for tests that stop a write after one of them: in this order, except
+// that an unnamed file is given its name (`renamed`) before it is closed.
 enum class WriteStep { removed_old, created_temporary, wrote_bytes, flushed, closed, renamed };
 // A test's hook called after each step of every write: returning true makes the write fail
 // there, as a failing system call would; a test may also end the process inside it, to see what

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "support/fixed_point.h"
+
 namespace support {
 
 namespace {
@@ -38,10 +40,8 @@ std::string format_decimals(double value, int decimals) {
     if (std::fabs(value) < 1e14) {
         // Correctly rounded (halves to even) like printf's "%.*f", but with a point whatever the
         // process's locale.
-        char buffer[64];
-        const auto written =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-        std::string text(buffer, written.ptr);
+        char buffer[kFixedTextMax];
+        std::string text(buffer, write_fixed(buffer, value, decimals));
         // A negative value that rounds to zero is written as zero.
         if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
         return text;

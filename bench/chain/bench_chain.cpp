@@ -6,7 +6,8 @@
 //   all three see the same machine load. Medians over the rounds of the wall time and of the
 //   children's CPU time (wait4), and the chain's ratio to each floor;
 // - each engine's `run` in process (Bolvan and Tessin too, on a girder and a hole table): wall
-//   and CPU time, and the instructions retired where the kernel counts them for this process.
+//   and CPU time, the CPU time split into user and system time, and the instructions retired where
+//   the kernel counts them for this process.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <linux/perf_event.h>
@@ -224,12 +225,22 @@ void engine_in_process(benchmark::State& state, void (*run)(const fs::path&)) {
     }
     const InstructionCounter counter;
     std::uint64_t instructions = 0;
+    rusage before{}, after{};
+    getrusage(RUSAGE_THREAD, &before);
     for (auto _ : state) {
         if (counter.available()) counter.start();
         run(folder.path());
         if (counter.available()) instructions += counter.stop();
     }
+    getrusage(RUSAGE_THREAD, &after);
     if (folder.status() != "0") state.SkipWithError(("the engine failed: " + folder.status()).c_str());
+    // The CPU time split: what the engine computes and formats, and what the kernel spends on its
+    // files (the opens, and the removal and naming of each file it writes).
+    const auto per_run_us = [&](const timeval& from, const timeval& to) {
+        return 1e6 * (seconds(to) - seconds(from)) / static_cast<double>(state.iterations());
+    };
+    state.counters["user_us"] = per_run_us(before.ru_utime, after.ru_utime);
+    state.counters["sys_us"] = per_run_us(before.ru_stime, after.ru_stime);
     if (counter.available())
         state.counters["instructions"] =
             static_cast<double>(instructions) / static_cast<double>(state.iterations());

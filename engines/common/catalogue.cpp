@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/input_open.h"
+
 namespace engines {
 
 namespace {
@@ -195,12 +197,35 @@ const CatalogueFamily* find_catalogue_family(int group, int family) {
     return it == kFamilies.end() ? nullptr : &*it;
 }
 
+namespace {
+
+// The catalogue's text up to the end of line `last` (the whole text when it has fewer lines): the
+// lines after the record asked for are not split.
+std::string_view up_to_line(std::string_view bytes, std::int64_t last) {
+    size_t end = 0;
+    for (std::int64_t line = 0; line < last; ++line) {
+        end = bytes.find('\n', end);
+        if (end == std::string_view::npos) return bytes;
+        ++end;
+    }
+    return bytes.substr(0, end);
+}
+
+}  // namespace
+
 CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t record) {
     CatalogueRow row;
-    const exchange::Text& text = file.text();
     // The record number is checked against the rows that exist: one wrapped into 8 bits or
     // pointing at a header line would silently give another profile.
-    if (record < 1 || record > text.line_count() - kHeaderLines) {
+    if (record < 1) {
+        file.fail_real();
+        return row;
+    }
+    // (An input has fewer lines than its size limit has bytes: a larger record stands for all of
+    // them, without an overflow.)
+    const exchange::Text text(
+        up_to_line(file.bytes(), std::min<std::int64_t>(record, kInputSizeLimit) + kHeaderLines));
+    if (record > text.line_count() - kHeaderLines) {
         file.fail_real();
         return row;
     }

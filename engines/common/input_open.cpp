@@ -43,12 +43,14 @@ InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t lim
         in.outcome = InputBytes::Outcome::too_large;
         return in;
     }
-    // Read to the end, never past the limit (the file may grow while it is read).
+    // The size the descriptor gave is read (the exchange files are never written in place, so an
+    // input does not grow while it is read); a file that gives no size (some kernel files) is read
+    // in pieces to its end, never past the limit.
     in.bytes.resize(static_cast<size_t>(in.size));
     size_t filled = 0;
     for (;;) {
         if (filled == in.bytes.size()) {
-            if (in.bytes.size() > limit) break;
+            if (in.size > 0 || in.bytes.size() > limit) break;
             in.bytes.resize(std::min<size_t>(in.bytes.size() + 4096, static_cast<size_t>(limit) + 1));
         }
         const ssize_t n = ::read(fd.get(), in.bytes.data() + filled, in.bytes.size() - filled);

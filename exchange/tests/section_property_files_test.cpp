@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -99,6 +100,21 @@ TEST(TosFile, FieldsOfTwelveWithSixDecimals) {
     EXPECT_DOUBLE_EQ(back.walls[0].y1, 9.575);
     EXPECT_DOUBLE_EQ(back.walls[0].b, 4.5);
     EXPECT_TRUE(read.unreadable.empty());
+}
+
+// A value that cannot be written is named by its wall and column: the first non-finite one, and
+// the first of the columns from the thickness on that comes out negative (the ends may be).
+TEST(TosFile, NamesTheWallAndColumnOfAValueThatCannotBeWritten) {
+    WallTable table;
+    table.walls.push_back(Wall{-1, -2, -3, -4, 0.5, 2, 4, 0, 0, 0});
+    table.walls.push_back(Wall{0, 0, 0, 0, -0.5, 2, std::nan(""), 0, 0, 0});
+    table.walls.push_back(Wall{0, 0, 0, 0, 0.5, 2, 4, -1, 0, 0});
+    const TextWriter file = write_tos(table);
+    ASSERT_TRUE(file.non_finite_quantity());
+    EXPECT_EQ(*file.non_finite_quantity(), "SCIANKA 2 KOLUMNA 7");
+    ASSERT_TRUE(file.negative_quantity());
+    EXPECT_EQ(file.negative_quantity()->first, "SCIANKA 2 KOLUMNA 5");
+    EXPECT_EQ(file.negative_quantity()->second, -0.5);
 }
 
 TEST(TosFile, RoundTubeRowIsZeros) {

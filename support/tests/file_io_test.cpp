@@ -2,6 +2,7 @@
 // exchange files never stale or partial.
 #include "support/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,11 +67,16 @@ bool write_killed_after(Writer writer, WriteStep step, const fs::path& folder, c
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// What the file is after a step: the old content, none, the new content, or (after closing the
+// exchange file, which an unnamed file does after taking its name, a named temporary before) either
+// of the last two.
+enum class After { old_content, none, new_content, none_or_new };
+
 struct KillCase {
     const char* name;
     Writer writer;
     WriteStep step;
-    bool new_content;  // after this step the file holds the new content
+    After after;
 };
 
 class KilledWrite : public ::testing::TestWithParam<KillCase> {};
@@ -85,28 +91,50 @@ TEST_P(KilledWrite, LeavesTheOldOrTheNewFileOrNone) {
     put(target, old_bytes);
     ASSERT_TRUE(write_killed_after(c.writer, c.step, folder.path(), new_bytes));
     const auto now = contents(target);
-    if (c.new_content) {
-        EXPECT_EQ(now, new_bytes);
-    } else if (c.writer == Writer::user) {
-        EXPECT_EQ(now, old_bytes);
-    } else {
-        EXPECT_EQ(now, std::nullopt);
+    switch (c.after) {
+        case After::old_content:
+            EXPECT_EQ(now, old_bytes);
+            break;
+        case After::none:
+            EXPECT_EQ(now, std::nullopt);
+            break;
+        case After::new_content:
+            EXPECT_EQ(now, new_bytes);
+            break;
+        case After::none_or_new:
+            if (now) {
+                EXPECT_EQ(now, new_bytes);
+            }
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, KilledWrite,
-    ::testing::Values(KillCase{"UserCreated", Writer::user, WriteStep::created_temporary, false},
-                      KillCase{"UserWrote", Writer::user, WriteStep::wrote_bytes, false},
-                      KillCase{"UserFlushed", Writer::user, WriteStep::flushed, false},
-                      KillCase{"UserClosed", Writer::user, WriteStep::closed, false},
-                      KillCase{"UserRenamed", Writer::user, WriteStep::renamed, true},
-                      KillCase{"ExchangeRemoved", Writer::exchange, WriteStep::removed_old, false},
-                      KillCase{"ExchangeCreated", Writer::exchange, WriteStep::created_temporary, false},
-                      KillCase{"ExchangeWrote", Writer::exchange, WriteStep::wrote_bytes, false},
-                      KillCase{"ExchangeClosed", Writer::exchange, WriteStep::closed, false},
-                      KillCase{"ExchangeRenamed", Writer::exchange, WriteStep::renamed, true}),
+    ::testing::Values(KillCase{"UserCreated", Writer::user, WriteStep::created_temporary, After::old_content},
+                      KillCase{"UserWrote", Writer::user, WriteStep::wrote_bytes, After::old_content},
+                      KillCase{"UserFlushed", Writer::user, WriteStep::flushed, After::old_content},
+                      KillCase{"UserClosed", Writer::user, WriteStep::closed, After::old_content},
+                      KillCase{"UserRenamed", Writer::user, WriteStep::renamed, After::new_content},
+                      KillCase{"ExchangeRemoved", Writer::exchange, WriteStep::removed_old, After::none},
+                      KillCase{"ExchangeCreated", Writer::exchange, WriteStep::created_temporary,
+                               After::none},
+                      KillCase{"ExchangeWrote", Writer::exchange, WriteStep::wrote_bytes, After::none},
+                      KillCase{"ExchangeClosed", Writer::exchange, WriteStep::closed, After::none_or_new},
+                      KillCase{"ExchangeRenamed", Writer::exchange, WriteStep::renamed, After::new_content}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An exchange file is written through an unnamed file where the file system makes them: a write
+// cut short before the file took its name leaves nothing in the folder.
+TEST(ExchangeFile, AWriteCutShortLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const int probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) GTEST_SKIP() << "the file system of the temporary folder makes no unnamed files";
+    ::close(probe);
+    put(folder.path() / "qvsys.web", "old");
+    ASSERT_TRUE(write_killed_after(Writer::exchange, WriteStep::wrote_bytes, folder.path(), "new"));
+    EXPECT_TRUE(names_in(folder.path()).empty());
+}
 
 // --- the writers --------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -63,11 +64,29 @@ TEST_P(MissingRow, NamesTheCatalogue) {
     EXPECT_DOUBLE_EQ(r.row.col(1), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, MissingRow,
-                         ::testing::Values(MissingRowCase{"PastEnd", 3}, MissingRowCase{"Zero", 0},
-                                           MissingRowCase{"Negative", -1}, MissingRowCase{"Wraps256", 256},
-                                           MissingRowCase{"Wraps258", 258}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Records, MissingRow,
+    ::testing::Values(MissingRowCase{"PastEnd", 3}, MissingRowCase{"Zero", 0}, MissingRowCase{"Negative", -1},
+                      MissingRowCase{"Wraps256", 256}, MissingRowCase{"Wraps258", 258},
+                      MissingRowCase{"Largest", std::numeric_limits<std::int64_t>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The last row read the same with or without a line end; a row of the table is read whatever follows
+// it (only the lines up to it are split).
+TEST(Catalogue, LastRowWithoutLineEndAndRowsBeforeALongTail) {
+    const std::string without_end(kIpe, std::string_view(kIpe).size() - 2);
+    const Read last = read(without_end.c_str(), 11, 2);
+    EXPECT_TRUE(last.status.ok());
+    EXPECT_DOUBLE_EQ(last.row.col(1), 20.0);
+    EXPECT_EQ(last.row.designation, "200");
+    std::string long_tail = kIpe;
+    for (int i = 0; i < 1000; ++i) long_tail += "text\r\n";
+    const Read first = read(long_tail.c_str(), 11, 1);
+    EXPECT_TRUE(first.status.ok());
+    EXPECT_EQ(first.row.designation, "100");
+    const Read tail = read(long_tail.c_str(), 11, 3);  // a line of text, not a row
+    EXPECT_EQ(tail.status.status, "13 BLAD ODCZYTU LICZBY  typu real w pliku DIPE.WAL!");
+}
 
 TEST(Catalogue, ShortRowSetsFailureAndReadsZero) {
     const Read r = read("1\r\n\r\n10 5.5 0.41\r\n", 11, 1);

@@ -33,6 +33,18 @@ TEST(InputOpen, RegularFileReadWhole) {
     EXPECT_EQ(in.bytes, "1.5\r\n2\r\n");
 }
 
+// A regular file that gives no size (a kernel file) is read to its end all the same.
+TEST(InputOpen, AFileThatGivesNoSizeIsReadToItsEnd) {
+    const fs::path status = "/proc/self/status";
+    std::error_code ec;
+    if (!fs::is_regular_file(status, ec) || fs::file_size(status, ec) != 0)
+        GTEST_SKIP() << "no such kernel file";
+    const InputBytes in = read_input_file(status);
+    EXPECT_EQ(in.outcome, Outcome::read);
+    EXPECT_TRUE(in.bytes.starts_with("Name:")) << in.bytes;
+    EXPECT_NE(in.bytes.find("\nPid:"), std::string::npos);
+}
+
 TEST(InputOpen, WhatIsNoRegularFileIsNotOpened) {
     support::TempFolder folder;
     const fs::path pipe = folder.path() / "pipe", dir = folder.path() / "dir", zero = folder.path() / "zero";
