@@ -8,7 +8,6 @@ namespace {
 
 const ui::Color kBialy = ui::qb_color(15);
 const ui::Color kCzarny = ui::qb_color(0);
-const ui::Color kSzary = ui::qb_color(8);
 
 double X1(const OsBelki& os) { return os[0]; }
 double X2(const OsBelki& os) { return os[1]; }
@@ -33,26 +32,17 @@ void roller(ui::Canvas& c, double x, double y, ui::Color kolor) {
 
 }  // namespace
 
+// Pinned and fixed ends are the single span's symbols; a free left end only clears them.
 void draw_left_end(ui::Canvas& c, const OsBelki& os, Integer rodzaj) {
-    const double x = X1(os), y = Y(os);
-    if (rodzaj == kUtwierdzenie) {
-        beam_single::draw_triangle(c, x, y, kBialy);
-        beam_single::draw_clamp_block(c, x, y, -100, kSzary);
-        return;
-    }
-    beam_single::draw_clamp_block(c, x, y, -100, kBialy);
-    if (rodzaj == kPrzegub) beam_single::draw_triangle(c, x, y, kCzarny);
+    if (rodzaj == kUtwierdzenie) return beam_single::Rysuj_utwierdzenieL(c, os);
+    if (rodzaj == kPrzegub) return beam_single::Rysuj_przegubL(c, os);
+    beam_single::draw_clamp_block(c, X1(os), Y(os), -100, kBialy);
 }
 
 void draw_right_end(ui::Canvas& c, const OsBelki& os, Integer rodzaj) {
-    const double x = X2(os), y = Y(os);
-    if (rodzaj == kUtwierdzenie) {
-        roller(c, x, y, kBialy);
-        beam_single::draw_clamp_block(c, x, y, 100, kSzary);
-        return;
-    }
-    beam_single::draw_clamp_block(c, x, y, 100, kBialy);
-    if (rodzaj == kPrzegub) roller(c, x, y, kCzarny);
+    if (rodzaj == kUtwierdzenie) return beam_single::Rysuj_utwierdzenieP(c, os);
+    if (rodzaj == kPrzegub) return beam_single::Rysuj_przegubP(c, os);
+    beam_single::Rysuj_wolnyP(c, os);
 }
 
 void draw_intermediate_supports(ui::Canvas& c, const OsBelki& os, const TablicaWezlow& wezly) {
