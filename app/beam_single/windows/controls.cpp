@@ -8,21 +8,6 @@
 
 namespace beam_single {
 
-QFont window_font(double points, bool bold) {
-    static const bool podstawione = [] {
-        QFont::insertSubstitutions(
-            QStringLiteral("MS Sans Serif"),
-            {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    (void)podstawione;
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, int left, int top) {
     auto* l = new QLabel(podpis, parent);
     l->setObjectName(nazwa);

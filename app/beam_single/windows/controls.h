@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/section/window_font.h"
 #include "ui/qt/twips.h"
 
 class QToolBar;
@@ -23,8 +24,8 @@ class PictureBox;
 
 namespace beam_single {
 
-// The windows' font "MS Sans Serif" at `points`, drawn by a sans-serif font of similar width.
-QFont window_font(double points, bool bold = false);
+// The windows' font "MS Sans Serif" at `points`, as the design application's windows have it.
+inline QFont window_font(double points, bool bold = false) { return section::window_font(points, bold); }
 
 // A control with its name, placed in twips.
 template <class W>
