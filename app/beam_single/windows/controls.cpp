@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QToolBar>
 
+#include "ui/canvas.h"
 #include "ui/qt/picture_box.h"
 
 namespace beam_single {
@@ -64,8 +65,8 @@ QToolBar* toolbar(QWidget* parent, const QString& nazwa, int height,
 }
 
 QColor vb_color(unsigned long bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
+    const ui::Color c = ui::color_from_number(static_cast<long>(bgr));
+    return QColor(c.r, c.g, c.b);
 }
 
 }  // namespace beam_single
