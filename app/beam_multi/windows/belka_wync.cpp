@@ -11,6 +11,7 @@ namespace beam_multi {
 
 using beam_single::indexed;
 using beam_single::label_at;
+using beam_single::set_label_text;
 
 Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, beam_single::DrukStrony drukuj, QWidget* parent)
     : OknoWynikow(qv, ctx, QStringLiteral("Belka_wync"), 9615, 6735, 1320, 6000, std::move(drukuj), parent) {
@@ -37,19 +38,15 @@ void Belka_wync::show_results(const WynikiObliczen& w) {
     os->set_line(os->X1(), os->X2(), os->Y1() + w.skale.Skala_wykresu);
 
     const EtykietyWynikow e = etykiety_wynikow(w, ctx_.locale);
-    const auto set_text = [](QLabel* l, const std::string& tekst) {
-        l->setText(beam_single::qs(tekst));
-        l->adjustSize();
-    };
     for (std::size_t i = 0; i < 2; ++i) {
-        set_text(Label2[i], e.Label2[i]);
-        set_text(Label3[i], e.Label3[i]);
+        set_label_text(Label2[i], e.Label2[i]);
+        set_label_text(Label3[i], e.Label3[i]);
     }
-    set_text(Label6, e.Label6);
+    set_label_text(Label6, e.Label6);
     for (std::size_t i = 0; i < Label5.size(); ++i) {
         const bool jest = i < e.Label5.size() && e.Label5[i].has_value();
         Label5[i]->setVisible(jest);
-        if (jest) set_text(Label5[i], *e.Label5[i]);
+        if (jest) set_label_text(Label5[i], *e.Label5[i]);
     }
 }
 

@@ -32,16 +32,12 @@ Integer Belka_wyn::show_results(const BeamResults& w) {
     os->set_line(os->X1(), os->X2(), os->Y1() + skala);
 
     const EtykietyWynikow e = etykiety_wynikow(w, ctx_.locale);
-    const auto set_text = [](QLabel* l, const std::string& tekst) {
-        l->setText(qs(tekst));
-        l->adjustSize();
-    };
-    set_text(Label2[0], e.Label2_0);
-    set_text(Label2[1], e.Label2_1);
-    set_text(Label3, e.Label3);
+    set_label_text(Label2[0], e.Label2_0);
+    set_label_text(Label2[1], e.Label2_1);
+    set_label_text(Label3, e.Label3);
     for (std::size_t i = 0; i < Label5.size(); ++i) {
         Label5[i]->setVisible(e.Label5[i].has_value());
-        if (e.Label5[i]) set_text(Label5[i], *e.Label5[i]);
+        if (e.Label5[i]) set_label_text(Label5[i], *e.Label5[i]);
     }
     return skala;
 }

@@ -17,6 +17,11 @@ QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, i
     return l;
 }
 
+void set_label_text(QLabel* label, std::string_view text) {
+    label->setText(qs(text));
+    label->adjustSize();
+}
+
 QString indexed(const char* nazwa, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(nazwa)).arg(index);
 }

@@ -37,6 +37,9 @@ W* named(W* widget, const QString& nazwa, int left, int top, int width, int heig
 // A label sized to its caption, at (left, top) in twips.
 QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, int left, int top);
 
+// A label's caption set from a text of ours and the label sized to it.
+void set_label_text(QLabel* label, std::string_view text);
+
 // The name of control `index` of an array: "Text1(3)".
 QString indexed(const char* nazwa, int index);
 
