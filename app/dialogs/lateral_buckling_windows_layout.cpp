@@ -17,17 +17,6 @@ namespace {
 constexpr QRgb kJasnoturkusowy = 0xFFC0FFFF;  // light cyan
 constexpr QRgb kJasnoniebieski = 0xFFFFC0C0;  // light blue
 
-QPushButton* button(QWidget* parent, const QString& name, const char* caption, int left, int top,
-                    int width = 1215) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, 435);
-}
-
-QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip = "Kontynuacja..") {
-    QPushButton* b = button(parent, QStringLiteral("cmdOK"), "O&K", left, top);
-    b->setToolTip(QString::fromUtf8(tooltip));
-    return b;
-}
-
 QLineEdit* number_box(QWidget* parent, int left, int top) {
     return named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Text1"), left, top, 1215, 315);
 }
