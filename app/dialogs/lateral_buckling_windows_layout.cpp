@@ -88,13 +88,15 @@ GM6::GM6(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     set_background(QColor::fromRgb(kJasnoturkusowy));
     Label1 = caption_label(this, "Label1", QStringLiteral("Sposób zamocowania końców:"), 240, 180);
     Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczjącego zwichrzenie"));
+    row = new ChoiceRow(this);
     for (std::size_t i = 0; i < 3; ++i) {
         cmdWarB[i] =
             button(this, indexed("cmdWarB", i), kPodpisy[i], 240, 540 + 495 * static_cast<int>(i), 3600);
         cmdWarB[i]->setToolTip(QString::fromUtf8(kPodpowiedzi[i]));
-        connect(cmdWarB[i], &QPushButton::clicked, this, [this, i] { cmdWarB_Click(static_cast<int>(i)); });
+        row->add(static_cast<int>(i), nullptr, cmdWarB[i]);
     }
     cmdOK = ok_button(this, 2625, 2100);
+    connect(row, &ChoiceRow::chosen, this, [this](int i) { cmdWarB_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
