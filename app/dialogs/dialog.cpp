@@ -89,6 +89,16 @@ ui::PictureBox* picture_box(QWidget* parent, const char* name, int left, int top
     return box;
 }
 
+QPushButton* button(QWidget* parent, const QString& name, const char* caption, int left, int top, int width) {
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, 435);
+}
+
+QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip) {
+    QPushButton* b = button(parent, QStringLiteral("cmdOK"), "O&K", left, top);
+    b->setToolTip(QString::fromUtf8(tooltip));
+    return b;
+}
+
 QString indexed(const char* name, std::size_t i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }

@@ -22,6 +22,7 @@
 class QLabel;
 class QLineEdit;
 class QColor;
+class QPushButton;
 
 namespace ui {
 class PictureBox;
@@ -78,6 +79,13 @@ W* named(W* widget, const QString& name, int left, int top, int width, int heigh
     widget->setObjectName(name);
     return ui::place(widget, left, top, width, height);
 }
+
+// A button with its caption, laid out in twips at the dialogs' usual 435 twips high and, unless
+// given, 1215 wide.
+QPushButton* button(QWidget* parent, const QString& name, const char* caption, int left, int top,
+                    int width = 1215);
+// The dialog's "O&K" button (cmdOK) with its tooltip.
+QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip = "Kontynuacja..");
 
 // The name of an item of a control array: "Text1(0)".
 QString indexed(const char* name, std::size_t i);

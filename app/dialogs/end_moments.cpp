@@ -4,14 +4,16 @@
 
 #include "app/core/numbers.h"
 #include "app/dialogs/buckling_lengths.h"
+#include "app/dialogs/frame_bracing.h"
 #include "support/number_format.h"
 
 namespace dialogs {
 namespace {
 
-int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
-int buckling_case(const core::QV11& qv) { return qv.Nr_mi[static_cast<std::size_t>(axis(qv))]; }
-core::Single applied_moment(const core::QV11& qv) { return qv.Sily[static_cast<std::size_t>(1 + axis(qv))]; }
+int buckling_case(const core::QV11& qv) { return qv.Nr_mi[static_cast<std::size_t>(frame_axis(qv))]; }
+core::Single applied_moment(const core::QV11& qv) {
+    return qv.Sily[static_cast<std::size_t>(1 + frame_axis(qv))];
+}
 
 bool end_moment_case(int c) { return c == 3 || c == kRamaPrzechylowa || c == kRamaNieprzechylowa; }
 bool middle_moment_case(int c) { return c == 0 || c == 1 || c == 4; }
@@ -20,7 +22,7 @@ bool middle_moment_case(int c) { return c == 0 || c == 1 || c == 4; }
 // this axis's indicator set, the member braced by a diaphragm or by girders (bracing cases 2, 3)
 // and loaded by end moments (load type 1).
 bool end_moment_by_lateral_buckling(const core::QV11& qv) {
-    const core::Single wskaznik = axis(qv) == 0 ? qv.Wsk_zwich_x : qv.Wsk_zwich_y;
+    const core::Single wskaznik = frame_axis(qv) == 0 ? qv.Wsk_zwich_x : qv.Wsk_zwich_y;
     const core::Single przypadek = qv.Dane_zwichrzenia[2];
     return qv.Zwichrzenie >= 1 && wskaznik > 0 && (przypadek == 2 || przypadek == 3) &&
            qv.Dane_zwichrzenia[3] == 1;
@@ -29,7 +31,7 @@ bool end_moment_by_lateral_buckling(const core::QV11& qv) {
 }  // namespace
 
 WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
-    const int a = axis(qv);
+    const int a = frame_axis(qv);
     const int c = buckling_case(qv);
     const core::Single M = applied_moment(qv);
     core::Integer& srodkowy = qv.Moment_srodkowy[static_cast<std::size_t>(a)];
@@ -69,7 +71,7 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
 }
 
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale) {
-    const auto a = static_cast<std::size_t>(axis(qv));
+    const auto a = static_cast<std::size_t>(frame_axis(qv));
     const int c = buckling_case(qv);
     const core::Single M = applied_moment(qv);
     core::Single M2 = M;

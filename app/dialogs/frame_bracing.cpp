@@ -6,9 +6,9 @@
 #include "support/number_format.h"
 
 namespace dialogs {
-namespace {
+int frame_axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
 
-int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
+namespace {
 
 Message frame_refusal(std::string_view text) {
     return {std::string(text), ui::vbOKOnly, std::string(kElementRamy)};
@@ -61,7 +61,7 @@ support::Result<KrokGL1A, Message> ok_GL1A(core::QV11& qv, const StanGL1A& stan)
         k2 = stan.koniec2 == 1 ? 2 : 1;
         qv.Schemat_wybrany.stezenia_k2 = static_cast<core::Integer>(stan.koniec2);
     }
-    const auto a = static_cast<std::size_t>(axis(qv));
+    const auto a = static_cast<std::size_t>(frame_axis(qv));
     qv.Ile_stezen = static_cast<core::Integer>(k1 + k2);
     qv.Kod_stezen = static_cast<core::Integer>(2 * k2 + k1);
     qv.Schemat_ramy[a] = static_cast<core::Integer>(stan.schemat % 3);
@@ -73,7 +73,7 @@ support::Result<KrokGL1A, Message> ok_GL1A(core::QV11& qv, const StanGL1A& stan)
 }
 
 std::string frame_heading(const core::QV11& qv) {
-    return axis(qv) == 0 ? "Względem osi X" : "Względem osi Y";
+    return frame_axis(qv) == 0 ? "Względem osi X" : "Względem osi Y";
 }
 
 // ---- GL2A ----
@@ -89,7 +89,7 @@ Stezenie brace_from_labels(const std::array<std::string, 2>& etykiety) {
 }
 
 Stezenie next_brace(const core::QV11& qv, Stezenie s) {
-    const auto a = static_cast<std::size_t>(axis(qv));
+    const auto a = static_cast<std::size_t>(frame_axis(qv));
     const bool end_1 = s.slot < 2;
     const bool two_at_end = (end_1 ? qv.Stezenia_k1[a] : qv.Stezenia_k2[a]) == 2;
     if (s.slot % 2 == 0 && two_at_end) return {s.slot + 1};
@@ -133,7 +133,7 @@ support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, c
     if (!J) return J.failure();
     if (*J < 10) return brace_refusal("Zły moment bezwładności stężenia");
 
-    const auto i = static_cast<std::size_t>(axis(qv) + 2 * s.slot);
+    const auto i = static_cast<std::size_t>(frame_axis(qv) + 2 * s.slot);
     qv.Stezenie_podparcie[i] = pola.podparcie == kZamocowanie ? 2 : 1;
     qv.Stezenie_dl[i] = *dl;
     qv.Stezenie_J[i] = *J;

@@ -16,6 +16,9 @@
 
 namespace dialogs {
 
+// The frame axis the check run is on: 1 (y) when Os_ramy says so, else 0 (x).
+int frame_axis(const core::QV11& qv);
+
 // ---- GL1A ----
 
 // The scheme pictures: 0, 1, 2 within the standard, 6 to 9 outside it.

@@ -37,7 +37,7 @@ GM0a::GM0a(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx
         connect(HScroll1[i], &QScrollBar::valueChanged, this,
                 [this, i] { HScroll1_Change(static_cast<int>(i)); });
     }
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), "cmdOK", 4905, 2520, 1215, 435);
+    cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 4905, 2520);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

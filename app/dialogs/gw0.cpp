@@ -58,11 +58,8 @@ GW0::GW0(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
                         QStringLiteral("chkStezenia"), 240, 4560, 3300, 255);
     chkStezenia->setChecked(true);
     chkStezenia->setEnabled(false);
-    cmdOK =
-        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 5640, 3255, 1215, 435);
-    cmdOK->setToolTip(QStringLiteral("Kontynuacja.."));
-    cmdCancel = named(new QPushButton(QStringLiteral("&Anuluj"), this), QStringLiteral("cmdCancel"), 5640,
-                      3840, 1215, 435);
+    cmdOK = ok_button(this, 5640, 3255);
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), "&Anuluj", 5640, 3840);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { cmdSkr_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -44,8 +44,7 @@ GW1::GW1(core::QV11& qv, core::Context& ctx, QWidget* parent, ZebraZaznaczone ze
     Text2 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text2"), 2520, 765, 1095, 315);
     Label4 = caption_label(this, "Label4", QStringLiteral("mm"), 3690, 810);
     Picture1 = picture_box(this, "Picture1", 4290, 240, 3030, 1680);
-    cmdOK =
-        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2400, 1620, 1215, 435);
+    cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 2400, 1620);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

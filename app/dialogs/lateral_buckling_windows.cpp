@@ -95,20 +95,12 @@ void GM6::Form_Load() {
         cmdWarB[i]->setVisible(w.shown[i]);
         cmdWarB[i]->setEnabled(w.shown[i]);
     }
-    underline(w.marked);
+    row->mark(w.marked);
 }
 
 void GM6::cmdWarB_Click(int index) {
     choose_GM6(qv_, index);
-    underline(index);
-}
-
-void GM6::underline(int index) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        QFont f = cmdWarB[i]->font();
-        f.setUnderline(static_cast<int>(i) == index);
-        cmdWarB[i]->setFont(f);
-    }
+    row->mark(index);
 }
 
 void GM6::cmdOK_Click() {

@@ -69,10 +69,8 @@ public:
 
     QLabel* Label1 = nullptr;
     std::array<QPushButton*, 3> cmdWarB{};
+    ChoiceRow* row = nullptr;  // the buttons alone, no pictures
     QPushButton* cmdOK = nullptr;
-
-private:
-    void underline(int index);
 };
 
 class GM7 : public Dialog {

@@ -17,17 +17,6 @@ namespace {
 constexpr QRgb kJasnoturkusowy = 0xFFC0FFFF;  // light cyan
 constexpr QRgb kJasnoniebieski = 0xFFFFC0C0;  // light blue
 
-QPushButton* button(QWidget* parent, const QString& name, const char* caption, int left, int top,
-                    int width = 1215) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, 435);
-}
-
-QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip = "Kontynuacja..") {
-    QPushButton* b = button(parent, QStringLiteral("cmdOK"), "O&K", left, top);
-    b->setToolTip(QString::fromUtf8(tooltip));
-    return b;
-}
-
 QLineEdit* number_box(QWidget* parent, int left, int top) {
     return named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Text1"), left, top, 1215, 315);
 }
@@ -99,13 +88,15 @@ GM6::GM6(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     set_background(QColor::fromRgb(kJasnoturkusowy));
     Label1 = caption_label(this, "Label1", QStringLiteral("Sposób zamocowania końców:"), 240, 180);
     Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczjącego zwichrzenie"));
+    row = new ChoiceRow(this);
     for (std::size_t i = 0; i < 3; ++i) {
         cmdWarB[i] =
             button(this, indexed("cmdWarB", i), kPodpisy[i], 240, 540 + 495 * static_cast<int>(i), 3600);
         cmdWarB[i]->setToolTip(QString::fromUtf8(kPodpowiedzi[i]));
-        connect(cmdWarB[i], &QPushButton::clicked, this, [this, i] { cmdWarB_Click(static_cast<int>(i)); });
+        row->add(static_cast<int>(i), nullptr, cmdWarB[i]);
     }
     cmdOK = ok_button(this, 2625, 2100);
+    connect(row, &ChoiceRow::chosen, this, [this](int i) { cmdWarB_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 

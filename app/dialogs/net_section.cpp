@@ -22,15 +22,6 @@ bool two_parts(const core::QV11& qv) { return !connection(qv).czesc0.empty(); }
 
 Single& cell(core::QV11& qv, std::size_t row, std::size_t column) { return qv.Oslabienie[row][column]; }
 
-// A whole number the nearest, halves to even (41.5 → 42, 40.5 → 40).
-double nearest_even(double v) {
-    const double lower = std::floor(v);
-    const double diff = v - lower;
-    if (diff > 0.5) return lower + 1;
-    if (diff < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
 std::string picture_name(int n) { return "imlGW2_mimosr_zamoc0" + std::to_string(n) + ".bmp"; }
 
 }  // namespace
@@ -70,7 +61,8 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
                                                  const support::Locale& locale) {
     const auto suma = box_number(pola.Text1, locale, qv.Blad_liczby);
     if (!suma) return suma.failure();
-    const double d = nearest_even(*suma);
+    // The nearest whole number, a half to the even one (41.5 → 42, 40.5 → 40).
+    const double d = std::nearbyint(*suma);
     if (d > std::numeric_limits<std::int16_t>::max() || d < std::numeric_limits<std::int16_t>::min())
         return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
     const bool prostokatny = pola.uklad == kUkladProstokatny;

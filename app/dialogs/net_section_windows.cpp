@@ -44,8 +44,7 @@ GW4::GW4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     chkOtwyp = named(new QCheckBox(QStringLiteral("Otwory wypełnione"), this), QStringLiteral("chkOtwyp"),
                      240, 4320, 2700, 255);
     chkOtwyp->setChecked(true);
-    cmdOK =
-        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 6600, 4080, 1215, 435);
+    cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 6600, 4080);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { Command1_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
@@ -110,8 +109,7 @@ GW3::GW3(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     }
     cmdKorekta = named(new QPushButton(QStringLiteral("K&orekta"), this), QStringLiteral("cmdKorekta"), 240,
                        3240, 1215, 435);
-    cmdOK =
-        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 1575, 3240, 1215, 435);
+    cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 1575, 3240);
     connect(cmdPoczatek, &QPushButton::clicked, this, [this] { cmdPoczatek_Click(); });
     connect(cmdKorekta, &QPushButton::clicked, this, [this] { cmdKorekta_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -216,8 +214,7 @@ GW2::GW2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
         Command3[i] = named(new QPushButton(this), indexed("Command3", i), left, 2400, 2430, 375);
         row->add(static_cast<int>(i), Picture1[i], Command3[i]);
     }
-    cmdOK =
-        named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 240, 3240, 1215, 435);
+    cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 240, 3240);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { Command3_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     GW4_shown = [](GW4& w) { w.show_wall(); };

@@ -48,9 +48,9 @@ QV9::QV9(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Text1[1] = named(new QLineEdit(QStringLiteral("3000"), this), "Text1(1)", 2400, 2520, 1095, 315);
     numeric(Text1[1]);
     caption_label(this, "Label3", QStringLiteral("mm"), 3570, 2580);
-    cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), "cmdOK", 6240, 2460, 1455, 435);
+    cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 6240, 2460, 1455);
     cmdOK->setToolTip(QStringLiteral("Kontynuacja..."));
-    cmdCancel = named(new QPushButton(QStringLiteral("&Anuluj"), this), "cmdCancel", 7800, 2460, 1455, 435);
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), "&Anuluj", 7800, 2460, 1455);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { cmdZw1_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -5,13 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "app/dialogs/frame_bracing.h"
 #include "support/number_format.h"
 
 namespace dialogs {
 namespace {
-
-// The axis of the frame dialogs, 0 x or 1 y.
-int axis(const core::QV11& qv) { return qv.Os_ramy == 1 ? 1 : 0; }
 
 Message refusal(std::string text) { return {std::move(text), ui::vbCritical, std::string(kUwaga)}; }
 
@@ -59,7 +57,7 @@ std::optional<SchemeCase> scheme_case(int scheme) {
 }
 
 Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const support::Locale& locale) {
-    const int a = axis(qv);
+    const int a = frame_axis(qv);
     const core::Single length = qv.Dl_wybocz[a];
     const core::Single J = a == 0 ? qv.Jx_przekroju : qv.Jy_przekroju;
     const core::Single N = qv.Sily[0];
@@ -171,7 +169,7 @@ support::Result<Slup2odcResult, Message> oblicz_mi(const Slup2odcBoxes& boxes, c
 }
 
 void store_result(core::QV11& qv, const Slup2odcResult& result) {
-    const int a = axis(qv);
+    const int a = frame_axis(qv);
     qv.Rodzaj_ramy[a] = 0;
     qv.Schemat_ramy[a] = 0;
     qv.Stezenia_k1[a] = 0;

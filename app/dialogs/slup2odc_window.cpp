@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/core/exchange_files.h"
+#include "app/dialogs/frame_bracing.h"
 
 namespace dialogs {
 
@@ -52,7 +53,7 @@ void Slup2odc::cmdOblicz_mi_Click() {
     if (!result) return show_message(result.failure());
     store_result(qv_, *result);
     qv_.Powrot_sl_2odc = 0;
-    qv_.Odcinek_slupa[qv_.Os_ramy == 1 ? 1 : 0] = result->Odcinek_slupa;
+    qv_.Odcinek_slupa[static_cast<std::size_t>(frame_axis(qv_))] = result->Odcinek_slupa;
     if (const core::StepResult failed = core::Zapisz_slu(qv_, ctx_))
         return show_message({failed->text, ui::vbCritical, std::string(kUwaga)});
     unload();

@@ -10,19 +10,6 @@
 #include "ui/qt/twips.h"
 
 namespace dialogs {
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, 1215, 435);
-}
-
-QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip) {
-    QPushButton* b = button(parent, "cmdOK", "O&K", left, top);
-    b->setToolTip(QString::fromUtf8(tooltip));
-    return b;
-}
-
-}  // namespace
 
 QV2::QV2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "QV2") {
     setFixedSize(ui::twips_size(4140, 1650));

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/context.h"
@@ -48,6 +49,13 @@ protected:
             if (!window.unloaded() && act) act(window);
             closed.push_back(window.unloaded());
         });
+    }
+
+    // Registers dialog D for `name` as script does and opens it by that name.
+    template <class D>
+    void open(const std::string& name, std::function<void(D&)> act) {
+        script<D>(name, std::move(act));
+        services.show_modal(name);
     }
 
     // Saves the window as it shows when KASTREL_SCREENSHOT_DIR names a folder.

@@ -228,7 +228,7 @@ TEST_F(FrameTest, TheLastSupportIsChosenAtTheNextOpening) {
 TEST_F(FrameTest, TheSchemesAndTheirRefusals) {
     qv.Schemat_wybrany = {4, 5, 5};  // no scheme, no option remembered
     qv.Os_ramy = 1;
-    script<GL1A>("GL1A", [&](GL1A& w) {
+    open<GL1A>("GL1A", [&](GL1A& w) {
         EXPECT_EQ(w.Label1->text(), QStringLiteral("Względem osi Y"));
         EXPECT_EQ(w.schemes->marked(), -1);
         click(w.cmdOK);
@@ -243,7 +243,6 @@ TEST_F(FrameTest, TheSchemesAndTheirRefusals) {
         emit w.Picture2[1]->clicked();
         EXPECT_FALSE(w.fraDolr->isVisibleTo(&w));
     });
-    services.show_modal("GL1A");
     EXPECT_EQ(services.message_texts(),
               (std::vector<std::string>{"Wybierz warunki podparcia na końcu 2",
                                         "Określ liczbę stężeń na 1 końcu elementu",
@@ -262,7 +261,7 @@ TEST_F(FrameTest, BackFromTheColumnLeavesTheFrameDialogOpenForAnotherScheme) {
         enter_braces(w, seen);
     });
     bool open_after_back = false;
-    script<GL1A>("GL1A", [&](GL1A& w) {
+    open<GL1A>("GL1A", [&](GL1A& w) {
         emit w.Picture2[7]->clicked();
         click(w.cmdOK);
         open_after_back = !w.unloaded();
@@ -270,7 +269,6 @@ TEST_F(FrameTest, BackFromTheColumnLeavesTheFrameDialogOpenForAnotherScheme) {
         click(w.Option2);
         click(w.cmdOK);
     });
-    services.show_modal("GL1A");
     EXPECT_TRUE(open_after_back);
     EXPECT_EQ(qv.Powrot_sl_2odc, 1);
     EXPECT_EQ(services.modal_windows, (std::vector<std::string>{"GL1A", "Slup2odc", "GL2A"}));

@@ -77,11 +77,10 @@ TEST_F(GN0Engines, TheSideChosenReachesTheResistanceEngine) {
         ASSERT_FALSE(core::Zapisz_stm(qv, ctx));
 
         // The check run asks the side when the section's class is below 4, and writes the forces again.
-        script<GN0>("GN0", [&](GN0& w) {
+        open<GN0>("GN0", [&](GN0& w) {
             click(w.Option1[static_cast<std::size_t>(c.option)]);
             click(w.cmdOK);
         });
-        services.show_modal("GN0");
         ASSERT_FALSE(core::Zapisz_siw(qv, ctx));
         ASSERT_TRUE(engine("Varnok") && engine("Pirvex"));
 

@@ -17,10 +17,7 @@ using dialogs_testing::DialogTest;
 
 class BranchBracing : public DialogTest {
 protected:
-    void open(std::function<void(GW0&)> act) {
-        script<GW0>("GW0", std::move(act));
-        services.show_modal("GW0");
-    }
+    void open(std::function<void(GW0&)> act) { DialogTest::open<GW0>("GW0", std::move(act)); }
 };
 
 TEST_F(BranchBracing, BattenSpacingIsTheSmallerOfAxialAndClearPlus100) {

@@ -34,11 +34,6 @@ protected:
         qv.Zwichrzenie = 1;
         qv.Wsk_zwich_x = 0;
     }
-    template <class D>
-    void open(const std::string& name, std::function<void(D&)> act) {
-        script<D>(name, std::move(act));
-        services.show_modal(name);
-    }
     // qvsys.par of a closed section whose slenderness about x (line 28) and y (line 29) is given.
     void write_par(double box, double boy) {
         exchange::ParRecord r;

@@ -28,7 +28,7 @@ protected:
     // Opens GW3, starts the pass and answers each wall with `wall` (the wall number, GW4).
     void holes(const char* kod, std::function<void(int, GW4&)> wall, std::function<void(GW3&)> after = {}) {
         qv.Typ_przekroju = kod;
-        script<GW3>("GW3", [&](GW3& w) {
+        open<GW3>("GW3", [&](GW3& w) {
             w.GW4_shown = [&](GW4& g) {
                 walls.push_back(qv.Nr_scianki);
                 wall(qv.Nr_scianki, g);
@@ -37,7 +37,6 @@ protected:
             if (after) after(w);
             if (!w.unloaded()) click(w.cmdOK);
         });
-        services.show_modal("GW3");
     }
     std::array<float, 4> row(std::size_t r) const {
         return {qv.Oslabienie[r][0], qv.Oslabienie[r][1], qv.Oslabienie[r][2], qv.Oslabienie[r][3]};
@@ -156,8 +155,7 @@ TEST_F(NetSection, CorrectionOfOneWallThenClose) {
 TEST_F(NetSection, RefusedSectionEndsTheRun) {
     qv.Typ_przekroju = "w2dt";
     qv.Oslabienie[2][0] = 9;
-    script<GW3>("GW3", {});
-    services.show_modal("GW3");
+    open<GW3>("GW3", {});
     EXPECT_EQ(services.message_texts(),
               Texts{"Dla tego przekroju funkcja osłabienia otworami jest nieczynna"});
     EXPECT_EQ(services.messages[0].caption, "Przepraszamy");
@@ -182,7 +180,7 @@ protected:
 
 TEST_F(EccentricConnection, ChannelWeldedByItsWeb) {
     qv.Typ_przekroju = "cnor";
-    script<GW2>("GW2", [&](GW2& w) {
+    open<GW2>("GW2", [&](GW2& w) {
         EXPECT_EQ(w.Command3[1]->text(), QStringLiteral("Środnik"));
         click(w.cmdOK);  // no kind chosen: stays open
         EXPECT_FALSE(w.unloaded());
@@ -191,7 +189,6 @@ TEST_F(EccentricConnection, ChannelWeldedByItsWeb) {
         screenshot(w, "GW2.png");
         click(w.cmdOK);
     });
-    services.show_modal("GW2");
     EXPECT_EQ(closed, std::vector<bool>{true});
     EXPECT_EQ(qv.Oslabienie[2][3], 1);
     EXPECT_EQ(qv.Oslabienie[3][3], 1);
@@ -211,7 +208,7 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
         qv.Typ_przekroju = "dipe";
         qv.Oslabienie[2][3] = 1;  // left from another section
         bool caption_hidden = false;
-        script<GW2>("GW2", [&](GW2& w) {
+        open<GW2>("GW2", [&](GW2& w) {
             EXPECT_TRUE(w.Picture1[1]->isHidden());
             w.GW4_shown = [&](GW4& g) {
                 caption_hidden = g.Label1->isHidden();
@@ -222,7 +219,6 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
             click(w.optTyppolacz[static_cast<std::size_t>(c.option)]);
             click(w.cmdOK);
         });
-        services.show_modal("GW2");
         EXPECT_TRUE(caption_hidden);
         EXPECT_EQ(qv.Oslabienie[2][3], 0);
         EXPECT_EQ(qv.Oslabienie[3][3], c.kind);
@@ -237,7 +233,7 @@ TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {
     // longer leg, whose sketch is kept.
     qv.Typ_przekroju = "knro";
     std::array<QString, 2> pictures;
-    script<GW2>("GW2", [&](GW2& w) {
+    open<GW2>("GW2", [&](GW2& w) {
         EXPECT_EQ(w.Command3[0]->text(), QStringLiteral("P. węższa"));
         w.GW4_shown = [&](GW4& g) {
             pictures = {g.Picture1[0]->property("picture").toString(),
@@ -249,7 +245,6 @@ TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {
         click(w.optTyppolacz[2]);
         click(w.cmdOK);
     });
-    services.show_modal("GW2");
     EXPECT_EQ(pictures, (std::array<QString, 2>{QStringLiteral("Qvwz11.bmp"), QStringLiteral("Qvwz21.bmp")}));
     EXPECT_EQ(qv.Oslabienie[2][3], 0);
     if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
@@ -259,13 +254,12 @@ TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {
               image("imlGW2_mimosr_zamoc05.bmp").convertToFormat(QImage::Format_RGB32));
 
     // "P. węższa" is the engine's second wall.
-    script<GW2>("GW2", [&](GW2& w) {
+    open<GW2>("GW2", [&](GW2& w) {
         w.GW4_shown = [&](GW4& g) { click(g.cmdOK); };
         click(w.Command3[0]);
         click(w.optTyppolacz[0]);
         click(w.cmdOK);
     });
-    services.show_modal("GW2");
     EXPECT_EQ(qv.Oslabienie[2][3], 1);
     EXPECT_EQ(image("qvrys2.bmp").convertToFormat(QImage::Format_RGB32),
               image("imlGW2_mimosr_zamoc06.bmp").convertToFormat(QImage::Format_RGB32));

@@ -24,10 +24,7 @@ protected:
         qv.Typ_przekroju = "dtss";
         qv.Wyboczenie_ost = {3000, 1, 3000, 1, 3000, 1000};
     }
-    void open(std::function<void(QV8A&)> act) {
-        script<QV8A>("QV8A", std::move(act));
-        services.show_modal("QV8A");
-    }
+    void open(std::function<void(QV8A&)> act) { DialogTest::open<QV8A>("QV8A", std::move(act)); }
 };
 
 TEST_F(QV8ATest, ALengthNotAboveZeroIsRefusedWithTheAxisNamed) {

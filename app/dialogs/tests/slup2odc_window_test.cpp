@@ -193,7 +193,7 @@ TEST_F(ColumnTest, TheOpeningShowsTheMembersSegmentAndItsPicture) {
     member(4500, 2000, -150);
     qv.Os_ramy = 0;
     qv.Schemat_wybrany.schemat = 7;
-    script<Slup2odc>("Slup2odc", [&](Slup2odc& w) {
+    open<Slup2odc>("Slup2odc", [&](Slup2odc& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Słup dwuodcinkowy - Smukłość odcinka GÓRNEGO"));
         EXPECT_EQ(w.Label5[0]->text(), QStringLiteral("ODCINEK GÓRNY"));
         EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("Slup2odc_18.bmp"));
@@ -204,7 +204,6 @@ TEST_F(ColumnTest, TheOpeningShowsTheMembersSegmentAndItsPicture) {
         screenshot(w, "Slup2odc_scheme7_upper_segment.png");
         click(w.cmdWroc);
     });
-    services.show_modal("Slup2odc");
     EXPECT_EQ(qv.Powrot_sl_2odc, 1);
 }
 

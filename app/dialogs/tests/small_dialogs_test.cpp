@@ -20,11 +20,6 @@ using dialogs_testing::DialogTest;
 
 class SmallDialogs : public DialogTest {
 protected:
-    template <class D>
-    void open(const std::string& name, std::function<void(D&)> act) {
-        script<D>(name, std::move(act));
-        services.show_modal(name);
-    }
     const ui::ShownMessage& only_message() const {
         EXPECT_EQ(services.messages.size(), 1u);
         return services.messages.back();
@@ -286,11 +281,10 @@ TEST_F(SmallDialogs, GM8OpenedForASteelBeyondItsThicknessShowsThePreparedTexts) 
     EXPECT_FLOAT_EQ(qv.Stal_fd, 190);
     EXPECT_EQ(qv.Anulowano, 0);
     // Opened again without prepared texts, it shows the state's values as they are.
-    script<GM8>("GM8", [&](GM8& w) {
+    open<GM8>("GM8", [&](GM8& w) {
         EXPECT_EQ(text_of(w.Text2[0]), "190");
         click(w.cmdCancel);
     });
-    services.show_modal("GM8");
     EXPECT_EQ(qv.Anulowano, core::kTak);
 }
 
