@@ -23,6 +23,13 @@ struct PozycjaMenu {
     bool wlaczona = true;
 };
 
+// Names a control as the handlers and the tests find it.
+template <class W>
+W* named(W* widget, const QString& nazwa) {
+    widget->setObjectName(nazwa);
+    return widget;
+}
+
 class OknoWybieraka : public QDialog {
     Q_OBJECT
 public:
