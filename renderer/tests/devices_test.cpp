@@ -133,6 +133,15 @@ TEST_F(PlotDevices, PrintDialogAnswers) {
     EXPECT_EQ(render(output), exchange::plot_result::kDefaultPrinterUnusable);
 }
 
+// How many pixels of a page pass `test`.
+template <class Test>
+int pixels_where(const QImage& page, Test test) {
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) n += test(page.pixel(x, y));
+    return n;
+}
+
 TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     ScriptedHost host;
     ClipboardOutput output(host);
@@ -148,10 +157,7 @@ TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Second page"), texts.end());
     // Something besides white was drawn.
     const QImage img = host.clipboard_picture.convertToFormat(QImage::Format_RGB32);
-    int coloured = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) coloured += img.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_GT(coloured, 1000);
+    EXPECT_GT(pixels_where(img, [](QRgb p) { return p != qRgb(255, 255, 255); }), 1000);
 }
 
 // Printer-like pages as pictures: one device drawing page after page, as on a printer.
@@ -189,14 +195,6 @@ private:
     QPainter painter_;
     std::unique_ptr<PainterDevice> device_;
 };
-
-template <class Test>
-int pixels_where(const QImage& page, Test test) {
-    int n = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) n += test(page.pixel(x, y));
-    return n;
-}
 
 TEST_F(PlotDevices, ABitmapShownOnSeveralPagesIsDrawnAlikeOnEach) {
     // A second picture, other than beam.bmp: 8 × 4 pixels of one red, bottom-up rows.
