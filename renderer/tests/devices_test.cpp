@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <deque>
 #include <fstream>
+#include <sstream>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/emf_device.h"
@@ -31,10 +32,15 @@ protected:
     }
     int render(Output& output, const std::string& plot_file = "all_kinds.plt") {
         std::ifstream plot(fs::path(TEST_DATA_DIR) / plot_file, std::ios::binary);
+        return render(output, plot, plot_file);
+    }
+    // A plot read from `plot`, drawn with the program's margins and the test's folder for its
+    // pictures.
+    int render(Output& output, std::istream& plot, const std::string& document_name) {
         RenderSettings s;
         s.margins = {0.85, 0.5, 1.0};
         s.working_dir = folder.path();
-        s.document_name = plot_file;
+        s.document_name = document_name;
         DebugLog log;
         return render_plot(plot, output, s, log);
     }
@@ -212,16 +218,10 @@ TEST_F(PlotDevices, ABitmapShownOnSeveralPagesIsDrawnAlikeOnEach) {
 
     // The same place on three pages: beam.bmp, the other picture, beam.bmp again (named in
     // another case, so by another path to the same file).
-    const std::string plot = testing::crlf(
-        {"5,10,10,60,40", "beam.bmp", "10", "5,10,10,60,40", "other.bmp", "10", "5,10,10,60,40", "BEAM.BMP"});
-    testing::write_file(folder.path() / "three.plt", plot);
-    RenderSettings s;
-    s.margins = {0.85, 0.5, 1.0};
-    s.working_dir = folder.path();
-    std::ifstream in(folder.path() / "three.plt", std::ios::binary);
-    DebugLog log;
+    std::istringstream plot(testing::crlf({"5,10,10,60,40", "beam.bmp", "10", "5,10,10,60,40", "other.bmp",
+                                           "10", "5,10,10,60,40", "BEAM.BMP"}));
     PicturePages output;
-    EXPECT_EQ(render_plot(in, output, s, log), 3);
+    EXPECT_EQ(render(output, plot, "three.plt"), 3);
     ASSERT_EQ(output.pages.size(), 3u);
 
     // 60 × 40 mm at 96 units per inch: 227 × 151 units inside the margins.
