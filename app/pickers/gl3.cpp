@@ -13,7 +13,6 @@
 #include "app/pickers/girder_choice.h"
 #include "app/pickers/girder_record.h"
 #include "app/pickers/picker_windows.h"
-#include "app/section/qv1_guard.h"
 #include "app/section/section_choices.h"
 #include "app/section/window_font.h"
 #include "ui/qt/centre_window.h"
@@ -38,7 +37,10 @@ constexpr const char* kPoUtracieFokusu[] = {"mnuDwuteo", "mnuTeowy",   "mnuKatow
 }  // namespace
 
 GL3::GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, QWidget* parent)
-    : OknoWybieraka(QStringLiteral("GL3"), parent), qv_(qv), ctx_(ctx), silnik_(std::move(silnik)) {
+    : OknoWybieraka(QStringLiteral("GL3"), ctx.services, parent),
+      qv_(qv),
+      ctx_(ctx),
+      silnik_(std::move(silnik)) {
     build_controls(build_area(kSzerokoscGL3, kWysokoscGL3, kTloGL3, section::window_font(8.25, true)));
     build_menus(gl3_menu());
     menu_item(QStringLiteral("mnuKratownica"))->setVisible(false);
@@ -48,10 +50,6 @@ GL3::GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, QWidget* parent
 GL3::~GL3() = default;
 
 void GL3::connect_handlers() {
-    ui::Services& services = ctx_.services;
-    const auto guarded = [&services](std::function<void()> handler) {
-        return [&services, handler = std::move(handler)] { section::run_guarded(services, handler); };
-    };
     connect(menu(QStringLiteral("mnuPrzekroj")), &QMenu::aboutToShow, this,
             guarded([this] { mnuPrzekroj_Click(); }));
     for (QAction* a : findChildren<QAction*>()) {
@@ -69,7 +67,7 @@ void GL3::connect_handlers() {
         connect(Picture1[i], &ui::PictureBox::clicked, this,
                 guarded([this, i] { Picture1_Click(static_cast<int>(i)); }));
     ui::LostFocusFilter::install(cmbProfil, [this] { cmbProfil_LostFocus(); });
-    for (QLineEdit* box : Text1) ui::NumericKeyFilter::install(box, services);
+    for (QLineEdit* box : Text1) ui::NumericKeyFilter::install(box, ctx_.services);
     // OK has its own error trap (girder_record's messages, the run's failures).
     connect(cmdOK, &QPushButton::clicked, this, guarded([this] { cmdOK_Click(); }));
 }

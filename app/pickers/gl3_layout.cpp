@@ -60,12 +60,6 @@ constexpr PozycjaMenu kMenu[] = {
     {"mnuKratownica", "Kratownica", "mnuPrzekroj", false, false},
 };
 
-template <class W>
-W* named(W* widget, const QString& nazwa) {
-    widget->setObjectName(nazwa);
-    return widget;
-}
-
 QString indexed(const char* nazwa, std::size_t i) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(nazwa)).arg(i);
 }

@@ -10,7 +10,6 @@
 #include "app/core/section_description.h"
 #include "app/pickers/picker_windows.h"
 #include "app/pickers/profile_pick.h"
-#include "app/section/qv1_guard.h"
 #include "app/section/window_font.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
@@ -38,7 +37,7 @@ constexpr const char* kKatowniki[] = {"mnuKrowPN", "mnuKrowASTM", "mnuKrowDINEU"
 
 GZ5::GZ5(core::QV11& qv, core::Context& ctx, const WariantWybieraka& wariant, Otwierajacy otwierajacy,
          QWidget* parent)
-    : OknoWybieraka(qs(wariant.nazwa), parent),
+    : OknoWybieraka(qs(wariant.nazwa), ctx.services, parent),
       qv_(qv),
       ctx_(ctx),
       wariant_(wariant),
@@ -52,23 +51,19 @@ GZ5::GZ5(core::QV11& qv, core::Context& ctx, const WariantWybieraka& wariant, Ot
 GZ5::~GZ5() = default;
 
 void GZ5::connect_handlers() {
-    ui::Services& services = ctx_.services;
     for (QMenu* top : findChildren<QMenu*>()) {
         connect(top, &QMenu::aboutToShow, this, [this] { top_menu_Click(); });
         for (QAction* a : top->actions()) {
             const std::string nazwa = a->objectName().toStdString();
-            connect(a, &QAction::triggered, this, [this, nazwa, &services] {
-                section::run_guarded(services, [&] {
-                    if (nazwa == "mnuKnroASTM")
-                        mnuKnroASTM_Click();
-                    else
-                        family_Click(nazwa);
-                });
-            });
+            connect(a, &QAction::triggered, this, guarded([this, nazwa] {
+                        if (nazwa == "mnuKnroASTM")
+                            mnuKnroASTM_Click();
+                        else
+                            family_Click(nazwa);
+                    }));
         }
     }
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this, &services] { section::run_guarded(services, [this] { cmdOK_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, guarded([this] { cmdOK_Click(); }));
 }
 
 void GZ5::Form_Load(const std::function<void(const std::string&)>& podpis_QV1) {

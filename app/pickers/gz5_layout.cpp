@@ -50,12 +50,6 @@ constexpr PozycjaMenu kMenu[] = {
     {"mnuKnroASTM", "Nierówn. ASTM", "mnuKato"},
 };
 
-template <class W>
-W* named(W* widget, const char* nazwa) {
-    widget->setObjectName(QString::fromLatin1(nazwa));
-    return widget;
-}
-
 }  // namespace
 
 void GZ5::build_controls(QWidget* area) {

@@ -7,13 +7,14 @@
 #include <map>
 #include <string_view>
 
+#include "app/section/qv1_guard.h"
 #include "ui/qt/twips.h"
 
 namespace pickers {
 
-OknoWybieraka::OknoWybieraka(const QString& nazwa, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+OknoWybieraka::OknoWybieraka(const QString& nazwa, ui::Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services) {
     setObjectName(nazwa);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -29,6 +30,10 @@ QAction* OknoWybieraka::menu_item(const QString& name) const {
 }
 
 QMenu* OknoWybieraka::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+std::function<void()> OknoWybieraka::guarded(std::function<void()> handler) const {
+    return [&services = services_, handler = std::move(handler)] { section::run_guarded(services, handler); };
+}
 
 QWidget* OknoWybieraka::build_area(int width_twips, int height_twips, QRgb tlo, const QFont& font) {
     auto* area = new QWidget(this);

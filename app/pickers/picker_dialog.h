@@ -6,11 +6,16 @@
 #include <QFont>
 #include <QRgb>
 #include <QString>
+#include <functional>
 #include <span>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+
+namespace ui {
+class Services;
+}
 
 namespace pickers {
 
@@ -23,6 +28,13 @@ struct PozycjaMenu {
     bool wlaczona = true;
 };
 
+// Names a control as the handlers and the tests find it.
+template <class W>
+W* named(W* widget, const QString& nazwa) {
+    widget->setObjectName(nazwa);
+    return widget;
+}
+
 class OknoWybieraka : public QDialog {
     Q_OBJECT
 public:
@@ -31,14 +43,17 @@ public:
     QMenu* menu(const QString& name) const;
 
 protected:
-    OknoWybieraka(const QString& nazwa, QWidget* parent);
+    OknoWybieraka(const QString& nazwa, ui::Services& services, QWidget* parent);
 
     // The form's area below the menu bar: `width` x `height` twips in the form's colour and font.
     QWidget* build_area(int width_twips, int height_twips, QRgb tlo, const QFont& font);
     void build_menus(std::span<const PozycjaMenu> menu);
+    // `handler` under the program's error trap (section::run_guarded), to connect to a control.
+    std::function<void()> guarded(std::function<void()> handler) const;
 
 private:
     QMenuBar* bar_ = nullptr;
+    ui::Services& services_;
 };
 
 }  // namespace pickers

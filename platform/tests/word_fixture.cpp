@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <variant>
 
 #include "platform/process.h"
 #include "platform/tests/package_reader.h"
+#include "support/file_io.h"
 
 namespace word_test {
 
@@ -155,8 +153,9 @@ bool run(const std::filesystem::path& program, const std::vector<std::string>& a
 }
 
 std::string read_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    support::read_file(file, bytes);  // empty on failure
+    return bytes;
 }
 
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
@@ -167,8 +166,7 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
             files[name + "/"];
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        files[name] = read_text(entry.path());
     }
     return files;
 }

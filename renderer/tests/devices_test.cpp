@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <deque>
 #include <fstream>
+#include <sstream>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/emf_device.h"
@@ -31,10 +32,15 @@ protected:
     }
     int render(Output& output, const std::string& plot_file = "all_kinds.plt") {
         std::ifstream plot(fs::path(TEST_DATA_DIR) / plot_file, std::ios::binary);
+        return render(output, plot, plot_file);
+    }
+    // A plot read from `plot`, drawn with the program's margins and the test's folder for its
+    // pictures.
+    int render(Output& output, std::istream& plot, const std::string& document_name) {
         RenderSettings s;
         s.margins = {0.85, 0.5, 1.0};
         s.working_dir = folder.path();
-        s.document_name = plot_file;
+        s.document_name = document_name;
         DebugLog log;
         return render_plot(plot, output, s, log);
     }
@@ -133,6 +139,15 @@ TEST_F(PlotDevices, PrintDialogAnswers) {
     EXPECT_EQ(render(output), exchange::plot_result::kDefaultPrinterUnusable);
 }
 
+// How many pixels of a page pass `test`.
+template <class Test>
+int pixels_where(const QImage& page, Test test) {
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) n += test(page.pixel(x, y));
+    return n;
+}
+
 TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     ScriptedHost host;
     ClipboardOutput output(host);
@@ -148,10 +163,7 @@ TEST_F(PlotDevices, ClipboardGetsTheFirstPage) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Second page"), texts.end());
     // Something besides white was drawn.
     const QImage img = host.clipboard_picture.convertToFormat(QImage::Format_RGB32);
-    int coloured = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) coloured += img.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_GT(coloured, 1000);
+    EXPECT_GT(pixels_where(img, [](QRgb p) { return p != qRgb(255, 255, 255); }), 1000);
 }
 
 // Printer-like pages as pictures: one device drawing page after page, as on a printer.
@@ -190,14 +202,6 @@ private:
     std::unique_ptr<PainterDevice> device_;
 };
 
-template <class Test>
-int pixels_where(const QImage& page, Test test) {
-    int n = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) n += test(page.pixel(x, y));
-    return n;
-}
-
 TEST_F(PlotDevices, ABitmapShownOnSeveralPagesIsDrawnAlikeOnEach) {
     // A second picture, other than beam.bmp: 8 × 4 pixels of one red, bottom-up rows.
     std::string other = "BM";
@@ -214,16 +218,10 @@ TEST_F(PlotDevices, ABitmapShownOnSeveralPagesIsDrawnAlikeOnEach) {
 
     // The same place on three pages: beam.bmp, the other picture, beam.bmp again (named in
     // another case, so by another path to the same file).
-    const std::string plot = testing::crlf(
-        {"5,10,10,60,40", "beam.bmp", "10", "5,10,10,60,40", "other.bmp", "10", "5,10,10,60,40", "BEAM.BMP"});
-    testing::write_file(folder.path() / "three.plt", plot);
-    RenderSettings s;
-    s.margins = {0.85, 0.5, 1.0};
-    s.working_dir = folder.path();
-    std::ifstream in(folder.path() / "three.plt", std::ios::binary);
-    DebugLog log;
+    std::istringstream plot(testing::crlf({"5,10,10,60,40", "beam.bmp", "10", "5,10,10,60,40", "other.bmp",
+                                           "10", "5,10,10,60,40", "BEAM.BMP"}));
     PicturePages output;
-    EXPECT_EQ(render_plot(in, output, s, log), 3);
+    EXPECT_EQ(render(output, plot, "three.plt"), 3);
     ASSERT_EQ(output.pages.size(), 3u);
 
     // 60 × 40 mm at 96 units per inch: 227 × 151 units inside the margins.

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +24,7 @@
 #include "support/testing/program_folder.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/tests/qt_app.h"
+#include "ui/qt/tests/screenshot.h"
 #include "ui/scripted_services.h"
 
 namespace picker_testing {
@@ -33,11 +33,7 @@ namespace fs = std::filesystem;
 
 inline fs::path source_data() { return fs::path(SOURCE_ROOT) / "data"; }
 
-// Saves what a window shows when KASTREL_SCREENSHOT_DIR names a folder.
-inline void screenshot(QWidget& okno, const char* nazwa) {
-    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
-        okno.grab().toImage().save(QString::fromStdString((fs::path(dir) / nazwa).string()));
-}
+using ui::testing::screenshot;
 
 // Chooses a menu item of a picker as a user does: its menu opens, then the item runs.
 template <class Okno>
