@@ -55,6 +55,21 @@ int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
 // returns fewer before the end; the count read, or -1 with errno set.
 ssize_t read_descriptor(int fd, char* data, std::size_t size);
 
+// An open descriptor (-1 for none), closed on every way out that did not close it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+    int get() const { return fd_; }
+    // Closes it now; false when the system reports a failure (a write not completed).
+    bool close();
+
+private:
+    int fd_;
+};
+
 // The steps of a write, for tests that stop a write after one of them: in this order, except
 // that an unnamed file is given its name (`renamed`) before it is closed.
 enum class WriteStep { removed_old, created_temporary, wrote_bytes, flushed, closed, renamed };
