@@ -177,14 +177,6 @@ std::optional<std::string> write_user_file(const std::filesystem::path& target, 
     return write_through_temporary(in_folder(target), bytes, Kind::user);
 }
 
-std::optional<std::string> write_exchange_file(const std::filesystem::path& target, std::string_view bytes) {
-    if (target.filename().empty()) return reason(EISDIR);
-    const auto path = in_folder(target);
-    bool existed = false;
-    if (!remove_old(path, existed) || !step_done(WriteStep::removed_old, path)) return reason(errno);
-    return write_through_temporary(path, bytes, Kind::exchange);
-}
-
 std::optional<std::string> write_exchange_file(const std::filesystem::path& folder, std::string_view name,
                                                std::string_view bytes, OtherCase other_case) {
     if (name.empty()) return reason(EISDIR);

@@ -34,9 +34,7 @@ namespace support {
 
 [[nodiscard]] std::optional<std::string> write_user_file(const std::filesystem::path& target,
                                                          std::string_view bytes);
-[[nodiscard]] std::optional<std::string> write_exchange_file(const std::filesystem::path& target,
-                                                             std::string_view bytes);
-// The same for the file of `folder` named `name` (a plain file name) without regard to case: when
+// The file of `folder` named `name` (a plain file name), without regard to case: when
 // the name as given is missing, the folder is read for a file of that name in another case (left
 // by an older version or written by hand), which is replaced either under its own name (the
 // engines: their outputs keep the names they have always had) or under `name` (the application:
