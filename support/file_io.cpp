@@ -28,26 +28,6 @@ bool step_done(WriteStep step, const std::filesystem::path& target) {
     return true;
 }
 
-// Closes the descriptor on every way out that did not close it.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 // A name for a temporary file that no writer of this or another process picks at the same time:
 // the process, a counter and the clock mixed into 64 bits.
 std::string temporary_suffix() {
@@ -197,14 +177,6 @@ std::optional<std::string> write_user_file(const std::filesystem::path& target, 
     return write_through_temporary(in_folder(target), bytes, Kind::user);
 }
 
-std::optional<std::string> write_exchange_file(const std::filesystem::path& target, std::string_view bytes) {
-    if (target.filename().empty()) return reason(EISDIR);
-    const auto path = in_folder(target);
-    bool existed = false;
-    if (!remove_old(path, existed) || !step_done(WriteStep::removed_old, path)) return reason(errno);
-    return write_through_temporary(path, bytes, Kind::exchange);
-}
-
 std::optional<std::string> write_exchange_file(const std::filesystem::path& folder, std::string_view name,
                                                std::string_view bytes, OtherCase other_case) {
     if (name.empty()) return reason(EISDIR);
@@ -221,6 +193,16 @@ std::optional<std::string> write_exchange_file(const std::filesystem::path& fold
     }
     if (!step_done(WriteStep::removed_old, path)) return reason(errno);
     return write_through_temporary(path, bytes, Kind::exchange);
+}
+
+Descriptor::~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Descriptor::close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
 }
 
 ssize_t read_descriptor(int fd, char* data, std::size_t size) {

@@ -34,9 +34,7 @@ namespace support {
 
 [[nodiscard]] std::optional<std::string> write_user_file(const std::filesystem::path& target,
                                                          std::string_view bytes);
-[[nodiscard]] std::optional<std::string> write_exchange_file(const std::filesystem::path& target,
-                                                             std::string_view bytes);
-// The same for the file of `folder` named `name` (a plain file name) without regard to case: when
+// The file of `folder` named `name` (a plain file name), without regard to case: when
 // the name as given is missing, the folder is read for a file of that name in another case (left
 // by an older version or written by hand), which is replaced either under its own name (the
 // engines: their outputs keep the names they have always had) or under `name` (the application:
@@ -54,6 +52,21 @@ int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
 // Reads up to `size` bytes of an open descriptor into `data`, again only where the system
 // returns fewer before the end; the count read, or -1 with errno set.
 ssize_t read_descriptor(int fd, char* data, std::size_t size);
+
+// An open descriptor (-1 for none), closed on every way out that did not close it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+    int get() const { return fd_; }
+    // Closes it now; false when the system reports a failure (a write not completed).
+    bool close();
+
+private:
+    int fd_;
+};
 
 // The steps of a write, for tests that stop a write after one of them: in this order, except
 // that an unnamed file is given its name (`renamed`) before it is closed.

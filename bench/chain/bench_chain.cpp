@@ -9,13 +9,10 @@
 //   and CPU time, the CPU time split into user and system time, and the instructions retired where
 //   the kernel counts them for this process.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <linux/perf_event.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +36,7 @@
 #include "exchange/file_names.h"
 #include "support/file_names.h"
 #include "tests/support/app_files.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -57,23 +55,12 @@ double seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
 }
 
-// Starts `program` in `folder` and waits for it; adds the child's CPU time (wait4) to `cpu`.
+// Starts `program` in `folder` and waits for it; adds the child's CPU time to `cpu`.
 bool run_counted(const fs::path& program, const fs::path& folder, double& cpu) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string path = program.string();
-    char* argv[] = {path.data(), nullptr};
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return false;
-    int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    const int status = kastrel_test::run_program(program, folder, &usage);
     cpu += seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return status == 0;
 }
 
 // A copy of the whole program folder with the inputs of the check.

@@ -7,31 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "support/file_io.h"
+
 namespace engines {
-
-namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit) {
     InputBytes in;
     // O_NONBLOCK: opening a pipe without a writer (or a device that waits) must not wait.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const support::Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) in.outcome = InputBytes::Outcome::missing;
         return in;

@@ -231,7 +231,8 @@ TEST(ExchangeFile, ANewFileTakesTheNameAsGiven) {
     TempFolder folder;
     EXPECT_EQ(write_exchange_file(folder.path(), "qvsys.KOM", "0\r\n", OtherCase::keep_its_name),
               std::nullopt);
-    EXPECT_EQ(write_exchange_file(folder.path() / "qvsys.KOM", "1\r\n"), std::nullopt);
+    EXPECT_EQ(write_exchange_file(folder.path(), "qvsys.KOM", "1\r\n", OtherCase::keep_its_name),
+              std::nullopt);
     EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.KOM"});
     EXPECT_EQ(contents(folder.path() / "qvsys.KOM"), "1\r\n");
 }

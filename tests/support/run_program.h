@@ -4,6 +4,7 @@
 // no arguments, output discarded.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 namespace kastrel_test {
 
 // The exit status of the program, or -1 when it could not be started or did not end normally.
-inline int run_program(const std::filesystem::path& program, const std::filesystem::path& working_dir) {
+// `usage`, when given, receives what the program used (its CPU time: the benchmarks).
+inline int run_program(const std::filesystem::path& program, const std::filesystem::path& working_dir,
+                       rusage* usage = nullptr) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
@@ -26,7 +29,7 @@ inline int run_program(const std::filesystem::path& program, const std::filesyst
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    if (wait4(pid, &status, 0, usage) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
