@@ -41,10 +41,17 @@ std::string two_digits(int v) {
 
 }  // namespace
 
-std::string data_i_godzina(const Context& ctx, const std::tm& now) {
+std::string data_dnia(const Context& ctx, const std::tm& now) {
     const std::string& d = ctx.separators.date;
-    return two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d + two_digits(now.tm_year + 1900) +
-           std::string(5, ' ') + two_digits(now.tm_hour) + ctx.separators.time + two_digits(now.tm_min);
+    return two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d + two_digits(now.tm_year + 1900);
+}
+
+std::string godzina(const Context& ctx, const std::tm& now) {
+    return two_digits(now.tm_hour) + ctx.separators.time + two_digits(now.tm_min);
+}
+
+std::string data_i_godzina(const Context& ctx, const std::tm& now) {
+    return data_dnia(ctx, now) + std::string(5, ' ') + godzina(ctx, now);
 }
 
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
