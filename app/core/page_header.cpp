@@ -69,11 +69,13 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
     qv.Naglowek[8] = qv.Naglowek[4];
 }
 
-void Naglowek_strony(QV11& qv, const Context& ctx) {
+void Naglowek_strony(QV11& qv, const Context& ctx) { Naglowek_strony(qv, ctx, czas_lokalny()); }
+
+std::tm czas_lokalny() {
     const std::time_t t = std::time(nullptr);
     std::tm now{};
     localtime_r(&t, &now);
-    Naglowek_strony(qv, ctx, now);
+    return now;
 }
 
 void Odstep_wydruku(ui::Canvas& printer) { printer.set_current_y(printer.current_y() + 2); }

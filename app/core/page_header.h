@@ -39,6 +39,9 @@ std::string data_i_godzina(const Context& ctx, const std::tm& now);
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now);
 void Naglowek_strony(QV11& qv, const Context& ctx);  // at the current local time
 
+// The current local time.
+std::tm czas_lokalny();
+
 // Moves the printer's current vertical position down by 2 units of the printout's scale
 // (millimetres in the report).
 void Odstep_wydruku(ui::Canvas& printer);
