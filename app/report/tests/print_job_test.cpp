@@ -23,9 +23,6 @@ namespace {
 
 using chain_test::sily;
 
-bool has(const std::vector<std::string>& lines, const std::string& l) {
-    return std::find(lines.begin(), lines.end(), l) != lines.end();
-}
 bool has_start(const std::vector<std::string>& lines, const std::string& l) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& s) { return s.starts_with(l); });
 }
