@@ -41,10 +41,17 @@ std::string two_digits(int v) {
 
 }  // namespace
 
-std::string data_i_godzina(const Context& ctx, const std::tm& now) {
+std::string data_dnia(const Context& ctx, const std::tm& now) {
     const std::string& d = ctx.separators.date;
-    return two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d + two_digits(now.tm_year + 1900) +
-           std::string(5, ' ') + two_digits(now.tm_hour) + ctx.separators.time + two_digits(now.tm_min);
+    return two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d + two_digits(now.tm_year + 1900);
+}
+
+std::string godzina(const Context& ctx, const std::tm& now) {
+    return two_digits(now.tm_hour) + ctx.separators.time + two_digits(now.tm_min);
+}
+
+std::string data_i_godzina(const Context& ctx, const std::tm& now) {
+    return data_dnia(ctx, now) + std::string(5, ' ') + godzina(ctx, now);
 }
 
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
@@ -62,11 +69,13 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
     qv.Naglowek[8] = qv.Naglowek[4];
 }
 
-void Naglowek_strony(QV11& qv, const Context& ctx) {
+void Naglowek_strony(QV11& qv, const Context& ctx) { Naglowek_strony(qv, ctx, czas_lokalny()); }
+
+std::tm czas_lokalny() {
     const std::time_t t = std::time(nullptr);
     std::tm now{};
     localtime_r(&t, &now);
-    Naglowek_strony(qv, ctx, now);
+    return now;
 }
 
 void Odstep_wydruku(ui::Canvas& printer) { printer.set_current_y(printer.current_y() + 2); }

@@ -27,14 +27,20 @@ std::string first_characters(std::string_view text, std::size_t n);
 // and header line 7; Cancel gives an empty name.
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx);
 
-// The date "dd/mm/yy", five blanks and the time "hh:mm" of `now`, in the system's separators:
-// how a printed page says when it was printed.
+// The date "dd/mm/yy" and the time "hh:mm" of `now`, in the system's separators.
+std::string data_dnia(const Context& ctx, const std::tm& now);
+std::string godzina(const Context& ctx, const std::tm& now);
+
+// The date, five blanks and the time: how a printed page says when it was printed.
 std::string data_i_godzina(const Context& ctx, const std::tm& now);
 
 // Builds header lines 1 to 6 and 8 for a page printed at `now` and advances Numer_strony;
 // line 7 (the task name) is left as it is.
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now);
 void Naglowek_strony(QV11& qv, const Context& ctx);  // at the current local time
+
+// The current local time.
+std::tm czas_lokalny();
 
 // Moves the printer's current vertical position down by 2 units of the printout's scale
 // (millimetres in the report).

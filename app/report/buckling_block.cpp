@@ -238,9 +238,9 @@ private:
 
 core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRaportu& model) {
     const std::string_view name = exchange::kBucklingFile.application;
-    const auto bytes = core::czytaj_plik(ctx.program_dir, name);
-    if (!bytes) return core::brak_pliku(name, ctx.program_dir);
-    const exchange::BucklingFile slu = exchange::read_buckling_file(*bytes);
+    std::string bytes;
+    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const exchange::BucklingFile slu = exchange::read_buckling_file(bytes);
     // The lines the engine rewrote: the factor and the length of each axis (lines 9 and 18), the
     // torsional pair (line 19) and the buckling factors (line 20).
     struct Wartosc {
@@ -255,7 +255,7 @@ core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRapor
     for (const Wartosc& w : wartosci)
         if (w.v.unreadable)
             return core::blad_czytania(
-                name, exchange::Text(*bytes).unreadable(w.linia, w.pozycja, exchange::NumberKind::real));
+                name, exchange::Text(bytes).unreadable(w.linia, w.pozycja, exchange::NumberKind::real));
     const auto single = [](const exchange::Real& r) { return static_cast<Single>(r.value); };
     for (std::size_t a = 0; a < 2; ++a) {
         qv.Mi[a] = single(slu.axes[a].mu);

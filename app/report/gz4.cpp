@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <ctime>
 
+#include "app/core/page_header.h"
 #include "app/report/report_build.h"
 #include "app/report/text_export.h"
 #include "app/report/word_export.h"
@@ -13,17 +14,6 @@
 #include "ui/qt/qt_picture.h"
 
 namespace report {
-
-namespace {
-
-std::tm local_time_now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm teraz{};
-    localtime_r(&now, &teraz);
-    return teraz;
-}
-
-}  // namespace
 
 GZ4::GZ4(core::QV11& qv, core::Context& ctx, ModelRaportu& model)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -40,7 +30,7 @@ GZ4::~GZ4() = default;
 
 core::StepResult GZ4::Form_Load() {
     Picture2->canvas().cls();
-    return Form_Load(Picture2->canvas(), local_time_now());
+    return Form_Load(Picture2->canvas(), core::czas_lokalny());
 }
 
 core::StepResult GZ4::Form_Load(ui::Canvas& canvas, const std::tm& teraz) {
@@ -101,9 +91,11 @@ void GZ4::mnuKoniec_Click() {
     emit koniec();
 }
 
-void GZ4::mnuZapiszdoc_Click() { Zapisz_dokument(qv_, ctx_, model_, Picture2->canvas(), local_time_now()); }
+void GZ4::mnuZapiszdoc_Click() {
+    Zapisz_dokument(qv_, ctx_, model_, Picture2->canvas(), core::czas_lokalny());
+}
 
-void GZ4::mnuZapisztxt_Click() { Zapisz_tekst(qv_, ctx_, model_, local_time_now()); }
+void GZ4::mnuZapisztxt_Click() { Zapisz_tekst(qv_, ctx_, model_, core::czas_lokalny()); }
 
 void GZ4::closeEvent(QCloseEvent* event) {
     if (event->spontaneous())

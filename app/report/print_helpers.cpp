@@ -25,11 +25,7 @@ Druk::Druk(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model, 
       teraz_(teraz),
       k_(kolumny(qv.Margines)) {}
 
-const std::string& Druk::Tekst(int n) const {
-    static const std::string kBrak;
-    if (n < 1 || n >= static_cast<int>(qv_.Teksty.size())) return kBrak;
-    return qv_.Teksty[static_cast<std::size_t>(n)];
-}
+const std::string& Druk::Tekst(int n) const { return tekst_raportu(qv_, n); }
 
 std::string Druk::format(Single value, std::string_view mask) const {
     return support::format_mask(value, mask, ctx_.locale);

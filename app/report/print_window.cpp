@@ -3,6 +3,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/core/page_header.h"
 #include "app/report/gz4.h"
 #include "app/report/print_job.h"
 #include "app/report/report_header.h"
@@ -30,13 +31,6 @@ private:
     ui::Printer& p_;
 };
 
-std::tm teraz() {
-    const std::time_t t = std::time(nullptr);
-    std::tm now{};
-    localtime_r(&t, &now);
-    return now;
-}
-
 // The task name as a file name: no folder separators.
 std::string nazwa_pliku(std::string nazwa) {
     std::replace_if(
@@ -60,7 +54,7 @@ bool GZ4::Drukuj(StronyWydruku& strony, const std::tm& czas) {
 }
 
 void GZ4::mnuDrukuj_Click() {
-    const std::tm czas = teraz();
+    const std::tm czas = core::czas_lokalny();
     przygotuj_naglowek(qv_, ctx_, Picture2->canvas(), czas);
     std::unique_ptr<ui::Printer> drukarka;
     const bool na_drukarce = ui::Printer::has_system_printer();

@@ -15,11 +15,6 @@ namespace {
 // A task name longer than this is cut on the canvas and in the model.
 constexpr std::size_t kNazwaZadaniaZnaki = 28;
 
-std::string two_digits(int v) {
-    const std::string s = std::to_string(v % 100);
-    return s.size() < 2 ? "0" + s : s;
-}
-
 // Run mode 1 (one member handed over): the task name of the member and its force set, the time
 // and the name as the canvas's title; the section as the user changed it goes back to the
 // outside program.
@@ -30,7 +25,7 @@ void run_mode_title(Budowa& b, const std::tm& teraz) {
     qv.Nazwa_zadania = "Element " + qv.Nazwa_elementu + "-zestaw sił nr " +
                        support::format_mask(qv.Nr_zestawu, "###", b.ctx.locale);
     c.move_to(320, 20);
-    c.print_line(two_digits(teraz.tm_hour) + b.ctx.separators.time + two_digits(teraz.tm_min));
+    c.print_line(core::godzina(b.ctx, teraz));
     c.set_font_size(kTytulPt);
     qv.Nazwa_zadania = core::first_characters(qv.Nazwa_zadania, kNazwaZadaniaZnaki);
     c.move_to(200, 28);

@@ -1,17 +1,12 @@
 #include "app/report/report_header.h"
 
-#include <cstdio>
-
 #include "app/core/page_header.h"
 
 namespace report {
 
 void zapytaj_o_nazwe_zadania(core::QV11& qv, core::Context& ctx, ui::Canvas& raport, const std::tm& now) {
-    char godzina[8];
-    std::snprintf(godzina, sizeof godzina, "%02d%s%02d", now.tm_hour % 100, ctx.separators.time.c_str(),
-                  now.tm_min % 100);
     raport.move_to(kGodzinaX, kGodzinaY);
-    raport.print(godzina);
+    raport.print(core::godzina(ctx, now));
     core::Podaj_nazwe_zadania(qv, ctx);
     core::Naglowek_strony(qv, ctx, now);
 }

@@ -27,11 +27,13 @@ EkranRaportu::EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::
                            const support::Locale& locale)
     : canvas_(canvas), model_(model), qv_(qv), locale_(locale) {}
 
-const std::string& EkranRaportu::Tekst(int n) const {
+const std::string& tekst_raportu(const core::QV11& qv, int n) {
     static const std::string kBrak;
-    if (n < 1 || n >= static_cast<int>(qv_.Teksty.size())) return kBrak;
-    return qv_.Teksty[static_cast<std::size_t>(n)];
+    if (n < 1 || n >= static_cast<int>(qv.Teksty.size())) return kBrak;
+    return qv.Teksty[static_cast<std::size_t>(n)];
 }
+
+const std::string& EkranRaportu::Tekst(int n) const { return tekst_raportu(qv_, n); }
 
 std::string EkranRaportu::format(Single value, std::string_view mask) const {
     return support::format_mask(value, mask, locale_);
@@ -62,7 +64,7 @@ void EkranRaportu::NaglowekE(int n, double x) {
     canvas_.set_current_x(x);
     canvas_.set_font_size(kNaglowekPt);
     canvas_.set_font_underline(true);
-    model_.ustaw(++model_.granice.Wyniki_do, Tekst(n));
+    store_result(Tekst(n));
     canvas_.print_line(Tekst(n));
     canvas_.set_font_underline(false);
     canvas_.set_font_size(kTekstPt);
@@ -89,7 +91,7 @@ bool EkranRaportu::OstE(double x, std::string_view etykieta, Single r) {
     canvas_.set_current_x(x);
     const std::optional<LiniaIlorazu> linia = linia_ilorazu(etykieta, r, qv_, locale_);
     if (!linia) return false;
-    model_.ustaw(++model_.granice.Wyniki_do, linia->tekst);
+    store_result(linia->tekst);
     canvas_.set_fore_color(linia->czerwona ? ui::qb_color(kKolorPrzekroczenia) : ui::kBlack);
     canvas_.print_line(linia->tekst);
     canvas_.set_fore_color(ui::kBlack);

@@ -40,6 +40,9 @@ struct LiniaIlorazu {
 std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, const core::QV11& qv,
                                           const support::Locale& locale);
 
+// Report text n of the results language; empty for a number outside the list.
+const std::string& tekst_raportu(const core::QV11& qv, int n);
+
 class EkranRaportu {
 public:
     EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::QV11& qv,

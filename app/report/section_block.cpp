@@ -290,12 +290,12 @@ core::StepResult total_moment(Budowa& b) {
     m.M_calkowity = 0;
     if (qv.Rodzaj_sprawdzenia <= 1 && !torsion_only(qv)) {
         const std::string_view name = exchange::kStabilityFile.application;
-        const auto bytes = core::czytaj_plik(b.ctx.program_dir, name);
-        if (!bytes) return core::brak_pliku(name, b.ctx.program_dir);
-        const exchange::Real e = exchange::read_stability_file(*bytes).ex_cm;
+        std::string bytes;
+        if (auto f = read_result_file(b.ctx, name, bytes)) return f;
+        const exchange::Real e = exchange::read_stability_file(bytes).ex_cm;
         if (e.unreadable)
             return core::blad_czytania(name,
-                                       exchange::Text(*bytes).unreadable(4, 1, exchange::NumberKind::real));
+                                       exchange::Text(bytes).unreadable(4, 1, exchange::NumberKind::real));
         m.Mimosrod_e = static_cast<Single>(e.value);
         if (m.Mimosrod_e != 0 && !nie_obliczone(std::fabs(m.Mimosrod_e))) {
             // The channels bend about the section's y axis.

@@ -6,15 +6,6 @@
 
 namespace report {
 
-namespace {
-
-std::string two_digits(int v) {
-    const int d = ((v % 100) + 100) % 100;
-    return std::string{static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
-}
-
-}  // namespace
-
 std::string tekst_pliku_wynikow(const core::QV11& qv, const core::Context& ctx, const ModelRaportu& m,
                                 const std::tm& now) {
     std::string tekst;
@@ -22,10 +13,8 @@ std::string tekst_pliku_wynikow(const core::QV11& qv, const core::Context& ctx, 
     const auto lines = [&line, &m](int od, int do_) {
         for (const std::string& t : m.wiersze(od, do_)) line(t);
     };
-    const std::string& d = ctx.separators.date;
     line(qv.Nazwa_zadania);
-    line(two_digits(now.tm_mday) + d + two_digits(now.tm_mon + 1) + d + two_digits(now.tm_year + 1900) +
-         std::string(8, ' ') + two_digits(now.tm_hour) + ctx.separators.time + two_digits(now.tm_min));
+    line(core::data_dnia(ctx, now) + std::string(8, ' ') + core::godzina(ctx, now));
     line("Geometria...");
     const GraniceBlokow& g = m.granice;
     lines(g.Opis_od, g.Opis_do);

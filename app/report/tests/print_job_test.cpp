@@ -23,9 +23,6 @@ namespace {
 
 using chain_test::sily;
 
-bool has(const std::vector<std::string>& lines, const std::string& l) {
-    return std::find(lines.begin(), lines.end(), l) != lines.end();
-}
 bool has_start(const std::vector<std::string>& lines, const std::string& l) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& s) { return s.starts_with(l); });
 }
@@ -94,8 +91,9 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
     EXPECT_EQ(p.lines(1).at(0), T[68] + T[69]);
 }
 
-// IPE 200 pin-ended, 3 m, N -100 kN: buckling about the minor axis (curve b, φy 0.348); the φ
-// line in Greek with its subscripts, and (58) about y: 100 / 612.4 / 0.348 = 0.469.
+// IPE 200 pin-ended, 3 m, N -100 kN: buckling about the minor axis (i = 2.2357 cm, λ = 300 /
+// 2.2357 = 134.19, λ̄ = 134.19 / 84.354 = 1.5908, curve b: φy = (1 + 1.5908^3.2)^(-1/1.6) = 0.348);
+// the φ line in Greek with its subscripts, and (58) about y: 100 / 612.4 / 0.348 = 0.469.
 TEST(PrintedReport, Ipe200MemberBucklingHandValues) {
     Report r;
     ipe200_column(r, -100);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/core/engine_results.h"
@@ -192,6 +193,10 @@ void compute_properties(chain_test::AppChain& c) {
     ASSERT_EQ(core::Zapisz_web(c.qv, c.ctx), std::nullopt);
     ASSERT_TRUE(c.engine("Ferrad")) << c.status();
     ASSERT_EQ(core::Czytaj_par(c.qv, c.ctx), std::nullopt);
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace report_testing

@@ -77,6 +77,9 @@ private:
     std::unique_ptr<ui::RecordingCanvas> canvas_;
 };
 
+// Whether `lines` holds `line`.
+bool has(const std::vector<std::string>& lines, const std::string& line);
+
 // The section properties of the check as the properties engine computed them (Ferrad through the
 // application's writer and reader).
 void compute_properties(chain_test::AppChain& c);

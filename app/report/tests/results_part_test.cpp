@@ -58,10 +58,6 @@ void interaction(const Report& r, const exchange::InteractionResults& w) {
 
 std::vector<std::string> results(const Report& r) { return r.lines(r.g().Wyniki_od + 1, r.g().Wyniki_do); }
 
-bool has(const std::vector<std::string>& lines, const std::string& l) {
-    return std::find(lines.begin(), lines.end(), l) != lines.end();
-}
-
 // An I section checked as a section under N, Vx and Vy: the class with the shear classes of the
 // web (class 4 buckles), NR, both resistance groups, the ratios by (55) and (56).
 TEST(Resistances, SectionCheckOfAnISection) {

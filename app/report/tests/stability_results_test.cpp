@@ -180,9 +180,8 @@ TEST(RealEngines, Ipe300ColumnResults) {
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
     const auto w = r.lines(r.g().Wyniki_od + 1, r.g().Wyniki_do);
-    const auto has = [&w](const std::string& l) { return std::find(w.begin(), w.end(), l) != w.end(); };
     // Class 2: the web in compression 248.6 / 7.1 = 35.0 lies between 33 and 38 (ε = 1, fd 215).
-    EXPECT_TRUE(has(T[74] + "2"));
+    EXPECT_TRUE(has(w, T[74] + "2"));
     // NR = A fd / 10 = 53.81 * 21.5 = 1156.9 kN, compression.
     EXPECT_NEAR(number_after(w, "NRc = "), 1156.9, 1.2);
     // MR = αp W fd = 1.07 * 557.1 * 0.215 = 128.2 kNm.
@@ -198,10 +197,10 @@ TEST(RealEngines, Ipe300ColumnResults) {
     // l1 max by (40) = 35 iy = 35 * 33.5 mm = 1 172 mm.
     EXPECT_NEAR(number_after(w, T[117] + "1maximum = "), 1172, 2);
     // (55): 200 / 1156.9 + 40 / 128.2 = 0.173 + 0.312 = 0.485; (52): 40 / (0.726 * 128.2) = 0.430.
-    EXPECT_TRUE(has(T[27] + "0.49"));
-    EXPECT_TRUE(has(T[65] + "0.43"));
+    EXPECT_TRUE(has(w, T[27] + "0.49"));
+    EXPECT_TRUE(has(w, T[65] + "0.43"));
     // (58) about y: 200 / (0.418 * 1156.9) + 40 / (0.726 * 128.2) = 0.414 + 0.430 = 0.843.
-    EXPECT_TRUE(has(T[67] + "Y: 0.84"));
+    EXPECT_TRUE(has(w, T[67] + "Y: 0.84"));
     EXPECT_TRUE(r.model().Rezerwa_jest);
 }
 

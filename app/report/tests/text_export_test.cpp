@@ -78,12 +78,9 @@ TEST(TextExport, CompressedMemberWritesItsBlocks) {
     srodek.insert(srodek.end(), lateral.begin(), lateral.end());
     srodek.insert(srodek.end(), bending.begin(), bending.end());
     EXPECT_EQ(body(lines), exported_lines(r, srodek));
-    const auto has = [&lines](const std::string& l) {
-        return std::find(lines.begin(), lines.end(), l) != lines.end();
-    };
     const auto& T = r.qv.Teksty;
-    EXPECT_TRUE(has(std::string(report::kSpacje10) + "mix= 1.0"));
-    EXPECT_TRUE(has(r.line(r.model().Linie_greckie[1])));
+    EXPECT_TRUE(has(lines, std::string(report::kSpacje10) + "mix= 1.0"));
+    EXPECT_TRUE(has(lines, r.line(r.model().Linie_greckie[1])));
     EXPECT_EQ(r.line(r.model().Linie_greckie[1]).rfind(T[45] + "  alfa px = 1.070", 0), 0u);
     EXPECT_EQ(r.line(r.model().Linie_greckie[2]).rfind(T[46] + "  fi x = ", 0), 0u);
 
