@@ -26,6 +26,11 @@ const TypPrzekroju* find_section_type(std::string_view kod) {
     return nullptr;
 }
 
+bool multi_branch_member(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
+    return t && (t->rodzaj == RodzajPrzekroju::Wielogaleziowy || t->rodzaj == RodzajPrzekroju::ZKatownikow);
+}
+
 std::string code_from_file(std::string_view kod) {
     return find_section_type(kod) ? std::string(kod) : std::string();
 }

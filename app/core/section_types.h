@@ -459,6 +459,10 @@ std::span<const TypPrzekroju> section_types();
 // The row of a code; nullptr for a code the table does not hold (the empty code included).
 const TypPrzekroju* find_section_type(std::string_view kod);
 
+// A multi-branch member (kind 3, angles' arrangements included); false for a code the table does
+// not hold.
+bool multi_branch_member(std::string_view kod);
+
 // The old name of find_section_type, kept for the chain tests (app/core/tests_chain), which
 // another change reworks; new code calls find_section_type.
 inline const TypPrzekroju* znajdz_typ(std::string_view kod) { return find_section_type(kod); }

@@ -22,10 +22,6 @@ namespace {
 constexpr int kBladObrazka = 481;  // a file that is no picture
 
 // Multi-branch members whose sketch stands at 75 mm (w2ds and w3ds: at 80 mm).
-constexpr std::array<std::string_view, 15> kSzkicNa75 = {"w3dt", "w2dt", "w2c1", "w2c2", "w2k1",
-                                                         "w2k2", "w2k3", "w2k4", "w2k5", "w2k6",
-                                                         "w2k7", "w4k1", "wrur", "w4ru", "w4kw"};
-
 core::Osie osie(const core::QV11& qv) {
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     return typ ? typ->osie : core::Osie::Zwykle;
@@ -60,9 +56,9 @@ void sketch(Druk& d) {
     const core::QV11& qv = d.qv();
     const std::string& kod = qv.Typ_przekroju;
     const double FR = d.k().FR;
-    if (std::find(kSzkicNa75.begin(), kSzkicNa75.end(), kod) != kSzkicNa75.end())
-        picture_if_shown(d, Obrazek::Picture7, FR, 75);
-    if (kod == "w2ds" || kod == "w3ds") picture_if_shown(d, Obrazek::Picture7, FR, 80);
+    // A multi-branch member's sketch: the welded I-section pairs a little lower than the others.
+    if (core::multi_branch_member(kod))
+        picture_if_shown(d, Obrazek::Picture7, FR, kod == "w2ds" || kod == "w3ds" ? 80 : 75);
     if (qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3)
         picture_if_shown(d, Obrazek::Picture7, FR, 80);
 }

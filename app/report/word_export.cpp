@@ -1,11 +1,11 @@
 #include "app/report/word_export.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "app/core/page_header.h"
+#include "app/core/section_types.h"
 #include "app/report/export_file.h"
 #include "app/report/greek_lines.h"
 #include "app/report/gz7.h"
@@ -19,10 +19,6 @@ namespace {
 constexpr std::size_t kLiniaZnaki = 150;
 
 // The multi-branch sections, whose sketch sits a little higher.
-constexpr std::array<std::string_view, 17> kWielogaleziowe = {"w2dt", "w3dt", "w2ds", "w3ds", "w2c1", "w2c2",
-                                                              "wrur", "w4k1", "w2k1", "w2k2", "w2k3", "w2k4",
-                                                              "w2k5", "w2k6", "w2k7", "w4kw", "w4ru"};
-
 constexpr const char* kZaslepka = "qvrys0.bmp";
 
 class Wypelnianie {
@@ -93,8 +89,7 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
     lines(g.Charakterystyki_od, g.Charakterystyki_do);
     if (auto f = w.picture(qv.Rysunek_typu.empty() ? kZaslepka : "qvrys3.bmp", 250, 185)) return f;
 
-    const bool wielogaleziowy =
-        std::find(kWielogaleziowe.begin(), kWielogaleziowe.end(), qv.Typ_przekroju) != kWielogaleziowe.end();
+    const bool wielogaleziowy = core::multi_branch_member(qv.Typ_przekroju);
     const bool oslabiony = qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3;
     if (auto f = w.picture(wielogaleziowy || oslabiony ? "qvrys2.bmp" : kZaslepka, 400,
                            wielogaleziowy ? 175 : 180))

@@ -51,6 +51,20 @@ TEST(TypyPrzekrojow, CodesAreExactAndCaseSensitive) {
     EXPECT_EQ(core::find_section_type(""), nullptr);
 }
 
+// The multi-branch members: nine of channels, I-sections and tubes (kind 3) and eight of angles
+// (kind 3.4).
+TEST(TypyPrzekrojow, MultiBranchMembers) {
+    std::vector<std::string> found;
+    for (const core::TypPrzekroju& t : core::section_types())
+        if (core::multi_branch_member(t.kod)) found.emplace_back(t.kod);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"w2c1", "w2c2", "w2ds", "w2dt", "w2k1", "w2k2", "w2k3", "w2k4",
+                                               "w2k5", "w2k6", "w2k7", "w3ds", "w3dt", "w4k1", "w4kw", "w4ru",
+                                               "wrur"}));
+    EXPECT_FALSE(core::multi_branch_member(""));
+    EXPECT_FALSE(core::multi_branch_member("W2DT"));
+}
+
 struct FileCodeCase {
     const char* name;
     const char* read;
