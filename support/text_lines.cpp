@@ -32,8 +32,4 @@ std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::p
     return read_lines(in);
 }
 
-bool write_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
-    return !write_user_file(target, bytes);
-}
-
 }  // namespace support

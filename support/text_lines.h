@@ -24,8 +24,4 @@ void write_line(std::ostream& out, std::string_view line);
 std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::path& folder,
                                                         std::string_view name);
 
-// The older name of support::write_user_file (file_io.h), kept for callers not moved yet: true
-// when the file was written.
-bool write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
-
 }  // namespace support

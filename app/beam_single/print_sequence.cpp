@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "exchange/plot_result_codes.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
@@ -77,11 +78,11 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, core::Context& ctx,
 
     std::ostringstream zadanie;
     pisz_W_TJ(zadanie, tryb, folder);
-    if (!support::write_file_atomically(support::resolve(folder, kPlikZadania), zadanie.str()))
+    if (support::write_user_file(support::resolve(folder, kPlikZadania), zadanie.str()))
         return blad_nr(kBladDostepuDoPliku, ctx.locale);
     std::ostringstream rysunek;
     pisz_scratch(rysunek);
-    if (!support::write_file_atomically(support::resolve(folder, kPlikRysunku), rysunek.str()))
+    if (support::write_user_file(support::resolve(folder, kPlikRysunku), rysunek.str()))
         return blad_nr(kBladDostepuDoPliku, ctx.locale);
 
     const fs::path program = support::resolve(folder, kRenderer);

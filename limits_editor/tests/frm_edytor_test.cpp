@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/file_io.h"
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
 #include "ui/scripted_services.h"
@@ -223,7 +224,7 @@ TEST_F(TolvardWindow, SaveKeepsLinesWrittenMeanwhile) {
     changed[44] = "dipe";
     std::string bytes;
     for (const auto& l : changed) bytes += l + "\r\n";
-    ASSERT_TRUE(support::write_file_atomically(config(), bytes));
+    ASSERT_EQ(support::write_user_file(config(), bytes), std::nullopt);
 
     form->cmdKoniec->click();
     const auto written = lines();
@@ -239,7 +240,7 @@ TEST_F(TolvardWindow, SaveRefusedWhenFileBecameShortOrMissing) {
     short_lines.resize(40);
     std::string bytes;
     for (const auto& l : short_lines) bytes += l + "\r\n";
-    ASSERT_TRUE(support::write_file_atomically(config(), bytes));
+    ASSERT_EQ(support::write_user_file(config(), bytes), std::nullopt);
 
     services.msg_answers.push_back(ui::vbNo);  // stay in the program
     form->cmdKoniec->click();
@@ -271,7 +272,7 @@ TEST_F(TolvardWindow, UnusableFileAtStartGivesMessage) {
     for (const auto& c : cases) {
         std::filesystem::remove(config());
         if (!c.bytes.empty()) {
-            ASSERT_TRUE(support::write_file_atomically(config(), c.bytes));
+            ASSERT_EQ(support::write_user_file(config(), c.bytes), std::nullopt);
         }
         services.messages.clear();
         frmEdytor form(folder.path(), services, support::Locale::point());

@@ -180,8 +180,7 @@ TEST(UserFile, WritersAtOnceDoNotCollide) {
         writers.emplace_back([&, w] {
             const std::string bytes(1000 + w, static_cast<char>('a' + w));
             for (int i = 0; i < 50; ++i) {
-                const bool written =
-                    w % 2 ? write_file_atomically(target, bytes) : !write_user_file(target, bytes);
+                const bool written = !write_user_file(target, bytes);
                 failures[static_cast<size_t>(w)] += written ? 0 : 1;
             }
         });

@@ -9,6 +9,7 @@
 #include "app/beam_multi/sketch.h"
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/windows/controls.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 #include "ui/qt/centre_window.h"
@@ -146,7 +147,7 @@ void Belkac_dane::cmdEdytM_Click() {
 
 void Belkac_dane::cmdExit_Click() {
     const auto plik = support::resolve(ctx_.program_dir, kPlikBelkac);
-    if (!support::write_file_atomically(plik, Belkac_cfg(stan_.belka.wezly)))
+    if (support::write_user_file(plik, Belkac_cfg(stan_.belka.wezly)))
         ctx_.services.msg_box("Nie można zapisać pliku " + plik.generic_string(), ui::vbExclamation,
                               qv_.Tytul_programu);
     accept();

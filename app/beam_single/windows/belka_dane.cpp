@@ -8,6 +8,7 @@
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/beam_sketch.h"
 #include "app/beam_single/windows/controls.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 #include "ui/qt/centre_window.h"
@@ -154,7 +155,7 @@ void Belka_dane::cmdEdytM_Click() {
 
 void Belka_dane::cmdExit_Click() {
     const auto plik = support::resolve(ctx_.program_dir, kBelkaCfg);
-    if (!support::write_file_atomically(plik, tekst_Belka_cfg(belka_.dane)))
+    if (support::write_user_file(plik, tekst_Belka_cfg(belka_.dane)))
         ctx_.services.msg_box("Nie można zapisać pliku " + plik.generic_string(), ui::vbExclamation,
                               qv_.Tytul_programu);
     zamykany_ = true;

@@ -11,6 +11,7 @@
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/tests/report_fixture.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 #include "ui/qt/picture_box.h"
@@ -130,7 +131,8 @@ TEST_P(BuildFails, NamingTheFile) {
     r.stm(0);
     r.slu({});
     if (p.zawartosc)
-        support::write_file_atomically(support::resolve(r.c.folder(), p.plik), p.zawartosc);
+        EXPECT_EQ(support::write_user_file(support::resolve(r.c.folder(), p.plik), p.zawartosc),
+                  std::nullopt);
     else
         r.c.remove(p.plik);
     const core::StepResult blad = r.build();

@@ -15,6 +15,7 @@
 #include "exchange/lateral_buckling_file.h"
 #include "exchange/net_section_file.h"
 #include "exchange/resistance_file.h"
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/text_lines.h"
 #include "ui/qt/picture_box.h"
@@ -50,7 +51,7 @@ Report::Report(support::Locale locale) : c(locale), qv(c.qv), services(c.service
 }
 
 void Report::write(const std::string& name, const std::string& bytes) const {
-    support::write_file_atomically(c.folder() / name, bytes);
+    EXPECT_EQ(support::write_user_file(c.folder() / name, bytes), std::nullopt);
 }
 
 void Report::results_not_computed() const {
@@ -72,8 +73,9 @@ Report::~Report() = default;
 
 void Report::stm(double e_cm) const {
     const std::string e = std::to_string(e_cm);
-    support::write_file_atomically(c.folder() / "qvsys.STM",
-                                   "1  STAN KRYTYCZNY\r\n1.000\r\n53.812\r\n" + e + "\r\n0.000\r\n");
+    EXPECT_EQ(support::write_user_file(c.folder() / "qvsys.STM",
+                                       "1  STAN KRYTYCZNY\r\n1.000\r\n53.812\r\n" + e + "\r\n0.000\r\n"),
+              std::nullopt);
 }
 
 void Report::slu(const Slu& s) const {
@@ -89,7 +91,7 @@ void Report::slu(const Slu& s) const {
     text += std::to_string(s.phi_x) + "   " + std::to_string(s.phi_y) + "   " + std::to_string(s.phi_t) +
             "  fix  fiy  fif\r\n";
     text += "0.5   0.5  lambda_x_kreska lambda_y_kreska\r\n";
-    support::write_file_atomically(c.folder() / "qvsys.slu", text);
+    EXPECT_EQ(support::write_user_file(c.folder() / "qvsys.slu", text), std::nullopt);
 }
 
 void Report::copy_picture(const std::string& from, const std::string& to) const {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/testing/program_folder.h"
 #include "support/text_lines.h"
@@ -131,7 +132,7 @@ TEST_F(OKKonfiguracji, AConfigurationThatCannotBeWrittenIsSaid) {
     const std::string przed = cfg();
     std::filesystem::remove(plik);
     std::filesystem::create_directory(plik);
-    support::write_file_atomically(plik / "inside", przed);
+    EXPECT_EQ(support::write_user_file(plik / "inside", przed), std::nullopt);
     wybor_.margines_mm = 3;
     EXPECT_EQ(section::confirm_configuration(wybor_, qv_, ctx_), section::PoOK::ZamknijIWymagajAkceptacji);
     ASSERT_EQ(services_.messages.size(), 1u);
