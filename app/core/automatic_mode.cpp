@@ -1,8 +1,7 @@
-#include "app/core/automatic_mode.h"
-
 #include <cmath>
 #include <fstream>
 
+#include "app/core/automatic_mode.h"
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
 #include "app/core/exchange_files.h"
@@ -150,21 +149,13 @@ public:
         if (!choose_file() || !create_file()) return wynik_;
         // The check run has done member 1, set 1; a torsion-only run left no class or resistance file.
         qv_.Nr_elementu = 1;
-        if (!write_set(qv_.Tylko_skrecanie == kTak)) return wynik_;
-        while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
-            next_force_set(qv_);
-            if (!compute_and_write()) return wynik_;
-        }
+        if (!write_set(qv_.Tylko_skrecanie == kTak) || !remaining_sets()) return wynik_;
         qv_.Nr_elementu = 2;
         for (Integer nr = 2; nr <= qv_.Liczba_elementow; ++nr) {
             if (qv_.Typ_pliku_wynikow == kWynikiSformatowane && !append(separator_line())) return wynik_;
             qv_.Nr_elementu = nr;
             if (!next_member()) return wynik_;
-            if (!compute_and_write()) return wynik_;
-            while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
-                next_force_set(qv_);
-                if (!compute_and_write()) return wynik_;
-            }
+            if (!compute_and_write() || !remaining_sets()) return wynik_;
         }
         close_MS2(qv_);
         wynik_.ukonczona = true;
@@ -229,6 +220,13 @@ private:
         // The record's end was reported already; what follows it cannot be trusted.
         if (qv_.Znacznik_konca != -111) return false;
         if (StepResult blad = clear_member_data(qv_, ctx_)) return stop(blad->text);
+        return true;
+    }
+
+    // The member's sets after the one just written.
+    bool remaining_sets() {
+        while (next_force_set(qv_))
+            if (!compute_and_write()) return false;
         return true;
     }
 
