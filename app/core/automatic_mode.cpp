@@ -1,7 +1,8 @@
+#include "app/core/automatic_mode.h"
+
 #include <cmath>
 #include <fstream>
 
-#include "app/core/automatic_mode.h"
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
 #include "app/core/exchange_files.h"
@@ -271,9 +272,8 @@ private:
             qv_.Wybor_stat_N = 0;
             return Krok::Dalej;
         }
-        const std::optional<std::string> kla =
-            czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
-        if (!kla) return failed(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir));
+        const auto kla = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+        if (!kla) return failed(kla.failure());
         if (exchange::read_classes_file(*kla).compression.value <= 3) {
             qv_.Wybor_stat_N = 0;
         } else if (qv_.Wybor_stat_N + qv_.Wybor_stat_M == 0) {
@@ -287,9 +287,8 @@ private:
     // user's own steel keeps its values. A wall beyond the grade's bands refuses the member's sets.
     Krok steel() {
         if (qv_.Gatunek_stali == kStalUzytkownika) return Krok::Dalej;
-        const std::optional<std::string> par =
-            czytaj_plik(ctx_.program_dir, exchange::kPropertiesFile.application);
-        if (!par) return failed(brak_pliku(exchange::kPropertiesFile.application, ctx_.program_dir));
+        const auto par = read_needed_file(ctx_.program_dir, exchange::kPropertiesFile);
+        if (!par) return failed(par.failure());
         qv_.Grubosc_max = thickness_from_par(*par);
         const WynikTablicy stal = strength_of_grade(qv_.Gatunek_stali, qv_.Grubosc_max);
         if (stal.zrodlo != ZrodloWytrzymalosci::Tabela) {
@@ -320,10 +319,10 @@ private:
         if (bez_plikow) {
             wynik = results_of_set(qv_, nullptr, nullptr);
         } else {
-            const auto kla = czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
-            if (!kla) return stop(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir).text);
-            const auto npr = czytaj_plik(ctx_.program_dir, exchange::kResistanceFile.application);
-            if (!npr) return stop(brak_pliku(exchange::kResistanceFile.application, ctx_.program_dir).text);
+            const auto kla = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+            if (!kla) return stop(kla.failure().text);
+            const auto npr = read_needed_file(ctx_.program_dir, exchange::kResistanceFile);
+            if (!npr) return stop(npr.failure().text);
             const exchange::ClassesFile klasy = exchange::read_classes_file(*kla);
             const exchange::ResistanceFile nosnosci = exchange::read_resistance_file(*npr);
             wynik = results_of_set(qv_, &klasy, &nosnosci);
