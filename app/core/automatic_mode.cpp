@@ -150,21 +150,13 @@ public:
         if (!choose_file() || !create_file()) return wynik_;
         // The check run has done member 1, set 1; a torsion-only run left no class or resistance file.
         qv_.Nr_elementu = 1;
-        if (!write_set(qv_.Tylko_skrecanie == kTak)) return wynik_;
-        while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
-            next_force_set(qv_);
-            if (!compute_and_write()) return wynik_;
-        }
+        if (!write_set(qv_.Tylko_skrecanie == kTak) || !remaining_sets()) return wynik_;
         qv_.Nr_elementu = 2;
         for (Integer nr = 2; nr <= qv_.Liczba_elementow; ++nr) {
             if (qv_.Typ_pliku_wynikow == kWynikiSformatowane && !append(separator_line())) return wynik_;
             qv_.Nr_elementu = nr;
             if (!next_member()) return wynik_;
-            if (!compute_and_write()) return wynik_;
-            while (qv_.Nr_zestawu <= qv_.Liczba_zestawow - 1) {
-                next_force_set(qv_);
-                if (!compute_and_write()) return wynik_;
-            }
+            if (!compute_and_write() || !remaining_sets()) return wynik_;
         }
         close_MS2(qv_);
         wynik_.ukonczona = true;
@@ -232,6 +224,13 @@ private:
         return true;
     }
 
+    // The member's sets after the one just written.
+    bool remaining_sets() {
+        while (next_force_set(qv_))
+            if (!compute_and_write()) return false;
+        return true;
+    }
+
     bool compute_and_write() {
         const Krok krok = compute();
         odrzucony_ = krok == Krok::Odrzucony;
@@ -273,9 +272,8 @@ private:
             qv_.Wybor_stat_N = 0;
             return Krok::Dalej;
         }
-        const std::optional<std::string> kla =
-            czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
-        if (!kla) return failed(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir));
+        const auto kla = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+        if (!kla) return failed(kla.failure());
         if (exchange::read_classes_file(*kla).compression.value <= 3) {
             qv_.Wybor_stat_N = 0;
         } else if (qv_.Wybor_stat_N + qv_.Wybor_stat_M == 0) {
@@ -289,9 +287,8 @@ private:
     // user's own steel keeps its values. A wall beyond the grade's bands refuses the member's sets.
     Krok steel() {
         if (qv_.Gatunek_stali == kStalUzytkownika) return Krok::Dalej;
-        const std::optional<std::string> par =
-            czytaj_plik(ctx_.program_dir, exchange::kPropertiesFile.application);
-        if (!par) return failed(brak_pliku(exchange::kPropertiesFile.application, ctx_.program_dir));
+        const auto par = read_needed_file(ctx_.program_dir, exchange::kPropertiesFile);
+        if (!par) return failed(par.failure());
         qv_.Grubosc_max = thickness_from_par(*par);
         const WynikTablicy stal = strength_of_grade(qv_.Gatunek_stali, qv_.Grubosc_max);
         if (stal.zrodlo != ZrodloWytrzymalosci::Tabela) {
@@ -322,10 +319,10 @@ private:
         if (bez_plikow) {
             wynik = results_of_set(qv_, nullptr, nullptr);
         } else {
-            const auto kla = czytaj_plik(ctx_.program_dir, exchange::kClassesFile.application);
-            if (!kla) return stop(brak_pliku(exchange::kClassesFile.application, ctx_.program_dir).text);
-            const auto npr = czytaj_plik(ctx_.program_dir, exchange::kResistanceFile.application);
-            if (!npr) return stop(brak_pliku(exchange::kResistanceFile.application, ctx_.program_dir).text);
+            const auto kla = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+            if (!kla) return stop(kla.failure().text);
+            const auto npr = read_needed_file(ctx_.program_dir, exchange::kResistanceFile);
+            if (!npr) return stop(npr.failure().text);
             const exchange::ClassesFile klasy = exchange::read_classes_file(*kla);
             const exchange::ResistanceFile nosnosci = exchange::read_resistance_file(*npr);
             wynik = results_of_set(qv_, &klasy, &nosnosci);

@@ -273,10 +273,9 @@ private:
 
     // qvsys.kla as the run reads it; a missing file ends the run.
     std::optional<exchange::ClassesFile> classes() {
-        const std::string_view nazwa = exchange::kClassesFile.application;
-        const std::optional<std::string> bytes = read_exchange_file(ctx_.program_dir, exchange::kClassesFile);
+        const auto bytes = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
         if (!bytes) {
-            trap(RodzajBledu::BrakPliku, brak_pliku(nazwa, ctx_.program_dir).text);
+            trap(RodzajBledu::BrakPliku, bytes.failure().text);
             return std::nullopt;
         }
         return exchange::read_classes_file(*bytes);

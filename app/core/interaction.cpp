@@ -45,25 +45,23 @@ StepResult Os_mocna(QV11& qv, Context& ctx) {
     DaneZwichrzenia d;
     d.ceownik = ceownik_osie_zamienione(qv.Typ_przekroju);
 
-    const std::string_view siw_name = exchange::kForcesFile.application;
-    const auto siw_bytes = czytaj_plik(ctx.program_dir, siw_name);
-    if (!siw_bytes) return brak_pliku(siw_name, ctx.program_dir);
+    const auto siw_bytes = read_needed_file(ctx.program_dir, exchange::kForcesFile);
+    if (!siw_bytes) return siw_bytes.failure();
     const exchange::ForcesFile siw = exchange::read_forces_file(*siw_bytes);
-    if (siw.N_kN.unreadable || siw.Mx_kNm.unreadable || siw.My_kNm.unreadable) return unreadable(siw_name);
+    if (siw.N_kN.unreadable || siw.Mx_kNm.unreadable || siw.My_kNm.unreadable)
+        return unreadable(exchange::kForcesFile.application);
     d.N_kN = siw.N_kN.value;
     d.Mx_kNm = siw.Mx_kNm.value;
     d.My_kNm = siw.My_kNm.value;
 
-    const std::string_view stm_name = exchange::kStabilityFile.application;
-    const auto stm_bytes = czytaj_plik(ctx.program_dir, stm_name);
-    if (!stm_bytes) return brak_pliku(stm_name, ctx.program_dir);
+    const auto stm_bytes = read_needed_file(ctx.program_dir, exchange::kStabilityFile);
+    if (!stm_bytes) return stm_bytes.failure();
     const exchange::StabilityFile stm = exchange::read_stability_file(*stm_bytes);
-    if (stm.ex_cm.unreadable) return unreadable(stm_name);
+    if (stm.ex_cm.unreadable) return unreadable(exchange::kStabilityFile.application);
     d.ex_cm = stm.ex_cm.value;
 
-    const std::string_view par_name = exchange::kPropertiesFile.application;
-    const auto par_bytes = czytaj_plik(ctx.program_dir, par_name);
-    if (!par_bytes) return brak_pliku(par_name, ctx.program_dir);
+    const auto par_bytes = read_needed_file(ctx.program_dir, exchange::kPropertiesFile);
+    if (!par_bytes) return par_bytes.failure();
     const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
     const auto par = czytaj_wartosci_par(*par_bytes, wielogaleziowy);
     if (!par) return par.failure();

@@ -1,5 +1,7 @@
 #include "app/core/program_files.h"
 
+#include <utility>
+
 #include "support/file_io.h"
 #include "support/file_names.h"
 
@@ -40,6 +42,13 @@ StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view nam
 std::optional<std::string> read_exchange_file(const std::filesystem::path& folder,
                                               const exchange::FileName& file) {
     return czytaj_plik(folder, file.disk);
+}
+
+support::Result<std::string, Failure> read_needed_file(const std::filesystem::path& folder,
+                                                       const exchange::FileName& file) {
+    std::optional<std::string> bytes = read_exchange_file(folder, file);
+    if (!bytes) return brak_pliku(file.application, folder);
+    return std::move(*bytes);
 }
 
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,

@@ -15,6 +15,7 @@
 #include "app/core/context.h"
 #include "exchange/file_names.h"
 #include "exchange/text.h"
+#include "support/result.h"
 
 namespace core {
 
@@ -37,5 +38,9 @@ std::optional<std::string> read_exchange_file(const std::filesystem::path& folde
                                               const exchange::FileName& file);
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,
                                std::string_view bytes);
+// An exchange file the run cannot go on without: its bytes, or brak_pliku under the
+// application's name for it.
+support::Result<std::string, Failure> read_needed_file(const std::filesystem::path& folder,
+                                                       const exchange::FileName& file);
 
 }  // namespace core

@@ -124,8 +124,8 @@ PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
 }
 
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
-    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPropertiesFile);
-    if (!bytes) return brak_pliku(exchange::kPropertiesFile.application, ctx.program_dir);
+    const auto bytes = read_needed_file(ctx.program_dir, exchange::kPropertiesFile);
+    if (!bytes) return bytes.failure();
     qv.Grubosc_max = thickness_from_par(*bytes);
     qv.Stal_wlasna = 0;
     const WynikTablicy wynik = strength_of_grade(qv.Gatunek_stali, qv.Grubosc_max);
