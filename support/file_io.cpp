@@ -170,6 +170,35 @@ int read_whole(const std::filesystem::path& path, Bytes& bytes) {
     return 0;
 }
 
+// What became of a write over the old file in place.
+enum class InPlace { written, not_taken, failed };
+
+// Overwrites the regular file `path` from its first byte and cuts it to the new length; no file
+// is created or removed, so the folder is not changed, and the length is never cut to nothing, which
+// would make ext4 force the data to disk on close. Not taken (nothing done) where there is no such
+// file with this one name, or it is a link, a folder, a device, a file with other names too, or
+// the new content is empty. A failed write removes the file: it never stays as an earlier content.
+InPlace write_in_place(const std::filesystem::path& path, std::string_view bytes,
+                       std::optional<std::string>& why) {
+    if (bytes.empty()) return InPlace::not_taken;
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return InPlace::not_taken;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return InPlace::not_taken;
+    const auto failed = [&] {
+        why = reason(errno);
+        ::unlink(path.c_str());
+        return InPlace::failed;
+    };
+    if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
+    if (static_cast<std::uint64_t>(st.st_size) > bytes.size() &&
+        ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+        return failed();
+    if (!step_done(WriteStep::cut_to_size, path)) return failed();
+    if (!fd.close() || !step_done(WriteStep::closed, path)) return failed();
+    return InPlace::written;
+}
+
 }  // namespace
 
 std::optional<std::string> write_user_file(const std::filesystem::path& target, std::string_view bytes) {
@@ -193,6 +222,23 @@ std::optional<std::string> write_exchange_file(const std::filesystem::path& fold
     }
     if (!step_done(WriteStep::removed_old, path)) return reason(errno);
     return write_through_temporary(path, bytes, Kind::exchange);
+}
+
+std::optional<std::string> write_result_file(const std::filesystem::path& folder, std::string_view name,
+                                             std::string_view bytes) {
+    if (!name.empty()) {
+        std::optional<std::string> why;
+        const auto dir = folder.empty() ? std::filesystem::path(".") : folder;
+        switch (write_in_place(dir / name, bytes, why)) {
+            case InPlace::written:
+                return std::nullopt;
+            case InPlace::failed:
+                return why;
+            case InPlace::not_taken:
+                break;
+        }
+    }
+    return write_exchange_file(folder, name, bytes, OtherCase::keep_its_name);
 }
 
 Descriptor::~Descriptor() {

@@ -1,6 +1,6 @@
 #pragma once
 // Whole files read and written at the edge of the programs, with plain system calls (no
-// streams): a file is read with one sized read, and written by one of two writers, chosen by
+// streams): a file is read with one sized read, and written by one of three writers, chosen by
 // what the file holds.
 //
 // - `write_user_file`: a file that holds the user's own data or anything else that must never
@@ -17,8 +17,17 @@
 //   engine's results are read only after its status says they were written). Renaming over an existing file,
 //   or truncating it, would make the file system (ext4's auto_da_alloc) force the data to disk, milliseconds
 //   per file.
+// - `write_result_file`: an engine's results and its status file. The old file is overwritten in
+//   place and cut to the new length: no file is created or removed, which in a freshly started
+//   engine costs under a third of creating the file anew (most of what the engine chain cost above
+//   the bare starts of its programs). A write that fails removes the file; one cut
+//   short by the engine's end leaves it partial, which is safe because the engines' results are
+//   only read after the engine ended normally (the application stops the run on a killed or
+//   failed engine) and its status, written last, says they were written. Where there is no old
+//   file of the name as given (the first check in a folder, a file in another case) or it is no
+//   plain file of one name (a link, a file with other names), it is written as an exchange file.
 //
-// Both return nothing when the file was written, else the system's reason; the temporary file is
+// Each returns nothing when the file was written, else the system's reason; the temporary file is
 // then removed.
 #include <sys/types.h>
 
@@ -43,6 +52,10 @@ enum class OtherCase { keep_its_name, take_this_name };
 [[nodiscard]] std::optional<std::string> write_exchange_file(const std::filesystem::path& folder,
                                                              std::string_view name, std::string_view bytes,
                                                              OtherCase other_case);
+
+// The engines' writer of their results and status (see above); the other case as for an engine.
+[[nodiscard]] std::optional<std::string> write_result_file(const std::filesystem::path& folder,
+                                                           std::string_view name, std::string_view bytes);
 
 // The whole file in `bytes`: opened, its size taken from the open descriptor, read with one
 // sized read. 0 when read, else the errno (EISDIR for a folder); `bytes` is then empty.
@@ -69,8 +82,9 @@ private:
 };
 
 // The steps of a write, for tests that stop a write after one of them: in this order, except
-// that an unnamed file is given its name (`renamed`) before it is closed.
-enum class WriteStep { removed_old, created_temporary, wrote_bytes, flushed, closed, renamed };
+// that an unnamed file is given its name (`renamed`) before it is closed; a write in place has
+// only `wrote_bytes`, `cut_to_size` and `closed`.
+enum class WriteStep { removed_old, created_temporary, wrote_bytes, cut_to_size, flushed, closed, renamed };
 // A test's hook called after each step of every write: returning true makes the write fail
 // there, as a failing system call would; a test may also end the process inside it, to see what
 // a write killed at that step leaves. Null (the default) for none.

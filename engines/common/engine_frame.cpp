@@ -7,14 +7,6 @@
 
 namespace engines {
 
-namespace {
-
-// A file found in another case is rewritten under its own name: the engines' outputs keep the
-// names they have always had.
-constexpr auto kOtherCase = support::OtherCase::keep_its_name;
-
-}  // namespace
-
 InputBytes EngineRun::read_file(std::string_view name) const {
     InputBytes in = read_input_file(folder_ / name);
     if (in.outcome == InputBytes::Outcome::missing) {
@@ -62,7 +54,7 @@ bool EngineRun::write_results(const std::vector<const ResultFile*>& files) {
         }
     }
     for (const ResultFile* file : files) {
-        if (support::write_exchange_file(folder_, file->disk_name(), file->bytes(), kOtherCase)) {
+        if (support::write_result_file(folder_, file->disk_name(), file->bytes())) {
             fail(write_failure_text(file->name()));
             return false;
         }
@@ -95,8 +87,8 @@ void EngineRun::read_status_file() {
 }
 
 bool EngineRun::write_status_file() const {
-    return !support::write_exchange_file(folder_, exchange::kStatusFile.disk,
-                                         exchange::write_status_file(status_), kOtherCase);
+    return !support::write_result_file(folder_, exchange::kStatusFile.disk,
+                                       exchange::write_status_file(status_));
 }
 
 void run_engine(const std::filesystem::path& folder, Engine engine,

@@ -82,8 +82,8 @@ public:
     // opened.
     std::optional<std::string> read_bytes(std::string_view name) const;
 
-    // Writes result files in the given order, each whole (support::write_exchange_file: the old
-    // file removed, a temporary file renamed in its place). Before anything is written every file
+    // Writes result files in the given order (support::write_result_file: the old file rewritten
+    // in place; a file found in another case keeps its name). Before anything is written every file
     // is checked for an infinite or undefined value (status "20 ..." naming the quantity) and for
     // a negative value of a quantity that cannot be negative ("30 ..."); nothing is written then.
     // A file that cannot be written sets "18 NIE ZAPISUJE SIE PLIK WYNIKOW <name>!" and the later

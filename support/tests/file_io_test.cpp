@@ -1,9 +1,11 @@
-// Whole files read at once, and the two writers: the user's files never missing or partial, the
-// exchange files never stale or partial.
+// Whole files read at once, and the three writers: the user's files never missing or partial, the
+// exchange files never stale or partial, the engines' results rewritten in place and removed when
+// that fails.
 #include "support/file_io.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +237,105 @@ TEST(ExchangeFile, ANewFileTakesTheNameAsGiven) {
     EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.KOM"});
     EXPECT_EQ(contents(folder.path() / "qvsys.KOM"), "1\r\n");
 }
+
+// --- an engine's results, rewritten in place -------------------------------------------------------
+
+ino_t inode_of(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+struct InPlaceCase {
+    const char* name;
+    std::string old_bytes, new_bytes;
+};
+
+class ResultFileInPlace : public ::testing::TestWithParam<InPlaceCase> {};
+
+// The file stays the same file (no other is created in the folder) and holds exactly the new
+// bytes, whether the old content was longer, shorter or as long.
+TEST_P(ResultFileInPlace, HoldsExactlyTheNewBytes) {
+    TempFolder folder;
+    const fs::path target = folder.path() / "qvsys.PAR";
+    put(target, GetParam().old_bytes);
+    const ino_t before = inode_of(target);
+    EXPECT_EQ(write_result_file(folder.path(), "qvsys.PAR", GetParam().new_bytes), std::nullopt);
+    EXPECT_EQ(contents(target), GetParam().new_bytes);
+    EXPECT_EQ(inode_of(target), before);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.PAR"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ResultFileInPlace,
+                         ::testing::Values(InPlaceCase{"OldLonger", std::string(5000, 'o'),
+                                                       "IPE200\r\n0.850     tmax\r\n"},
+                                           InPlaceCase{"OldShorter", "0\r\n", std::string(7000, 'n')},
+                                           InPlaceCase{"AsLong", "0\r\n0\r\n", "1\r\n2\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Makes every write fail at `step` until the hook is taken away.
+void fail_at(WriteStep step) {
+    static WriteStep failing;
+    failing = step;
+    set_write_step_hook([](WriteStep s, const fs::path&) { return s == failing; });
+}
+
+// A write that fails at any of its steps leaves no file, never an earlier run's results or a
+// part of the new ones, and says why.
+TEST(ResultFile, AFailedWriteRemovesTheFile) {
+    for (const WriteStep step : {WriteStep::wrote_bytes, WriteStep::cut_to_size, WriteStep::closed}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempFolder folder;
+        put(folder.path() / "qvsys.TOS", std::string(3000, 'o'));
+        fail_at(step);
+        const auto failed = write_result_file(folder.path(), "qvsys.TOS", "new");
+        set_write_step_hook(nullptr);
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(failed->empty());
+        EXPECT_TRUE(names_in(folder.path()).empty());
+    }
+}
+
+// A link under the file's name is replaced by a file of its own, as an exchange file's writer
+// replaces it: what the link leads to is never written through it.
+TEST(ResultFile, ALinkIsReplacedAndWhatItLeadsToKept) {
+    TempFolder folder, elsewhere;
+    const fs::path outside = elsewhere.path() / "the user's file";
+    put(outside, "kept");
+    fs::create_symlink(outside, folder.path() / "qvsys.KOM");
+    fs::create_hard_link(outside, folder.path() / "qvsys.PAR");
+    EXPECT_EQ(write_result_file(folder.path(), "qvsys.KOM", "0\r\n\r\n"), std::nullopt);
+    EXPECT_EQ(write_result_file(folder.path(), "qvsys.PAR", "IPE200\r\n"), std::nullopt);
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "qvsys.KOM"));
+    EXPECT_EQ(contents(folder.path() / "qvsys.KOM"), "0\r\n\r\n");
+    EXPECT_EQ(contents(folder.path() / "qvsys.PAR"), "IPE200\r\n");
+    EXPECT_EQ(contents(outside), "kept");
+}
+
+struct NoFileCase {
+    const char* name;
+    const char* old_name;  // nullptr: no file before
+    const char* left;      // the one file the folder holds after the write
+    std::string bytes;
+};
+
+class ResultFileWithoutTheOldOne : public ::testing::TestWithParam<NoFileCase> {};
+
+// Where the name as given holds no file the result is written as an exchange file: a file in
+// another case keeps its name, as the engines' outputs always have; an empty result is written too.
+TEST_P(ResultFileWithoutTheOldOne, IsWrittenAsAnExchangeFile) {
+    const NoFileCase& c = GetParam();
+    TempFolder folder;
+    if (c.old_name) put(folder.path() / c.old_name, "an earlier run's results");
+    EXPECT_EQ(write_result_file(folder.path(), "qvsys.PAR", c.bytes), std::nullopt);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{c.left});
+    EXPECT_EQ(contents(folder.path() / c.left), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFileWithoutTheOldOne,
+                         ::testing::Values(NoFileCase{"FirstRun", nullptr, "qvsys.PAR", "IPE200\r\n"},
+                                           NoFileCase{"AnotherCase", "qvsys.par", "qvsys.par", "IPE200\r\n"},
+                                           NoFileCase{"EmptyResult", "qvsys.PAR", "qvsys.PAR", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- reading ------------------------------------------------------------------------------------
 
