@@ -80,14 +80,17 @@ TEST_F(UruchomSilnik, RunsInProgramFolderAndWaitsForTheEnd) {
     EXPECT_TRUE(services_.messages.empty());
 }
 
-// An engine that dies leaves the previous engine's "0" in the status file: its end stops the run.
+// An engine that dies leaves the previous engine's "0" in the status file, or (its results being
+// rewritten in place) a status and results cut short: its end stops the run all the same.
 TEST_F(UruchomSilnik, EngineThatEndsAbnormallyStopsTheRun) {
     struct Case {
         const char* script;
         const char* said;
     };
     for (const Case& c :
-         {Case{"#!/bin/sh\nkill -9 $$\n", "sygnał 9"}, Case{"#!/bin/sh\nexit 3\n", "kod wyjścia 3"}}) {
+         {Case{"#!/bin/sh\nkill -9 $$\n", "sygnał 9"},
+          Case{"#!/bin/sh\nprintf 'IPE2' > qvsys.PAR\nprintf '0' > qvsys.kom\nkill -9 $$\n", "sygnał 9"},
+          Case{"#!/bin/sh\nexit 3\n", "kod wyjścia 3"}}) {
         write_program("Zelmor", c.script, fs::perms::owner_all);
         std::ofstream(folder_.path() / "qvsys.kom") << "0\r\n";
         services_.messages.clear();
