@@ -20,12 +20,6 @@ using app_testing::Sesja;
 class TrybAutomatyczny : public app_testing::ProgramFolder {
 protected:
     TrybAutomatyczny() { programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"}; }
-    // Running an engine moves into the program folder, which the test removes.
-    ~TrybAutomatyczny() override {
-        std::error_code ec;
-        fs::current_path(katalog_, ec);
-    }
-    fs::path katalog_ = fs::current_path();
 };
 
 std::string member(const std::string& nazwa, const std::string& sekcja, const std::string& zestawy, int ile) {

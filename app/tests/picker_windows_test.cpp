@@ -17,13 +17,6 @@ namespace {
 class Wybieraki : public app_testing::ProgramFolder {
 protected:
     Wybieraki() { programy_ = {"Bolvan"}; }
-    void SetUp() override {
-        ProgramFolder::SetUp();
-        // A test before that ended the program asked the application to quit, which ends every
-        // modal loop at once; an application loop run to its end clears that.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
 
     // Runs `krok` on the modal window that is open once the event loop runs; a window left open
     // by a failed step is closed after a while, so that the test ends.

@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/application.h"
@@ -52,8 +54,18 @@ class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::testing::application();
+        // A test before that ended the program asked the application to quit, which would end
+        // every modal loop of this test at once; an application loop run to its end clears that.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        katalog_ = fs::current_path(blad_katalogu_);
         folder_.lay_out_from_build(programy_);
         ASSERT_TRUE(fs::exists(folder_.path() / "qvsys.cfg")) << "the program folder is not laid out";
+    }
+    // Running an engine moves into the program folder, which the test removes: the working
+    // folder is given back for the tests after this one.
+    void TearDown() override {
+        if (!blad_katalogu_) fs::current_path(katalog_, blad_katalogu_);
     }
 
     std::unique_ptr<Sesja> start_session(support::Locale locale = support::Locale::point(),
@@ -105,17 +117,15 @@ protected:
     support::testing::ProgramFolder folder_;
     // The programs a test needs in the folder (the section-properties engine for an acceptance).
     std::vector<std::string> programy_;
+
+private:
+    fs::path katalog_;
+    std::error_code blad_katalogu_;
 };
 
-// A program folder whose tests run engines: an engine run moves into the program folder, which
-// the test removes, so the working folder is given back afterwards.
+// A program folder whose tests run engines and read what they leave for the report.
 class EngineProgramFolder : public ProgramFolder {
 protected:
-    ~EngineProgramFolder() override {
-        std::error_code ec;
-        fs::current_path(katalog_, ec);
-    }
-
     // What the engines of a member check leave for the report beside the section properties: the
     // walls' stability, the classes (1), the resistances (only the ratio (55) computed) and the
     // interaction (no end moments).
@@ -128,9 +138,6 @@ protected:
         write_file("qvsys.npr", nosnosci);
         write_file("qvsys.int", "0\r\n0.0\r\n0.0\r\n0\r\n0.0\r\n0.0\r\n");
     }
-
-private:
-    fs::path katalog_ = fs::current_path();
 };
 
 // A member record of a hand-over file: name, section values, title, buckling data, one force set
