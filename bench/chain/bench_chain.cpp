@@ -222,7 +222,7 @@ void engine_in_process(benchmark::State& state, void (*run)(const fs::path&)) {
     getrusage(RUSAGE_THREAD, &after);
     if (folder.status() != "0") state.SkipWithError(("the engine failed: " + folder.status()).c_str());
     // The CPU time split: what the engine computes and formats, and what the kernel spends on its
-    // files (the opens, and the removal and naming of each file it writes).
+    // files (the opens, reads and writes).
     const auto per_run_us = [&](const timeval& from, const timeval& to) {
         return 1e6 * (seconds(to) - seconds(from)) / static_cast<double>(state.iterations());
     };
