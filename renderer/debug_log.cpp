@@ -5,6 +5,7 @@
 
 #include "support/file_names.h"
 #include "support/text_lines.h"
+#include "support/utf8_text.h"
 
 namespace renderer {
 
@@ -38,15 +39,8 @@ std::string DebugLog::f(double value, int width, int decimals) {
 }
 
 std::string DebugLog::a(std::string_view text, int width) {
-    // Characters, not bytes, of UTF-8 text.
-    std::size_t chars = 0, end = 0;
-    for (; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
-        if (chars == static_cast<std::size_t>(width)) break;
-        ++chars;
-    }
-    std::string s(text.substr(0, end));
-    s.append(static_cast<std::size_t>(width) - chars, ' ');
+    std::string s(support::first_characters(text, static_cast<std::size_t>(width)));
+    s.append(static_cast<std::size_t>(width) - support::character_count(s), ' ');
     return s;
 }
 

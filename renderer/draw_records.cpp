@@ -8,24 +8,13 @@
 #include "renderer/plot_renderer.h"
 #include "renderer/plot_text.h"
 #include "support/file_names.h"
+#include "support/utf8_text.h"
 
 namespace renderer {
 
 namespace {
 
 constexpr int kMaxFontUnits = 32767;
-
-// At most `count` characters of a UTF-8 face name.
-std::string first_characters(const std::string& text, std::size_t count) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -169,7 +158,7 @@ void PlotRenderer::text_font(const TextRecord& r) {
     font.underline = state_.underline;
     font.strike_out = state_.strike_out;
     font.charset = state_.cyrillic ? 204 : 238;
-    font.face = first_characters(current_face_, 31);
+    font.face = std::string(support::first_characters(current_face_, 31));
     device_->select_font(font);
     text_font_ = font;
     state_.remembered_fields = r.size_fields;

@@ -2,19 +2,9 @@
 
 #include <cmath>
 
+#include "support/utf8_text.h"
+
 namespace ui {
-
-namespace {
-
-// Characters of a UTF-8 text (continuation bytes not counted).
-size_t character_count(std::string_view text) {
-    size_t n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-}  // namespace
 
 RecordingCanvas::RecordingCanvas(int width_px, int height_px, double dpi, Font font)
     : Canvas(width_px, height_px, dpi, dpi, std::move(font)) {}
@@ -43,7 +33,7 @@ void RecordingCanvas::draw_text(Point at, std::string_view text, bool line_end) 
 
 Size RecordingCanvas::measure_text(std::string_view text) const {
     const double em = font().size_pt * dpi_y() / 72.0;
-    return {0.5 * em * static_cast<double>(character_count(text)), 1.2 * em};
+    return {0.5 * em * static_cast<double>(support::character_count(text)), 1.2 * em};
 }
 
 void RecordingCanvas::draw_picture(const Picture& picture, Point at, Size size) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 
 namespace core {
 
@@ -13,21 +14,9 @@ std::string dashed_line() {
     return half + half;
 }
 
-std::string first_characters(std::string_view text, std::size_t n) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // A character starts at every byte that is not a UTF-8 continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (count == n) return std::string(text.substr(0, i));
-            ++count;
-        }
-    }
-    return std::string(text);
-}
-
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
     const auto answer = ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", 220, 300);
-    qv.Nazwa_zadania = answer ? first_characters(*answer, 22) : std::string();
+    qv.Nazwa_zadania = answer ? std::string(support::first_characters(*answer, 22)) : std::string();
     qv.Naglowek[7] = qv.Nazwa_zadania;
 }
 

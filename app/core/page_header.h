@@ -19,9 +19,6 @@ inline constexpr std::string_view kNaglowekLinia3 = "wg PN-90/B-03200";
 // written twice in a row.
 std::string dashed_line();
 
-// The first `n` characters (not bytes) of a UTF-8 text.
-std::string first_characters(std::string_view text, std::size_t n);
-
 // Asks for the task name (input box "Podaj nazwę zadania", title Tytul_programu, 220 and 300
 // twips from the screen's left and top). The answer, cut to 22 characters, becomes Nazwa_zadania
 // and header line 7; Cancel gives an empty name.

@@ -2,6 +2,7 @@
 
 #include "exchange/text_writer.h"
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 
 namespace core {
 
@@ -15,22 +16,9 @@ std::string liczba_drukowana_7(float value, const support::Locale& locale) {
     return exchange::printed_single(value, locale);
 }
 
-namespace {
-
-// Columns of UTF-8 text: one per character, so a Polish letter (two bytes) takes one column, as
-// it does in the single-byte code page the files are written in.
-std::size_t columns(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-}  // namespace
-
 void append_in_print_zone(std::string& line, std::string_view field) {
     if (!line.empty()) {
-        const std::size_t kolumny = columns(line);
+        const std::size_t kolumny = support::character_count(line);  // a Polish letter is one column
         const std::size_t strefa = (kolumny + kSzerokoscStrefy - 1) / kSzerokoscStrefy * kSzerokoscStrefy;
         line.append(strefa - kolumny, ' ');
     }

@@ -7,6 +7,7 @@
 #include "app/core/section_types.h"
 #include "app/report/report_screen.h"
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 
 namespace report {
 
@@ -93,10 +94,7 @@ std::string Druk::na_szerokosc(std::string linia) {
             c_.set_font_size(c_.font_size() - 0.5);
             continue;
         }
-        // The last character, with the continuation bytes of its UTF-8 sequence.
-        while (linia.size() > 1 && (static_cast<unsigned char>(linia.back()) & 0xC0) == 0x80)
-            linia.pop_back();
-        linia.pop_back();
+        support::drop_last_character(linia);
     }
     return linia;
 }

@@ -7,6 +7,7 @@
 #include "app/report/report_blocks.h"
 #include "app/report/report_pictures.h"
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 
 namespace report {
 
@@ -27,7 +28,7 @@ void run_mode_title(Budowa& b, const std::tm& teraz) {
     c.move_to(320, 20);
     c.print_line(core::godzina(b.ctx, teraz));
     c.set_font_size(kTytulPt);
-    qv.Nazwa_zadania = core::first_characters(qv.Nazwa_zadania, kNazwaZadaniaZnaki);
+    qv.Nazwa_zadania = std::string(support::first_characters(qv.Nazwa_zadania, kNazwaZadaniaZnaki));
     c.move_to(200, 28);
     c.print_line(qv.Nazwa_zadania);
     c.set_font_size(kTekstPt);

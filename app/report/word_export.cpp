@@ -10,6 +10,7 @@
 #include "app/report/greek_lines.h"
 #include "app/report/gz7.h"
 #include "app/report/report_header.h"
+#include "support/utf8_text.h"
 
 namespace report {
 
@@ -80,7 +81,7 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
     const auto lines = [&w, &m](int od, int do_) { w.lines(m, od, do_); };
 
     // The header: lines 1 to 7 of the page header, with its rule line as lines 4 and 8.
-    const std::string linia = core::first_characters(qv.Naglowek[8], kLiniaZnaki);
+    const std::string linia = std::string(support::first_characters(qv.Naglowek[8], kLiniaZnaki));
     for (std::size_t k = 1; k <= 8; ++k) w.line(k == 4 || k == 8 ? linia : qv.Naglowek[k]);
 
     const std::string wciecie = std::string(kSpacje20) + std::string(kSpacje20) + std::string(kSpacje20);

@@ -6,23 +6,9 @@
 #include "app/core/numbers.h"
 #include "app/core/start.h"
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 
 namespace section {
-
-namespace {
-
-bool starts_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-// The last `n` characters (not bytes) of a UTF-8 text.
-std::string_view last_characters(std::string_view text, std::size_t n) {
-    std::size_t count = 0;
-    for (std::size_t i = text.size(); i-- > 0;) {
-        if (starts_character(text[i]) && ++count == n) return text.substr(i);
-    }
-    return text;
-}
-
-}  // namespace
 
 WyborKonfiguracji configuration_choices(const core::QV11& qv) {
     WyborKonfiguracji w;
@@ -56,7 +42,7 @@ std::optional<core::Integer> page_number(std::string_view text, const support::L
 
 std::string project_title(std::string_view typed) {
     if (typed.empty()) return std::string(kTytulTestowy);
-    std::string tytul(last_characters(typed, kTytulMaxZnakow));
+    std::string tytul(support::last_characters(typed, kTytulMaxZnakow));
     for (char& c : tytul)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     return tytul;

@@ -9,6 +9,7 @@
 
 #include "support/codepage.h"
 #include "support/text_lines.h"
+#include "support/utf8_text.h"
 
 namespace {
 
@@ -53,13 +54,6 @@ std::string without_diacritics(const std::string& utf8) {
         if (!replaced) out += utf8[i++];
     }
     return out;
-}
-
-// Characters, counting a UTF-8 letter once.
-std::size_t characters(const std::string& utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-    return n;
 }
 
 TEST(ShippedFiles, ConfigurationHas59LinesAndTheFactoryLimits) {
@@ -147,8 +141,10 @@ TEST(ShippedFiles, TextsFitWhereTheReportPrintsThem) {
     };
     for (const auto& l : limits) {
         const ReportText& t = texts[l.number - 1];
-        EXPECT_LE(characters(t.pl), l.most) << "text " << l.number << " (" << l.where << "): " << t.pl;
-        EXPECT_LE(characters(t.en), l.most) << "text " << l.number << " (" << l.where << "): " << t.en;
+        EXPECT_LE(support::character_count(t.pl), l.most)
+            << "text " << l.number << " (" << l.where << "): " << t.pl;
+        EXPECT_LE(support::character_count(t.en), l.most)
+            << "text " << l.number << " (" << l.where << "): " << t.en;
     }
     // Texts that follow a value or another text on the same line start with a blank or a comma.
     for (int n : {2, 3, 4, 19, 25, 28, 33, 71, 78, 92, 93, 94, 95, 129, 130}) {
