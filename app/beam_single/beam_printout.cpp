@@ -126,10 +126,7 @@ std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::
 
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,
                                     const Renderer& renderer) {
-    const std::time_t t = std::time(nullptr);
-    std::tm now{};
-    localtime_r(&t, &now);
-    return Drukuj_belke(tryb, w, qv, ctx, now, renderer);
+    return Drukuj_belke(tryb, w, qv, ctx, core::czas_lokalny(), renderer);
 }
 
 }  // namespace beam_single

@@ -10,6 +10,7 @@
 #include "app/beam_single/print_sequence.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
+#include "app/core/page_header.h"
 
 namespace beam_multi {
 
@@ -25,9 +26,7 @@ void show_load_window(std::unique_ptr<Lista> lista, core::Context& ctx) {
 // The continuous beam's page through the renderer.
 std::optional<beam_single::Message> print_page(beam_single::TrybDruku tryb, StanBelkiCiaglej& stan,
                                                core::QV11& qv, core::Context& ctx) {
-    const std::time_t t = std::time(nullptr);
-    std::tm now{};
-    localtime_r(&t, &now);
+    const std::tm now = core::czas_lokalny();
     return beam_single::drukuj_strone(
         tryb, ctx, [&](std::ostream& out) { Rysunek_belkic(out, stan.belka, *stan.wyniki, qv, ctx, now); });
 }
