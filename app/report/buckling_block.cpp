@@ -238,8 +238,9 @@ private:
 
 core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRaportu& model) {
     const std::string_view name = exchange::kBucklingFile.application;
-    std::string bytes;
-    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const auto read = core::read_needed_file(ctx.program_dir, exchange::kBucklingFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
     const exchange::BucklingFile slu = exchange::read_buckling_file(bytes);
     // The lines the engine rewrote: the factor and the length of each axis (lines 9 and 18), the
     // torsional pair (line 19) and the buckling factors (line 20).

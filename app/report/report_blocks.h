@@ -47,8 +47,6 @@ Single case_moment(const core::QV11& qv, std::size_t os);
 // Holes, or the eccentric connection, with the sketch.
 core::StepResult net_section_block(Budowa& b);
 
-// The bytes of an engine's result file of the program folder; a missing one fails naming it.
-core::StepResult read_result_file(const core::Context& ctx, std::string_view name, std::string& bytes);
 // The results part: plastic reserve, buckling and lateral-torsional buckling factors, classes,
 // resistances and ratios, or the net-section result; the ratio P/PRC and the torsion line.
 core::StepResult results_part(Budowa& b);

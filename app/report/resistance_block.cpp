@@ -29,8 +29,9 @@ core::Failure unreadable_at(std::string_view name, const std::string& bytes, int
 
 core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
     const std::string_view name = exchange::kClassesFile.application;
-    std::string bytes;
-    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const auto read = core::read_needed_file(ctx.program_dir, exchange::kClassesFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
     const exchange::ClassesFile k = exchange::read_classes_file(bytes);
     const exchange::Whole klasy[] = {k.section,   k.compression, k.web,    k.bending_x,
                                      k.bending_y, k.shear_y,     k.shear_x};
@@ -45,8 +46,9 @@ core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
 // Line k of qvsys.npr into slot k - 1; a slot past the end of the file keeps 0.
 core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
     const std::string_view name = exchange::kResistanceFile.application;
-    std::string bytes;
-    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const auto read = core::read_needed_file(ctx.program_dir, exchange::kResistanceFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
     const exchange::ResistanceFile r = exchange::read_resistance_file(bytes);
     const exchange::AxisResistance x = r.x_lines(), y = r.y_lines();
     const exchange::MultiBranchResistance w = r.multi_branch_lines();
@@ -85,8 +87,9 @@ core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
 // ends earlier) is not computed, so no ratio of an earlier report stands in for it.
 core::StepResult read_interaction(const core::Context& ctx, ModelRaportu& m) {
     const std::string_view name = exchange::kInteractionFile.application;
-    std::string bytes;
-    if (auto f = read_result_file(ctx, name, bytes)) return f;
+    const auto read = core::read_needed_file(ctx.program_dir, exchange::kInteractionFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
     const exchange::InteractionResults r = exchange::read_interaction_file(bytes).results;
     const std::optional<Real> wyniki[] = {r.f52, r.f54, r.Tx, r.Ty, r.f39};
     const int w_pliku = exchange::Text(bytes).line_count();

@@ -17,8 +17,9 @@ namespace {
 // warning thresholds of its own. A ratio the engine did not compute leaves the line out.
 core::StepResult net_section_result(Budowa& b) {
     const std::string_view name = exchange::kNetSectionFile.application;
-    std::string bytes;
-    if (auto f = read_result_file(b.ctx, name, bytes)) return f;
+    const auto read = core::read_needed_file(b.ctx.program_dir, exchange::kNetSectionFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
     const exchange::Text text(bytes);
     if (text.line_count() < 16)
         return core::blad_czytania(name, text.unreadable(16, 1, exchange::NumberKind::real));
@@ -60,13 +61,6 @@ core::StepResult torsion_line(Budowa& b) {
 }
 
 }  // namespace
-
-core::StepResult read_result_file(const core::Context& ctx, std::string_view name, std::string& bytes) {
-    auto read = core::czytaj_plik(ctx.program_dir, name);
-    if (!read) return core::brak_pliku(name, ctx.program_dir);
-    bytes = std::move(*read);
-    return std::nullopt;
-}
 
 core::StepResult results_part(Budowa& b) {
     const core::QV11& qv = b.qv;

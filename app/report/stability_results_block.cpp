@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/program_files.h"
 #include "app/core/section_types.h"
 #include "app/report/report_blocks.h"
 #include "exchange/file_names.h"
@@ -111,9 +112,9 @@ private:
     // restraints l1 [mm] on line 12. The design application's own file (11 lines: the engine did
     // not rewrite it) holds no factor.
     core::StepResult lateral_buckling_factor() {
-        const std::string_view name = exchange::kLateralBucklingFile.application;
-        std::string bytes;
-        if (auto f = read_result_file(b_.ctx, name, bytes)) return f;
+        const auto read = core::read_needed_file(b_.ctx.program_dir, exchange::kLateralBucklingFile);
+        if (!read) return read.failure();
+        const std::string& bytes = *read;
         const exchange::LateralBucklingFile bel = exchange::read_lateral_buckling_file(bytes);
         const bool przeczytany = exchange::Text(bytes).line_count() >= 12 && !bel.line11_first.unreadable &&
                                  !bel.line11_second.unreadable;
