@@ -99,10 +99,6 @@ QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip) 
     return b;
 }
 
-QString indexed(const char* name, std::size_t i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int left_twips, int top_twips) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));

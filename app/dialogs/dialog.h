@@ -17,6 +17,7 @@
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "app/dialogs/message.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/twips.h"
 
 class QLabel;
@@ -73,12 +74,8 @@ void load_picture(ui::PictureBox& box, const std::filesystem::path& program_dir,
 // side: the picture inside is (width - 30) / 15 by (height - 30) / 15 pixels), without a frame.
 ui::PictureBox* picture_box(QWidget* parent, const char* name, int left, int top, int width, int height);
 
-// A control with its name, laid out in twips as the form gives it (ui::place).
-template <class W>
-W* named(W* widget, const QString& name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    return ui::place(widget, left, top, width, height);
-}
+using ui::indexed;
+using ui::named;
 
 // A button with its caption, laid out in twips at the dialogs' usual 435 twips high and, unless
 // given, 1215 wide.
@@ -86,9 +83,6 @@ QPushButton* button(QWidget* parent, const QString& name, const char* caption, i
                     int width = 1215);
 // The dialog's "O&K" button (cmdOK) with its tooltip.
 QPushButton* ok_button(QWidget* parent, int left, int top, const char* tooltip = "Kontynuacja..");
-
-// The name of an item of a control array: "Text1(0)".
-QString indexed(const char* name, std::size_t i);
 
 // A label whose text is set and whose size follows it, from its top-left corner in twips.
 QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int left_twips, int top_twips);

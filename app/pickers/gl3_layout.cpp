@@ -9,12 +9,15 @@
 #include "app/pickers/picker_windows.h"
 #include "app/section/section_choices.h"
 #include "app/section/window_font.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
 namespace pickers {
 
 namespace {
+
+using ui::indexed;
 
 constexpr ui::Color kSzary{192, 192, 192};  // the picture buttons
 
@@ -59,10 +62,6 @@ constexpr PozycjaMenu kMenu[] = {
     {"mnuWielog", "Wielogałęziowy", "mnuPrzekroj", false, false},
     {"mnuKratownica", "Kratownica", "mnuPrzekroj", false, false},
 };
-
-QString indexed(const char* nazwa, std::size_t i) {
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(nazwa)).arg(i);
-}
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <span>
 
+#include "ui/qt/named_controls.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -28,12 +30,7 @@ struct PozycjaMenu {
     bool wlaczona = true;
 };
 
-// Names a control as the handlers and the tests find it.
-template <class W>
-W* named(W* widget, const QString& nazwa) {
-    widget->setObjectName(nazwa);
-    return widget;
-}
+using ui::named;
 
 class OknoWybieraka : public QDialog {
     Q_OBJECT

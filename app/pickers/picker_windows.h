@@ -13,6 +13,7 @@
 #include "app/core/qv11_state.h"
 #include "app/pickers/girder_run.h"
 #include "app/pickers/gz5.h"
+#include "ui/qt/named_controls.h"
 
 namespace section {
 class QV1;
@@ -22,9 +23,7 @@ namespace pickers {
 
 class GL3;
 
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
+using ui::qs;
 
 // A picture of the program folder by its bare name; a missing or unreadable one is an empty
 // picture (the box shows nothing, and nobody is told).

@@ -10,12 +10,15 @@
 
 #include "app/section/gz3.h"
 #include "app/section/window_font.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
 namespace section {
 
 namespace {
+
+using ui::named;
 
 // Size of the window's working area in twips.
 constexpr int kSzerokoscGZ3 = 9960;
@@ -24,12 +27,6 @@ constexpr int kWysokoscGZ3 = 5520;
 // The formula pictures' box (twips, border included).
 constexpr int kWzorSzerokosc = 2430;
 constexpr int kWzorWysokosc = 660;
-
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 

@@ -16,6 +16,7 @@
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_section_choice.h"
 #include "app/section/window_font.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
@@ -23,15 +24,8 @@ namespace section {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
+using ui::indexed;
+using ui::named;
 
 // A label; `auto_size` lets it take the size of its caption from its left and top.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect twips,

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/section/qv1.h"
+#include "ui/qt/named_controls.h"
 
 namespace section {
 
@@ -82,7 +83,7 @@ constexpr std::array kMenu{
     item("mnuKoniec", "Konie&c", ""),
 };
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using ui::qs;
 
 }  // namespace
 

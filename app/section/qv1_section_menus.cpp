@@ -14,6 +14,7 @@
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/qv1_section_choice.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
@@ -21,7 +22,7 @@ namespace section {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using ui::qs;
 
 const QString kStalDomyslna = QStringLiteral("St3SX,St3SY,St3S,St3V,St3W");
 

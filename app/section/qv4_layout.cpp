@@ -5,6 +5,7 @@
 
 #include "app/section/qv4.h"
 #include "app/section/window_font.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
@@ -12,14 +13,9 @@ namespace section {
 
 namespace {
 
-constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow, RGB 255, 255, 192
+using ui::named;
 
-// A control with its name, laid out in twips.
-template <class W>
-W* named(W* widget, const char* nazwa, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(nazwa));
-    return ui::place(widget, left, top, width, height);
-}
+constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow, RGB 255, 255, 192
 
 // A label that takes the size of its caption from its left and top.
 QLabel* auto_label(QWidget* parent, const char* nazwa, const QString& podpis, int left, int top) {

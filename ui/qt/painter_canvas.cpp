@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/qt/named_controls.h"
 #include "ui/qt/qt_picture.h"
 #include "ui/qt/symbol_font.h"
 
@@ -22,11 +23,8 @@ QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 QPointF qpoint(Point p) { return {p.x, p.y}; }
 
 QString canvas_text(std::string_view text, const Font& font) {
-    if (is_symbol_font(font.name)) {
-        const std::string greek = symbol_font_text(text);
-        return QString::fromUtf8(greek.data(), static_cast<qsizetype>(greek.size()));
-    }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (is_symbol_font(font.name)) return qs(symbol_font_text(text));
+    return qs(text);
 }
 
 Qt::PenStyle qt_pen_style(DrawStyle style) {

@@ -22,10 +22,6 @@ void set_label_text(QLabel* label, std::string_view text) {
     label->adjustSize();
 }
 
-QString indexed(const char* nazwa, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(nazwa)).arg(index);
-}
-
 void KlikanaEtykieta::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
     QLabel::mouseReleaseEvent(event);

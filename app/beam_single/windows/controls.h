@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/section/window_font.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/twips.h"
 
 class QToolBar;
@@ -27,21 +28,15 @@ namespace beam_single {
 // The windows' font "MS Sans Serif" at `points`, as the design application's windows have it.
 inline QFont window_font(double points, bool bold = false) { return section::window_font(points, bold); }
 
-// A control with its name, placed in twips.
-template <class W>
-W* named(W* widget, const QString& nazwa, int left, int top, int width, int height) {
-    widget->setObjectName(nazwa);
-    return ui::place(widget, left, top, width, height);
-}
+using ui::indexed;
+using ui::named;
+using ui::qs;
 
 // A label sized to its caption, at (left, top) in twips.
 QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, int left, int top);
 
 // A label's caption set from a text of ours and the label sized to it.
 void set_label_text(QLabel* label, std::string_view text);
-
-// The name of control `index` of an array: "Text1(3)".
-QString indexed(const char* nazwa, int index);
 
 // A label whose click runs its Click handler.
 class KlikanaEtykieta : public QLabel {
@@ -81,10 +76,5 @@ QToolBar* toolbar(QWidget* parent, const QString& nazwa, int height,
 
 // The colour of the toolkit's number &H00BBGGRR&.
 QColor vb_color(unsigned long bgr);
-
-// A text of ours (UTF-8) for Qt.
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 }  // namespace beam_single
