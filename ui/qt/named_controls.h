@@ -27,6 +27,8 @@ QString indexed(const char* name, Index index) {
 }
 
 // A text of ours (UTF-8) for Qt.
-inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace ui

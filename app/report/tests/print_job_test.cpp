@@ -42,6 +42,14 @@ void to_png(const fs::path& pdf, const std::string& name) {
     }
 }
 
+// The one message a failed print leaves: `text` captioned "Drukuj.." with the exclamation mark.
+void expect_print_failure(const ui::ScriptedServices& services, const std::string& text) {
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, text);
+    EXPECT_EQ(services.messages[0].caption, "Drukuj..");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+}
+
 // IPE 200 of St3S as a pin-ended column, 3 m about both axes, under N through the real engines,
 // its report built.
 void ipe200_column(Report& r, float N) {
@@ -283,10 +291,7 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     zepsuta.failing_page = 2;
     r.services.messages.clear();
     EXPECT_FALSE(r.okno().Drukuj(zepsuta, fixed_time()));
-    ASSERT_EQ(r.services.messages.size(), 1u);
-    EXPECT_EQ(r.services.messages[0].text, "Problem z drukarką");
-    EXPECT_EQ(r.services.messages[0].caption, "Drukuj..");
-    EXPECT_EQ(r.services.messages[0].style, ui::vbExclamation);
+    expect_print_failure(r.services, "Problem z drukarką");
     EXPECT_TRUE(zepsuta.killed);
     EXPECT_FALSE(zepsuta.ended);
     EXPECT_EQ(zepsuta.page_count(), 1);
@@ -324,10 +329,7 @@ TEST(PrintedReport, FailuresDropTheJob) {
         r.c.remove("qvrys1.bmp");
         r.services.messages.clear();
         EXPECT_FALSE(r.okno().Drukuj(p, fixed_time()));
-        ASSERT_EQ(r.services.messages.size(), 1u);
-        EXPECT_EQ(r.services.messages[0].text, "Blad nr 53");
-        EXPECT_EQ(r.services.messages[0].caption, "Drukuj..");
-        EXPECT_EQ(r.services.messages[0].style, ui::vbExclamation);
+        expect_print_failure(r.services, "Blad nr 53");
         EXPECT_TRUE(p.killed);
         EXPECT_EQ(p.texts(1).size(), 8u);  // the header alone
     }
