@@ -119,23 +119,16 @@ void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& mod
         notka.Form_Load();
         blad = wypelnij_dokument(doc, qv, model, ctx.program_dir);
     }
-    if (blad) {
-        doc.Close();
-        doc.Quit();
-        ctx.services.msg_box(blad->text, ui::vbExclamation);
-        return;
-    }
-
-    const auto plik = zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu});
-    if (plik)
-        if (const auto nie_zapisany = doc.SaveAs(*plik)) blad = core::Failure{nie_zapisany->text};
+    // A document that could not be filled is never offered for saving.
+    if (!blad)
+        if (const auto plik = zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu}))
+            if (const auto nie_zapisany = doc.SaveAs(*plik)) blad = core::Failure{nie_zapisany->text};
     doc.Close();
     doc.Quit();
-    if (blad) {
+    if (blad)
         ctx.services.msg_box(blad->text, ui::vbExclamation);
-        return;
-    }
-    ctx.services.beep();
+    else
+        ctx.services.beep();
 }
 
 }  // namespace report
