@@ -7,6 +7,7 @@ std::optional<std::filesystem::path> zapytaj_o_plik(core::Context& ctx, const Pl
     prosba.title = plik.tytul;
     prosba.filter = plik.filtr;
     prosba.initial_folder = ctx.program_dir.string();
+    prosba.default_name = plik.nazwa;
     prosba.default_extension = plik.rozszerzenie;
     const std::optional<std::string> odpowiedz = ctx.services.save_file(prosba);
     if (!odpowiedz || odpowiedz->empty()) return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// The file an export writes: asked for in the save dialog, where a name without a folder lies in
-// the program folder and a name without an extension gets the export's own.
+// The file an export (or a printout into a PDF) writes: asked for in the save dialog, where a name
+// without a folder lies in the program folder and a name without an extension gets the export's own.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@ struct PlikEksportu {
     const char* tytul;         // the dialog's title
     const char* filtr;         // its filter, in the toolkit's form
     const char* rozszerzenie;  // without the dot
+    std::string nazwa{};       // the name the dialog proposes, if any
 };
 
 // The chosen file; nullopt for Cancel (or an empty name).

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/core/page_header.h"
+#include "app/report/export_file.h"
 #include "app/report/gz4.h"
 #include "app/report/print_job.h"
 #include "app/report/report_header.h"
@@ -61,12 +62,10 @@ void GZ4::mnuDrukuj_Click() {
     if (na_drukarce) {
         drukarka = ui::Printer::system_printer();
     } else {
-        const ui::FileDialogRequest pytanie{kTytulDruku, "Dokument PDF (*.pdf)|*.pdf",
-                                            ctx_.program_dir.string(),
-                                            nazwa_pliku(qv_.Nazwa_zadania) + ".pdf", "pdf"};
-        const std::optional<std::string> plik = ctx_.services.save_file(pytanie);
+        const auto plik = zapytaj_o_plik(ctx_, {kTytulDruku, "Dokument PDF (*.pdf)|*.pdf", "pdf",
+                                                nazwa_pliku(qv_.Nazwa_zadania) + ".pdf"});
         if (!plik) return;
-        drukarka = std::make_unique<ui::Printer>(*plik);
+        drukarka = std::make_unique<ui::Printer>(plik->string());
     }
     StronyDrukarki strony(*drukarka);
     // On the printer the job goes as the system sends any job; a PDF in the printer's place is
