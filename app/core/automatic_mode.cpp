@@ -65,9 +65,8 @@ WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
         w.Wskazniki[4] = -1;
     } else if (Ms <= 0.01f) {
         w.Wskazniki[4] = 0;
-    } else if (qv.WT_przekroju > 0 && qv.Stal_fd > 0) {
-        // Ms [kNm] · 1000 / WT [cm3] gives MPa, against the shear strength 0.58 fd.
-        w.Wskazniki[4] = Ms * 1000 / qv.WT_przekroju / (0.58f * qv.Stal_fd);
+    } else if (const auto r = wskaznik_skrecania(qv)) {
+        w.Wskazniki[4] = static_cast<Single>(*r);
     }
     return w;
 }

@@ -10,6 +10,7 @@
 #include "app/core/section_description.h"
 #include "app/core/section_types.h"
 #include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
 #include "exchange/status_file.h"
 #include "support/codepage.h"
 
@@ -137,6 +138,12 @@ StepResult Czytaj_par(QV11& qv, Context& ctx) {
                        ": wymiar lub grubość ścianki równa zeru."};
     qv.WT_przekroju = static_cast<Single>(*wt);
     return std::nullopt;
+}
+
+std::optional<double> wskaznik_skrecania(const QV11& qv) {
+    const double WT = qv.WT_przekroju;
+    if (!(WT > 0) || WT >= exchange::kNotComputedFrom || !(qv.Stal_fd > 0)) return std::nullopt;
+    return std::fabs(qv.Ms) * 1000.0 / WT / (0.58 * qv.Stal_fd);
 }
 
 StatusObliczen czytaj_status(std::string_view text) {

@@ -43,6 +43,11 @@ inline constexpr int kParE1 = 29;  // e1 [cm] of a channel, line 30 of the file
 //   open sections and members of several branches: n·IT/tmax (n branches).
 std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& par, const QV11& qv);
 
+// The ratio of uniform torsion: the shear stress |Ms|·1000/WT [MPa] over the shear design
+// strength 0.58 fd. Nothing where WT was not computed (0, or the engines' marker from 1e8 up) or the
+// steel has no strength: the check is then not made, never taken as met.
+std::optional<double> wskaznik_skrecania(const QV11& qv);
+
 // `QV11.Czytaj_par`: reads qvsys.par of the program folder into Tmax_przekroju [mm] (value 1 × 10),
 // then describes the type (Opis_przekroju), then A, Jx, Jy, Wx, Wy (channels crossed; a
 // multi-branch member from its whole-member lines 30 to 34) and WT. A missing or short file sets

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/engine_results.h"
 #include "app/core/section_types.h"
 #include "app/report/print_helpers.h"
 #include "app/report/report_blocks.h"
@@ -255,11 +256,10 @@ private:
 }  // namespace
 
 void printed_torsion_line(Druk& d) {
-    const core::QV11& qv = d.qv();
     // Without the section's torsional modulus (or the steel's strength) there is no ratio.
-    if (!shown(qv.WT_przekroju) || !(qv.Stal_fd > 0)) return;
-    const double r = (qv.Ms * 1000.0 / qv.WT_przekroju) / (0.58 * qv.Stal_fd);
-    d.linia_at(d.k().L, d.Tekst(124) + d.format(static_cast<Single>(r), "###0.0%"));
+    const std::optional<double> r = core::wskaznik_skrecania(d.qv());
+    if (!r) return;
+    d.linia_at(d.k().L, d.Tekst(124) + d.format(static_cast<Single>(*r), "###0.0%"));
     d.linia_at(d.k().L, d.Tekst(125));
 }
 

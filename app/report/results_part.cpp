@@ -3,6 +3,7 @@
 // utilisation of the net section; then the ratio of a point force on the web and the torsion line.
 #include <string>
 
+#include "app/core/engine_results.h"
 #include "app/core/program_files.h"
 #include "app/report/report_blocks.h"
 #include "app/report/report_build.h"
@@ -47,15 +48,13 @@ void point_force_ratio(Budowa& b) {
     if (!b.ekran.OstE(kKolumnaDruga, "", r)) c.print_line();
 }
 
-// Uniform torsion: the shear stress Ms/WT [MPa] over the shear design strength 0.58 fd.
+// Uniform torsion. Without a torsion modulus (or a strength) the ratio is not computed and its
+// lines are left out, as any value not computed is; the section's properties above show the WT.
 core::StepResult torsion_line(Budowa& b) {
-    const core::QV11& qv = b.qv;
-    if (!(qv.Ms > 0.01f)) return std::nullopt;
-    // Without a torsion modulus (or a strength) the ratio is not computed and its lines are left
-    // out, as any value not computed is; the section's properties above show the WT it came from.
-    if (!(qv.WT_przekroju > 0) || !(qv.WT_przekroju < 1e8f) || !(qv.Stal_fd > 0)) return std::nullopt;
-    const double r = (qv.Ms * 1000.0 / qv.WT_przekroju) / (0.58 * qv.Stal_fd);
-    b.ekran.result_line(kKolumnaL, b.Tekst(124) + b.format(static_cast<Single>(r), "###0.0%"));
+    if (!(b.qv.Ms > 0.01f)) return std::nullopt;
+    const std::optional<double> r = core::wskaznik_skrecania(b.qv);
+    if (!r) return std::nullopt;
+    b.ekran.result_line(kKolumnaL, b.Tekst(124) + b.format(static_cast<Single>(*r), "###0.0%"));
     b.ekran.result_line(kKolumnaL, b.Tekst(125));
     return std::nullopt;
 }

@@ -415,6 +415,29 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
     EXPECT_EQ(core::condition_text(0), "Nie_spełn.");
 }
 
+// The torsion ratio of a set: |Ms|·1000/WT over 0.58 fd, by hand 2.5·1000/100/(0.58·215) = 0.2005;
+// where WT was not computed (0, or the engines' marker 1e25 that an IT not computed gives) the
+// check is not made (-1), never reported as met with a ratio near 0.
+TEST(AutomaticModeSet, TorsionRatioOnlyWithAComputedModulus) {
+    struct Case {
+        float WT, Ms, wskaznik;
+    };
+    const exchange::ClassesFile kla = exchange::read_classes_file(kla_text({1, 1, 1, 1, 1, 1, 1}));
+    const exchange::ResistanceFile npr = exchange::read_resistance_file(npr_text({{1, 0.5}}));
+    for (const Case& c : {Case{100, 2.5f, 0.2005f}, Case{100, -2.5f, 0.2005f}, Case{0, 2.5f, -1},
+                          Case{1e25f, 2.5f, -1}, Case{100, 0, 0}}) {
+        SCOPED_TRACE(c.WT);
+        core::QV11 qv;
+        qv.Typ_przekroju = "dipe";
+        qv.Przekroj[1] = Slot::real(1);
+        qv.Sily[0] = -100;
+        qv.Ms = c.Ms;
+        qv.WT_przekroju = c.WT;
+        qv.Stal_fd = 215;
+        EXPECT_NEAR(core::results_of_set(qv, &kla, &npr).Wskazniki[4], c.wskaznik, 5e-5);
+    }
+}
+
 TEST(AutomaticModeLine, SummaryLabelsAndPercent) {
     core::QV11 qv;
     qv.Teksty[124] = "Skręcanie";
