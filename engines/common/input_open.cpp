@@ -26,9 +26,9 @@ InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t lim
         in.outcome = InputBytes::Outcome::too_large;
         return in;
     }
-    // The size the descriptor gave is read (the exchange files are never written in place, so an
-    // input does not grow while it is read); a file that gives no size (some kernel files) is read
-    // in pieces to its end, never past the limit.
+    // The size the descriptor gave is read (the programs run one after another, so no input is
+    // written while it is read); a file that gives no size (some kernel files) is read in pieces to
+    // its end, never past the limit.
     in.bytes.resize(static_cast<size_t>(in.size));
     size_t filled = 0;
     for (;;) {
