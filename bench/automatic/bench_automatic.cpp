@@ -88,8 +88,7 @@ std::string batch_file() {
 class BatchFolder : public kastrel_test::ProgramFolder {
 public:
     BatchFolder() {
-        for (const auto& entry : fs::directory_iterator(PROGRAM_DIR))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), path() / entry.path().filename());
+        copy_from(PROGRAM_DIR);
         write("Kastrel.MS2", batch_file());
     }
 

@@ -67,8 +67,7 @@ bool run_counted(const fs::path& program, const fs::path& folder, double& cpu) {
 class ChainFolder : public ProgramFolder {
 public:
     ChainFolder() {
-        for (const auto& entry : fs::directory_iterator(PROGRAM_DIR))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), path() / entry.path().filename());
+        copy_from(PROGRAM_DIR);
         entries_ = static_cast<int>(std::distance(fs::directory_iterator(path()), fs::directory_iterator()));
         using namespace kastrel_test;
         write_rolled_web(path(), 1, 3, 7);  // IPE 200
