@@ -31,6 +31,11 @@ bool multi_branch_member(std::string_view kod) {
     return t && (t->rodzaj == RodzajPrzekroju::Wielogaleziowy || t->rodzaj == RodzajPrzekroju::ZKatownikow);
 }
 
+Osie osie_przekroju(std::string_view kod) {
+    const TypPrzekroju* t = find_section_type(kod);
+    return t ? t->osie : Osie::Zwykle;
+}
+
 std::string code_from_file(std::string_view kod) {
     return find_section_type(kod) ? std::string(kod) : std::string();
 }

@@ -463,6 +463,10 @@ const TypPrzekroju* find_section_type(std::string_view kod);
 // not hold.
 bool multi_branch_member(std::string_view kod);
 
+// The axes a section's properties are given in (an angle's own, a cross of angles', or the usual
+// x and y); the usual ones for a code the table does not hold.
+Osie osie_przekroju(std::string_view kod);
+
 // The old name of find_section_type, kept for the chain tests (app/core/tests_chain), which
 // another change reworks; new code calls find_section_type.
 inline const TypPrzekroju* znajdz_typ(std::string_view kod) { return find_section_type(kod); }

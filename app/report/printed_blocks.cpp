@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kBladObrazka = 481;  // a file that is no picture
 
-// Multi-branch members whose sketch stands at 75 mm (w2ds and w3ds: at 80 mm).
-core::Osie osie(const core::QV11& qv) {
-    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
-    return typ ? typ->osie : core::Osie::Zwykle;
-}
-
 void lines_at(Druk& d, double x, int od, int do_) {
     for (const std::string& w : d.model().wiersze(od, do_)) d.linia_at(x, w);
 }
@@ -137,8 +131,8 @@ public:
           qv_(d.qv()),
           m_(d.model()),
           k_(d.k()),
-          katownik_(osie(qv_) == core::Osie::Katownika),
-          krzyz_(osie(qv_) == core::Osie::KrzyzaKatownikow) {}
+          katownik_(core::osie_przekroju(qv_.Typ_przekroju) == core::Osie::Katownika),
+          krzyz_(core::osie_przekroju(qv_.Typ_przekroju) == core::Osie::KrzyzaKatownikow) {}
 
     void run() {
         const GraniceBlokow& g = m_.granice;

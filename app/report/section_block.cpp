@@ -223,8 +223,7 @@ core::StepResult description(Budowa& b) {
 
 void properties(Budowa& b) {
     core::QV11& qv = b.qv;
-    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
-    const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
+    const core::Osie osie = core::osie_przekroju(qv.Typ_przekroju);
     const auto liczba = [&](Single v) { return core::Format_liczby(v, b.ctx.locale); };
     std::vector<std::string> lines = {"A   = " + liczba(qv.A_przekroju) + " cm2"};
     if (osie == core::Osie::Zwykle) {

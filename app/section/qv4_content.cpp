@@ -23,8 +23,7 @@ std::vector<WierszQV4> property_lines(const core::QV11& qv, const support::Local
                            support::format_mask(qv.Tmax_przekroju, "###.0", locale) + " mm"});
     w.push_back({2700, "Pole przekroju A = " + liczba(qv.A_przekroju) + " cm2"});
 
-    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
-    const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
+    const core::Osie osie = core::osie_przekroju(qv.Typ_przekroju);
     if (osie == core::Osie::KrzyzaKatownikow) {
         // Two angles in a cross: only the moment about the axis of the cross is of use.
         w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});

@@ -65,6 +65,15 @@ TEST(TypyPrzekrojow, MultiBranchMembers) {
     EXPECT_FALSE(core::multi_branch_member("W2DT"));
 }
 
+// The axes the properties are given in: a rolled angle's own axes, the axis of a cross of two
+// angles, the usual x and y for an I-section and for a code the table does not hold.
+TEST(TypyPrzekrojow, AxesOfTheProperties) {
+    EXPECT_EQ(core::osie_przekroju("krow"), core::Osie::Katownika);
+    EXPECT_EQ(core::osie_przekroju("w2k7"), core::Osie::KrzyzaKatownikow);
+    EXPECT_EQ(core::osie_przekroju("dipe"), core::Osie::Zwykle);
+    EXPECT_EQ(core::osie_przekroju(""), core::Osie::Zwykle);
+}
+
 struct FileCodeCase {
     const char* name;
     const char* read;
