@@ -171,8 +171,8 @@ TEST(UserFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
 }
 
 // Writers of one file in several threads at once never take each other's temporary file: every
-// write succeeds and the file ends whole, as one of them wrote it. Half of them go through the
-// older entry point, which once wrote every temporary file under one fixed name.
+// write succeeds and the file ends whole, as one of them wrote it (an earlier writer used one
+// fixed temporary name for every write).
 TEST(UserFile, WritersAtOnceDoNotCollide) {
     TempFolder folder;
     const fs::path target = folder.path() / "qvsys.we2";
