@@ -467,10 +467,6 @@ bool multi_branch_member(std::string_view kod);
 // x and y); the usual ones for a code the table does not hold.
 Osie osie_przekroju(std::string_view kod);
 
-// The old name of find_section_type, kept for the chain tests (app/core/tests_chain), which
-// another change reworks; new code calls find_section_type.
-inline const TypPrzekroju* znajdz_typ(std::string_view kod) { return find_section_type(kod); }
-
 // A code read from a file, as the program may use it: the code itself when the table holds it,
 // otherwise the empty code, which means no section.
 std::string code_from_file(std::string_view kod);

@@ -16,7 +16,7 @@ namespace chain_test {
 inline void typ(AppChain& c, const std::string& kod) {
     core::QV11& qv = c.qv;
     qv.Typ_przekroju = kod;
-    if (const core::TypPrzekroju* t = core::znajdz_typ(kod)) qv.Grupa_przekroju = t->grupa;
+    if (const core::TypPrzekroju* t = core::find_section_type(kod)) qv.Grupa_przekroju = t->grupa;
     for (auto& slot : qv.Przekroj) slot = core::Slot::integer(0);
     qv.Sztywnosc_wielog = 1;
     qv.Sztywnosc_krzyz = 1;
