@@ -18,6 +18,7 @@ namespace section {
 
 namespace {
 
+using ui::indexed;
 using ui::named;
 
 // Size of the window's working area in twips.
@@ -50,8 +51,6 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, QRect twip
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
-
-QString item(const char* name, int index) { return QStringLiteral("%1(%2)").arg(q(name)).arg(index); }
 
 }  // namespace
 
@@ -97,36 +96,38 @@ void GZ3::build_controls() {
     ui::place(Text2, 120, 3540, 4680, 345);
 
     Frame_spawanie = frame(this, "Frame_spawanie", "Rodzaj spawania", {120, 4020, 4680, 690});
-    Option3[0] = button<QRadioButton>(Frame_spawanie, item("Option3", 0), "Ręczne", {240, 300, 2160, 285});
+    Option3[0] = button<QRadioButton>(Frame_spawanie, indexed("Option3", 0), "Ręczne", {240, 300, 2160, 285});
     Option3[1] =
-        button<QRadioButton>(Frame_spawanie, item("Option3", 1), "Mechaniczne", {2520, 300, 2040, 285});
+        button<QRadioButton>(Frame_spawanie, indexed("Option3", 1), "Mechaniczne", {2520, 300, 2040, 285});
 
     // Right column: the stiffness options and the tubes' torsional stiffness.
     Frame_wielog =
         frame(this, "Frame_wielog", "Sztywność elementów wielogałęziowych", {4920, 120, 4920, 1260});
     optSztyw_wielog[0] =
-        button<QRadioButton>(Frame_wielog, item("optSztyw_wielog", 0),
+        button<QRadioButton>(Frame_wielog, indexed("optSztyw_wielog", 0),
                              "Pomijaj momenty bezwładności gałęzi wzgl. własnej osi", {120, 270, 4680, 420});
-    optSztyw_wielog[1] = button<QRadioButton>(Frame_wielog, item("optSztyw_wielog", 1),
+    optSztyw_wielog[1] = button<QRadioButton>(Frame_wielog, indexed("optSztyw_wielog", 1),
                                               "Uwzględniaj momenty bezwładności gałęzi względem własnej osi",
                                               {120, 750, 4680, 420});
 
     Frame_krzyz = frame(this, "Frame_krzyz", "Sztywność krzyżaków z dwuteówek", {4920, 1500, 4920, 1260});
     optSztyw_krzyz[1] = button<QRadioButton>(
-        Frame_krzyz, item("optSztyw_krzyz", 1),
+        Frame_krzyz, indexed("optSztyw_krzyz", 1),
         "Pomijaj sztywność \"poziomej\" dwuteówki (metoda bezpieczniejsza)", {120, 270, 4680, 420});
     optSztyw_krzyz[2] =
-        button<QRadioButton>(Frame_krzyz, item("optSztyw_krzyz", 2),
+        button<QRadioButton>(Frame_krzyz, indexed("optSztyw_krzyz", 2),
                              "Uwzględniaj sztywność \"poziomej\" dwuteówki", {120, 750, 4680, 420});
 
     Frame_rury = frame(this, "Frame_rury", "Sztywność skrętna rur \"cienkościennych\" (t < D/10)",
                        {4920, 2880, 4920, 1830});
-    optRury[0] = button<QRadioButton>(Frame_rury, item("optRury", 0), " wg wzoru jak", {120, 330, 2040, 285});
+    optRury[0] =
+        button<QRadioButton>(Frame_rury, indexed("optRury", 0), " wg wzoru jak", {120, 330, 2040, 285});
     lblInneRury = label(Frame_rury, "lblInneRury", "dla innych rur:", {420, 630, 1740, 285});
-    optRury[1] = button<QRadioButton>(Frame_rury, item("optRury", 1), " wg wzoru:", {120, 1230, 2040, 285});
+    optRury[1] =
+        button<QRadioButton>(Frame_rury, indexed("optRury", 1), " wg wzoru:", {120, 1230, 2040, 285});
     for (int i = 0; i < 2; ++i) {
         const QRect px = ui::twips_rect(2340, i == 0 ? 300 : 1080, kWzorSzerokosc, kWzorWysokosc);
-        auto* box = named(new ui::PictureBox(Frame_rury, px.size()), item("Picture1", i));
+        auto* box = named(new ui::PictureBox(Frame_rury, px.size()), indexed("Picture1", i));
         const int border = box->frameWidth();
         box->set_inner_size(px.size() - QSize(2 * border, 2 * border));
         box->move(px.topLeft());
