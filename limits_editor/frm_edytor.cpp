@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "limits_editor/limit_entry.h"
-#include "support/file_names.h"
+#include "ui/qt/image_file.h"
 
 namespace limits_editor {
 
@@ -138,9 +138,10 @@ void frmEdytor::show_rows() {
 }
 
 void frmEdytor::show_picture(QLabel* box, int picture) {
-    // A missing picture file shows an empty picture.
+    // A missing picture file shows an empty picture; one that is there and unreadable is also told.
     QPixmap pixmap;
-    if (picture > 0) pixmap.load(q(support::resolve(program_folder_, sketch_file_name(picture)).string()));
+    if (picture > 0)
+        pixmap = QPixmap::fromImage(ui::load_image(program_folder_, sketch_file_name(picture), services_));
     box->setPixmap(pixmap);
 }
 

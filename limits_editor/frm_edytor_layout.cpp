@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "limits_editor/frm_edytor.h"
-#include "support/file_names.h"
+#include "ui/qt/image_file.h"
 #include "ui/qt/twips.h"
 
 namespace limits_editor {
@@ -80,8 +80,8 @@ void frmEdytor::build_layout() {
     icbProfil->setIconSize(QSize(80, 21));
     icbProfil->setPlaceholderText(QString::fromUtf8("Wybierz grupę profili"));
     for (int g = 1; g <= kGroupCount; ++g) {
-        const auto file = support::resolve(program_folder_, group_icon_file_name(g));
-        icbProfil->addItem(QIcon(QPixmap(QString::fromStdString(file.string()))),
+        const QImage icon = ui::load_image(program_folder_, group_icon_file_name(g), services_);
+        icbProfil->addItem(QIcon(QPixmap::fromImage(icon)),
                            QString::fromUtf8(profile_groups()[static_cast<size_t>(g - 1)].text));
     }
     icbProfil->setCurrentIndex(-1);

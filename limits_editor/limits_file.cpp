@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -12,7 +11,9 @@
 #include "limits_editor/limit_entry.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 #include "support/item_reader.h"
+#include "support/result.h"
 #include "support/text_lines.h"
 
 namespace limits_editor {
@@ -149,20 +150,36 @@ std::string rewrite_limits(std::istream& old_config, std::ostream& out, const Li
     return {};
 }
 
+namespace {
+
+// The configuration's text through the one reader (support/input_file.h); the failure names the
+// file and says why it was not read.
+support::Result<std::istringstream, std::string> open_configuration(const std::filesystem::path& path) {
+    support::InputBytes file = support::read_input_file(path);
+    if (file.outcome == support::InputBytes::Outcome::missing)
+        return "Nie można otworzyć pliku konfiguracji " + path.string() + ".";
+    if (file.outcome != support::InputBytes::Outcome::read)
+        return support::unreadable_file_text(path.string(), file);
+    return std::istringstream(std::move(file.bytes));
+}
+
+}  // namespace
+
 LimitsRead load_limits(const std::filesystem::path& folder) {
     const auto path = support::resolve(folder, kConfigName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "Nie można otworzyć pliku konfiguracji " + path.string() + "."};
-    return read_limits(in, path.string());
+    auto in = open_configuration(path);
+    if (!in) return {std::nullopt, in.failure()};
+    return read_limits(in.value(), path.string());
 }
 
 std::string save_limits(const std::filesystem::path& folder, const LimitValues& values,
                         const LimitLabels& labels) {
     const auto path = support::resolve(folder, kConfigName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "Nie można otworzyć pliku konfiguracji " + path.string() + ".";
+    auto in = open_configuration(path);
+    if (!in) return in.failure();
     std::ostringstream out;
-    if (auto error = rewrite_limits(in, out, values, labels, path.string()); !error.empty()) return error;
+    if (auto error = rewrite_limits(in.value(), out, values, labels, path.string()); !error.empty())
+        return error;
     if (const auto reason = support::write_user_file(path, out.str()))
         return "Nie można zapisać pliku konfiguracji " + path.string() + " (" + *reason + ").";
     return {};

@@ -2,9 +2,8 @@
 
 #include <bit>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+
+#include "support/input_file.h"
 
 namespace platform {
 
@@ -152,18 +151,19 @@ support::Result<RgbImage, std::string> decode_bitmap(std::span<const std::uint8_
 }
 
 support::Result<RgbImage, std::string> read_bitmap_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return Failure("nie ma takiego pliku");
-    if (!std::filesystem::is_regular_file(status)) return Failure("to nie jest zwykły plik");
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxFileBytes) return Failure(kTooLarge);
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure("nie można otworzyć pliku");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Failure("nie można odczytać pliku");
-    return decode_bitmap(bytes);
+    const support::InputBytes file = support::read_input_file(path, kMaxFileBytes);
+    switch (file.outcome) {
+        case support::InputBytes::Outcome::read:
+            break;
+        case support::InputBytes::Outcome::missing:
+            return Failure("nie ma takiego pliku");
+        case support::InputBytes::Outcome::too_large:
+            return Failure(kTooLarge);
+        case support::InputBytes::Outcome::cannot_open:
+            return Failure(file.error != 0 ? "nie można odczytać pliku" : "to nie jest zwykły plik");
+    }
+    return decode_bitmap(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
 }
 
 }  // namespace platform

@@ -96,7 +96,7 @@ std::variant<Dib, std::string> Dib::from_bytes(std::vector<std::uint8_t> bytes) 
 std::variant<Dib, std::string> Dib::from_file(const std::filesystem::path& path) {
     // One sized read: a bitmap is hundreds of kilobytes.
     std::vector<std::uint8_t> bytes;
-    if (const int error = support::read_file(path, bytes))
+    if (const int error = support::read_file(path, bytes, support::kPictureSizeLimit))
         return std::string(error == ENOENT ? "the bitmap file cannot be opened"
                                            : "the bitmap file cannot be read");
     return from_bytes(std::move(bytes));

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/debug_log.h"
@@ -11,6 +11,7 @@
 #include "renderer/plot_renderer.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 
 namespace renderer {
 
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kJobFile = "W_TJ.TXT";
 constexpr const char* kResultFile = "W_X.TXT";
 constexpr const char* kMetafileName = "$a1.emf";
+// A plot file of many pages is far larger than the other inputs; still never read past this.
+constexpr std::uintmax_t kPlotSizeLimit = 64u * 1024u * 1024u;
 
 void write_result(const std::filesystem::path& folder, int result) {
     std::string text = DebugLog::i(result, 12) + "\r\n";
@@ -80,15 +83,16 @@ std::optional<int> run_drovix(const std::vector<std::string>& args, const std::f
 
     const auto job_path = support::resolve(working_dir, named ? args[0] : kJobFile);
     const auto job_folder = named ? job_path.parent_path() : working_dir;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(job_path, ec)) {
+    support::InputBytes job_file = support::read_input_file(job_path);
+    if (job_file.outcome == support::InputBytes::Outcome::missing ||
+        (job_file.outcome == support::InputBytes::Outcome::cannot_open &&
+         job_file.kind != support::FileKind::regular)) {
         // No job: nothing to draw and no one to tell.
         log.line(" blad otwarcia \"W_TJ.TXT\"");
         return std::nullopt;
     }
-    std::ifstream job_in(job_path, std::ios::binary);
-    const auto job = job_in ? read_job(job_in) : std::nullopt;
-    job_in.close();
+    std::istringstream job_in(std::move(job_file.bytes));
+    const auto job = job_file.outcome == support::InputBytes::Outcome::read ? read_job(job_in) : std::nullopt;
     if (!job) {
         log.line(" blad odczytu \"W_TJ.TXT\"");
         write_result(job_folder, exchange::plot_result::kJobFileUnreadable);
@@ -99,16 +103,17 @@ std::optional<int> run_drovix(const std::vector<std::string>& args, const std::f
              DebugLog::i(job->nr_s, 8) + DebugLog::i(job->j_c, 8));
     log.line("File=" + DebugLog::a(job->plot_path, 80) + "\"");
 
-    std::ifstream plot;
-    if (!job->plot_path.empty()) plot.open(support::resolve(working_dir, job->plot_path), std::ios::binary);
-    if (!plot.is_open()) {
+    support::InputBytes plot_file;
+    if (!job->plot_path.empty())
+        plot_file = support::read_input_file(support::resolve(working_dir, job->plot_path), kPlotSizeLimit);
+    if (plot_file.outcome != support::InputBytes::Outcome::read) {
         log.line(" blad otwarcia:" + DebugLog::a(job->plot_path, 80) + "\"");
         write_result(job_folder, exchange::plot_result::kPlotFileUnusable);
         return exchange::plot_result::kPlotFileUnusable;
     }
+    std::istringstream plot(std::move(plot_file.bytes));
     const int result = draw(*job, plot, job_folder, working_dir, host, log);
     log.line(" isok po Print unit=" + DebugLog::i(result, 8));
-    plot.close();
     if (named) {
         const auto name_start = args[0].find_last_of("\\/");
         const long long ip = name_start == std::string::npos ? 1 : static_cast<long long>(name_start) + 2;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/plot_text.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 #include "support/text_lines.h"
 
 namespace renderer {
@@ -203,9 +205,10 @@ void PlotRenderer::read_header() {
     const auto path = support::resolve(settings_.working_dir, kHeaderFile);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) std::ofstream(path, std::ios::binary);  // created empty
-    std::ifstream header(path, std::ios::binary);
+    support::InputBytes header_file = support::read_input_file(path);
+    std::istringstream header(std::move(header_file.bytes));
     page_break();
-    if (!header || stop_) return;
+    if (header_file.outcome != support::InputBytes::Outcome::read || stop_) return;
 
     in_header_ = true;
     header_height_ = 0;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "support/file_names.h"
+#include "support/input_file.h"
 
 namespace support {
 
@@ -151,23 +152,21 @@ bool remove_old(const std::filesystem::path& path, bool& existed) {
     return existed || errno == ENOENT;
 }
 
-template <class Bytes>
-int read_whole(const std::filesystem::path& path, Bytes& bytes) {
-    bytes.clear();
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) return errno;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return errno;
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    const ssize_t n = read_descriptor(fd.get(), reinterpret_cast<char*>(bytes.data()), bytes.size());
-    if (n < 0) {
-        const int error = errno;
-        bytes.clear();
-        return error;
+// The errno a failed read is told by: the system's own, EISDIR for a folder, ENODEV for any
+// other entry that is no regular file, EFBIG for a file over the limit.
+int read_error(const InputBytes& in) {
+    switch (in.outcome) {
+        case InputBytes::Outcome::read:
+            return 0;
+        case InputBytes::Outcome::missing:
+            return ENOENT;
+        case InputBytes::Outcome::too_large:
+            return EFBIG;
+        case InputBytes::Outcome::cannot_open:
+            break;
     }
-    bytes.resize(static_cast<std::size_t>(n));
-    return 0;
+    if (in.error != 0) return in.error;
+    return in.kind == FileKind::folder ? EISDIR : ENODEV;
 }
 
 // What became of a write over the old file in place.
@@ -263,9 +262,16 @@ ssize_t read_descriptor(int fd, char* data, std::size_t size) {
     return static_cast<ssize_t>(filled);
 }
 
-int read_file(const std::filesystem::path& path, std::string& bytes) { return read_whole(path, bytes); }
-int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    return read_whole(path, bytes);
+int read_file(const std::filesystem::path& path, std::string& bytes, std::uintmax_t limit) {
+    InputBytes in = read_input_file(path, limit);
+    bytes = std::move(in.bytes);
+    return read_error(in);
+}
+
+int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::uintmax_t limit) {
+    InputBytes in = read_input_file(path, limit);
+    bytes.assign(in.bytes.begin(), in.bytes.end());
+    return read_error(in);
 }
 
 void set_write_step_hook(WriteStepHook hook) { step_hook.store(hook, std::memory_order_relaxed); }

@@ -1,7 +1,7 @@
 #pragma once
 // Whole files read and written at the edge of the programs, with plain system calls (no
-// streams): a file is read with one sized read, and written by one of three writers, chosen by
-// what the file holds.
+// streams): a file is read by the one reader (support/input_file.h), and written by one of three
+// writers, chosen by what the file holds.
 //
 // - `write_user_file`: a file that holds the user's own data or anything else that must never
 //   be missing (qvsys.cfg, qvsys.we2, Kastrel.MS0/.MS3/.MS4, Belka.cfg, Belkac.cfg, the limits,
@@ -39,6 +39,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/input_file.h"
+
 namespace support {
 
 [[nodiscard]] std::optional<std::string> write_user_file(const std::filesystem::path& target,
@@ -57,10 +59,13 @@ enum class OtherCase { keep_its_name, take_this_name };
 [[nodiscard]] std::optional<std::string> write_result_file(const std::filesystem::path& folder,
                                                            std::string_view name, std::string_view bytes);
 
-// The whole file in `bytes`: opened, its size taken from the open descriptor, read with one
-// sized read. 0 when read, else the errno (EISDIR for a folder); `bytes` is then empty.
-int read_file(const std::filesystem::path& path, std::string& bytes);
-int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+// The whole file in `bytes`, read by the one reader of support/input_file.h (a regular file only,
+// never past `limit`). 0 when read, else the errno: the system's, EISDIR for a folder, ENODEV for
+// any other entry that is no regular file (a pipe, a device), EFBIG for a file over the limit;
+// `bytes` is then empty.
+int read_file(const std::filesystem::path& path, std::string& bytes, std::uintmax_t limit = kInputSizeLimit);
+int read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+              std::uintmax_t limit = kInputSizeLimit);
 
 // Reads up to `size` bytes of an open descriptor into `data`, again only where the system
 // returns fewer before the end; the count read, or -1 with errno set.

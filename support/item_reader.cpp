@@ -4,9 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "support/utf8_text.h"
+
 namespace support {
 
 namespace {
+
+// The characters of an item that does not read quoted in its message.
+constexpr std::size_t kQuotedCharacters = 40;
 
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 bool is_line_end(int c) { return c == '\n' || c == '\r'; }
@@ -136,8 +141,8 @@ Result<double, ItemFailure> ItemReader::read_number() {
     }
     if (trim_blanks(item).empty()) return 0.0;
     if (const auto value = parse_number(item)) return *value;
-    return failure_at(start_line,
-                      "Niepoprawna liczba \"" + item + "\" w wierszu " + std::to_string(start_line));
+    return failure_at(start_line, "Niepoprawna liczba \"" + shortened(item, kQuotedCharacters) +
+                                      "\" w wierszu " + std::to_string(start_line));
 }
 
 Result<long, ItemFailure> ItemReader::read_integer() {

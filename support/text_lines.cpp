@@ -1,9 +1,8 @@
 #include "support/text_lines.h"
 
-#include <fstream>
+#include <sstream>
 
-#include "support/file_io.h"
-#include "support/file_names.h"
+#include "support/input_file.h"
 
 namespace support {
 
@@ -27,8 +26,9 @@ void write_line(std::ostream& out, std::string_view line) { out << line << "\r\n
 
 std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::path& folder,
                                                         std::string_view name) {
-    std::ifstream in(resolve(folder, name), std::ios::binary);
-    if (!in) return std::nullopt;
+    InputBytes file = read_folder_file(folder, name);
+    if (file.outcome != InputBytes::Outcome::read) return std::nullopt;
+    std::istringstream in(std::move(file.bytes));
     return read_lines(in);
 }
 

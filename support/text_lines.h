@@ -20,7 +20,8 @@ std::vector<std::string> read_lines(std::istream& in);
 // Writes `line` followed by CR LF.
 void write_line(std::ostream& out, std::string_view line);
 
-// All lines of a file (resolved without regard to case); nullopt when it cannot be opened.
+// All lines of a file (resolved without regard to case), read by the one reader
+// (support/input_file.h); nullopt when it is not read (missing, no regular file, too large).
 std::optional<std::vector<std::string>> read_file_lines(const std::filesystem::path& folder,
                                                         std::string_view name);
 

@@ -32,4 +32,9 @@ void drop_last_character(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
+std::string shortened(std::string_view text, std::size_t n) {
+    const std::string_view kept = first_characters(text, n);
+    return kept.size() < text.size() ? std::string(kept) + "…" : std::string(text);
+}
+
 }  // namespace support

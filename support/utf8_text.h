@@ -16,6 +16,9 @@ std::size_t character_count(std::string_view text);
 std::string_view first_characters(std::string_view text, std::size_t n);
 // The last `n` characters, or the whole text when it has no more.
 std::string_view last_characters(std::string_view text, std::size_t n);
+// The first `n` characters followed by "…" when the text has more: a piece of a file quoted in a
+// message (a token of a damaged file may be megabytes long).
+std::string shortened(std::string_view text, std::size_t n);
 // Removes the last character with its continuation bytes (nothing for an empty text).
 void drop_last_character(std::string& text);
 

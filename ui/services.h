@@ -48,10 +48,14 @@ public:
     virtual ~Services() = default;
 
     // A message box; returns the button pressed. `style` is the sum of a button and an icon constant.
+    // A text longer than kMaxMessageCharacters (one that carries a piece of a damaged file) is cut
+    // there and ends in "…": no box grows past the screen or takes long to lay out.
     MsgAnswer msg_box(const std::string& text, int style = vbOKOnly,
                       const std::string& caption = kDefaultCaption) {
-        return show_message(text, style, caption);
+        return show_message(message_text(text), style, caption);
     }
+    static constexpr std::size_t kMaxMessageCharacters = 2000;
+    static std::string message_text(const std::string& text);
     // An input box; nullopt when Cancel was pressed. x_twips/y_twips < 0: the toolkit's default place.
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text = {}, int x_twips = -1,

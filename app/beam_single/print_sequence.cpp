@@ -1,7 +1,6 @@
 #include "app/beam_single/print_sequence.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -28,11 +27,9 @@ Message blad_nr(int numer, const support::Locale& locale) {
 }
 
 std::optional<std::string> zawartosc(const fs::path& plik) {
-    std::ifstream in(plik, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string bytes;
+    if (support::read_file(plik, bytes) != 0) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace

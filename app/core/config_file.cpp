@@ -410,9 +410,14 @@ OdczytKonfiguracji read_configuration(std::istream& in) {
 }
 
 void write_configuration(std::ostream& out, const Konfiguracja& k) {
-    for (int nr = 1; nr <= kWierszeKonfiguracji; ++nr)
-        support::write_line(out,
-                            support::encode_codepage(configuration_line(nr, k), support::Codepage::cp1250));
+    for (int nr = 1; nr <= kWierszeKonfiguracji; ++nr) {
+        const std::string line = configuration_line(nr, k);
+        const std::string cp1250 = support::encode_codepage(line, support::Codepage::cp1250);
+        // A line with a character the code page has no byte for (a title typed in another script)
+        // stays in UTF-8, which the reader takes as it is, rather than lose the character to "?".
+        const bool whole = support::decode_codepage(cp1250, support::Codepage::cp1250) == line;
+        support::write_line(out, whole ? cp1250 : line);
+    }
 }
 
 }  // namespace core

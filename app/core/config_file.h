@@ -11,7 +11,8 @@
 //
 // The reader never fails: a line that is missing (short file) or whose fields do not read takes
 // the factory line of the installation, and the caller learns which lines did. The file's text
-// is Windows-1250 on disk (UTF-8 lines written by other programs are taken as they are).
+// is Windows-1250 on disk (UTF-8 lines written by other programs are taken as they are); a line
+// holding a character Windows-1250 has no byte for is written in UTF-8, so that it comes back whole.
 #include <array>
 #include <istream>
 #include <ostream>
@@ -85,7 +86,7 @@ struct OdczytKonfiguracji {
 // Reads a whole configuration; never fails (see above).
 OdczytKonfiguracji read_configuration(std::istream& in);
 
-// Writes the 59 lines, CR LF, in Windows-1250.
+// Writes the 59 lines, CR LF, in Windows-1250 (a line Windows-1250 cannot hold in UTF-8).
 void write_configuration(std::ostream& out, const Konfiguracja& k);
 
 }  // namespace core

@@ -12,6 +12,7 @@
 #include "exchange/file_names.h"
 #include "support/codepage.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 #include "support/text_lines.h"
 
 namespace core {
@@ -42,6 +43,12 @@ std::string line_list(const std::vector<int>& lines) {
     std::string text;
     for (int nr : lines) text += (text.empty() ? "" : ", ") + std::to_string(nr);
     return text;
+}
+
+// Whether the text of a configuration reads whole: every line there and readable.
+bool whole_configuration(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    return read_configuration(in).wiersze_fabryczne.empty();
 }
 
 // Lines 10 to 29 of the file as it now stands, over `k`; the lines that read replace the limits
@@ -133,21 +140,23 @@ void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
 }
 
 Konfiguracja load_configuration(Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
-    if (!bytes) {
+    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
+    if (file.outcome != support::InputBytes::Outcome::read) {
+        std::string text = support::input_failure_text(kPlik, ctx.program_dir, file);
+        if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
         ctx.services.msg_box(
-            brak_pliku(kPlik, ctx.program_dir).text +
-                "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
+            text + "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
             ui::vbExclamation, "UWAGA");
         return factory_configuration();
     }
-    std::istringstream in(*bytes);
+    std::istringstream in(file.bytes);
     OdczytKonfiguracji odczyt = read_configuration(in);
     if (!odczyt.wiersze_fabryczne.empty()) {
-        ctx.services.msg_box("Plik " + std::string(kPlik) + " jest niepełny lub uszkodzony (wiersze: " +
-                                 line_list(odczyt.wiersze_fabryczne) +
-                                 ").\r\nDla tych wierszy przyjęto wartości fabryczne.",
-                             ui::vbExclamation, "UWAGA");
+        std::string text = "Plik " + std::string(kPlik) +
+                           " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
+                           ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
+        if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
+        ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
     }
     return std::move(odczyt.k);
 }
@@ -184,7 +193,8 @@ StepResult Zapisz_cfg(QV11& qv, Context& ctx) {
     write_configuration(out, k);
     // The file is written under the name the configuration window has always used; an existing
     // file of any case is the same file.
-    if (auto failure = zapisz_plik(ctx.program_dir, "QVsys.cfg", out.str())) return failure;
+    if (auto failure = write_over_user_file(ctx.program_dir, "QVsys.cfg", out.str(), whole_configuration))
+        return failure;
     return Zapisz_we2(qv, ctx);
 }
 

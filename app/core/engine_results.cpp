@@ -1,6 +1,7 @@
 #include "app/core/engine_results.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "exchange/physical_bounds.h"
 #include "exchange/status_file.h"
 #include "support/codepage.h"
+#include "support/utf8_text.h"
 
 namespace core {
 
@@ -150,8 +152,14 @@ StatusObliczen czytaj_status(std::string_view text) {
     const exchange::StatusFile file = exchange::read_status_file(text);
     const std::string status = support::external_text_to_utf8(exchange::first_item(file.status));
     if (!status.empty() && status.front() == '0') return {true, {}};
-    if (status.size() > 2) return {false, status.substr(2)};
-    return {false, "Obliczenia przerwane (status \"" + status + "\" w pliku qvsys.kom)."};
+    // An engine's failure is its number, a blank and a short text; anything else (a status file
+    // damaged, or written by no engine) is shown as what it is, named, and cut short.
+    constexpr std::size_t kStatusCharacters = 500, kShownCharacters = 40;
+    const bool engines = status.size() > 2 && std::isdigit(static_cast<unsigned char>(status.front())) &&
+                         support::character_count(status) <= kStatusCharacters;
+    if (engines) return {false, status.substr(2)};
+    return {false, "Obliczenia przerwane (status \"" + support::shortened(status, kShownCharacters) +
+                       "\" w pliku qvsys.kom)."};
 }
 
 Integer Czytaj_kom(Context& ctx) {
@@ -159,7 +167,7 @@ Integer Czytaj_kom(Context& ctx) {
     if (const auto bytes = read_exchange_file(ctx.program_dir, exchange::kStatusFile)) {
         status = czytaj_status(*bytes);
     } else {
-        status = {false, brak_pliku(exchange::kStatusFile.application, ctx.program_dir).text};
+        status = {false, bytes.failure().text};
     }
     if (status.ok) return 0;
     ctx.services.msg_box(status.komunikat, ui::vbOKOnly, "qvsys");

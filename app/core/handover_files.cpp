@@ -185,7 +185,7 @@ bool next_force_set(QV11& qv) {
 void Czytaj_MS1(QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS1");
     if (!bytes) {
-        show_read_error(ctx, "1", brak_pliku("Kastrel.MS1", ctx.program_dir).text);
+        show_read_error(ctx, "1", bytes.failure().text);
         qv.Tryb_pracy = 0;
         return;
     }
@@ -206,7 +206,7 @@ void Czytaj_MS2(QV11& qv, Context& ctx) {
         show_read_error(ctx, "2", why);
         qv.Tryb_pracy = 0;
     };
-    if (!bytes) return give_up(brak_pliku("Kastrel.MS2", ctx.program_dir).text);
+    if (!bytes) return give_up(bytes.failure().text);
     auto partia = std::make_shared<PartiaMS2>(*bytes);
     const auto count = partia->reader().read_integer();
     if (!count) return give_up(count.failure().text);
@@ -289,7 +289,7 @@ bool section_changed(const SlotyPrzekroju& slots, const std::array<Single, 16>& 
 
 StepResult Zapisz_MS4(const QV11& qv, Context& ctx) {
     const auto bytes = czytaj_plik(ctx.program_dir, "Kastrel.MS3");
-    if (!bytes) return brak_pliku("Kastrel.MS3", ctx.program_dir);
+    if (!bytes) return bytes.failure();
     std::istringstream in(*bytes);
     const auto received = read_MS3(in);
     if (!received) return received.failure();

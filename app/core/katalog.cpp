@@ -1,13 +1,13 @@
 #include "app/core/katalog.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
 
 #include "app/core/section_types.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
@@ -86,10 +86,15 @@ WynikKatalogu<std::vector<std::string>> read_family(std::istream& in, std::strin
     return lista;
 }
 
-std::optional<std::ifstream> open_file(const fs::path& program_dir, std::string_view nazwa) {
-    std::ifstream in(support::resolve(program_dir, nazwa), std::ios::binary);
-    if (!in) return std::nullopt;
-    return in;
+// The text of a catalogue file, read whole by the one reader; `missing` words a file that is not
+// there, any other failure is named with its reason.
+WynikKatalogu<std::istringstream> open_file(const fs::path& program_dir, std::string_view nazwa,
+                                            const BladKatalogu& missing) {
+    support::InputBytes in = support::read_folder_file(program_dir, nazwa);
+    if (in.outcome == support::InputBytes::Outcome::missing) return missing;
+    if (in.outcome != support::InputBytes::Outcome::read)
+        return BladKatalogu{support::unreadable_file_text(nazwa, in)};
+    return std::istringstream(std::move(in.bytes));
 }
 
 // Line 1 of a single-family file: a text item whose first three characters spell the count.
@@ -102,10 +107,10 @@ int count_from_header(const std::string& linia) {
 template <std::size_t N>
 WynikKatalogu<std::array<Single, N>> row_dimensions(const fs::path& program_dir, std::string_view nazwa,
                                                     int rekord, std::size_t skalowane) {
-    auto in = open_file(program_dir, nazwa);
-    if (!in) return file_missing(nazwa);
+    auto in = open_file(program_dir, nazwa, file_missing(nazwa));
+    if (!in) return in.failure();
     const std::string znaleziony = support::resolve(program_dir, nazwa).filename().string();
-    auto wiersz = read_catalogue_row(*in, znaleziony, rekord, static_cast<int>(N));
+    auto wiersz = read_catalogue_row(in.value(), znaleziony, rekord, static_cast<int>(N));
     if (!wiersz) return wiersz.failure();
     std::array<Single, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -155,55 +160,55 @@ WynikKatalogu<PoczatkiRodzin> read_catalogue_index(std::istream& in) {
 }
 
 WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const fs::path& program_dir) {
-    auto in = open_file(program_dir, kIndeks);
-    if (!in) return BladKatalogu{"Nie można otworzyć pliku " + std::string(kIndeks) + "."};
-    return read_catalogue_index(*in);
+    auto in = open_file(program_dir, kIndeks, {"Nie można otworzyć pliku " + std::string(kIndeks) + "."});
+    if (!in) return in.failure();
+    return read_catalogue_index(in.value());
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_wal(const fs::path& program_dir, std::string_view kod,
                                                   std::string_view prefix, int n) {
     const std::string nazwa = support::resolve(program_dir, std::string(kod) + ".WAL").filename().string();
-    auto in = open_file(program_dir, nazwa);
-    if (!in) return file_missing(nazwa);
+    auto in = open_file(program_dir, nazwa, file_missing(nazwa));
+    if (!in) return in.failure();
     std::string linia;
-    if (!support::read_line(*in, linia)) return file_incomplete(nazwa);
-    return read_family(*in, nazwa, Zakres{0, count_from_header(linia)}, prefix, n);
+    if (!support::read_line(in.value(), linia)) return file_incomplete(nazwa);
+    return read_family(in.value(), nazwa, Zakres{0, count_from_header(linia)}, prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_dhin(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki, std::string_view kod,
                                                    std::string_view prefix, int n) {
-    auto in = open_file(program_dir, kDhin);
-    if (!in) return file_missing(kDhin);
+    auto in = open_file(program_dir, kDhin, file_missing(kDhin));
+    if (!in) return in.failure();
     std::string linia;
-    if (!support::read_line(*in, linia)) return file_incomplete(kDhin);
-    return read_family(*in, kDhin, rows_in_file(kod, kDhin, poczatki), prefix, n);
+    if (!support::read_line(in.value(), linia)) return file_incomplete(kDhin);
+    return read_family(in.value(), kDhin, rows_in_file(kod, kDhin, poczatki), prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_cnor(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki, std::string_view kod,
                                                    std::string_view prefix, int n) {
-    auto in = open_file(program_dir, kCnor);
-    if (!in) return file_missing(kCnor);
+    auto in = open_file(program_dir, kCnor, file_missing(kCnor));
+    if (!in) return in.failure();
     std::string linia;
-    if (!support::read_line(*in, linia)) return file_incomplete(kCnor);
-    return read_family(*in, kCnor, rows_in_file(kod, kCnor, poczatki), prefix, n);
+    if (!support::read_line(in.value(), linia)) return file_incomplete(kCnor);
+    return read_family(in.value(), kCnor, rows_in_file(kod, kCnor, poczatki), prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_krow(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki, std::string_view kod,
                                                    std::string_view prefix, int n) {
-    auto in = open_file(program_dir, kKrow);
-    if (!in) return file_missing(kKrow);
+    auto in = open_file(program_dir, kKrow, file_missing(kKrow));
+    if (!in) return in.failure();
     std::string linia;
-    if (!support::read_line(*in, linia)) return file_incomplete(kKrow);
+    if (!support::read_line(in.value(), linia)) return file_incomplete(kKrow);
     // Line 1: the total number of rows of the three families, then a text.
     const auto start = linia.find_first_not_of(' ');
     const int razem = start == std::string::npos
                           ? 0
                           : static_cast<int>(support::leading_number(
                                 std::string_view(linia).substr(start, linia.find(' ', start) - start)));
-    return read_family(*in, kKrow, rows_in_file(kod, kKrow, poczatki, razem), prefix, n);
+    return read_family(in.value(), kKrow, rows_in_file(kod, kKrow, poczatki, razem), prefix, n);
 }
 
 SkutekListy list_side_effects(Integer wybor_rygla, double przekroj_1) {

@@ -5,6 +5,7 @@
 
 #include "app/core/print_form.h"
 #include "app/core/program_files.h"
+#include "support/input_file.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
@@ -24,6 +25,12 @@ std::string slot_text(const Slot& slot) {
     const auto single = static_cast<float>(v);
     if (static_cast<double>(single) == v) return liczba_zwykla(single);
     return liczba_zwykla(v);
+}
+
+// Whether the text of a kept section reads whole.
+bool whole_kept_section(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    return read_we2(in).ok();
 }
 
 }  // namespace
@@ -55,12 +62,12 @@ void write_we2(std::ostream& out, const SlotyPrzekroju& slots) {
 }
 
 void Czytaj_we2(QV11& qv, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
+    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
     std::string why;
-    if (!bytes) {
-        why = brak_pliku(kPlik, ctx.program_dir).text;
+    if (file.outcome != support::InputBytes::Outcome::read) {
+        why = support::input_failure_text(kPlik, ctx.program_dir, file);
     } else {
-        std::istringstream in(*bytes);
+        std::istringstream in(file.bytes);
         auto slots = read_we2(in);
         if (slots) {
             for (int i = 1; i <= kSlotyPrzekroju; ++i)
@@ -69,6 +76,7 @@ void Czytaj_we2(QV11& qv, Context& ctx) {
         }
         why = slots.failure().text;
     }
+    if (holds_unusable_data(file, whole_kept_section)) why += backup_note(ctx.program_dir, kPlik);
     qv.Typ_przekroju.clear();
     ctx.services.msg_box(why + "\r\nOstatni przekrój nie zostanie odtworzony.", ui::vbExclamation, "UWAGA");
 }
@@ -76,7 +84,7 @@ void Czytaj_we2(QV11& qv, Context& ctx) {
 StepResult Zapisz_we2(const QV11& qv, Context& ctx) {
     std::ostringstream out;
     write_we2(out, qv.Przekroj);
-    return zapisz_plik(ctx.program_dir, kPlik, out.str());
+    return write_over_user_file(ctx.program_dir, kPlik, out.str(), whole_kept_section);
 }
 
 }  // namespace core

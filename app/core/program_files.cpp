@@ -1,13 +1,23 @@
 #include "app/core/program_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "support/file_io.h"
 #include "support/file_names.h"
+#include "support/utf8_text.h"
 
 namespace core {
 
 namespace {
+
+// A damaged file of the user's is copied whole up to this size.
+constexpr std::uintmax_t kBackupReadLimit = 64u * 1024u * 1024u;
 
 Failure cannot_write(std::string_view name, const std::filesystem::path& folder, const std::string& reason) {
     return {"Nie można zapisać pliku " + std::string(name) + " w folderze programu " + folder.string() +
@@ -21,16 +31,90 @@ Failure brak_pliku(std::string_view name, const std::filesystem::path& folder) {
 }
 
 Failure blad_czytania(std::string_view name, const exchange::Unreadable& where) {
-    const std::string why =
-        where.past_end ? std::string("Próba czytania poza końcem pliku")
-                       : "Niepoprawna liczba \"" + where.token + "\" w wierszu " + std::to_string(where.line);
+    const std::string why = where.past_end ? std::string("Próba czytania poza końcem pliku")
+                                           : "Niepoprawna liczba \"" + support::shortened(where.token, 40) +
+                                                 "\" w wierszu " + std::to_string(where.line);
     return {"Błąd czytania pliku " + std::string(name) + ": " + why};
 }
 
-std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std::string_view name) {
-    std::string bytes;
-    if (support::read_file(support::resolve(folder, name), bytes) != 0) return std::nullopt;
-    return bytes;
+OdczytPliku czytaj_plik(const std::filesystem::path& folder, std::string_view name, std::uintmax_t limit) {
+    support::InputBytes in = support::read_folder_file(folder, name, limit);
+    if (in.outcome != support::InputBytes::Outcome::read)
+        return Failure{support::input_failure_text(name, folder, in)};
+    return std::move(in.bytes);
+}
+
+std::optional<std::string> read_optional_file(Context& ctx, std::string_view name) {
+    support::InputBytes in = support::read_folder_file(ctx.program_dir, name);
+    if (in.outcome == support::InputBytes::Outcome::read) return std::move(in.bytes);
+    if (in.outcome != support::InputBytes::Outcome::missing)
+        ctx.services.msg_box(support::input_failure_text(name, ctx.program_dir, in), ui::vbExclamation,
+                             "UWAGA");
+    return std::nullopt;
+}
+
+bool holds_unusable_data(const support::InputBytes& on_disk,
+                         const std::function<bool(std::string_view)>& usable) {
+    if (on_disk.outcome == support::InputBytes::Outcome::too_large) return true;
+    return on_disk.outcome == support::InputBytes::Outcome::read && !on_disk.bytes.empty() &&
+           !usable(on_disk.bytes);
+}
+
+std::string backup_note(const std::filesystem::path& folder, std::string_view name) {
+    const auto copy = keep_backup(folder, name);
+    if (!copy) return "\r\n" + copy.failure().text;
+    return "\r\nUszkodzony plik zachowano jako " + *copy + ".";
+}
+
+StepResult write_over_user_file(const std::filesystem::path& folder, std::string_view name,
+                                std::string_view bytes, const std::function<bool(std::string_view)>& usable) {
+    if (holds_unusable_data(support::read_folder_file(folder, name), usable)) {
+        const auto copy = keep_backup(folder, name);
+        if (!copy)
+            return Failure{copy.failure().text + "\r\nPlik " + std::string(name) + " nie został nadpisany."};
+    }
+    return zapisz_plik(folder, name, bytes);
+}
+
+support::Result<std::string, Failure> keep_backup(const std::filesystem::path& folder,
+                                                  std::string_view name) {
+    const std::filesystem::path source = support::resolve(folder, name);
+    const auto no_copy = [&](const std::string& why) {
+        return Failure{"Nie można zachować kopii pliku " + std::string(name) + " w folderze programu " +
+                       folder.string() + " (" + why + ")."};
+    };
+    struct stat st {};
+    if (::stat(source.c_str(), &st) != 0) return no_copy(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return no_copy("to nie jest zwykły plik");
+    // The copy is a file of its own; only a file too large to be read whole gets a second name
+    // instead (the same file, whatever its size).
+    const support::InputBytes bytes = support::read_input_file(source, kBackupReadLimit);
+    const bool too_large = bytes.outcome == support::InputBytes::Outcome::too_large;
+    if (bytes.outcome != support::InputBytes::Outcome::read && !too_large)
+        return no_copy(support::input_failure_reason(bytes));
+    for (int n = 1; n <= 9; ++n) {
+        const std::string copy = std::string(name) + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+        const std::filesystem::path target = support::resolve(folder, copy);
+        struct stat there {};
+        if (::stat(target.c_str(), &there) == 0) {
+            // A copy kept earlier of the same content serves again; one of another content stays.
+            const bool same =
+                (there.st_dev == st.st_dev && there.st_ino == st.st_ino) ||
+                (!too_large && support::read_input_file(target, kBackupReadLimit).bytes == bytes.bytes &&
+                 static_cast<std::uintmax_t>(there.st_size) == bytes.size);
+            if (same) return copy;
+            continue;
+        }
+        if (too_large) {
+            if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return copy;
+            if (errno == EEXIST) continue;
+            return no_copy(std::strerror(errno));
+        }
+        if (const auto reason = support::write_user_file(target, bytes.bytes)) return no_copy(*reason);
+        return copy;
+    }
+    return no_copy("nazwy " + std::string(name) + ".bak do " + std::string(name) + ".bak9 są zajęte");
 }
 
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
@@ -39,16 +123,15 @@ StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view nam
     return std::nullopt;
 }
 
-std::optional<std::string> read_exchange_file(const std::filesystem::path& folder,
-                                              const exchange::FileName& file) {
-    return czytaj_plik(folder, file.disk);
+OdczytPliku read_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file) {
+    support::InputBytes in = support::read_folder_file(folder, file.disk);
+    if (in.outcome != support::InputBytes::Outcome::read)
+        return Failure{support::input_failure_text(file.application, folder, in)};
+    return std::move(in.bytes);
 }
 
-support::Result<std::string, Failure> read_needed_file(const std::filesystem::path& folder,
-                                                       const exchange::FileName& file) {
-    std::optional<std::string> bytes = read_exchange_file(folder, file);
-    if (!bytes) return brak_pliku(file.application, folder);
-    return std::move(*bytes);
+OdczytPliku read_needed_file(const std::filesystem::path& folder, const exchange::FileName& file) {
+    return read_exchange_file(folder, file);
 }
 
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,

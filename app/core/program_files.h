@@ -1,13 +1,16 @@
 #pragma once
 // Opening and writing the files of the program folder, at the edge of the readers and writers:
-// the name is found without regard to case and a file is read whole. Two kinds of file are
-// written two ways (support/file_io.h):
+// the name is found without regard to case and a file is read whole by the system's one reader
+// (support/input_file.h: a regular file only, never past its size limit, never waiting on a pipe
+// or a device), whose failure names the file and says why. Two kinds of file are written two ways
+// (support/file_io.h):
 // - the user's own files (qvsys.cfg, qvsys.we2, the hand-over files Kastrel.MS*) by `zapisz_plik`:
 //   a temporary file renamed over the old one, so the file is never missing or half-written;
 // - the exchange files for the engines by `write_exchange_file`, under the one spelling both sides
 //   use (exchange/file_names.h): the old file removed, the new one put in its place, without
 //   waiting for the disk. Results are read back by `read_exchange_file`, by the same spelling.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@
 #include "app/core/context.h"
 #include "exchange/file_names.h"
 #include "exchange/text.h"
+#include "support/input_file.h"
 #include "support/result.h"
 
 namespace core {
@@ -26,21 +30,50 @@ Failure brak_pliku(std::string_view name, const std::filesystem::path& folder);
 // liczba "x" w wierszu n", or "Próba czytania poza końcem pliku").
 Failure blad_czytania(std::string_view name, const exchange::Unreadable& where);
 
-// The bytes of a file of the folder; nullopt when it cannot be opened.
-std::optional<std::string> czytaj_plik(const std::filesystem::path& folder, std::string_view name);
+// The bytes of a file of the folder; the failure names the file and the folder and says why it
+// was not read ("Nie znaleziono pliku …" for a missing one, support::input_failure_text).
+using OdczytPliku = support::Result<std::string, Failure>;
+OdczytPliku czytaj_plik(const std::filesystem::path& folder, std::string_view name,
+                        std::uintmax_t limit = support::kInputSizeLimit);
+
+// A file whose absence is ordinary (settings a window keeps, a file a check writes later): its
+// bytes; nothing for a missing file; nothing for a file that is there and cannot be read (a folder,
+// a pipe, a device, too large), which the user is told, naming it (caption "UWAGA").
+std::optional<std::string> read_optional_file(Context& ctx, std::string_view name);
+
+// Keeps a copy of a file of the user's that the program cannot use and may later write over (a
+// damaged configuration or kept section): "<name>.bak", or "<name>.bak2" … "<name>.bak9" where an
+// earlier copy of other content holds that name; a copy of the same content serves again. The copy
+// is written as the user's files are (a file too large to read whole, over 64 MB, gets a second
+// name, a hard link, instead). The name of the copy, or why there is none.
+support::Result<std::string, Failure> keep_backup(const std::filesystem::path& folder, std::string_view name);
 
 // Writes a file of the user's in full (temporary file, then rename); the failure names the file
 // and says why.
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
 
+// Whether a file as the one reader found it is the user's and holds what the program cannot use
+// (`usable` false of its bytes, or a regular file over the size limit): a file the program must
+// not write over before a copy of it is kept. An empty file holds nothing to keep.
+bool holds_unusable_data(const support::InputBytes& on_disk,
+                         const std::function<bool(std::string_view)>& usable);
+
+// The words a reader adds to its message on a file that holds unusable data: the copy kept now
+// (keep_backup), "\r\nUszkodzony plik zachowano jako <copy>.", or why there is none.
+std::string backup_note(const std::filesystem::path& folder, std::string_view name);
+
+// zapisz_plik over a file of the user's that the program read at start: when the file now on disk
+// holds unusable data (holds_unusable_data), a copy of it is kept first, and without a copy it is
+// not written over (the failure says so).
+StepResult write_over_user_file(const std::filesystem::path& folder, std::string_view name,
+                                std::string_view bytes, const std::function<bool(std::string_view)>& usable);
+
 // An exchange file, by its spelling on disk; the failure names it as the application does.
-std::optional<std::string> read_exchange_file(const std::filesystem::path& folder,
-                                              const exchange::FileName& file);
+OdczytPliku read_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file);
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,
                                std::string_view bytes);
-// An exchange file the run cannot go on without: its bytes, or brak_pliku under the
-// application's name for it.
-support::Result<std::string, Failure> read_needed_file(const std::filesystem::path& folder,
-                                                       const exchange::FileName& file);
+// An exchange file the run cannot go on without: its bytes, or the failure under the
+// application's name for it (read_exchange_file).
+OdczytPliku read_needed_file(const std::filesystem::path& folder, const exchange::FileName& file);
 
 }  // namespace core

@@ -1,24 +1,18 @@
 #include "app/core/start.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "app/core/katalog.h"
+#include "app/core/program_files.h"
 #include "support/codepage.h"
-#include "support/file_names.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
 namespace core {
 
 namespace {
-
-Failure missing_file(std::string_view name, const std::filesystem::path& folder) {
-    return {"Nie znaleziono pliku " + std::string(name) + " w folderze programu " + folder.string() + "."};
-}
 
 Failure past_end(std::string_view name) {
     return {"Próba czytania poza końcem pliku " + std::string(name) + "."};
@@ -50,7 +44,7 @@ std::string_view text_table_file(int jezyk) {
 StepResult parse_run_mode(std::istream& in, Integer& tryb) {
     support::ItemReader reader(in);
     const auto mode = reader.read_integer();
-    if (!mode) return Failure{mode.failure().text + " Kastrel.MS0."};
+    if (!mode) return Failure{"Błąd czytania pliku Kastrel.MS0: " + mode.failure().text + "."};
     if (*mode < std::numeric_limits<Integer>::min() || *mode > std::numeric_limits<Integer>::max())
         return Failure{"Niepoprawny tryb pracy w pliku Kastrel.MS0."};
     tryb = static_cast<Integer>(*mode);
@@ -62,10 +56,9 @@ StepResult load_report_texts(QV11& qv, const std::filesystem::path& program_dir)
     if (name.empty())
         return Failure{"Nieznany język wyników (" + std::to_string(qv.Jezyk_wynikow[1]) +
                        ") w pliku qvsys.cfg: brak tablicy tekstów."};
-    std::ifstream file(support::resolve(program_dir, name), std::ios::binary);
-    if (!file) return missing_file(name, program_dir);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::istringstream text(support::external_text_to_utf8(bytes));
+    const auto bytes = czytaj_plik(program_dir, name);
+    if (!bytes) return bytes.failure();
+    std::istringstream text(support::external_text_to_utf8(*bytes));
     // Taken only whole: a short table leaves the texts of the language loaded before.
     decltype(qv.Teksty) teksty{};
     std::string line;
@@ -90,8 +83,9 @@ void prepare_start_state(QV11& qv) {
 }
 
 StepResult read_run_mode(QV11& qv, const std::filesystem::path& program_dir) {
-    std::ifstream file(support::resolve(program_dir, "Kastrel.MS0"), std::ios::binary);
-    if (!file) return missing_file("Kastrel.MS0", program_dir);
+    const auto bytes = czytaj_plik(program_dir, "Kastrel.MS0");
+    if (!bytes) return bytes.failure();
+    std::istringstream file(*bytes);
     return parse_run_mode(file, qv.Tryb_pracy);
 }
 

@@ -1,12 +1,11 @@
 #include "app/core/stepped_column_table.h"
 
 #include <cmath>
-#include <fstream>
 #include <span>
 #include <sstream>
 #include <vector>
 
-#include "support/file_names.h"
+#include "support/input_file.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
@@ -76,8 +75,12 @@ support::Result<TableFactors, std::string> table_factors(std::istream& table, in
 
 support::Result<TableFactors, std::string> table_factors(const std::filesystem::path& program_dir, int block,
                                                          double r, double d) {
-    std::ifstream in(support::resolve(program_dir, kTablicaMi), std::ios::binary);
-    if (!in) return "Nie można otworzyć pliku " + std::string(kTablicaMi) + ".";
+    support::InputBytes file = support::read_folder_file(program_dir, kTablicaMi);
+    if (file.outcome == support::InputBytes::Outcome::missing)
+        return "Nie można otworzyć pliku " + std::string(kTablicaMi) + ".";
+    if (file.outcome != support::InputBytes::Outcome::read)
+        return support::unreadable_file_text(kTablicaMi, file);
+    std::istringstream in(std::move(file.bytes));
     return table_factors(in, block, r, d);
 }
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "app/section/window_font.h"
-#include "support/file_names.h"
 #include "ui/qt/centre_window.h"
+#include "ui/qt/image_file.h"
 #include "ui/qt/numeric_key_filter.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
@@ -52,9 +52,7 @@ void Dialog::show_message(const Message& message) {
 
 void Dialog::numeric(QLineEdit* box) { ui::NumericKeyFilter::install(box, ctx_.services); }
 
-void Dialog::show_picture(ui::PictureBox* box, std::string_view name) {
-    load_picture(*box, ctx_.program_dir, name);
-}
+void Dialog::show_picture(ui::PictureBox* box, std::string_view name) { load_picture(*box, ctx_, name); }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
     // No control box: Escape closes nothing; Enter presses the default button as usual.
@@ -73,9 +71,9 @@ void Dialog::closeEvent(QCloseEvent* event) {
         event->accept();
 }
 
-void load_picture(ui::PictureBox& box, const std::filesystem::path& program_dir, std::string_view name) {
-    const QImage picture(QString::fromStdString(support::resolve(program_dir, name).string()));
-    box.set_picture(picture.isNull() ? QImage() : picture, false);
+void load_picture(ui::PictureBox& box, core::Context& ctx, std::string_view name) {
+    const QImage picture = name.empty() ? QImage() : ui::load_image(ctx.program_dir, name, ctx.services);
+    box.set_picture(picture, false);
     box.canvas().cls();
     box.setProperty("picture", QString::fromStdString(std::string(name)));
 }

@@ -67,8 +67,9 @@ private:
 
 // The picture file `name` of the program folder (found without regard to case) in the box, drawn
 // from its top-left corner at the box's own size; a picture that is missing or unreadable leaves
-// the box empty. The box keeps the name in its property "picture".
-void load_picture(ui::PictureBox& box, const std::filesystem::path& program_dir, std::string_view name);
+// the box empty (one that is there and unreadable is also told). The box keeps the name in its
+// property "picture".
+void load_picture(ui::PictureBox& box, core::Context& ctx, std::string_view name);
 
 // A picture box laid out in twips as the form gives it, border included (a 1-pixel border on each
 // side: the picture inside is (width - 30) / 15 by (height - 30) / 15 pixels), without a frame.

@@ -20,7 +20,7 @@ constexpr int kParBox = 27, kParBoy = 28;
 support::Result<bool, core::Failure> member_is_short(const core::QV11& qv, core::Context& ctx) {
     const std::string_view name = exchange::kPropertiesFile.application;
     const auto text = core::czytaj_plik(ctx.program_dir, name);
-    if (!text) return core::brak_pliku(name, ctx.program_dir);
+    if (!text) return text.failure();
     const auto par = core::czytaj_wartosci_par(*text, multi_branch_member(qv), kParBoy);
     if (!par) return par.failure();
     const double v = par->wartosci[qv.Wsk_zwich_x == 1 ? kParBox : kParBoy];

@@ -146,7 +146,7 @@ void GW3::Form_Load() {
 std::unique_ptr<GW4> GW3::make_GW4() {
     auto gw4 = std::make_unique<GW4>(qv_, ctx_, this);
     gw4->Form_Load();
-    load_picture(*gw4->Picture2, ctx_.program_dir, obraz_);
+    load_picture(*gw4->Picture2, ctx_, obraz_);
     return gw4;
 }
 
@@ -250,7 +250,7 @@ void GW2::cmdOK_Click() {
     if (bolts) {
         GW4 gw4(qv_, ctx_, this);
         gw4.Form_Load();
-        load_picture(*gw4.Picture2, ctx_.program_dir, "");
+        load_picture(*gw4.Picture2, ctx_, "");
         gw4.Label1->hide();
         GW4_shown(gw4);
         if (!gw4.summary()) return;

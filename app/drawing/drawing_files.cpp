@@ -1,11 +1,12 @@
 #include "app/drawing/drawing_files.h"
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/core/katalog.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
@@ -46,8 +47,12 @@ Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
                                        int rekord) {
     const std::filesystem::path sciezka = support::resolve(program_dir, plik);
     const std::string nazwa = sciezka.filename().string();
-    std::ifstream in(sciezka, std::ios::binary);
-    if (!in) return BladRysunku{"Nie można otworzyć pliku katalogu " + nazwa + "."};
+    support::InputBytes file = support::read_input_file(sciezka);
+    if (file.outcome == support::InputBytes::Outcome::missing)
+        return BladRysunku{"Nie można otworzyć pliku katalogu " + nazwa + "."};
+    if (file.outcome != support::InputBytes::Outcome::read)
+        return BladRysunku{support::unreadable_file_text(nazwa, file)};
+    std::istringstream in(std::move(file.bytes));
     auto wiersz = core::read_catalogue_row(in, nazwa, rekord, 13);
     if (!wiersz) return BladRysunku{wiersz.failure().text};
     return wiersz.value();
@@ -77,8 +82,12 @@ Wynik<std::vector<double>> numbers_from_par(std::istream& in, const std::vector<
 
 Wynik<std::vector<double>> numbers_from_par(const std::filesystem::path& program_dir,
                                             const std::vector<int>& linie) {
-    std::ifstream in(support::resolve(program_dir, kPar), std::ios::binary);
-    if (!in) return BladRysunku{"Nie można otworzyć pliku " + std::string(kPar) + "."};
+    support::InputBytes file = support::read_folder_file(program_dir, kPar);
+    if (file.outcome == support::InputBytes::Outcome::missing)
+        return BladRysunku{"Nie można otworzyć pliku " + std::string(kPar) + "."};
+    if (file.outcome != support::InputBytes::Outcome::read)
+        return BladRysunku{support::unreadable_file_text(kPar, file)};
+    std::istringstream in(std::move(file.bytes));
     return numbers_from_par(in, linie);
 }
 

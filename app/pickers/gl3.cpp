@@ -124,7 +124,7 @@ void GL3::rolled_Click(std::string_view pozycja) {
 void GL3::show_girder_boxes(const core::TypPrzekroju& typ) {
     if (const auto plik = core::type_picture_file(typ.kod)) {
         // A missing picture file leaves the box empty.
-        const QImage obraz = program_picture(ctx_.program_dir, *plik);
+        const QImage obraz = program_picture(ctx_, *plik);
         Picture2->set_picture(obraz, !obraz.isNull());
     }
     Picture2->show();

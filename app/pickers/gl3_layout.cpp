@@ -103,7 +103,7 @@ void GL3::build_controls(QWidget* area) {
     cmdOK->setDefault(true);
 
     for (int k = 1; k <= static_cast<int>(Picture1.size()); ++k)
-        imlSzare.push_back(program_picture(ctx_.program_dir, section::grey_list_picture(k)));
+        imlSzare.push_back(program_picture(ctx_, section::grey_list_picture(k)));
 }
 
 std::span<const PozycjaMenu> gl3_menu() { return kMenu; }

@@ -5,12 +5,12 @@
 
 #include "app/pickers/gl3.h"
 #include "app/section/qv1.h"
-#include "support/file_names.h"
+#include "ui/qt/image_file.h"
 
 namespace pickers {
 
-QImage program_picture(const std::filesystem::path& program_dir, std::string_view plik) {
-    return QImage(QString::fromStdString(support::resolve(program_dir, plik).string()));
+QImage program_picture(core::Context& ctx, std::string_view plik) {
+    return ui::load_image(ctx.program_dir, plik, ctx.services);
 }
 
 Otwierajacy opener_of(section::QV1& qv1) {

@@ -25,9 +25,9 @@ class GL3;
 
 using ui::qs;
 
-// A picture of the program folder by its bare name; a missing or unreadable one is an empty
-// picture (the box shows nothing, and nobody is told).
-QImage program_picture(const std::filesystem::path& program_dir, std::string_view plik);
+// A picture of the program folder by its bare name (ui::load_image); a missing one is an empty
+// picture (the box shows nothing), one that is there and gives none is also told to the user.
+QImage program_picture(core::Context& ctx, std::string_view plik);
 
 // The main window as the opener of GZ5A and GZ5B: its request, its Label4 and its profile list.
 Otwierajacy opener_of(section::QV1& qv1);

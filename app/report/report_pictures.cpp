@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/core/program_files.h"
-#include "support/file_names.h"
+#include "ui/qt/image_file.h"
 #include "ui/qt/painter_canvas.h"
 #include "ui/qt/qt_picture.h"
 
@@ -15,13 +15,10 @@ namespace report {
 
 support::Result<ui::Picture, core::Failure> load_picture(const std::filesystem::path& folder,
                                                          std::string_view name) {
-    const std::filesystem::path file = support::resolve(folder, name);
-    if (!std::filesystem::is_regular_file(file)) return core::brak_pliku(name, folder);
-    const QImage image(QString::fromStdString(file.string()));
-    if (image.isNull())
-        return core::Failure{"Nie można odczytać obrazka " + std::string(name) + " w folderze programu " +
-                             folder.string() + "."};
-    return ui::picture_from_image(image);
+    const ui::ImageFile file = ui::load_image(folder, name);
+    if (file.failure) return core::Failure{*file.failure};
+    if (file.image.isNull()) return core::brak_pliku(name, folder);
+    return ui::picture_from_image(file.image);
 }
 
 core::StepResult save_picture(const std::filesystem::path& folder, std::string_view name,

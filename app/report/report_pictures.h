@@ -13,8 +13,9 @@
 
 namespace report {
 
-// The picture of a file of the folder. A file that is missing: "Nie znaleziono pliku <name> w
-// folderze programu <folder>."; one that is no picture: "Nie można odczytać obrazka <name> ...".
+// The picture of a file of the folder (ui::load_image). A file that is missing: "Nie znaleziono
+// pliku <name> w folderze programu <folder>."; one that is no picture, or no regular file, or too
+// large, names the file and says why.
 support::Result<ui::Picture, core::Failure> load_picture(const std::filesystem::path& folder,
                                                          std::string_view name);
 

@@ -17,9 +17,9 @@
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/window_font.h"
-#include "support/file_names.h"
 #include "ui/canvas.h"
 #include "ui/qt/centre_window.h"
+#include "ui/qt/image_file.h"
 #include "ui/qt/picture_box.h"
 
 namespace section {
@@ -56,8 +56,8 @@ void GZ3::Form_Load() {
     show_printer_fonts();
     qv_.O_programie = core::about_text(qv_.Tytul_programu);
     for (std::size_t i = 0; i < Picture1.size(); ++i) {
-        const QImage wzor(qs(
-            support::resolve(ctx_.program_dir, formula_picture(static_cast<int>(i)).toStdString()).string()));
+        const QImage wzor = ui::load_image(ctx_.program_dir,
+                                           formula_picture(static_cast<int>(i)).toStdString(), ctx_.services);
         if (!wzor.isNull()) Picture1[i]->set_picture(wzor);
     }
     // The tubes' choice is not kept: the window always offers the first formula.

@@ -26,7 +26,8 @@ WyborKonfiguracji configuration_choices(const core::QV11& qv) {
 }
 
 std::string page_number_text(core::Integer numer) {
-    return support::format_mask(numer, "###", support::Locale::point());
+    const std::string text = support::format_mask(numer, "###", support::Locale::point());
+    return text.empty() ? "0" : text;
 }
 
 std::optional<core::Integer> page_number(std::string_view text, const support::Locale& locale) {

@@ -40,7 +40,8 @@ struct WyborKonfiguracji {
 // What the window shows when it loads.
 WyborKonfiguracji configuration_choices(const core::QV11& qv);
 
-// The page-number box's text for a page number (mask "###": 0 shows nothing).
+// The page-number box's text for a page number (mask "###"). A stored 0, which the mask shows as
+// nothing, shows "0": an empty box would make the OK refuse a number the user never typed.
 std::string page_number_text(core::Integer numer);
 
 // The page number a typed text gives, rounded to a whole number; a number outside 1 to 998 starts

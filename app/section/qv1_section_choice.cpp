@@ -17,6 +17,7 @@
 #include "app/section/section_restore.h"
 #include "support/file_names.h"
 #include "support/number_format.h"
+#include "ui/qt/image_file.h"
 #include "ui/qt/lost_focus_filter.h"
 #include "ui/qt/numeric_key_filter.h"
 #include "ui/qt/picture_box.h"
@@ -68,8 +69,9 @@ void WyborPrzekroju::show_boxes(std::span<const core::PoleWymiaru> pola) {
 }
 
 QImage WyborPrzekroju::picture(const std::string& plik) const {
-    // A picture of the installation that is missing or unreadable shows nothing.
-    return QImage(QString::fromStdString(support::resolve(ctx_.program_dir, plik).string()));
+    // A picture of the installation that is missing shows nothing; one that is there and cannot be
+    // read shows nothing and is told.
+    return ui::load_image(ctx_.program_dir, plik, ctx_.services);
 }
 
 QImage WyborPrzekroju::list_picture(const std::vector<QImage>& lista, int k) const {

@@ -1,13 +1,14 @@
 #include "app/section/section_validation.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
 #include "support/file_names.h"
+#include "support/input_file.h"
 
 namespace section {
 
@@ -269,8 +270,12 @@ std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesys
     if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
     const std::string nazwa = std::string(typ->kod) + ".WAL";
     const std::filesystem::path plik = support::resolve(program_dir, nazwa);
-    std::ifstream in(plik, std::ios::binary);
-    if (!in) return error_result(kBladPliku, "Nie można otworzyć pliku katalogu " + nazwa + ".");
+    support::InputBytes file = support::read_input_file(plik);
+    if (file.outcome == support::InputBytes::Outcome::missing)
+        return error_result(kBladPliku, "Nie można otworzyć pliku katalogu " + nazwa + ".");
+    if (file.outcome != support::InputBytes::Outcome::read)
+        return error_result(kBladPliku, support::unreadable_file_text(nazwa, file));
+    std::istringstream in(std::move(file.bytes));
     const int rekord = static_cast<int>(std::lround(qv.Przekroj[4].value()));
     auto wiersz = core::read_catalogue_row(in, plik.filename().string(), rekord, ceownik ? 13 : 5);
     if (!wiersz) return error_result(kBladPliku, wiersz.failure().text);

@@ -102,6 +102,41 @@ TEST_F(Konfiguracja, APageNumberThatIsNoNumberIsSaidAndTheWindowStays) {
     EXPECT_EQ(s->qv.Numer_strony, 12);
 }
 
+// A page number 0 stored (which the box's mask shows as nothing) and a title with characters
+// Windows-1250 has no byte for (written in UTF-8 by another program): the window shows both, its
+// OK takes them without a word, the printout starts at page 1, and the title comes back whole
+// from the file at the next start instead of turning into question marks.
+TEST_F(Konfiguracja, StoredPage0AndATitleOutsideCodePage1250) {
+    const std::string tytul = "Hala \u2605 \u5317\u4eac \u03a9 \u0141\u00f3d\u017a";  // ★ 北京 Ω Łódź
+    config_line(6, " 0             Numer strony do druku");
+    config_line(7, tytul);
+    const std::string przed = file_bytes("qvsys.cfg");
+    auto s = start_session();
+    EXPECT_TRUE(s->services.messages.empty());
+    EXPECT_EQ(s->qv.Tytul_projektu, tytul);
+    EXPECT_EQ(file_bytes("qvsys.cfg"), przed);
+    section::GZ3& okno = open_configuration(*s);
+    EXPECT_EQ(okno.Text1->text(), "0");
+    EXPECT_EQ(okno.Text2->text().toStdString(), tytul);
+    press_OK(okno);
+    EXPECT_TRUE(s->services.messages.empty());
+    EXPECT_FALSE(s->okna.GZ3);
+    EXPECT_EQ(s->qv.Numer_strony, 1);
+    const auto lines = file_lines("qvsys.cfg");
+    EXPECT_EQ(lines[5].substr(0, 3), " 1 ");
+    EXPECT_EQ(lines[6], tytul);  // UTF-8: the only form that holds it
+    s.reset();
+
+    auto n = start_session();
+    EXPECT_TRUE(n->services.messages.empty());
+    EXPECT_EQ(n->qv.Tytul_projektu, tytul);
+    // A title Windows-1250 holds is written in it, as the file has always been.
+    section::GZ3& znowu = open_configuration(*n);
+    znowu.Text2->setText(QString::fromUtf8("\u0141\u00f3d\u017a"));  // Łódź
+    press_OK(znowu);
+    EXPECT_EQ(file_lines("qvsys.cfg")[6], "\xa3\xf3\x64\x9f");
+}
+
 TEST_F(Konfiguracja, OKAsksForANewAcceptanceEvenWithNothingChanged) {
     auto s = start_session();
     section::QV1& glowne = *s->okna.QV1;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/testing/damaged_file.h"
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
 
@@ -212,6 +213,24 @@ TEST(LimitsSave, FindsTheFileWithoutRegardToCase) {
     EXPECT_EQ((*lines)[9], " 40            100          Grubosc polek tf tf2 dwuteownikow");
     // One file, written in place of the old one; no temporary left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A configuration that is no file, or over the size limit, is named with the reason, read and
+// written never: nothing waits on a pipe, and what stands under the name stays as it was.
+TEST(LimitsSave, AConfigurationThatIsNoFileIsNamedAndLeftAlone) {
+    using support::testing::Damage;
+    for (const Damage d : {Damage::folder, Damage::fifo, Damage::dev_zero, Damage::too_large}) {
+        SCOPED_TRACE(support::testing::damage_name(d));
+        support::TempFolder folder;
+        support::testing::damage_file(folder.path() / "qvsys.cfg", d, fixture_bytes());
+        const auto before = support::testing::folder_record(folder.path());
+        const auto read = limits_editor::load_limits(folder.path());
+        EXPECT_FALSE(read.limits);
+        EXPECT_NE(read.error.find("qvsys.cfg: "), std::string::npos) << read.error;
+        const auto error = limits_editor::save_limits(folder.path(), limits_editor::factory_limits(), {});
+        EXPECT_NE(error.find("qvsys.cfg: "), std::string::npos) << error;
+        EXPECT_TRUE(support::testing::folder_record(folder.path()) == before);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/bitmap_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -169,6 +170,14 @@ TEST(ReadBitmapFile, MissingFileAndFolderAreNamedAsSuch) {
     const auto directory = platform::read_bitmap_file(folder.path());
     ASSERT_FALSE(directory);
     EXPECT_EQ(directory.failure(), "to nie jest zwykły plik");
+    // A pipe and a link to an endless device: refused at once, never waited on or read.
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.bmp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "zero.bmp");
+    for (const char* name : {"pipe.bmp", "zero.bmp"}) {
+        const auto read = platform::read_bitmap_file(folder.path() / name);
+        ASSERT_FALSE(read) << name;
+        EXPECT_EQ(read.failure(), "to nie jest zwykły plik");
+    }
 }
 
 }  // namespace

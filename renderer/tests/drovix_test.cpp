@@ -2,6 +2,7 @@
 #include "renderer/drovix.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -69,6 +70,33 @@ TEST_F(DrovixProgram, FailuresAreNeverSilent) {
     host.printers = true;
     host.default_printer = false;
     EXPECT_EQ(run(), exchange::plot_result::kDefaultPrinterUnusable);
+}
+
+// A job or plot file that is no file (a pipe, a link to an endless device, a folder) is never
+// opened or waited on: no job is no job, and a plot that cannot be read is said in W_X.TXT.
+TEST_F(DrovixProgram, AJobOrPlotThatIsNoFileNeverStopsTheProgram) {
+    const fs::path jobs = folder.path() / "jobs";
+    fs::create_directories(jobs);
+    const auto put = [](const fs::path& p, int kind) {
+        fs::remove_all(p);
+        if (kind == 0) {
+            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        } else if (kind == 1) {
+            fs::create_symlink("/dev/zero", p);
+        } else {
+            fs::create_directory(p);
+        }
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        put(jobs / "W_TJ.txt", kind);
+        EXPECT_FALSE(run({(jobs / "W_TJ.txt").string()}).has_value());
+        EXPECT_FALSE(fs::exists(jobs / "W_X.TXT"));
+        put(folder.path() / "PLOT", kind);
+        job("-2, 0.85, 0.5, 1.0", folder.path(), (folder.path() / "PLOT").string());
+        EXPECT_EQ(run(), exchange::plot_result::kPlotFileUnusable);
+        EXPECT_EQ(result_file(folder.path()), "          -1\r\n");
+    }
 }
 
 TEST_F(DrovixProgram, NamedMetafilesBesideAJobInAnotherFolder) {

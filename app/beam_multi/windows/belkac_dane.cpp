@@ -9,9 +9,9 @@
 #include "app/beam_multi/sketch.h"
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/windows/controls.h"
+#include "app/core/program_files.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
-#include "support/text_lines.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
 
@@ -33,11 +33,7 @@ Belkac_dane::Belkac_dane(core::QV11& qv, core::Context& ctx, StanBelkiCiaglej& s
 void Belkac_dane::Form_Load() {
     TablicaWezlow& wezly = stan_.belka.wezly;
     // A missing or damaged file gives pinned ends, no intermediate support and 6 m.
-    const auto cfg = support::read_file_lines(ctx_.program_dir, kPlikBelkac);
-    std::string tekst;
-    if (cfg)
-        for (const std::string& linia : *cfg) tekst += linia + "\r\n";
-    wezly = czytaj_Belkac_cfg(tekst);
+    wezly = czytaj_Belkac_cfg(core::read_optional_file(ctx_, kPlikBelkac).value_or(""));
     Text1->setText(qs(beam_single::tekst_rozpietosci(na_mm(wezly.L()), ctx_.locale)));
     stan_.belka.Jx_belki = qv_.Jx_przekroju;
     Text2->setText(qs(beam_single::tekst_Jx(stan_.belka.Jx_belki, ctx_.locale)));

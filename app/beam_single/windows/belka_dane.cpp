@@ -8,9 +8,9 @@
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/beam_sketch.h"
 #include "app/beam_single/windows/controls.h"
+#include "app/core/program_files.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
-#include "support/text_lines.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
 
@@ -39,10 +39,8 @@ Belka_dane::Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka
 
 void Belka_dane::Form_Load() {
     BeamData& d = belka_.dane;
-    if (const auto cfg = support::read_file_lines(ctx_.program_dir, kBelkaCfg)) {
-        std::string tekst;
-        for (const std::string& linia : *cfg) tekst += linia + "\n";
-        const UstawieniaBelki u = czytaj_Belka_cfg(tekst);
+    if (const auto cfg = core::read_optional_file(ctx_, kBelkaCfg)) {
+        const UstawieniaBelki u = czytaj_Belka_cfg(*cfg);
         d.Podpora_lewa = u.Podpora_lewa;
         d.Podpora_prawa = u.Podpora_prawa;
     } else {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/core/section_description.h"
@@ -193,15 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EngineStatus, SuccessAndFailure) {
     struct Case {
         const char* name;
-        const char* kom;
+        std::string kom;
         core::Integer flag;
-        const char* shown;
+        std::optional<std::string> shown;
     };
     const Case cases[] = {
-        {"zero", "0\r\n0\r\n", 0, nullptr},
-        {"zero_with_text", "0 BRAK SIL WEWNETRZNYCH\r\n0\r\n", 0, nullptr},
+        {"zero", "0\r\n0\r\n", 0, std::nullopt},
+        {"zero_with_text", "0 BRAK SIL WEWNETRZNYCH\r\n0\r\n", 0, std::nullopt},
         {"failure", "101 BRAK SIL WEWNETRZNYCH\r\n0\r\n", 1, "1 BRAK SIL WEWNETRZNYCH"},
         {"empty", "", 1, "Obliczenia przerwane (status \"\" w pliku qvsys.kom)."},
+        // What no engine writes: no number first (bytes of no text, read as Windows-1250), or a
+        // line longer than any engine's message; named, and shown cut to 40 characters.
+        {"no_number", "\x81\xff BRAK\r\n", 1,
+         "Obliczenia przerwane (status \"\xef\xbf\xbd\xcb\x99 BRAK\" w pliku qvsys.kom)."},
+        {"overlong", "12 " + std::string(600, 'X') + "\r\n", 1,
+         "Obliczenia przerwane (status \"12 " + std::string(37, 'X') + "…\" w pliku qvsys.kom)."},
     };
     for (const Case& c : cases) {
         core_test::ProgramFolder pf;
@@ -209,7 +216,7 @@ TEST(EngineStatus, SuccessAndFailure) {
         EXPECT_EQ(core::Czytaj_kom(pf.ctx), c.flag) << c.name;
         if (c.shown) {
             ASSERT_EQ(pf.services.messages.size(), 1u) << c.name;
-            EXPECT_EQ(pf.services.messages[0].text, c.shown);
+            EXPECT_EQ(pf.services.messages[0].text, *c.shown);
             EXPECT_EQ(pf.services.messages[0].caption, "qvsys");
             EXPECT_EQ(pf.services.messages[0].style, ui::vbOKOnly);
         } else {

@@ -36,6 +36,7 @@ TEST(PageNumber, RoundedAndKeptFromOneTo998) {
 TEST(PageNumber, ShownWithoutDecimals) {
     EXPECT_EQ(section::page_number_text(1), "1");
     EXPECT_EQ(section::page_number_text(998), "998");
+    EXPECT_EQ(section::page_number_text(0), "0");  // never an empty box, which OK would refuse
 }
 
 TEST(ProjectTitle, EmptyLongAndBrokenTitles) {

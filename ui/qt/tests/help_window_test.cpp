@@ -4,6 +4,7 @@
 #include "ui/qt/help_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,6 +55,26 @@ TEST_F(HelpPages, LinksAreFollowedInsideTheWindow) {
     okno.browser()->setSource(QUrl(QStringLiteral("1100.html")));  // as a click on the link does
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Rura okrągła"));
     EXPECT_TRUE(okno.browser()->toPlainText().contains(QStringLiteral("D i t")));
+}
+
+// A page or a picture that is no file (a pipe, a link to an endless device, a folder in its place)
+// shows nothing, at once: the browser reads through the one reader, never by opening the name.
+TEST_F(HelpPages, APageOrPictureThatIsNoFileShowsNothingAndNeverWaits) {
+    const auto& dir = folder_.path();
+    write_page(dir / "index.html", "Spis treści", "<img src=\"obraz.bmp\"><a href=\"2000.html\">Dalej</a>");
+    std::filesystem::remove(dir / "1100.html");
+    ASSERT_EQ(::mkfifo((dir / "1100.html").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "obraz.bmp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "2000.html");
+    std::filesystem::create_directory(dir / "3000.html");
+    ui::HelpWindow okno(dir);
+    ASSERT_TRUE(okno.show_context(1100));  // a pipe is no page: the contents page instead
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Spis treści"));
+    EXPECT_TRUE(okno.browser()->toPlainText().contains(QStringLiteral("Dalej")));
+    for (const char* link : {"2000.html", "3000.html", "1100.html"}) {
+        okno.browser()->setSource(QUrl(QString::fromUtf8(link)));  // as a click on a link does
+        EXPECT_TRUE(okno.browser()->toPlainText().isEmpty()) << link;
+    }
 }
 
 TEST(HelpWithoutPages, FolderWithoutPagesIsSaid) {
