@@ -98,7 +98,7 @@ Single Liczba_z_tekstu(std::string_view text, Context& ctx) {
         case Odczyt::Liczba:
             return odczyt.wartosc;
         case Odczyt::NieLiczba:
-            ctx.services.msg_box("Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO",
+            ctx.services.msg_box("Podany ciąg znaków nie stanowi liczby\rPrzyjęto wartość ZERO",
                                  ui::vbExclamation, "UWAGA!");
             return 0;
         case Odczyt::PozaZakresem:

@@ -1,6 +1,7 @@
 #include "app/dialogs/message.h"
 
 #include "app/core/numbers.h"
+#include "support/number_format.h"
 
 namespace dialogs {
 
@@ -17,6 +18,20 @@ support::Result<core::Single, Message> box_number(std::string_view text, const s
             break;
     }
     return Message{std::string(kInnyBlad), ui::vbExclamation, caption};
+}
+
+std::string range_number(double value, const support::Locale& locale) {
+    return support::format_mask(value, "### ### ### ##0.###", locale);
+}
+
+Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
+                      const support::Locale& locale, const std::string& caption) {
+    if (value >= low && value <= high) return std::nullopt;
+    const std::string jednostka = unit.empty() ? std::string() : " " + std::string(unit);
+    return Message{std::string(name) + " = " + range_number(value, locale) + jednostka +
+                       " jest poza zakresem od " + range_number(low, locale) + " do " +
+                       range_number(high, locale) + jednostka + ".",
+                   ui::vbExclamation, caption};
 }
 
 }  // namespace dialogs
