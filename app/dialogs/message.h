@@ -39,8 +39,9 @@ inline constexpr std::string_view kInnyBlad = "Inny błąd";
 std::string range_number(double value, const support::Locale& locale);
 
 // A value typed into a box that lies outside [low, high], the range in which the engines take it:
-// "<name> = <value> <unit> jest poza zakresem od <low> do <high> <unit>.", the exclamation icon and
-// `caption`; nothing when the value lies in the range (both bounds included).
+// "<name> = <value> <unit>: dopuszczalne są wartości od <low> do <high> <unit>." (a bound above 0
+// too small to show: "większe od 0"), the exclamation icon and `caption`; nothing when the value
+// lies in the range (both bounds included).
 Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
                       const support::Locale& locale, const std::string& caption = ui::kDefaultCaption);
 

@@ -1,5 +1,7 @@
 #include "app/dialogs/user_steel.h"
 
+#include "exchange/physical_bounds.h"
+
 #include <array>
 #include <utility>
 
@@ -17,9 +19,14 @@ core::PolaGM8 load_GM8(core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale& locale) {
     const std::array<const std::string*, 3> boxes{&pola.fd, &pola.Re, &pola.Rm};
     const std::array<core::Single*, 3> values{&qv.Stal_fd, &qv.Stal_Re, &qv.Stal_Rm};
+    constexpr std::array<const char*, 3> kNazwy{"fd", "Re", "Rm"};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto v = box_number(*boxes[i], locale, qv.Blad_liczby);
         if (!v) return v.failure();
+        // Strengths as the engines take them, 1 to 10 000 MPa.
+        if (Refusal r = outside_range(kNazwy[i], *v, exchange::kStrength_MPa.low, exchange::kStrength_MPa.high, "MPa",
+                                      locale, std::string(ui::kDefaultCaption)))
+            return r;
         *values[i] = *v;
     }
     if (!(qv.Stal_fd < qv.Stal_Re && qv.Stal_Re < qv.Stal_Rm))

@@ -153,7 +153,7 @@ TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
         {"0", zero},
         {"-4000", zero},
         {"", zero},
-        {"1000000000", "Długość zwichrzenia L0 = 1 000 000 000 mm jest poza zakresem od 0.1 do 1 000 000 mm."},
+        {"1000000000", "Długość zwichrzenia L0 = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
     };
     qv.Dane_zwichrzenia[kL1] = 0;
     open<QV9>("QV9", [&](QV9& w) {
