@@ -43,8 +43,8 @@ StepResult write_net_section_and_forces(QV11& qv, Context& ctx) {
 }
 
 // The labels of the force boxes and of the torsional moment on the main window.
-constexpr std::array<const char*, 6> kEtykietySil{"N [kN]", "Mx [kNm]", "My [kNm]", "Vx [kN]", "Vy [kN]",
-                                                  "Ms [kNm]"};
+constexpr std::array<const char*, 6> kEtykietySil{"N [kN]",  "Mx [kNm]", "My [kNm]",
+                                                  "Vx [kN]", "Vy [kN]",  "Ms [kNm]"};
 
 }  // namespace
 
@@ -55,9 +55,11 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
         const OdczytLiczby odczyt = parse_number(*tekst, locale);
         if (odczyt.stan == Odczyt::Liczba) continue;
         const std::string pole = kEtykietySil[static_cast<std::size_t>(i)];
-        const std::string powod = odczyt.stan == Odczyt::NieLiczba ? "nie jest liczbą" : "jest liczbą spoza zakresu";
-        return NieczytelnaSila{i, "Wartość „" + *tekst + "” w polu " + pole + " " + powod +
-                                      ".\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."};
+        const std::string powod =
+            odczyt.stan == Odczyt::NieLiczba ? "nie jest liczbą" : "jest liczbą spoza zakresu";
+        return NieczytelnaSila{
+            i, "Wartość „" + *tekst + "” w polu " + pole + " " + powod +
+                   ".\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."};
     }
     return std::nullopt;
 }

@@ -9,8 +9,8 @@
 #include "app/core/section_derivation.h"
 #include "app/core/section_types.h"
 #include "exchange/physical_bounds.h"
-#include "support/number_format.h"
 #include "support/codepage.h"
+#include "support/number_format.h"
 #include "support/text_lines.h"
 
 namespace core {
@@ -80,7 +80,9 @@ std::string member_label(int nr, const std::string& nazwa) {
     return "Element nr " + std::to_string(nr) + " (" + support::external_text_to_utf8(nazwa) + ")";
 }
 
-std::string value_text(double v) { return support::format_mask(v, "### ### ### ##0.###", support::Locale::point()); }
+std::string value_text(double v) {
+    return support::format_mask(v, "### ### ### ##0.###", support::Locale::point());
+}
 
 // The section the record gives, as the program will keep it: its type, and each dimension box of
 // the type within what the engines take (a dimension 0.1 mm to 100 m, or none where the box may
@@ -107,8 +109,8 @@ std::optional<Failure> check_handed_over_section(const ElementMS& e, const QV11&
         const exchange::Range zakres = p.w_mm ? exchange::kLengthOrNone_mm : exchange::kDimensionOrNone_cm;
         if (zakres.contains(v)) continue;
         const double mm = p.w_mm ? v : v * 10.0;
-        return Failure{"Wymiar " + std::string(p.podpis) + " = " + value_text(mm) +
-                       " (wartość " + std::to_string(slot) + " przekroju) leży poza zakresem od " +
+        return Failure{"Wymiar " + std::string(p.podpis) + " = " + value_text(mm) + " (wartość " +
+                       std::to_string(slot) + " przekroju) leży poza zakresem od " +
                        value_text(p.w_mm ? zakres.low : zakres.low * 10.0) + " do " +
                        value_text(p.w_mm ? zakres.high : zakres.high * 10.0) + " mm."};
     }

@@ -13,7 +13,8 @@
 // or force sets than the state can take, a cross of two tees (`krt2`, whose slots 15 and 16 the
 // hand-over cannot bring into cm), a dimension no real member has, or one that ends early or holds
 // no number where one belongs, is refused with "Błąd czytania pliku .MS1" (or .MS2), the member's
-// number and the reason; the state keeps the kept section. A wrong check value or end value is only reported, as the outside program expects.
+// number and the reason; the state keeps the kept section. A wrong check value or end value is only reported,
+// as the outside program expects.
 #include <array>
 #include <istream>
 #include <memory>

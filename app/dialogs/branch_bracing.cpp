@@ -115,7 +115,8 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
         qv.Rozstaw_l1bis = *bis;
         qv.Rozstaw_l1prim = *prim;
         if (Refusal r = outside("Rozstaw w świetle l1\"", *bis, 0, kRozstawMax_mm, "mm", locale)) return r;
-        if (Refusal r = outside("Rozstaw osiowy l1'", *prim, kRozstawMin_mm, kRozstawMax_mm, "mm", locale)) return r;
+        if (Refusal r = outside("Rozstaw osiowy l1'", *prim, kRozstawMin_mm, kRozstawMax_mm, "mm", locale))
+            return r;
         if (*prim <= *bis) return Message{"Popraw wymiary!!", ui::vbExclamation, "Błąd..."};
         const Single l1 = *bis + 100.0f < *prim ? *bis + 100.0f : *prim;
         qv.Przekroj[11] = core::Slot::integer(4);
@@ -135,8 +136,10 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
         pole_y = *y;
     }
     if (Refusal r = outside("Rozstaw", *rozstaw, kRozstawMin_mm, kRozstawMax_mm, "mm", locale)) return r;
-    const std::string_view nazwa_pola = pola.plaszczyzna_Y ? "Pole przekroju stężenia w pł. X" : "Pole przekroju stężenia";
-    if (Refusal r = outside(nazwa_pola, *pole, exchange::kArea_cm2.low, exchange::kArea_cm2.high, "cm2", locale))
+    const std::string_view nazwa_pola =
+        pola.plaszczyzna_Y ? "Pole przekroju stężenia w pł. X" : "Pole przekroju stężenia";
+    if (Refusal r =
+            outside(nazwa_pola, *pole, exchange::kArea_cm2.low, exchange::kArea_cm2.high, "cm2", locale))
         return r;
     if (pole_y)
         if (Refusal r = outside("Pole przekroju stężenia w pł. Y", *pole_y, exchange::kArea_cm2.low,

@@ -59,8 +59,8 @@ Refusal length_range(std::string_view os, core::Single L, const support::Locale&
                          exchange::kLength_mm.high, "mm", locale, std::string(kBlad));
 }
 Refusal factor_range(std::string_view mi, core::Single v, const support::Locale& locale) {
-    return outside_range("Współczynnik długości wyboczeniowej " + std::string(mi), v, 0, exchange::kLengthFactor.high,
-                         "", locale, std::string(kBlad));
+    return outside_range("Współczynnik długości wyboczeniowej " + std::string(mi), v, 0,
+                         exchange::kLengthFactor.high, "", locale, std::string(kBlad));
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
     const auto mi = box(pola.Text2[a], qv, locale);
     if (!mi) return mi.failure();
     if (*mi < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
-    if (Refusal r = factor_range(axis == 0 ? "μx" : "μy", *mi, locale)) return r;
+    if (Refusal r = factor_range(axis == 0 ? "μx" : "μy", *mi, locale)) return *r;
     qv.Mi[a] = *mi;
     qv.Mi_zmienione[a] = qv.Mi[a] != qv.Tab_mi[static_cast<std::size_t>(c)] ? core::kTak : core::kNie;
     return false;

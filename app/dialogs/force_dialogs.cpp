@@ -1,10 +1,9 @@
 #include "app/dialogs/force_dialogs.h"
 
-#include "exchange/physical_bounds.h"
-
 #include "app/core/engine_results.h"
 #include "app/core/section_types.h"
 #include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {

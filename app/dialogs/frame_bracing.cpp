@@ -1,10 +1,9 @@
 #include "app/dialogs/frame_bracing.h"
 
-#include "exchange/physical_bounds.h"
-
 #include "app/core/engine_results.h"
 #include "app/core/section_types.h"
 #include "exchange/girder_files.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -137,8 +136,8 @@ support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, c
     const auto J = box_number(pola.Text1_J, locale, qv.Blad_liczby);
     if (!J) return J.failure();
     if (*J < 10) return brace_refusal("Zły moment bezwładności stężenia");
-    if (Refusal r = outside_range("Moment bezwładności stężenia", *J, 10, exchange::kSecondMoment_cm4.high, "cm4",
-                                  locale, std::string(kElementyRamy)))
+    if (Refusal r = outside_range("Moment bezwładności stężenia", *J, 10, exchange::kSecondMoment_cm4.high,
+                                  "cm4", locale, std::string(kElementyRamy)))
         return *r;
 
     const auto i = static_cast<std::size_t>(frame_axis(qv) + 2 * s.slot);

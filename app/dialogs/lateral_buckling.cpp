@@ -26,7 +26,9 @@ std::string subscript(int button) { return button == 3 ? "1" : "0"; }
 
 Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
 
-bool usable_length(Single L_mm) { return L_mm >= exchange::kLength_mm.low && L_mm <= exchange::kLength_mm.high; }
+bool usable_length(Single L_mm) {
+    return L_mm >= exchange::kLength_mm.low && L_mm <= exchange::kLength_mm.high;
+}
 
 // The length QV9 proposes when it keeps none: the buckling length about the other axis, given in
 // this run's buckling-length dialog; for a member the dialog did not ask about (no compression)
@@ -92,10 +94,11 @@ Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support
     if (!pusty && !l1) return l1.failure();
     // Without a length the engine would take no lateral-torsional buckling at all (φL = 1).
     if (pusty || !(*l1 > 0))
-        return Message{nazwa + " musi być większa od zera: podaj długość elementu między jego podparciami [mm].",
-                       ui::vbExclamation, std::string(kZwichrzenie)};
-    if (Refusal r = outside_range(nazwa, *l1, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm", locale,
-                                  std::string(kZwichrzenie)))
+        return Message{
+            nazwa + " musi być większa od zera: podaj długość elementu między jego podparciami [mm].",
+            ui::vbExclamation, std::string(kZwichrzenie)};
+    if (Refusal r = outside_range(nazwa, *l1, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
+                                  locale, std::string(kZwichrzenie)))
         return r;
     slot(qv, kL1) = *l1;
     qv.Anulowano = 0;

@@ -1,10 +1,9 @@
 #include "app/dialogs/lateral_buckling_details.h"
 
-#include "exchange/physical_bounds.h"
-
 #include <cmath>
 
 #include "app/dialogs/lateral_buckling.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -69,8 +68,8 @@ std::string load_GM2(const core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto yc = box_number(Text1, locale, qv.Blad_liczby);
     if (!yc) return yc.failure();
-    if (Refusal r = outside_range("Położenie tarczy yc", *yc, exchange::kPosition_mm.low, exchange::kPosition_mm.high,
-                                  "mm", locale, std::string(kZwichrzenie)))
+    if (Refusal r = outside_range("Położenie tarczy yc", *yc, exchange::kPosition_mm.low,
+                                  exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
         return r;
     slot(qv, kYc) = *yc;
     return std::nullopt;

@@ -32,7 +32,8 @@ Refusal outside_range(std::string_view name, double value, double low, double hi
     const std::string od =
         low > 0 && range_number(low, locale) == "0" ? "większe od 0" : "od " + range_number(low, locale);
     return Message{std::string(name) + " = " + range_number(value, locale) + jednostka +
-                       ": dopuszczalne są wartości " + od + " do " + range_number(high, locale) + jednostka + ".",
+                       ": dopuszczalne są wartości " + od + " do " + range_number(high, locale) + jednostka +
+                       ".",
                    ui::vbExclamation, caption};
 }
 

@@ -1,11 +1,10 @@
 #include "app/dialogs/net_section.h"
 
-#include "exchange/physical_bounds.h"
-
 #include <cmath>
 #include <limits>
 
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {

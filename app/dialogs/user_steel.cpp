@@ -1,10 +1,9 @@
 #include "app/dialogs/user_steel.h"
 
-#include "exchange/physical_bounds.h"
-
 #include <array>
 #include <utility>
 
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -24,8 +23,9 @@ Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale&
         const auto v = box_number(*boxes[i], locale, qv.Blad_liczby);
         if (!v) return v.failure();
         // Strengths as the engines take them, 1 to 10 000 MPa.
-        if (Refusal r = outside_range(kNazwy[i], *v, exchange::kStrength_MPa.low, exchange::kStrength_MPa.high, "MPa",
-                                      locale, std::string(ui::kDefaultCaption)))
+        if (Refusal r =
+                outside_range(kNazwy[i], *v, exchange::kStrength_MPa.low, exchange::kStrength_MPa.high, "MPa",
+                              locale, std::string(ui::kDefaultCaption)))
             return r;
         *values[i] = *v;
     }

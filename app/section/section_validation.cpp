@@ -7,8 +7,8 @@
 #include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
-#include "support/number_format.h"
 #include "support/file_names.h"
+#include "support/number_format.h"
 
 namespace section {
 
@@ -54,7 +54,8 @@ public:
     // number fails.
     void in_limit(Single v, int k, int pole) {
         if (std::isfinite(v) && qv_.Wymiar_min[k] <= v && v <= qv_.Wymiar_max[k]) return;
-        name(pole, v, "dopuszczalne są wartości od " + number(qv_.Wymiar_min[k]) + " do " + number(qv_.Wymiar_max[k]));
+        name(pole, v,
+             "dopuszczalne są wartości od " + number(qv_.Wymiar_min[k]) + " do " + number(qv_.Wymiar_max[k]));
     }
     // Box `pole` against its own limit.
     void check_box(int pole) { in_limit(v_[pole], limit(pole), pole); }
@@ -64,7 +65,9 @@ public:
     }
     // A proportion whose bounds are the box's limit below and another box above ("od min do ...").
     void flag_if_between(bool zle, int pole, std::string_view gorna) {
-        if (zle) name(pole, v_[pole], "dopuszczalne są wartości od " + number(min(pole)) + " " + std::string(gorna));
+        if (zle)
+            name(pole, v_[pole],
+                 "dopuszczalne są wartości od " + number(min(pole)) + " " + std::string(gorna));
     }
     // The diameter-to-wall ratio of a round tube, limit 20, products in single precision.
     void tube_slenderness(Single D, Single t, int pole) {
@@ -72,9 +75,9 @@ public:
         const Single gorna = t * qv_.Wymiar_max[20];
         if (D < dolna || D > gorna)
             name(pole, D,
-                 "stosunek średnicy do grubości ścianki D/t musi leżeć od " + number(qv_.Wymiar_min[20]) + " do " +
-                     number(qv_.Wymiar_max[20]) + ", przy tej grubości D od " + number(dolna) + " do " +
-                     number(gorna));
+                 "stosunek średnicy do grubości ścianki D/t musi leżeć od " + number(qv_.Wymiar_min[20]) +
+                     " do " + number(qv_.Wymiar_max[20]) + ", przy tej grubości D od " + number(dolna) +
+                     " do " + number(gorna));
     }
     // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
     Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
@@ -83,7 +86,8 @@ public:
     // and the range or the rule it breaks.
     std::string message() const {
         const core::PoleWymiaru& p = typ_.pola[static_cast<std::size_t>(pole_ - 1)];
-        return dimension_message(pole_) + "\r\n" + std::string(p.podpis) + " = " + number(wartosc_) + ": " + opis_ + ".";
+        return dimension_message(pole_) + "\r\n" + std::string(p.podpis) + " = " + number(wartosc_) + ": " +
+               opis_ + ".";
     }
 
 private:
@@ -213,7 +217,8 @@ WynikKontroli welded(Kontekst& c) {
         case Kontrola::Dtsn:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if_between(v[5] < k.min(5) || v[5] >= v[2], 5, "do mniej niż wymiar 2 (półka węższa od górnej)");
+            k.flag_if_between(v[5] < k.min(5) || v[5] >= v[2], 5,
+                              "do mniej niż wymiar 2 (półka węższa od górnej)");
             k.check_box(6);
             break;
         case Kontrola::Krz1:
@@ -254,7 +259,8 @@ WynikKontroli welded(Kontekst& c) {
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 5; ++i) k.check_box(i);
             k.flag_if(v[2] < v[4], 3, "wymiar 2 nie może być mniejszy od wymiaru 4");
-            k.flag_if((v[2] - v[4]) / 2.0f < v[3], 4, "wymiar 3 nie może przekraczać połowy różnicy wymiarów 2 i 4");
+            k.flag_if((v[2] - v[4]) / 2.0f < v[3], 4,
+                      "wymiar 3 nie może przekraczać połowy różnicy wymiarów 2 i 4");
             break;
         case Kontrola::Krts:
             if (auto e = czytaj()) return *e;
@@ -349,8 +355,9 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
         k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2,
                   "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy");
     } else {
-        k.flag_if(b > bo + bfp + 10.0f * t, 3,
-                  "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu grubości blachy");
+        k.flag_if(
+            b > bo + bfp + 10.0f * t, 3,
+            "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu grubości blachy");
         k.flag_if(bo - bfp > b, 2, "nie mniej niż wymiar 1 bez szerokości półki profilu");
     }
     const bool dwuteowniki = c.typ.profil.wybierak == core::Wybierak::Dwuteowniki;

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -27,7 +27,8 @@ protected:
 
 // A file of the example the docs give (docs/handover.md).
 std::string example_file(const char* nazwa) {
-    std::ifstream in(fs::path(SOURCE_ROOT) / "docs" / "examples" / "automatic_mode" / nazwa, std::ios::binary);
+    std::ifstream in(fs::path(SOURCE_ROOT) / "docs" / "examples" / "automatic_mode" / nazwa,
+                     std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

@@ -28,7 +28,8 @@ void HelpKeyFilter::install() { QCoreApplication::instance()->installEventFilter
 bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    if (key->key() != Qt::Key_F1 ||
+        (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
         return false;
     // The key reaches the window's object first and then the control with the focus; a control
     // answers it.

@@ -128,7 +128,8 @@ TEST(NieczytelneSily, RefusedByTheirBoxBeforeTheRun) {
         if (!zla) continue;
         EXPECT_EQ(zla->pole, *c.pole);
         const std::string& tekst = *c.pole < 5 ? *c.sily[static_cast<std::size_t>(*c.pole)] : c.Ms;
-        EXPECT_NE(zla->komunikat.find(std::string("polu ") + c.etykieta), std::string::npos) << zla->komunikat;
+        EXPECT_NE(zla->komunikat.find(std::string("polu ") + c.etykieta), std::string::npos)
+            << zla->komunikat;
         EXPECT_NE(zla->komunikat.find("„" + tekst + "”"), std::string::npos) << zla->komunikat;
     }
 }

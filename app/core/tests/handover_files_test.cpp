@@ -132,7 +132,8 @@ TEST_F(Handover, RecordsBeyondTheDataModelAreRefused) {
         {"file_ends_early", "R\r\n1,1,3,9,-777\r\nTytul\r\n3000,1,3000\r\n", "koń"},
         // A welded I whose flange is handed over as 3 841 860 mm (384 186 cm): no real member.
         {"flange_of_kilometres", record("R", "2,21,500,250,3841860,10", {"1,0,0,0,0,0,0"}),
-         "Element nr 1 (R): Wymiar Grubość półki tf[mm] = 3 841 860 (wartość 5 przekroju) leży poza zakresem od 0.1 "
+         "Element nr 1 (R): Wymiar Grubość półki tf[mm] = 3 841 860 (wartość 5 przekroju) leży poza zakresem "
+         "od 0.1 "
          "do 100 000 mm."},
         // A round tube 0.05 mm across.
         {"tube_of_a_hair", record("R", "2,3,0.05,2", {"1,0,0,0,0,0,0"}),

@@ -65,10 +65,10 @@ TEST_F(CloseBox, EndsTheRunAsACancelWithNothingStored) {
         p.zamknij(*this);
         EXPECT_EQ(qv.Anulowano, core::kTak) << p.nazwa;
         EXPECT_EQ(closed, std::vector<bool>{true}) << p.nazwa;
-        EXPECT_EQ(qv.Wybor_stat_N, 0) << p.nazwa;                // QV2 stored no answer
-        EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 5) << p.nazwa;       // GM7 no moment
-        EXPECT_EQ(qv.Przekroj[12].value(), 777.0) << p.nazwa;    // GW0 no spacing
-        EXPECT_FALSE(exists("qvsys.slu")) << p.nazwa;            // QV8A wrote nothing
+        EXPECT_EQ(qv.Wybor_stat_N, 0) << p.nazwa;              // QV2 stored no answer
+        EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 5) << p.nazwa;     // GM7 no moment
+        EXPECT_EQ(qv.Przekroj[12].value(), 777.0) << p.nazwa;  // GW0 no spacing
+        EXPECT_FALSE(exists("qvsys.slu")) << p.nazwa;          // QV8A wrote nothing
         EXPECT_TRUE(services.messages.empty()) << p.nazwa;
     }
 }

@@ -65,7 +65,8 @@ TEST_F(BranchBracing, ProposesTheAxialSpacingOfBattens) {
     };
     qv.Typ_przekroju = "w2dt";
     qv.Rodzaj_stezen = kPrzewiazki;
-    for (const Case c : {Case{1000, 0, "1 100"}, Case{400, 450, "450"}, Case{400, 400, "500"}, Case{0, 0, ""}}) {
+    for (const Case c :
+         {Case{1000, 0, "1 100"}, Case{400, 450, "450"}, Case{400, 400, "500"}, Case{0, 0, ""}}) {
         qv.Stezenia_galezi_ost.m1 = c.bis;
         qv.Stezenia_galezi_ost.m2 = c.prim;
         open([&](GW0& w) {
@@ -87,11 +88,15 @@ TEST_F(BranchBracing, RefusesWhatTheEnginesRefuseNamingTheBox) {
     };
     qv.Typ_przekroju = "w2dt";
     const Case cases[] = {
-        {kPrzewiazki, {"400", "2000000"},
+        {kPrzewiazki,
+         {"400", "2000000"},
          "Rozstaw osiowy l1' = 2 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
-        {kPrzewiazki, {"-50", "400"}, "Rozstaw w świetle l1\" = -50 mm: dopuszczalne są wartości od 0 do 1 000 000 mm."},
+        {kPrzewiazki,
+         {"-50", "400"},
+         "Rozstaw w świetle l1\" = -50 mm: dopuszczalne są wartości od 0 do 1 000 000 mm."},
         {kSkratowanie, {"0", "5"}, "Rozstaw = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
-        {kSkratowanie, {"600", "0"},
+        {kSkratowanie,
+         {"600", "0"},
          "Pole przekroju stężenia = 0 cm2: dopuszczalne są wartości większe od 0 do 10 000 000 000 cm2."},
     };
     for (const Case& c : cases) {

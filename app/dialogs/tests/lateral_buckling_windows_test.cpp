@@ -144,7 +144,8 @@ TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
         open<QV9>("QV9", [&](QV9& w) { EXPECT_EQ(text_of(w.Text1[1]), p.tekst); });
     }
     const std::string zero =
-        "Długość zwichrzenia L0 musi być większa od zera: podaj długość elementu między jego podparciami [mm].";
+        "Długość zwichrzenia L0 musi być większa od zera: podaj długość elementu między jego podparciami "
+        "[mm].";
     struct Odmowa {
         const char* wpisane;
         std::string komunikat;
@@ -153,7 +154,8 @@ TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
         {"0", zero},
         {"-4000", zero},
         {"", zero},
-        {"1000000000", "Długość zwichrzenia L0 = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"1000000000",
+         "Długość zwichrzenia L0 = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
     };
     qv.Dane_zwichrzenia[kL1] = 0;
     open<QV9>("QV9", [&](QV9& w) {

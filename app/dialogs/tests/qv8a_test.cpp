@@ -64,7 +64,8 @@ TEST_F(QV8ATest, LengthsAndFactorsBeyondTheEnginesRangeAreRefused) {
     const Case cases[] = {
         {"1000000000", "1.000",
          "Długość wyboczeniowa Lx = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
-        {"0.05", "1.000", "Długość wyboczeniowa Lx = 0.05 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"0.05", "1.000",
+         "Długość wyboczeniowa Lx = 0.05 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
         {"3000", "20000",
          "Współczynnik długości wyboczeniowej μx = 20 000: dopuszczalne są wartości od 0 do 10 000."},
         {"1000000", "0", ""},

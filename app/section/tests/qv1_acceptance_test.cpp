@@ -219,9 +219,10 @@ TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
     type_in({"6000", "250", "16", "10"});  // h beyond its limit of 5000 mm
     accept();
 
-    EXPECT_EQ(services_.message_texts(),
-              std::vector<std::string>{"Wymiar 1 przekracza dopuszczalny zakres\r\n"
-                                       "Wysokość profilu h[mm] = 6 000: dopuszczalne są wartości od 1 do 5 000."});
+    EXPECT_EQ(
+        services_.message_texts(),
+        std::vector<std::string>{"Wymiar 1 przekracza dopuszczalny zakres\r\n"
+                                 "Wysokość profilu h[mm] = 6 000: dopuszczalne są wartości od 1 do 5 000."});
     EXPECT_FALSE(web_written());
     EXPECT_FALSE(ferrad_ran());
     EXPECT_EQ(qv4(), nullptr);

@@ -67,7 +67,8 @@ TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     EXPECT_EQ(w.pole, p.pole);
     if (p.stan == Stan::Odrzucony) {
         // The system's message, then the box's caption with the value typed and what it must be.
-        const std::string naglowek = "Wymiar " + std::to_string(p.pole) + " przekracza dopuszczalny zakres\r\n";
+        const std::string naglowek =
+            "Wymiar " + std::to_string(p.pole) + " przekracza dopuszczalny zakres\r\n";
         EXPECT_EQ(w.komunikat.substr(0, naglowek.size()), naglowek);
         const core::TypPrzekroju* typ = core::find_section_type(p.kod);
         ASSERT_NE(typ, nullptr);
@@ -128,16 +129,22 @@ TEST(KomunikatWymiaru, NamesTheBoxAndItsRange) {
     };
     const Case cases[] = {
         // Limit 3 (h of welded I-sections) [20, 5000].
-        {"dtss", {"6000", "250", "16", "10"},
-         "Wymiar 1 przekracza dopuszczalny zakres\r\nWysokość profilu h[mm] = 6 000: dopuszczalne są wartości od 20 "
+        {"dtss",
+         {"6000", "250", "16", "10"},
+         "Wymiar 1 przekracza dopuszczalny zakres\r\nWysokość profilu h[mm] = 6 000: dopuszczalne są "
+         "wartości od 20 "
          "do 5 000."},
         // The bottom flange must be narrower than the top one (and no narrower than limit 2's 10 mm).
-        {"dtsn", {"500", "250", "16", "10", "250", "12"},
-         "Wymiar 5 przekracza dopuszczalny zakres\r\nSzerokość półki dolnej bf2[mm] = 250: dopuszczalne są wartości od "
+        {"dtsn",
+         {"500", "250", "16", "10", "250", "12"},
+         "Wymiar 5 przekracza dopuszczalny zakres\r\nSzerokość półki dolnej bf2[mm] = 250: dopuszczalne są "
+         "wartości od "
          "10 do mniej niż wymiar 2 (półka węższa od górnej)."},
         // D/t of limit 20 [5, 200]: with t = 2, D from 10 to 400.
-        {"rura", {"500", "2"},
-         "Wymiar 1 przekracza dopuszczalny zakres\r\nŚrednica D[mm] = 500: stosunek średnicy do grubości ścianki D/t "
+        {"rura",
+         {"500", "2"},
+         "Wymiar 1 przekracza dopuszczalny zakres\r\nŚrednica D[mm] = 500: stosunek średnicy do grubości "
+         "ścianki D/t "
          "musi leżeć od 5 do 200, przy tej grubości D od 10 do 400."},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -67,7 +67,8 @@ TEST(QtServices, InputBoxOverTheActiveWindowInPolish) {
         if (!box) return;
         rodzic = box->parentWidget();
         if (auto* pole = box->findChild<QLineEdit*>()) najwiecej = pole->maxLength();
-        for (QPushButton* b : box->findChildren<QPushButton*>()) przyciski << b->text().remove(QLatin1Char('&'));
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            przyciski << b->text().remove(QLatin1Char('&'));
         box->reject();
     });
     EXPECT_FALSE(s.input_box("Podaj nazwę zadania", "Kastrel 2007", "", -1, -1, 22));
