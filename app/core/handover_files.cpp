@@ -10,7 +10,6 @@
 #include "app/core/section_types.h"
 #include "exchange/physical_bounds.h"
 #include "support/codepage.h"
-#include "support/number_format.h"
 #include "support/text_lines.h"
 
 namespace core {
@@ -80,9 +79,7 @@ std::string member_label(int nr, const std::string& nazwa) {
     return "Element nr " + std::to_string(nr) + " (" + support::external_text_to_utf8(nazwa) + ")";
 }
 
-std::string value_text(double v) {
-    return support::format_mask(v, "### ### ### ##0.###", support::Locale::point());
-}
+std::string value_text(double v) { return range_text(v, support::Locale::point()); }
 
 // The section the record gives, as the program will keep it: its type, and each dimension box of
 // the type within what the engines take (a dimension 0.1 mm to 100 m, or none where the box may

@@ -1,7 +1,6 @@
 #include "app/dialogs/message.h"
 
 #include "app/core/numbers.h"
-#include "support/number_format.h"
 
 namespace dialogs {
 
@@ -21,7 +20,7 @@ support::Result<core::Single, Message> box_number(std::string_view text, const s
 }
 
 std::string range_number(double value, const support::Locale& locale) {
-    return support::format_mask(value, "### ### ### ##0.###", locale);
+    return core::range_text(value, locale);
 }
 
 Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,

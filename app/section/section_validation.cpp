@@ -8,7 +8,6 @@
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
 #include "support/file_names.h"
-#include "support/number_format.h"
 
 namespace section {
 
@@ -98,7 +97,7 @@ private:
         wartosc_ = v;
         opis_ = std::move(opis);
     }
-    std::string number(Single v) const { return support::format_mask(v, "### ### ##0.###", locale_); }
+    std::string number(Single v) const { return core::range_text(v, locale_); }
 
     const core::QV11& qv_;
     const core::TypPrzekroju& typ_;

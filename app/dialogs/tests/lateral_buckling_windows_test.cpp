@@ -217,6 +217,7 @@ TEST_F(LateralBuckling, MissingPropertiesFileStopsTheRun) {
     folder_.remove("qvsys.par");
     script<QV9>("QV9", [&](QV9& w) {
         click(w.cmdZw1[1]);
+        type(w.Text1[1], "3000");
         click(w.cmdOK);
     });
     open_wizard(qv, ctx);
