@@ -129,6 +129,8 @@ void unlock_acceptance(OknaProgramu& okna) {
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+    okna.pomoc = std::make_unique<ui::HelpKeyFilter>(ctx.services);
+    okna.pomoc->install();
     ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
     register_dialog<dialogs::QV8A>("QV8A", qv, ctx, okna);
     register_dialog<dialogs::GL1A>("GL1A", qv, ctx, okna);

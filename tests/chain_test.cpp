@@ -162,7 +162,7 @@ TEST(MemberChain, IpeBeamWithMidSpanPointLoadOnTheTopFlange) {
     LtbData ltb;
     ltb.lo_mm = 6000;
     ltb.bracing = 2;
-    ltb.load = 6;  // "Sila skupiona" of a beam without bracing
+    ltb.load = 6;  // "Siła skupiona" of a beam without bracing
     ltb.restraint = 1;
     ltb.l1_mm = 6000;
     ltb.ao_mm = 150;

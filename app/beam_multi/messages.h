@@ -47,7 +47,7 @@ inline constexpr std::string_view kNieMaPodpory = "Nie ma takiej podpory";
 inline constexpr std::string_view kPodporaNaLewymKoncu =
     "Dla podpory na końcu pręta użyj przycisku <Zmień lewy koniec>";
 inline constexpr std::string_view kPodporaNaPrawymKoncu =
-    "Dla podpory na końcu pręta użyj przycisku <Zmień prawa koniec>";
+    "Dla podpory na końcu pręta użyj przycisku <Zmień prawy koniec>";
 inline constexpr std::string_view kPodajDlugosc = "Podaj długość belki!";
 inline constexpr std::string_view kTytulBelka = "Belka";
 

@@ -43,6 +43,12 @@ public:
         : qv_(qv), ctx_(ctx), okno_(okno), uruchom_(uruchom), typ_(find_section_type(qv.Typ_przekroju)) {}
 
     KoniecSprawdzenia run() {
+        // A box that holds no number ends the run before anything is computed or asked.
+        if (const std::optional<NieczytelnaSila> zla = unreadable_force(okno_, ctx_.locale)) {
+            ctx_.services.msg_box(zla->komunikat, ui::vbExclamation, "UWAGA");
+            okno_.focus_force_box(zla->pole);
+            return KoniecSprawdzenia::Przerwany;
+        }
         start();
         if (!section() || !steel()) return KoniecSprawdzenia::Przerwany;
         const WynikSil sily = Akceptacja_sil(qv_, ctx_, okno_);

@@ -26,8 +26,8 @@ QLineEdit* number_box(QWidget* parent, int left, int top) {
 GM3::GM3(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "GM3") {
     // Load-type pictures: 130 x 100 pixels, border included; 0 to 2 above, 3 and 4 below.
     constexpr int kObrazek = 1980, kWysokosc = 1530, kOdstep = 150, kLewy = 240;
-    constexpr std::array<const char*, 5> kPodpisy{"Moment zm. liniowo", "Obciążenie ciągłe", "Sila skupiona",
-                                                  "Obciazenie ciagle", "Sila skupiona"};
+    constexpr std::array<const char*, 5> kPodpisy{"Moment zm. liniowo", "Obciążenie ciągłe", "Siła skupiona",
+                                                  "Obciążenie ciągłe", "Siła skupiona"};
     setFixedSize(ui::twips_size(7080, 4980));
     set_background(QColor::fromRgb(kJasnoturkusowy));
     row = new ChoiceRow(this);
@@ -52,7 +52,7 @@ GM2::GM2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Picture1 = picture_box(this, "Picture1", 240, 240, 2430, 1830);
     Picture1->setToolTip(QStringLiteral("Na rysunku pokazano dodatnią wartość yc"));
     Label1 = named(
-        new QLabel(QStringLiteral("Określ położenie tarczy względem osi obojętnej elementu (mm]"), this),
+        new QLabel(QStringLiteral("Określ położenie tarczy względem osi obojętnej elementu [mm]"), this),
         QStringLiteral("Label1"), 2880, 240, 4080, 495);
     Label1->setWordWrap(true);
     Label1->setToolTip(QStringLiteral("Przekrój elementu pokazano symbolicznie"));
@@ -70,7 +70,7 @@ GM4::GM4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Picture1->setToolTip(QStringLiteral("Przekrój elementu pokazano symbolicznie"));
     Label1 = named(new QLabel(QStringLiteral("Odległość obciążenia od osi obojętnej [mm]"), this),
                    QStringLiteral("Label1"), 3030, 240, 3960, 255);
-    Label1->setToolTip(QStringLiteral("Na rysunku polazano dodatnią wartość ao"));
+    Label1->setToolTip(QStringLiteral("Na rysunku pokazano dodatnią wartość ao"));
     Text1 = number_box(this, 3030, 600);
     Text1->setToolTip(QStringLiteral("Zwróć uwagę na znak "));
     numeric(Text1);
@@ -83,11 +83,11 @@ GM6::GM6(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
                                                   "Końce utwierdzone"};
     constexpr std::array<const char*, 3> kPodpowiedzi{
         "Brak ograniczeń dla zwichrzenia", "Podparcie widełkowe",
-        "Zamocowamie eliminuje możliwość zwichrzenia przekroju przypodporowego"};
+        "Zamocowanie eliminuje możliwość zwichrzenia przekroju przypodporowego"};
     setFixedSize(ui::twips_size(4200, 2940));
     set_background(QColor::fromRgb(kJasnoturkusowy));
     Label1 = caption_label(this, "Label1", QStringLiteral("Sposób zamocowania końców:"), 240, 180);
-    Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczjącego zwichrzenie"));
+    Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczającego zwichrzenie"));
     row = new ChoiceRow(this);
     for (std::size_t i = 0; i < 3; ++i) {
         cmdWarB[i] =
@@ -133,7 +133,7 @@ GM5::GM5(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Frame1->setToolTip(QStringLiteral("por p.4.5.4. wg PN"));
     Option1[0] = named(new QRadioButton(QStringLiteral("Ręczne"), Frame1), QStringLiteral("Option1(0)"), 150,
                        330, 3000, 255);
-    Option1[0]->setToolTip(QStringLiteral("pot. PN p.4.5.4."));
+    Option1[0]->setToolTip(QStringLiteral("por. PN p.4.5.4."));
     Option1[1] = named(new QRadioButton(QStringLiteral("Mechaniczne"), this), QStringLiteral("Option1(1)"),
                        390, 960, 3000, 255);
     Option1[1]->setToolTip(QStringLiteral("por. PN p.4.5.4"));

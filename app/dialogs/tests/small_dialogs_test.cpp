@@ -56,7 +56,7 @@ TEST_F(SmallDialogs, QV7StoresThePointForce) {
     qv.Sily[6] = 1;
     qv.Sily[7] = 0;
     open<QV7>("QV7", [&](QV7& w) {
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Sila skupiona"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Siła skupiona"));
         EXPECT_EQ(text_of(w.Text1[0]), "1 250");
         EXPECT_TRUE(w.Option1[0]->isChecked());
         type(w.Text1[0], "100,5");

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/beam_multi/computation.h"
 #include "app/beam_multi/load_lists.h"
 #include "app/beam_multi/windows/belka_wync.h"
+#include "app/beam_multi/windows/belkappc.h"
 #include "app/beam_multi/windows/continuous_beam_windows.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
@@ -137,6 +139,21 @@ TEST_F(OknoDanychCiaglej, TheSupportDialogClosedByItsTitleBarChangesNothing) {
     EXPECT_EQ(stan.Stan_podpory, kZrezygnowano);
 }
 
+// Enter in the support dialog's box confirms it as "O&K" (the box takes digits only, and no beep).
+TEST_F(OknoDanychCiaglej, EnterInTheSupportDialogIsOK) {
+    stan.Stan_podpory = kDodawaniePodpory;
+    Belkappc dialog(stan, ctx, nullptr);
+    dialog.Form_Load();
+    dialog.show();
+    QTest::keyClicks(dialog.Text1, "2500");
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FLOAT_EQ(stan.Wartosc_podpory, 2500.0f);
+    EXPECT_EQ(stan.Stan_podpory, kDodawaniePodpory);
+    EXPECT_EQ(services.beeps, 0);
+}
+
 // F10: an emptied length box keeps the length, the supports and the loads.
 TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
     auto okno = otworz();
@@ -152,7 +169,7 @@ TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
     EXPECT_EQ(stan.belka.obciazenia.Silac.at(0).a, 5.0f);
     EXPECT_EQ(services.message_texts(),
               (std::vector<std::string>{"Podaj długość belki!", "Podaj długość belki!",
-                                        "Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO",
+                                        "Podany ciąg znaków nie stanowi liczby\rPrzyjęto wartość ZERO",
                                         "Podaj długość belki!"}));
     // A shorter beam drops the support beyond it and moves the force onto its end.
     okno->Text1->setText(QStringLiteral("2500"));
