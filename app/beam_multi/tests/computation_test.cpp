@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                  0.050150, -49.94985, 0.050150}),
     [](const auto& info) { return info.param.nazwa; });
 
+// Supports half a millimetre apart (typed, or in a node list made elsewhere): the element between
+// is no span, and its reactions (the end moment over 0.5 mm) would mean nothing; refused clearly.
+TEST(Oblicz, SupportsCloserThanAMillimetreAreRefused) {
+    const ObciazeniaBelki q{{}, {}, {ciagle(10, 10, 0, 6)}};
+    for (const auto& w : {wezly({2, 2, 2}, {0, 0.0005f, 6}), wezly({2, 2, 2}, {0, 5.9995f, 6}),
+                          wezly({7, 2, 0}, {0, 0.0005f, 6})})
+        EXPECT_EQ(Oblicz_belke(w, kJx, kE, q).failure(), blad_odstepu());
+    // 1 mm is a span: computed.
+    EXPECT_TRUE(Oblicz_belke(wezly({2, 2, 2}, {0, 0.001f, 6}), kJx, kE, q).ok());
+}
+
 // A cantilever under an end moment has no shear anywhere (rounding leaves ~1e-15 kN): the
 // computation still completes and the shear line lies on the axis.
 TEST(Oblicz, PureBendingOfACantileverCompletes) {
