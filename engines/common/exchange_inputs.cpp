@@ -6,14 +6,15 @@
 namespace engines {
 
 bool read_design_strength(EngineRun& run, double& fd_MPa) {
-    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
+    auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);
     if (!sta) return false;
     fd_MPa = sta.real(sta->fd_MPa);
     return run.ok();
 }
 
 bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm) {
-    auto zeb = read_input(run, exchange::kRibsFile, exchange::read_ribs_file);
+    const int line = ribs == Ribs::long_ribs ? 2 : 3;
+    auto zeb = read_input(run, exchange::kRibsFile, exchange::Used{line}, exchange::read_ribs_file);
     if (!zeb) return false;
     a_mm = zeb.real(ribs == Ribs::long_ribs ? zeb->long_ribs_mm : zeb->short_ribs_mm);
     return run.ok();

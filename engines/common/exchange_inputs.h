@@ -7,7 +7,7 @@
 
 namespace engines {
 
-// fd [MPa], line 1 of qvsys.sta.
+// fd [MPa], line 1 of qvsys.sta (Re and Rm, which only the net section uses, are not looked at).
 bool read_design_strength(EngineRun& run, double& fd_MPa);
 
 // Which rib spacing of qvsys.zeb.

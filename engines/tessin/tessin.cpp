@@ -43,18 +43,18 @@ void write_not_computed(EngineRun& run) {
 }  // namespace
 
 void work(EngineRun& run) {
-    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{7, 17}, exchange::read_pop);
     if (!pop) return;
     const SectionFlags flags = *pop;
     if (!run.ok()) return;
     const int walls = flags(7);
 
-    auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, walls);
+    auto tos = read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, walls);
     if (!tos) return;
     const WallTable table = *tos;
     if (!run.ok()) return;
 
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return;
     SectionForces member;
     member.N_kN = siw.real(siw->N_kN);
@@ -82,7 +82,9 @@ void work(EngineRun& run) {
     if (section.kind != 2) section.family = web.byte(web->slot(3).whole);
     if (!run.ok()) return;
 
-    auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
+    using namespace exchange::par_line;
+    auto par = read_input(run, exchange::kPropertiesFile, exchange::Used{kA, kAvx, kAvy, kIx, kIy},
+                          exchange::read_par, false);
     if (!par || !run.ok()) return;
     const SectionProperties& p = par->properties;
     // A shear area that was not computed leaves the ratio not computed; the area, and the second
@@ -97,7 +99,8 @@ void work(EngineRun& run) {
     section.Iy_cm4 = forces.My_kNm != 0 ? needed(p.Iy, "Iy") : value_of(p.Iy);
     if (!run.ok()) return;
 
-    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
+    // fd; Re and Rm only where the check works out an effective area (below).
+    auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);
     if (!sta) return;
     Steel steel;
     steel.fd_MPa = sta.real(sta->fd_MPa);
@@ -105,19 +108,24 @@ void work(EngineRun& run) {
     steel.Rm_MPa = sta.real(sta->Rm_MPa);
     if (!run.ok()) return;
 
-    auto pos = read_input(run, exchange::kNetSectionFile, exchange::read_net_section_file);
+    // The rows of the table this check takes: one a wall, or the connection's rows.
+    auto pos = read_input(run, exchange::kNetSectionFile, exchange::Used{}, exchange::read_net_section_file);
     if (!pos) return;
     const int mode = pos.byte(pos->mode);
     std::vector<HoleRow> rows;
     Connection connection;
     if (mode == 0) {
-        for (int k = 0; k < std::min(walls, exchange::kHoleTableRows); ++k)
-            rows.push_back(read_hole_row(pos, pos->rows[static_cast<size_t>(k)]));
+        const int taken = std::min(walls, exchange::kHoleTableRows);
+        if (!pos.check(exchange::Used::lines(2, taken + 1))) return;
+        for (int k = 0; k < taken; ++k) rows.push_back(read_hole_row(pos, pos->rows[static_cast<size_t>(k)]));
     } else if (mode == 1) {
         // Rows 1 and 2 carry the connection's picture and kind, row 3 its holes.
         connection.part = pos.byte(pos->rows[0].code);
         connection.type = pos.byte(pos->rows[1].code);
-        if (connection.type != 1) connection.holes = read_hole_row(pos, pos->rows[2]);
+        if (connection.type != 1) {
+            if (!pos.check({4})) return;
+            connection.holes = read_hole_row(pos, pos->rows[2]);
+        }
     }
     if (!run.ok()) return;
 
@@ -135,6 +143,12 @@ void work(EngineRun& run) {
         result = connection_check(section, forces, steel, connection);
     } else {
         result.status = bad_data_text("tryb " + std::to_string(mode));
+    }
+    if (result.uses_Re_Rm) {
+        // A steel that has no Re and Rm (written 0) is named as such; other values out of range
+        // are refused as any value of the file.
+        if (steel.Re_MPa == 0.0 || steel.Rm_MPa == 0.0) return run.fail(steel_strengths_text(steel));
+        if (!sta.check({2, 3})) return;
     }
     if (result.status) run.fail(*result.status);
     const ResultFile out = pos_file(pos.file().text(), result.ratio);
