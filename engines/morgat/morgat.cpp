@@ -5,6 +5,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/morgat/bending_class.h"
 #include "exchange/classes_file.h"
 #include "exchange/forces_file.h"
@@ -107,7 +108,7 @@ void work(EngineRun& run) {
     // arrangement (slot 2).
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    in.section_kind = web.byte(web->slot(1).whole);
+    in.section_kind = take_section_kind(run, web);
     if (!run.ok()) return;
     // A channel's loads in its section axes first, so that the shift acts in those axes.
     const bool channel = flags(17) == 2 && in.section_kind < 3;
@@ -115,7 +116,7 @@ void work(EngineRun& run) {
 
     const auto absent = [](double f) { return std::fabs(f) <= 0.01; };
     if (!(absent(loads.Mx) && absent(loads.Vy) && absent(loads.My) && absent(loads.Vx))) {
-        if (in.section_kind == 3) in.arrangement = web.byte(web->slot(2).whole);
+        if (in.section_kind == 3) in.arrangement = take_arrangement(run, web);
         if (!run.ok()) return;
         if (const auto text = refusal(flags(17), in.section_kind, in.arrangement, loads, in.P_kN)) {
             run.fail(*text);

@@ -5,6 +5,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/common/status.h"
 #include "engines/pirvex/npr_file.h"
 #include "engines/pirvex/resistance.h"
@@ -18,6 +19,17 @@ namespace engines::pirvex {
 namespace {
 
 bool present(double v) { return std::fabs(v) > 0.01; }
+
+// "29 BRAK WYNIKU ..." for a value the computation needed and an earlier engine did not compute.
+std::string missing_text(const MissingValue& m) {
+    using File = MissingValue::File;
+    const bool stability = m.file == File::stability;
+    const exchange::FileName& file = stability                 ? exchange::kStabilityFile
+                                     : m.file == File::reserve ? exchange::kPlasticReserveFile
+                                                               : exchange::kPropertiesFile;
+    return missing_result_text(Engine::Pirvex, m.quantity, file.engines,
+                               stability ? Engine::Varnok : Engine::Ferrad);
+}
 
 // qvsys.siw: six forces; the point force's data (lines 7 to 9, checked) when it acts; a channel's
 // eccentricity of V.
@@ -45,21 +57,23 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
 bool read_web(EngineRun& run, ResistanceInput& in) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
-    in.section_kind = web.byte(web->slot(1).whole);
+    in.section_kind = take_section_kind(run, web);
+    if (!run.ok()) return false;
     if (in.section_kind == 2) {
-        in.welded_code = web.byte(web->slot(2).whole);
+        in.welded_code = take_welded_code(run, web);
     } else if (in.section_kind == 3) {
-        in.arrangement = web.byte(web->slot(2).whole);
+        in.arrangement = take_arrangement(run, web);
+        if (!run.ok()) return false;
         in.bracing_code = web.byte(web->slot(11).whole);
         in.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
     }
     return run.ok();
 }
 
-// ψ and the values of each axis that carries a load (the others passed over). A loaded axis
-// whose values the bent-wall engine did not compute (the files of two different force sets) is
-// refused: its factors would enter the resistance as the not-computed marker.
-bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, ResistanceInput& in) {
+// ψ and the values of each axis that carries a load (the others passed over), as written: a
+// value the computation needs that the bent-wall engine did not compute (the files of two
+// different force sets) is named by the computation and refused.
+bool read_stability(Input<exchange::StabilityFile>& stm, ResistanceInput& in) {
     const Forces& F = in.forces;
     const bool x = F.Mx != 0.0 || F.Vy != 0.0 || F.P != 0.0, y = F.My != 0.0 || F.Vx != 0.0;
     exchange::Used used{2};
@@ -67,25 +81,20 @@ bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, Resista
     if (y) used.add({15, 16, 17, 18, 20, 21, 22});
     if (!stm.check(used)) return false;
     in.psi = stm.real(stm->psi);
-    const auto needed = [&](const exchange::Real& value, const char* quantity) {
-        return run.result(stm.real(value), quantity, exchange::kStabilityFile, Engine::Varnok);
-    };
     if (x) {
         const exchange::AxisStability v = stm->axis_x();
         AxisStability& a = in.x;
-        a.psiG = needed(v.psiG, "psiGx"), a.Ave = stm.real(v.Ave), a.Mw = stm.real(v.Mw),
-        a.MRw = stm.real(v.MRw);
-        a.Wte = needed(v.Wte, "Wtex"), a.Jwe = stm.real(v.Jwe), a.Je = stm.real(v.Je),
+        a.psiG = stm.real(v.psiG), a.Ave = stm.real(v.Ave), a.Mw = stm.real(v.Mw), a.MRw = stm.real(v.MRw);
+        a.Wte = stm.real(v.Wte), a.Jwe = stm.real(v.Jwe), a.Je = stm.real(v.Je),
         a.fipminw = stm.real(v.fipminw);
     }
     if (y) {
         const exchange::AxisStability v = stm->axis_y();
         AxisStability& a = in.y;
-        a.psiG = needed(v.psiG, "psiGy"), a.Ave = stm.real(v.Ave), a.Mw = stm.real(v.Mw),
-        a.MRw = stm.real(v.MRw);
-        a.Wte = needed(v.Wte, "Wtey"), a.Jwe = stm.real(v.Jwe), a.Je = stm.real(v.Je);
+        a.psiG = stm.real(v.psiG), a.Ave = stm.real(v.Ave), a.Mw = stm.real(v.Mw), a.MRw = stm.real(v.MRw);
+        a.Wte = stm.real(v.Wte), a.Jwe = stm.real(v.Jwe), a.Je = stm.real(v.Je);
     }
-    return run.ok();
+    return stm.file().ok();
 }
 
 bool read_classes(EngineRun& run, ResistanceInput& in) {
@@ -153,9 +162,13 @@ void work(EngineRun& run) {
         run.fail("101 BRAK SIL WEWNETRZNYCH");
         return;
     }
-    if (!read_stability(run, stm, in) || !read_classes(run, in) || !read_section(run, in)) return;
+    if (!read_stability(stm, in) || !read_classes(run, in) || !read_section(run, in)) return;
 
     const ResistanceResult result = Oblicz_nosnosci(in);
+    if (result.missing) {
+        run.fail(missing_text(*result.missing));
+        return;
+    }
     if (result.failure) {
         run.fail(*result.failure);
         return;

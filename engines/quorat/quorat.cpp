@@ -6,6 +6,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/quorat/compressed_walls.h"
 #include "exchange/classes_file.h"
 #include "exchange/forces_file.h"
@@ -91,7 +92,7 @@ void work(EngineRun& run) {
     {
         auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
         if (!web) return;
-        in.section_kind = web.byte(web->slot(1).whole);
+        in.section_kind = take_section_kind(run, web);
         if (!run.ok()) return;
     }
     Forces f;

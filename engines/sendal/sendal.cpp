@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/sendal/member_buckling.h"
 #include "engines/sendal/slu_file.h"
 #include "exchange/forces_file.h"
@@ -22,12 +23,14 @@ constexpr exchange::Range kLacingArea_cm2{exchange::kArea_cm2.low, exchange::kAr
 
 // The section kind and, for a multi-branch member, its type and battens or lacing (slots 2 and 11
 // to 13).
-void read_web(Input<exchange::SectionFile>& web, MemberSection& s) {
-    s.kind = web.byte(web->slot(1).whole);
+void read_web(EngineRun& run, Input<exchange::SectionFile>& web, MemberSection& s) {
+    s.kind = take_section_kind(run, web);
+    if (!run.ok()) return;
     if (s.kind == 2) {
-        web.byte(web->slot(2).whole);  // the welded code: the flags already describe the shape
+        take_welded_code(run, web);  // the welded code: the flags already describe the shape
     } else if (s.kind == 3) {
-        s.member_type = web.byte(web->slot(2).whole);
+        s.member_type = take_arrangement(run, web);
+        if (!run.ok()) return;
         s.bracing_code = web.byte(web->slot(11).whole);
         s.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
         s.Ad = web.within(web->slot(13).real, kLacingArea_cm2, "Ad", 13);
@@ -121,7 +124,7 @@ void work(EngineRun& run) {
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    read_web(web, in.section);
+    read_web(run, web, in.section);
     if (!run.ok()) return;
 
     using namespace exchange::par_line;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/catalogue.h"
+#include "engines/common/rolled_sections.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/tessin/net_section.h"
 #include "exchange/forces_file.h"
 #include "exchange/net_section_file.h"
@@ -24,6 +27,26 @@ HoleRow read_hole_row(Input<exchange::NetSectionFile>& pos, const exchange::Hole
     row.Z_mm = pos.real(line.Z_mm);
     if (row.Z_mm > 0.001) row.D2_mm = pos.real(line.D2_mm);
     return row;
+}
+
+// The section kind and what slot 2 names with it: the welded code (kind 2), a rolled section's
+// profile group with its catalogue family (kind 1), a multi-branch member's arrangement (kind 3).
+// A value no section has ends the run.
+bool read_section_kind(EngineRun& run, Input<exchange::SectionFile>& web, NetSection& section) {
+    section.kind = take_section_kind(run, web);
+    if (!run.ok()) return false;
+    if (section.kind == 2) {
+        section.code = take_welded_code(run, web);
+    } else if (section.kind == 3) {
+        section.code = take_arrangement(run, web);
+        section.family = web.byte(web->slot(3).whole);
+    } else {
+        section.code = web.byte(web->slot(2).whole);
+        section.family = web.byte(web->slot(3).whole);
+        if (run.ok() && !find_catalogue_family(section.code, section.family))
+            run.fail(unknown_family_text(Engine::Tessin, section.code, section.family));
+    }
+    return run.ok();
 }
 
 ResultFile pos_file(const exchange::Text& input, const std::optional<double>& ratio) {
@@ -77,24 +100,23 @@ void work(EngineRun& run) {
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    section.kind = web.byte(web->slot(1).whole);
-    section.code = web.byte(web->slot(2).whole);
-    if (section.kind != 2) section.family = web.byte(web->slot(3).whole);
-    if (!run.ok()) return;
+    if (!read_section_kind(run, web, section)) return;
 
     using namespace exchange::par_line;
     auto par = read_input(run, exchange::kPropertiesFile, exchange::Used{kA, kAvx, kAvy, kIx, kIy},
                           exchange::read_par, false);
     if (!par || !run.ok()) return;
     const SectionProperties& p = par->properties;
-    // A shear area that was not computed leaves the ratio not computed; the area, and the second
-    // moment of an axis that carries a moment, are needed as numbers.
+    // The area, the second moment of an axis that carries a moment and the shear area of a shear
+    // force are needed as numbers (a shear area not computed, taken as the number 1e25, left the
+    // shear stress out).
     const auto needed = [&](const std::optional<double>& v, const char* quantity) {
         return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
     };
+    const auto present = [](double V) { return std::fabs(V) > 0.01; };
     section.A_cm2 = needed(p.A, "A");
-    section.Avx_cm2 = value_of(p.Avx);
-    section.Avy_cm2 = value_of(p.Avy);
+    section.Avx_cm2 = present(forces.Vy_kN) ? needed(p.Avx, "Avx") : value_of(p.Avx);
+    section.Avy_cm2 = present(forces.Vx_kN) ? needed(p.Avy, "Avy") : value_of(p.Avy);
     section.Ix_cm4 = forces.Mx_kNm != 0 ? needed(p.Ix, "Ix") : value_of(p.Ix);
     section.Iy_cm4 = forces.My_kNm != 0 ? needed(p.Iy, "Iy") : value_of(p.Iy);
     if (!run.ok()) return;

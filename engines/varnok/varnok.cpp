@@ -7,6 +7,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/varnok/bent_walls.h"
 #include "exchange/classes_file.h"
@@ -104,8 +105,8 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
 bool read_web(EngineRun& run, RunData& d) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
-    d.in.section_kind = web.byte(web->slot(1).whole);
-    if (d.in.section_kind == 3) d.arrangement = web.byte(web->slot(2).whole);
+    d.in.section_kind = take_section_kind(run, web);
+    if (run.ok() && d.in.section_kind == 3) d.arrangement = take_arrangement(run, web);
     return run.ok();
 }
 
@@ -142,7 +143,9 @@ Axes loaded_axes(const RunData& d) {
 }
 
 // The values of qvsys.par that the loaded axes take: the area always (the effective area of a
-// section not in compression), the second moments, moduli and web values of each axis computed.
+// section not in compression), the second moments and moduli of each axis computed, which must
+// have been computed; the shear areas, the webs' second moments and deltayscw may be not computed
+// (no shear area, no web, no shift), which the computation carries on as such.
 bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
     using namespace exchange::par_line;
     const bool x = a.x && !a.x_branch, y = a.y && !a.y_branch;
@@ -158,12 +161,18 @@ bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
     if (!run.ok()) return false;
     const SectionProperties& p = par->properties;
     const auto value = [](const std::optional<double>& v) { return v.value_or(kNotComputed); };
+    const auto needed = [&](const std::optional<double>& v, const char* quantity) {
+        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+    };
     BentWallsInput& in = d.in;
-    in.A = value(p.A);
+    in.A = needed(p.A, "A");
     in.Avx = value(p.Avx), in.Avy = value(p.Avy), in.Ixw = value(p.Ixw), in.Iyw = value(p.Iyw);
     in.deltayscw = value(p.deltayscw);
     in.Ix = value(p.Ix), in.Wx = value(p.Wx), in.Wxmax = value(p.Wxmax);
     in.Iy = value(p.Iy), in.Wy = value(p.Wy), in.tx = value(p.tx), in.box = value(p.box);
+    if (x) in.Ix = needed(p.Ix, "Ix"), in.Wx = needed(p.Wx, "Wx"), in.Wxmax = needed(p.Wxmax, "Wxmax");
+    if (y || branch) in.Iy = needed(p.Iy, "Iy"), in.Wy = needed(p.Wy, "Wy");
+    if (box_web) in.tx = needed(p.tx, "tx"), in.box = needed(p.box, "box"), in.Wy = needed(p.Wy, "Wy");
     return run.ok();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engines/common/engine_frame.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/zelmor/critical_moment.h"
 #include "engines/zelmor/interaction.h"
@@ -143,14 +144,14 @@ void work(EngineRun& run) {
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    const int kind = web.byte(web->slot(1).whole);
+    const int kind = take_section_kind(run, web);
     int arrangement = 0;
-    if (kind == 3) arrangement = web.byte(web->slot(2).whole);
+    if (run.ok() && kind == 3) arrangement = take_arrangement(run, web);
     if (!run.ok()) return;
     const bool multi_branch = kind == 3;
 
-    // The second moments that choose the axis of lateral-torsional buckling; the other values of
-    // the step once it is known to run.
+    // The second moments that choose the axis of lateral-torsional buckling, needed as numbers;
+    // the other values of the step once it is known to run.
     using namespace exchange::par_line;
     auto par_file = read_input(run, exchange::kPropertiesFile,
                                multi_branch ? exchange::Used{kIxWielog, kIyWielog} : exchange::Used{kIx, kIy},
@@ -158,8 +159,14 @@ void work(EngineRun& run) {
     if (!par_file) return;
     const ParRecord par = *par_file;
     if (!run.ok()) return;
-    const double Ix = multi_branch ? value_of(par.totals->Ix_w) : value_of(par.properties.Ix);
-    const double Iy = multi_branch ? value_of(par.totals->Iy_w) : value_of(par.properties.Iy);
+    const auto section_value = [&](const std::optional<double>& v, const char* quantity) {
+        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+    };
+    const double Ix =
+        multi_branch ? section_value(par.totals->Ix_w, "Ix wielog") : section_value(par.properties.Ix, "Ix");
+    const double Iy =
+        multi_branch ? section_value(par.totals->Iy_w, "Iy wielog") : section_value(par.properties.Iy, "Iy");
+    if (!run.ok()) return;
 
     const Moments m = section_moments(N, Mx, My, ex, flags(17) == 2 && !multi_branch);
     const bool about_x = Iy * 1.005 < Ix;
