@@ -3,12 +3,12 @@
 // shape together and all its maxima together give a section.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engines/ferrad/tests/ferrad_fixture.h"
+#include "tests/support/dimension_limits.h"
 
 namespace engines::ferrad::testing {
 namespace {
@@ -17,18 +17,11 @@ struct Limit {
     double min_cm, max_cm;
 };
 
-// Limits 1 to 20 of the shipped configuration (index 0 unused).
+// Limits 1 to 20 of the shipped configuration in cm (index 0 unused).
 std::vector<Limit> shipped_limits() {
-    std::ifstream in(SOURCE_ROOT "/data/program/qvsys.cfg", std::ios::binary);
-    std::vector<Limit> limits(1);
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (n < 10 || n > 29) continue;
-        std::istringstream values(line);
-        double min_x10_mm = 0, max_mm = 0;
-        values >> min_x10_mm >> max_mm;
-        limits.push_back({min_x10_mm / 100.0, max_mm / 10.0});
-    }
+    std::vector<Limit> limits;
+    for (const kastrel_test::Limit& l : kastrel_test::factory_limits())
+        limits.push_back({l.min_mm / 10, l.max_mm / 10});
     return limits;
 }
 
