@@ -260,10 +260,8 @@ void bending(Druk& d) {
                          : przypadek == 4 ? 42
                                           : 0;
         if (opis != 0) d.linia_at(k.I, d.Tekst(opis));
-        if (przypadek >= 1 && przypadek <= 4) {
-            const bool srodkowy = przypadek == 3 && qv.Moment_srodkowy[os] == core::kTak;
-            d.linia_at(k.I, d.Tekst(srodkowy ? 41 : 43) + d.format(case_moment(qv, os), "## ##0.0") + " kNm");
-        }
+        if (przypadek >= 1 && przypadek <= 4)
+            for (const std::string& l : moment_lines(qv, os, d.context().locale)) d.linia_at(k.I, l);
         d.linia();
     }
 }

@@ -14,6 +14,7 @@
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/classes_file.h"
+#include "exchange/interaction_file.h"
 #include "exchange/net_section_file.h"
 #include "exchange/resistance_file.h"
 #include "ui/qt/printer.h"
@@ -134,9 +135,10 @@ TEST(PrintedReport, Ipe200MemberBucklingHandValues) {
 }
 
 // The channels whose axes the engines exchange (crow among them) print their shear classes,
-// resistance groups, shear ratios and buckling factors crosswise, as the screen shows them; an I
-// section straight. Engines' files: φ 0.812 and 0.456; shear classes 4 (y) and 3 (x); about the
-// engines' x MR 100, VR,N 280, Vy/VR,N 0.2; about y MR 50, VR,N 190, Vx/VR,N 0.1.
+// resistance groups, shear ratios, buckling factors and ratios by (24) and (58) crosswise, as the
+// screen shows them; an I section straight. Engines' files: φ 0.812 and 0.456; shear classes 4 (y)
+// and 3 (x); about the engines' x MR 100, VR,N 280, Vy/VR,N 0.2, (24) 0.3, (58) 0.71; about y MR
+// 50, VR,N 190, Vx/VR,N 0.1, (24) 0.4, (58) 0.72.
 TEST(PrintedReport, ChannelsCrosswise) {
     for (const char* kod : {"cnor", "crow", "dipe"}) {
         const bool ceownik = std::string(kod) != "dipe";
@@ -158,7 +160,17 @@ TEST(PrintedReport, ChannelsCrosswise) {
         f.NR_kN = exchange::Real(1000);
         f.x = exchange::AxisResistance{100, 90, 300, 280, 0.2};
         f.y = exchange::AxisResistance{50, 45, 200, 190, 0.1};
+        f.web24x = exchange::Real(0.3);
+        f.web24y = exchange::Real(0.4);
         r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
+        const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
+        r.write("qvsys.int", exchange::write_interaction_results(momenty, {.compression = true,
+                                                                           .f52 = std::nullopt,
+                                                                           .f54 = std::nullopt,
+                                                                           .Tx = 0.71,
+                                                                           .Ty = 0.72,
+                                                                           .f39 = std::nullopt})
+                                 .bytes());
         ASSERT_EQ(r.build(), std::nullopt) << kod;
         RecordingPrinter p;
         print(r, p);
@@ -172,6 +184,10 @@ TEST(PrintedReport, ChannelsCrosswise) {
         EXPECT_TRUE(has(l, T[51] + (ceownik ? "X: 0.20" : "X: 0.10"))) << kod;
         EXPECT_TRUE(has(l, T[46] + "   fx = " + (ceownik ? "0.456   fy = 0.812" : "0.812   fy = 0.456")))
             << kod << ::testing::PrintToString(l);
+        EXPECT_TRUE(has(l, T[112] + (ceownik ? "X: 0.40" : "X: 0.30"))) << kod;
+        EXPECT_TRUE(has(l, T[112] + (ceownik ? "Y: 0.30" : "Y: 0.40"))) << kod;
+        EXPECT_TRUE(has(l, T[116] + (ceownik ? "X: 0.72" : "X: 0.71"))) << kod;
+        EXPECT_TRUE(has(l, T[116] + (ceownik ? "Y: 0.71" : "Y: 0.72"))) << kod;
     }
 }
 
