@@ -77,7 +77,7 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
     services.input_answers = {std::string("Podciąg P-3 nad halą")};
     const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, qv, ctx, now);
     ASSERT_TRUE(m);
-    if (m->text == "Blad nr -2")
+    if (m->text.starts_with("Blad nr -2"))
         GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
     const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
     EXPECT_EQ(*m, (Message{"Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".",
