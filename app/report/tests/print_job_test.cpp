@@ -310,11 +310,11 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     if (std::getenv("KASTREL_SCREENSHOT_DIR")) {
         r.services.file_answers.push_back((r.c.folder() / "dlugi_word.docx").string());
         r.okno().mnuZapiszdoc->trigger();
-        ASSERT_TRUE(word_test::run("/usr/bin/soffice",
-                                   {"--headless", "--norestore",
-                                    "-env:UserInstallation=file://" + (r.c.folder() / "profile").string(),
-                                    "--convert-to", "pdf", "--outdir", r.c.folder().string(),
-                                    (r.c.folder() / "dlugi_word.docx").string()}));
+        ASSERT_TRUE(word_test::run(
+            "/usr/bin/soffice",
+            {"--headless", "--norestore",
+             "-env:UserInstallation=file://" + (r.c.folder() / "profile").string(), "--convert-to", "pdf",
+             "--outdir", r.c.folder().string(), (r.c.folder() / "dlugi_word.docx").string()}));
         to_png(r.c.folder() / "dlugi_word.pdf", "word_long_report");
     }
 }
