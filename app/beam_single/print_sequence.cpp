@@ -63,7 +63,11 @@ std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const fs::path
     if (*wynik == exchange::plot_result::kPrintedToPdf)
         return Message{"Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".",
                        ui::vbInformation, kDrukuj};
-    return blad_nr(*wynik, locale);
+    // The renderer's own failure: its number and what the number means.
+    Message m = blad_nr(*wynik, locale);
+    if (const std::string opis = exchange::plot_result::describe(*wynik); !opis.empty())
+        m.text += ": " + opis;
+    return m;
 }
 
 std::optional<Message> drukuj_strone(TrybDruku tryb, const core::QV11& qv, core::Context& ctx,

@@ -9,8 +9,9 @@
 // ".pdf" added); the job's third line names it for the renderer. Cancel prints nothing.
 //
 // The renderer's result: above 0 the pages or files drawn and 0 a cancelled dialog (nothing to
-// say); -7 no printer, the page went to the PDF file (the user is told where); any other negative
-// value, or no result at all, "Blad nr " and a number in a box titled "Drukuj..".
+// say); -7 no printer, the page went to the PDF file (the user is told where); any other
+// negative value "Blad nr ", the number and what it means ("Blad nr -5: Nie można rozpocząć
+// wydruku."), and no result at all "Blad nr 53", in a box titled "Drukuj..".
 // Numbers of the sequence's own failures, as the run-time library numbered them: 53 a file not
 // found (no renderer in the program folder, no result after it ran), 75 a file that cannot be
 // written or a program that cannot be started, 76 a program folder that cannot be entered.

@@ -152,8 +152,9 @@ private:
 
     bool weakened_section() {
         if (qv_.Gatunek_stali == 11) {
-            // The pipe steel R has no Re and Rm in the table: the user gives them.
-            if (show_GM8(qv_, ctx_, qv_.Nazwa_stali) == PrzyciskiQV1::Odblokuj) okno_.unlock_buttons();
+            // The pipe steel R has no Re and Rm in the table: the user gives them, starting in Re.
+            if (show_GM8(qv_, ctx_, qv_.Nazwa_stali, FokusGM8::Re) == PrzyciskiQV1::Odblokuj)
+                okno_.unlock_buttons();
             if (qv_.Anulowano == kTak) return false;
             if (!write(Zapisz_sta(qv_, ctx_))) return false;
         }

@@ -1,5 +1,6 @@
 // GM3, GM2, GM4, GM6, GM7, GM9 and GM5: the controls at their places (twips) and in their initial
 // states.
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 namespace dialogs {
 namespace {
 
-constexpr QRgb kJasnoturkusowy = 0xFFC0FFFF;  // light cyan
-constexpr QRgb kJasnoniebieski = 0xFFFFC0C0;  // light blue
+// Written by their channels: the toolkit's colour numbers (&H00BBGGRR&) hold the bytes the other
+// way round from a QRgb, so light blue &H00FFC0C0& taken digit for digit would be light red.
+constexpr QRgb kJasnoturkusowy = qRgb(192, 255, 255);  // light cyan
+constexpr QRgb kJasnoniebieski = qRgb(192, 192, 255);  // light blue
 
 QLineEdit* number_box(QWidget* parent, int left, int top) {
     return named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Text1"), left, top, 1215, 315);

@@ -101,7 +101,7 @@ void GM8::Form_Load() {
     Text2[0]->setText(QString::fromStdString(p.fd));
     Text2[1]->setText(QString::fromStdString(p.Re));
     Text2[2]->setText(QString::fromStdString(p.Rm));
-    Text1->setFocus();
+    (p.fokus == core::FokusGM8::Re ? Text2[1] : Text1)->setFocus();
 }
 
 void GM8::cmdOK_Click() {

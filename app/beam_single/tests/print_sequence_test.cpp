@@ -176,16 +176,21 @@ TEST_P(WynikDrukowania, IsShownOrNot) {
     EXPECT_EQ(m->caption, "Drukuj..");
 }
 
-INSTANTIATE_TEST_SUITE_P(W_X, WynikDrukowania,
-                         ::testing::Values(Wynik{"Printed", "           1\r\n", std::nullopt},
-                                           Wynik{"Cancelled", "           0\r\n", std::nullopt},
-                                           Wynik{"NoPrinterPdf", "          -7\r\n",
-                                                 "Brak drukarki: wydruk zapisano do pliku <folder>/$a1.pdf.",
-                                                 ui::vbInformation},
-                                           Wynik{"PlotFileUnreadable", "          -1\r\n", "Blad nr -1"},
-                                           Wynik{"NoResult", std::nullopt, "Blad nr 53"},
-                                           Wynik{"ResultNoNumber", "x\r\n", "Blad nr 53"}),
-                         [](const auto& info) { return info.param.nazwa; });
+INSTANTIATE_TEST_SUITE_P(
+    W_X, WynikDrukowania,
+    ::testing::Values(Wynik{"Printed", "           1\r\n", std::nullopt},
+                      Wynik{"Cancelled", "           0\r\n", std::nullopt},
+                      Wynik{"NoPrinterPdf", "          -7\r\n",
+                            "Brak drukarki: wydruk zapisano do pliku <folder>/$a1.pdf.", ui::vbInformation},
+                      Wynik{"PlotFileUnreadable", "          -1\r\n",
+                            "Blad nr -1: Nie można odczytać pliku rysunku."},
+                      Wynik{"JobNotStarted", "          -5\r\n", "Blad nr -5: Nie można rozpocząć wydruku."},
+                      Wynik{"DefaultPrinterUnusable", "          -6\r\n",
+                            "Blad nr -6: Nie można otworzyć drukarki domyślnej."},
+                      Wynik{"UnknownCode", "         -99\r\n", "Blad nr -99"},
+                      Wynik{"NoResult", std::nullopt, "Blad nr 53"},
+                      Wynik{"ResultNoNumber", "x\r\n", "Blad nr 53"}),
+    [](const auto& info) { return info.param.nazwa; });
 
 TEST_F(DrukBelki, AResultLeftByAnEarlierPrintDoesNotCount) {
     std::ofstream(folder.path() / "w_x.txt") << "           1\r\n";

@@ -84,6 +84,35 @@ TEST_F(GL4Test, AMomentMoreThanHalfAKilonewtonMetreAboveIsRefused) {
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 
+// A box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; both with the
+// exclamation icon, nothing stored and the dialog open, until a number is given.
+TEST_F(GL4Test, AValueThatIsNoNumberIsRefused) {
+    struct Case {
+        const char* typed;
+        std::string komunikat;
+    };
+    for (const Case& c : {Case{"abc", qv.Blad_liczby}, Case{"", qv.Blad_liczby},
+                          Case{"-5..0", qv.Blad_liczby}, Case{"1e40", "Inny błąd"}}) {
+        SCOPED_TRACE(c.typed);
+        services.messages.clear();
+        qv.Interakcja_M2[0] = {0, 0};
+        qv.Interakcja_rodzaj[0] = 0;
+        run(100, 0, [&](GL4& w) {
+            type(w.Text1, c.typed);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            EXPECT_EQ(qv.Interakcja_rodzaj[0], 0);
+            EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, 0}));
+            type(w.Text1, "-60");
+            click(w.cmdOK);
+        });
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.komunikat);
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, -60}));
+    }
+}
+
 TEST_F(GL4Test, TheSpecialCaseStoresTheAppliedMoment) {
     struct Case {
         int przypadek;

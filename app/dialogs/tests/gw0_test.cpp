@@ -165,5 +165,45 @@ TEST_F(BranchBracing, TwoBranchLacingHasNoPlaneY) {
     EXPECT_EQ(qv.Anulowano, 0);
 }
 
+// A shown box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; the
+// dialog stays open and the bracing slots keep what they held.
+TEST_F(BranchBracing, AValueThatIsNoNumberIsRefused) {
+    struct Case {
+        const char* nazwa;
+        const char* kod;
+        int rodzaj;
+        std::array<const char*, 3> pola;  // Text1(0), (1), (2)
+        bool liczba;                      // the refusal is Blad_liczby, else "Inny błąd"
+    };
+    const Case cases[] = {
+        {"ClearSpacing", "w2dt", kPrzewiazki, {"4o0", "450", ""}, true},
+        {"AxialSpacing", "w2dt", kPrzewiazki, {"400", "", ""}, true},
+        {"LacingSpacing", "w2dt", kSkratowanie, {"7 00x", "5", ""}, true},
+        {"BarArea", "w2dt", kSkratowanie, {"700", "5,,5", ""}, true},
+        {"BarAreaPlaneY", "w4k1", kSkratowanie, {"800", "6.5", "cztery"}, true},
+        {"SpacingBeyondASingle", "w2dt", kSkratowanie, {"1e40", "5", ""}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        services.messages.clear();
+        qv.Typ_przekroju = c.kod;
+        qv.Rodzaj_stezen = c.rodzaj;
+        qv.Przekroj[11] = core::Slot::integer(1);
+        qv.Przekroj[12] = core::Slot::real(333);
+        open([&](GW0& w) {
+            for (std::size_t i = 0; i < 3; ++i) type(w.Text1[i], c.pola[i]);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            click(w.cmdCancel);
+        });
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.liczba ? qv.Blad_liczby : std::string("Inny błąd"));
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(qv.Przekroj[11], core::Slot::integer(1));
+        EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 333);
+        EXPECT_EQ(qv.Anulowano, core::kTak);
+    }
+}
+
 }  // namespace
 }  // namespace dialogs

@@ -1,9 +1,11 @@
 // The lateral-torsional buckling wizard and its dialogs driven through their windows.
 #include "app/dialogs/lateral_buckling_windows.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -419,6 +421,30 @@ TEST_F(LateralBuckling, GM5OffersTheLastWeldingKind) {
     });
     EXPECT_EQ(qv.Rodzaj_spawania, 0);
     EXPECT_EQ(qv.Dane_zwichrzenia[kWSKspaw], 0);
+}
+
+// The window's background as it is built.
+template <class Okno>
+QColor background(core::QV11& qv, core::Context& ctx) {
+    Okno okno(qv, ctx, nullptr);
+    return okno.palette().color(QPalette::Window);
+}
+
+// The detail dialogs in light cyan, the welding kind GM5 in light blue (red and green 192, blue 255).
+TEST_F(LateralBuckling, DetailDialogsKeepTheirBackgrounds) {
+    struct Case {
+        const char* okno;
+        QColor (*tlo)(core::QV11&, core::Context&);
+        QColor oczekiwane;
+    };
+    const QColor turkusowy(192, 255, 255), niebieski(192, 192, 255);
+    for (const Case& c : {Case{"GM2", background<GM2>, turkusowy}, Case{"GM3", background<GM3>, turkusowy},
+                          Case{"GM4", background<GM4>, turkusowy}, Case{"GM6", background<GM6>, turkusowy},
+                          Case{"GM7", background<GM7>, turkusowy}, Case{"GM9", background<GM9>, turkusowy},
+                          Case{"GM5", background<GM5>, niebieski}}) {
+        const QColor tlo = c.tlo(qv, ctx);
+        EXPECT_EQ(tlo, c.oczekiwane) << c.okno << " " << tlo.name().toStdString();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
+#include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/classes_file.h"
@@ -290,6 +291,9 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
         for (const ui::RecordedText& t : p.texts(s))
             EXPECT_LE(t.at.y + t.font.size_pt * 1.2 * 25.4 / 72, report::kDolKartki) << s << " " << t.text;
         EXPECT_EQ(p.texts(s).front().at, (ui::Point{25, 10}));
+        // Every line whole: none under a picture (the point force's long second line reaches the
+        // buckling schemes' band), none over another, the pictures whole.
+        EXPECT_EQ(p.overlaps(s), std::vector<std::string>{}) << "page " << s;
     }
     EXPECT_EQ(p.lines(1).front(), T[68] + T[69] + T[71]);
     EXPECT_EQ(p.lines(2).front(), T[68] + T[69]);
@@ -318,6 +322,42 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     r.okno().mnuDrukuj->trigger();
     ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(r.services.message_texts());
     to_png(pdf, "printed_long_report");
+    // The same report as a Word document, opened by LibreOffice (slow: only for a look).
+    if (std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        r.services.file_answers.push_back((r.c.folder() / "dlugi_word.docx").string());
+        r.okno().mnuZapiszdoc->trigger();
+        ASSERT_TRUE(word_test::run(
+            "/usr/bin/soffice",
+            {"--headless", "--norestore",
+             "-env:UserInstallation=file://" + (r.c.folder() / "profile").string(), "--convert-to", "pdf",
+             "--outdir", r.c.folder().string(), (r.c.folder() / "dlugi_word.docx").string()}));
+        to_png(r.c.folder() / "dlugi_word.pdf", "word_long_report");
+    }
+}
+
+// The compressed and bent IPE 300 through the real engines, with lateral-torsional buckling and
+// the load position: every line and picture whole on every page; the line after the one whose
+// "1maximum" hangs 2 mm below it (the classes' heading) starts below that subscript. Printed into
+// a PDF too, for a look.
+TEST(PrintedReport, Ipe300MemberReportEveryLineWhole) {
+    Report r;
+    ipe300_column(r);
+    confirmed_load_position(r);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    RecordingPrinter p;
+    print(r, p);
+    for (int s = 1; s <= p.page_count(); ++s)
+        EXPECT_EQ(p.overlaps(s), std::vector<std::string>{}) << "page " << s;
+    const auto& T = r.qv.Teksty;
+    const auto indeks = p.piece("1maximum");
+    const auto klasy = p.piece(T[74]);
+    ASSERT_TRUE(indeks && klasy) << ::testing::PrintToString(p.all_lines());
+    EXPECT_GE(klasy->at.y, indeks->at.y + indeks->font.size_pt * 1.2 * 25.4 / 72 - 0.01);
+    const fs::path pdf = r.c.folder() / "ipe300.pdf";
+    r.services.file_answers.push_back(pdf.string());
+    r.okno().mnuDrukuj->trigger();
+    ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(r.services.message_texts());
+    to_png(pdf, "printed_ipe300_member");
 }
 
 // A printer failing where a line would pass the foot of the first page: the job dropped, never ended.

@@ -60,7 +60,8 @@ TEST_F(QV1Sprawdzenie, HolesInTheWeb) {
 }
 
 // The pipe steel R has no Re and Rm in the grade table: the net-section check asks for them in
-// GM8 (name "R", fd "165", Re and Rm empty) and writes qvsys.sta again before Tessin.
+// GM8 (name "R", fd "165", Re and Rm empty, the focus in Re) and writes qvsys.sta again before
+// Tessin.
 TEST_F(QV1Sprawdzenie, HolesInPipeSteelRAskForReAndRm) {
     ipe("IPE200");
     accept();
@@ -70,7 +71,7 @@ TEST_F(QV1Sprawdzenie, HolesInPipeSteelRAskForReAndRm) {
     forces("300");
     dialogi_.GW3({{.sciana = 3, .S_mm = 13}}).GM8(165, 235, 345);
     ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
-    EXPECT_EQ(qv_.GM8_pola, (core::PolaGM8{"R", "165", "", ""}));
+    EXPECT_EQ(qv_.GM8_pola, (core::PolaGM8{"R", "165", "", "", core::FokusGM8::Re}));
     EXPECT_EQ(przebieg_, (Strings{"Ferrad", "GW3", "GM8", "Tessin"}));
     EXPECT_EQ(folder_.lines("qvsys.sta"), (Strings{" 165 ", " 235 ", " 345 "}));
 

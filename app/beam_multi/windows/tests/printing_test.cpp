@@ -50,7 +50,7 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     dane->cmdOblicz->click();
     screenshot(*dane, "Belkac_dane.png");
     ASSERT_TRUE(komunikat);
-    if (komunikat->text == "Blad nr -2")
+    if (komunikat->text.starts_with("Blad nr -2"))
         GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
     const fs::path pdf = fs::absolute(folder.path()) / "belka ciagla.pdf";
     beam_test::expect_page_in_pdf(*komunikat, pdf);

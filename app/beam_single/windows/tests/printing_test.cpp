@@ -75,7 +75,7 @@ TEST_F(Obliczenie, ThePageToPdfFromTheToolbarAndToAMetafile) {
     });
     screenshot(*dane, "Belka_dane.png");
     ASSERT_TRUE(komunikat);
-    if (komunikat->text == "Blad nr -2")
+    if (komunikat->text.starts_with("Blad nr -2"))
         GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
     const fs::path pdf = fs::absolute(folder.path()) / "belka B-1.pdf";
     beam_test::expect_page_in_pdf(*komunikat, pdf);
@@ -103,8 +103,8 @@ struct WynikRenderera {
 
 class WynikDruku : public Obliczenie, public ::testing::WithParamInterface<WynikRenderera> {};
 
-// From every print key: a cancelled dialog says nothing, any failure "Blad nr " and its number in
-// a box titled "Drukuj..".
+// From every print key: a cancelled dialog says nothing, any failure "Blad nr ", its number and,
+// for the renderer's own numbers, what the number means, in a box titled "Drukuj..".
 TEST_P(WynikDruku, EveryPrintKeyReportsTheRenderersResult) {
     if (GetParam().W_X) renderer_zastepczy(*GetParam().W_X);
     for (const char* klawisz : {"Drukuj", "Drukujw", "ZapiszEMF"}) {
@@ -127,7 +127,8 @@ TEST_P(WynikDruku, EveryPrintKeyReportsTheRenderersResult) {
 INSTANTIATE_TEST_SUITE_P(Drovix, WynikDruku,
                          ::testing::Values(WynikRenderera{"Cancelled", 0, std::nullopt},
                                            WynikRenderera{"OnePage", 1, std::nullopt},
-                                           WynikRenderera{"MetafileFailed", -3, "Blad nr -3"},
+                                           WynikRenderera{"MetafileFailed", -3,
+                                                          "Blad nr -3: Nie można utworzyć pliku EMF."},
                                            WynikRenderera{"NoRenderer", std::nullopt, "Blad nr 53"}),
                          [](const auto& info) { return info.param.nazwa; });
 
