@@ -33,7 +33,8 @@ Belkac_dane::Belkac_dane(core::QV11& qv, core::Context& ctx, StanBelkiCiaglej& s
 void Belkac_dane::Form_Load() {
     TablicaWezlow& wezly = stan_.belka.wezly;
     // A missing or damaged file gives pinned ends, no intermediate support and 6 m.
-    wezly = czytaj_Belkac_cfg(core::read_optional_file(ctx_, kPlikBelkac).value_or(""));
+    int pominiete = 0;
+    wezly = czytaj_Belkac_cfg(core::read_optional_file(ctx_, kPlikBelkac).value_or(""), &pominiete);
     Text1->setText(qs(beam_single::tekst_rozpietosci(na_mm(wezly.L()), ctx_.locale)));
     stan_.belka.Jx_belki = qv_.Jx_przekroju;
     Text2->setText(qs(beam_single::tekst_Jx(stan_.belka.Jx_belki, ctx_.locale)));
@@ -41,6 +42,9 @@ void Belkac_dane::Form_Load() {
                       static_cast<Integer>(Line1->Y1())};
     redraw();
     ui::Centruj_forme(*this);
+    // The file itself stays as it is; the exit button writes the table the window shows.
+    if (pominiete > 0)
+        ctx_.services.msg_box(std::string(kPominietoPodpore), ui::vbExclamation, std::string(kTytulUwaga));
 }
 
 void Belkac_dane::redraw() {
