@@ -41,7 +41,8 @@ StepResult write_exchange_file(const std::filesystem::path& folder, const exchan
                                std::string_view bytes);
 // A working file of one run that no other program reads as a record (a picture the report places),
 // written as an exchange file is, under `name`; the failure names it.
-StepResult write_working_file(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
+StepResult write_working_file(const std::filesystem::path& folder, std::string_view name,
+                              std::string_view bytes);
 // An exchange file the run cannot go on without: its bytes, or brak_pliku under the
 // application's name for it.
 support::Result<std::string, Failure> read_needed_file(const std::filesystem::path& folder,

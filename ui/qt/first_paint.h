@@ -31,7 +31,8 @@ protected:
             if (watched == window_ && event->type() == QEvent::Paint) {
                 painting_ = true;
                 QCoreApplication::instance()->installEventFilter(this);
-                QMetaObject::invokeMethod(this, [this] { done(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { done(); }, Qt::QueuedConnection);
             }
             return false;
         }
