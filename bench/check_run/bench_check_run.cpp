@@ -16,6 +16,7 @@
 //   medians over the rounds, the first round (the first report of a session) left out, and the
 //   ratio run / chain alone (aim: at most 1.1).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,7 +85,8 @@ public:
         started_ = app::start(qv_, ctx_, okna_);
         if (!started_) return;
         section::QV1& qv1 = *okna_.QV1;
-        for (const char* menu : {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo"}) emit qv1.menu(menu)->aboutToShow();
+        for (const char* menu : {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo"})
+            emit qv1.menu(menu)->aboutToShow();
         qv1.menu_item("mnuDwutipe")->trigger();
         qv1.cmbProfil->setCurrentIndex(qv1.cmbProfil->findText("IPE300", Qt::MatchContains));
         qv1.cmdWlasciwosci->click();
@@ -111,6 +113,7 @@ public:
 
     struct Run {
         double seconds = 0, engine_seconds = 0;
+        long page_faults = 0;  // the design application's own, in the run
         std::vector<EngineStep> steps;
         bool ok = false;
     };
@@ -128,11 +131,15 @@ public:
             run.engine_seconds += since(start);
             return ok;
         };
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
         const auto start = Clock::now();
         const core::KoniecSprawdzenia koniec = core::run_check(qv_, ctx_, *okna_.QV1, silnik);
         run.seconds = since(start) - outside;
-        run.ok = started_ && koniec == core::KoniecSprawdzenia::Wyniki && okna_.GZ4 && okna_.QV1->isHidden() &&
-                 services_.messages.empty() && folder_.status() == "0";
+        getrusage(RUSAGE_SELF, &after);
+        run.page_faults = after.ru_minflt - before.ru_minflt;
+        run.ok = started_ && koniec == core::KoniecSprawdzenia::Wyniki && okna_.GZ4 &&
+                 okna_.QV1->isHidden() && services_.messages.empty() && folder_.status() == "0";
         if (okna_.GZ4) okna_.GZ4->mnuPowrot_Click();
         QCoreApplication::processEvents();
         return run;
@@ -180,7 +187,7 @@ void check_run(benchmark::State& state) {
         Program program;
         kastrel_test::ProgramFolder chain_folder;
         chain_folder.copy_from(PROGRAM_DIR);
-        std::vector<double> run_s, engines_s, chain_s, ratios;
+        std::vector<double> run_s, engines_s, chain_s, ratios, faults;
         bool ok = true;
         int round = 0;
         for (auto _ : state) {
@@ -193,6 +200,7 @@ void check_run(benchmark::State& state) {
             engines_s.push_back(run.engine_seconds);
             chain_s.push_back(chain);
             ratios.push_back(run.seconds / chain);
+            faults.push_back(static_cast<double>(run.page_faults));
         }
         if (!ok) state.SkipWithError("the run did not reach the report, or an engine failed");
         const double run_ms = 1000 * median(run_s), chain_ms = 1000 * median(chain_s);
@@ -202,6 +210,7 @@ void check_run(benchmark::State& state) {
         state.counters["chain_alone_ms"] = chain_ms;
         state.counters["ratio"] = chain_ms > 0 ? run_ms / chain_ms : 0;
         state.counters["ratio_of_rounds"] = median(ratios);
+        state.counters["page_faults"] = median(faults);
     }
     // Starting an engine moves into the program folder, which goes with the bench.
     fs::current_path(previous);

@@ -5,7 +5,9 @@
 //   paint is done and ends at once (ui/qt/first_paint.h); a start is timed from the spawn to its end
 //   (wall), with the child's CPU time (wait4);
 // - rounds of one start of each, the order turning from round to round, after two rounds not
-//   counted; medians of the wall and CPU times and their ratios (aim: at most 1.25).
+//   counted; medians of the wall and CPU times and their ratios (aim: at most 1.25);
+// - a third floor in the same rounds: the empty window with one line of text in a label, what any
+//   text costs (the font database and one font), and the program's ratio to it.
 // Two cases: the program folder as shipped (in run mode 0 the configuration window opens above the
 // main window, the main window's first paint is the moment timed), and with configuration line 3 set
 // so that the main window is the only window of the start.
@@ -32,7 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+}
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -41,9 +45,11 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-// One start: wall and CPU seconds, and what it printed (its window's size); empty when it failed.
+// One start: wall and CPU seconds, the pages it touched first (minor page faults: on a virtual
+// machine each costs tens of microseconds, as much as the instructions of a start), and what it
+// printed (its window's size); empty when it failed.
 struct Start {
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, page_faults = 0;
     std::string printed;
 };
 
@@ -95,6 +101,7 @@ Start start(const fs::path& program, const std::vector<std::string>& args, const
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
     s.wall = std::chrono::duration<double>(Clock::now() - begin).count();
     s.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    s.page_faults = static_cast<double>(usage.ru_minflt);
     if (!s.printed.empty() && s.printed.back() == '\n') s.printed.pop_back();
     return s;
 }
@@ -117,23 +124,27 @@ void startup(benchmark::State& state, bool configuration_window) {
         state.SkipWithError("the program did not report its first paint");
         return;
     }
-    std::array<std::vector<double>, 2> wall, cpu;  // the program, the empty window
+    std::vector<std::string> with_text = size;
+    with_text.push_back("Kastrel 2007 - Dane podstawowe");
+    std::array<std::vector<double>, 3> wall, cpu, faults;  // the program, the empty window, one line of text
     std::vector<double> ratios;
     bool ok = true;
     int round = 0;
     for (auto _ : state) {
-        std::array<Start, 2> s;
-        for (int k = 0; k < 2; ++k) {
-            const int which = (round + k) % 2;
-            s[static_cast<size_t>(which)] =
-                which == 0 ? start(program, {}, folder.path()) : start(EMPTY_WINDOW, size, folder.path());
+        std::array<Start, 3> s;
+        for (int k = 0; k < 3; ++k) {
+            const int which = (round + k) % 3;
+            s[static_cast<size_t>(which)] = which == 0   ? start(program, {}, folder.path())
+                                            : which == 1 ? start(EMPTY_WINDOW, size, folder.path())
+                                                         : start(EMPTY_WINDOW, with_text, folder.path());
             ok = ok && s[static_cast<size_t>(which)].printed == first.printed;
         }
         state.SetIterationTime(s[0].wall);
         if (round++ < 2) continue;  // not counted
-        for (size_t which = 0; which < 2; ++which) {
+        for (size_t which = 0; which < 3; ++which) {
             wall[which].push_back(s[which].wall);
             cpu[which].push_back(s[which].cpu);
+            faults[which].push_back(s[which].page_faults);
         }
         if (s[1].wall > 0) ratios.push_back(s[0].wall / s[1].wall);
     }
@@ -147,11 +158,21 @@ void startup(benchmark::State& state, bool configuration_window) {
     state.counters["program_cpu_ms"] = program_cpu;
     state.counters["empty_cpu_ms"] = empty_cpu;
     state.counters["cpu_ratio"] = empty_cpu > 0 ? program_cpu / empty_cpu : 0;
+    state.counters["program_page_faults"] = median(faults[0]);
+    state.counters["empty_page_faults"] = median(faults[1]);
+    state.counters["one_text_page_faults"] = median(faults[2]);
+    const double text_ms = 1000 * median(wall[2]);
+    state.counters["one_text_ms"] = text_ms;
+    state.counters["one_text_over_empty"] = empty_ms > 0 ? text_ms / empty_ms : 0;
+    state.counters["ratio_to_one_text"] = text_ms > 0 ? program_ms / text_ms : 0;
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(startup, as_shipped, true)->UseManualTime()->Iterations(32)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, main_window_only, false)->UseManualTime()->Iterations(32)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, main_window_only, false)
+    ->UseManualTime()
+    ->Iterations(32)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
