@@ -11,6 +11,7 @@
 #include "app/program_windows.h"
 #include "ui/qt/first_paint.h"
 #include "ui/qt/qt_services.h"
+#include "ui/qt/qt_translations.h"
 
 namespace app {
 
@@ -67,6 +68,7 @@ bool start(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
 
 int run(int argc, char** argv) {
     QApplication application(argc, argv);
+    ui::install_polish_translations(application);
     const QString folder = QCoreApplication::applicationDirPath();
     // Engines and the renderer open their files by bare name in the working directory.
     QDir::setCurrent(folder);

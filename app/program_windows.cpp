@@ -118,6 +118,12 @@ void show_GZ42(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
                        [okno, &ctx] { section::run_guarded(ctx.services, [okno] { okno->Form_Load(); }); });
 }
 
+// After a failed run of the girder engine in GL3: both buttons and the default mouse pointer back
+// in the main window, as after any failed engine run.
+void unlock_main_buttons(OknaProgramu& okna) {
+    if (okna.QV1) okna.QV1->unlock_buttons();
+}
+
 // After a beam computation that failed in its arithmetic: "Akceptacja przekroju" and the default
 // mouse pointer back in the main window.
 void unlock_acceptance(OknaProgramu& okna) {
@@ -129,6 +135,8 @@ void unlock_acceptance(OknaProgramu& okna) {
 }  // namespace
 
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
+    okna.pomoc = std::make_unique<ui::HelpKeyFilter>(ctx.services);
+    okna.pomoc->install();
     ctx.services.register_window("GZ3", [&qv, &ctx, &okna] { show_GZ3(qv, ctx, okna); });
     register_dialog<dialogs::QV8A>("QV8A", qv, ctx, okna);
     register_dialog<dialogs::GL1A>("GL1A", qv, ctx, okna);
@@ -160,7 +168,8 @@ void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna) {
                                  [&qv, &ctx, &okna] { pickers::show_girder_picker(qv, ctx, okna.GL3); });
     ctx.services.register_window("GL3", [&qv, &ctx, &okna] {
         QWidget* parent = QApplication::activeModalWidget();
-        pickers::show_GL3(qv, ctx, okna.GL3, parent ? parent : okna.QV1.get());
+        pickers::show_GL3(
+            qv, ctx, okna.GL3, [&okna] { unlock_main_buttons(okna); }, parent ? parent : okna.QV1.get());
     });
     ctx.services.register_window(std::string(dialogs::kWizardName),
                                  [&qv, &ctx] { dialogs::open_wizard(qv, ctx); });

@@ -23,6 +23,7 @@
 #include "app/section/gz3.h"
 #include "app/section/gz42.h"
 #include "app/section/qv1.h"
+#include "ui/qt/help_key_filter.h"
 
 class QWidget;
 
@@ -40,9 +41,11 @@ struct OknaProgramu {
     beam_single::SingleSpanBeam belka;
     beam_multi::StanBelkiCiaglej belkac;
     QPointer<pickers::GL3> GL3;  // the girder picker while it is open (GZ5C picks for it)
+    // F1 in every window, on the application while the windows are there.
+    std::unique_ptr<ui::HelpKeyFilter> pomoc;
 };
 
-// Registers the windows opened by name with the services of `ctx`.
+// Registers the windows opened by name with the services of `ctx`, and F1 for all windows.
 void register_windows(core::QV11& qv, core::Context& ctx, OknaProgramu& okna);
 
 // Creates the main window and runs its load handler, which shows it and restores the last

@@ -132,8 +132,8 @@ TextWriter write_buckling_results(const Text& input, const BucklingFile& r) {
     return file;
 }
 
-std::optional<Refusal> refusal(const BucklingFile& b) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const BucklingFile& b, Used used) {
+    FirstRefusal r(used);
     for (int a = 0; a < 2; ++a) {
         const AxisBuckling& axis = b.axes[static_cast<size_t>(a)];
         const auto line = [a](int n) { return buckling_axis_line(a, n); };
@@ -147,7 +147,7 @@ std::optional<Refusal> refusal(const BucklingFile& b) {
             r.check(axis.mu, kLengthFactor, "mi", line(9));
         r.check(axis.length_mm, kLength_mm, "l", line(9));
     }
-    r.check(b.mu_torsion, kLengthFactorOrNone, "mifi", kTorsionLine);
+    r.check(b.mu_torsion, kLengthFactor, "mifi", kTorsionLine);
     r.check(b.length_torsion_mm, kLengthOrNone_mm, "lfi", kTorsionLine);
     if (b.form == BucklingFile::Form::results) {
         r.check(b.phi_x, kReductionFactor, "fix", kPhiLine);

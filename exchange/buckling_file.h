@@ -68,10 +68,11 @@ int buckling_axis_line(int axis, int n);
 bool holds_buckling_results(const Text& text);
 
 BucklingFile read_buckling_file(std::string_view text);
-// The first value no real member has: a girder (brace) of a frame column without length or
-// stiffness or beyond any real one, a buckling-length factor or length out of range; in Sendal's
-// form also a buckling factor outside 0 to 1 and a relative slenderness out of range.
-std::optional<Refusal> refusal(const BucklingFile& buckling);
+// The first value on the lines `used` that no real member has: a girder (brace) of a frame column
+// without length or stiffness or beyond any real one, a negative buckling-length factor (0, the
+// button "m=0.0", is no buckling about the axis), a length out of range; in Sendal's form also a
+// buckling factor outside 0 to 1 and a relative slenderness out of range.
+std::optional<Refusal> refusal(const BucklingFile& buckling, Used used = Used::all());
 // The design application's 29 lines.
 std::string write_buckling_file(const BucklingFile& data, const support::Locale& locale);
 // Sendal's 21 lines: lines 1 to 8 and 10 to 17 of `input` as they stand (missing ones empty),

@@ -16,8 +16,8 @@ ClassesFile read_classes_file(std::string_view bytes) {
     return c;
 }
 
-std::optional<Refusal> refusal(const ClassesFile& c) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const ClassesFile& c, Used used) {
+    FirstRefusal r(used);
     r.check(c.section, kClass, "klasa przekroju", 1);
     r.check(c.compression, kClass, "klasa na sciskanie", 2);
     r.check(c.web, kClass, "klasa srodnika", 3);

@@ -23,9 +23,9 @@ struct ClassesFile {
 };
 
 ClassesFile read_classes_file(std::string_view text);
-// The first class other than the engines write: 1 to 4, and for the web in shear 1 (no shear), 3
-// or 4.
-std::optional<Refusal> refusal(const ClassesFile& classes);
+// The first class on the lines `used` other than the engines write: 1 to 4, and for the web in
+// shear 1 (no shear), 3 or 4.
+std::optional<Refusal> refusal(const ClassesFile& classes, Used used = Used::all());
 TextWriter write_classes_file(const ClassesFile& classes);
 
 }  // namespace exchange

@@ -17,8 +17,8 @@ ForcesFile read_forces_file(std::string_view bytes) {
             t.real(6), t.whole(7), t.real(8), t.whole(9), t.real(10)};
 }
 
-std::optional<Refusal> refusal(const ForcesFile& f) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const ForcesFile& f, Used used) {
+    FirstRefusal r(used);
     r.check(f.moving, Range{0, 1}, "ruchoma", 7);
     r.check(f.Co_mm, kLengthOrNone_mm, "Co", 8);
     r.check(f.side, Range{0, 2}, "strona", 9);

@@ -26,9 +26,10 @@ struct ForcesFile {
 };
 
 ForcesFile read_forces_file(std::string_view text);
-// The first value no force set can have: a loaded length Co outside 0 or 0.1 mm to 1 km, a moving
-// flag other than 0 or 1, a side other than 0, 1 or 2. The forces themselves may be anything finite.
-std::optional<Refusal> refusal(const ForcesFile& forces);
+// The first value no force set can have on the lines `used`: a loaded length Co outside 0 or 0.1 mm
+// to 1 km, a moving flag other than 0 or 1, a side other than 0, 1 or 2. The forces themselves may
+// be anything finite.
+std::optional<Refusal> refusal(const ForcesFile& forces, Used used = Used::all());
 std::string write_forces_file(const ForcesFile& forces, const support::Locale& locale);
 
 }  // namespace exchange

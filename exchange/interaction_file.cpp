@@ -1,5 +1,7 @@
 #include "exchange/interaction_file.h"
 
+#include "exchange/physical_bounds.h"
+
 namespace exchange {
 
 namespace {
@@ -50,10 +52,12 @@ std::string write_interaction_file(const InteractionFile& f, const support::Loca
 
 TextWriter write_interaction_results(const std::array<std::string, 6>& lines, const InteractionResults& r) {
     TextWriter file;
-    const auto value = [](const std::optional<Real>& v) { return v.value_or(Real(kNotComputed)).value; };
+    const auto value = [](const std::optional<Real>& v) {
+        return v ? written_ratio(v->value) : kNotComputed;
+    };
     for (const auto& line : lines) file.text_line(line);
     if (r.f52) {
-        file.non_negative_line(r.f52->value, "  (52) z PN-90/B-03200");
+        file.non_negative_line(written_ratio(r.f52->value), "  (52) z PN-90/B-03200");
     } else {
         file.text_line(kNot52);
     }
@@ -61,13 +65,14 @@ TextWriter write_interaction_results(const std::array<std::string, 6>& lines, co
     if (r.compression) {
         file.non_negative_line(value(r.Tx), "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
         if (r.Ty) {
-            file.non_negative_line(r.Ty->value, "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+            file.non_negative_line(written_ratio(r.Ty->value),
+                                   "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
         } else {
             file.text_line(kNotTy);
         }
         if (r.f39) {
             file.non_negative_line(
-                r.f39->value,
+                written_ratio(r.f39->value),
                 " Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
         } else {
             file.text_line(kNot39);

@@ -98,8 +98,8 @@ TextWriter write_lateral_buckling_results(const LateralBucklingResults& c) {
     return file;
 }
 
-std::optional<Refusal> refusal(const LateralBucklingFile& b) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const LateralBucklingFile& b, Used used) {
+    FirstRefusal r(used);
     r.check(b.lo_mm, kLengthOrNone_mm, "lo", 1);
     r.check(b.bracing, Range{0, 4}, "WSKprzyp", 2);
     r.check(b.l1_mm, kLengthOrNone_mm, "l1", 6);

@@ -31,9 +31,10 @@ struct LateralBucklingFile {
 };
 
 LateralBucklingFile read_lateral_buckling_file(std::string_view text);
-// The first value no real member has: a length lo or l1 other than 0 or 0.1 mm to 1 km, a bracing
-// case other than 0 to 4, a position of the load or diaphragm beyond 1 km, a negative Mcr.
-std::optional<Refusal> refusal(const LateralBucklingFile& lateral_buckling);
+// The first value on the lines `used` that no real member has: a length lo or l1 other than 0 or
+// 0.1 mm to 1 km, a bracing case other than 0 to 4, a position of the load or diaphragm beyond
+// 1 km, a negative Mcr.
+std::optional<Refusal> refusal(const LateralBucklingFile& lateral_buckling, Used used = Used::all());
 // The design application's 11 lines (slot 11 is `line11_first`).
 std::string write_lateral_buckling_file(const LateralBucklingFile& data, const support::Locale& locale);
 

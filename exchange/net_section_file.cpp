@@ -40,14 +40,15 @@ TextWriter write_net_section_result(const Text& input, const std::optional<doubl
     TextWriter file;
     for (int line = 1; line < kRatioLine; ++line) file.text_line(input.line(line));
     // The ratio comes finite from the checks; anything else is written as not computed.
-    file.non_negative_decimals(ratio && std::isfinite(*ratio) ? *ratio : kNotComputed, 2, "wspolczynnik");
+    file.non_negative_decimals(ratio && std::isfinite(*ratio) ? written_ratio(*ratio) : kNotComputed, 2,
+                               "wspolczynnik");
     file.text(kRatioLabel);
     file.end_line();
     return file;
 }
 
-std::optional<Refusal> refusal(const NetSectionFile& table) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const NetSectionFile& table, Used used) {
+    FirstRefusal r(used);
     int line = 2;
     for (const HoleTableRow& row : table.rows) {
         r.check(row.S_mm, Range{0.0, kLength_mm.high}, "S", line);

@@ -35,8 +35,8 @@ struct NetSectionFile {
 };
 
 NetSectionFile read_net_section_file(std::string_view text);
-// The first hole sum or path length of the table that is negative or beyond 1 km.
-std::optional<Refusal> refusal(const NetSectionFile& table);
+// The first hole sum or path length on the lines `used` that is negative or beyond 1 km.
+std::optional<Refusal> refusal(const NetSectionFile& table, Used used = Used::all());
 // The design application's 15 lines.
 std::string write_net_section_file(const NetSectionFile& table, const support::Locale& locale);
 // Tessin's file: lines 1 to 15 of `input` as they stand (missing ones empty), then the ratio with

@@ -11,7 +11,7 @@ std::optional<Refusal> outside(double value, const Range& range, std::string_vie
 }
 
 void FirstRefusal::check(double value, const Range& range, std::string_view quantity, int line) {
-    if (!refusal_) refusal_ = outside(value, range, quantity, line);
+    if (!refusal_ && uses(line)) refusal_ = outside(value, range, quantity, line);
 }
 
 void FirstRefusal::check(const Real& value, const Range& range, std::string_view quantity, int line) {
@@ -24,7 +24,7 @@ void FirstRefusal::check(const Whole& value, const Range& range, std::string_vie
 
 void FirstRefusal::check_code(double value, std::initializer_list<int> codes, std::string_view quantity,
                               int line) {
-    if (refusal_) return;
+    if (refusal_ || !uses(line)) return;
     for (int code : codes)
         if (value == code) return;
     refusal_ = Refusal{std::string(quantity), line, value};

@@ -13,9 +13,10 @@ inline constexpr int kMetafileNotCreated = -3;  // a metafile page cannot be cre
 inline constexpr int kJobFileUnreadable = -4;   // W_TJ.txt present but unreadable
 inline constexpr int kDocumentNotStarted = -5;  // the print job cannot be started
 inline constexpr int kDefaultPrinterUnusable = -6;
-inline constexpr int kPrintedToPdf = -7;  // no printer set up: written to $a1.pdf instead
+inline constexpr int kPrintedToPdf = -7;  // no printer set up: written to a PDF file instead
 
-// The name of the PDF file written beside the job file when no printer is set up.
+// The name of the PDF file written beside the job file when no printer is set up and the job
+// names no PDF file of its own.
 inline constexpr const char* kPdfFallbackName = "$a1.pdf";
 
 // A sentence for the user saying what a result means ("" for a success or a cancel).

@@ -49,7 +49,7 @@ void write_axis(TextWriter& file, const std::optional<AxisResistance>& axis, con
     if (limit_ratio && !(axis->shear_ratio.value <= 10.0)) {
         file.text_line(kLimitedRatioX);
     } else {
-        file.non_negative_line(axis->shear_ratio.value, labels.ratio);
+        file.non_negative_line(written_ratio(axis->shear_ratio.value), labels.ratio);
     }
 }
 
@@ -102,7 +102,7 @@ ResistanceFile read_resistance_file(std::string_view bytes) {
 
 TextWriter write_resistance_file(const ResistanceFile& r) {
     TextWriter file;
-    file.non_negative_line(r.utilisation.value, "      (55) z PN-90/B-03200");
+    file.non_negative_line(written_ratio(r.utilisation.value), "      (55) z PN-90/B-03200");
     if (r.NR_kN)
         file.non_negative_line(r.NR_kN->value, "     NR");
     else
@@ -110,11 +110,12 @@ TextWriter write_resistance_file(const ResistanceFile& r) {
     write_axis(file, r.x, kLabelsX, true);
     write_axis(file, r.y, kLabelsY, false);
     if (r.web24x)
-        file.non_negative_line(r.web24x->value, "  (24) z PN-90/B-03200 (os x)");
+        file.non_negative_line(written_ratio(r.web24x->value), "  (24) z PN-90/B-03200 (os x)");
     else
         file.text_line(kNotComputedLine);
     if (r.web24y)
-        file.non_negative_line(r.web24y->value, "  (24) z PN-90/B-03200 prz. prostokatny (os y)");
+        file.non_negative_line(written_ratio(r.web24y->value),
+                               "  (24) z PN-90/B-03200 prz. prostokatny (os y)");
     else
         file.text_line(kNotComputedLine);
     if (r.multi_branch) {
@@ -136,10 +137,10 @@ TextWriter write_resistance_file(const ResistanceFile& r) {
         };
         if (p.eta_applied) {
             file.text_line(checked(p.Prc_kN.value, "Prc*etac", 2) + kEtaLabel);
-            file.non_negative_line(p.ratio.value, " P/(Prc*etac)");
+            file.non_negative_line(written_ratio(p.ratio.value), " P/(Prc*etac)");
         } else {
             file.non_negative_line(p.Prc_kN.value, " Prcx");
-            file.non_negative_line(p.ratio.value, " P/Prc");
+            file.non_negative_line(written_ratio(p.ratio.value), " P/Prc");
         }
         if (p.h1min_mm) {
             file.text_line(checked(p.h1min_mm->value, "h1min", 0) + "  h1min[mm]");
@@ -151,8 +152,8 @@ TextWriter write_resistance_file(const ResistanceFile& r) {
     return file;
 }
 
-std::optional<Refusal> refusal(const ResistanceFile& r) {
-    FirstRefusal check;
+std::optional<Refusal> refusal(const ResistanceFile& r, Used used) {
+    FirstRefusal check(used);
     check.check(r.utilisation, kRatio, "(55)", 1);
     if (r.NR_kN) check.check_result(*r.NR_kN, kResistance, "NR", 2);
     int first = 3;

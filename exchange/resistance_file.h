@@ -52,9 +52,10 @@ struct ResistanceFile {
 };
 
 ResistanceFile read_resistance_file(std::string_view text);
-// The first value no real section has: a negative utilisation or ratio, a resistance that is not
-// positive (a value not computed passes).
-std::optional<Refusal> refusal(const ResistanceFile& resistance);
+// The first value on the lines `used` that no real section has: a negative utilisation, ratio or
+// resistance (a resistance at the engine's floor of 1e-6 reads 0.000 and passes, as does a value
+// not computed).
+std::optional<Refusal> refusal(const ResistanceFile& resistance, Used used = Used::all());
 // A value that is infinite or undefined is named by the writer; a resistance with etac or an
 // h1min that is so is named before any other.
 TextWriter write_resistance_file(const ResistanceFile& resistance);

@@ -285,8 +285,8 @@ Read<PlasticReserve> read_wrp(std::string_view bytes) {
     return read;
 }
 
-std::optional<Refusal> refusal(const ParRecord& record) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const ParRecord& record, Used used) {
+    FirstRefusal r(used);
     int line = kFirstValueLine;
     for (const auto& property : kPropertyLines)
         r.check_result(record.properties.*property.member, property.range, trimmed_label(property.label),
@@ -303,18 +303,20 @@ std::optional<Refusal> refusal(const ParRecord& record) {
     return r.result();
 }
 
-std::optional<Refusal> refusal(const SectionFlags& flags) {
+std::optional<Refusal> refusal(const SectionFlags& flags, Used used) {
+    // The flags stand on line 2; `used` names them by number.
     FirstRefusal r;
     for (const FlagRange& f : kFlagRanges)
-        r.check(flags(f.number), Range{static_cast<double>(f.low), static_cast<double>(f.high)},
-                "flaga " + std::to_string(f.number), 2);
+        if (used.contains(f.number))
+            r.check(flags(f.number), Range{static_cast<double>(f.low), static_cast<double>(f.high)},
+                    "flaga " + std::to_string(f.number), 2);
     return r.result();
 }
 
-std::optional<Refusal> refusal(const WallTable& table) {
+std::optional<Refusal> refusal(const WallTable& table, Used used) {
     // The round tube's one row is written as zeros and read by no engine.
     if (table.round_tube && table.form == WallTable::Form::section) return std::nullopt;
-    FirstRefusal r;
+    FirstRefusal r(used);
     int line = 2;
     for (const Wall& w : table.walls) {
         for (const auto& [value, quantity] :
@@ -332,8 +334,8 @@ std::optional<Refusal> refusal(const WallTable& table) {
     return r.result();
 }
 
-std::optional<Refusal> refusal(const PlasticReserve& reserve) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const PlasticReserve& reserve, Used used) {
+    FirstRefusal r(used);
     r.check_result(reserve.alfapx, kReserveFactor, "alfapx", 1);
     r.check_result(reserve.alfapy, kReserveFactor, "alfapy", 2);
     return r.result();

@@ -53,6 +53,16 @@ struct ParRecord {
     friend bool operator==(const ParRecord&, const ParRecord&) = default;
 };
 
+// The lines of qvsys.par by the quantity they hold (line 1 is the title), for the lines an engine
+// uses (`Used`).
+namespace par_line {
+inline constexpr int kTmax = 2, kA = 3, kAvx = 4, kAvy = 5, kIx = 6, kIxw = 7, kWx = 8, kWxmax = 9,
+                     kAlfapx = 10, kIy = 11, kIyw = 12, kWy = 13, kAlfapy = 14, kIT = 15, kIomega = 16,
+                     kTw = 17, kTf = 18, kH = 19, kBf = 20, kTx = 21, kHx = 22, kTy = 23, kHy = 24, kYs = 25,
+                     kRx = 26, kDeltayscw = 27, kBox = 28, kBoy = 29, kE1 = 30, kAWielog = 31, kIxWielog = 32,
+                     kWxWielog = 33, kIyWielog = 34, kWyWielog = 35, kAxWielog = 36, kAyWielog = 37;
+}  // namespace par_line
+
 // Value line k of qvsys.par (1 = tmax on line 2, ..., 29 = e1, 30 to 36 the multi-branch totals),
 // as the design application numbers them; empty when not computed or not in the record.
 std::optional<double> par_value_line(const ParRecord& record, int k);
@@ -135,12 +145,13 @@ Read<SectionFlags> read_pop(std::string_view text);
 Read<WallTable> read_tos(std::string_view text, int count);
 Read<PlasticReserve> read_wrp(std::string_view text);
 
-// The first value that no real section has: a property outside its range (a value not computed
-// passes), a flag the section computation never sets, a wall of no thickness or of an unknown
-// kind or role, a plastic reserve factor outside 0 to 2.
-std::optional<Refusal> refusal(const ParRecord& record);
-std::optional<Refusal> refusal(const SectionFlags& flags);
-std::optional<Refusal> refusal(const WallTable& table);
-std::optional<Refusal> refusal(const PlasticReserve& reserve);
+// The first value that no real section has, on the lines `used` (for qvsys.POP the flag numbers):
+// a property outside its range (a value not computed passes: whoever needs it as a number refuses
+// it), a flag the section computation never sets, a wall of no thickness or of an unknown kind or
+// role, a plastic reserve factor not above 0.
+std::optional<Refusal> refusal(const ParRecord& record, Used used = Used::all());
+std::optional<Refusal> refusal(const SectionFlags& flags, Used used = Used::all());
+std::optional<Refusal> refusal(const WallTable& table, Used used = Used::all());
+std::optional<Refusal> refusal(const PlasticReserve& reserve, Used used = Used::all());
 
 }  // namespace exchange

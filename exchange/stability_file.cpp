@@ -101,8 +101,8 @@ TextWriter write_stability_file(const StabilityFile& s) {
     return file;
 }
 
-std::optional<Refusal> refusal(const StabilityFile& s) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const StabilityFile& s, Used used) {
+    FirstRefusal r(used);
     r.check_code(s.state, {1, 2}, "stan", 1);
     if (s.form == StabilityFile::Form::chosen) return r.result();
     r.check(s.psi, kReductionFactor, "psi", 2);

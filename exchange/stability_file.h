@@ -46,9 +46,10 @@ struct StabilityFile {
 };
 
 StabilityFile read_stability_file(std::string_view text);
-// The first value no real section has: a state other than 1 or 2, psi outside 0 to 1, no effective
-// area, an axis value out of its range (a value not computed passes).
-std::optional<Refusal> refusal(const StabilityFile& stability);
+// The first value on the lines `used` that no real section has: a state other than 1 or 2, psi
+// outside 0 to 1, no effective area, an axis value out of its range (a value not computed passes:
+// whoever needs it as a number refuses it).
+std::optional<Refusal> refusal(const StabilityFile& stability, Used used = Used::all());
 // The design application's line 1.
 std::string write_chosen_stability(const StabilityFile& stability);
 // Quorat's and Varnok's forms.

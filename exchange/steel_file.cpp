@@ -15,8 +15,8 @@ SteelFile read_steel_file(std::string_view bytes) {
     return {text.real(1), text.real(2), text.real(3)};
 }
 
-std::optional<Refusal> refusal(const SteelFile& steel) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const SteelFile& steel, Used used) {
+    FirstRefusal r(used);
     r.check(steel.fd_MPa, kStrength_MPa, "fd", 1);
     r.check(steel.Re_MPa, kStrength_MPa, "Re", 2);
     r.check(steel.Rm_MPa, kStrength_MPa, "Rm", 3);
@@ -35,8 +35,8 @@ RibsFile read_ribs_file(std::string_view bytes) {
     return {text.real(2), text.real(3)};
 }
 
-std::optional<Refusal> refusal(const RibsFile& ribs) {
-    FirstRefusal r;
+std::optional<Refusal> refusal(const RibsFile& ribs, Used used) {
+    FirstRefusal r(used);
     r.check(ribs.long_ribs_mm, kLengthOrNone_mm, "a", 2);
     r.check(ribs.short_ribs_mm, kLengthOrNone_mm, "a2", 3);
     return r.result();

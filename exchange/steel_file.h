@@ -17,8 +17,9 @@ struct SteelFile {
 };
 
 SteelFile read_steel_file(std::string_view text);
-// The first strength outside 1 to 10000 MPa.
-std::optional<Refusal> refusal(const SteelFile& steel);
+// The first strength outside 1 to 10000 MPa on the lines `used` (the pipe steel R has Re and Rm
+// written as 0: a reader of fd alone takes it).
+std::optional<Refusal> refusal(const SteelFile& steel, Used used = Used::all());
 std::string write_steel_file(const SteelFile& steel, const support::Locale& locale);
 
 // The rib file qvsys.zeb (`Rozstaw_zeber`): a header, then the spacing of the long ribs and of
@@ -29,8 +30,8 @@ struct RibsFile {
 };
 
 RibsFile read_ribs_file(std::string_view text);
-// The first spacing other than 0 (no ribs) or 0.1 mm to 1 km.
-std::optional<Refusal> refusal(const RibsFile& ribs);
+// The first spacing other than 0 (no ribs) or 0.1 mm to 1 km on the lines `used`.
+std::optional<Refusal> refusal(const RibsFile& ribs, Used used = Used::all());
 std::string write_ribs_file(const RibsFile& ribs, const support::Locale& locale);
 
 }  // namespace exchange

@@ -13,10 +13,6 @@ constexpr std::string_view kRelationshipsBase =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// A4 in twentieths of a point, and its 2 cm margins.
-constexpr int kPageWidth = 11906;
-constexpr int kPageHeight = 16838;
-constexpr int kMargin = 1134;
 constexpr int kFontHalfPoints = 20;  // 10 pt
 
 std::string n(long long value) { return std::to_string(value); }
@@ -84,30 +80,35 @@ std::string document_relationships(const Content& content) {
     return relationships(entries);
 }
 
-// A floating picture behind the text, placed from the text area's top left corner: where a line
-// runs across a picture the line stays readable.
+// A picture anchored in its paragraph, from the text area's left edge and the paragraph's top,
+// the text wrapped above and below it. A hidden one is marked so (Word) and also has no size
+// (LibreOffice shows hidden drawings): it lies behind the text, taking no room, and shows nothing.
 std::string anchored_picture(const Picture& p, std::size_t index) {
     const std::string id = n(static_cast<long long>(index) + 1);  // unique among the drawings
-    const std::string cx = n(p.width_px * kEmuPerPixel), cy = n(p.height_px * kEmuPerPixel);
+    const std::string cx = n(p.hidden ? 0 : p.width_px * kEmuPerPixel);
+    const std::string cy = n(p.hidden ? 0 : p.height_px * kEmuPerPixel);
     const std::string name = xml_text(p.name);
+    // The gap above is in the offset: a gap kept above the band would reach the line before it,
+    // which the reader would then move below the picture.
+    const double gap_pt = p.hidden ? 0 : kPictureGap_pt;
     return "<w:r><w:drawing>"
-           "<wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" +
-           id +
-           "\" behindDoc=\"1\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+           "<wp:anchor distT=\"0\" distB=\"" +
+           n(emu_of_points(gap_pt)) + "\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" + id +
+           "\" behindDoc=\"" + (p.hidden ? "1" : "0") +
+           "\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
            "<wp:simplePos x=\"0\" y=\"0\"/>"
            "<wp:positionH relativeFrom=\"margin\"><wp:posOffset>" +
            n(emu_of_points(p.left_pt)) +
            "</wp:posOffset></wp:positionH>"
-           "<wp:positionV relativeFrom=\"margin\"><wp:posOffset>" +
-           n(emu_of_points(p.top_pt)) +
+           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" +
+           n(emu_of_points(p.top_pt + gap_pt)) +
            "</wp:posOffset></wp:positionV>"
            "<wp:extent cx=\"" +
            cx + "\" cy=\"" + cy +
            "\"/>"
-           "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
-           "<wp:wrapNone/>"
-           "<wp:docPr id=\"" +
-           id + "\" name=\"" + name +
+           "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" +
+           (p.hidden ? "<wp:wrapNone/>" : "<wp:wrapTopAndBottom/>") + "<wp:docPr id=\"" + id + "\" name=\"" +
+           name + (p.hidden ? "\" hidden=\"1" : "") +
            "\"/>"
            "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
            "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
@@ -152,8 +153,10 @@ std::string document(const Content& content) {
          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
     for (std::size_t i = 0; i < content.paragraphs.size() || i == 0; ++i) {
         x += "<w:p>";
-        if (i == 0)
-            for (std::size_t k = 0; k < content.pictures.size(); ++k)
+        // A picture whose paragraph is beyond the last is anchored in the last.
+        const bool last = i + 1 >= content.paragraphs.size();
+        for (std::size_t k = 0; k < content.pictures.size(); ++k)
+            if (content.pictures[k].paragraph == i || (last && content.pictures[k].paragraph > i))
                 x += anchored_picture(content.pictures[k], k);
         if (i < content.paragraphs.size() && !content.paragraphs[i].empty())
             x += text_run(content.paragraphs[i]);

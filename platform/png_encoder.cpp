@@ -26,9 +26,9 @@ void put_chunk(std::string& out, std::string_view type, std::string_view data) {
     put_u32(out, static_cast<std::uint32_t>(crc32(0L, covered, static_cast<uInt>(out.size() - crc_from))));
 }
 
-}  // namespace
-
-std::optional<std::string> encode_png(const RgbImage& image) {
+// The file of `image`; `transparent`, when not empty, is the tRNS chunk's colour (red, green and
+// blue as 16-bit numbers) that shows as no colour at all.
+std::optional<std::string> encode(const RgbImage& image, std::string_view transparent) {
     // Each row behind a filter byte 0 (none): the program's drawings are flat colours, which the
     // compressor folds well without a predictor.
     const std::size_t row_bytes = static_cast<std::size_t>(image.width) * 3;
@@ -58,9 +58,20 @@ std::optional<std::string> encode_png(const RgbImage& image) {
     std::string png("\x89PNG\r\n\x1a\n", 8);
     put_chunk(png, "IHDR", header);
     put_chunk(png, "pHYs", density);
+    if (!transparent.empty()) put_chunk(png, "tRNS", transparent);
     put_chunk(png, "IDAT", std::string_view(reinterpret_cast<const char*>(packed.data()), packed_size));
     put_chunk(png, "IEND", {});
     return png;
+}
+
+}  // namespace
+
+std::optional<std::string> encode_png(const RgbImage& image) { return encode(image, {}); }
+
+std::string transparent_pixel_png() {
+    // One white pixel, and white made transparent.
+    const RgbImage pixel{1, 1, {0xFF, 0xFF, 0xFF}};
+    return encode(pixel, std::string_view("\x00\xFF\x00\xFF\x00\xFF", 6)).value_or(std::string());
 }
 
 }  // namespace platform

@@ -44,6 +44,20 @@ void WordShape::IncrementTop(double Increment_pt) const {
     if (auto* p = state_->picture(index_)) p->top_pt += Increment_pt;
 }
 
+void WordShape::Visible(bool Visible) const {
+    if (auto* p = state_->picture(index_)) p->hidden = !Visible;
+}
+
+double WordShape::Width() const {
+    const auto* p = state_->picture(index_);
+    return p ? p->width_px * 0.75 : 0;  // 96 pixels an inch, 72 points
+}
+
+double WordShape::Height() const {
+    const auto* p = state_->picture(index_);
+    return p ? p->height_px * 0.75 : 0;
+}
+
 support::Result<WordShape, WordFailure> WordShapes::AddPicture(const std::filesystem::path& FileName,
                                                                bool LinkToFile, bool SaveWithDocument) {
     if (!state_->open) return kClosed;
@@ -56,7 +70,7 @@ support::Result<WordShape, WordFailure> WordShapes::AddPicture(const std::filesy
 
     auto& pictures = state_->content.pictures;
     pictures.push_back({"Picture " + std::to_string(state_->next_picture_number++), std::move(*png),
-                        image->width, image->height, 0, 0});
+                        image->width, image->height, 0, 0, state_->content.paragraphs.size() - 1, false});
     return WordShape(state_, pictures.size() - 1);
 }
 
@@ -87,11 +101,16 @@ WordDocument::~WordDocument() = default;
 
 WordRange WordDocument::Range() { return WordRange(state_.get()); }
 WordShapes WordDocument::Shapes() { return WordShapes(state_.get()); }
+double WordDocument::text_width_pt() { return docx::kTextWidth_pt; }
 
 std::optional<WordFailure> WordDocument::SaveAs(const std::filesystem::path& FileName) {
     if (!state_->open) return kClosed;
     if (FileName.empty()) return WordFailure{"Nie podano nazwy dokumentu."};
-    const auto archive = zip_parts(docx::package_parts(state_->content, std::time(nullptr)));
+    // A hidden picture holds one transparent pixel: a reader that shows hidden pictures shows nothing.
+    docx::Content content = state_->content;
+    for (docx::Picture& p : content.pictures)
+        if (p.hidden) p.png = transparent_pixel_png();
+    const auto archive = zip_parts(docx::package_parts(content, std::time(nullptr)));
     if (!archive) return save_failure(FileName, archive.failure().text);
     if (auto reason = support::write_user_file(FileName, *archive)) return save_failure(FileName, *reason);
     return std::nullopt;

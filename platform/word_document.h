@@ -14,8 +14,11 @@
 //
 // Text is UTF-8; CR, LF and CR LF each end a paragraph, as in the word processor's range, and
 // the last paragraph stays open for the next InsertAfter. Pictures are Windows bitmaps, read
-// and embedded when inserted; they float behind the text from the text area's top left
-// corner, moved by their increments, at their pixel size at 96 dpi (docx_parts.h has the page).
+// and embedded when inserted, at their pixel size at 96 dpi. A picture is anchored in the
+// paragraph the next text goes into (the open last one when it is inserted), from the left edge
+// of the text area and the top of that paragraph, moved by its increments; the text wraps above
+// and below it, so the paragraph's text goes on below the picture and no line lies under it.
+// A hidden picture takes no room and does not show (docx_parts.h has the page).
 // Errors are values with a text for the user; nothing here throws. The handles (WordRange,
 // WordShapes, WordShape) refer to their document and must not outlive it.
 #include <cstddef>
@@ -42,6 +45,11 @@ public:
     void IncrementLeft(double Increment_pt) const;
     // Moves the picture down (up for a negative value), in points.
     void IncrementTop(double Increment_pt) const;
+    // Shows or hides the picture; hidden, it keeps its name and its place among the pictures.
+    void Visible(bool Visible) const;
+    // Its size in points.
+    double Width() const;
+    double Height() const;
 
 private:
     friend class WordShapes;
@@ -91,6 +99,8 @@ public:
 
     WordRange Range();
     WordShapes Shapes();
+    // The width of the text area of a page [pt]: where a picture's right edge must stay.
+    static double text_width_pt();
 
     // Writes the document to `FileName` as a .docx (the name is used as given). The file is
     // replaced in one step: on failure an existing file of that name stays as it was and no

@@ -61,8 +61,11 @@ int draw(const PlotJob& job, std::istream& plot, const std::filesystem::path& jo
         }
         case OutputMode::PrintDialog:
         case OutputMode::DefaultPrinter: {
-            PrinterOutput output(host, job.mode() == OutputMode::PrintDialog,
-                                 support::resolve(job_folder, exchange::plot_result::kPdfFallbackName));
+            // Without a printer: the PDF the job names (the user chose it), else one beside the job.
+            const auto pdf = job.pdf_path.empty()
+                                 ? support::resolve(job_folder, exchange::plot_result::kPdfFallbackName)
+                                 : working_dir / std::filesystem::path(job.pdf_path);
+            PrinterOutput output(host, job.mode() == OutputMode::PrintDialog, pdf);
             return render_plot(plot, output, settings, log);
         }
     }

@@ -19,6 +19,17 @@ OutputMode PlotJob::mode() const {
     }
 }
 
+namespace {
+
+// A path as written on its line, without its trailing blanks.
+std::string path_line(const std::string& line) {
+    std::u32string path = decode_line(line);
+    while (!path.empty() && (path.back() == U' ' || path.back() == U'\t')) path.pop_back();
+    return to_utf8(path);
+}
+
+}  // namespace
+
 std::optional<PlotJob> read_job(std::istream& in) {
     std::string first, second;
     if (!support::read_line(in, first) || !support::read_line(in, second)) return std::nullopt;
@@ -51,9 +62,8 @@ std::optional<PlotJob> read_job(std::istream& in) {
     job.nr_s = static_cast<int>(*nr_s);
     job.j_c = static_cast<int>(*j_c);
 
-    std::u32string path = decode_line(second);
-    while (!path.empty() && (path.back() == U' ' || path.back() == U'\t')) path.pop_back();
-    job.plot_path = to_utf8(path);
+    job.plot_path = path_line(second);
+    if (std::string third; support::read_line(in, third)) job.pdf_path = path_line(third);
     return job;
 }
 

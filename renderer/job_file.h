@@ -1,7 +1,9 @@
 #pragma once
 // The plot job file (W_TJ.txt): line 1 holds the output mode, the three margins and optionally
 // the page number before the first header page and the characters per line; line 2 the path of
-// the plot-command file. Both lines are read whole.
+// the plot-command file; an optional line 3 the PDF file that a print goes into when no printer is
+// set up (the design application asks the user for it; without it "$a1.pdf" beside the job file).
+// The lines are read whole.
 #include <istream>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@ struct PlotJob {
     int nr_s = -1;          // page number before the first header page; below 0: no header
     int j_c = -2;           // characters per line; 80 or less: off
     std::string plot_path;  // as written, UTF-8, trailing blanks dropped
+    std::string pdf_path;   // line 3 as written, trailing blanks dropped; empty when there is none
 
     OutputMode mode() const;
 };

@@ -99,6 +99,35 @@ TEST(MemberChain, BentWeldedIBeamWithLateralTorsionalBuckling) {
     EXPECT_EQ(c.line("qvsys.int", 8), "1.086  (54) z PN-90/B-03200");
 }
 
+// A welded cross of two plates 200 x 10 mm without welding stresses (code 24) as a pin-ended
+// column, 2 m about both axes and in torsion, N = -100 kN.
+TEST(MemberChain, CompressedCrossOfTwoPlates) {
+    Chain c;
+    write_welded_web(c.path(), 24, {20, 1});
+    Forces f;
+    f.N = -100;
+    write_member_check(c, f, 2000, 2000);
+
+    EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+    ASSERT_EQ(c.status(), "0");
+    // A = 2 * 20 * 1 - 1 = 39 cm2; Ix = Iy = 20^3 / 12 + 19 / 12 = 668.25 cm4; IT = (40 - 1) / 3
+    // = 13 cm4. Plates meeting at the shear centre do not warp: Iomega = 0.
+    EXPECT_NEAR(c.number("qvsys.par", 16), 0.0, 1e-9);
+    // Outstands 9.5 / 1 = 9.5 below 14 (class 3 at most): psi = 1, NR = 39 * 21.5 = 838.5 kN.
+    EXPECT_NEAR(c.number("qvsys.npr", 2), 838.5, 0.001);
+    // Flexural buckling, both axes alike: i = sqrt(668.25 / 39) = 4.13940 cm, lambda = 200 / 4.1394
+    // = 48.316, lambda_bar = 0.57278; curve c (n = 1.2): phi = (1 + 0.57278^2.4)^(-1/1.2) = 0.823.
+    // Torsional buckling of the cross: i0^2 = (668.25 + 668.25) / 39 = 34.26923 cm2,
+    // Nz = (pi^2 * 2.05 * 0 / 2^2 + 8000 * 13) / 34.26923 = 3034.792 kN (the cross's classic
+    // G IT / i0^2, whatever the length); lambda_bar = 1.15 sqrt(838.5 / 3034.792) = 0.60448,
+    // curve c: phi = (1 + 0.60448^2.4)^(-1/1.2) = 0.804.
+    EXPECT_EQ(c.line("qvsys.slu", 20), "0.823   0.823   0.804  fix  fiy  fif");
+    EXPECT_EQ(c.line("qvsys.slu", 21), "0.573   0.573  lambda_x_kreska lambda_y_kreska");
+    // (39) for torsional buckling: N / (phi NR) = 100 / 838.5 / 0.80425 = 0.148.
+    EXPECT_EQ(c.line("qvsys.int", 11),
+              "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
+}
+
 TEST(NetSectionChain, TensionMemberWithHoles) {
     Chain c;
     ipe200_section(c);
@@ -162,7 +191,7 @@ TEST(MemberChain, IpeBeamWithMidSpanPointLoadOnTheTopFlange) {
     LtbData ltb;
     ltb.lo_mm = 6000;
     ltb.bracing = 2;
-    ltb.load = 6;  // "Sila skupiona" of a beam without bracing
+    ltb.load = 6;  // "Siła skupiona" of a beam without bracing
     ltb.restraint = 1;
     ltb.l1_mm = 6000;
     ltb.ao_mm = 150;

@@ -35,7 +35,7 @@ MsgAnswer ScriptedServices::show_message(const std::string& text, int style, con
 }
 
 std::optional<std::string> ScriptedServices::ask_text(const std::string& prompt, const std::string& title,
-                                                      const std::string& default_text, int, int) {
+                                                      const std::string& default_text, int, int, int) {
     input_prompts.push_back(prompt);
     input_titles.push_back(title);
     return take(input_answers, default_text);

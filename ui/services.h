@@ -52,11 +52,13 @@ public:
                       const std::string& caption = kDefaultCaption) {
         return show_message(text, style, caption);
     }
-    // An input box; nullopt when Cancel was pressed. x_twips/y_twips < 0: the toolkit's default place.
+    // An input box; nullopt when Cancel was pressed. x_twips/y_twips < 0: centred over the window
+    // the user works in. `max_chars` > 0 stops the typing at that many characters, so that the
+    // user sees what is kept of a longer text.
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text = {}, int x_twips = -1,
-                                         int y_twips = -1) {
-        return ask_text(prompt, title, default_text, x_twips, y_twips);
+                                         int y_twips = -1, int max_chars = 0) {
+        return ask_text(prompt, title, default_text, x_twips, y_twips, max_chars);
     }
     // Save and open dialogs: the chosen path, nullopt when cancelled.
     virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
@@ -85,8 +87,8 @@ protected:
     // What the implementations provide behind msg_box and input_box (whose defaults live here).
     virtual MsgAnswer show_message(const std::string& text, int style, const std::string& caption) = 0;
     virtual std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
-                                                const std::string& default_text, int x_twips,
-                                                int y_twips) = 0;
+                                                const std::string& default_text, int x_twips, int y_twips,
+                                                int max_chars) = 0;
 };
 
 }  // namespace ui

@@ -50,7 +50,8 @@ std::string Belkac_cfg(const TablicaWezlow& wezly) {
     return out.str();
 }
 
-TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst) {
+TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst, int* pominiete) {
+    if (pominiete) *pominiete = 0;
     std::istringstream in{std::string(tekst)};
     const std::vector<std::string> linie = support::read_lines(in);
     if (linie.size() < kSlotPrawy) return domyslna_tablica();
@@ -71,6 +72,20 @@ TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst) {
         }
         if (w.Wezly_rodzaj[s] != kPodpora || !(w.Wezly_x[s] > 0 && w.Wezly_x[s] < L))
             return domyslna_tablica();
+    }
+    Numeruj_podpory(w);
+    // From the left: a support too close to the left end, to the support kept before it or to the
+    // right end is left out.
+    double poprzednia = 0;
+    for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
+        if (w.Wezly_rodzaj[s] != kPodpora) continue;
+        if (za_blisko(w.Wezly_x[s], poprzednia) || za_blisko(w.Wezly_x[s], L)) {
+            w.Wezly_rodzaj[s] = kPusty;
+            w.Wezly_x[s] = 0;
+            if (pominiete) ++*pominiete;
+            continue;
+        }
+        poprzednia = w.Wezly_x[s];
     }
     Numeruj_podpory(w);
     return w;

@@ -21,7 +21,9 @@ std::string Belkac_cfg(const TablicaWezlow& wezly);
 
 // The table the file's text holds, supports sorted. A file that is short, holds something that
 // is no number, a kind that its slot cannot have, a length not above 0 or a support outside the
-// beam gives the default table as a whole.
-TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst);
+// beam gives the default table as a whole. A support within 1 mm of an end or of a support before
+// it (the file cannot keep them apart, and the element between would be no span) is left out, the
+// rest of the table kept; `pominiete`, when given, counts those.
+TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst, int* pominiete = nullptr);
 
 }  // namespace beam_multi

@@ -29,16 +29,11 @@ std::array<Single, 2> ekstrema_momentow(const WynikiBelkaSt& w, Single start) {
     return {hi, lo};
 }
 
-// Smallest (never above 0) and largest (never below 0) shear force; the last point of each
-// element, where the next node's force may stand, is not looked at.
+// Smallest (never above 0) and largest (never below 0) shear force over every point of every
+// element, its ends included: the largest shear of a continuous beam normally stands at the end
+// of an element, beside an inner support, and a force just before a node shows at the end alone.
 std::array<Single, 2> ekstrema_scinania(const WynikiBelkaSt& w) {
-    double lo = 0, hi = 0;
-    for (int el = 0; el < w.liczba_elementow(); ++el) {
-        const auto [l, h] =
-            zakres(&w.Sily_tnace[static_cast<std::size_t>(el) * (w.odcinki + 1)], w.odcinki, 0.0);
-        lo = std::min(lo, l);
-        hi = std::max(hi, h);
-    }
+    const auto [lo, hi] = zakres(w.Sily_tnace.data(), static_cast<int>(w.Sily_tnace.size()), 0.0);
     return {static_cast<Single>(lo), static_cast<Single>(hi)};
 }
 

@@ -26,7 +26,8 @@ struct WynikiObliczen {
     std::array<Single, 2> Ekstrema_k{};     // largest, smallest characteristic moment [kNm]
     std::array<Single, 2> Ekstrema_d{};     // largest, smallest design moment [kNm]
     std::array<Single, 2> Ugiecie_ekstr{};  // largest, smallest deflection [mm], downward positive
-    std::array<Single, 2> Tnace_ekstr_k{};  // smallest (<= 0), largest (>= 0) characteristic shear [kN]
+    // Smallest (<= 0), largest (>= 0) characteristic shear [kN], over every point of every element.
+    std::array<Single, 2> Tnace_ekstr_k{};
     std::array<Single, 2> Tnace_ekstr_d{};  // the same, design
     SkaleWykresow skale;                    // axis shift and vertical scales of the diagrams
 

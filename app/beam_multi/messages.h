@@ -34,7 +34,11 @@ inline constexpr std::string_view kZlePodparcie =
     "Belka jest podparta niestatecznie: potrzebne jest utwierdzenie albo co najmniej dwie podpory - "
     "sprawdź dane";
 
+inline constexpr std::string_view kPodporyZaBlisko =
+    "Podpory stoją bliżej niż 1 mm od siebie lub od końca belki - sprawdź dane";
+
 inline BladObliczen blad_dzielenia() { return {std::string(kDzieleniePrzezZero), false}; }
+inline BladObliczen blad_odstepu() { return {std::string(kPodporyZaBlisko), false}; }
 inline BladObliczen blad_inny(int numer) { return {"Inny blad " + std::to_string(numer), true}; }
 inline BladObliczen blad_podparcia() { return {std::string(kZlePodparcie), false}; }
 
@@ -47,8 +51,12 @@ inline constexpr std::string_view kNieMaPodpory = "Nie ma takiej podpory";
 inline constexpr std::string_view kPodporaNaLewymKoncu =
     "Dla podpory na końcu pręta użyj przycisku <Zmień lewy koniec>";
 inline constexpr std::string_view kPodporaNaPrawymKoncu =
-    "Dla podpory na końcu pręta użyj przycisku <Zmień prawa koniec>";
+    "Dla podpory na końcu pręta użyj przycisku <Zmień prawy koniec>";
 inline constexpr std::string_view kPodajDlugosc = "Podaj długość belki!";
+// At the data window's load: a support of the settings file too close to an end or to another.
+inline constexpr std::string_view kPominietoPodpore =
+    "W pliku Belkac.cfg podpora stała bliżej niż 1 mm od końca belki lub od innej podpory; "
+    "pominięto ją.";
 inline constexpr std::string_view kTytulBelka = "Belka";
 
 // Load windows: a position outside the beam.

@@ -8,6 +8,7 @@
 //
 // The load lists belong to this beam alone; the single-span calculator keeps its own.
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "app/core/basic_types.h"
@@ -95,6 +96,14 @@ struct BelkaCiagla {
     Integer E_belki = kE210;  // [kN/cm2]
     ObciazeniaBelki obciazenia;
 };
+
+// Supports (the ends' included) stand at least 1 mm apart: the settings file keeps positions to
+// the millimetre, and an element shorter than that is no span but a clamp in disguise, whose
+// reactions (the end moment over a few micrometres) mean nothing to the engineer.
+inline constexpr double kNajmniejszyOdstep_m = 0.001;
+// Whether two positions [m] stand closer than that; 10 µm are spared for positions kept in single
+// precision (5.999 m is 5.99900007).
+inline bool za_blisko(double a_m, double b_m) { return std::fabs(a_m - b_m) < kNajmniejszyOdstep_m - 1e-5; }
 
 // Unit conversions of the calculator, all in one place.
 // A length typed in mm as the model keeps it [m], and back.

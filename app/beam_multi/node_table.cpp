@@ -53,14 +53,12 @@ void Zmien_prawy_koniec(TablicaWezlow& wezly) {
 }
 
 Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm) {
-    // A support at the left end or before it would give an element of no or negative length.
     if (x_mm < 0 || na_mm(wezly.L()) < x_mm) return {uwaga(kPodporaPozaBelka)};
-    if (x_mm == 0) return {uwaga(kPodporaZaBlisko)};
     const Single t = z_mm(x_mm);
     for (int s = kSlotLewy; s <= kSlotPrawy; ++s) {
         if (wezly.Wezly_rodzaj[s] == kPusty) continue;
         const Single p = wezly.Wezly_x[s];
-        if (0.95f * p < t && t < 1.05f * p) return {uwaga(kPodporaZaBlisko)};
+        if ((0.95f * p < t && t < 1.05f * p) || za_blisko(p, t)) return {uwaga(kPodporaZaBlisko)};
     }
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
         if (wezly.Wezly_rodzaj[s] == kPusty) {
@@ -95,9 +93,10 @@ Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {
     TablicaWezlow& wezly = belka.wezly;
     const Single L = z_mm(L_mm);
     wezly.Wezly_x[kSlotPrawy] = L;
-    // A support on the new end itself would leave an element of no length.
+    // A support on the new end itself, or just before it, would leave an element of no length.
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
-        if (wezly.Wezly_rodzaj[s] == kPodpora && wezly.Wezly_x[s] >= L) oproznij(wezly, s);
+        if (wezly.Wezly_rodzaj[s] == kPodpora && (wezly.Wezly_x[s] >= L || za_blisko(wezly.Wezly_x[s], L)))
+            oproznij(wezly, s);
     Numeruj_podpory(wezly);
     const auto na_belce = [L](Single& x) {
         if (x > L) x = L;

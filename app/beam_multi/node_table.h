@@ -37,10 +37,10 @@ struct Odpowiedz {
 };
 
 // Adds an intermediate support `x_mm` from the left end into the first empty slot. Refused: a
-// position at or before the left end (it would make an element of no or negative length), past
-// the right end, or within 5 % of the position of any used slot (the left end at 0 never blocks,
-// the right end blocks the last 5 % of the beam whatever its kind). Without an empty slot nothing
-// changes.
+// position before the left end or past the right end, within 5 % of the position of any used
+// slot (the left end at 0 never blocks, the right end blocks the last 5 % of the beam whatever its
+// kind), or within 1 mm of any used slot, the left end included (an element of no length, or of
+// one that is a clamp rather than a span). Without an empty slot nothing changes.
 Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm);
 
 // Removes intermediate support number Int(`wartosc`) as the window numbers them. The ends are
@@ -50,8 +50,8 @@ Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc);
 
 // A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number)
 // is refused and nothing changes: the window shows the kept length again. Otherwise every
-// intermediate support at or past the new end is removed and every load position past it moves
-// onto it.
+// intermediate support at or past the new end, or within 1 mm before it, is removed and every
+// load position past it moves onto it.
 Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm);
 
 }  // namespace beam_multi

@@ -17,11 +17,14 @@ using beam_single::PlotFile;
 // The continuous beam's column: a little smaller type, closer lines, the same bottom on every page.
 constexpr beam_single::StylListy kStylListy{"114.", "2.9", 3.3f, kDolListy_mm, kDolListy_mm};
 
+// Positions along the beam [m], of loads and of supports.
+constexpr const char* kMaskaPolozenia = "## ##0.0##";
+
 }  // namespace
 
 std::vector<std::string> lista_obciazen(const ObciazeniaBelki& o, const support::Locale& locale) {
     const auto wartosc = [&](Single v) { return support::format_mask(v, "### ##0.0#", locale); };
-    const auto polozenie = [&](Single v) { return support::format_mask(v, "## ##0.0##", locale); };
+    const auto polozenie = [&](Single v) { return support::format_mask(v, kMaskaPolozenia, locale); };
     GrupaListy q{"Obciążenia ciągłe:", "3.0", {}}, P{"Sily:", "2.9", {}}, M{"Momenty skupione:", "2.9", {}};
     for (std::size_t i = 0; i < o.Obcc.size(); ++i) {
         const ObciazenieCiagle& c = o.Obcc[i];
@@ -74,7 +77,8 @@ void pisz_ekstrema(PlotFile& out, const WynikiObliczen& wyniki, const support::L
 }
 
 // One line per support, numbered from the left (free ends get none): characteristic / design
-// reaction and node moment.
+// reaction and node moment, and where the support stands [m], so that the page names the supports
+// its reactions belong to.
 void pisz_podpory(PlotFile& out, const WynikiObliczen& wyniki, const support::Locale& locale) {
     const auto f = [&](double v, const char* maska) { return support::format_mask(v, maska, locale); };
     int k = 0;
@@ -88,7 +92,8 @@ void pisz_podpory(PlotFile& out, const WynikiObliczen& wyniki, const support::Lo
             "R" + nr + " = " + support::format_mask(wyniki.Reakcje_wezlow_k()[n], "## ##0.00", locale) +
                 " / " + support::format_mask(wyniki.obliczeniowe.Reakcje_wezlow[n], "## ##0.00", locale) +
                 " kN     M" + nr + " = " + f(wyniki.Momenty_wezlow_k()[n], "### ##0.0") + " / " +
-                support::format_mask(wyniki.obliczeniowe.Momenty_wezlow[n], "### ##0.0", locale) + " kNm");
+                support::format_mask(wyniki.obliczeniowe.Momenty_wezlow[n], "### ##0.0", locale) +
+                " kNm     x" + nr + " = " + f(wyniki.wezly.Wspolrzedna_wezla[n], kMaskaPolozenia) + " m");
     }
 }
 
@@ -97,10 +102,11 @@ void pisz_podpory(PlotFile& out, const WynikiObliczen& wyniki, const support::Lo
 void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki, core::QV11& qv,
                     core::Context& ctx, const std::tm& now) {
     const support::Locale& locale = ctx.locale;
+    const beam_single::WlasneNumeryStron numery(qv);
     beam_single::przygotuj_naglowek(qv, ctx, now);
     const std::vector<std::string> lista = lista_obciazen(belka.obciazenia, locale);
     PlotFile p(out);
-    beam_single::write_title_block(p, qv, ctx, now);
+    beam_single::write_title_block(p, qv, ctx, now, 1);
     beam_single::write_title(p);
     beam_single::write_beam_data(p, na_mm(belka.wezly.L()), belka.Jx_belki, belka.E_belki, locale);
     beam_single::write_load_list_title(p);

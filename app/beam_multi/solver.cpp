@@ -140,6 +140,8 @@ support::Result<SztywnoscBelki, BladObliczen> Sztywnosc_belki(const WezlySolvera
     const auto& x = wezly.Wspolrzedna_wezla;
     for (int e = 0; e + 1 < n_w; ++e)
         if (!(double(x[e + 1]) - x[e] > 0)) return blad_dzielenia();
+    for (int e = 0; e + 1 < n_w; ++e)
+        if (za_blisko(x[e], x[e + 1])) return blad_odstepu();
     if (!podparcie_stateczne(wezly.Kod_wezla)) return blad_podparcia();
 
     k.wezly = wezly;

@@ -82,9 +82,10 @@ struct SztywnoscBelki {
 
 // Builds and inverts the stiffness. Refused, before any arithmetic could fail: fewer than two
 // nodes, an element of zero or negative length, a moment of inertia or modulus not above 0
-// ("Wystąpiło dzielenie przez zero - sprawdź dane"); a layout that cannot carry a load (no node
-// of code 7 and fewer than two of code 2), or a pivot of the elimination that rounding has
-// brought near zero (the restraints do not hold the beam).
+// ("Wystąpiło dzielenie przez zero - sprawdź dane"); an element shorter than 1 mm (two supports,
+// or a support and an end, closer than that: `kPodporyZaBlisko`); a layout that cannot carry a
+// load (no node of code 7 and fewer than two of code 2), or a pivot of the elimination that
+// rounding has brought near zero (the restraints do not hold the beam).
 support::Result<SztywnoscBelki, BladObliczen> Sztywnosc_belki(const WezlySolvera& wezly, Single Jx_belki,
                                                               Integer E_belki);
 

@@ -48,7 +48,8 @@ void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now) 
     }
 }
 
-void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now) {
+void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now,
+                       core::Integer strona) {
     for (const char* r : {"1,177.,0.,1", "1,177.,30.,1", "1,0.,30.,1", "1,0.,0.,1", "1,0.,15.,0",
                           "1,177.,15.,1", "1,143.,15.,0", "1,143.,30.,1"})
         p.record(r);
@@ -56,7 +57,7 @@ void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& c
     p.text("3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", qv.Naglowek[5]);
     p.text("3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", core::data_i_godzina(ctx, now));
     p.text("3,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
-           qv.Teksty[54] + support::format_mask(qv.Numer_strony, "####", ctx.locale));
+           qv.Teksty[54] + support::format_mask(strona, "####", ctx.locale));
     p.text("3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", qv.Naglowek[7]);
 }
 
@@ -96,7 +97,7 @@ void write_continuation_pages(PlotFile& p, const std::vector<std::string>& stron
     for (std::size_t strona = 1; strona < strony.size(); ++strona) {
         p.record("10");
         Buduj_naglowek(qv, ctx, now);
-        write_title_block(p, qv, ctx, now);
+        write_title_block(p, qv, ctx, now, static_cast<core::Integer>(strona + 1));
         write_title(p);
         write_load_list_title(p);
         p.lines(strony[strona]);

@@ -10,8 +10,12 @@
 // CR LF; texts are UTF-8.
 //
 // A continuation page (a load list longer than its page has room for) is laid out as the first
-// page's top: a page-break record, the header rebuilt (the page number advances), the title
-// block, the title and "OBCIAZENIA:", then the rest of the list with its group's heading again.
+// page's top: a page-break record, the header rebuilt, the title block, the title and
+// "OBCIAZENIA:", then the rest of the list with its group's heading again.
+//
+// A beam printout numbers its own pages from 1. The counter of the report's pages (Numer_strony),
+// which every header rebuild advances, is given back as the printout found it
+// (`WlasneNumeryStron`), so that no printout moves another one's numbers.
 #include <ctime>
 #include <filesystem>
 #include <ostream>
@@ -52,8 +56,23 @@ void Buduj_naglowek(core::QV11& qv, const core::Context& ctx, const std::tm& now
 // was never built (a task name typed in a results window before the first page).
 void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now);
 
-// The title block: the frame, header lines 1, 5 and 7, the date and time of `now`, the page number.
-void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now);
+// While it lives, the counter of the report's pages may move; it is given back when it ends.
+class WlasneNumeryStron {
+public:
+    explicit WlasneNumeryStron(core::QV11& qv) : qv_(qv), numer_(qv.Numer_strony) {}
+    ~WlasneNumeryStron() { qv_.Numer_strony = numer_; }
+    WlasneNumeryStron(const WlasneNumeryStron&) = delete;
+    WlasneNumeryStron& operator=(const WlasneNumeryStron&) = delete;
+
+private:
+    core::QV11& qv_;
+    core::Integer numer_;
+};
+
+// The title block: the frame, header lines 1, 5 and 7, the date and time of `now`, and the page's
+// own number `strona` (1 for the first page of the printout).
+void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now,
+                       core::Integer strona);
 // "S T A T Y K A    B E L K I".
 void write_title(PlotFile& p);
 // "DANE BELKI:" and the length [mm], Jx [cm4] and E (kN/cm2, printed in GPa).
@@ -72,7 +91,7 @@ void Pisz_wspolczynnik(PlotFile& plik, core::Single& y, core::Single wsp, core::
 void write_pictures(PlotFile& p, const std::filesystem::path& program_dir);
 
 // The pages of a load list after the first (`strony` from load_list_layout.h), each after its
-// page break and its page's top.
+// page break and its page's top, numbered 2, 3, ...
 void write_continuation_pages(PlotFile& p, const std::vector<std::string>& strony, core::QV11& qv,
                               const core::Context& ctx, const std::tm& now);
 

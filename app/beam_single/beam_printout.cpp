@@ -98,10 +98,11 @@ void dolny_blok(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
 
 void pisz_strone_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, const core::Context& ctx,
                        const std::tm& now) {
+    const WlasneNumeryStron numery(qv);
     const std::vector<std::string> lista =
         lay_out_load_list(grupy_obciazen(w.dane, ctx.locale), kStylListy, ctx.locale);
     PlotFile p(out);
-    write_title_block(p, qv, ctx, now);
+    write_title_block(p, qv, ctx, now, 1);
     write_title(p);
     write_beam_data(p, w.dane.L_belki, w.dane.Jx_belki, w.dane.E_belki, ctx.locale);
     write_load_list_title(p);
@@ -114,6 +115,7 @@ void pisz_strone_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, 
 
 void Rysunek_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, core::Context& ctx,
                    const std::tm& now) {
+    const WlasneNumeryStron numery(qv);
     przygotuj_naglowek(qv, ctx, now);
     pisz_strone_belki(out, w, qv, ctx, now);
 }
@@ -121,7 +123,7 @@ void Rysunek_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, core
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,
                                     const std::tm& now, const Renderer& renderer) {
     return drukuj_strone(
-        tryb, ctx, [&](std::ostream& out) { Rysunek_belki(out, w, qv, ctx, now); }, renderer);
+        tryb, qv, ctx, [&](std::ostream& out) { Rysunek_belki(out, w, qv, ctx, now); }, renderer);
 }
 
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,

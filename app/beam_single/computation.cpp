@@ -21,19 +21,15 @@ NiepowodzenieObliczen blad_arytmetyki(const char* text, const std::string& tytul
     return {{text, ui::vbExclamation, tytul}, odblokuj};
 }
 
-template <std::size_t N>
-bool skonczone(const std::array<Single, N>& values) {
-    return std::all_of(values.begin(), values.end(), [](Single v) { return std::isfinite(v); });
-}
-
 bool skonczone(const ReakcjePodpor& r) {
     return std::isfinite(r.RA) && std::isfinite(r.RB) && std::isfinite(r.MA) && std::isfinite(r.MB);
 }
 
+// Besides the samples, which the statics tells about.
 bool wszystko_skonczone(const BeamResults& w) {
     return skonczone(w.Reakcje_k) && skonczone(w.Reakcje_d) && std::isfinite(w.Suma_obc_k) &&
-           std::isfinite(w.Suma_obc_d) && skonczone(w.Momenty_k) && skonczone(w.Momenty_d) &&
-           skonczone(w.Ugiecia_EJ) && std::isfinite(w.Ugiecie_ekstr);
+           std::isfinite(w.Suma_obc_d) && std::isfinite(w.Ugiecie_ekstr) && std::isfinite(w.Ekstrema_k[0]) &&
+           std::isfinite(w.Ekstrema_k[1]) && std::isfinite(w.Ekstrema_d[0]) && std::isfinite(w.Ekstrema_d[1]);
 }
 
 constexpr const char* kMaska = "### ##0.0#";
@@ -63,8 +59,10 @@ support::Result<BeamResults, NiepowodzenieObliczen> oblicz(const BeamData& dane,
     // A span too short to be told from 0 in metres divides the reactions by 0.
     if (static_cast<Single>(dane.L_belki / 1000.0) == 0)
         return blad_arytmetyki(kDzieleniePrzezZero, tytul_programu, false);
-    BeamResults w = statyka(dane);
-    if (!wszystko_skonczone(w)) return blad_arytmetyki(kPrzepelnienie, tytul_programu, true);
+    bool probki_skonczone = true;
+    BeamResults w = statyka(dane, probki_skonczone);
+    if (!probki_skonczone || !wszystko_skonczone(w))
+        return blad_arytmetyki(kPrzepelnienie, tytul_programu, true);
 
     // The diagrams are scaled by the largest design moment and by the largest deflection.
     const Single m = std::max(std::fabs(w.Ekstrema_d[0]), std::fabs(w.Ekstrema_d[1]));

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/core/save_file.h"
 #include "exchange/plot_result_codes.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
@@ -37,9 +38,11 @@ std::optional<std::string> zawartosc(const fs::path& plik) {
 
 }  // namespace
 
-void pisz_W_TJ(std::ostream& out, TrybDruku tryb, const fs::path& folder) {
+void pisz_W_TJ(std::ostream& out, TrybDruku tryb, const fs::path& folder,
+               const std::optional<fs::path>& pdf) {
     support::write_line(out, std::to_string(static_cast<int>(tryb)) + ", 0.85, 0.5, 1.0");
     support::write_line(out, (folder / kPlikRysunku).generic_string());
+    if (pdf) support::write_line(out, pdf->generic_string());
 }
 
 std::optional<int> czytaj_W_X(std::string_view text) {
@@ -53,23 +56,38 @@ std::optional<int> czytaj_W_X(std::string_view text) {
     return value;
 }
 
-std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const fs::path& folder,
+std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const fs::path& pdf,
                                         const support::Locale& locale) {
     if (!wynik) return blad_nr(kBladBrakPliku, locale);
     if (*wynik >= 0) return std::nullopt;
     if (*wynik == exchange::plot_result::kPrintedToPdf)
-        return Message{"Brak drukarki: wydruk zapisano do pliku " +
-                           (folder / exchange::plot_result::kPdfFallbackName).generic_string() + ".",
+        return Message{"Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".",
                        ui::vbInformation, kDrukuj};
-    return blad_nr(*wynik, locale);
+    // The renderer's own failure: its number and what the number means.
+    Message m = blad_nr(*wynik, locale);
+    if (const std::string opis = exchange::plot_result::describe(*wynik); !opis.empty())
+        m.text += ": " + opis;
+    return m;
 }
 
-std::optional<Message> drukuj_strone(TrybDruku tryb, core::Context& ctx,
+std::optional<Message> drukuj_strone(TrybDruku tryb, const core::QV11& qv, core::Context& ctx,
                                      const std::function<void(std::ostream&)>& pisz_scratch,
                                      const Renderer& renderer) {
     std::error_code ec;
     const fs::path folder = fs::absolute(ctx.program_dir, ec);
     if (ec) return blad_nr(kBladBrakFolderu, ctx.locale);
+
+    std::ostringstream rysunek;
+    pisz_scratch(rysunek);
+    // Without a printer the page goes into a PDF file the user names, as the report's printing
+    // asks for it; a metafile's name the renderer asks for itself.
+    std::optional<fs::path> pdf;
+    const bool na_drukarke = tryb != TrybDruku::plik_emf;
+    if (na_drukarke && renderer.jest_drukarka && !renderer.jest_drukarka()) {
+        pdf = core::zapytaj_o_plik(ctx, {kDrukuj, "Dokument PDF (*.pdf)|*.pdf", "pdf",
+                                         core::nazwa_pliku(qv.Nazwa_zadania, "belka") + ".pdf"});
+        if (!pdf) return std::nullopt;
+    }
 
     // A result left by an earlier print must not pass for this one's.
     const fs::path wynik = support::resolve(folder, kPlikWyniku);
@@ -77,11 +95,9 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, core::Context& ctx,
     if (fs::exists(wynik, ec)) return blad_nr(kBladDostepuDoPliku, ctx.locale);
 
     std::ostringstream zadanie;
-    pisz_W_TJ(zadanie, tryb, folder);
+    pisz_W_TJ(zadanie, tryb, folder, pdf);
     if (support::write_user_file(support::resolve(folder, kPlikZadania), zadanie.str()))
         return blad_nr(kBladDostepuDoPliku, ctx.locale);
-    std::ostringstream rysunek;
-    pisz_scratch(rysunek);
     if (support::write_user_file(support::resolve(folder, kPlikRysunku), rysunek.str()))
         return blad_nr(kBladDostepuDoPliku, ctx.locale);
 
@@ -96,7 +112,8 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, core::Context& ctx,
     renderer.czekaj(static_cast<core::Long>(std::get<long>(started)), -1);
 
     const auto tekst = zawartosc(support::resolve(folder, kPlikWyniku));
-    return komunikat_wyniku(tekst ? czytaj_W_X(*tekst) : std::nullopt, folder, ctx.locale);
+    return komunikat_wyniku(tekst ? czytaj_W_X(*tekst) : std::nullopt,
+                            pdf.value_or(folder / exchange::plot_result::kPdfFallbackName), ctx.locale);
 }
 
 }  // namespace beam_single

@@ -210,7 +210,7 @@ private:
     // inherits another's ribs or loaded length.
     bool next_member() {
         if (qv_.Partia_MS2 && qv_.Partia_MS2->reader().at_end()) {
-            ctx_.services.msg_box("Prawdopodobnie za mało danych wygenerownych przez Brantel",
+            ctx_.services.msg_box("Prawdopodobnie za mało danych wygenerowanych przez Brantel",
                                   ui::vbExclamation, "UWAGA");
             return false;
         }

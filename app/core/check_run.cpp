@@ -43,6 +43,12 @@ public:
         : qv_(qv), ctx_(ctx), okno_(okno), uruchom_(uruchom), typ_(find_section_type(qv.Typ_przekroju)) {}
 
     KoniecSprawdzenia run() {
+        // A box that holds no number ends the run before anything is computed or asked.
+        if (const std::optional<NieczytelnaSila> zla = unreadable_force(okno_, ctx_.locale)) {
+            ctx_.services.msg_box(zla->komunikat, ui::vbExclamation, "UWAGA");
+            okno_.focus_force_box(zla->pole);
+            return KoniecSprawdzenia::Przerwany;
+        }
         start();
         if (!section() || !steel()) return KoniecSprawdzenia::Przerwany;
         const WynikSil sily = Akceptacja_sil(qv_, ctx_, okno_);
@@ -146,8 +152,9 @@ private:
 
     bool weakened_section() {
         if (qv_.Gatunek_stali == 11) {
-            // The pipe steel R has no Re and Rm in the table: the user gives them.
-            if (show_GM8(qv_, ctx_, qv_.Nazwa_stali) == PrzyciskiQV1::Odblokuj) okno_.unlock_buttons();
+            // The pipe steel R has no Re and Rm in the table: the user gives them, starting in Re.
+            if (show_GM8(qv_, ctx_, qv_.Nazwa_stali, FokusGM8::Re) == PrzyciskiQV1::Odblokuj)
+                okno_.unlock_buttons();
             if (qv_.Anulowano == kTak) return false;
             if (!write(Zapisz_sta(qv_, ctx_))) return false;
         }

@@ -78,6 +78,8 @@ public:
     virtual void enable_dalej(bool on) = 0;        // "&Dalej..."
     virtual void enable_wlasciwosci(bool on) = 0;  // "Akceptacja przekroju"
     virtual void set_wait_pointer(bool on) = 0;    // the hourglass, or the default pointer
+    // Puts the cursor into a force box (0 N .. 4 Vy, 5 the torsional moment) to be corrected.
+    virtual void focus_force_box(int) {}
     virtual void hide_window() = 0;
     virtual void show_window() = 0;
 

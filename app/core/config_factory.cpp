@@ -63,7 +63,7 @@ const std::array<std::string_view, kWierszeKonfiguracji>& factory_lines() {
         "St3SX,St3SY,St3S,St3V,St3W",
         " 1            Przypadek stezenia bocznego",
         " 1            Rodzaj obciazenia",
-        " 1            Warunki brzegowe",
+        " 0            Warunki brzegowe",
         " 0            Spawanie: 0 reczne 1 zmechanizowane",
         " 1             0             0            Schemat ramy i stezenia koncow",
         " 0.0           0             0             0.            0.             Dla_sl_2odc",

@@ -1,5 +1,6 @@
 #include "app/core/force_input.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/core/dialog_step.h"
@@ -41,7 +42,27 @@ StepResult write_net_section_and_forces(QV11& qv, Context& ctx) {
     return std::nullopt;
 }
 
+// The labels of the force boxes and of the torsional moment on the main window.
+constexpr std::array<const char*, 6> kEtykietySil{"N [kN]",  "Mx [kNm]", "My [kNm]",
+                                                  "Vx [kN]", "Vy [kN]",  "Ms [kNm]"};
+
 }  // namespace
+
+std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const support::Locale& locale) {
+    for (int i = 0; i <= 5; ++i) {
+        const std::optional<std::string> tekst = i < 5 ? okno.force_text(i) : okno.torsion_text();
+        if (!tekst || tekst->empty() || *tekst == " ") continue;
+        const OdczytLiczby odczyt = parse_number(*tekst, locale);
+        if (odczyt.stan == Odczyt::Liczba) continue;
+        const std::string pole = kEtykietySil[static_cast<std::size_t>(i)];
+        const std::string powod =
+            odczyt.stan == Odczyt::NieLiczba ? "nie jest liczbą" : "jest liczbą spoza zakresu";
+        return NieczytelnaSila{
+            i, "Wartość „" + *tekst + "” w polu " + pole + " " + powod +
+                   ".\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."};
+    }
+    return std::nullopt;
+}
 
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
     for (int i = 0; i <= 4; ++i) {

@@ -4,11 +4,28 @@
 // eccentricity of Vy (GL5), the holes (GW3) and the eccentric connection (GW2), and writes
 // qvsys.pos and qvsys.siw; `QV1.Wynik_skrecania` ends a run whose only force is the torsional
 // moment and shows the results.
+#include <optional>
+#include <string>
+
 #include "app/core/check_run.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "support/locale.h"
 
 namespace core {
+
+// A force box whose text the run cannot take as the user's value: a text that is no number
+// ("1,2,3--5") or a number beyond the range of the forces. `pole` is the box: 0 N, 1 Mx, 2 My,
+// 3 Vx, 4 Vy as force_text numbers them, 5 the torsional moment; `komunikat` names it by its label.
+struct NieczytelnaSila {
+    int pole = 0;
+    std::string komunikat;
+};
+
+// Looks at the boxes the run reads (the shown force boxes and the torsional moment) before
+// anything is computed or any dialog opens: an empty box, or one blank, is no force; anything
+// else must be a number. Nothing is taken as zero that the user did not type as zero.
+std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const support::Locale& locale);
 
 // How the force input ended.
 enum class WynikSil {

@@ -8,6 +8,7 @@
 #include "app/core/program_files.h"
 #include "app/core/section_derivation.h"
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 #include "support/codepage.h"
 #include "support/text_lines.h"
 
@@ -73,19 +74,43 @@ void check_end_marker(Single koniec, Context& ctx, const std::string& plik) {
         ctx.services.msg_box("Błąd czytania pliku .MS" + plik + " (-111)", ui::vbOKOnly, "UWAGA:");
 }
 
-// The type code the record would get. The hand-over gives dimensions in mm and the derivation
-// brings into cm only the slots of the type's range; a type that keeps a dimension outside it
-// (krt2 in slots 15 and 16) cannot be carried.
-std::optional<Failure> check_handed_over_type(const ElementMS& e, const QV11& qv) {
+// The member as the messages name it: its number in the file and its name.
+std::string member_label(int nr, const std::string& nazwa) {
+    return "Element nr " + std::to_string(nr) + " (" + support::external_text_to_utf8(nazwa) + ")";
+}
+
+std::string value_text(double v) { return range_text(v, support::Locale::point()); }
+
+// The section the record gives, as the program will keep it: its type, and each dimension box of
+// the type within what the engines take (a dimension 0.1 mm to 100 m, or none where the box may
+// be empty; a branch spacing in mm 0.1 mm to 1 km, or none). The hand-over gives dimensions in
+// mm and the derivation brings into cm only the slots of the type's range; a type that keeps a
+// dimension outside it (krt2 in slots 15 and 16) cannot be carried.
+std::optional<Failure> check_handed_over_section(const ElementMS& e, const QV11& qv) {
     QV11 probe;
     probe.Przekroj = qv.Przekroj;
     for (std::size_t i = 0; i < e.przekroj.size(); ++i) probe.Przekroj[i + 1] = Slot::real(e.przekroj[i]);
     probe.Poczatki_rodzin = qv.Poczatki_rodzin;
     const TypPrzekroju* typ = find_section_type(derive_type(probe).kod);
-    if (typ && !handed_over_in_cm(*typ))
+    if (!typ) return std::nullopt;  // said by the type derivation, which leaves the member without a section
+    if (!handed_over_in_cm(*typ))
         return Failure{
             "Krzyżak z dwóch teowników (krt2) nie może być przekazany: wymiary 15 i 16 "
             "przekroju nie zostałyby przeliczone na cm."};
+    probe.Typ_przekroju = std::string(typ->kod);
+    rescale_dimensions(probe);
+    for (const PoleWymiaru& p : typ->pola) {
+        const auto slot = static_cast<std::size_t>(p.slot_przekroju);
+        if (slot == 0 || slot > e.przekroj.size()) continue;  // not given: the kept value stays
+        const double v = probe.Przekroj[slot].value();
+        const exchange::Range zakres = p.w_mm ? exchange::kLengthOrNone_mm : exchange::kDimensionOrNone_cm;
+        if (zakres.contains(v)) continue;
+        const double mm = p.w_mm ? v : v * 10.0;
+        return Failure{"Wymiar " + std::string(p.podpis) + " = " + value_text(mm) + " (wartość " +
+                       std::to_string(slot) + " przekroju) leży poza zakresem od " +
+                       value_text(p.w_mm ? zakres.low : zakres.low * 10.0) + " do " +
+                       value_text(p.w_mm ? zakres.high : zakres.high * 10.0) + " mm."};
+    }
     return std::nullopt;
 }
 
@@ -135,15 +160,15 @@ support::Result<ElementMS, Failure> read_member_record(support::ItemReader& in) 
 #undef KASTREL_TAKE
 
 std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx,
-                                        const std::string& plik) {
+                                        const std::string& plik, int nr) {
     auto rekord = read_member_record(in);
     if (!rekord) {
-        show_read_error(ctx, plik, rekord.failure().text);
+        show_read_error(ctx, plik, "Element nr " + std::to_string(nr) + ": " + rekord.failure().text);
         return std::nullopt;
     }
     const ElementMS& e = *rekord;
-    if (auto refused = check_handed_over_type(e, qv)) {
-        show_read_error(ctx, plik, refused->text);
+    if (auto refused = check_handed_over_section(e, qv)) {
+        show_read_error(ctx, plik, member_label(nr, e.nazwa) + ": " + refused->text);
         return std::nullopt;
     }
     qv.Nazwa_elementu = support::external_text_to_utf8(e.nazwa);
@@ -191,7 +216,7 @@ void Czytaj_MS1(QV11& qv, Context& ctx) {
     }
     std::istringstream text(*bytes);
     support::ItemReader in(text);
-    const auto koniec = Czytaj_element_MS(in, qv, ctx, "1");
+    const auto koniec = Czytaj_element_MS(in, qv, ctx, "1", 1);
     if (!koniec) {
         qv.Tryb_pracy = 0;
         return;
@@ -213,7 +238,7 @@ void Czytaj_MS2(QV11& qv, Context& ctx) {
     if (*count < 1 || *count > std::numeric_limits<Integer>::max())
         return give_up("Liczba elementów " + std::to_string(*count) + " jest niepoprawna.");
     qv.Liczba_elementow = static_cast<Integer>(*count);
-    const auto koniec = Czytaj_element_MS(partia->reader(), qv, ctx, "2");
+    const auto koniec = Czytaj_element_MS(partia->reader(), qv, ctx, "2", 1);
     if (!koniec) {
         qv.Tryb_pracy = 0;
         return;
@@ -235,7 +260,7 @@ StepResult clear_member_data(QV11& qv, Context& ctx) {
 
 bool read_next_MS2_member(QV11& qv, Context& ctx) {
     if (!qv.Partia_MS2) return false;
-    const auto koniec = Czytaj_element_MS(qv.Partia_MS2->reader(), qv, ctx, "2");
+    const auto koniec = Czytaj_element_MS(qv.Partia_MS2->reader(), qv, ctx, "2", qv.Nr_elementu);
     if (!koniec) return false;
     qv.Znacznik_konca = *koniec;
     check_end_marker(*koniec, ctx, "2");

@@ -11,9 +11,10 @@
 //
 // A record is read whole before it touches the shared state. One that holds more section values
 // or force sets than the state can take, a cross of two tees (`krt2`, whose slots 15 and 16 the
-// hand-over cannot bring into cm), or one that ends early or holds no number where one belongs,
-// is refused with "Błąd czytania pliku .MS1" (or .MS2) and the reason; the state keeps the kept
-// section. A wrong check value or end value is only reported, as the outside program expects.
+// hand-over cannot bring into cm), a dimension no real member has, or one that ends early or holds
+// no number where one belongs, is refused with "Błąd czytania pliku .MS1" (or .MS2), the member's
+// number and the reason; the state keeps the kept section. A wrong check value or end value is only reported,
+// as the outside program expects.
 #include <array>
 #include <istream>
 #include <memory>
@@ -69,10 +70,13 @@ private:
 // Reads one member record into the shared state (`Czytaj_element_MS`): the name, the section
 // values into Przekroj slots 1, 2, ... (the rest keep theirs), the title, both stiffness options
 // 2, the buckling data, the force sets (set 1 into Sily 0..5 and Ms, sets 2.. into Zestawy_sil),
-// Nr_zestawu 1 and Sila_na_srodnik by P of set 1. `plik` is "1" or "2" for the messages. Returns
-// the end value, or nullopt when the record was refused (message shown, state untouched).
+// Nr_zestawu 1 and Sila_na_srodnik by P of set 1. `plik` is "1" or "2" and `nr` the member's
+// number in the file, for the messages. A section whose dimension boxes hold what no real member
+// has (a dimension beyond 0.1 mm to 100 m, a branch spacing beyond 1 km) is refused as well,
+// naming the member and the box. Returns the end value, or nullopt when the record was refused
+// (message shown, state untouched).
 std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Context& ctx,
-                                        const std::string& plik);
+                                        const std::string& plik, int nr);
 
 // The member's next force set (`Nastepny_zestaw`): its N, Mx, My, Vx, Vy and P into Sily 0 to 5,
 // its torsional moment into Ms, Nr_zestawu advanced and Sila_na_srodnik following P. Sily 6 to 11

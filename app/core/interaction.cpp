@@ -1,5 +1,6 @@
 #include "app/core/interaction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/dialog_step.h"
@@ -98,6 +99,43 @@ StepResult Dane_interakcji(QV11& qv, Context& ctx) {
         }
     }
     return Zapisz_int(qv, ctx);
+}
+
+bool end_moment_buckling_case(Integer c) { return c == 3 || c == 5 || c == 7; }
+bool middle_moment_buckling_case(Integer c) { return c == 0 || c == 1 || c == 4; }
+
+void store_end_moments(QV11& qv, std::optional<Single> M2_kNm) {
+    const std::size_t a = qv.Os_ramy == 1 ? 1 : 0;
+    const Integer c = qv.Nr_mi[a];
+    const Single M2 = M2_kNm.value_or(qv.Sily[1 + a]);
+    auto& kind = qv.Interakcja_rodzaj[a];
+    auto& m2 = qv.Interakcja_M2[a];
+    if (end_moment_buckling_case(c)) {
+        kind = c == 7 ? 2 : 1;
+        m2 = {M2, 0};
+    } else if (middle_moment_buckling_case(c)) {
+        kind = 3;
+        m2 = qv.Moment_srodkowy[a] == kTak ? std::array<Single, 2>{0, M2} : std::array<Single, 2>{M2, 0};
+    }
+}
+
+bool case3_by_end_moment(const QV11& qv, std::size_t axis) {
+    return qv.Interakcja_rodzaj[axis] == 3 && qv.Moment_srodkowy[axis] != kTak;
+}
+
+double end_moment_equivalent_kNm(double M_kNm, double M2_kNm) {
+    const double M = std::fabs(M_kNm);
+    if (!(M > 0)) return std::fabs(M2_kNm);
+    // M2 over M with their signs: +1 for a uniform moment, -1 for equal end moments of either sign
+    // of the diagram.
+    const double r = std::clamp(M2_kNm / M_kNm, -1.0, 1.0);
+    return std::max(0.6 + 0.4 * r, 0.4) * M;
+}
+
+Single case3_moment_kNm(const QV11& qv, std::size_t axis) {
+    const auto& m2 = qv.Interakcja_M2[axis];
+    if (!case3_by_end_moment(qv, axis)) return m2[1];
+    return static_cast<Single>(end_moment_equivalent_kNm(qv.Sily[1 + axis], m2[0]));
 }
 
 }  // namespace core

@@ -1,7 +1,11 @@
 #pragma once
 // Two decisions of the member check before the lateral-torsional buckling engine: about which
 // axis lateral-torsional buckling is examined, and how the end moments of a compressed member
-// are given for the interaction of compression with bending (PN-90/B-03200, 4.6 and table 11).
+// are given for the interaction of compression with bending (PN-90/B-03200, 4.6 and table 11);
+// what the end-moment dialog stores, and the equivalent moment Zelmor takes from it.
+#include <cstddef>
+#include <optional>
+
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 
@@ -38,5 +42,35 @@ StepResult Os_mocna(QV11& qv, Context& ctx);
 // and zero moments. Ends by writing qvsys.int. A GL4 the program does not have leaves the
 // run cancelled (Anulowano -1).
 StepResult Dane_interakcji(QV11& qv, Context& ctx);
+
+// The buckling cases of QV8A (Nr_mi) for which GL4 asks the end moment M2 (3 "m = 1", 5 a sway
+// and 7 a non-sway frame member), and those whose case 3 asks the largest moment in the middle
+// part of the member (0 "m = 0.5", 1 "m = 1", 4 "m = 0.7") unless the lateral-torsional buckling
+// data make it the end moment.
+bool end_moment_buckling_case(Integer c);
+bool middle_moment_buckling_case(Integer c);
+
+// What the end-moment dialog GL4 leaves for the axis Os_ramy by its buckling case c = Nr_mi once
+// its moment is read: Interakcja_rodzaj 1 for cases 3 and 5, 2 for case 7, 3 for cases 0, 1 and 4;
+// Interakcja_M2 (M2, 0) where it asked the end moment M2, (0, M2) where it asked the largest
+// moment in the middle part (Moment_srodkowy -1, set by its load). `M2_kNm` is the moment typed;
+// nullopt is "Przypadek szczególny", which stands for the applied moment M itself in either slot,
+// so that the special case is the uniform moment of the member (β = 1).
+void store_end_moments(QV11& qv, std::optional<Single> M2_kNm);
+
+// True where an axis of case 3 (buckling cases 0, 1, 4) was given by its end moment M2 rather than
+// by the largest moment in the middle part.
+bool case3_by_end_moment(const QV11& qv, std::size_t axis);
+
+// The equivalent moment βM of (58) [kNm, a magnitude] of a member with non-sway ends loaded by its
+// end moments, M the applied moment and M2 the moment at the other end (the same sign as M for a
+// diagram of one sign): β = 0.6 + 0.4·M2/M, at least 0.4 (PN-90/B-03200, 4.6.1.c and table 12).
+// β|M| is the largest moment of the middle part (0.4 l to 0.6 l) of the straight diagram, never
+// below 0.4 |M|. An M2 larger than M in magnitude counts as ±|M|, as the dialog takes it.
+double end_moment_equivalent_kNm(double M_kNm, double M2_kNm);
+
+// The moment Zelmor takes as βM of (58) for an axis of case 3, line 3 of its block of qvsys.int:
+// the largest moment in the middle part as given, or the equivalent moment of the end moment M2.
+Single case3_moment_kNm(const QV11& qv, std::size_t axis);
 
 }  // namespace core

@@ -26,6 +26,12 @@ std::string Format_kropka(Single value, std::string_view mask, const support::Lo
     return text;
 }
 
+std::string range_text(double value, const support::Locale& locale) {
+    std::string text = support::format_mask(value, "### ### ### ##0.###", locale);
+    if (!text.empty() && text.back() == locale.decimal_separator()) text.pop_back();
+    return text;
+}
+
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -98,7 +104,7 @@ Single Liczba_z_tekstu(std::string_view text, Context& ctx) {
         case Odczyt::Liczba:
             return odczyt.wartosc;
         case Odczyt::NieLiczba:
-            ctx.services.msg_box("Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO",
+            ctx.services.msg_box("Podany ciąg znaków nie stanowi liczby\rPrzyjęto wartość ZERO",
                                  ui::vbExclamation, "UWAGA!");
             return 0;
         case Odczyt::PozaZakresem:

@@ -21,6 +21,10 @@ std::string Format_liczby(Single value, const support::Locale& locale);
 // carries a decimal point whatever the locale.
 std::string Format_kropka(Single value, std::string_view mask, const support::Locale& locale);
 
+// A number as the refusals write it: thousands grouped by a blank, up to three decimals, no
+// separator without a fraction ("1 000 000", "0,1", "-40").
+std::string range_text(double value, const support::Locale& locale);
+
 // How a text reads as a number by the rules of the locale.
 enum class Odczyt { Liczba, NieLiczba, PozaZakresem };
 struct OdczytLiczby {

@@ -15,8 +15,11 @@ std::string dashed_line() {
 }
 
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
-    const auto answer = ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", 220, 300);
-    qv.Nazwa_zadania = answer ? std::string(support::first_characters(*answer, 22)) : std::string();
+    // Centred over the window and stopped at the 22 characters kept, so the user sees the cut.
+    const auto answer =
+        ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", -1, -1, kDlugoscNazwyZadania);
+    qv.Nazwa_zadania =
+        answer ? std::string(support::first_characters(*answer, kDlugoscNazwyZadania)) : std::string();
     qv.Naglowek[7] = qv.Nazwa_zadania;
 }
 

@@ -19,9 +19,12 @@ inline constexpr std::string_view kNaglowekLinia3 = "wg PN-90/B-03200";
 // written twice in a row.
 std::string dashed_line();
 
-// Asks for the task name (input box "Podaj nazwę zadania", title Tytul_programu, 220 and 300
-// twips from the screen's left and top). The answer, cut to 22 characters, becomes Nazwa_zadania
-// and header line 7; Cancel gives an empty name.
+// The characters of the task name the page header keeps.
+inline constexpr int kDlugoscNazwyZadania = 22;
+
+// Asks for the task name (input box "Podaj nazwę zadania", title Tytul_programu, centred over the
+// window the user works in, its box taking no more than the 22 characters kept). The answer, cut
+// to 22 characters, becomes Nazwa_zadania and header line 7; Cancel gives an empty name.
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx);
 
 // The date "dd/mm/yy" and the time "hh:mm" of `now`, in the system's separators.

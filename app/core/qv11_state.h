@@ -60,9 +60,14 @@ struct KoniecRamy {
     std::array<Single, 2> wartosci{};
 };
 
-// The texts the user-steel dialog GM8 shows: the name, then fd, Re and Rm.
+// The box of GM8 that takes the focus as it opens: the name, or Re where the grade's name and fd
+// are given and Re and Rm are what the user fills (the pipe steel of a net-section check).
+enum class FokusGM8 { Nazwa, Re };
+
+// The texts the user-steel dialog GM8 shows: the name, then fd, Re and Rm; and its focus.
 struct PolaGM8 {
     std::string nazwa, fd, Re, Rm;
+    FokusGM8 fokus = FokusGM8::Nazwa;
     friend bool operator==(const PolaGM8&, const PolaGM8&) = default;
 };
 

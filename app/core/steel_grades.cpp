@@ -100,8 +100,9 @@ PolaGM8 GM8_texts(const std::string& nazwa, const QV11& qv, const support::Local
     return {nazwa, f(qv.Stal_fd), f(qv.Stal_Re), f(qv.Stal_Rm)};
 }
 
-PrzyciskiQV1 show_GM8(QV11& qv, Context& ctx, const std::string& nazwa) {
+PrzyciskiQV1 show_GM8(QV11& qv, Context& ctx, const std::string& nazwa, FokusGM8 fokus) {
     qv.GM8_pola = GM8_texts(nazwa, qv, ctx.locale);
+    qv.GM8_pola.fokus = fokus;
     // Opening the dialog marks the strengths of this run as the user's own (read by the report).
     qv.Stal_wlasna = kTak;
     show_dialog(qv, ctx, "GM8");

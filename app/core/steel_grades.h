@@ -73,11 +73,11 @@ void choose_steel_grade(QV11& qv, int indeks_listy, std::span<const std::string>
 PolaGM8 GM8_texts(const std::string& nazwa, const QV11& qv, const support::Locale& locale);
 
 // Shows the user-steel dialog GM8 (ui::Services::show_modal) with `nazwa` and the shared state's
-// strengths in its boxes (QV11::GM8_pola); Stal_wlasna becomes -1. Its OK leaves fd < Re < Rm and
-// Anulowano 0, its Cancel Anulowano -1. A dialog that closes without a confirmed steel (strengths
-// not 0 < fd < Re < Rm), or a GM8 the program does not have, counts as cancelled. When the run cannot go on
-// (Anulowano -1) the main window gives its buttons back.
-PrzyciskiQV1 show_GM8(QV11& qv, Context& ctx, const std::string& nazwa);
+// strengths in its boxes and the focus in `fokus` (QV11::GM8_pola); Stal_wlasna becomes -1. Its OK leaves fd
+// < Re < Rm and Anulowano 0, its Cancel Anulowano -1. A dialog that closes without a confirmed steel
+// (strengths not 0 < fd < Re < Rm), or a GM8 the program does not have, counts as cancelled. When the run
+// cannot go on (Anulowano -1) the main window gives its buttons back.
+PrzyciskiQV1 show_GM8(QV11& qv, Context& ctx, const std::string& nazwa, FokusGM8 fokus = FokusGM8::Nazwa);
 
 // `QV1.Pytaj_o_stal`: the wall of t mm is thicker than the last band of the grade in Gatunek_stali.
 // The strengths of an earlier run are cleared, the user is told why, and the user-steel dialog

@@ -1,8 +1,10 @@
 #include "app/dialogs/branch_bracing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -37,7 +39,23 @@ std::string_view lattice_picture(int i) {
     return kObrazy[static_cast<std::size_t>(i)];
 }
 
+// The ranges the engines take the bracing in: spacings as member lengths, bar areas as areas.
+constexpr double kRozstawMin_mm = exchange::kLength_mm.low, kRozstawMax_mm = exchange::kLength_mm.high;
+
+Refusal outside(std::string_view nazwa, Single v, double low, double high, std::string_view jednostka,
+                const support::Locale& locale) {
+    return outside_range(nazwa, v, low, high, jednostka, locale, "Błąd...");
+}
+
 }  // namespace
+
+core::Integer proposed_axial_spacing(const core::StezeniaGaleziOstatnie& ost) {
+    // The remembered axial spacing while it lies above the clear one; else the clear spacing and
+    // 100 mm, the most l1 = min(l1', l1" + 100) can come to for that clear spacing: never less
+    // safe than the battens the user has, whose narrower plates he types in.
+    if (ost.m2 > ost.m1) return ost.m2;
+    return static_cast<core::Integer>(ost.m1 > 0 ? std::min(ost.m1 + 100, 32767) : 0);
+}
 
 WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
     WidokGW0 w;
@@ -51,7 +69,7 @@ WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
         w.Label1 = "Rozstaw w świetle l1\"";
         w.Label2 = "Rozstaw osiowy l1'";
         w.Label4 = "mm";
-        w.Text1[1] = format(static_cast<Single>(ost.m2), "## ###");
+        w.Text1[1] = format(static_cast<Single>(proposed_axial_spacing(ost)), "## ###");
         return w;
     }
     w.przewiazki = false;
@@ -96,6 +114,9 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
         if (!prim) return prim.failure();
         qv.Rozstaw_l1bis = *bis;
         qv.Rozstaw_l1prim = *prim;
+        if (Refusal r = outside("Rozstaw w świetle l1\"", *bis, 0, kRozstawMax_mm, "mm", locale)) return r;
+        if (Refusal r = outside("Rozstaw osiowy l1'", *prim, kRozstawMin_mm, kRozstawMax_mm, "mm", locale))
+            return r;
         if (*prim <= *bis) return Message{"Popraw wymiary!!", ui::vbExclamation, "Błąd..."};
         const Single l1 = *bis + 100.0f < *prim ? *bis + 100.0f : *prim;
         qv.Przekroj[11] = core::Slot::integer(4);
@@ -114,6 +135,16 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
         if (!y) return y.failure();
         pole_y = *y;
     }
+    if (Refusal r = outside("Rozstaw", *rozstaw, kRozstawMin_mm, kRozstawMax_mm, "mm", locale)) return r;
+    const std::string_view nazwa_pola =
+        pola.plaszczyzna_Y ? "Pole przekroju stężenia w pł. X" : "Pole przekroju stężenia";
+    if (Refusal r =
+            outside(nazwa_pola, *pole, exchange::kArea_cm2.low, exchange::kArea_cm2.high, "cm2", locale))
+        return r;
+    if (pole_y)
+        if (Refusal r = outside("Pole przekroju stężenia w pł. Y", *pole_y, exchange::kArea_cm2.low,
+                                exchange::kArea_cm2.high, "cm2", locale))
+            return r;
     qv.Przekroj[11] = core::Slot::integer(ost.m5 + 1);
     qv.Przekroj[12] = core::Slot::real(*rozstaw);
     qv.Przekroj[13] = core::Slot::real(*pole);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -49,6 +50,17 @@ Message no_length(std::string_view axis_name) {
 support::Result<core::Single, Message> box(const std::string& text, const core::QV11& qv,
                                            const support::Locale& locale) {
     return box_number(text, locale, qv.Blad_liczby, std::string(kBlad));
+}
+
+// The lengths and factors the engines take: a member of 0.1 mm to 1 km; a factor up to 10 000 (0,
+// no buckling about the axis, is the dialog's own case).
+Refusal length_range(std::string_view os, core::Single L, const support::Locale& locale) {
+    return outside_range("Długość wyboczeniowa " + std::string(os), L, exchange::kLength_mm.low,
+                         exchange::kLength_mm.high, "mm", locale, std::string(kBlad));
+}
+Refusal factor_range(std::string_view mi, core::Single v, const support::Locale& locale) {
+    return outside_range("Współczynnik długości wyboczeniowej " + std::string(mi), v, 0,
+                         exchange::kLengthFactor.high, "", locale, std::string(kBlad));
 }
 
 }  // namespace
@@ -118,15 +130,18 @@ Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale
         *remembered[a] = *L;
         // A length not above zero would give the engines no slenderness (φ = 1): refused.
         if (!(*L > 0)) return no_length(kNazwy[a]);
+        if (Refusal r = length_range(kNazwy[a], *L, locale)) return r;
     }
     if (!pola.wiersz_skretny) return std::nullopt;
     const auto Lw = box(pola.Text1[2], qv, locale);
     if (!Lw) return Lw.failure();
     o.Lw_mm = *Lw;
     if (!(*Lw > 0)) return no_length(kNazwy[2]);
+    if (Refusal r = length_range(kNazwy[2], *Lw, locale)) return r;
     const auto mi_w = box(pola.Text2[2], qv, locale);
     if (!mi_w) return mi_w.failure();
     if (*mi_w < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
+    if (Refusal r = factor_range("μw", *mi_w, locale)) return r;
     // Remembered to the nearest thousandth, so that 0.7 is shown as 0.700 again.
     o.mi_w_x1000 = static_cast<core::Integer>(std::lround(static_cast<double>(*mi_w) * 1000.0));
     return std::nullopt;
@@ -146,6 +161,7 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
     const auto mi = box(pola.Text2[a], qv, locale);
     if (!mi) return mi.failure();
     if (*mi < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
+    if (Refusal r = factor_range(axis == 0 ? "μx" : "μy", *mi, locale)) return *r;
     qv.Mi[a] = *mi;
     qv.Mi_zmienione[a] = qv.Mi[a] != qv.Tab_mi[static_cast<std::size_t>(c)] ? core::kTak : core::kNie;
     return false;

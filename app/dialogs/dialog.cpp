@@ -17,7 +17,9 @@
 namespace dialogs {
 
 Dialog::Dialog(core::QV11& qv, core::Context& ctx, QWidget* parent, const char* name)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), qv_(qv), ctx_(ctx) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      qv_(qv),
+      ctx_(ctx) {
     setObjectName(QString::fromLatin1(name));
     setModal(true);
     setFont(section::window_font(8.25, false));
@@ -56,8 +58,13 @@ void Dialog::show_picture(ui::PictureBox* box, std::string_view name) {
     load_picture(*box, ctx_.program_dir, name);
 }
 
+void Dialog::close_box() {
+    qv_.Anulowano = core::kTak;
+    unload();
+}
+
 void Dialog::keyPressEvent(QKeyEvent* event) {
-    // No control box: Escape closes nothing; Enter presses the default button as usual.
+    // Escape closes nothing; Enter presses the default button as usual.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -66,11 +73,13 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void Dialog::closeEvent(QCloseEvent* event) {
-    // Only the dialog's own buttons close it; the program may at its end.
-    if (event->spontaneous() && !unloaded_)
+    // The program closes a dialog only by unloading it: any other close is the user's close box.
+    if (!unloaded_) {
         event->ignore();
-    else
+        close_box();
+    } else {
         event->accept();
+    }
 }
 
 void load_picture(ui::PictureBox& box, const std::filesystem::path& program_dir, std::string_view name) {

@@ -1,10 +1,11 @@
 #pragma once
 // What every dialog of the member-stability subsystem shares: it is modal over the main window,
-// has no control box (no close, minimise or maximise button; neither the frame nor Escape closes
-// it), is centred on the screen when it loads and is closed only by its own buttons ("hide and
-// unload"). Its messages, beeps and the windows it opens go through ui::Services; numbers are
-// read from its boxes by one rule (box_number, message.h); pictures come from the program folder
-// by bare name, a missing one leaving its box empty.
+// has no minimise or maximise button, is centred on the screen when it loads and is closed by its
+// own buttons ("hide and unload"); Escape closes nothing. Its close box is the dialog's Cancel
+// where it has one; a dialog without a Cancel ends the check run as a Cancel does (Anulowano -1,
+// nothing of the dialog stored). F1 opens the help (ui/qt/help_key_filter.h). Its messages, beeps and the
+// windows it opens go through ui::Services; numbers are read from its boxes by one rule (box_number,
+// message.h); pictures come from the program folder by bare name, a missing one leaving its box empty.
 //
 // A dialog class D has a constructor D(core::QV11&, core::Context&, QWidget* parent) and a
 // `Form_Load()`; open_modal<D> is what the program registers for its name.
@@ -54,6 +55,10 @@ protected:
     void numeric(QLineEdit* box);
     // A picture of the program folder by bare name in its box (the box keeps its size).
     void show_picture(ui::PictureBox* box, std::string_view name);
+
+    // The close box: the run-cancelled flag set and the dialog unloaded. A dialog with a Cancel
+    // runs its Cancel instead.
+    virtual void close_box();
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

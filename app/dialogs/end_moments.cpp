@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/interaction.h"
 #include "app/core/numbers.h"
 #include "app/dialogs/buckling_lengths.h"
 #include "app/dialogs/frame_bracing.h"
@@ -10,17 +11,16 @@
 namespace dialogs {
 namespace {
 
-int buckling_case(const core::QV11& qv) { return qv.Nr_mi[static_cast<std::size_t>(frame_axis(qv))]; }
+core::Integer buckling_case(const core::QV11& qv) {
+    return qv.Nr_mi[static_cast<std::size_t>(frame_axis(qv))];
+}
 core::Single applied_moment(const core::QV11& qv) {
     return qv.Sily[static_cast<std::size_t>(1 + frame_axis(qv))];
 }
 
-bool end_moment_case(int c) { return c == 3 || c == kRamaPrzechylowa || c == kRamaNieprzechylowa; }
-bool middle_moment_case(int c) { return c == 0 || c == 1 || c == 4; }
-
 // The middle moment gives way to the end moment when lateral-torsional buckling is examined with
-// this axis's indicator set, the member braced by a diaphragm or by girders (bracing cases 2, 3)
-// and loaded by end moments (load type 1).
+// this axis's indicator set (the other axis governs), the bracing case 2 (no bracing) or 3 (a
+// diaphragm) and the load type 1.
 bool end_moment_by_lateral_buckling(const core::QV11& qv) {
     const core::Single wskaznik = frame_axis(qv) == 0 ? qv.Wsk_zwich_x : qv.Wsk_zwich_y;
     const core::Single przypadek = qv.Dane_zwichrzenia[2];
@@ -32,11 +32,11 @@ bool end_moment_by_lateral_buckling(const core::QV11& qv) {
 
 WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
     const int a = frame_axis(qv);
-    const int c = buckling_case(qv);
+    const core::Integer c = buckling_case(qv);
     const core::Single M = applied_moment(qv);
     core::Integer& srodkowy = qv.Moment_srodkowy[static_cast<std::size_t>(a)];
-    if (end_moment_case(c)) srodkowy = 0;
-    if (middle_moment_case(c)) srodkowy = end_moment_by_lateral_buckling(qv) ? 0 : core::kTak;
+    if (core::end_moment_buckling_case(c)) srodkowy = 0;
+    if (core::middle_moment_buckling_case(c)) srodkowy = end_moment_by_lateral_buckling(qv) ? 0 : core::kTak;
     const bool middle = srodkowy == core::kTak;
 
     WidokGL4 w;
@@ -71,29 +71,18 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
 }
 
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale) {
-    const auto a = static_cast<std::size_t>(frame_axis(qv));
-    const int c = buckling_case(qv);
-    const core::Single M = applied_moment(qv);
-    core::Single M2 = M;
+    std::optional<core::Single> M2;
     if (podaje) {
+        const core::Single M = applied_moment(qv);
         const auto typed = box_number(Text1, locale, qv.Blad_liczby);
         if (!typed) return typed.failure();
         M2 = *typed;
-        if (std::fabs(M2) > std::fabs(M) + 0.5f)
+        if (std::fabs(*M2) > std::fabs(M) + 0.5f)
             return Message{"Za duży moment zginający!", ui::vbExclamation, "Zginanie ze ściskaniem"};
         // Up to 0.5 kNm above |M|: taken as |M|, the sign as typed.
-        if (std::fabs(M2) > std::fabs(M)) M2 = std::copysign(std::fabs(M), M2);
+        if (std::fabs(*M2) > std::fabs(M)) M2 = std::copysign(std::fabs(M), *M2);
     }
-    auto& kind = qv.Interakcja_rodzaj[a];
-    auto& m2 = qv.Interakcja_M2[a];
-    if (end_moment_case(c)) {
-        kind = c == kRamaNieprzechylowa ? 2 : 1;
-        m2 = {M2, 0};
-    } else if (middle_moment_case(c)) {
-        kind = 3;
-        const bool middle = !podaje || qv.Moment_srodkowy[a] == core::kTak;
-        m2 = middle ? std::array<core::Single, 2>{0, M2} : std::array<core::Single, 2>{M2, 0};
-    }
+    core::store_end_moments(qv, M2);
     return std::nullopt;
 }
 

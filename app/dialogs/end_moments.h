@@ -40,7 +40,8 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale);
 
 // OK: with optBM (`podaje`) the moment of the box, at most |M| + 0.5 kNm in absolute value ("Za
 // duży moment zginający!", caption "Zginanie ze ściskaniem"), one above |M| taken as |M| with its
-// sign; with optPS M itself. Stores Interakcja_rodzaj(a) and Interakcja_M2(a, 0..1) by the case.
+// sign; with optPS M itself. Stores Interakcja_rodzaj(a) and Interakcja_M2(a, 0..1) by the case
+// (core::store_end_moments).
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale);
 
 inline constexpr std::string_view kKoncowyMoment = "Końcowy moment zginający M2";

@@ -3,6 +3,7 @@
 #include "app/core/engine_results.h"
 #include "app/core/section_types.h"
 #include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -40,6 +41,11 @@ Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruc
     qv.Sily[6] = ruchoma ? 1.0f : 0.0f;
     const auto co = box_number(Co, locale, qv.Blad_liczby);
     if (!co) return co.failure();
+    // The loaded length as the engines take it: none (0) or 0.1 mm to 1 km.
+    if (*co != 0)
+        if (Refusal r = outside_range("Długość obciążonego odcinka Co", *co, exchange::kLength_mm.low,
+                                      exchange::kLength_mm.high, "mm", locale))
+            return r;
     qv.Sily[7] = *co;
     return std::nullopt;
 }

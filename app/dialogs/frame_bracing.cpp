@@ -3,6 +3,7 @@
 #include "app/core/engine_results.h"
 #include "app/core/section_types.h"
 #include "exchange/girder_files.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -129,9 +130,15 @@ support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, c
     const auto dl = box_number(pola.Text1_dl, locale, qv.Blad_liczby);
     if (!dl) return dl.failure();
     if (*dl < 100) return brace_refusal("Zła długość stężenia");
+    if (Refusal r = outside_range("Długość stężenia", *dl, 100, exchange::kLength_mm.high, "mm", locale,
+                                  std::string(kElementyRamy)))
+        return *r;
     const auto J = box_number(pola.Text1_J, locale, qv.Blad_liczby);
     if (!J) return J.failure();
     if (*J < 10) return brace_refusal("Zły moment bezwładności stężenia");
+    if (Refusal r = outside_range("Moment bezwładności stężenia", *J, 10, exchange::kSecondMoment_cm4.high,
+                                  "cm4", locale, std::string(kElementyRamy)))
+        return *r;
 
     const auto i = static_cast<std::size_t>(frame_axis(qv) + 2 * s.slot);
     qv.Stezenie_podparcie[i] = pola.podparcie == kZamocowanie ? 2 : 1;

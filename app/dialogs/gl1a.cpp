@@ -57,7 +57,8 @@ void GL1A::cmdOK_Click() {
         // Until the column dialog has computed, the user is back here.
         qv_.Powrot_sl_2odc = 1;
         ctx_.services.show_modal("Slup2odc");
-        if (qv_.Powrot_sl_2odc == 1) return;  // back: another scheme may be chosen
+        if (qv_.Anulowano == core::kTak) return unload();  // closed by its close box: the run ends
+        if (qv_.Powrot_sl_2odc == 1) return;               // back: another scheme may be chosen
         unload();
         return;
     }

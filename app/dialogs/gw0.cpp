@@ -66,7 +66,7 @@ GW0::GW0(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
 }
 
 void GW0::Form_Load() {
-    setWindowTitle(QStringLiteral("Stężęnia gałęzi"));
+    setWindowTitle(QStringLiteral("Stężenia gałęzi"));
     centre();
     const WidokGW0 w = load_GW0(qv_, ctx_.locale);
     for (QWidget* c : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),

@@ -1,5 +1,5 @@
 #pragma once
-// The branch-bracing dialog GW0 ("Stężęnia gałęzi") of a multi-branch member: battens or lacing
+// The branch-bracing dialog GW0 ("Stężenia gałęzi") of a multi-branch member: battens or lacing
 // as the main window's options chose (Rodzaj_stezen); branch_bracing.h holds its calculation.
 #include <array>
 
@@ -23,6 +23,8 @@ public:
     void cmdSkr_Click(int index);
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The close box is the Cancel.
+    void close_box() override { cmdCancel_Click(); }
 
     std::array<ui::PictureBox*, 3> Picture1{};
     std::array<QPushButton*, 3> cmdSkr{};

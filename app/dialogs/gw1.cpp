@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/core/exchange_files.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 #include "ui/qt/picture_box.h"
 
@@ -28,6 +29,14 @@ Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::strin
         if (!v) return v.failure();
         krotkie = *v;
     }
+    // Spacings as the engines take them: none (0) or 0.1 mm to 1 km.
+    for (const auto& [nazwa, v] :
+         {std::pair<const char*, core::Single>{"Rozstaw żeber długich a", dlugie},
+          std::pair<const char*, core::Single>{"Rozstaw żeber krótkich a1", krotkie}})
+        if (v != 0)
+            if (Refusal r = outside_range(nazwa, v, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
+                                          locale))
+                return r;
     qv.Sily[10] = dlugie;
     qv.Sily[11] = krotkie;
     if (dlugie * krotkie == 0 || dlugie > krotkie) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -24,6 +25,23 @@ bool channel(const core::QV11& qv) { return core::ceownik_osie_zamienione(qv.Typ
 std::string subscript(int button) { return button == 3 ? "1" : "0"; }
 
 Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
+
+bool usable_length(Single L_mm) {
+    return L_mm >= exchange::kLength_mm.low && L_mm <= exchange::kLength_mm.high;
+}
+
+// The length QV9 proposes when it keeps none: the buckling length about the other axis, given in
+// this run's buckling-length dialog; for a member the dialog did not ask about (no compression)
+// the member's length as last typed there or handed over, about that axis, else the other. 0 when
+// no length is known.
+Single proposed_length(const core::QV11& qv, bool x) {
+    const core::WyboczenieOstatnie& o = qv.Wyboczenie_ost;
+    const Single kandydaci[] = {x ? qv.Dl_wybocz[1] : qv.Dl_wybocz[0], x ? o.Ly_mm : o.Lx_mm,
+                                x ? o.Lx_mm : o.Ly_mm};
+    for (Single L : kandydaci)
+        if (usable_length(L)) return L;
+    return 0;
+}
 
 }  // namespace
 
@@ -47,7 +65,6 @@ WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale) {
     WidokQV9 w;
     const bool x = bent_about_x(qv);
     w.Label2 = x ? "Oś zginania X" : "Oś zginania Y";
-    const Single domyslna = x ? qv.Dl_wybocz[1] : qv.Dl_wybocz[0];
     if (qv.Przypadek_stezenia >= 0 && qv.Przypadek_stezenia <= 4) w.marked = qv.Przypadek_stezenia;
     w.Label4 = subscript(w.marked);
     if (qv.Sily[0] >= 0) slot(qv, kLo) = 0;
@@ -58,7 +75,9 @@ WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale) {
         slot(qv, kWSKprzyp) = kInny;
     }
     const Single l1 = slot(qv, kL1);
-    w.Text1 = support::format_mask(l1 != 0 ? l1 : domyslna, "## ##0", locale);
+    const Single L = usable_length(l1) ? l1 : proposed_length(qv, x);
+    // No length known: the box stays empty for the user to fill.
+    w.Text1 = L > 0 ? support::format_mask(L, "## ##0", locale) : std::string();
     return w;
 }
 
@@ -69,8 +88,18 @@ std::string choose_QV9(core::QV11& qv, int i) {
 }
 
 Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support::Locale& locale) {
+    const std::string nazwa = "Długość zwichrzenia L" + subscript(marked);
+    const bool pusty = Text1.find_first_not_of(' ') == std::string_view::npos;
     const auto l1 = box_number(Text1, locale, qv.Blad_liczby);
-    if (!l1) return l1.failure();
+    if (!pusty && !l1) return l1.failure();
+    // Without a length the engine would take no lateral-torsional buckling at all (φL = 1).
+    if (pusty || !(*l1 > 0))
+        return Message{
+            nazwa + " musi być większa od zera: podaj długość elementu między jego podparciami [mm].",
+            ui::vbExclamation, std::string(kZwichrzenie)};
+    if (Refusal r = outside_range(nazwa, *l1, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
+                                  locale, std::string(kZwichrzenie)))
+        return r;
     slot(qv, kL1) = *l1;
     qv.Anulowano = 0;
     if (marked < 0) return Message{std::string(kMusiszWybrac), ui::vbOKOnly, std::string(kZwichrzenie)};
@@ -96,7 +125,7 @@ bool short_member(Single v, int WSKprzyp, Single Stal_fd, Single l1) {
 }
 
 std::string GM3_first_caption(int WSKprzyp) {
-    return WSKprzyp == kWspornik ? "Staly moment" : "Moment zm. liniowo";
+    return WSKprzyp == kWspornik ? "Stały moment" : "Moment zm. liniowo";
 }
 
 std::string GM7_question(int WSKprzyp) {

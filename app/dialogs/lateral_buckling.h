@@ -33,18 +33,23 @@ std::array<bool, 5> shown_bracing_buttons(const core::QV11& qv);
 struct WidokQV9 {
     std::string Label2;  // "Oś zginania X" / "Oś zginania Y"
     std::string Label4;  // "1" for the girder-braced case, else "0"
-    std::string Text1;   // l1, or the default length, "## ##0"
+    std::string Text1;   // l1, or the length proposed, "## ##0"; empty when none is known
     std::array<bool, 5> shown{};
     int marked = -1;  // the button underlined and its picture framed
 };
 
 // Load: the axis, the length, the last choice marked; lo cleared when the member is not
-// compressed; a section that offers "Inny" alone gets it chosen (WSKprzyp 0).
+// compressed; a section that offers "Inny" alone gets it chosen (WSKprzyp 0). The length is the
+// kept l1 when it is one; otherwise the buckling length about the other axis, or, where the run
+// asked none (a member without compression), the member's length remembered about that axis (else
+// the other); empty when no length is known.
 WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale);
 // A click on button i: WSKprzyp and Przypadek_stezenia at once; gives Label4.
 std::string choose_QV9(core::QV11& qv, int i);
 // OK: l1 from the box (Blad_liczby), Anulowano 0; `marked` the button underlined among those
-// shown (-1 none: "Musisz wybrać przypadek usztywnienia!").
+// shown (-1 none: "Musisz wybrać przypadek usztywnienia!"). An empty box or a length not above zero
+// is refused ("Długość zwichrzenia L0 musi być większa od zera..."), and so is one beyond the
+// lengths the engines take; nothing is stored then.
 Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support::Locale& locale);
 // Cancel: Anulowano -1; the check run then gives the main window its buttons back.
 void cancel_QV9(core::QV11& qv);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dialogs/lateral_buckling.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -67,6 +68,9 @@ std::string load_GM2(const core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto yc = box_number(Text1, locale, qv.Blad_liczby);
     if (!yc) return yc.failure();
+    if (Refusal r = outside_range("Położenie tarczy yc", *yc, exchange::kPosition_mm.low,
+                                  exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
+        return r;
     slot(qv, kYc) = *yc;
     return std::nullopt;
 }
@@ -91,6 +95,9 @@ WidokGM4 load_GM4(const core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM4(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto ao = box_number(Text1, locale, qv.Blad_liczby);
     if (!ao) return ao.failure();
+    if (Refusal r = outside_range("Odległość obciążenia od osi obojętnej ao", *ao, exchange::kPosition_mm.low,
+                                  exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
+        return r;
     slot(qv, kAo) = *ao;
     qv.Polozenie_obciazenia = core::kTak;
     return std::nullopt;
@@ -146,13 +153,19 @@ Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& lo
 }
 
 WidokGM9 load_GM9(const core::QV11& qv, const support::Locale& locale) {
-    const std::string M1 = support::format_mask(axis_moment(qv), "## ###.0", locale);
-    return {"M1= " + M1 + " kNm", M1};
+    const Single M1 = axis_moment(qv);
+    // The critical moment is a magnitude: a negative M1 is offered as its size.
+    return {"M1= " + support::format_mask(M1, "## ###.0", locale) + " kNm",
+            support::format_mask(std::fabs(M1), "## ###.0", locale)};
 }
 
 Refusal ok_GM9(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto Mcr = box_number(Text1, locale, qv.Blad_liczby);
     if (!Mcr) return Mcr.failure();
+    // Zelmor takes a critical moment above 0; from 1e8 kNm on its file reads "not computed".
+    if (Refusal r = outside_range("Krytyczny moment zginający Mcr", *Mcr, exchange::kResistance.low,
+                                  exchange::kNotComputedFrom, "kNm", locale, std::string(kZwichrzenie)))
+        return r;
     slot(qv, kMcr) = *Mcr;
     slot(qv, kM2) = 0;
     return std::nullopt;

@@ -111,7 +111,7 @@ void GM6::cmdOK_Click() {
 // ---- GM7 ----
 
 void GM7::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (5 - moment zginajacy)"));
+    setWindowTitle(QStringLiteral("Zwichrzenie (5 - moment zginający)"));
     centre();
     const WidokGM7 w = load_GM7(qv_, ctx_.locale);
     Label1->setText(qs(w.Label1));
@@ -130,7 +130,7 @@ void GM7::cmdOK_Click() {
 // ---- GM9 ----
 
 void GM9::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (6 - moment zginajacy)"));
+    setWindowTitle(QStringLiteral("Zwichrzenie (6 - moment zginający)"));
     centre();
     const WidokGM9 w = load_GM9(qv_, ctx_.locale);
     Label2->setText(qs(w.Label2));

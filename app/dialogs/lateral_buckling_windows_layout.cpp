@@ -1,5 +1,6 @@
 // GM3, GM2, GM4, GM6, GM7, GM9 and GM5: the controls at their places (twips) and in their initial
 // states.
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 namespace dialogs {
 namespace {
 
-constexpr QRgb kJasnoturkusowy = 0xFFC0FFFF;  // light cyan
-constexpr QRgb kJasnoniebieski = 0xFFFFC0C0;  // light blue
+// Written by their channels: the toolkit's colour numbers (&H00BBGGRR&) hold the bytes the other
+// way round from a QRgb, so light blue &H00FFC0C0& taken digit for digit would be light red.
+constexpr QRgb kJasnoturkusowy = qRgb(192, 255, 255);  // light cyan
+constexpr QRgb kJasnoniebieski = qRgb(192, 192, 255);  // light blue
 
 QLineEdit* number_box(QWidget* parent, int left, int top) {
     return named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Text1"), left, top, 1215, 315);
@@ -26,8 +29,8 @@ QLineEdit* number_box(QWidget* parent, int left, int top) {
 GM3::GM3(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "GM3") {
     // Load-type pictures: 130 x 100 pixels, border included; 0 to 2 above, 3 and 4 below.
     constexpr int kObrazek = 1980, kWysokosc = 1530, kOdstep = 150, kLewy = 240;
-    constexpr std::array<const char*, 5> kPodpisy{"Moment zm. liniowo", "Obciążenie ciągłe", "Sila skupiona",
-                                                  "Obciazenie ciagle", "Sila skupiona"};
+    constexpr std::array<const char*, 5> kPodpisy{"Moment zm. liniowo", "Obciążenie ciągłe", "Siła skupiona",
+                                                  "Obciążenie ciągłe", "Siła skupiona"};
     setFixedSize(ui::twips_size(7080, 4980));
     set_background(QColor::fromRgb(kJasnoturkusowy));
     row = new ChoiceRow(this);
@@ -52,7 +55,7 @@ GM2::GM2(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Picture1 = picture_box(this, "Picture1", 240, 240, 2430, 1830);
     Picture1->setToolTip(QStringLiteral("Na rysunku pokazano dodatnią wartość yc"));
     Label1 = named(
-        new QLabel(QStringLiteral("Określ położenie tarczy względem osi obojętnej elementu (mm]"), this),
+        new QLabel(QStringLiteral("Określ położenie tarczy względem osi obojętnej elementu [mm]"), this),
         QStringLiteral("Label1"), 2880, 240, 4080, 495);
     Label1->setWordWrap(true);
     Label1->setToolTip(QStringLiteral("Przekrój elementu pokazano symbolicznie"));
@@ -70,7 +73,7 @@ GM4::GM4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Picture1->setToolTip(QStringLiteral("Przekrój elementu pokazano symbolicznie"));
     Label1 = named(new QLabel(QStringLiteral("Odległość obciążenia od osi obojętnej [mm]"), this),
                    QStringLiteral("Label1"), 3030, 240, 3960, 255);
-    Label1->setToolTip(QStringLiteral("Na rysunku polazano dodatnią wartość ao"));
+    Label1->setToolTip(QStringLiteral("Na rysunku pokazano dodatnią wartość ao"));
     Text1 = number_box(this, 3030, 600);
     Text1->setToolTip(QStringLiteral("Zwróć uwagę na znak "));
     numeric(Text1);
@@ -83,11 +86,11 @@ GM6::GM6(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
                                                   "Końce utwierdzone"};
     constexpr std::array<const char*, 3> kPodpowiedzi{
         "Brak ograniczeń dla zwichrzenia", "Podparcie widełkowe",
-        "Zamocowamie eliminuje możliwość zwichrzenia przekroju przypodporowego"};
+        "Zamocowanie eliminuje możliwość zwichrzenia przekroju przypodporowego"};
     setFixedSize(ui::twips_size(4200, 2940));
     set_background(QColor::fromRgb(kJasnoturkusowy));
     Label1 = caption_label(this, "Label1", QStringLiteral("Sposób zamocowania końców:"), 240, 180);
-    Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczjącego zwichrzenie"));
+    Label1->setToolTip(QStringLiteral("dot. zamocowania ograniczającego zwichrzenie"));
     row = new ChoiceRow(this);
     for (std::size_t i = 0; i < 3; ++i) {
         cmdWarB[i] =
@@ -133,7 +136,7 @@ GM5::GM5(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Frame1->setToolTip(QStringLiteral("por p.4.5.4. wg PN"));
     Option1[0] = named(new QRadioButton(QStringLiteral("Ręczne"), Frame1), QStringLiteral("Option1(0)"), 150,
                        330, 3000, 255);
-    Option1[0]->setToolTip(QStringLiteral("pot. PN p.4.5.4."));
+    Option1[0]->setToolTip(QStringLiteral("por. PN p.4.5.4."));
     Option1[1] = named(new QRadioButton(QStringLiteral("Mechaniczne"), this), QStringLiteral("Option1(1)"),
                        390, 960, 3000, 255);
     Option1[1]->setToolTip(QStringLiteral("por. PN p.4.5.4"));

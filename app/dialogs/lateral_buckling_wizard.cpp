@@ -44,7 +44,11 @@ core::StepResult Pytaj_o_zwichrzenie(core::QV11& qv, core::Context& ctx) {
             return std::nullopt;
         }
     }
-    ask_details(qv, [&ctx](std::string_view name) { ctx.services.show_modal(std::string(name)); });
+    // A detail dialog closed by its close box ends the run: no further dialog, no qvsys.bel.
+    ask_details(qv, [&qv, &ctx](std::string_view name) {
+        if (qv.Anulowano != core::kTak) ctx.services.show_modal(std::string(name));
+    });
+    if (qv.Anulowano == core::kTak) return std::nullopt;
     return core::Zapisz_bel(qv, ctx);
 }
 

@@ -19,4 +19,21 @@ support::Result<core::Single, Message> box_number(std::string_view text, const s
     return Message{std::string(kInnyBlad), ui::vbExclamation, caption};
 }
 
+std::string range_number(double value, const support::Locale& locale) {
+    return core::range_text(value, locale);
+}
+
+Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
+                      const support::Locale& locale, const std::string& caption) {
+    if (value >= low && value <= high) return std::nullopt;
+    const std::string jednostka = unit.empty() ? std::string() : " " + std::string(unit);
+    // A bound above zero too small to show ("0" in three decimals) is said as "above 0".
+    const std::string od =
+        low > 0 && range_number(low, locale) == "0" ? "większe od 0" : "od " + range_number(low, locale);
+    return Message{std::string(name) + " = " + range_number(value, locale) + jednostka +
+                       ": dopuszczalne są wartości " + od + " do " + range_number(high, locale) + jednostka +
+                       ".",
+                   ui::vbExclamation, caption};
+}
+
 }  // namespace dialogs

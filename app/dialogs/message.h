@@ -34,4 +34,15 @@ support::Result<core::Single, Message> box_number(std::string_view text, const s
 
 inline constexpr std::string_view kInnyBlad = "Inny błąd";
 
+// A number as the range refusals write it: thousands grouped by a blank, up to three decimals in
+// the locale's separator ("1 000 000", "0,1").
+std::string range_number(double value, const support::Locale& locale);
+
+// A value typed into a box that lies outside [low, high], the range in which the engines take it:
+// "<name> = <value> <unit>: dopuszczalne są wartości od <low> do <high> <unit>." (a bound above 0
+// too small to show: "większe od 0"), the exclamation icon and `caption`; nothing when the value
+// lies in the range (both bounds included).
+Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
+                      const support::Locale& locale, const std::string& caption = ui::kDefaultCaption);
+
 }  // namespace dialogs

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -61,6 +62,11 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
                                                  const support::Locale& locale) {
     const auto suma = box_number(pola.Text1, locale, qv.Blad_liczby);
     if (!suma) return suma.failure();
+    // Tessin takes sums of diameters and spacings from 0 to 1 km.
+    const auto wymiar = [&](std::string_view nazwa, Single v) {
+        return outside_range(nazwa, v, 0, exchange::kLength_mm.high, "mm", locale);
+    };
+    if (Refusal r = wymiar("Suma średnic otworów", *suma)) return *r;
     // The nearest whole number, a half to the even one (41.5 → 42, 40.5 → 40).
     const double d = std::nearbyint(*suma);
     if (d > std::numeric_limits<std::int16_t>::max() || d < std::numeric_limits<std::int16_t>::min())
@@ -72,6 +78,8 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
         if (!l2) return l2.failure();
         const auto d2 = box_number(pola.Text3, locale, qv.Blad_liczby);
         if (!d2) return d2.failure();
+        if (Refusal r = wymiar("Rozstaw L2", *l2)) return *r;
+        if (Refusal r = wymiar("Suma średnic D2", *d2)) return *r;
         L2 = *l2, D2 = *d2;
     }
     const std::size_t r = static_cast<std::size_t>(qv.Nr_scianki + (qv.Rodzaj_sprawdzenia == 3 ? 3 : 1));

@@ -168,7 +168,10 @@ void GW3::ask_wall(GW4& gw4, int n) {
 void GW3::cmdPoczatek_Click() {
     cmdPoczatek->hide();
     const auto gw4 = make_GW4();
-    for (int n = 1; n <= scianki_; ++n) ask_wall(*gw4, n);
+    for (int n = 1; n <= scianki_; ++n) {
+        ask_wall(*gw4, n);
+        if (qv_.Anulowano == core::kTak) return unload();  // GW4 closed by its close box
+    }
 }
 
 void GW3::cmdKorekta_Click() {
@@ -191,6 +194,7 @@ void GW3::cmdOK_Click() {
         ++poprawione;
         if (!gw4) gw4 = make_GW4();
         ask_wall(*gw4, n);
+        if (qv_.Anulowano == core::kTak) return unload();
         c->setChecked(false);
     }
     if (poprawione == 0) unload();
@@ -253,6 +257,7 @@ void GW2::cmdOK_Click() {
         load_picture(*gw4.Picture2, ctx_.program_dir, "");
         gw4.Label1->hide();
         GW4_shown(gw4);
+        if (qv_.Anulowano == core::kTak) return unload();  // GW4 closed by its close box
         if (!gw4.summary()) return;
     }
     unload();

@@ -63,6 +63,8 @@ void QV8A::cmdOK_Click() {
             // The frame dialog and the dialogs it leads to decide this axis's factor.
             qv_.Os_ramy = static_cast<core::Integer>(axis);
             ctx_.services.show_modal("GL1A");
+            // A dialog of the frame closed by its close box ends the run as this Cancel does.
+            if (qv_.Anulowano == core::kTak) return cmdCancel_Click();
         }
     }
     if (const Refusal r = store_torsion(qv_, pola, ctx_.locale)) return show_message(*r);

@@ -27,6 +27,8 @@ public:
     void cmdMiy_Click(int index);  // a case of the Y row
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The close box is the Cancel.
+    void close_box() override { cmdCancel_Click(); }
 
     // ---- Controls (index X 0, Y 1, torsion 2; case rows by case number) ----
     std::array<QLabel*, 3> Label1{}, Label2{}, Label3{};

@@ -108,7 +108,7 @@ void QV8A::build_controls() {
 
     cmdOK =
         named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 8640, 4680, 1575, 495);
-    cmdOK->setToolTip(QStringLiteral("Kontymuacja..."));
+    cmdOK->setToolTip(QStringLiteral("Kontynuacja..."));
     cmdCancel = named(new QPushButton(QStringLiteral("&Anuluj"), this), QStringLiteral("cmdCancel"), 10335,
                       4680, 1575, 495);
 }

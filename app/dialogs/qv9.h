@@ -22,6 +22,8 @@ public:
     void cmdZw1_Click(int index);  // the button or its picture
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The close box is the Cancel.
+    void close_box() override { cmdCancel_Click(); }
 
     std::array<ui::PictureBox*, 5> Picture1{};
     std::array<QPushButton*, 5> cmdZw1{};

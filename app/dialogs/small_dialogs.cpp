@@ -14,7 +14,7 @@ namespace dialogs {
 // ---- QV2 ----
 
 void QV2::Form_Load() {
-    setWindowTitle(QStringLiteral("Wybor stateczności"));
+    setWindowTitle(QStringLiteral("Wybór stateczności"));
     centre();
     Option1[static_cast<std::size_t>(QV2_option(qv_))]->setChecked(true);
 }
@@ -28,7 +28,7 @@ void QV2::cmdOK_Click() {
 // ---- QV7 ----
 
 void QV7::Form_Load() {
-    setWindowTitle(QStringLiteral("Sila skupiona"));
+    setWindowTitle(QStringLiteral("Siła skupiona"));
     centre();
     const WidokQV7 w = load_QV7(qv_, ctx_.locale);
     Text1[0]->setText(QString::fromStdString(w.P));
@@ -54,7 +54,7 @@ void QV7::cmdCancel_Click() {
 // ---- GN0 ----
 
 void GN0::Form_Load() {
-    setWindowTitle(QStringLiteral("Położenie siły skuponej"));
+    setWindowTitle(QStringLiteral("Położenie siły skupionej"));
     centre();
     const int option = GN0_option(qv_);
     if (option >= 0) Option1[static_cast<std::size_t>(option)]->setChecked(true);
@@ -101,7 +101,7 @@ void GM8::Form_Load() {
     Text2[0]->setText(QString::fromStdString(p.fd));
     Text2[1]->setText(QString::fromStdString(p.Re));
     Text2[2]->setText(QString::fromStdString(p.Rm));
-    Text1->setFocus();
+    (p.fokus == core::FokusGM8::Re ? Text2[1] : Text1)->setFocus();
 }
 
 void GM8::cmdOK_Click() {

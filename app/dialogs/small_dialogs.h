@@ -35,6 +35,8 @@ public:
     void Form_Load();
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The close box is the Cancel.
+    void close_box() override { cmdCancel_Click(); }
 
     QLabel* Label1 = nullptr;
     std::array<QLineEdit*, 2> Text1{};  // P [kN], Co [mm]
@@ -83,6 +85,8 @@ public:
     void Form_Load();
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The close box is the Cancel.
+    void close_box() override { cmdCancel_Click(); }
 
     QLineEdit* Text1 = nullptr;         // the steel's name
     std::array<QLabel*, 4> Label2{};    // "fd=", "Re=", "Rm=", "N/mm2"

@@ -8,8 +8,9 @@
 
 namespace dialogs {
 
-// The load: Stal_wlasna -1; the texts a caller prepared in GM8_pola (taken, so that a later
-// opening does not show them again), or else the name and the strengths in the general format.
+// The load: Stal_wlasna -1; the texts and focus a caller prepared in GM8_pola (taken, so that a
+// later opening does not show them again), or else the name and the strengths in the general
+// format with the focus in the name.
 core::PolaGM8 load_GM8(core::QV11& qv, const support::Locale& locale);
 
 // OK: fd, Re and Rm stored at once; unless fd < Re < Rm "Nie jest spełniony warunek fd<Re<Rm"

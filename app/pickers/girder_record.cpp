@@ -58,9 +58,7 @@ support::Result<DaneRygla, OdmowaRygla> girder_record(const core::QV11& qv, cons
     DaneRygla d = qv.Dane_rygla;
     if (d[1] == 0) return warning(qv, "Musisz wskazać typ przekroju\n\r(użyj menu Przekrój)");
     if (d[1] == 3) {
-        return warning(qv,
-                       "Rygiel wielogałęziowy nie jest obliczany: program Bolvan nie liczy momentów "
-                       "bezwładności takiego rygla.\r\nWybierz inny przekrój (menu Przekrój).");
+        return warning(qv, std::string(kRygielWielogaleziowy) + "\r\nWybierz inny przekrój (menu Przekrój).");
     }
     const core::TypPrzekroju* typ = core::find_section_type(qv.Kod_rygla);
     if (!typ) return d;

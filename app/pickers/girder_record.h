@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/core/basic_types.h"
 #include "app/core/qv11_state.h"
@@ -19,6 +20,11 @@
 namespace pickers {
 
 using DaneRygla = std::array<core::Single, 9>;  // slots 1..8 (slot 0 unused)
+
+// Why a multi-branch girder is never computed: OK's refusal and the tool tip of its menu item.
+inline constexpr std::string_view kRygielWielogaleziowy =
+    "Rygiel wielogałęziowy nie jest obliczany: program Bolvan nie liczy momentów bezwładności takiego "
+    "rygla.";
 
 // A message OK shows instead of going on: text, icon and caption.
 struct OdmowaRygla {

@@ -30,20 +30,24 @@ constexpr QRgb kTloGL3 = 0xFF80FF80;  // light green, RGB 128, 255, 128
 constexpr int kSzerokoscGL3 = 8370;
 constexpr int kWysokoscGL3 = 5040;
 
-// The menu items the list's loss of focus enables.
-constexpr const char* kPoUtracieFokusu[] = {"mnuDwuteo", "mnuTeowy",   "mnuKatown",
-                                            "mnuRura",   "mnuSpawany", "mnuWielog"};
+// The menu items the list's loss of focus enables ("Wielogałęziowy" is never offered).
+constexpr const char* kPoUtracieFokusu[] = {"mnuDwuteo", "mnuTeowy", "mnuKatown", "mnuRura", "mnuSpawany"};
 
 }  // namespace
 
-GL3::GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, QWidget* parent)
+GL3::GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, std::function<void()> odblokuj_QV1,
+         QWidget* parent)
     : OknoWybieraka(QStringLiteral("GL3"), ctx.services, parent),
       qv_(qv),
       ctx_(ctx),
-      silnik_(std::move(silnik)) {
+      silnik_(std::move(silnik)),
+      odblokuj_QV1_(std::move(odblokuj_QV1)) {
     build_controls(build_area(kSzerokoscGL3, kWysokoscGL3, kTloGL3, section::window_font(8.25, true)));
     build_menus(gl3_menu());
     menu_item(QStringLiteral("mnuKratownica"))->setVisible(false);
+    // Offered, it could never be accepted: shown disabled, and why.
+    menu_item(QStringLiteral("mnuWielog"))->setToolTip(qs(std::string(kRygielWielogaleziowy)));
+    menu(QStringLiteral("mnuPrzekroj"))->setToolTipsVisible(true);
     connect_handlers();
 }
 
@@ -200,7 +204,8 @@ void GL3::cmdOK_Click() {
         return;
     }
     hide();
-    core::Czytaj_kom(ctx_);  // a failed status is shown by the call; the window closes all the same
+    // A failed status is shown by the call; the window closes all the same.
+    if (core::Czytaj_kom(ctx_) != 0 && odblokuj_QV1_) odblokuj_QV1_();
     qv_.Wybor_rygla = 0;
     accept();
 }

@@ -7,10 +7,16 @@
 //
 // GL3 removes qvsys.ryg when it opens, so only this opening's run can leave one. It has a close
 // box, which cancels (the opener keeps its value); a failure of the run (file, program, time
-// limit) is shown and OK works again.
+// limit) is shown and OK works again. A run whose status says it failed is shown once the window
+// has hidden, and the main window gets its buttons back (`odblokuj_QV1`), as after any failed
+// engine run; the window closes all the same.
+//
+// "Wielogałęziowy" stays disabled, its tool tip saying why: Bolvan computes no multi-branch girder.
+// Its handler and OK's refusal of such a girder stay, should anything choose it.
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -39,7 +45,8 @@ std::span<const PozycjaMenu> gl3_menu();
 class GL3 : public OknoWybieraka {
     Q_OBJECT
 public:
-    GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, QWidget* parent = nullptr);
+    GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, std::function<void()> odblokuj_QV1,
+        QWidget* parent = nullptr);
     ~GL3() override;
 
     // ---- Controls ----
@@ -82,6 +89,7 @@ private:
     core::QV11& qv_;
     core::Context& ctx_;
     SilnikRygla silnik_;
+    std::function<void()> odblokuj_QV1_;
     section::ZadanieWybieraka zadanie_GZ5C_;
 };
 

@@ -44,14 +44,16 @@ void show_girder_picker(core::QV11& qv, core::Context& ctx, GL3* gl3) {
     if (gl3) load_girder_picker(qv, ctx, *gl3)->exec();
 }
 
-std::unique_ptr<GL3> load_GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, QWidget* parent) {
-    auto okno = std::make_unique<GL3>(qv, ctx, std::move(silnik), parent);
+std::unique_ptr<GL3> load_GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik,
+                              std::function<void()> odblokuj_QV1, QWidget* parent) {
+    auto okno = std::make_unique<GL3>(qv, ctx, std::move(silnik), std::move(odblokuj_QV1), parent);
     okno->Form_Load();
     return okno;
 }
 
-void show_GL3(core::QV11& qv, core::Context& ctx, QPointer<GL3>& otwarte, QWidget* parent) {
-    auto okno = load_GL3(qv, ctx, program_engine(), parent);
+void show_GL3(core::QV11& qv, core::Context& ctx, QPointer<GL3>& otwarte, std::function<void()> odblokuj_QV1,
+              QWidget* parent) {
+    auto okno = load_GL3(qv, ctx, program_engine(), std::move(odblokuj_QV1), parent);
     otwarte = okno.get();
     okno->exec();
     otwarte = nullptr;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +45,10 @@ std::unique_ptr<GZ5> load_girder_picker(core::QV11& qv, core::Context& ctx, GL3&
 void show_girder_picker(core::QV11& qv, core::Context& ctx, GL3* gl3);
 
 // GL3, loaded, or shown modal over `parent`; `otwarte` points at it while it is open, so that
-// GZ5C finds it.
-std::unique_ptr<GL3> load_GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik, QWidget* parent);
-void show_GL3(core::QV11& qv, core::Context& ctx, QPointer<GL3>& otwarte, QWidget* parent);
+// GZ5C finds it. `odblokuj_QV1` gives the main window its buttons back after a failed run.
+std::unique_ptr<GL3> load_GL3(core::QV11& qv, core::Context& ctx, SilnikRygla silnik,
+                              std::function<void()> odblokuj_QV1, QWidget* parent);
+void show_GL3(core::QV11& qv, core::Context& ctx, QPointer<GL3>& otwarte, std::function<void()> odblokuj_QV1,
+              QWidget* parent);
 
 }  // namespace pickers

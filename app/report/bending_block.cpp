@@ -1,10 +1,13 @@
 // The end moments of a compressed and bent member in the report: per bending axis the end-moment
 // case of the interaction check, as the end-moment dialog and the check run left it, with its
-// moment.
+// moment; a case 3 given by its end moment also with the moment (58) takes from it.
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "app/core/interaction.h"
 #include "app/report/report_blocks.h"
+#include "support/number_format.h"
 
 namespace report {
 
@@ -14,9 +17,14 @@ const std::string kSzescSpacji(6, ' ');
 
 }  // namespace
 
-Single case_moment(const core::QV11& qv, std::size_t os) {
-    const bool srodkowy = qv.Interakcja_rodzaj[os] == 3 && qv.Moment_srodkowy[os] == core::kTak;
-    return qv.Interakcja_M2[os][srodkowy ? 1 : 0];
+std::vector<std::string> moment_lines(const core::QV11& qv, std::size_t os, const support::Locale& locale) {
+    const auto linia = [&](int tekst, Single M) {
+        return tekst_raportu(qv, tekst) + support::format_mask(M, "## ##0.0", locale) + " kNm";
+    };
+    const auto& M2 = qv.Interakcja_M2[os];
+    if (qv.Interakcja_rodzaj[os] != 3) return {linia(43, M2[0])};
+    if (!core::case3_by_end_moment(qv, os)) return {linia(41, M2[1])};
+    return {linia(43, M2[0]), linia(41, core::case3_moment_kNm(qv, os))};
 }
 
 void bending_block(Budowa& b) {
@@ -41,9 +49,8 @@ void bending_block(Budowa& b) {
         // Cases 5 and 6 have no text of their own: their line stays blank.
         if (opis != 0) {
             m.ustaw(linia, kSzescSpacji + b.Tekst(opis));
-            const bool srodkowy = przypadek == 3 && qv.Moment_srodkowy[os] == core::kTak;
-            b.ekran.store_next(kSzescSpacji + b.Tekst(srodkowy ? 41 : 43) +
-                               b.format(case_moment(qv, os), "## ##0.0") + " kNm");
+            for (const std::string& l : moment_lines(qv, os, b.ctx.locale))
+                b.ekran.store_next(kSzescSpacji + l);
         }
         b.canvas().print_line();
     }

@@ -5,6 +5,7 @@
 #include "app/core/handover_files.h"
 #include "app/core/page_header.h"
 #include "app/report/gz4.h"
+#include "app/report/report_header.h"
 #include "app/report/report_screen.h"
 #include "ui/qt/picture_box.h"
 
@@ -28,12 +29,9 @@ void GZ4::mnuTytul_Click() {
         plotno.move_to(200, 28);
         plotno.print_line(std::string(39, ' '));
     }
-    core::Podaj_nazwe_zadania(qv_, ctx_);
     // A printout or document reuses the header of its task name, so a new name gets its own
-    // header now: without it the first page after the title would have no date, rule or page
-    // number. A handed-over member's printout builds its header each time anyway; an empty name
-    // is asked for again by the printout.
-    if (qv_.Tryb_pracy != 1 && !qv_.Nazwa_zadania.empty()) core::Naglowek_strony(qv_, ctx_);
+    // header now; an empty name is asked for again by the printout.
+    ask_task_name(qv_, ctx_, core::czas_lokalny());
 }
 
 void GZ4::mnuBelka2_Click() { ctx_.services.show_modal("Belka_dane"); }

@@ -36,26 +36,33 @@ void Druk::blad(BladDruku b) {
     if (!blad_) blad_ = std::move(b);
 }
 
-// A line whose bottom (a subscript's included) would pass the sheet's bottom starts a new page,
-// where it keeps its column.
-void Druk::zmiesc() {
-    if (blad_) return;
-    const double y = c_.current_y();
-    const double dol = std::max(y, std::round(y)) + kObnizenieIndeksu + c_.text_height();
-    if (dol <= kDolKartki) return;
-    const double x = c_.current_x();
-    nowa_strona();
-    c_.set_current_x(x);
+namespace {
+
+// Where the ink of `s` printed at (x, y) lies in the canvas's font: its blanks at either end left
+// out; none for blanks alone.
+std::optional<Obszar> ink(const ui::Canvas& c, double x, double y, std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return std::nullopt;
+    const std::size_t b = s.find_last_not_of(' ');
+    return Obszar{x + c.text_width(s.substr(0, a)), y, x + c.text_width(s.substr(0, b + 1)),
+                  y + c.text_height()};
 }
 
+// Lengths that differ by less than this are the same [mm].
+constexpr double kTolerancja = 1e-6;
+
+}  // namespace
+
 void Druk::tekst(std::string_view s) {
-    zmiesc();
-    if (!blad_) c_.print(s);
+    if (blad_) return;
+    const double x = c_.current_x(), y = c_.current_y();
+    linia_.push_back({x, y, std::string(s), c_.font(), c_.fore_color(), ink(c_, x, y, s)});
+    c_.set_current_x(x + c_.text_width(s));
 }
 
 void Druk::linia(std::string_view s) {
-    zmiesc();
-    if (!blad_) c_.print_line(s);
+    tekst(s);
+    zakoncz_linie();
 }
 
 void Druk::linia_at(double x, std::string_view s) {
@@ -68,9 +75,117 @@ void Druk::tekst_at(double x, std::string_view s) {
     tekst(s);
 }
 
-void Druk::obraz(const ui::Picture& p, double x, double y) {
-    if (!blad_) c_.paint_picture(p, x, y);
+double Druk::przesuniecie(double dy) const {
+    double gora = linia_.front().y;
+    for (const Kawalek& k : linia_) gora = std::min(gora, k.y);
+    // A line that follows the one before starts below all of it, its subscripts included.
+    if (ostatnia_ && gora + dy > ostatnia_->y0 + kTolerancja && gora + dy < ostatnia_->y1 - kTolerancja)
+        dy = ostatnia_->y1 - gora;
+    // No ink under a picture: the line goes below each picture it would run into.
+    for (bool przesunieta = true; przesunieta;) {
+        przesunieta = false;
+        for (const Kawalek& k : linia_) {
+            if (!k.tusz) continue;
+            for (const Obszar& o : obrazy_) {
+                const Obszar t{k.tusz->x0, k.tusz->y0 + dy, k.tusz->x1, k.tusz->y1 + dy};
+                if (!t.overlaps(o)) continue;
+                dy = o.y1 + kOdstepObrazu - k.tusz->y0;
+                przesunieta = true;
+            }
+        }
+    }
+    return dy;
 }
+
+// The line ended: moved as przesuniecie says, onto a new page when its bottom would pass the
+// sheet's bottom, then printed piece by piece, each in its own font and colour.
+void Druk::zakoncz_linie() {
+    if (blad_ || linia_.empty()) {
+        linia_.clear();
+        return;
+    }
+    const ui::Font font = c_.font();
+    double gora = linia_.front().y, dol = gora;
+    for (const Kawalek& k : linia_) {
+        c_.set_font(k.font);
+        gora = std::min(gora, k.y);
+        dol = std::max(dol, k.y + c_.text_height());
+    }
+    c_.set_font(font);
+    double dy = przesuniecie(0);
+    if (dol + dy > kDolKartki) {
+        nowa_strona();
+        if (blad_) {
+            linia_.clear();
+            return;
+        }
+        dy = przesuniecie(c_.current_y() - gora);
+    }
+    for (std::size_t i = 0; i < linia_.size(); ++i) {
+        const Kawalek& k = linia_[i];
+        c_.set_font(k.font);
+        c_.set_fore_color(k.kolor);
+        c_.move_to(k.x, k.y + dy);
+        if (i + 1 < linia_.size())
+            c_.print(k.tekst);
+        else
+            c_.print_line(k.tekst);
+        if (k.tusz) teksty_.push_back({k.tusz->x0, k.tusz->y0 + dy, k.tusz->x1, k.tusz->y1 + dy});
+    }
+    // A line printed on the line before's band (a value beside its heading) widens that band.
+    if (ostatnia_ && std::fabs(gora + dy - ostatnia_->y0) < kTolerancja)
+        ostatnia_->y1 = std::max(ostatnia_->y1, dol + dy);
+    else
+        ostatnia_ = Obszar{0, gora + dy, 0, dol + dy};
+    linia_.clear();
+}
+
+void Druk::zakoncz() { zakoncz_linie(); }
+
+double Druk::szerokosc(const ui::Picture& p) { return p.width_px / p.dpi_x * 25.4; }
+double Druk::wysokosc(const ui::Picture& p) { return p.height_px / p.dpi_y * 25.4; }
+
+double Druk::umiesc(std::span<const Obszar> czesci, double y) {
+    zakoncz_linie();
+    if (blad_ || czesci.empty()) return y;
+    // Down below every line and picture of the page that a part would cover.
+    const auto ponizej = [&](double y_bloku) {
+        for (bool przesuniety = true; przesuniety;) {
+            przesuniety = false;
+            for (const Obszar& c : czesci)
+                for (const auto* zajete : {&teksty_, &obrazy_})
+                    for (const Obszar& z : *zajete) {
+                        if (!Obszar{c.x0, y_bloku + c.y0, c.x1, y_bloku + c.y1}.overlaps(z)) continue;
+                        y_bloku = z.y1 + kOdstepObrazu - c.y0;
+                        przesuniety = true;
+                    }
+        }
+        return y_bloku;
+    };
+    double dol = 0;
+    for (const Obszar& c : czesci) dol = std::max(dol, c.y1);
+    y = ponizej(y);
+    if (y + dol > kDolKartki) {
+        nowa_strona();
+        y = ponizej(c_.current_y() + kOdstepObrazu);
+    }
+    return y;
+}
+
+double Druk::obraz(const ui::Picture& p, double x, double y) {
+    const Obszar czesc{x, 0, x + szerokosc(p), wysokosc(p)};
+    y = umiesc(std::span<const Obszar>(&czesc, 1), y);
+    obraz_w(p, x, y);
+    return y;
+}
+
+void Druk::obraz_w(const ui::Picture& p, double x, double y) {
+    if (blad_) return;
+    c_.paint_picture(p, x, y);
+    zajmij({x, y, x + szerokosc(p), y + wysokosc(p)});
+}
+
+void Druk::zajmij(const Obszar& o) { obrazy_.push_back(o); }
 
 // A header line held to the sheet's width: its longest run of blanks (the gap before the page
 // number) shrinks first, then its face down to 6 pt (the multi-branch note of line 1), then the
@@ -106,7 +221,11 @@ void Druk::naglowek() {
     for (int n = 1; n <= 8; ++n) {
         c_.set_font_size(kNaglowekStronyPt);
         c_.set_current_x(k_.L);
-        c_.print_line(na_szerokosc(qv_.Naglowek[static_cast<std::size_t>(n)]));
+        const double y = c_.current_y();
+        const std::string linia = na_szerokosc(qv_.Naglowek[static_cast<std::size_t>(n)]);
+        if (auto t = ink(c_, k_.L, y, linia)) teksty_.push_back(*t);
+        c_.print_line(linia);
+        ostatnia_ = Obszar{0, y, 0, c_.current_y()};
     }
     c_.set_font_size(rozmiar);
 }
@@ -117,11 +236,16 @@ void Druk::nowa_strona() {
         blad(std::move(*b));
         return;
     }
+    ++strona_;
+    teksty_.clear();
+    obrazy_.clear();
+    ostatnia_.reset();
     core::Naglowek_strony(qv_, ctx_, teraz_);
     naglowek();
 }
 
 void Druk::Koniec_strony() {
+    zakoncz_linie();
     if (std::lround(c_.current_y()) < kKoniecStrony) return;
     nowa_strona();
 }
@@ -130,9 +254,8 @@ void Druk::NaglowekD(int n, double x) {
     c_.set_current_x(x);
     c_.set_font_size(kNaglowekDrukuPt);
     c_.set_font_underline(true);
-    zmiesc();
-    y_naglowka_ = c_.current_y();
     linia(Tekst(n));
+    if (ostatnia_) y_naglowka_ = ostatnia_->y0;
     c_.set_font_underline(false);
     c_.set_font_size(kTekstDrukuPt);
 }
@@ -145,7 +268,6 @@ void Druk::GreckiD(std::string_view s) {
 }
 
 void Druk::IndeksD(std::string_view rodzaj, std::string_view s) {
-    zmiesc();
     const double y = std::round(c_.current_y());
     c_.set_current_y(y + kObnizenieIndeksu);
     if (rodzaj == "L")

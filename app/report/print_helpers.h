@@ -1,17 +1,26 @@
 #pragma once
 // The printer helpers of the printed report (`GZ4.NaglowekD`, `GreckiD`, `IndeksD`, `OstD`,
-// `MxtotalD`, `Koniec_strony`) on an A4 page in millimetres, and the rule that keeps every line
-// on the sheet.
+// `MxtotalD`, `Koniec_strony`) on an A4 page in millimetres, and the rules that keep every line
+// and every picture whole.
 //
-// A new page starts at a checkpoint once the line reaches 270 mm, and before any line that would
-// pass the bottom of the sheet, so a block longer than the space between two checkpoints goes on
-// over the page instead of being printed below it. A new page carries the page header.
+// A line is printed once it ends, all its pieces (Greek letters, subscripts) together, so that
+// it moves as a whole:
+// - below any picture of the page it would run into;
+// - below the subscripts of the line before it, which hang 2 mm under that line;
+// - onto a new page when it would pass the bottom of the sheet, so a block longer than the space
+//   between two checkpoints goes on over the page instead of being printed below it.
+// A picture (or a block of pictures with their caption) keeps its place unless it would cover a
+// line already printed; then it moves down below that text, onto a new page when it does not fit
+// on this one. A new page starts at a checkpoint once the line reaches 270 mm, and carries the
+// page header.
 //
 // After the first error every helper does nothing: the job is ended by its caller.
 #include <ctime>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
@@ -28,6 +37,7 @@ inline constexpr double kGoraStrony = 10;       // the first header line
 inline constexpr int kKoniecStrony = 270;       // a checkpoint at or below this starts a page
 inline constexpr double kDolKartki = 287;       // no line is printed below this
 inline constexpr double kObnizenieIndeksu = 2;  // subscripts [mm]
+inline constexpr double kOdstepObrazu = 1;      // between a picture and the text above or below [mm]
 
 // Fonts of the printout: a standard sans face, body 9 pt, headings 10 pt underlined.
 inline constexpr const char* kCzcionkaWydruku = "DejaVu Sans";
@@ -46,6 +56,12 @@ struct Kolumny {
 // The columns for a left offset, the offset held to 0..20 mm so every column stays on the sheet.
 Kolumny kolumny(Integer margines);
 
+// An area of the page [mm]: left, top, right, bottom.
+struct Obszar {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool overlaps(const Obszar& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
 class Druk {
 public:
     Druk(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model, StronyWydruku& strony,
@@ -59,14 +75,31 @@ public:
     const std::string& Tekst(int n) const;
     std::string format(Single value, std::string_view mask) const;
 
-    // Text at the current point, without and with a line end; a line that would pass the bottom
-    // of the sheet goes to a new page first.
+    // Text at the current point, without and with a line end. The line is printed as it ends,
+    // moved down as a whole where the rules above ask for it.
     void tekst(std::string_view s);
     void linia(std::string_view s = {});
     void linia_at(double x, std::string_view s);
     void tekst_at(double x, std::string_view s);
-    // A picture in its own size with its top-left corner at (x, y).
-    void obraz(const ui::Picture& p, double x, double y);
+
+    // The size of a picture printed in its own size [mm].
+    static double szerokosc(const ui::Picture& p);
+    static double wysokosc(const ui::Picture& p);
+    // Where a block whose parts lie at `czesci` (x on the page, y from the block's top) stands at
+    // or below `y` without covering any text of the page: `y` itself when that is free. A block
+    // that does not fit above the bottom of the sheet goes to the top of a new page.
+    double umiesc(std::span<const Obszar> czesci, double y);
+    // A picture in its own size with its top-left corner at (x, y), or below as umiesc places it;
+    // where its top went.
+    double obraz(const ui::Picture& p, double x, double y);
+    // A picture painted where umiesc placed its block.
+    void obraz_w(const ui::Picture& p, double x, double y);
+    // An area of the page no later line may run into (the caption of a block of pictures).
+    void zajmij(const Obszar& o);
+    // Prints a line left without its end (the job's end).
+    void zakoncz();
+    // Pages begun so far (1 for the first).
+    int strona() const { return strona_; }
 
     // Header lines 1 to 8 at the left column from Y 10.
     void naglowek();
@@ -91,7 +124,17 @@ public:
     const std::optional<BladDruku>& blad() const { return blad_; }
 
 private:
-    void zmiesc();
+    // A piece of the line not yet ended, in its font and colour, and where its ink lies.
+    struct Kawalek {
+        double x = 0, y = 0;
+        std::string tekst;
+        ui::Font font;
+        ui::Color kolor;
+        std::optional<Obszar> tusz;  // none for blanks alone
+    };
+    void zakoncz_linie();
+    // How far the line of `kawalki` moves down to clear the pictures and the line before it.
+    double przesuniecie(double dy) const;
     void nowa_strona();
     std::string na_szerokosc(std::string linia);
 
@@ -104,6 +147,11 @@ private:
     Kolumny k_;
     std::optional<BladDruku> blad_;
     double y_naglowka_ = 0;
+    int strona_ = 1;
+    std::vector<Kawalek> linia_;      // the line being printed
+    std::vector<Obszar> teksty_;      // the ink of the lines printed on this page
+    std::vector<Obszar> obrazy_;      // the pictures of this page
+    std::optional<Obszar> ostatnia_;  // the last line printed on this page: its top and bottom
 };
 
 // The printed blocks, top to bottom: the first page (section, properties, steel, forces), the

@@ -40,6 +40,7 @@ std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx,
         printed_member_part(d);
         printed_results(d);
     }
+    d.zakoncz();
     if (!d.blad())
         if (auto b = strony.end_doc()) d.blad(std::move(*b));
     if (d.blad()) strony.kill_doc();

@@ -1,13 +1,17 @@
-// The first page of the printed report (section picture and sketch, description, properties,
-// steel, forces, type picture) and the member-check part (buckling, lateral-torsional buckling
-// data, end moments, or the holes and connection lines of a weakened section). The texts the
-// screen built are printed from the report model; the lines with subscripts and Greek letters
-// are drawn again from the shared state.
+// The first page of the printed report (section picture, description, properties, steel, forces,
+// then the sketch and the type picture) and the member-check part (buckling, lateral-torsional
+// buckling data, end moments, or the holes and connection lines of a weakened section). The texts
+// the screen built are printed from the report model; the lines with subscripts and Greek letters
+// are drawn again from the shared state. Pictures keep their fixed places where no text is; the
+// printer helpers move a picture below text it would cover, and text below a picture it would
+// run into (print_helpers.h).
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/core/section_types.h"
 #include "app/report/print_helpers.h"
@@ -46,14 +50,16 @@ void section_picture(Druk& d, const core::Context& ctx) {
     d.obraz(obraz.value(), d.k().L, 44);
 }
 
+// The sketch of a multi-branch member (the welded I-section pairs a little lower than the
+// others), or of the holes or the connection. A multi-branch member checked for holes has one
+// sketch: printed twice, the second copy would only lie over the first.
 void sketch(Druk& d) {
     const core::QV11& qv = d.qv();
     const std::string& kod = qv.Typ_przekroju;
     const double FR = d.k().FR;
-    // A multi-branch member's sketch: the welded I-section pairs a little lower than the others.
     if (core::multi_branch_member(kod))
         picture_if_shown(d, Obrazek::Picture7, FR, kod == "w2ds" || kod == "w3ds" ? 80 : 75);
-    if (qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3)
+    else if (qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3)
         picture_if_shown(d, Obrazek::Picture7, FR, 80);
 }
 
@@ -181,17 +187,35 @@ private:
         d_.Odstep();
     }
 
-    // The two support schemes and their captions at fixed places of the first page.
+    // The two support schemes at (125, 129) and (165, 129) and their captions 27 mm lower at
+    // x 123, as one block: at its place when no printed line lies there, else below those lines
+    // (on the next page when it does not fit). The lines go on from where they were, below the
+    // block's top when it went to a new page; a later line that would run into it goes below it.
     void schemes() {
-        picture_if_shown(d_, Obrazek::Picture5x, 125, 129);
-        picture_if_shown(d_, Obrazek::Picture5y, 165, 129);
-        ui::Canvas& c = d_.c();
-        const double y = c.current_y();
-        c.move_to(123, 156);
+        const ObrazRaportu& x = m_.obrazek(Obrazek::Picture5x);
+        const ObrazRaportu& y = m_.obrazek(Obrazek::Picture5y);
         const std::string& schemat = d_.Tekst(11);
-        d_.linia(katownik_ ? schemat + "X'" + std::string(17, ' ') + schemat + "Y'"
-                           : schemat + "X" + std::string(18, ' ') + schemat + "Y");
-        c.set_current_y(y);
+        const std::string podpis = katownik_ ? schemat + "X'" + std::string(17, ' ') + schemat + "Y'"
+                                             : schemat + "X" + std::string(18, ' ') + schemat + "Y";
+        ui::Canvas& c = d_.c();
+        std::vector<Obszar> blok;
+        double pod_obrazami = 27;  // a caption never lies under a taller picture
+        for (const auto& [o, lewa] : {std::pair{&x, 125.0}, std::pair{&y, 165.0}}) {
+            if (!o->widoczny) continue;
+            blok.push_back({lewa, 0, lewa + Druk::szerokosc(o->obraz), Druk::wysokosc(o->obraz)});
+            pod_obrazami = std::max(pod_obrazami, blok.back().y1 + kOdstepObrazu);
+        }
+        const Obszar napis{123, pod_obrazami, 123 + c.text_width(podpis), pod_obrazami + c.text_height()};
+        blok.push_back(napis);
+        const double y_linii = c.current_y();
+        const int strona = d_.strona();
+        const double gora = d_.umiesc(blok, 129);
+        if (x.widoczny) d_.obraz_w(x.obraz, 125, gora);
+        if (y.widoczny) d_.obraz_w(y.obraz, 165, gora);
+        c.move_to(napis.x0, gora + napis.y0);
+        d_.linia(podpis);
+        d_.zajmij({napis.x0, gora + napis.y0, napis.x1, gora + napis.y1});
+        c.set_current_y(d_.strona() == strona ? y_linii : gora);
     }
 
     Druk& d_;
@@ -260,10 +284,8 @@ void bending(Druk& d) {
                          : przypadek == 4 ? 42
                                           : 0;
         if (opis != 0) d.linia_at(k.I, d.Tekst(opis));
-        if (przypadek >= 1 && przypadek <= 4) {
-            const bool srodkowy = przypadek == 3 && qv.Moment_srodkowy[os] == core::kTak;
-            d.linia_at(k.I, d.Tekst(srodkowy ? 41 : 43) + d.format(case_moment(qv, os), "## ##0.0") + " kNm");
-        }
+        if (przypadek >= 1 && przypadek <= 4)
+            for (const std::string& l : moment_lines(qv, os, d.context().locale)) d.linia_at(k.I, l);
         d.linia();
     }
 }
@@ -277,13 +299,15 @@ void printed_first_page(Druk& d) {
     section_picture(d, d.context());
     ui::Canvas& c = d.c();
     c.set_current_y(54);
-    sketch(d);
     lines_at(d, k.M, g.Opis_od > 0 ? g.Opis_od : 1, g.Opis_do);
     c.set_current_y(48);
     lines_at(d, k.R, g.Charakterystyki_od, g.Charakterystyki_do);
     c.set_current_y(96);
     lines_at(d, k.L, g.Stal_od, g.Stal_do);
     Sily(d).lines();
+    // The pictures beside the columns come after them, so that they find the lines they must
+    // leave whole.
+    sketch(d);
     if (!qv.Rysunek_typu.empty()) picture_if_shown(d, Obrazek::Picture4, 125, 70);
 }
 

@@ -2,8 +2,8 @@
 // buckling factors, stability state, classes, resistances and ratios of a member or section
 // check, or the net section's ratio; then the ratio of a point force on the web and the torsion
 // line. A new page may start at the checkpoints between them. For the channels the engines' x
-// axis is the section's y axis: their factors, shear classes, resistance groups and shear ratios
-// are taken crosswise, as on the screen.
+// axis is the section's y axis: their factors, shear classes, resistance groups, shear ratios and
+// ratios by (24) and (58) are taken crosswise, as on the screen.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -214,8 +214,9 @@ private:
         }
         d_.Koniec_strony();
         if (!element()) return;
-        if (shown(npr(12))) d_.OstD(L, d_.Tekst(112) + "X: ", npr(12));
-        if (shown(npr(13))) d_.OstD(L, d_.Tekst(112) + "Y: ", npr(13));
+        const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
+        if (shown(w24.x)) d_.OstD(L, d_.Tekst(112) + "X: ", w24.x);
+        if (shown(w24.y)) d_.OstD(L, d_.Tekst(112) + "Y: ", w24.y);
         d_.Koniec_strony();
         const auto& I = m_.Wartosci_int;
         if (m_.Iloraz52_jest) d_.OstD(L, d_.Tekst(65), I[1]);
@@ -228,8 +229,9 @@ private:
                 x = d_.Tekst(116) + (katownik || krzyz ? "X': " : "X: ");
                 y = d_.Tekst(116) + (katownik ? "Y' :" : "Y: ");
             }
-            d_.OstD(L, x, I[3]);
-            if (!krzyz) d_.OstD(L, y, I[4]);
+            const IlorazyOsi w58 = section_axes(qv_, I[3], I[4]);
+            d_.OstD(L, x, w58.x);
+            if (!krzyz) d_.OstD(L, y, w58.y);
             d_.Koniec_strony();
             d_.OstD(L, d_.Tekst(70), I[5]);
         }

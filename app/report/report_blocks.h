@@ -2,6 +2,7 @@
 // The blocks of a report build (report_build.h) and what they share.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
@@ -40,10 +41,11 @@ core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRapor
 core::StepResult lateral_buckling_block(Budowa& b);
 // End moments of a bent member.
 void bending_block(Budowa& b);
-// The moment shown for an end-moment case: the end moment M2 of cases 1, 2 and 4; for case 3 the
-// largest moment in the middle part when the dialog asked for it (its second value), else the end
-// moment M2 as the dialog keeps it (its first value; the second is then 0).
-Single case_moment(const core::QV11& qv, std::size_t os);
+// The moment lines of an end-moment case (cases 1 to 4), without their indent: the end moment M2
+// of cases 1, 2 and 4 (report text 43); for case 3 the largest moment in the middle part (report
+// text 41) where the dialog asked it, else the end moment M2 and, as the largest moment in the
+// middle part, the equivalent moment (58) takes from it (core::case3_moment_kNm).
+std::vector<std::string> moment_lines(const core::QV11& qv, std::size_t os, const support::Locale& locale);
 // Holes, or the eccentric connection, with the sketch.
 core::StepResult net_section_block(Budowa& b);
 
@@ -55,6 +57,13 @@ core::StepResult results_part(Budowa& b);
 core::StepResult stability_results_block(Budowa& b);
 // Stability state, classes, resistances and ratios of a member or section check.
 core::StepResult resistance_block(Budowa& b);
+// A ratio about the section's x and y axes from the engines' pair (about their x, about their y):
+// for a channel the engines' x axis is the section's y axis, so its pair is crossed. The ratios
+// by (24) (qvsys.npr lines 13, 14) and by (58) (qvsys.int lines 9, 10) come so to the report.
+struct IlorazyOsi {
+    Single x = 0, y = 0;
+};
+IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y);
 // The axis of a multi-branch member's second axial resistance, across its bracing: x for the
 // members of I branches and of two angles, y for the members of two channels; empty for others.
 std::string second_axial_axis(const core::TypPrzekroju* typ);

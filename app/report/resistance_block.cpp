@@ -1,7 +1,8 @@
 // The outcome of a member or section check in the report: the stability state of the walls, the
 // section classes, the resistances and the utilisation ratios, from the engines' qvsys.kla,
 // qvsys.npr and qvsys.int. For the channels the engines' x axis is the section's y axis, so the
-// resistance groups, the shear classes and the shear ratios are taken crosswise.
+// resistance groups, the shear classes, the shear ratios and the ratios by (24) and (58) are taken
+// crosswise.
 #include <cmath>
 #include <string>
 
@@ -247,8 +248,9 @@ private:
     }
 
     void member_ratios() {
-        if (npr(12) > 0 && !nie_obliczone(npr(12))) e_.OstE(kKolumnaL, b_.Tekst(112) + "X:", npr(12));
-        if (npr(13) > 0 && !nie_obliczone(npr(13))) e_.OstE(kKolumnaL, b_.Tekst(112) + "Y:", npr(13));
+        const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
+        if (w24.x > 0 && !nie_obliczone(w24.x)) e_.OstE(kKolumnaL, b_.Tekst(112) + "X:", w24.x);
+        if (w24.y > 0 && !nie_obliczone(w24.y)) e_.OstE(kKolumnaL, b_.Tekst(112) + "Y:", w24.y);
         const Single Mx = qv_.Sily[1], My = qv_.Sily[2];
         const auto& I = m_.Wartosci_int;
         m_.Iloraz52_jest = false;
@@ -269,8 +271,9 @@ private:
             x = b_.Tekst(116) + (katownik || krzyz ? "X': " : "X : ");
             y = b_.Tekst(116) + (katownik ? "Y' : " : "Y : ");
         }
-        e_.OstE(kKolumnaL, x, I[3]);
-        if (!krzyz) e_.OstE(kKolumnaL, y, I[4]);
+        const IlorazyOsi w58 = section_axes(qv_, I[3], I[4]);
+        e_.OstE(kKolumnaL, x, w58.x);
+        if (!krzyz) e_.OstE(kKolumnaL, y, w58.y);
         e_.OstE(kKolumnaL, b_.Tekst(70), I[5]);
     }
 
@@ -284,6 +287,11 @@ private:
 };
 
 }  // namespace
+
+IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y) {
+    if (core::ceownik_osie_zamienione(qv.Typ_przekroju)) return {engines_y, engines_x};
+    return {engines_x, engines_y};
+}
 
 std::string second_axial_axis(const core::TypPrzekroju* typ) {
     if (!typ) return {};

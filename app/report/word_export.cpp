@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/page_header.h"
 #include "app/core/section_types.h"
@@ -19,15 +20,22 @@ namespace {
 // The rule line of the header, cut for the document's width.
 constexpr std::size_t kLiniaZnaki = 150;
 
-// The multi-branch sections, whose sketch sits a little higher.
+// The placeholder that keeps the numbering of the pictures where one is absent.
 constexpr const char* kZaslepka = "qvrys0.bmp";
+
+// Between two pictures of a row [pt].
+constexpr double kOdstepObrazow = 10;
 
 class Wypelnianie {
 public:
     Wypelnianie(platform::WordDocument& doc, const std::filesystem::path& folder)
         : doc_(doc), folder_(folder) {}
 
-    void text(std::string_view t) { doc_.Range().InsertAfter(t); }
+    // Text after the row of pictures before it.
+    void text(std::string_view t) {
+        lay_out_row();
+        doc_.Range().InsertAfter(t);
+    }
     void line(std::string_view t) {
         text(t);
         text("\r\n");
@@ -36,22 +44,46 @@ public:
         for (const std::string& t : m.wiersze(od, do_)) line(t);
     }
 
-    // Inserts the picture and moves the shape it became (named by the count of pictures so far).
-    core::StepResult picture(const char* plik, double w_prawo, double w_dol) {
+    // Inserts the picture (the shape it became named by the count of pictures so far): the
+    // placeholder hidden, any other into the row of its block, asking for its place `w_prawo`.
+    core::StepResult picture(const char* plik, double w_prawo) {
         auto shapes = doc_.Shapes();
         const auto wstawiony = shapes.AddPicture(folder_ / plik, false, true);
         if (!wstawiony) return core::Failure{wstawiony.failure().text};
         const auto shape = shapes.Item("Picture " + std::to_string(++numer_));
         if (!shape) return core::Failure{shape.failure().text};
-        if (w_prawo != 0) shape->IncrementLeft(w_prawo);
-        if (w_dol != 0) shape->IncrementTop(w_dol);
+        if (std::string_view(plik) == kZaslepka)
+            shape->Visible(false);
+        else
+            rzad_.push_back({*shape, w_prawo});
         return std::nullopt;
     }
 
+    // The row of the block's pictures: each at its place or just right of the one before, the row
+    // moved left as a whole where it would pass the right edge of the text area.
+    void lay_out_row() {
+        if (rzad_.empty()) return;
+        std::vector<double> lewe;
+        double prawa = -kOdstepObrazow;
+        for (const Miejsce& m : rzad_) {
+            lewe.push_back(std::max(m.w_prawo, prawa + kOdstepObrazow));
+            prawa = lewe.back() + m.shape.Width();
+        }
+        const double nadmiar = std::max(0.0, prawa - platform::WordDocument::text_width_pt());
+        for (std::size_t i = 0; i < rzad_.size(); ++i)
+            rzad_[i].shape.IncrementLeft(std::max(0.0, lewe[i] - nadmiar));
+        rzad_.clear();
+    }
+
 private:
+    struct Miejsce {
+        platform::WordShape shape;
+        double w_prawo;
+    };
     platform::WordDocument& doc_;
     const std::filesystem::path& folder_;
     int numer_ = 1;  // the word processor names a new document's first picture "Picture 2"
+    std::vector<Miejsce> rzad_;
 };
 
 // Pictures 5 to 7 and the member check's lines.
@@ -59,15 +91,11 @@ core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelR
     const GraniceBlokow& g = m.granice;
     w.text(tekst_dokumentu(m, g.Wyboczenie_od, g.Wyboczenie_do, CzescRaportu::Sprawdzenie_preta));
     if (g.Zwichrzenie_od != 0) w.lines(m, g.Zwichrzenie_od, g.Zwichrzenie_do);
-    if (qv.Sily[0] < 0) {
-        if (auto f = w.picture("qvrys4.bmp", 260, 440)) return f;
-        if (auto f = w.picture("qvrys5.bmp", 360, 440)) return f;
-    } else {
-        if (auto f = w.picture(kZaslepka, 0, 0)) return f;
-        if (auto f = w.picture(kZaslepka, 0, 0)) return f;
-    }
+    const bool sciskany = qv.Sily[0] < 0;
+    if (auto f = w.picture(sciskany ? "qvrys4.bmp" : kZaslepka, 260)) return f;
+    if (auto f = w.picture(sciskany ? "qvrys5.bmp" : kZaslepka, 360)) return f;
     if (qv.Zwichrzenie > 0 && qv.Polozenie_obciazenia == -1)
-        if (auto f = w.picture("gzsys.bmp", 450, 440)) return f;
+        if (auto f = w.picture("gzsys.bmp", 450)) return f;
     if (g.Zginanie_od != 0) w.lines(m, g.Zginanie_od, g.Zginanie_do);
     return std::nullopt;
 }
@@ -86,15 +114,13 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
 
     const std::string wciecie = std::string(kSpacje20) + std::string(kSpacje20) + std::string(kSpacje20);
     for (const std::string& t : m.wiersze(g.Opis_od, g.Opis_do)) w.line(wciecie + t);
-    if (auto f = w.picture("qvrys1.bmp", 75, 180)) return f;
+    if (auto f = w.picture("qvrys1.bmp", 75)) return f;
     lines(g.Charakterystyki_od, g.Charakterystyki_do);
-    if (auto f = w.picture(qv.Rysunek_typu.empty() ? kZaslepka : "qvrys3.bmp", 250, 185)) return f;
+    if (auto f = w.picture(qv.Rysunek_typu.empty() ? kZaslepka : "qvrys3.bmp", 250)) return f;
 
     const bool wielogaleziowy = core::multi_branch_member(qv.Typ_przekroju);
     const bool oslabiony = qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3;
-    if (auto f = w.picture(wielogaleziowy || oslabiony ? "qvrys2.bmp" : kZaslepka, 400,
-                           wielogaleziowy ? 175 : 180))
-        return f;
+    if (auto f = w.picture(wielogaleziowy || oslabiony ? "qvrys2.bmp" : kZaslepka, 400)) return f;
 
     lines(g.Stal_od, g.Stal_do);
     lines(g.Sily_od, g.Sily_do);
@@ -104,6 +130,7 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
         if (auto f = member_check(w, qv, m)) return f;
     }
     w.text(tekst_dokumentu(m, g.Wyniki_od, g.Wyniki_do, CzescRaportu::Wyniki));
+    w.lay_out_row();
     return std::nullopt;
 }
 

@@ -4,21 +4,26 @@
 //
 // The document holds the page header (eight lines), the section description indented by 60 blanks,
 // the properties, steel and forces, the member-check or net-section lines, and the results, with
-// the lines the screen shows in Greek rebuilt with the letters (greek_lines.h). The pictures float
-// at fixed places of the first page and take the names "Picture 2" ... in the order inserted:
+// the lines the screen shows in Greek rebuilt with the letters (greek_lines.h). The pictures take
+// the names "Picture 2" ... in the order inserted. Each is anchored in the paragraph after the
+// lines of its block, with the text above and below it (platform::WordDocument), so no line lies
+// under a picture and a picture stays with its block however long the text before it is; the
+// pictures of one block stand side by side, each at its place right of the text area's left edge
+// (or just right of the one before), the row moved left where it would pass the right margin:
 //
-//   name        picture                                      moved right, down [pt]
-//   Picture 2   section drawing qvrys1.bmp                   75, 180
-//   Picture 3   type picture qvrys3.bmp, or qvrys0.bmp        250, 185
-//   Picture 4   multi-branch sketch qvrys2.bmp               400, 175
-//               holes or connection sketch qvrys2.bmp,
-//               or qvrys0.bmp (member and section checks)    400, 180
+//   name        picture                                      after           right [pt]
+//   Picture 2   section drawing qvrys1.bmp                   the description  75
+//   Picture 3   type picture qvrys3.bmp, or qvrys0.bmp        the properties  250
+//   Picture 4   multi-branch, holes or connection sketch      the properties  400
+//               qvrys2.bmp, or qvrys0.bmp (member and
+//               section checks of other sections)
 //   member checks only:
-//   Picture 5   buckling scheme x qvrys4.bmp (N < 0)         260, 440; qvrys0.bmp, not moved
-//   Picture 6   buckling scheme y qvrys5.bmp (N < 0)         360, 440; qvrys0.bmp, not moved
-//   Picture 7   load position gzsys.bmp, when confirmed      450, 440
+//   Picture 5   buckling scheme x qvrys4.bmp (N < 0), or qvrys0.bmp   the lateral-    260
+//   Picture 6   buckling scheme y qvrys5.bmp (N < 0), or qvrys0.bmp   torsional       360
+//   Picture 7   load position gzsys.bmp, when confirmed               buckling lines  450
 //
-// qvrys0.bmp is the empty box the program folder ships for a picture the report has not got.
+// qvrys0.bmp is the picture the program folder ships for a picture the report has not got: it
+// keeps the numbering of the names and is hidden.
 #include <ctime>
 #include <filesystem>
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,9 +119,5 @@ void GZ3::cmdOK_Click() {
 }
 
 int GZ3::HelpContextID() const { return help_context(*this); }
-
-void GZ3::keyPressEvent(QKeyEvent* event) {
-    if (!help_key(*this, *event, ctx_.services)) QDialog::keyPressEvent(event);
-}
 
 }  // namespace section

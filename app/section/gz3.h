@@ -16,7 +16,6 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,7 +47,7 @@ public:
     WyborKonfiguracji choices() const;
 
     // ---- Controls ----
-    QCheckBox* Check1 = nullptr;             // "Nie wyświetlaj tego okna przy nastepnym uruchomieniu"
+    QCheckBox* Check1 = nullptr;             // "Nie wyświetlaj tego okna przy następnym uruchomieniu"
     QGroupBox* Frame_jezyk = nullptr;        // "Język wyników"
     QRadioButton* optPL = nullptr;           // "Polski"
     QRadioButton* optP2 = nullptr;           // "Polski bez ogonków"
@@ -81,7 +80,6 @@ public:
 protected:
     // Escape does not close the window: only "O&K" does.
     void reject() override {}
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build_controls();

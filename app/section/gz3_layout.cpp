@@ -139,7 +139,7 @@ void GZ3::build_controls() {
     button<QRadioButton>(Frame_standard, q("optPoza"), "Poza standardem", {3240, 240, 1380, 285})->hide();
     Frame_standard->hide();
 
-    Check1 = button<QCheckBox>(this, q("Check1"), "Nie wyświetlaj tego okna przy nastepnym uruchomieniu",
+    Check1 = button<QCheckBox>(this, q("Check1"), "Nie wyświetlaj tego okna przy następnym uruchomieniu",
                                {120, 4980, 6720, 375});
     cmdOK = named(new QPushButton(q("O&K"), this), q("cmdOK"));
     ui::place(cmdOK, 8520, 4920, 1320, 495);

@@ -28,7 +28,6 @@
 
 class QAction;
 class QCloseEvent;
-class QKeyEvent;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -180,6 +179,7 @@ public:
     void enable_dalej(bool on) override;
     void enable_wlasciwosci(bool on) override;
     void set_wait_pointer(bool on) override;
+    void focus_force_box(int pole) override;
     void hide_window() override;
     void show_window() override;
 
@@ -223,8 +223,6 @@ protected:
 
     // The window has no close box; a close from outside is taken as "Konie&c".
     void closeEvent(QCloseEvent* event) override;
-    // F1 shows the help page of the window's help context.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build_controls(QWidget* area);

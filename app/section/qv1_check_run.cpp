@@ -104,6 +104,12 @@ void QV1::show_force_kind(core::RodzajSil rodzaj) {
     Label3->adjustSize();
 }
 
+void QV1::focus_force_box(int pole) {
+    QLineEdit* box = pole < 5 ? Text1[static_cast<std::size_t>(6 + pole)] : Text2;
+    box->setFocus();
+    box->selectAll();
+}
+
 void QV1::untick_point_force() { chkObcpx->setChecked(false); }
 void QV1::enable_dalej(bool on) { cmdDalej->setEnabled(on); }
 void QV1::enable_wlasciwosci(bool on) { cmdWlasciwosci->setEnabled(on); }

@@ -1,10 +1,8 @@
 // QV1: the menus beside the section choice: the configuration window, the two beam calculators,
 // the help note and the about box, and F1 for the help page of the window's help context.
 #include <QAction>
-#include <QKeyEvent>
 
 #include "app/core/about.h"
-#include "app/section/help_key.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 
@@ -30,12 +28,8 @@ void QV1::mnuBelka1_Click() { ctx_.services.show_modal("Belka_dane"); }
 
 void QV1::mnuBelkaW_Click() { ctx_.services.show_modal("Belkac_dane"); }
 
-void QV1::mnuKorzystanie_Click() { ctx_.services.msg_box("Dla wywołania pomocy nacisnij klawisz F1"); }
+void QV1::mnuKorzystanie_Click() { ctx_.services.msg_box("Dla wywołania pomocy naciśnij klawisz F1"); }
 
 void QV1::mnuOProgramie_Click() { ctx_.services.msg_box(core::take_about_title(qv_)); }
-
-void QV1::keyPressEvent(QKeyEvent* event) {
-    if (!help_key(*this, *event, ctx_.services)) QMainWindow::keyPressEvent(event);
-}
 
 }  // namespace section

@@ -74,6 +74,10 @@ void WyborPrzekroju::mnuPrzekroj_Click() {
     o_.write_rib_spacings();
     o_.Picture2->hide();
     o_.Picture3->hide();
+    // Nothing of the old section stays for the new type: its drawing with the force arrows goes
+    // (back to the views' axes), and so does the force kind of its last run.
+    o_.Picture3->canvas().cls();
+    o_.Label3->hide();
     for (QLineEdit* box : o_.Text1) box->hide();
     for (QLabel* l : o_.Label2) l->hide();
     o_.Text2->hide();

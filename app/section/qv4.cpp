@@ -88,7 +88,9 @@ void QV4::cmdOK_Click() {
 int QV4::HelpContextID() const { return help_context(*this); }
 
 void QV4::keyPressEvent(QKeyEvent* event) {
-    if (!help_key(*this, *event, ctx_.services)) QWidget::keyPressEvent(event);
+    // Enter is its one button's, as in a dialog whose default button is O&K.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return cmdOK_Click();
+    QWidget::keyPressEvent(event);
 }
 
 void QV4::closeEvent(QCloseEvent* event) {

@@ -56,6 +56,7 @@ public:
     int HelpContextID() const;
 
 protected:
+    // Enter is O&K.
     void keyPressEvent(QKeyEvent* event) override;
     // The window has no control box: the user closes it only by its OK.
     void closeEvent(QCloseEvent* event) override;

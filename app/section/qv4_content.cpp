@@ -26,12 +26,12 @@ std::vector<WierszQV4> property_lines(const core::QV11& qv, const support::Local
     const core::Osie osie = core::osie_przekroju(qv.Typ_przekroju);
     if (osie == core::Osie::KrzyzaKatownikow) {
         // Two angles in a cross: only the moment about the axis of the cross is of use.
-        w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
+        w.push_back({2700, "Moment bezwładności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
     } else if (osie == core::Osie::Katownika) {
-        w.push_back({2700, "Moment bezwladności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
+        w.push_back({2700, "Moment bezwładności Jx' = " + liczba(qv.Jx_przekroju) + " cm4"});
         w.push_back({4600, "Jy' = " + support::format_mask(qv.Jy_przekroju, "", locale) + " cm4"});
     } else {
-        w.push_back({2700, "Moment bezwladności Jx = " + liczba(qv.Jx_przekroju) + " cm4"});
+        w.push_back({2700, "Moment bezwładności Jx = " + liczba(qv.Jx_przekroju) + " cm4"});
         w.push_back({4600, "Jy = " + liczba(qv.Jy_przekroju) + " cm4"});
         w.push_back({2700, "Wskaźnik wytrzymałości Wx = " + liczba(qv.Wx_przekroju) + " cm3"});
         w.push_back({4850, "Wy = " + liczba(qv.Wy_przekroju) + " cm3"});

@@ -55,6 +55,6 @@ inline constexpr std::string_view kWTNieDodatni =
 
 // A welded channel (cspw) whose Jy exceeds its Jx: its flanges are too long for its depth.
 bool flanges_too_long(const core::QV11& qv);
-inline constexpr std::string_view kPolkiZaDlugie = "Pólki za długie w stosunku do wyskości przekroju!";
+inline constexpr std::string_view kPolkiZaDlugie = "Półki za długie w stosunku do wysokości przekroju!";
 
 }  // namespace section

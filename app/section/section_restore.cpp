@@ -194,7 +194,10 @@ WynikOdtworzenia dimensioned_plan(const core::TypPrzekroju& typ, const core::QV1
         plan.obrazek_przycisku = button_picture(typ);
     }
     for (const core::PoleWymiaru& p : typ.pola) {
-        const double v = p.w_mm ? slot(qv, p.slot_przekroju) : slot(qv, p.slot_przekroju) * 10.0;
+        // Single precision, as the slot is kept: a flange of 1.6 cm shows 16 mm, not the
+        // 16.0000002384186 of its widening.
+        const auto kept = static_cast<core::Single>(slot(qv, p.slot_przekroju));
+        const core::Single v = p.w_mm ? kept : kept * 10.0f;
         const string_view podpis = p.podpis_odtworzenia.empty() ? p.podpis : p.podpis_odtworzenia;
         plan.pola.push_back({p.miejsce, std::string(podpis), number_text(v, locale)});
     }
@@ -230,10 +233,9 @@ bool kind_matches(core::RodzajPrzekroju rodzaj, double przekroj_1) {
 
 }  // namespace
 
-std::string number_text(double value, const support::Locale& locale) {
-    // Fifteen significant digits, so that 0.07 cm shows 0.7 mm and not 0.7000000000000001.
-    const double rounded = std::strtod(plain_number(value).c_str(), nullptr);
-    return support::format_mask(rounded == 0 ? 0.0 : rounded, "", locale);
+std::string number_text(core::Single value, const support::Locale& locale) {
+    // The shortest form of the Single: 0.07 cm shows 0.7 mm, not 0.7000000000000001.
+    return support::format_mask(value == 0 ? 0.0f : value, "", locale);
 }
 
 std::optional<int> list_position(double rekord, int start, int ile) {

@@ -79,8 +79,9 @@ using WynikOdtworzenia = support::Result<PlanOdtworzenia, BladOdtworzenia>;
 WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path& program_dir,
                               const support::Locale& locale);
 
-// A dimension as the plain text of the number (at most 15 significant digits, no mask).
-std::string number_text(double value, const support::Locale& locale);
+// A dimension as the plain text of the number, no mask: the shortest form of the single-precision
+// value the section keeps ("16", "0.7"), whatever the digits of its widening to double.
+std::string number_text(core::Single value, const support::Locale& locale);
 
 // The list position of a record number: record - 1 - start, rounded halves to even as the
 // toolkit's integer conversion does; nullopt when it lies outside a list of `ile` entries.

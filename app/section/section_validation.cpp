@@ -45,37 +45,67 @@ WynikKontroli error_result(int numer, std::string tekst) {
 // names its box in place of an earlier one. A box's limit is the one the type table gives it.
 class Kontrole {
 public:
-    Kontrole(const core::QV11& qv, const core::TypPrzekroju& typ, const std::array<Single, 9>& v)
-        : qv_(qv), typ_(typ), v_(v) {}
+    Kontrole(const core::QV11& qv, const core::TypPrzekroju& typ, const std::array<Single, 9>& v,
+             const support::Locale& locale)
+        : qv_(qv), typ_(typ), v_(v), locale_(locale) {}
 
     // The limit test [k]: min(k) <= v <= max(k), bounds included; a value that is no ordinary
     // number fails.
     void in_limit(Single v, int k, int pole) {
-        if (!(std::isfinite(v) && qv_.Wymiar_min[k] <= v && v <= qv_.Wymiar_max[k])) pole_ = pole;
+        if (std::isfinite(v) && qv_.Wymiar_min[k] <= v && v <= qv_.Wymiar_max[k]) return;
+        name(pole, v,
+             "dopuszczalne są wartości od " + number(qv_.Wymiar_min[k]) + " do " + number(qv_.Wymiar_max[k]));
     }
     // Box `pole` against its own limit.
     void check_box(int pole) { in_limit(v_[pole], limit(pole), pole); }
-    // A proportion: when `zle` holds, the box is named.
-    void flag_if(bool zle, int pole) {
-        if (zle) pole_ = pole;
+    // A proportion: when `zle` holds, the box is named with the rule it breaks.
+    void flag_if(bool zle, int pole, std::string_view warunek) {
+        if (zle) name(pole, v_[pole], std::string(warunek));
+    }
+    // A proportion whose bounds are the box's limit below and another box above ("od min do ...").
+    void flag_if_between(bool zle, int pole, std::string_view gorna) {
+        if (zle)
+            name(pole, v_[pole],
+                 "dopuszczalne są wartości od " + number(min(pole)) + " " + std::string(gorna));
     }
     // The diameter-to-wall ratio of a round tube, limit 20, products in single precision.
     void tube_slenderness(Single D, Single t, int pole) {
         const Single dolna = t * qv_.Wymiar_min[20];
         const Single gorna = t * qv_.Wymiar_max[20];
-        flag_if(D < dolna || D > gorna, pole);
+        if (D < dolna || D > gorna)
+            name(pole, D,
+                 "stosunek średnicy do grubości ścianki D/t musi leżeć od " + number(qv_.Wymiar_min[20]) +
+                     " do " + number(qv_.Wymiar_max[20]) + ", przy tej grubości D od " + number(dolna) +
+                     " do " + number(gorna));
     }
     // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
     Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
     int check_box() const { return pole_; }
+    // The refusal naming the box: the system's message, then the box's caption, the value typed
+    // and the range or the rule it breaks.
+    std::string message() const {
+        const core::PoleWymiaru& p = typ_.pola[static_cast<std::size_t>(pole_ - 1)];
+        return dimension_message(pole_) + "\r\n" + std::string(p.podpis) + " = " + number(wartosc_) + ": " +
+               opis_ + ".";
+    }
 
 private:
     int limit(int pole) const { return typ_.pola[static_cast<std::size_t>(pole - 1)].limit; }
+    // A later failing check names its box in place of an earlier one.
+    void name(int pole, Single v, std::string opis) {
+        pole_ = pole;
+        wartosc_ = v;
+        opis_ = std::move(opis);
+    }
+    std::string number(Single v) const { return core::range_text(v, locale_); }
 
     const core::QV11& qv_;
     const core::TypPrzekroju& typ_;
     const std::array<Single, 9>& v_;
+    const support::Locale& locale_;
     int pole_ = 0;
+    Single wartosc_ = 0;
+    std::string opis_;
 };
 
 // Reads boxes 1..ile in order; the first text that is no number ends the validation.
@@ -149,7 +179,7 @@ struct Kontekst {
 template <class Zapis>
 WynikKontroli decide(const Kontrole& k, WynikKontroli& wynik, Zapis zapisz) {
     if (k.check_box() != 0) {
-        WynikKontroli w = refused(dimension_message(k.check_box()), k.check_box());
+        WynikKontroli w = refused(k.message(), k.check_box());
         w.wymiary_mm = wynik.wymiary_mm;
         return w;
     }
@@ -162,7 +192,7 @@ WynikKontroli welded(Kontekst& c) {
     auto& P = c.qv.Przekroj;
     WynikKontroli w;
     const auto& v = w.wymiary_mm;
-    Kontrole k(c.qv, c.typ, v);
+    Kontrole k(c.qv, c.typ, v, c.locale);
     const int ile = static_cast<int>(c.typ.pola.size());
     const auto czytaj = [&] { return read_boxes(c.pola, ile, c.locale, w); };
     // Slot 2 and every box into its slot, in cm.
@@ -186,14 +216,15 @@ WynikKontroli welded(Kontekst& c) {
         case Kontrola::Dtsn:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(v[5] < k.min(5) || v[5] >= v[2], 5);  // the bottom flange narrower than the top one
+            k.flag_if_between(v[5] < k.min(5) || v[5] >= v[2], 5,
+                              "do mniej niż wymiar 2 (półka węższa od górnej)");
             k.check_box(6);
             break;
         case Kontrola::Krz1:
             if (auto e = czytaj()) return *e;
             k.check_box(1);
             k.check_box(2);
-            k.flag_if(v[2] > v[1] / 2.0f, 1);
+            k.flag_if(v[2] > v[1] / 2.0f, 1, "wymiar 2 nie może przekraczać połowy tego wymiaru");
             break;
         case Kontrola::Krz2: {
             P[2] = c.welded_slot(c.typ.sloty.numer);  // written before the boxes are read
@@ -201,46 +232,47 @@ WynikKontroli welded(Kontekst& c) {
             const Single h = v[1], tw = v[2], b = v[3], tf = v[4];
             k.check_box(1);
             k.check_box(2);
-            k.flag_if(tf > h / 2.0f, 3);
-            k.flag_if(b < k.min(3) || b > h, 3);
+            k.flag_if(tf > h / 2.0f, 3, "wymiar 4 nie może przekraczać połowy wymiaru 1");
+            k.flag_if_between(b < k.min(3) || b > h, 3, "do wymiaru 1");
             k.check_box(4);
-            k.flag_if(tw > b / 2.0f, 1);
+            k.flag_if(tw > b / 2.0f, 1, "wymiar 2 nie może przekraczać połowy wymiaru 3");
             break;
         }
         case Kontrola::Rurp: {
             if (auto e = czytaj()) return *e;
             const Single h = v[1], bf = v[2], t = v[3], r = v[4];
             k.check_box(1);
-            k.flag_if(bf < k.min(2) || bf > h, 2);
+            k.flag_if_between(bf < k.min(2) || bf > h, 2, "do wymiaru 1");
             k.check_box(3);
-            k.flag_if(r < k.min(4) || r > bf / 2.0f, 4);
-            k.flag_if(t > bf / 2.0f, 3);
+            k.flag_if_between(r < k.min(4) || r > bf / 2.0f, 4, "do połowy wymiaru 2");
+            k.flag_if(t > bf / 2.0f, 3, "nie więcej niż połowa wymiaru 2");
             break;
         }
         case Kontrola::Teos:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(2.0f * v[3] > v[1], 2);
-            k.flag_if(2.0f * v[4] > v[2], 4);
+            k.flag_if(2.0f * v[3] > v[1], 2, "wymiar 3 nie może przekraczać połowy wymiaru 1");
+            k.flag_if(2.0f * v[4] > v[2], 4, "nie więcej niż połowa wymiaru 2");
             break;
         case Kontrola::Skrz:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 5; ++i) k.check_box(i);
-            k.flag_if(v[2] < v[4], 3);
-            k.flag_if((v[2] - v[4]) / 2.0f < v[3], 4);
+            k.flag_if(v[2] < v[4], 3, "wymiar 2 nie może być mniejszy od wymiaru 4");
+            k.flag_if((v[2] - v[4]) / 2.0f < v[3], 4,
+                      "wymiar 3 nie może przekraczać połowy różnicy wymiarów 2 i 4");
             break;
         case Kontrola::Krts:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(v[2] > v[1] / 2.0f, 2);
+            k.flag_if(v[2] > v[1] / 2.0f, 2, "nie więcej niż połowa wymiaru 1");
             break;
         case Kontrola::Krt2: {
             if (auto e = czytaj()) return *e;
             // Boxes: h, b, tw1, tw2, hf, tf1, bf, tf2.
             const Single h = v[1], b = v[2], hf = v[5], bf = v[7];
             for (int i : {1, 7, 6, 3, 2, 5}) k.check_box(i);
-            k.flag_if(bf > b, 7);
-            k.flag_if(hf > h, 5);
+            k.flag_if(bf > b, 7, "nie więcej niż wymiar 2");
+            k.flag_if(hf > h, 5, "nie więcej niż wymiar 1");
             k.check_box(4);
             k.check_box(8);
             break;
@@ -298,9 +330,9 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
     WynikKontroli w;
     if (auto e = read_boxes(c.pola, 3, c.locale, w)) return e;
     const Single bo = w.wymiary_mm[1], b = w.wymiary_mm[2], t = w.wymiary_mm[3];
-    Kontrole k(c.qv, c.typ, w.wymiary_mm);
+    Kontrole k(c.qv, c.typ, w.wymiary_mm, c.locale);
     if (rodzaj == Kontrola::Skcw) {
-        k.flag_if(b > bo + 10.0f * t, 2);
+        k.flag_if(b > bo + 10.0f * t, 2, "nie więcej niż wymiar 1 i dziesięć grubości blachy (wymiar 3)");
         k.check_box(2);
         k.check_box(3);
     } else {
@@ -310,19 +342,22 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
             k.in_limit(t, c.typ.pola[2].limit, 2);
         else
             k.check_box(3);
-        if (rodzaj == Kontrola::Skcz) k.flag_if(b < bo, 2);
+        if (rodzaj == Kontrola::Skcz) k.flag_if(b < bo, 2, "nie mniej niż wymiar 1");
     }
     // The row is read whatever the checks so far found.
     if (auto e = read_profile_row(c.qv, c.program_dir, c.typ.profil.wybierak)) return e;
     const Single bfp = c.qv.Wym_b;  // flange width of the channel or I-section [mm]
     if (rodzaj == Kontrola::Skcw) {
-        k.flag_if(bo - 2.0f * bfp > b, 2);
-        k.flag_if(2.0f * bfp >= bo, 1);
+        k.flag_if(bo - 2.0f * bfp > b, 2, "nie mniej niż wymiar 1 bez dwóch szerokości półek profilu");
+        k.flag_if(2.0f * bfp >= bo, 1, "więcej niż dwie szerokości półek profilu");
     } else if (rodzaj == Kontrola::Skcz) {
-        k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2);
+        k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2,
+                  "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy");
     } else {
-        k.flag_if(b > bo + bfp + 10.0f * t, 3);
-        k.flag_if(bo - bfp > b, 2);
+        k.flag_if(
+            b > bo + bfp + 10.0f * t, 3,
+            "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu grubości blachy");
+        k.flag_if(bo - bfp > b, 2, "nie mniej niż wymiar 1 bez szerokości półki profilu");
     }
     const bool dwuteowniki = c.typ.profil.wybierak == core::Wybierak::Dwuteowniki;
     if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) w.zebra = KrokZeber::Pokaz;
@@ -348,7 +383,7 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
     };
     WynikKontroli w;
     const auto& v = w.wymiary_mm;
-    Kontrole k(c.qv, c.typ, v);
+    Kontrole k(c.qv, c.typ, v, c.locale);
     const auto czytaj = [&] { return read_boxes(c.pola, static_cast<int>(c.typ.pola.size()), c.locale, w); };
     // The welded branches' own number, where the member has welded branches.
     const auto galaz = [&] {
@@ -378,7 +413,7 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
         case Kontrola::DwuteownikiSpawane:
             if (auto e = czytaj()) return e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(1.1f * v[2] > v[5], 5);
+            k.flag_if(1.1f * v[2] > v[5], 5, "co najmniej 1,1 wymiaru 2");
             return decide(k, w, [&] {
                 uklad();
                 P[3] = Slot::real(c.typ.sloty.slot3);  // welded branches
@@ -395,10 +430,10 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
             k.check_box(2);
             k.tube_slenderness(D, v[2], 1);
             if (trzy) {
-                k.flag_if(1.1f * D > v[3], 3);
+                k.flag_if(1.1f * D > v[3], 3, "co najmniej 1,1 wymiaru 1");
             } else {
-                k.flag_if(v[3] <= D, 3);
-                k.flag_if(v[4] <= D, 4);
+                k.flag_if(v[3] <= D, 3, "więcej niż wymiar 1");
+                k.flag_if(v[4] <= D, 4, "więcej niż wymiar 1");
             }
             return decide(k, w, [&] {
                 // The three-tube member keeps the lacing its menu set.
@@ -413,10 +448,10 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
             const Single b = v[1], t = v[2], r = v[3];
             k.check_box(1);
             k.check_box(2);
-            k.flag_if(r < k.min(3) || r > b / 2.0f, 3);
-            k.flag_if(t > b / 2.0f, 2);
-            k.flag_if(v[4] <= b, 4);
-            k.flag_if(v[5] <= b, 5);
+            k.flag_if_between(r < k.min(3) || r > b / 2.0f, 3, "do połowy wymiaru 1");
+            k.flag_if(t > b / 2.0f, 2, "nie więcej niż połowa wymiaru 1");
+            k.flag_if(v[4] <= b, 4, "więcej niż wymiar 1");
+            k.flag_if(v[5] <= b, 5, "więcej niż wymiar 1");
             return decide(k, w, [&] {
                 uklad();
                 galaz();

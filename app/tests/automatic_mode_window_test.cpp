@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <fstream>
+#include <sstream>
 
 #include "app/section/gz42.h"
 #include "app/tests/program_session.h"
@@ -22,24 +25,31 @@ protected:
     TrybAutomatyczny() { programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"}; }
 };
 
-std::string member(const std::string& nazwa, const std::string& sekcja, const std::string& zestawy, int ile) {
-    return nazwa + "\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n" +
-           std::to_string(ile) + "\r\n" + zestawy + "-111\r\n";
+// A file of the example the docs give (docs/handover.md).
+std::string example_file(const char* nazwa) {
+    std::ifstream in(fs::path(SOURCE_ROOT) / "docs" / "examples" / "automatic_mode" / nazwa,
+                     std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
-// Welded I 500 / 250 / 16 / 10 mm (S-1) and 400 / 200 / 12 / 8 mm (S-2) of St3S.
+// The example of the docs, as a user runs it: welded I 500 / 250 / 16 / 10 mm (S-1) and 400 / 200
+// / 12 / 8 mm (S-2) of St3S, handed over in mm.
 TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
-    run_mode(2);
-    write_file("Kastrel.MS2",
-               "2\r\n" + member("S-1", "2,21,500,250,16,10", "0,0,0,0,100,1,0\r\n500,0,0,0,0,0,0\r\n", 2) +
-                   member("S-2", "2,21,400,200,12,8", "200,0,0,0,0,0,0\r\n", 1));
+    write_file("Kastrel.MS0", example_file("Kastrel.MS0"));
+    write_file("Kastrel.MS2", example_file("Kastrel.MS2"));
     const fs::path wyniki = folder_.path() / "wyniki.wyn";
     auto s = start_session(support::Locale::point(),
                            [&](Sesja& sesja) { sesja.services.file_answers.push_back(wyniki.string()); });
     ASSERT_TRUE(s->uruchomiony);
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     section::QV1& glowne = *s->okna.QV1;
     ASSERT_TRUE(glowne.cmdDalej->isEnabled());
     EXPECT_FALSE(glowne.cmdWlasciwosci->isEnabled());
+    // The main window shows member S-1 as handed over, in mm.
+    const char* wymiary[] = {"500", "250", "16", "10"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(glowne.Text1[i]->text().toStdString(), wymiary[i]) << i;
 
     // GZ43 as the user meets it, over the summary window already shown with "&Koniec" disabled:
     // pictured, then "Wyniki sformatowane".

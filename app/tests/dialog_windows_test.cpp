@@ -1,7 +1,9 @@
 // The member-stability dialogs are the program's windows of their names: opened by name in a
 // started program they come up modal over the main window, and close by their own buttons.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/tests/program_session.h"
@@ -42,6 +44,31 @@ TEST_F(DialogWindows, OpenedByNameInTheProgram) {
         EXPECT_TRUE(s->services.messages.empty());
     }
     EXPECT_EQ(s->qv.Anulowano, core::kTak);  // GM8's Cancel
+}
+
+// F1 in the dialogs of the check run, which keep no help context of their own, opens the help's
+// contents; from a numeric box too (its key filter lets F1 through), and no beep. The wizard's
+// first dialog and the end-moment dialog alike.
+TEST_F(DialogWindows, F1OpensTheContents) {
+    run_mode(0);
+    config_line(3, "1");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    const int beeps = s->services.beeps;
+    for (const char* name : {"QV8A", "QV9", "GL4"}) {
+        SCOPED_TRACE(name);
+        s->services.help_contexts.clear();
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            QWidget* box = dialog->findChild<QLineEdit*>();
+            QTest::keyClick(box ? box : dialog, Qt::Key_F1);
+            dialog->close();  // its close box: the dialog's Cancel, or the run's
+        });
+        s->services.show_modal(name);
+        EXPECT_EQ(s->services.help_contexts, std::vector<int>{0});
+    }
+    EXPECT_EQ(s->services.beeps, beeps);
 }
 
 }  // namespace

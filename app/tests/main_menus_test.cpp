@@ -42,7 +42,7 @@ TEST_F(MenuGlowne, HelpNoteBeamCalculatorsAndTheDisabledCall) {
     section::QV1& okno = *s->okna.QV1;
     choose(okno, {"mnuPomoc", "mnuKorzystanie"});
     ASSERT_EQ(s->services.messages.size(), 1u);
-    EXPECT_EQ(s->services.messages[0].text, "Dla wywołania pomocy nacisnij klawisz F1");
+    EXPECT_EQ(s->services.messages[0].text, "Dla wywołania pomocy naciśnij klawisz F1");
     EXPECT_EQ(s->services.messages[0].caption, ui::kDefaultCaption);
     // The beam windows themselves are tested in beam_calculators_test; here only their names.
     s->services.register_window("Belka_dane", [] {});

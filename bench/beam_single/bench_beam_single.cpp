@@ -1,9 +1,12 @@
-// The single-span computation (reactions, 751 samples, force method, deflection integration,
-// extremes) timed on the textbook beams, E·J = 21000 kN/cm2 × 8356 cm4, L = 6 m. Before the
-// timings it prints each beam's reactions, extremes and largest deflection with enough digits to
-// compare them with another beam solver to 0.1 %.
+// The single-span computation (reactions, 751 samples, force method, deflection, extremes) timed
+// on the textbook beams, E·J = 21000 kN/cm2 × 8356 cm4, L = 6 m. Before the timings it prints each
+// beam's reactions, extremes and largest deflection with enough digits to compare them with
+// another beam solver to 0.1 %, and each beam's median time per computation against pycba's
+// (an open Python stiffness-method solver) per solve of one span.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -99,6 +102,43 @@ void print_results() {
     std::fflush(stdout);
 }
 
+// pycba's time per solve of one span [µs], about 0.25 ms as measured side by side with this
+// calculator on a machine of this kind when the aim of 50 times was set. pycba cannot be installed
+// on the project's machines, so the ratio below is taken against this recorded figure.
+constexpr double kPycba_us = 250;
+
+// The median of 21 runs of a batch of calls, per call [µs]: the machine is shared, and the median
+// is what one run of the calculator costs while others work beside it.
+double median_us(const BeamData& d) {
+    constexpr int kBatch = 2000, kRuns = 21;
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            auto w = beam_single::oblicz(d, "bench");
+            benchmark::DoNotOptimize(w);
+        }
+        const std::chrono::duration<double, std::micro> t = std::chrono::steady_clock::now() - start;
+        runs.push_back(t.count() / kBatch);
+    }
+    std::nth_element(runs.begin(), runs.begin() + kRuns / 2, runs.end());
+    return runs[kRuns / 2];
+}
+
+void print_ratios() {
+    // A first beam measured on a processor still at its idle clock would pay for it.
+    median_us(beams().back().make());
+    std::printf("%-24s %14s %18s\n", "beam", "median us/call", "pycba/ours (250us)");
+    double worst = 1e300;
+    for (const Beam& b : beams()) {
+        const double us = median_us(b.make());
+        worst = std::min(worst, kPycba_us / us);
+        std::printf("%-24s %14.3f %18.1f\n", b.name.c_str(), us, kPycba_us / us);
+    }
+    std::printf("smallest ratio %.1f (aim: at least 50)\n\n", worst);
+    std::fflush(stdout);
+}
+
 void computation(benchmark::State& state, const Beam* b) {
     const BeamData d = b->make();
     for (auto _ : state) {
@@ -111,6 +151,7 @@ void computation(benchmark::State& state, const Beam* b) {
 
 int main(int argc, char** argv) {
     print_results();
+    print_ratios();
     for (const Beam& b : beams())
         benchmark::RegisterBenchmark(("oblicz/" + b.name).c_str(), computation, &b)
             ->Unit(benchmark::kMicrosecond);

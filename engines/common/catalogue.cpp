@@ -48,6 +48,10 @@ using exchange::Range;
 // Flange and leg slopes in radians: 0 to 45 degrees.
 constexpr Range kSlope{0.0, 0.7853981633974483};
 
+// The torsion constant of a rolled profile: its walls' sum of b t³ / 3, raised by the root fillets;
+// twice the sum at the most (the lightest wide-flange rows with their large fillets reach 1.7).
+constexpr double kFilletTorsion = 2.0;
+
 // Checks the columns of one row in order, each by its heading.
 class RowCheck {
 public:
@@ -78,6 +82,8 @@ void check_flanged(RowCheck& c, bool channel) {
     c.range(6, "alfa", kSlope);
     c.relation(3, "tw", tw < bf);
     c.relation(4, "tf", 2 * tf < h);
+    // The root fillet fits between the web and the flange tip, and between the flanges.
+    c.relation(5, "r", c.col(5) < (channel ? bf - tw : (bf - tw) / 2) && c.col(5) < h / 2 - tf);
     c.range(7, "A", kArea_cm2);
     c.relation(7, "A", A <= h * bf);
     // The strong axis (perpendicular to the web) first; the weak one measured across bf, which a
@@ -88,10 +94,17 @@ void check_flanged(RowCheck& c, bool channel) {
     c.range(9, channel ? "Jrown" : "Iy", kSecondMoment_cm4);
     c.relation(9, channel ? "Jrown" : "Iy", I_weak <= A * bf * bf / (channel ? 1 : 4));
     c.range(10, "Iomega", kWarping_cm6);
+    // Warping of the flanges about the shear centre: an I's is Iy (h - tf)² / 4 with the flanges'
+    // part of Iy, a channel's at most tf bf³ h² / 6 with tf bf³ / 6 at most its I across the web.
+    c.relation(10, "Iomega", c.col(10) <= I_weak * h * h / (channel ? 1 : 4));
     c.range(11, "IT", kSecondMoment_cm4);
     c.relation(11, "IT", c.col(11) <= I_strong + I_weak);
+    c.relation(11, "IT",
+               c.col(11) <= kFilletTorsion * (2 * bf * tf * tf * tf + (h - 2 * tf) * tw * tw * tw) / 3);
     if (channel) {
+        // The shear centre lies behind the web, the centroid within the flanges: less than bf apart.
         c.range(12, "ys", kDimension_cm);
+        c.relation(12, "ys", c.col(12) < bf);
         c.range(13, "e", kDimension_cm);
         c.relation(13, "e", c.col(13) < bf);
     }
@@ -99,14 +112,15 @@ void check_flanged(RowCheck& c, bool channel) {
 
 // Tees: h bf tw tf r e alfa_f alfa_w A Ix Iy IT.
 void check_tee(RowCheck& c) {
-    const double h = c.col(1), bf = c.col(2), A = c.col(9);
+    const double h = c.col(1), bf = c.col(2), tw = c.col(3), tf = c.col(4), A = c.col(9);
     c.range(1, "h", kDimension_cm);
     c.range(2, "bf", kDimension_cm);
     c.range(3, "tw", kDimension_cm);
     c.range(4, "tf", kDimension_cm);
     c.range(5, "r", kDimensionOrNone_cm);
-    c.relation(3, "tw", c.col(3) < bf);
-    c.relation(4, "tf", c.col(4) < h);
+    c.relation(3, "tw", tw < bf);
+    c.relation(4, "tf", tf < h);
+    c.relation(5, "r", c.col(5) < (bf - tw) / 2 && c.col(5) < h - tf);
     c.range(6, "e", kDimension_cm);
     c.relation(6, "e", c.col(6) < h);
     c.range(7, "alfa_f", kSlope);
@@ -119,6 +133,7 @@ void check_tee(RowCheck& c) {
     c.relation(11, "Iy", c.col(11) <= A * bf * bf / 4);
     c.range(12, "IT", kSecondMoment_cm4);
     c.relation(12, "IT", c.col(12) <= c.col(10) + c.col(11));
+    c.relation(12, "IT", c.col(12) <= kFilletTorsion * (bf * tf * tf * tf + (h - tf) * tw * tw * tw) / 3);
 }
 
 // Equal angles: b t r c A Imax Imin.
@@ -128,6 +143,7 @@ void check_equal_angle(RowCheck& c) {
     c.range(2, "t", kDimension_cm);
     c.range(3, "r", kDimensionOrNone_cm);
     c.relation(2, "t", c.col(2) < b);
+    c.relation(3, "r", c.col(3) < b - c.col(2));
     c.range(4, "c", kDimension_cm);
     c.relation(4, "c", c.col(4) < b);
     c.range(5, "A", kArea_cm2);
@@ -146,6 +162,7 @@ void check_unequal_angle(RowCheck& c) {
     c.range(3, "t", kDimension_cm);
     c.range(4, "r", kDimensionOrNone_cm);
     c.relation(3, "t", t < b1 && t < b2);
+    c.relation(4, "r", c.col(4) < std::min(b1, b2) - t);
     c.range(5, "e1", kDimension_cm);
     c.relation(5, "e1", c.col(5) < b1);
     c.range(6, "e2", kDimension_cm);

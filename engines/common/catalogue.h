@@ -54,9 +54,11 @@ CatalogueRow read_catalogue_row(InputFile& file, int numbers, std::int64_t recor
 // The first value of a row that no profile of the family's outline can have, named by its column
 // heading, with the line of the row (`line`): a dimension outside 0.1 mm to 100 m (a root radius
 // may be 0), a slope outside 0 to 45 degrees, walls that overlap (2 tf >= h, tw >= bf, t >= b), a
-// centroid or shear centre outside the profile, an area that is not positive or larger than the
-// outline's rectangle, second moments and IT that are not positive or larger than the whole area
-// at the outline's edge gives (IT at most the polar moment), a negative warping constant.
+// root fillet wider than the wall it sits on, a centroid or shear centre outside the profile, an
+// area that is not positive or larger than the outline's rectangle, second moments and IT that are
+// not positive or larger than the whole area at the outline's edge gives (IT at most the polar
+// moment and twice its walls' sum of b t³ / 3), a warping constant that is negative or larger
+// than its flanges can give.
 std::optional<exchange::Refusal> catalogue_row_refusal(const CatalogueFamily& family, const CatalogueRow& row,
                                                        int line);
 

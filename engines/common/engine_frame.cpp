@@ -1,5 +1,6 @@
 #include "engines/common/engine_frame.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "support/file_io.h"
@@ -74,6 +75,11 @@ double EngineRun::result(double value, std::string_view quantity, const exchange
     if (value < exchange::kNotComputedFrom) return value;
     if (ok()) fail(missing_result_text(engine_, quantity, file.engines, producer));
     return 0.0;
+}
+
+double EngineRun::resistance(double value, std::string_view quantity) {
+    return std::max(result(value, quantity, exchange::kResistanceFile, Engine::Pirvex),
+                    exchange::kResistanceFloor);
 }
 
 void EngineRun::read_status_file() {

@@ -35,8 +35,10 @@
 // the file or the quantity, so the design application never takes an earlier run's results for
 // this run's.
 //
-// Inputs are opened only as regular files of at most 4 MB (input_open.h); each record is checked
-// as it is read (input_file.h), so an engine computes only with values a real member can have.
+// Inputs are opened only as regular files of at most 4 MB (input_open.h); the lines of each record
+// that the engine takes are checked as it is read (input_file.h), so an engine computes only with
+// values a real member can have, and a value an earlier engine wrote as not computed is refused
+// where it is needed as a number (`EngineRun::result`).
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -99,6 +101,9 @@ public:
     double result(const std::optional<double>& value, std::string_view quantity,
                   const exchange::FileName& file, Engine producer);
     double result(double value, std::string_view quantity, const exchange::FileName& file, Engine producer);
+    // A resistance of the resistance engine that this run divides by: `result`, taken as at least
+    // that engine's floor of 1e-6 (written 0.000), so that a ratio over it comes out large.
+    double resistance(double value, std::string_view quantity);
 
     // Reads qvsys.kom into the status (step 2 of the run). Used by `run_engine`.
     void read_status_file();
@@ -125,16 +130,6 @@ struct RecordOf {
     static Record take(InputFile&, Record&& record) { return std::move(record); }
 };
 
-// The file's own check (found beside its record, exchange/*.h `refusal`), for a record that has
-// one, while nothing has failed yet.
-template <class Record>
-void refuse_impossible(EngineRun& run, InputFile& file, const Record& record) {
-    if constexpr (requires { refusal(record); }) {
-        if (!run.ok()) return;
-        if (const auto found = refusal(record)) file.refuse(*found, refusal_kind_of(file.name()));
-    }
-}
-
 // A record read whole sets the failure of a value that did not read as it is read.
 template <class Record>
 struct RecordOf<exchange::Read<Record>> {
@@ -145,21 +140,42 @@ struct RecordOf<exchange::Read<Record>> {
     }
 };
 
+template <class Reader, class... Args>
+using RecordRead = typename RecordOf<std::invoke_result_t<Reader, std::string_view, Args...>>::type;
+
+template <class Reader, class... Args>
+Input<RecordRead<Reader, Args...>> open_and_read(EngineRun& run, const exchange::FileName& file,
+                                                 Reader reader, Args&&... args) {
+    using Of = RecordOf<std::invoke_result_t<Reader, std::string_view, Args...>>;
+    auto opened = run.open(file);
+    if (!opened) return {};
+    auto record = Of::take(*opened, reader(opened->bytes(), std::forward<Args>(args)...));
+    return {std::move(*opened), std::move(record)};
+}
+
 }  // namespace detail
 
 // Opens `file` (its engines' spelling) and reads its record with the exchange reader `reader`,
-// called with the file's text and `args`, and checks it (exchange/*.h `refusal`). Empty, with the
-// open failure set, when the file cannot be opened.
+// called with the file's text and `args`, and checks the values on the lines `used` (exchange/*.h
+// `refusal`): only the lines this engine takes, so that no line it passes over is refused for its
+// value. Lines used only in some cases are checked once they are known (`Input::check`). Empty,
+// with the open failure set, when the file cannot be opened.
 template <class Reader, class... Args>
-auto read_input(EngineRun& run, const exchange::FileName& file, Reader reader, Args&&... args) {
-    using Result = std::invoke_result_t<Reader, std::string_view, Args...>;
-    using Of = detail::RecordOf<Result>;
-    using Record = typename Of::type;
-    auto opened = run.open(file);
-    if (!opened) return Input<Record>();
-    Record record = Of::take(*opened, reader(opened->bytes(), std::forward<Args>(args)...));
-    detail::refuse_impossible(run, *opened, record);
-    return Input<Record>(std::move(*opened), std::move(record));
+auto read_input(EngineRun& run, const exchange::FileName& file, exchange::Used used, Reader reader,
+                Args&&... args) {
+    auto input = detail::open_and_read(run, file, reader, std::forward<Args>(args)...);
+    if (input) input.check(used);
+    return input;
+}
+
+// The same for a file whose record has no check of its own (its values are checked where they are
+// taken).
+template <class Reader, class... Args>
+requires(!std::is_same_v<std::decay_t<Reader>, exchange::Used>) auto read_input(
+    EngineRun& run, const exchange::FileName& file, Reader reader, Args&&... args) {
+    static_assert(!Checked<detail::RecordRead<Reader, Args...>>,
+                  "a file with a check of its own is read with the lines this engine uses");
+    return detail::open_and_read(run, file, reader, std::forward<Args>(args)...);
 }
 
 // The whole run of an engine in `folder`; see the overview above. Never throws.

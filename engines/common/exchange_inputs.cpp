@@ -1,19 +1,21 @@
 #include "engines/common/exchange_inputs.h"
 
+#include "engines/common/section_kind.h"
 #include "exchange/section_file.h"
 #include "exchange/steel_file.h"
 
 namespace engines {
 
 bool read_design_strength(EngineRun& run, double& fd_MPa) {
-    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
+    auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);
     if (!sta) return false;
     fd_MPa = sta.real(sta->fd_MPa);
     return run.ok();
 }
 
 bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm) {
-    auto zeb = read_input(run, exchange::kRibsFile, exchange::read_ribs_file);
+    const int line = ribs == Ribs::long_ribs ? 2 : 3;
+    auto zeb = read_input(run, exchange::kRibsFile, exchange::Used{line}, exchange::read_ribs_file);
     if (!zeb) return false;
     a_mm = zeb.real(ribs == Ribs::long_ribs ? zeb->long_ribs_mm : zeb->short_ribs_mm);
     return run.ok();
@@ -22,7 +24,8 @@ bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm) {
 bool read_round_tube(EngineRun& run, double& D_cm, double& t_cm) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
-    const int first = web.byte(web->slot(1).whole) == 3 ? 4 : 3;
+    const int first = take_section_kind(run, web) == 3 ? 4 : 3;
+    if (!run.ok()) return false;
     const int D_line = exchange::section_slot_line(first), t_line = exchange::section_slot_line(first + 1);
     D_cm = web.dimension(web->slot(first).real, "D", D_line);
     t_cm = web.dimension(web->slot(first + 1).real, "t", t_line);

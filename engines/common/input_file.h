@@ -8,13 +8,14 @@
 //
 // `Input<Record>` pairs the file with the record an exchange reader made of it (exchange/*.h):
 //
-//     auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+//     auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
 //     if (!siw) return;                 // the file could not be opened (status 12 is set)
 //     const double N = siw.real(siw->N_kN);
 //
 // A record read whole (the section property files) sets its failure as it is read. A record whose
-// file has a check of its own (exchange/*.h `refusal`) is checked as it is read: the first value
-// that no real member has ends the run with a text naming it (engine_frame.h `read_input`).
+// file has a check of its own (exchange/*.h `refusal`) is checked on the lines the engine takes:
+// the first value there that no real member has ends the run with a text naming it
+// (engine_frame.h `read_input`, `Input::check`).
 // Values whose meaning the section kind decides (the dimensions of the section and girder files)
 // are checked where they are taken, with `dimension` and `within`.
 #include <cstdint>
@@ -58,6 +59,8 @@ public:
     double dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none = false);
     // Sets the refusal text of a value of this file.
     void refuse(const exchange::Refusal& refusal, RefusalKind kind);
+    // Whether nothing has failed in the run so far.
+    bool ok() const { return status_->ok(); }
 
     // Sets the real reader's failure text for this file, as for a number that is not there.
     void fail_real();
@@ -70,6 +73,12 @@ private:
     Engine engine_;
     std::string name_;
     Status* status_;
+};
+
+// A record whose file has a check of its own (exchange/*.h `refusal`).
+template <class Record>
+concept Checked = requires(const Record& record, exchange::Used used) {
+    refusal(record, used);
 };
 
 // An input file and the record read from it; empty when the file could not be opened.
@@ -94,6 +103,13 @@ public:
     }
     double dimension(const exchange::Real& value, std::string_view quantity, int line, bool or_none = false) {
         return file_->dimension(value, quantity, line, or_none);
+    }
+    // The file's own check of the values on the lines `used`, while nothing has failed: the first
+    // one that no real member has sets the refusal naming it. False when the run has failed.
+    bool check(exchange::Used used) requires Checked<Record> {
+        if (!file_->ok()) return false;
+        if (const auto found = refusal(record_, used)) file_->refuse(*found, refusal_kind_of(file_->name()));
+        return file_->ok();
     }
 
 private:

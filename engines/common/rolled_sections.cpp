@@ -1,5 +1,6 @@
 #include "engines/common/rolled_sections.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -68,21 +69,31 @@ void angle_dimensions(SectionState& s, double h, double bf, double r, double A) 
 
 }  // namespace
 
-double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a,
-                           double b) {
-    const double below_flange = a * b + (h - tf - a) * tw;
-    if (below_flange < A / 2) {
+double tee_plastic_modulus(double h, double tf, double tw, double bf, double A, double a, double b) {
+    const double stem = h - tf - a;  // clear length of the stem
+    if (a * b + stem * tw < A / 2) {
         // The plastic neutral axis lies in the flange, z from its outer face.
-        const double z = (bf * tf + (h - a - tf) * tw + a * b - A / 2) / bf;
-        return ((h - a + tf - 2 * z) * (h - a - tf) * tw / 2 + (h - z - a / 2) * a * b +
-                (z - tf) * (z - tf) * bf / 2 + z * z * bf / 2 + Wx) /
-               (2 * Wx);
+        const double z = (bf * tf + stem * tw + a * b - A / 2) / bf;
+        return (h - a + tf - 2 * z) * stem * tw / 2 + (h - z - a / 2) * a * b + (z - tf) * (z - tf) * bf / 2 +
+               z * z * bf / 2;
+    }
+    if (a * b > A / 2) {
+        // In the plate at the stem's end (a second flange heavier than the rest of the section):
+        // b (h - z) = A / 2.
+        const double z = h - A / (2 * b);
+        const double into_plate = z - (h - a);
+        return (z - tf / 2) * tf * bf + (z - tf - stem / 2) * stem * tw + into_plate * into_plate * b / 2 +
+               (h - z) * (h - z) * b / 2;
     }
     // In the stem.
     const double z = ((h - a) * tw + a * b - A / 2) / tw;
-    return ((z - tf / 2) * tf * bf + (h - z - a / 2) * a * b + (h - z - a) * (h - z - a) * tw / 2 +
-            (z - tf) * (z - tf) * tw / 2 + Wx) /
-           (2 * Wx);
+    return (z - tf / 2) * tf * bf + (h - z - a / 2) * a * b + (h - z - a) * (h - z - a) * tw / 2 +
+           (z - tf) * (z - tf) * tw / 2;
+}
+
+double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double W, double a,
+                           double b) {
+    return (tee_plastic_modulus(h, tf, tw, bf, A, a, b) + W) / (2 * W);
 }
 
 void rolled_i_section(const CatalogueRow& row, SectionState& s) {
@@ -189,7 +200,8 @@ void rolled_tee(const CatalogueRow& row, SectionState& s) {
     p.rx = ((std::pow(ys, 4) - std::pow(h - e, 4)) * tw / 4 + ys * Iy + bf * tf * ys * ys * ys) / Ix;
     const double Wx = Ix / (h - e);  // at the stem tip
     p.Wx = Wx;
-    p.Wxmax = Ix / e;  // at the flange face
+    const double Wxmax = Ix / e;  // at the flange face
+    p.Wxmax = Wxmax;
     p.Wy = 2 * Iy / bf;
     p.Avx = tw * h;
     p.Ixw = tw * h * h * h / 12 + (h / 2 - e) * (h / 2 - e) * tw * h;
@@ -205,7 +217,7 @@ void rolled_tee(const CatalogueRow& row, SectionState& s) {
     s.walls = {make_wall(-c, ys, -bf / 2, ys, tf, 2), make_wall(c, ys, bf / 2, ys, tf, 2),
                make_wall(0, e - d, 0, e - h, tw, 2)};
 
-    p.alfapx = tee_plastic_reserve(h, tf, tw, bf, A, Wx, 0, 0);
+    p.alfapx = tee_plastic_reserve(h, tf, tw, bf, A, std::min(Wx, Wxmax), 0, 0);
 }
 
 void rolled_equal_angle(const CatalogueRow& row, Engine engine, SectionState& s) {

@@ -39,10 +39,16 @@ struct SectionState {
     AngleLegs angle;
 };
 
-// Plastic reserve factor about x of a flanged section whose stem ends in a plate a x b
-// (a = b = 0 for a plain tee): h, tf, tw, bf, A, Wx of the section.
-double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double Wx, double a,
-                           double b);
+// Plastic section modulus about x of a flanged section: a flange bf x tf, a stem tw and, at the
+// stem's end, a plate a x b (a = b = 0 for a plain tee; the second flange of an unequal I), h
+// overall and A the area of the three. The plastic neutral axis halves the area wherever it
+// falls: in the flange, the stem or the plate at the stem's end.
+double tee_plastic_modulus(double h, double tf, double tw, double bf, double A, double a, double b);
+
+// Plastic reserve factor about x of that section, (Wpl + W) / (2 W), where W is the elastic
+// section modulus of the fibre farther from the centroid (the smaller of the two): the
+// resistance multiplies the factor by that modulus, and Wpl >= W makes the factor at least 1.
+double tee_plastic_reserve(double h, double tf, double tw, double bf, double A, double W, double a, double b);
 
 // Property routines over a catalogue row (columns as the catalogue layouts number them).
 void rolled_i_section(const CatalogueRow& row, SectionState& s);

@@ -29,7 +29,7 @@ void cross_flags(SectionFlags& f) {
 }
 
 // A vertical plate h x tw crossed at its middle by a horizontal plate b x tf: everything but the
-// title and the lines that only the cross of two plate sizes writes (tf, bf, Iomega).
+// title and the lines that only the cross of two plate sizes writes (tf, bf).
 ShapeFailure plate_cross(SectionRecord& r, double h, double tw, double b, double tf) {
     if (auto failure = require_positive({{"h", h}, {"tw", tw}, {"b", b}, {"tf", tf}})) return failure;
     if (h < tf) return invalid_dimension_text("h");
@@ -46,6 +46,11 @@ ShapeFailure plate_cross(SectionRecord& r, double h, double tw, double b, double
     s.Ix = Ix;
     s.Iy = Iy;
     s.IT = (tw * tw * tw * (h - tf) + tf * tf * tf * b) / 3;
+    // Every wall runs through the centre, the shear centre: the sectorial coordinate is 0 along
+    // all of them, so the cross does not warp (as an angle or a tee). The plates' own warping
+    // across their thickness (h^3 t^3 / 144 a plate) is left out: it would only raise the force
+    // of torsional buckling.
+    s.Iomega = 0.0;
     s.Wx = Ix / (h / 2);
     s.Wxmax = Ix / (h / 2);
     s.Wy = Iy / (b / 2);
@@ -161,7 +166,6 @@ ShapeFailure cross_of_two_plate_sizes(EngineRun&, SectionRecord& r) {
     SectionProperties& s = r.state.properties;
     s.tf = p.tf;
     s.bf = p.b;  // the line bf carries the width of the horizontal plate
-    s.Iomega = 0.0;
     return std::nullopt;
 }
 

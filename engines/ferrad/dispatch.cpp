@@ -1,4 +1,5 @@
 // The one place that chooses Ferrad's computations by section kind.
+#include "engines/common/section_kind.h"
 #include "engines/ferrad/multi_branch.h"
 #include "engines/ferrad/shapes.h"
 
@@ -75,7 +76,7 @@ ShapeFailure built_up_shape(EngineRun& run, SectionRecord& r) {
             return welded_channel(run, r);
         // Codes 2 and 6 carry no dimensions; 0, 17 to 20 and above 36 name no shape.
         default:
-            return unknown_welded_code_text(r.params.welded_code);
+            return unknown_welded_code_text(Engine::Ferrad, r.params.welded_code);
     }
 }
 
@@ -86,7 +87,7 @@ ShapeFailure branch_shape(EngineRun& run, SectionRecord& r) {
         if (p.rolled_family == 1) return rolled_with_walls(run, r, 1, p.catalogue_family);
         if (p.rolled_family == 0) {
             if (p.welded_code == 1 || p.welded_code == 21) return welded_i_section(run, r);
-            return unknown_welded_code_text(p.welded_code);
+            return unknown_welded_code_text(Engine::Ferrad, p.welded_code);
         }
         return unknown_family_text(Engine::Ferrad, p.rolled_family, p.catalogue_family);
     }
@@ -96,7 +97,7 @@ ShapeFailure branch_shape(EngineRun& run, SectionRecord& r) {
     if ((a >= 15 && a <= 18) || (a >= 21 && a <= 24)) return rolled_with_walls(run, r, 4, 2);
     if (a == 11 || a == 25 || a == 26) return round_tube(run, r);
     if (a == 27 || a == 28) return rectangular_tube(run, r);
-    return unknown_arrangement_text(a);
+    return unknown_arrangement_text(Engine::Ferrad, a);
 }
 
 }  // namespace
@@ -116,23 +117,11 @@ bool compute_section(EngineRun& run, SectionRecord& r) {
             if (!failure) compute_totals(r);
             break;
         default:
-            failure = unknown_kind_text(r.params.kind);
+            failure = unknown_kind_text(Engine::Ferrad, r.params.kind);
             break;
     }
     if (failure) run.fail(*failure);
     return run.ok();
-}
-
-std::string unknown_kind_text(int kind) {
-    return "22 NIEZNANY RODZAJ PRZEKROJU " + std::to_string(kind) + " W FERRAD.EXE!";
-}
-
-std::string unknown_welded_code_text(int code) {
-    return "22 NIEZNANY KOD PRZEKROJU " + std::to_string(code) + " W FERRAD.EXE!";
-}
-
-std::string unknown_arrangement_text(int arrangement) {
-    return "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO " + std::to_string(arrangement) + " W FERRAD.EXE!";
 }
 
 }  // namespace engines::ferrad

@@ -40,9 +40,4 @@ ShapeFailure welded_channel(EngineRun& run, SectionRecord& r);              // 1
 // when one failed or the section is of no known kind.
 bool compute_section(EngineRun& run, SectionRecord& r);
 
-// Status texts of sections that cannot be computed.
-std::string unknown_kind_text(int kind);
-std::string unknown_welded_code_text(int code);
-std::string unknown_arrangement_text(int arrangement);
-
 }  // namespace engines::ferrad

@@ -33,6 +33,9 @@ ShapeFailure welded_channel(EngineRun&, SectionRecord& r) {
     if (auto failure = require_positive({{"h", h}, {"bf", bf}, {"tf", tf}, {"tw", tw}})) return failure;
     const double hw = h - 2 * tf;  // clear web depth
     if (auto failure = require_positive({{"hw", hw}})) return failure;
+    // bf is measured from the outer face of the web: flanges that end inside the web's thickness
+    // make no channel (the flange walls and the plastic modulus would take negative widths).
+    if (bf < tw) return invalid_dimension_text("bf");
 
     r.state.flags.values = kWeldedChannelFlags;
     r.state.flags.set(3, with_welding_stresses(p.welded_code) ? 2 : 1);

@@ -109,8 +109,9 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     s.Ix = Ix;
     s.Iy = Iy;
     const double Wx = Ix / (h - yc);  // outer face of the second flange
+    const double Wxmax = Ix / yc;     // outer face of the first flange
     s.Wx = Wx;
-    s.Wxmax = Ix / yc;                  // outer face of the first flange
+    s.Wxmax = Wxmax;
     s.Wy = 2 * Iy / std::max(bf, bf2);  // tips of the wider flange
 
     const double deltayscw = yc - tf - hx / 2;  // centroid from the middle of the web
@@ -144,7 +145,9 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     }
     finish_walls(r);
 
-    s.alfapx = tee_plastic_reserve(h, tf, tw, bf, A, Wx, tf2, bf2);
+    // Referred to the smaller elastic modulus: Wx unless a heavy second flange draws the
+    // centroid below mid-depth.
+    s.alfapx = tee_plastic_reserve(h, tf, tw, bf, A, std::min(Wx, Wxmax), tf2, bf2);
     s.alfapy = r.state.flags(4) == 1 ? 1.25 : 1.0;
     return std::nullopt;
 }

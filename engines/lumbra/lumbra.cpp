@@ -23,14 +23,14 @@ ResultFile kla_file(const CompressionClasses& c) {
 // Tension or no force needs nothing but qvsys.siw.
 bool read_inputs(EngineRun& run, CompressionClassInput& in) {
     {
-        auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+        auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
         if (!siw) return false;
         in.N_kN = siw.real(siw->N_kN);
     }
     if (!run.ok() || in.N_kN >= 0.0) return run.ok();
     int wall_count = 0;
     {
-        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 4, 7}, exchange::read_pop);
         if (!pop) return false;
         in.shape_class = (*pop)(3);
         in.symmetry = (*pop)(4);
@@ -38,7 +38,8 @@ bool read_inputs(EngineRun& run, CompressionClassInput& in) {
     }
     if (!run.ok()) return false;
     if (in.symmetry != 0) {
-        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, wall_count);
+        auto tos =
+            read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, wall_count);
         if (!tos) return false;
         in.walls = tos->walls;
     } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {

@@ -5,6 +5,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/morgat/bending_class.h"
 #include "exchange/classes_file.h"
 #include "exchange/forces_file.h"
@@ -32,13 +33,15 @@ ResultFile kla_file(const Classes& c) {
 bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flags, Loads& applied, double& ex,
                        double& ey) {
     {
-        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 4, 7, 12, 14, 15, 17},
+                              exchange::read_pop);
         if (!pop) return false;
         flags = *pop;
     }
     if (!run.ok()) return false;
     {
-        auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
+        auto kla =
+            read_input(run, exchange::kClassesFile, exchange::Used{1, 2, 3}, exchange::read_classes_file);
         if (!kla) return false;
         in.classes.section = kla.byte(kla->section);
         in.classes.compression = kla.byte(kla->compression);
@@ -46,7 +49,7 @@ bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flag
     }
     if (!run.ok()) return false;
     {
-        auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+        auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
         if (!siw) return false;
         in.N_kN = siw.real(siw->N_kN);
         applied.Mx = siw.real(siw->Mx_kNm);
@@ -57,7 +60,8 @@ bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flag
     }
     if (!run.ok()) return false;
     if (in.N_kN < -0.01) {
-        auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+        auto stm =
+            read_input(run, exchange::kStabilityFile, exchange::Used{4, 5}, exchange::read_stability_file);
         if (!stm) return false;
         ex = stm.real(stm->ex_cm);
         ey = stm.real(stm->ey_cm);
@@ -65,10 +69,15 @@ bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flag
     return run.ok();
 }
 
-// The section data of the class work: wall dimensions, walls or tube, fd and the rib spacing.
+// The section data of the class work: the walls that carry each shear force present, walls or
+// tube, fd and the rib spacing.
 bool read_section(EngineRun& run, BendingClassInput& in, int wall_count) {
     {
-        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
+        using namespace exchange::par_line;
+        exchange::Used used;
+        if (std::fabs(in.loads.Vy) > 0.001) used.add({kTx, kHx});
+        if (std::fabs(in.loads.Vx) > 0.001) used.add({kTy, kHy});
+        auto par = read_input(run, exchange::kPropertiesFile, used, exchange::read_par, false);
         if (!par) return false;
         const SectionProperties& p = par->properties;
         in.tx = p.tx.value_or(kNotComputed);
@@ -78,7 +87,8 @@ bool read_section(EngineRun& run, BendingClassInput& in, int wall_count) {
     }
     if (!run.ok()) return false;
     if (in.symmetry != 0) {
-        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, wall_count);
+        auto tos =
+            read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, wall_count);
         if (!tos) return false;
         in.walls = tos->walls;
     } else if (!read_round_tube(run, in.D_cm, in.t_cm)) {
@@ -98,7 +108,7 @@ void work(EngineRun& run) {
     // arrangement (slot 2).
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    in.section_kind = web.byte(web->slot(1).whole);
+    in.section_kind = take_section_kind(run, web);
     if (!run.ok()) return;
     // A channel's loads in its section axes first, so that the shift acts in those axes.
     const bool channel = flags(17) == 2 && in.section_kind < 3;
@@ -106,7 +116,7 @@ void work(EngineRun& run) {
 
     const auto absent = [](double f) { return std::fabs(f) <= 0.01; };
     if (!(absent(loads.Mx) && absent(loads.Vy) && absent(loads.My) && absent(loads.Vx))) {
-        if (in.section_kind == 3) in.arrangement = web.byte(web->slot(2).whole);
+        if (in.section_kind == 3) in.arrangement = take_arrangement(run, web);
         if (!run.ok()) return;
         if (const auto text = refusal(flags(17), in.section_kind, in.arrangement, loads, in.P_kN)) {
             run.fail(*text);

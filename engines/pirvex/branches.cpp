@@ -29,11 +29,13 @@ std::string exponent_text(double value) {
 
 BranchResult Smuklosc_galezi(const ResistanceInput& in) {
     BranchResult r;
+    const Needed need(r.missing);
     const int arrangement = in.arrangement;
     const bool about_y = arrangement >= 1 && arrangement <= 4;
     const SectionProperties& p = in.section;
-    const double I1 = (about_y ? p.Iy : p.Ix).value_or(0.0);
-    const double A = p.A.value_or(0.0);
+    const double I1 = about_y ? need(p.Iy, "Iy") : need(p.Ix, "Ix");
+    const double A = need(p.A, "A");
+    if (r.missing) return r;
     const int curve = in.flags(about_y ? 6 : 5);
     // Branch slenderness between battens or lacing nodes: l1 [mm → cm] / i1.
     const double i1 = std::sqrt(I1 / A);
@@ -57,8 +59,12 @@ BranchResult Smuklosc_galezi(const ResistanceInput& in) {
             return r;
         }
     }
-    const BucklingCurveSection branch{curve,        in.flags(1),       in.flags(3),
-                                      in.flags(17), p.h.value_or(0.0), p.bf.value_or(0.0)};
+    // h / bf moves the curve of a rolled I branch only.
+    const bool rolled_i = in.flags(1) == 1 && in.flags(17) == 1;
+    const double h = rolled_i ? need(p.h, "h") : p.h.value_or(0.0);
+    const double bf = rolled_i ? need(p.bf, "bf") : p.bf.value_or(0.0);
+    if (r.missing) return r;
+    const BucklingCurveSection branch{curve, in.flags(1), in.flags(3), in.flags(17), h, bf};
     r.psi1 = std::min(Fi_wyboczenia(branch, lambda_bar), in.psi);
     return r;
 }

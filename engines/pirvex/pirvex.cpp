@@ -5,6 +5,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/common/status.h"
 #include "engines/pirvex/npr_file.h"
 #include "engines/pirvex/resistance.h"
@@ -19,9 +20,21 @@ namespace {
 
 bool present(double v) { return std::fabs(v) > 0.01; }
 
-// qvsys.siw: six forces; the point force's data when it acts; a channel's eccentricity of V.
+// "29 BRAK WYNIKU ..." for a value the computation needed and an earlier engine did not compute.
+std::string missing_text(const MissingValue& m) {
+    using File = MissingValue::File;
+    const bool stability = m.file == File::stability;
+    const exchange::FileName& file = stability                 ? exchange::kStabilityFile
+                                     : m.file == File::reserve ? exchange::kPlasticReserveFile
+                                                               : exchange::kPropertiesFile;
+    return missing_result_text(Engine::Pirvex, m.quantity, file.engines,
+                               stability ? Engine::Varnok : Engine::Ferrad);
+}
+
+// qvsys.siw: six forces; the point force's data (lines 7 to 9, checked) when it acts; a channel's
+// eccentricity of V.
 bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return false;
     applied.N = siw.real(siw->N_kN);
     applied.Mx = siw.real(siw->Mx_kNm);
@@ -30,6 +43,7 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
     applied.Vx = siw.real(siw->Vx_kN);
     applied.P = siw.real(siw->P_kN);
     if (applied.P > 0.01) {
+        if (!siw.check({7, 8, 9})) return false;
         in.point.moving = siw.byte(siw->moving) == 1;
         in.point.Co_mm = siw.real(siw->Co_mm);
         in.point.side = siw.byte(siw->side);
@@ -43,47 +57,49 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
 bool read_web(EngineRun& run, ResistanceInput& in) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
-    in.section_kind = web.byte(web->slot(1).whole);
+    in.section_kind = take_section_kind(run, web);
+    if (!run.ok()) return false;
     if (in.section_kind == 2) {
-        in.welded_code = web.byte(web->slot(2).whole);
+        in.welded_code = take_welded_code(run, web);
     } else if (in.section_kind == 3) {
-        in.arrangement = web.byte(web->slot(2).whole);
+        in.arrangement = take_arrangement(run, web);
+        if (!run.ok()) return false;
         in.bracing_code = web.byte(web->slot(11).whole);
         in.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
     }
     return run.ok();
 }
 
-// ψ and the values of each axis that carries a load (the others passed over). A loaded axis
-// whose values the bent-wall engine did not compute (the files of two different force sets) is
-// refused: its factors would enter the resistance as the not-computed marker.
-bool read_stability(EngineRun& run, Input<exchange::StabilityFile>& stm, ResistanceInput& in) {
+// ψ and the values of each axis that carries a load (the others passed over), as written: a
+// value the computation needs that the bent-wall engine did not compute (the files of two
+// different force sets) is named by the computation and refused.
+bool read_stability(Input<exchange::StabilityFile>& stm, ResistanceInput& in) {
     const Forces& F = in.forces;
+    const bool x = F.Mx != 0.0 || F.Vy != 0.0 || F.P != 0.0, y = F.My != 0.0 || F.Vx != 0.0;
+    exchange::Used used{2};
+    if (x) used.add({6, 7, 8, 9, 11, 12, 13, 14});
+    if (y) used.add({15, 16, 17, 18, 20, 21, 22});
+    if (!stm.check(used)) return false;
     in.psi = stm.real(stm->psi);
-    const auto needed = [&](const exchange::Real& value, const char* quantity) {
-        return run.result(stm.real(value), quantity, exchange::kStabilityFile, Engine::Varnok);
-    };
-    if (F.Mx != 0.0 || F.Vy != 0.0 || F.P != 0.0) {
+    if (x) {
         const exchange::AxisStability v = stm->axis_x();
-        AxisStability& x = in.x;
-        x.psiG = needed(v.psiG, "psiGx"), x.Ave = stm.real(v.Ave), x.Mw = stm.real(v.Mw),
-        x.MRw = stm.real(v.MRw);
-        x.Wte = needed(v.Wte, "Wtex"), x.Jwe = stm.real(v.Jwe), x.Je = stm.real(v.Je),
-        x.fipminw = stm.real(v.fipminw);
-        if (!run.ok()) return false;
+        AxisStability& a = in.x;
+        a.psiG = stm.real(v.psiG), a.Ave = stm.real(v.Ave), a.Mw = stm.real(v.Mw), a.MRw = stm.real(v.MRw);
+        a.Wte = stm.real(v.Wte), a.Jwe = stm.real(v.Jwe), a.Je = stm.real(v.Je),
+        a.fipminw = stm.real(v.fipminw);
     }
-    if (F.My != 0.0 || F.Vx != 0.0) {
+    if (y) {
         const exchange::AxisStability v = stm->axis_y();
-        AxisStability& y = in.y;
-        y.psiG = needed(v.psiG, "psiGy"), y.Ave = stm.real(v.Ave), y.Mw = stm.real(v.Mw),
-        y.MRw = stm.real(v.MRw);
-        y.Wte = needed(v.Wte, "Wtey"), y.Jwe = stm.real(v.Jwe), y.Je = stm.real(v.Je);
+        AxisStability& a = in.y;
+        a.psiG = stm.real(v.psiG), a.Ave = stm.real(v.Ave), a.Mw = stm.real(v.Mw), a.MRw = stm.real(v.MRw);
+        a.Wte = stm.real(v.Wte), a.Jwe = stm.real(v.Jwe), a.Je = stm.real(v.Je);
     }
-    return run.ok();
+    return stm.file().ok();
 }
 
 bool read_classes(EngineRun& run, ResistanceInput& in) {
-    auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
+    auto kla =
+        read_input(run, exchange::kClassesFile, exchange::Used{3, 4, 5, 6, 7}, exchange::read_classes_file);
     if (!kla) return false;
     in.class_web_compression = kla.byte(kla->web);
     in.class_bending_x = kla.byte(kla->bending_x);
@@ -93,16 +109,26 @@ bool read_classes(EngineRun& run, ResistanceInput& in) {
     return run.ok();
 }
 
+// The section properties this engine takes (with the areas that tell whether the section has a
+// shear area), the plastic reserve factor of each loaded axis and fd.
 bool read_section(EngineRun& run, ResistanceInput& in) {
     {
-        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, in.section_kind == 3);
+        using namespace exchange::par_line;
+        exchange::Used used{kA,  kAvx, kAvy, kIx, kWx, kWxmax, kIy,  kWy,
+                            kTw, kTf,  kH,   kBf, kTx, kHx,    kBox, kBoy};
+        if (in.section_kind == 3) used.add({kAWielog, kWxWielog, kWyWielog});
+        auto par = read_input(run, exchange::kPropertiesFile, used, exchange::read_par, in.section_kind == 3);
         if (!par) return false;
         in.section = par->properties;
         in.totals = par->totals;
     }
     if (!run.ok()) return false;
     {
-        auto wrp = read_input(run, exchange::kPlasticReserveFile, exchange::read_wrp);
+        const Forces& F = in.forces;
+        exchange::Used used;
+        if (F.Mx != 0.0 || F.Vy != 0.0) used.add(1);
+        if (F.My != 0.0 || F.Vx != 0.0) used.add(2);
+        auto wrp = read_input(run, exchange::kPlasticReserveFile, used, exchange::read_wrp);
         if (!wrp) return false;
         in.alfapx = wrp->alfapx.value_or(kNotComputed);
         in.alfapy = wrp->alfapy.value_or(kNotComputed);
@@ -113,7 +139,8 @@ bool read_section(EngineRun& run, ResistanceInput& in) {
 void work(EngineRun& run) {
     ResistanceInput in;
     {
-        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{1, 3, 4, 5, 6, 9, 12, 13, 17},
+                              exchange::read_pop);
         if (!pop) return;
         in.flags = *pop;
     }
@@ -123,7 +150,7 @@ void work(EngineRun& run) {
     in.point.ribs = in.point.a2_mm > 0.0;
     // qvsys.STM, read once: the shift ex of the effective centroid now (ey is taken and not
     // used), the rest once the forces are known.
-    auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+    auto stm = read_input(run, exchange::kStabilityFile, exchange::Used{4}, exchange::read_stability_file);
     if (!stm) return;
     const double ex = stm.real(stm->ex_cm);
     stm.real(stm->ey_cm);
@@ -135,9 +162,13 @@ void work(EngineRun& run) {
         run.fail("101 BRAK SIL WEWNETRZNYCH");
         return;
     }
-    if (!read_stability(run, stm, in) || !read_classes(run, in) || !read_section(run, in)) return;
+    if (!read_stability(stm, in) || !read_classes(run, in) || !read_section(run, in)) return;
 
     const ResistanceResult result = Oblicz_nosnosci(in);
+    if (result.missing) {
+        run.fail(missing_text(*result.missing));
+        return;
+    }
     if (result.failure) {
         run.fail(*result.failure);
         return;

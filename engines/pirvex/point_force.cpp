@@ -9,29 +9,29 @@ namespace engines::pirvex {
 namespace {
 
 // The other flange's thickness of an unequal section: h - hx - tf.
-double second_flange(const SectionProperties& p) {
-    return p.h.value_or(0.0) - p.hx.value_or(0.0) - p.tf.value_or(0.0);
+double second_flange(const SectionProperties& p, const Needed& need) {
+    return need(p.h, "h") - need(p.hx, "hx") - need(p.tf, "tf");
 }
 
 // h1min [cm]: the least distance of a moving load with ribs from the flange, from the stress
 // distribution of the web.
-double least_distance(const ResistanceInput& in) {
+double least_distance(const ResistanceInput& in, const Needed& need) {
     const SectionProperties& p = in.section;
     const double Mx = in.forces.Mx, N = in.forces.N;
     const int s = in.point.side == 1 ? 1 : 0;
-    const double tf = p.tf.value_or(0.0);
-    double tk = tf, W = p.Wxmax.value_or(kNotComputed);
+    const double tf = need(p.tf, "tf");
+    double tk = tf, W = need(p.Wxmax, "Wxmax");
     double t2 = tf;
     if (in.flags(4) > 1) {
-        t2 = second_flange(p);
-        if ((Mx > 0.0 && s == 0) || (Mx < 0.0 && s == 1)) tk = t2, W = p.Wx.value_or(kNotComputed);
+        t2 = second_flange(p, need);
+        if ((Mx > 0.0 && s == 0) || (Mx < 0.0 && s == 1)) tk = t2, W = need(p.Wx, "Wx");
     }
-    const double A = p.A.value_or(0.0), Ix = p.Ix.value_or(0.0);
-    const double z = Ix / W;
+    const double A = need(p.A, "A"), Ix = need(p.Ix, "Ix");
+    const double z = W > 0.0 ? Ix / W : 0.0;
     double h1min = s == 1 ? z - tk : tk - z;
     const double d = std::fabs(Mx) * A * in.psi * 100.0;
     if (d > 0.0) h1min -= N * W * z / d;
-    return std::clamp(h1min, 0.0, std::max(0.0, p.h.value_or(0.0) - tf - t2));
+    return std::clamp(h1min, 0.0, std::max(0.0, need(p.h, "h") - tf - t2));
 }
 
 }  // namespace
@@ -47,10 +47,12 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
         r.failure = "17 NIE DOZWOLONA NIESTATECZNOSC SRODNIKA!!!";
         return r;
     }
+    const Needed need(r.missing);
     const SectionProperties& p = in.section;
     const double fd = in.fd_MPa, eps = std::sqrt(215.0 / fd);
     const double Co = in.point.Co_mm / 10.0;
-    const double tx = p.tx.value_or(0.0), hx = p.hx.value_or(0.0), tf = p.tf.value_or(0.0);
+    const double tx = need(p.tx, "tx"), hx = need(p.hx, "hx"), tf = need(p.tf, "tf");
+    if (r.missing) return r;
     // Length over which the force spreads into the web, as a multiple of tx.
     double c = std::sqrt(tf / tx) * (25.0 * Co / hx + 15.0) * eps;
     if (f(1) == 1)
@@ -65,25 +67,28 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
         const bool compressed_side = in.point.side == 1;
         // k: +1 when the loaded flange is on the compressed side of the bending stress.
         const double k = (compressed_side == (Mx > 0.0)) ? 1.0 : -1.0;
-        double tk = tf, W = p.Wx.value_or(kNotComputed);
+        double tk = tf, W = need(p.Wx, "Wx");
         if (f(4) > 1) {
             // A section of one axis of symmetry: the flange on the loaded side of the web.
-            tk = k > 0.0 ? tf : second_flange(p);
-            W = (k > 0.0 ? p.Wxmax : p.Wx).value_or(kNotComputed);
+            tk = k > 0.0 ? tf : second_flange(p, need);
+            W = k > 0.0 ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
         }
-        const double A = p.A.value_or(0.0), Ix = p.Ix.value_or(0.0);
+        const double A = need(p.A, "A"), Ix = need(p.Ix, "Ix");
+        if (r.missing) return r;
         double sigma =
             -in.forces.N / (A * fd / 10.0) + k * bending.alpha_x * Mx * (1.0 - tk * W / Ix) / bending.MRx;
         if (f(17) == 3 && in.forces.My != 0.0)
-            sigma += std::fabs(in.forces.My) * bending.alpha_y * (p.box.value_or(0.0) / p.bf.value_or(0.0)) /
+            sigma += std::fabs(in.forces.My) * bending.alpha_y * (need(p.box, "box") / need(p.bf, "bf")) /
                      bending.MRy;
+        if (r.missing) return r;
         sigma = std::min(sigma, 1.0);
         eta = sigma > 0.5 ? 1.25 - 0.5 * sigma : 1.0;
     }
     if (in.point.moving) {
         double c2 = 20.0 * eps;
         if (in.point.ribs) {
-            r.h1min_cm = least_distance(in);
+            r.h1min_cm = least_distance(in, need);
+            if (r.missing) return r;
             const double a = in.point.a2_mm / 10.0;
             if (2.0 * Co > a) c2 = 40.0 * Co * eps / a;
         }

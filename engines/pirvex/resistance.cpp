@@ -54,15 +54,22 @@ Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
 ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     ResistanceResult result;
     Resistances& r = result.values;
+    const Needed need(result.missing);
     const auto fail = [&](std::string text) {
         result.failure = std::move(text);
         return result;
+    };
+    // A step that found a value not computed ends the computation there.
+    const auto missing = [&](const std::optional<MissingValue>& m) {
+        if (m && !result.missing) result.missing = m;
+        return result.missing.has_value();
     };
     const SectionFlags& f = in.flags;
     const SectionProperties& p = in.section;
     const Forces& F = in.forces;
     const double fd = in.fd_MPa;
-    const double A = p.A.value_or(0.0);
+    const double A = need(p.A, "A");
+    if (result.missing) return result;
     const int kind = in.section_kind, arr = in.arrangement;
     const bool multi = kind == 3;
     int class_bx = in.class_bending_x, class_by = in.class_bending_y;
@@ -72,6 +79,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     r.psi1 = r.NRwielog = kNotComputed;
     if (multi) {
         const BranchResult b = Smuklosc_galezi(in);
+        if (missing(b.missing)) return result;
         if (b.failure) return fail(*b.failure);
         r.psi1 = b.psi1;
         if (in_range(arr, 1, 4) || in_range(arr, 13, 24)) class_by = 3, psiGy = b.psi1;
@@ -81,7 +89,8 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
 
     // Axial resistance NR = ψ A fd / 10 [kN].
     if (multi) {
-        const double Aw = in.totals ? in.totals->A_w.value_or(0.0) : 0.0;
+        const double Aw = need(in.totals ? in.totals->A_w : std::nullopt, "A wielog");
+        if (result.missing) return result;
         r.NR = (F.N < 0.0 ? r.psi1 : 1.0) * Aw * fd / 10.0;
         const bool whole = in_range(arr, 1, 8) || in_range(arr, 12, 24);
         r.NRwielog = whole ? in.psi * Aw * fd / 10.0 : kNotComputed;
@@ -99,24 +108,27 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     if (F.Mx != 0.0 || F.Vy != 0.0) {
         double MRx = 1e-10, VRy = kNotComputed;
         if (single_x) {
-            const double alfapx = in.alfapx;
+            const double alfapx = need.reserve(in.alfapx, "alfapx");
+            const double Wtex = need.stability(in.x.Wte, "Wtex");
+            psiGx = need.stability(psiGx, "psiGx");
             // Elastic limit of the effective section and plastic resistance of the gross one.
-            const double MRxel = ((alfapx - 1.0) * psiGx + 1.0) * in.x.Wte * fd / 1000.0;
+            const double MRxel = ((alfapx - 1.0) * psiGx + 1.0) * Wtex * fd / 1000.0;
             const double alpha = class_bx > 2 ? 1.0 : alfapx;
-            const double Wsel = (F.Mx > 0.0 ? p.Wxmax : p.Wx).value_or(kNotComputed);
+            const double Wsel = F.Mx > 0.0 ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
             const double MRxpl = alpha * psiGx * Wsel * fd / 1000.0;
             if (MRxpl > MRxel)
                 MRx = MRxel, bending.alpha_x = alfapx;
             else
                 MRx = MRxpl, bending.alpha_x = alpha;
-            VRy = shear_resistance(in.x.Ave, fd);
+            // A section with a shear area has it left to the web by the bent-wall check.
+            VRy = shear_resistance(p.Avx ? need.stability(in.x.Ave, "Avex") : in.x.Ave, fd);
         }
         if (multi) {
             const double factor = in_range(arr, 1, 2) ? 3.0 : in_range(arr, 3, 4) ? 2.0 : 1.0;
             MRx *= factor;
             if (!not_computed(VRy)) VRy *= factor;
             if (in_range(arr, 5, 11) || in_range(arr, 25, 28)) {
-                MRx = psiGx * in.totals.value_or(MultiBranchTotals{}).Wx_w.value_or(0.0) * fd / 1000.0;
+                MRx = psiGx * need(in.totals ? in.totals->Wx_w : std::nullopt, "Wx wielog") * fd / 1000.0;
                 VRy = kNotComputed;
             }
         }
@@ -124,11 +136,11 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         const double v2 = shear_ratio_squared(F.Vy, VRy);
         if (single_x) {
             const bool doubly_symmetric_i =
-                class_bx < 3 && p.Ix.value_or(0.0) > p.Iy.value_or(0.0) && f(4) == 1 && f(17) == 1;
+                class_bx < 3 && f(4) == 1 && f(17) == 1 && need(p.Ix, "Ix") > need(p.Iy, "Iy");
             if (doubly_symmetric_i) {
                 if (std::fabs(F.Vy) > 0.6 * VRy) MRVx = (1.108 - 0.3 * v2) * MRx;
             } else if (std::fabs(F.Vy) > 0.3 * VRy) {
-                MRVx = (1.0 - v2 * in.x.Jwe / in.x.Je) * MRx;
+                MRVx = (1.0 - v2 * need.stability(in.x.Jwe, "Jwex") / need.stability(in.x.Je, "Jex")) * MRx;
             }
         }
         if (kind == 2 && class_bx < 3 && crossed_tees(in.welded_code))
@@ -146,29 +158,30 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     if (F.My != 0.0 || F.Vx != 0.0) {
         double MRy = 0.0, VRx = kNotComputed;
         if (single_y) {
-            const double alfapy = in.alfapy;
-            const double MRyel = alfapy * in.y.Wte * fd / 1000.0;
+            const double alfapy = need.reserve(in.alfapy, "alfapy");
+            psiGy = need.stability(psiGy, "psiGy");
+            const double MRyel = alfapy * need.stability(in.y.Wte, "Wtey") * fd / 1000.0;
             const double alpha = class_by > 2 ? 1.0 : alfapy;
-            const double MRypl = alpha * psiGy * p.Wy.value_or(kNotComputed) * fd / 1000.0;
+            const double MRypl = alpha * psiGy * need(p.Wy, "Wy") * fd / 1000.0;
             if (MRypl > MRyel)
                 MRy = MRyel, bending.alpha_y = alfapy;
             else
                 MRy = MRypl, bending.alpha_y = alpha;
-            VRx = shear_resistance(in.y.Ave, fd);
+            VRx = shear_resistance(p.Avy ? need.stability(in.y.Ave, "Avey") : in.y.Ave, fd);
         }
         const bool channel =
             (f(1) == 1 && f(17) == 2) || (kind == 2 && (in.welded_code == 16 || in.welded_code == 36));
         if (channel && !not_computed(VRx)) {
             // Shear force of a channel off its shear centre (eccentricity e [mm → cm]).
-            const double t = F.Vx * (in.e_mm / 10.0) * p.tw.value_or(0.0) /
-                             (VRx * p.bf.value_or(0.0) * p.tf.value_or(0.0));
+            const double t =
+                F.Vx * (in.e_mm / 10.0) * need(p.tw, "tw") / (VRx * need(p.bf, "bf") * need(p.tf, "tf"));
             MRy *= 0.85 - squared(t);
         } else if (channel) {
             MRy *= 0.85;
         }
         if (multi) {
             if (in_range(arr, 1, 4) || in_range(arr, 9, 11) || in_range(arr, 25, 28)) {
-                MRy = psiGy * in.totals.value_or(MultiBranchTotals{}).Wy_w.value_or(0.0) * fd / 1000.0;
+                MRy = psiGy * need(in.totals ? in.totals->Wy_w : std::nullopt, "Wy wielog") * fd / 1000.0;
                 VRx = kNotComputed;
             } else if (in_range(arr, 5, 8)) {
                 MRy *= 2.0;
@@ -178,7 +191,8 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         MRy = std::max(MRy, 1e-6);
         double MRVy = MRy;
         const double v2 = shear_ratio_squared(F.Vx, VRx);
-        if (single_y && std::fabs(F.Vx) > 0.3 * VRx) MRVy = (1.0 - v2 * in.y.Jwe / in.y.Je) * MRy;
+        if (single_y && std::fabs(F.Vx) > 0.3 * VRx)
+            MRVy = (1.0 - v2 * need.stability(in.y.Jwe, "Jwey") / need.stability(in.y.Je, "Jey")) * MRy;
         if (kind == 2 && class_by < 3 && crossed_tees(in.welded_code))
             MRVy = std::fabs(F.Vx) > 0.6 * VRx ? (1.108 - 0.3 * v2) * MRy : MRy;
         r.MRy = bending.MRy = MRy;
@@ -191,6 +205,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     double Prc = kNotComputed;
     if (F.P > 0.01) {
         const PointForceResult pf = Sila_skupiona(in, bending);
+        if (missing(pf.missing)) return result;
         if (pf.failure) return fail(*pf.failure);
         r.eta_applied = pf.eta_applied;
         r.Prc = Prc = pf.Prc;
@@ -202,37 +217,34 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
     r.web24x = r.web24y = kNotComputed;
     if (F.P != 0.0 && (f(13) == 0 || f(4) == 0)) return fail("16 NIE DOZWOLONE OBCIAZENIE SILA SKUPIONA!!!");
     const auto compressive = [](double Nw) { return Nw <= -1e-6 ? Nw : 0.0; };
-    const double tw = p.tw.value_or(0.0), tf = p.tf.value_or(0.0);
     const bool x_class4 = class_bx == 4 || in.class_web_compression == 4 || in.class_shear_y == 4;
-    if (x_class4 && (F.Mx != 0.0 || F.Vy != 0.0) && f(12) > 0 && single_x && !not_computed(in.x.Mw) &&
-        !not_computed(in.x.MRw)) {
+    if (x_class4 && (F.Mx != 0.0 || F.Vy != 0.0) && f(12) > 0 && single_x) {
         double Nw = F.N;
         if (f(17) == 3) {
-            const double box = p.box.value_or(0.0);
-            Nw -= std::fabs(F.My) * 100.0 * A * box / ((box + tw) * p.Wy.value_or(kNotComputed));
+            const double box = need(p.box, "box");
+            Nw -= std::fabs(F.My) * 100.0 * A * box / ((box + need(p.tw, "tw")) * need(p.Wy, "Wy"));
         }
         Nw = compressive(Nw);
-        const double m = std::fabs(in.x.Mw / in.x.MRw);
+        const double m = std::fabs(need.stability(in.x.Mw, "Mwx") / need.stability(in.x.MRw, "MRwx"));
         const double v2 = shear_ratio_squared(F.Vy, r.VRy);
         if (F.P == 0.0 || in.point.ribs) {
             r.web24x = squared(m + std::fabs(Nw) / r.NR) + v2;
         } else {
             const double u = m + 10.0 * std::fabs(Nw) / (A * in.psi * fd);
             const double q = F.P / Prc;
-            r.web24x = squared(u + q) - 3.0 * in.x.fipminw * u * q + v2;
+            r.web24x = squared(u + q) - 3.0 * need.stability(in.x.fipminw, "fipminwx") * u * q + v2;
         }
     }
     const bool y_class4 = class_by == 4 || in.class_shear_x == 4;
-    if (y_class4 && (F.My != 0.0 || F.Vx != 0.0) && f(12) > 1 && single_y && !not_computed(in.y.Mw) &&
-        !not_computed(in.y.MRw)) {
+    if (y_class4 && (F.My != 0.0 || F.Vx != 0.0) && f(12) > 1 && single_y) {
         double Nw = F.N;
         if (f(17) == 3) {
-            const double boy = p.boy.value_or(0.0);
-            Nw -= std::fabs(F.Mx) * 100.0 * A * boy / ((boy + tf) * p.Wx.value_or(kNotComputed));
+            const double boy = need(p.boy, "boy");
+            Nw -= std::fabs(F.Mx) * 100.0 * A * boy / ((boy + need(p.tf, "tf")) * need(p.Wx, "Wx"));
         }
         Nw = compressive(Nw);
-        r.web24y = squared(std::fabs(in.y.Mw / in.y.MRw) + 10.0 * std::fabs(Nw) / (A * in.psi * fd)) +
-                   shear_ratio_squared(F.Vx, r.VRx);
+        const double m = std::fabs(need.stability(in.y.Mw, "Mwy") / need.stability(in.y.MRw, "MRwy"));
+        r.web24y = squared(m + 10.0 * std::fabs(Nw) / (A * in.psi * fd)) + shear_ratio_squared(F.Vx, r.VRx);
     }
 
     // Utilisation of the section, formula (55).

@@ -23,7 +23,8 @@ struct Forces {
 // of an axis that were not read.
 Forces effective_forces(const Forces& applied, double ex_cm, bool channel);
 
-// The nine values of one axis left by the bent-wall check (1e25 or more: not computed).
+// The nine values of one axis left by the bent-wall check (1e25 or more: not computed; where the
+// computation needs one as a number it names it as missing).
 struct AxisStability {
     double psiG = 1, Ave = 0, Mw = 0, MRw = 0, Wte = 0, Jwe = 0, Je = 1, fipminw = 1;
 };
@@ -50,7 +51,7 @@ struct ResistanceInput {
     AxisStability x, y;
     int class_web_compression = 1, class_bending_x = 1, class_bending_y = 1, class_shear_y = 1,
         class_shear_x = 1;
-    SectionProperties section;  // not-computed values empty
+    SectionProperties section;  // not-computed values empty; those needed are named as missing
     std::optional<MultiBranchTotals> totals;
     double alfapx = 1, alfapy = 1;
     double fd_MPa = 215;
@@ -70,9 +71,21 @@ struct Resistances {
     std::optional<double> h1min_cm;
 };
 
+// A value the computation takes as a number that an earlier engine left not computed, by its name
+// in its file: a property of qvsys.par or a plastic reserve factor of qvsys.WRP (the section
+// properties engine's), or a value of qvsys.STM (the bent-wall engine's).
+struct MissingValue {
+    enum class File { properties, reserve, stability };
+    std::string quantity;
+    File file = File::properties;
+    friend bool operator==(const MissingValue&, const MissingValue&) = default;
+};
+
 struct ResistanceResult {
     Resistances values;
     std::optional<std::string> failure;
+    // Set instead of computing with a value not computed; the run refuses it before any failure.
+    std::optional<MissingValue> missing;
 };
 
 // `Oblicz_nosnosci`.

@@ -3,16 +3,50 @@
 // and the web under a point force. Used by `Oblicz_nosnosci` and tested on their own.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engines/pirvex/resistance.h"
 
 namespace engines::pirvex {
+
+// The values a step takes as numbers: the first one that was not computed is kept in `missing`
+// and 0 is taken for it, so that the run refuses it instead of writing a result made of it.
+class Needed {
+public:
+    explicit Needed(std::optional<MissingValue>& missing) : missing_(missing) {}
+    // A property of qvsys.par.
+    double operator()(const std::optional<double>& value, const char* quantity) const {
+        if (value) return *value;
+        note({quantity, MissingValue::File::properties});
+        return 0.0;
+    }
+    // A plastic reserve factor of qvsys.WRP (not computed from 1e8 up).
+    double reserve(double value, const char* quantity) const {
+        return number(value, {quantity, MissingValue::File::reserve});
+    }
+    // A value of qvsys.STM (not computed from 1e8 up).
+    double stability(double value, const char* quantity) const {
+        return number(value, {quantity, MissingValue::File::stability});
+    }
+
+private:
+    double number(double value, MissingValue missing) const {
+        if (!not_computed(value)) return value;
+        note(std::move(missing));
+        return 0.0;
+    }
+    void note(MissingValue value) const {
+        if (!missing_) missing_ = std::move(value);
+    }
+    std::optional<MissingValue>& missing_;
+};
 
 // `Smuklosc_galezi`: the branch slenderness between battens or lacing nodes and the branch
 // factor ψ1 = min(φ1, ψ); a failure when a compressed branch is too slender.
 struct BranchResult {
     double psi1 = 1;
     std::optional<std::string> failure;
+    std::optional<MissingValue> missing;
 };
 BranchResult Smuklosc_galezi(const ResistanceInput& in);
 
@@ -35,6 +69,7 @@ struct PointForceResult {
     double Prc = 0;
     std::optional<double> h1min_cm;
     std::optional<std::string> failure;
+    std::optional<MissingValue> missing;
 };
 PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& bending);
 

@@ -6,6 +6,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/quorat/compressed_walls.h"
 #include "exchange/classes_file.h"
 #include "exchange/forces_file.h"
@@ -42,7 +43,7 @@ struct Forces {
 
 // qvsys.siw: N; Mx and Vy for a multi-branch section, the point force for the others.
 bool read_forces(EngineRun& run, int section_kind, Forces& f) {
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return false;
     f.N = siw.real(siw->N_kN);
     if (section_kind == 3) {
@@ -54,9 +55,10 @@ bool read_forces(EngineRun& run, int section_kind, Forces& f) {
     return run.ok();
 }
 
-// The flags that this engine takes from qvsys.POP.
+// The flags that this engine takes from qvsys.POP: the shape class, the number of walls and the
+// web between flanges.
 bool read_flags(EngineRun& run, SectionFlags& flags) {
-    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 7, 8}, exchange::read_pop);
     if (!pop) return false;
     flags = *pop;
     return true;
@@ -70,7 +72,7 @@ bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
         in.shape_class = flags(3);
         in.supercritical_admitted = flags(8);
         if (!run.ok()) return false;
-        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, flags(7));
+        auto tos = read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, flags(7));
         if (!tos) return false;
         in.walls = tos->walls;
     }
@@ -81,7 +83,8 @@ bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
 void work(EngineRun& run) {
     CompressedWallsInput in;
     {
-        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
+        auto par = read_input(run, exchange::kPropertiesFile, exchange::Used{exchange::par_line::kA},
+                              exchange::read_par, false);
         if (!par) return;
         in.A_cm2 = run.result(par->properties.A, "A", exchange::kPropertiesFile, Engine::Ferrad);
     }
@@ -89,7 +92,7 @@ void work(EngineRun& run) {
     {
         auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
         if (!web) return;
-        in.section_kind = web.byte(web->slot(1).whole);
+        in.section_kind = take_section_kind(run, web);
         if (!run.ok()) return;
     }
     Forces f;
@@ -97,7 +100,7 @@ void work(EngineRun& run) {
     in.P_kN = f.P;
     int section_class = 1;
     if (f.N < 0.0) {
-        auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
+        auto kla = read_input(run, exchange::kClassesFile, exchange::Used{2}, exchange::read_classes_file);
         if (!kla) return;
         section_class = kla.byte(kla->compression);
         if (!run.ok()) return;
@@ -110,7 +113,8 @@ void work(EngineRun& run) {
         return;
     }
     {
-        auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+        auto stm =
+            read_input(run, exchange::kStabilityFile, exchange::Used{1}, exchange::read_stability_file);
         if (!stm) return;
         in.chosen_state = stm.byte(stm->state);
         if (!run.ok()) return;

@@ -175,7 +175,9 @@ private:
     // Torsional and flexural-torsional buckling of open welded shapes with at most one axis
     // of symmetry (and of doubly symmetric shapes other than I sections).
     void torsional_buckling() {
-        if (!torsional_buckling_applies(s_)) return;
+        // NR not computed: the resistance engine counts an axial force of 0.01 kN or less as
+        // absent, and with it the torsional buckling it would check; the factor stays 1.
+        if (!torsional_buckling_applies(s_) || NR_ >= exchange::kNotComputedFrom) return;
         const double i0 = std::sqrt(s_.ys_cm * s_.ys_cm + (s_.Ix_cm4 + s_.Iy_cm4) / s_.A_cm2);
         const double ml = in_.mu_phi * in_.l_phi_mm / 1000.0;
         const double Nz = ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);

@@ -27,7 +27,7 @@ struct BucklingInput {
     MemberSection section;
     double psi = 1.0;  // reduction factor of the section for local buckling
     double fd_MPa = 215.0;
-    double NR_kN = 0.0;
+    double NR_kN = 0.0;               // from 1e8 up not computed: no torsional buckling factor
     std::array<AxisBlock, 2> blocks;  // the buckling data about x and about y, as written
     double mu_phi = 1.0, l_phi_mm = 0.0;
 };

@@ -1,6 +1,9 @@
 #include "engines/sendal/sendal.h"
 
+#include <cmath>
+
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/sendal/member_buckling.h"
 #include "engines/sendal/slu_file.h"
 #include "exchange/forces_file.h"
@@ -20,12 +23,14 @@ constexpr exchange::Range kLacingArea_cm2{exchange::kArea_cm2.low, exchange::kAr
 
 // The section kind and, for a multi-branch member, its type and battens or lacing (slots 2 and 11
 // to 13).
-void read_web(Input<exchange::SectionFile>& web, MemberSection& s) {
-    s.kind = web.byte(web->slot(1).whole);
+void read_web(EngineRun& run, Input<exchange::SectionFile>& web, MemberSection& s) {
+    s.kind = take_section_kind(run, web);
+    if (!run.ok()) return;
     if (s.kind == 2) {
-        web.byte(web->slot(2).whole);  // the welded code: the flags already describe the shape
+        take_welded_code(run, web);  // the welded code: the flags already describe the shape
     } else if (s.kind == 3) {
-        s.member_type = web.byte(web->slot(2).whole);
+        s.member_type = take_arrangement(run, web);
+        if (!run.ok()) return;
         s.bracing_code = web.byte(web->slot(11).whole);
         s.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
         s.Ad = web.within(web->slot(13).real, kLacingArea_cm2, "Ad", 13);
@@ -51,11 +56,24 @@ void take_properties(const ParRecord& par, MemberSection& s) {
     }
 }
 
-// The values of qvsys.par and NR of qvsys.npr that this member's computation takes as numbers:
-// each must have been computed.
-void require_needed(EngineRun& run, const ParRecord& par, BucklingInput& in) {
+// The values of qvsys.par and NR of qvsys.npr that this member's computation takes: checked on
+// their lines, and each must have been computed. NR enters the torsional buckling only; the
+// resistance engine leaves it not computed for an axial force of 0.01 kN or less, which counts
+// as absent, and the torsional factor then stays 1.
+void require_needed(EngineRun& run, Input<ParRecord>& par_file, Input<exchange::ResistanceFile>& npr,
+                    double N, BucklingInput& in) {
+    using namespace exchange::par_line;
     MemberSection& s = in.section;
+    const ParRecord& par = *par_file;
     const SectionProperties& p = par.properties;
+    const bool rolled_i = s.flag1 == 1 && s.flag17 == 1;
+    const bool torsion = torsional_buckling_applies(s);
+    exchange::Used used;
+    if (rolled_i) used.add({kH, kBf});
+    if (torsion) used.add({kIT, kIomega, kYs});
+    if (!par_file.check(used)) return;
+    const bool NR_needed = torsion && std::fabs(N) > 0.01;
+    if (NR_needed && !npr.check({2})) return;
     const auto needed = [&](const std::optional<double>& v, const char* quantity) {
         return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
     };
@@ -68,15 +86,15 @@ void require_needed(EngineRun& run, const ParRecord& par, BucklingInput& in) {
         s.Iy_w_cm4 = needed(par.totals->Iy_w, "Iy wielog");
     }
     // The buckling curve of a rolled I section follows h / bf.
-    if (s.flag1 == 1 && s.flag17 == 1) {
+    if (rolled_i) {
         s.h_cm = needed(p.h, "h");
         s.bf_cm = needed(p.bf, "bf");
     }
-    if (torsional_buckling_applies(s)) {
+    if (torsion) {
         s.IT_cm4 = needed(p.IT, "IT");
         s.Iomega_cm6 = needed(p.Iomega, "Iomega");
         s.ys_cm = needed(p.ys, "ys");
-        in.NR_kN = run.result(in.NR_kN, "NR", exchange::kResistanceFile, Engine::Pirvex);
+        if (NR_needed) in.NR_kN = run.resistance(in.NR_kN, "NR");
     }
 }
 
@@ -92,44 +110,51 @@ void take_flags(const SectionFlags& flags, MemberSection& s) {
 }  // namespace
 
 void work(EngineRun& run) {
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return;
     const double N = siw.real(siw->N_kN);
     // Only a member in compression buckles; qvsys.slu keeps the design application's lines.
     if (!run.ok() || N >= 0) return;
 
     BucklingInput in;
-    auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+    auto stm = read_input(run, exchange::kStabilityFile, exchange::Used{2}, exchange::read_stability_file);
     if (!stm) return;
     in.psi = stm.real(stm->psi);
     if (!run.ok()) return;
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    read_web(web, in.section);
+    read_web(run, web, in.section);
     if (!run.ok()) return;
 
-    auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, in.section.kind == 3);
+    using namespace exchange::par_line;
+    exchange::Used par_used{kA, kIx, kIy};
+    if (in.section.kind == 3) par_used.add({kAWielog, kIxWielog, kIyWielog, kAxWielog, kAyWielog});
+    auto par = read_input(run, exchange::kPropertiesFile, par_used, exchange::read_par, in.section.kind == 3);
     if (!par) return;
     take_properties(*par, in.section);
     if (!run.ok()) return;
 
-    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{1, 3, 4, 5, 6, 17}, exchange::read_pop);
     if (!pop) return;
     take_flags(*pop, in.section);
     if (!run.ok()) return;
 
-    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
+    auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);
     if (!sta) return;
     in.fd_MPa = sta.real(sta->fd_MPa);
     if (!run.ok()) return;
 
-    auto npr = read_input(run, exchange::kResistanceFile, exchange::read_resistance_file);
+    // NR (line 2) is checked once it is known to be needed.
+    auto npr = read_input(run, exchange::kResistanceFile, exchange::Used{}, exchange::read_resistance_file);
     if (!npr) return;
     in.NR_kN = npr.real(npr->NR_line());
     if (!run.ok()) return;
 
-    auto slu = read_input(run, exchange::kBucklingFile, exchange::read_buckling_file);
+    // The two axis blocks, and line 19 for a section that buckles in torsion.
+    exchange::Used slu_used = exchange::Used::lines(1, 18);
+    if (torsional_buckling_applies(in.section)) slu_used.add(19);
+    auto slu = read_input(run, exchange::kBucklingFile, slu_used, exchange::read_buckling_file);
     if (!slu) return;
     std::optional<std::string> shape_failure;
     const SluInput data = read_slu(slu, shape_failure);
@@ -141,7 +166,7 @@ void work(EngineRun& run) {
     in.blocks = data.blocks;
     in.mu_phi = data.mu_phi;
     in.l_phi_mm = data.l_phi_mm;
-    require_needed(run, *par, in);
+    require_needed(run, par, npr, N, in);
     if (!run.ok()) return;
 
     const BucklingResult result = member_buckling(in);

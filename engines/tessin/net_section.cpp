@@ -7,6 +7,7 @@
 
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
+#include "exchange/file_names.h"
 
 namespace engines::tessin {
 
@@ -120,6 +121,7 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
     double ratio = 0.0;
     double A_sigma_sum = 0.0;
     bool holes_found = false;
+    bool uses_Re_Rm = false;
     for (size_t k = 0; k < s.walls.size(); ++k) {
         const NetWall& w = s.walls[k];
         const HoleRow row = k < rows.size() ? rows[k] : HoleRow{};
@@ -139,7 +141,10 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
         if (row.S_mm > 0) holes_found = true;
         const double An = net_area(w.L_cm, w.t_cm, dA, Ag, sigma_m, row);
         double Aef = Ag;
-        if (sigma_m > 0 || tau_y > 0 || tau_x > 0) Aef = effective_area(An, Ag, steel);
+        if (sigma_m > 0 || tau_y > 0 || tau_x > 0) {
+            Aef = effective_area(An, Ag, steel);
+            uses_Re_Rm = true;
+        }
         double A_sigma = An;
         if (sigma_m > 0) {
             A_sigma_sum += Aef;
@@ -166,7 +171,9 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
         ratio = std::max(ratio, wall_ratio);
     }
     if (fc == ForceCase::PureTension) ratio = 10.0 * f.N_kN / (A_sigma_sum * steel.fd_MPa);
-    return finished(ratio, holes_found);
+    NetResult r = finished(ratio, holes_found);
+    r.uses_Re_Rm = uses_Re_Rm;
+    return r;
 }
 
 NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel,
@@ -210,13 +217,23 @@ NetResult connection_check(const NetSection& s, const SectionForces& f, const St
     const double An = c.type == 1 ? Ag : net_area(L, t, dA_part, Ag, f.N_kN / s.A_cm2, c.holes);
     const double A_rest = s.A_cm2 - Ag;
     double Aef = An;
+    bool uses_Re_Rm = false;
     if (c.type == 1 || c.type == 2) {
         // The unconnected part counts in part only (PN-90/B-03200 for members connected eccentrically).
         Aef = An + 3.0 * An * A_rest / (3.0 * An + A_rest);
     } else if (f.N_kN > kThreshold) {
         Aef = effective_area(An, Ag, steel);
+        uses_Re_Rm = true;
     }
-    return finished(std::fabs(f.N_kN) / (Aef * steel.fd_MPa / 10.0), true);
+    r = finished(std::fabs(f.N_kN) / (Aef * steel.fd_MPa / 10.0), true);
+    r.uses_Re_Rm = uses_Re_Rm;
+    return r;
+}
+
+std::string steel_strengths_text(const Steel& steel) {
+    return "28 BRAK Re I Rm STALI (Re=" + exchange::refused_value_text(steel.Re_MPa) +
+           ", Rm=" + exchange::refused_value_text(steel.Rm_MPa) + " W PLIKU " +
+           std::string(exchange::kSteelFile.engines) + ") - PRZEKROJ OSLABIONY WYMAGA Re I Rm W TESSIN.EXE!";
 }
 
 std::string no_holes_text() { return "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"; }

@@ -70,6 +70,9 @@ double effective_area(double An_cm2, double Ag_cm2, const Steel& steel);
 struct NetResult {
     std::optional<double> ratio;
     std::optional<std::string> status;
+    // The effective area of a strip in tension or shear was worked out: the ratio rests on Re
+    // and Rm of the steel.
+    bool uses_Re_Rm = false;
 };
 
 // Mode 0: every wall with its row of the hole table (rows beyond the table count as no holes).
@@ -85,6 +88,11 @@ struct Connection {
 };
 NetResult connection_check(const NetSection& s, const SectionForces& f, const Steel& steel,
                            const Connection& c);
+
+// A steel whose Re or Rm is missing (the pipe steel R has none in the grade table: written 0),
+// where the check needs them:
+// "28 BRAK Re I Rm STALI (Re=0, Rm=0 W PLIKU qvsys.STA) - PRZEKROJ OSLABIONY WYMAGA Re I Rm W TESSIN.EXE!"
+std::string steel_strengths_text(const Steel& steel);
 
 // "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"
 std::string no_holes_text();

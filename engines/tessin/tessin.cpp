@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/catalogue.h"
+#include "engines/common/rolled_sections.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/tessin/net_section.h"
 #include "exchange/forces_file.h"
 #include "exchange/net_section_file.h"
@@ -26,6 +29,26 @@ HoleRow read_hole_row(Input<exchange::NetSectionFile>& pos, const exchange::Hole
     return row;
 }
 
+// The section kind and what slot 2 names with it: the welded code (kind 2), a rolled section's
+// profile group with its catalogue family (kind 1), a multi-branch member's arrangement (kind 3).
+// A value no section has ends the run.
+bool read_section_kind(EngineRun& run, Input<exchange::SectionFile>& web, NetSection& section) {
+    section.kind = take_section_kind(run, web);
+    if (!run.ok()) return false;
+    if (section.kind == 2) {
+        section.code = take_welded_code(run, web);
+    } else if (section.kind == 3) {
+        section.code = take_arrangement(run, web);
+        section.family = web.byte(web->slot(3).whole);
+    } else {
+        section.code = web.byte(web->slot(2).whole);
+        section.family = web.byte(web->slot(3).whole);
+        if (run.ok() && !find_catalogue_family(section.code, section.family))
+            run.fail(unknown_family_text(Engine::Tessin, section.code, section.family));
+    }
+    return run.ok();
+}
+
 ResultFile pos_file(const exchange::Text& input, const std::optional<double>& ratio) {
     return ResultFile(exchange::kNetSectionFile, exchange::write_net_section_result(input, ratio));
 }
@@ -43,18 +66,18 @@ void write_not_computed(EngineRun& run) {
 }  // namespace
 
 void work(EngineRun& run) {
-    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{7, 17}, exchange::read_pop);
     if (!pop) return;
     const SectionFlags flags = *pop;
     if (!run.ok()) return;
     const int walls = flags(7);
 
-    auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, walls);
+    auto tos = read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, walls);
     if (!tos) return;
     const WallTable table = *tos;
     if (!run.ok()) return;
 
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return;
     SectionForces member;
     member.N_kN = siw.real(siw->N_kN);
@@ -77,27 +100,29 @@ void work(EngineRun& run) {
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    section.kind = web.byte(web->slot(1).whole);
-    section.code = web.byte(web->slot(2).whole);
-    if (section.kind != 2) section.family = web.byte(web->slot(3).whole);
-    if (!run.ok()) return;
+    if (!read_section_kind(run, web, section)) return;
 
-    auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
+    using namespace exchange::par_line;
+    auto par = read_input(run, exchange::kPropertiesFile, exchange::Used{kA, kAvx, kAvy, kIx, kIy},
+                          exchange::read_par, false);
     if (!par || !run.ok()) return;
     const SectionProperties& p = par->properties;
-    // A shear area that was not computed leaves the ratio not computed; the area, and the second
-    // moment of an axis that carries a moment, are needed as numbers.
+    // The area, the second moment of an axis that carries a moment and the shear area of a shear
+    // force are needed as numbers (a shear area not computed, taken as the number 1e25, left the
+    // shear stress out).
     const auto needed = [&](const std::optional<double>& v, const char* quantity) {
         return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
     };
+    const auto present = [](double V) { return std::fabs(V) > 0.01; };
     section.A_cm2 = needed(p.A, "A");
-    section.Avx_cm2 = value_of(p.Avx);
-    section.Avy_cm2 = value_of(p.Avy);
+    section.Avx_cm2 = present(forces.Vy_kN) ? needed(p.Avx, "Avx") : value_of(p.Avx);
+    section.Avy_cm2 = present(forces.Vx_kN) ? needed(p.Avy, "Avy") : value_of(p.Avy);
     section.Ix_cm4 = forces.Mx_kNm != 0 ? needed(p.Ix, "Ix") : value_of(p.Ix);
     section.Iy_cm4 = forces.My_kNm != 0 ? needed(p.Iy, "Iy") : value_of(p.Iy);
     if (!run.ok()) return;
 
-    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
+    // fd; Re and Rm only where the check works out an effective area (below).
+    auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);
     if (!sta) return;
     Steel steel;
     steel.fd_MPa = sta.real(sta->fd_MPa);
@@ -105,19 +130,24 @@ void work(EngineRun& run) {
     steel.Rm_MPa = sta.real(sta->Rm_MPa);
     if (!run.ok()) return;
 
-    auto pos = read_input(run, exchange::kNetSectionFile, exchange::read_net_section_file);
+    // The rows of the table this check takes: one a wall, or the connection's rows.
+    auto pos = read_input(run, exchange::kNetSectionFile, exchange::Used{}, exchange::read_net_section_file);
     if (!pos) return;
     const int mode = pos.byte(pos->mode);
     std::vector<HoleRow> rows;
     Connection connection;
     if (mode == 0) {
-        for (int k = 0; k < std::min(walls, exchange::kHoleTableRows); ++k)
-            rows.push_back(read_hole_row(pos, pos->rows[static_cast<size_t>(k)]));
+        const int taken = std::min(walls, exchange::kHoleTableRows);
+        if (!pos.check(exchange::Used::lines(2, taken + 1))) return;
+        for (int k = 0; k < taken; ++k) rows.push_back(read_hole_row(pos, pos->rows[static_cast<size_t>(k)]));
     } else if (mode == 1) {
         // Rows 1 and 2 carry the connection's picture and kind, row 3 its holes.
         connection.part = pos.byte(pos->rows[0].code);
         connection.type = pos.byte(pos->rows[1].code);
-        if (connection.type != 1) connection.holes = read_hole_row(pos, pos->rows[2]);
+        if (connection.type != 1) {
+            if (!pos.check({4})) return;
+            connection.holes = read_hole_row(pos, pos->rows[2]);
+        }
     }
     if (!run.ok()) return;
 
@@ -135,6 +165,12 @@ void work(EngineRun& run) {
         result = connection_check(section, forces, steel, connection);
     } else {
         result.status = bad_data_text("tryb " + std::to_string(mode));
+    }
+    if (result.uses_Re_Rm) {
+        // A steel that has no Re and Rm (written 0) is named as such; other values out of range
+        // are refused as any value of the file.
+        if (steel.Re_MPa == 0.0 || steel.Rm_MPa == 0.0) return run.fail(steel_strengths_text(steel));
+        if (!sta.check({2, 3})) return;
     }
     if (result.status) run.fail(*result.status);
     const ResultFile out = pos_file(pos.file().text(), result.ratio);

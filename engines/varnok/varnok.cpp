@@ -7,6 +7,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/varnok/bent_walls.h"
 #include "exchange/classes_file.h"
@@ -50,7 +51,7 @@ ResultFile stability_file(const RunData& d, const std::optional<AxisValues>& x,
 // qvsys.POP, qvsys.kla, qvsys.siw and, for a class-4 section, the carried qvsys.STM lines.
 bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     {
-        auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+        auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 7, 8, 17}, exchange::read_pop);
         if (!pop) return false;
         const SectionFlags& flags = *pop;
         d.in.shape_class = flags(3);
@@ -60,7 +61,8 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     }
     if (!run.ok()) return false;
     {
-        auto kla = read_input(run, exchange::kClassesFile, exchange::read_classes_file);
+        auto kla = read_input(run, exchange::kClassesFile, exchange::Used{1, 4, 5, 6, 7},
+                              exchange::read_classes_file);
         if (!kla) return false;
         d.section_class = kla.byte(kla->section);
         kla.byte(kla->web);  // the web class in compression is read and not used
@@ -72,7 +74,7 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     }
     if (!run.ok()) return false;
     {
-        auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+        auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
         if (!siw) return false;
         d.in.N_kN = siw.real(siw->N_kN);
         d.Mx = siw.real(siw->Mx_kNm);
@@ -83,10 +85,13 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     }
     if (!run.ok()) return false;
     if (d.section_class == 4) {
-        auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+        const bool compressed = d.in.N_kN < 0.0;
+        auto stm = read_input(run, exchange::kStabilityFile,
+                              compressed ? exchange::Used::lines(1, 5) : exchange::Used{1},
+                              exchange::read_stability_file);
         if (!stm) return false;
         d.state = stm.byte(stm->state);
-        if (d.in.N_kN < 0.0) {
+        if (compressed) {
             d.in.psi = stm.real(stm->psi);
             d.in.Ae_cm2 = stm.real(stm->Ae_cm2);
             d.ex = stm.real(stm->ex_cm);
@@ -96,29 +101,87 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     return run.ok();
 }
 
-bool read_section(EngineRun& run, RunData& d, int wall_count) {
-    {
-        auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
-        if (!web) return false;
-        d.in.section_kind = web.byte(web->slot(1).whole);
-        if (d.in.section_kind == 3) d.arrangement = web.byte(web->slot(2).whole);
+// The section kind and, for a multi-branch member, its arrangement (qvsys.web).
+bool read_web(EngineRun& run, RunData& d) {
+    auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
+    if (!web) return false;
+    d.in.section_kind = take_section_kind(run, web);
+    if (run.ok() && d.in.section_kind == 3) d.arrangement = take_arrangement(run, web);
+    return run.ok();
+}
+
+// The forces in the section's axes and the axes they load, decided before the section's values
+// are read, so that only the values of a loaded axis are taken.
+struct Axes {
+    double Mxt = 0, Myt = 0, Vy = 0, Vx = 0;
+    bool x = false, y = false;                // loaded
+    bool x_branch = false, y_branch = false;  // carried by a multi-branch member uncomputed
+};
+
+Axes loaded_axes(const RunData& d) {
+    // A channel's forces in its section axes (x parallel to the web): Mx' = -My, My' = Mx,
+    // Vy' = -Vx, Vx' = Vy.
+    const bool channel = d.in.family == 2 && d.in.section_kind != 3;
+    double Mx = d.Mx, My = d.My;
+    Axes a;
+    a.Vy = d.Vy, a.Vx = d.Vx;
+    if (channel) {
+        Mx = -d.My, My = d.Mx;
+        a.Vy = -d.Vx, a.Vx = d.Vy;
     }
+    // Moments with the shift of the effective centroid under N, in the section's axes for every
+    // shape: ex lies across the x axis, ey across the y axis. (Shifting a channel's member moment
+    // before the turn would bend it the wrong way.)
+    a.Mxt = shifted_moment(Mx, d.in.N_kN, d.ex);
+    a.Myt = shifted_moment(My, d.in.N_kN, d.ey);
+    a.x = std::fabs(a.Mxt) > 0.01 || std::fabs(a.Vy) > 0.01 || std::fabs(d.in.P_kN) > 0.01;
+    a.y = std::fabs(a.Myt) > 0.01 || std::fabs(a.Vx) > 0.01;
+    const bool multi = d.in.section_kind == 3;
+    a.x_branch = multi && d.arrangement >= 5 && d.arrangement <= 8;
+    a.y_branch = multi && d.arrangement >= 1 && d.arrangement <= 4;
+    return a;
+}
+
+// The values of qvsys.par that the loaded axes take: the area always (the effective area of a
+// section not in compression), the second moments and moduli of each axis computed, which must
+// have been computed; the shear areas, the webs' second moments and deltayscw may be not computed
+// (no shear area, no web, no shift), which the computation carries on as such.
+bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
+    using namespace exchange::par_line;
+    const bool x = a.x && !a.x_branch, y = a.y && !a.y_branch;
+    const bool branch = (a.x && a.x_branch) || (a.y && a.y_branch);
+    const bool box_web = x && d.in.family == 3;  // the axial force in the webs of a box
+    exchange::Used used{kA};
+    if (x) used.add({kAvx, kIx, kIxw, kWx, kWxmax, kDeltayscw});
+    if (y) used.add({kAvy, kIy, kIyw, kWy});
+    if (branch) used.add({kIy, kWy});
+    if (box_web) used.add({kTx, kWy, kBox});
+    auto par = read_input(run, exchange::kPropertiesFile, used, exchange::read_par, false);
+    if (!par) return false;
     if (!run.ok()) return false;
-    {
-        auto par = read_input(run, exchange::kPropertiesFile, exchange::read_par, false);
-        if (!par) return false;
-        const SectionProperties& p = par->properties;
-        const auto value = [](const std::optional<double>& x) { return x.value_or(kNotComputed); };
-        BentWallsInput& in = d.in;
-        in.A = value(p.A), in.Avx = value(p.Avx), in.Avy = value(p.Avy);
-        in.Ix = value(p.Ix), in.Ixw = value(p.Ixw), in.Wx = value(p.Wx), in.Wxmax = value(p.Wxmax);
-        in.Iy = value(p.Iy), in.Iyw = value(p.Iyw), in.Wy = value(p.Wy);
-        in.tx = value(p.tx), in.deltayscw = value(p.deltayscw), in.box = value(p.box);
-    }
-    if (!run.ok()) return false;
+    const SectionProperties& p = par->properties;
+    const auto value = [](const std::optional<double>& v) { return v.value_or(kNotComputed); };
+    const auto needed = [&](const std::optional<double>& v, const char* quantity) {
+        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+    };
+    BentWallsInput& in = d.in;
+    in.A = needed(p.A, "A");
+    in.Avx = value(p.Avx), in.Avy = value(p.Avy), in.Ixw = value(p.Ixw), in.Iyw = value(p.Iyw);
+    in.deltayscw = value(p.deltayscw);
+    in.Ix = value(p.Ix), in.Wx = value(p.Wx), in.Wxmax = value(p.Wxmax);
+    in.Iy = value(p.Iy), in.Wy = value(p.Wy), in.tx = value(p.tx), in.box = value(p.box);
+    if (x) in.Ix = needed(p.Ix, "Ix"), in.Wx = needed(p.Wx, "Wx"), in.Wxmax = needed(p.Wxmax, "Wxmax");
+    if (y || branch) in.Iy = needed(p.Iy, "Iy"), in.Wy = needed(p.Wy, "Wy");
+    if (box_web) in.tx = needed(p.tx, "tx"), in.box = needed(p.box, "box"), in.Wy = needed(p.Wy, "Wy");
+    return run.ok();
+}
+
+bool read_section(EngineRun& run, RunData& d, const Axes& axes, int wall_count) {
+    if (!read_properties(run, d, axes)) return false;
     if (!(d.in.N_kN < 0.0 && d.section_class == 4)) d.in.Ae_cm2 = d.in.A;
     {
-        auto tos = read_input(run, exchange::kWallsFile, exchange::read_tos, wall_count);
+        auto tos =
+            read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, wall_count);
         if (!tos) return false;
         d.in.walls = tos->walls;
     }
@@ -141,41 +204,30 @@ void work(EngineRun& run) {
     int wall_count = 0;
     if (!read_forces_and_classes(run, d, wall_count)) return;
     if (d.section_class != 4) d.state = 1;
-    if (!read_section(run, d, wall_count)) return;
+    if (!read_web(run, d)) return;
+    const Axes a = loaded_axes(d);
+    if (!read_section(run, d, a, wall_count)) return;
 
-    // A channel's forces in its section axes (x parallel to the web): Mx' = -My, My' = Mx,
-    // Vy' = -Vx, Vx' = Vy.
-    const bool channel = d.in.family == 2 && d.in.section_kind != 3;
-    double Mx = d.Mx, My = d.My, Vy = d.Vy, Vx = d.Vx;
-    if (channel) {
-        Mx = -d.My, My = d.Mx;
-        Vy = -d.Vx, Vx = d.Vy;
-    }
-    // Moments with the shift of the effective centroid under N, in the section's axes for every
-    // shape: ex lies across the x axis, ey across the y axis. (Shifting a channel's member moment
-    // before the turn would bend it the wrong way.)
-    const double Mxt = shifted_moment(Mx, d.in.N_kN, d.ex);
-    const double Myt = shifted_moment(My, d.in.N_kN, d.ey);
-
-    const bool multi = d.in.section_kind == 3;
     std::optional<AxisValues> x, y;
-    if (std::fabs(Mxt) > 0.01 || std::fabs(Vy) > 0.01 || std::fabs(d.in.P_kN) > 0.01) {
-        if (multi && d.arrangement >= 5 && d.arrangement <= 8) {
+    if (a.x) {
+        if (a.x_branch) {
             x = branch_values(d);
         } else {
-            d.in.Myt_kNm = Myt;
-            const AxisLoad load{1, Mxt < 0.0 ? -1.0 : 1.0, std::fabs(Mxt), Vy, d.classes[0], d.classes[2]};
+            d.in.Myt_kNm = a.Myt;
+            const AxisLoad load{1,           a.Mxt < 0.0 ? -1.0 : 1.0, std::fabs(a.Mxt), a.Vy, d.classes[0],
+                                d.classes[2]};
             const AxisResult r = Stat_miejscowa_zginanie(d.in, load, d.state);
             if (r.failure) return run.fail(*r.failure);
             x = r.values;
             d.state = r.state;
         }
     }
-    if (std::fabs(Myt) > 0.01 || std::fabs(Vx) > 0.01) {
-        if (multi && d.arrangement >= 1 && d.arrangement <= 4) {
+    if (a.y) {
+        if (a.y_branch) {
             y = branch_values(d);
         } else {
-            const AxisLoad load{2, Myt < -0.01 ? -1.0 : 1.0, std::fabs(Myt), Vx, d.classes[1], d.classes[3]};
+            const AxisLoad load{2,           a.Myt < -0.01 ? -1.0 : 1.0, std::fabs(a.Myt), a.Vx, d.classes[1],
+                                d.classes[3]};
             const AxisResult r = Stat_miejscowa_zginanie(d.in, load, d.state);
             if (r.failure) return run.fail(*r.failure);
             y = r.values;

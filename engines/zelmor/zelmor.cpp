@@ -7,6 +7,7 @@
 
 #include "engines/common/engine_frame.h"
 #include "engines/common/section_files.h"
+#include "engines/common/section_kind.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/zelmor/critical_moment.h"
 #include "engines/zelmor/interaction.h"
@@ -117,24 +118,24 @@ LtbSection ltb_section(const SectionProperties& p) {
 }  // namespace
 
 void work(EngineRun& run) {
-    auto pop = read_input(run, exchange::kFlagsFile, exchange::read_pop);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{1, 3, 4, 17}, exchange::read_pop);
     if (!pop) return;
     const SectionFlags flags = *pop;
     if (!run.ok()) return;
 
-    auto sta = read_input(run, exchange::kSteelFile, exchange::read_steel_file);
+    auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);
     if (!sta) return;
     const double fd = sta.real(sta->fd_MPa);
     if (!run.ok()) return;
 
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return;
     const double N = siw.real(siw->N_kN);
     const double Mx = siw.real(siw->Mx_kNm);
     const double My = siw.real(siw->My_kNm);
     if (!run.ok()) return;
 
-    auto stm = read_input(run, exchange::kStabilityFile, exchange::read_stability_file);
+    auto stm = read_input(run, exchange::kStabilityFile, exchange::Used{4}, exchange::read_stability_file);
     if (!stm) return;
     stm.real(stm->psi);  // psi: the buckling factors already hold it
     const double ex = stm.real(stm->ex_cm);
@@ -143,20 +144,31 @@ void work(EngineRun& run) {
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
-    const int kind = web.byte(web->slot(1).whole);
+    const int kind = take_section_kind(run, web);
     int arrangement = 0;
-    if (kind == 3) arrangement = web.byte(web->slot(2).whole);
+    if (run.ok() && kind == 3) arrangement = take_arrangement(run, web);
     if (!run.ok()) return;
     const bool multi_branch = kind == 3;
 
-    auto par_file = read_input(run, exchange::kPropertiesFile, exchange::read_par, multi_branch);
+    // The second moments that choose the axis of lateral-torsional buckling, needed as numbers;
+    // the other values of the step once it is known to run.
+    using namespace exchange::par_line;
+    auto par_file = read_input(run, exchange::kPropertiesFile,
+                               multi_branch ? exchange::Used{kIxWielog, kIyWielog} : exchange::Used{kIx, kIy},
+                               exchange::read_par, multi_branch);
     if (!par_file) return;
     const ParRecord par = *par_file;
     if (!run.ok()) return;
+    const auto section_value = [&](const std::optional<double>& v, const char* quantity) {
+        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+    };
+    const double Ix =
+        multi_branch ? section_value(par.totals->Ix_w, "Ix wielog") : section_value(par.properties.Ix, "Ix");
+    const double Iy =
+        multi_branch ? section_value(par.totals->Iy_w, "Iy wielog") : section_value(par.properties.Iy, "Iy");
+    if (!run.ok()) return;
 
     const Moments m = section_moments(N, Mx, My, ex, flags(17) == 2 && !multi_branch);
-    const double Ix = multi_branch ? value_of(par.totals->Ix_w) : value_of(par.properties.Ix);
-    const double Iy = multi_branch ? value_of(par.totals->Iy_w) : value_of(par.properties.Iy);
     const bool about_x = Iy * 1.005 < Ix;
     const bool about_y = Iy > Ix * 1.005;
     const bool ltb_applies = (std::fabs(m.Mx) > 0.01 && about_x) || (std::fabs(m.My) > 0.01 && about_y);
@@ -165,7 +177,12 @@ void work(EngineRun& run) {
     LtbRecord record;
     std::optional<double> Mcr_kNm;
     if (ltb_applies) {
-        auto file = read_input(run, exchange::kLateralBucklingFile, exchange::read_lateral_buckling_file);
+        if (!par_file.check({kA, kIT, kIomega, kTf, kH, kBf, kYs, kRx, kBox, kBoy})) return;
+        // The record's lines, Mcr only where it is given (bracing case 0); a multi-branch
+        // member's l1 alone.
+        auto file = read_input(run, exchange::kLateralBucklingFile,
+                               multi_branch ? exchange::Used{6} : exchange::Used::lines(1, 9),
+                               exchange::read_lateral_buckling_file);
         if (!file) return;
         if (multi_branch) {
             record.l1_mm = file.real(file->l1_mm);
@@ -175,6 +192,7 @@ void work(EngineRun& run) {
         } else {
             record = read_record(file);
             bel.head = exchange::LateralBucklingResults::Head::record;
+            if (run.ok() && record.bracing == 0 && !file.check({10})) return;
             // "Mcr given" (bracing case 0) without an Mcr would leave the member unreduced.
             if (run.ok() && record.bracing == 0 && exchange::is_not_computed(record.Mcr_kNm))
                 file.file().refuse({"Mcr", 10, record.Mcr_kNm}, RefusalKind::value);
@@ -183,7 +201,13 @@ void work(EngineRun& run) {
     }
 
     InteractionInput ii;
-    auto npr = read_input(run, exchange::kResistanceFile, exchange::read_resistance_file);
+    const bool Nw_needed = multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement);
+    exchange::Used npr_used;
+    if (std::fabs(N) > 0.01) npr_used.add(2);
+    if (std::fabs(m.Mx) > 0.01) npr_used.add(3);
+    if (std::fabs(m.My) > 0.01) npr_used.add(8);
+    if (Nw_needed) npr_used.add(15);
+    auto npr = read_input(run, exchange::kResistanceFile, npr_used, exchange::read_resistance_file);
     if (!npr) return;
     ii.NR_kN = npr.real(npr->NR_line());
     if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = npr.real(npr->x_lines().MR);
@@ -193,19 +217,17 @@ void work(EngineRun& run) {
         npr.real(npr->multi_branch_lines().psi1);  // psi1: already in NR
     }
     if (!run.ok()) return;
-    // The resistances the checks divide by, where the resistance engine computes them.
-    const auto needed = [&](double value, const char* quantity) {
-        return run.result(value, quantity, exchange::kResistanceFile, Engine::Pirvex);
-    };
-    if (std::fabs(N) > 0.01) ii.NR_kN = needed(ii.NR_kN, "NR");
-    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = needed(ii.MRx_kNm, "MRx");
-    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = needed(ii.MRy_kNm, "MRy");
-    if (multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement))
-        ii.Nw_kN = needed(ii.Nw_kN, "NRwielog");
+    // The resistances the checks divide by, where the resistance engine computes them; one at its
+    // floor gives a large ratio.
+    if (std::fabs(N) > 0.01) ii.NR_kN = run.resistance(ii.NR_kN, "NR");
+    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = run.resistance(ii.MRx_kNm, "MRx");
+    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = run.resistance(ii.MRy_kNm, "MRy");
+    if (Nw_needed) ii.Nw_kN = run.resistance(ii.Nw_kN, "NRwielog");
     if (!run.ok()) return;
 
     if (N < -0.001) {
-        auto slu = read_input(run, exchange::kBucklingFile, exchange::read_buckling_file);
+        auto slu =
+            read_input(run, exchange::kBucklingFile, exchange::Used{20, 21}, exchange::read_buckling_file);
         if (!slu) return;
         // The design application's buckling data without the factors the buckling engine adds.
         if (run.ok() && !exchange::holds_buckling_results(slu.file().text())) {

@@ -20,15 +20,15 @@
 namespace exchange {
 namespace {
 
-using Check = std::function<std::optional<Refusal>(const std::string&)>;
+using Check = std::function<std::optional<Refusal>(const std::string&, Used)>;
 
 template <class Reader>
 Check check_of(Reader reader) {
-    return [reader](const std::string& text) { return refusal(reader(text)); };
+    return [reader](const std::string& text, Used used) { return refusal(reader(text), used); };
 }
 template <class Reader>
 Check check_of_read(Reader reader) {
-    return [reader](const std::string& text) { return refusal(reader(text).record); };
+    return [reader](const std::string& text, Used used) { return refusal(reader(text).record, used); };
 }
 
 const std::string kNot = "10000000000000000000000000.000";
@@ -42,36 +42,14 @@ std::string lines(std::initializer_list<std::string> l) {
 // A frame column's buckling data about x: kind, scheme, two upper braces, one lower brace, mu and
 // length; y a plain member of 3 m; torsion 1 and 3 m; the application's filler and frame ends.
 std::string buckling(const std::string& upper1, const std::string& lower_count, const std::string& lower1,
-                     const std::string& x_length = "1.00  3000   3000") {
-    return lines({"1",
-                  "0",
-                  "2",
-                  upper1,
-                  "4000   1943   1",
-                  lower_count,
-                  lower1,
-                  "0",
-                  x_length,
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "1.00  3000   3000",
-                  "1.00  3000",
-                  "123456789",
-                  "123456789",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0",
-                  "0"});
+                     const std::string& x_length = "1.00  3000   3000",
+                     const std::string& y_length = "1.00  3000   3000") {
+    return lines({"1",         "0",    "2",      upper1,       "4000   1943   1",
+                  lower_count, lower1, "0",      x_length,     "0",
+                  "0",         "0",    "0",      "0",          "0",
+                  "0",         "0",    y_length, "1.00  3000", "123456789",
+                  "123456789", "0",    "0",      "0",          "0",
+                  "0",         "0",    "0",      "0"});
 }
 
 struct Case {
@@ -79,6 +57,7 @@ struct Case {
     Check check;
     std::string text;
     std::optional<Refusal> expected;
+    Used used = Used::all();  // the lines a reader takes
 };
 
 const Check kForces = check_of(read_forces_file);
@@ -92,8 +71,12 @@ const Check kLateral = check_of(read_lateral_buckling_file);
 const Check kHoles = check_of(read_net_section_file);
 const Check kFlags = check_of_read(read_pop);
 const Check kReserve = check_of_read(read_wrp);
-const Check kWalls = [](const std::string& text) { return refusal(read_tos(text, 2).record); };
-const Check kProperties = [](const std::string& text) { return refusal(read_par(text, false).record); };
+const Check kWalls = [](const std::string& text, Used used) {
+    return refusal(read_tos(text, 2).record, used);
+};
+const Check kProperties = [](const std::string& text, Used used) {
+    return refusal(read_par(text, false).record, used);
+};
 
 // The IPE 200's qvsys.par with line `n` replaced (nothing replaced for 0).
 std::string ipe200_par(int n = 0, const std::string& line = "") {
@@ -116,6 +99,9 @@ const Case kCases[] = {
      Refusal{"ruchoma", 7, 2}},
     {"SteelBelowOneMegapascal", kSteel, lines({"0.5", "235", "375"}), Refusal{"fd", 1, 0.5}},
     {"SteelBeyondAnyGrade", kSteel, lines({"215", "235", "3.75e5"}), Refusal{"Rm", 3, 3.75e5}},
+    // The pipe steel R (fd 165, no Re and Rm in the grade table): a reader of fd alone takes it.
+    {"PipeSteelWithoutReRmForFd", kSteel, lines({" 165 ", " 0 ", " 0 "}), std::nullopt, Used{1}},
+    {"PipeSteelWithoutReRmForTheNetSection", kSteel, lines({" 165 ", " 0 ", " 0 "}), Refusal{"Re", 2, 0}},
     {"UnreadableStrengthLeftToTheReader", kSteel, lines({"abc", "235", "375"}), std::nullopt},
     {"RibsNoneAndSpaced", kRibs, lines({"ROZSTAW", "0.", "1200."}), std::nullopt},
     {"RibSpacingSubnormal", kRibs, lines({"ROZSTAW", "4.9e-324", "0."}), Refusal{"a", 2, 4.9e-324}},
@@ -139,6 +125,15 @@ const Case kCases[] = {
      Refusal{"psiGx", 6, 0}},
     {"ResistanceSignFlipped", kResistance,
      lines({"0.5 u", kNot, "-150 MRx", "150 MRVx", "1 VRy", "1 VRyN", "0 r"}), Refusal{"MRx", 3, -150}},
+    // An overloaded member: |N| beyond NR and the shear beyond the reduced bending resistance
+    // leave VRyN and MRVx at the floor 1e-6, written 0.000.
+    {"ResistancesAtTheirFloorPass", kResistance,
+     lines({"1.657 u", "514.860 NR", "33.664 MRx", "0.000 MRVx", "92.6 VRy", "0.000 VRyN", "10 r"}),
+     std::nullopt},
+    // A line the reader does not take is not looked at: NR alone.
+    {"UnusedLineNotLookedAt", kResistance,
+     lines({"1.657 u", "514.860 NR", "-33.664 MRx", "33.664 MRVx", "92.6 VRy", "-1 VRyN", "10 r"}),
+     std::nullopt, Used{2}},
     {"BraceOfNegativeStiffness", kBuckling, buckling("6000   -1943   2", "1", "5000   3000   2"),
      Refusal{"I", 4, -1943}},
     {"BraceOfNoLength", kBuckling, buckling("0   1943   2", "1", "5000   3000   2"), Refusal{"l", 4, 0}},
@@ -147,6 +142,13 @@ const Case kCases[] = {
      std::nullopt},
     {"ColumnOfNoLength", kBuckling, buckling("6000   1943   2", "1", "5000   3000   2", "1.00  0   0"),
      Refusal{"l", 9, 0}},
+    // The button "m=0.0": no buckling about the axis (lambda 0, phi 1); a negative factor is none.
+    {"FactorZeroPasses", kBuckling,
+     buckling("6000   1943   2", "1", "5000   3000   2", "1.00  3000   3000", "0.00  3000   3000"),
+     std::nullopt},
+    {"FactorNegative", kBuckling,
+     buckling("6000   1943   2", "1", "5000   3000   2", "1.00  3000   3000", "-0.50  3000   3000"),
+     Refusal{"mi", 18, -0.5}},
     {"SendalsFactorAboveOne", kBuckling,
      lines({"0",
             "0",
@@ -192,6 +194,13 @@ const Case kCases[] = {
     {"WallWithoutThickness", kWalls, lines({"TOS", "1 2 3 4 0 2 10 0 0 0"}), Refusal{"t", 2, 0}},
     {"RoundTubeRowOfZerosPasses", kWalls, lines({"TOS  - RURA KOLOWA", "0 0 0 0 0 0 0 0 0 0"}), std::nullopt},
     {"ReserveFactorNotComputedPasses", kReserve, lines({kNot + " alfapx", "1.25 alfapy"}), std::nullopt},
+    // A flange-heavy welded tee: (Wpl + W) / (2 W) above 2.
+    {"ReserveFactorAboveTwoPasses", kReserve, lines({"2.332 alfapx", "1.0 alfapy"}), std::nullopt},
+    {"ReserveFactorAboveTwoInTheProperties", kProperties, ipe200_par(10, "2.332  alfapx"), std::nullopt},
+    // The flags a reader does not take are not looked at (by number on their one line).
+    {"UnusedFlagNotLookedAt", kFlags,
+     lines({"POP", "1  2  1  1  1  2  5  1  1  2  3  1  1  2  4  3  9  3  0  1"}), std::nullopt,
+     Used{3, 4, 7}},
     {"ReserveFactorOfZero", kReserve, lines({"0 alfapx", "1.25 alfapy"}), Refusal{"alfapx", 1, 0}},
 };
 
@@ -199,7 +208,7 @@ class FileRefusal : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FileRefusal, FirstImpossibleValueNamed) {
     const Case& c = GetParam();
-    EXPECT_EQ(c.check(c.text), c.expected);
+    EXPECT_EQ(c.check(c.text, c.used), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileRefusal, ::testing::ValuesIn(kCases),

@@ -4,6 +4,7 @@
 // application's line 1 of qvsys.STM, Lumbra's three classes) is compared on that part.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "exchange/buckling_file.h"
@@ -219,6 +220,34 @@ TEST(RoundTrip, ResistanceFileWithAndWithoutItsOptionalLines) {
     const ResistanceFile bare_back = read_resistance_file(write_resistance_file(bare).bytes());
     EXPECT_EQ(bare_back, bare);
     EXPECT_EQ(bare_back.NR_line(), Real(kNotComputed));  // the line as written
+}
+
+// A ratio over a resistance at its floor of 1e-6 (a member overloaded in shear: M / 1e-6) is
+// written as the largest ratio, so that no reader takes it for "not computed" (from 1e8 up); a
+// ratio that is not finite is still named by the writer.
+TEST(RatioLines, RatioBeyondTheNotComputedRangeWrittenAsTheLargest) {
+    ResistanceFile npr;
+    npr.utilisation = 200.0 / 1e-6;
+    npr.y = AxisResistance{8.5, 1e-6, 211.99, 1e-6, 300.0 / 1e-6};
+    const ResistanceFile back = read_resistance_file(write_resistance_file(npr).bytes());
+    EXPECT_EQ(back.utilisation, Real(kLargestRatio));
+    ASSERT_TRUE(back.y);
+    EXPECT_EQ(back.y->shear_ratio, Real(kLargestRatio));
+    EXPECT_LT(kLargestRatio, kNotComputedFrom);
+
+    InteractionResults results;
+    results.compression = true;
+    results.f54 = Real(5e12);
+    results.Tx = Real(1.908);
+    results.Ty = Real(2e9);
+    const InteractionFile in =
+        read_interaction_file(write_interaction_results({"4", "10", "10", "0", "0", "0"}, results).bytes());
+    EXPECT_EQ(in.results.f54, Real(kLargestRatio));
+    EXPECT_EQ(in.results.Tx, Real(1.908));
+    EXPECT_EQ(in.results.Ty, Real(kLargestRatio));
+
+    npr.utilisation = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(write_resistance_file(npr).non_finite_quantity());
 }
 
 TEST_P(RoundTrip, BucklingFileOfTheApplicationAndOfSendal) {

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The sample document: text with Greek letters and characters XML escapes, and two pictures
-// placed as the export places the first two.
+// The sample document: text with Greek letters and characters XML escapes, two pictures placed
+// as the export places them and a hidden placeholder.
 class Package : public testing::Test {
 protected:
     void SetUp() override {
@@ -95,20 +95,26 @@ TEST_F(Package, EveryRelationshipPointsAtAPartThatExistsAndEveryPartHasItsType) 
 TEST_F(Package, FloatingPicturesFollowTheSchema) {
     // wp:anchor's children in the order its schema fixes, its required attributes, a picture
     // inside, and drawing ids unique in the document.
-    const std::vector<std::string> order{"wp:simplePos", "wp:positionH",         "wp:positionV",
-                                         "wp:extent",    "wp:effectExtent",      "wp:wrapNone",
-                                         "wp:docPr",     "wp:cNvGraphicFramePr", "a:graphic"};
     std::set<std::string> ids;
     const auto anchors = document.all("wp:anchor");
-    ASSERT_EQ(anchors.size(), 2u);
+    ASSERT_EQ(anchors.size(), 3u);
+    int hidden_pictures = 0;
     for (const auto* anchor : anchors) {
+        // The text above and below a picture; a hidden one behind the text, taking no room.
+        const auto* doc_pr_of = anchor->child("wp:docPr");
+        const bool hidden =
+            doc_pr_of && doc_pr_of->attribute("hidden") && *doc_pr_of->attribute("hidden") == "1";
+        const std::vector<std::string> order{
+            "wp:simplePos", "wp:positionH",         "wp:positionV",
+            "wp:extent",    "wp:effectExtent",      hidden ? "wp:wrapNone" : "wp:wrapTopAndBottom",
+            "wp:docPr",     "wp:cNvGraphicFramePr", "a:graphic"};
         std::vector<std::string> children;
         for (const auto& c : anchor->children) children.push_back(c.name);
         EXPECT_EQ(children, order);
         for (const char* required : {"relativeHeight", "behindDoc", "locked", "layoutInCell", "allowOverlap"})
             EXPECT_TRUE(anchor->attribute(required)) << required;
-        // Behind the text: a report line that runs across a picture is not hidden by it.
-        EXPECT_EQ(*anchor->attribute("behindDoc"), "1");
+        EXPECT_EQ(*anchor->attribute("behindDoc"), hidden ? "1" : "0");
+        hidden_pictures += hidden ? 1 : 0;
         const auto* doc_pr = anchor->child("wp:docPr");
         ASSERT_TRUE(doc_pr && doc_pr->attribute("id"));
         EXPECT_TRUE(ids.insert(*doc_pr->attribute("id")).second)
@@ -119,6 +125,7 @@ TEST_F(Package, FloatingPicturesFollowTheSchema) {
         for (const auto& c : pictures[0]->children) pic_children.push_back(c.name);
         EXPECT_EQ(pic_children, (std::vector<std::string>{"pic:nvPicPr", "pic:blipFill", "pic:spPr"}));
     }
+    EXPECT_EQ(hidden_pictures, 1);
 }
 
 TEST_F(Package, PageIsA4AndTextIsASansFace) {

@@ -1,10 +1,16 @@
 // The sample document opened by LibreOffice Writer (converted to PDF headless) and looked at:
-// its text with the Greek letters, and its page as pixels with the pictures where they were put.
+// its text with the Greek letters, its page as pixels with the pictures where they were anchored
+// and its words where they were set, none under a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <string>
 #include <variant>
 
@@ -45,7 +51,50 @@ TEST_F(Pages, TextShowsWithItsGreekLetters) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
 }
 
-TEST_F(Pages, PicturesLieWherePlacedOnAnA4Page) {
+// A box on the page [pt], from its top left corner.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool overlaps(const Box& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+};
+
+struct Word {
+    std::string text;
+    Box box;
+};
+
+// The words of the PDF's first page with their boxes, as pdftotext -bbox gives them.
+std::vector<Word> words_of(const std::string& html) {
+    std::vector<Word> words;
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back(
+            {(*it)[5], {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])}});
+    return words;
+}
+
+// The box of the page's pixels that `matches` picks [pt, 2 pixels a point]; none when no pixel does.
+std::optional<Box> pixels_where(const package_test::Png& page,
+                                const std::function<bool(int r, int g, int b)>& matches) {
+    std::optional<Box> box;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            const auto* p = &page.rgb[(static_cast<std::size_t>(y) * page.width + x) * 3];
+            if (!matches(p[0], p[1], p[2])) continue;
+            const Box here{x / 2.0, y / 2.0, (x + 1) / 2.0, (y + 1) / 2.0};
+            if (!box) box = here;
+            box->x0 = std::min(box->x0, here.x0), box->y0 = std::min(box->y0, here.y0);
+            box->x1 = std::max(box->x1, here.x1), box->y1 = std::max(box->y1, here.y1);
+        }
+    return box;
+}
+
+bool near(int value, int wanted) { return std::abs(value - wanted) < 24; }
+
+// Each picture where it was anchored: at its place from the left margin, in the band after the
+// lines before its paragraph and above that paragraph's text; no word lies under a picture; the
+// hidden placeholder does not show.
+TEST_F(Pages, PicturesStandInTheirParagraphsWithNoWordUnderThem) {
     constexpr int kDpi = 144;  // two pixels a point
     ASSERT_TRUE(run("/usr/bin/pdftoppm", {"-r", std::to_string(kDpi), "-png", "-singlefile", pdf.string(),
                                           (folder.path() / "page").string()}));
@@ -59,38 +108,47 @@ TEST_F(Pages, PicturesLieWherePlacedOnAnA4Page) {
     EXPECT_NEAR(page.width, 595.3 * 2, 2);
     EXPECT_NEAR(page.height, 841.9 * 2, 2);
 
-    // Text area corner: the 2 cm margins = 56.7 pt. A picture's pixel is 0.75 pt at 96 dpi.
+    // The section drawing found by its navy I (pixels 40..119 x 30..129 of 160), the colour
+    // picture by its blue 200 under red 2x and green 3y (120 x 80 pixels); a pixel is 0.75 pt.
+    // Text is grey and the navy's edges blend into white with red equal to green: neither counts.
+    const auto navy =
+        pixels_where(page, [](int r, int g, int b) { return near(r, 0) && near(g, 0) && near(b, 128); });
+    const auto blue =
+        pixels_where(page, [](int r, int g, int b) { return std::abs(b - 200) < 6 && std::abs(r - g) > 12; });
+    ASSERT_TRUE(navy && blue);
     constexpr double kMargin_pt = 56.7;
-    struct Probe {
-        const char* what;
-        double x_pt, y_pt;
-        bitmap_test::Colour colour;
-    };
-    const double left2 = kMargin_pt + word_test::kSampleLeft2_pt,
-                 top2 = kMargin_pt + word_test::kSampleTop2_pt;
-    const double left3 = kMargin_pt + word_test::kSampleLeft3_pt,
-                 top3 = kMargin_pt + word_test::kSampleTop3_pt;
-    const Probe probes[] = {
-        // Picture 2: the web of the I section, pixels 75..84 x 42..117, navy; white beside it.
-        {"section web", left2 + 0.75 * 80, top2 + 0.75 * 80, {0, 0, 128}},
-        {"inside the section's frame", left2 + 0.75 * 20, top2 + 0.75 * 80, {255, 255, 255}},
-        {"section frame's left edge", left2 + 0.75 * 0.5, top2 + 0.75 * 80, {0, 0, 0}},
-        {"page left of the section", left2 - 6, top2 + 0.75 * 80, {255, 255, 255}},
-        {"page above the section", left2 + 0.75 * 80, top2 - 6, {255, 255, 255}},
-        // Picture 3: pixel (100, 10) is (200, 30, 200); pixel (10, 70) is (20, 210, 200).
-        {"colour picture near its top right", left3 + 0.75 * 100, top3 + 0.75 * 10, {200, 30, 200}},
-        {"colour picture near its bottom left", left3 + 0.75 * 10, top3 + 0.75 * 70, {20, 210, 200}},
-        {"page right of the colour picture", left3 + 0.75 * 120 + 6, top3 + 0.75 * 40, {255, 255, 255}},
-    };
-    for (const auto& probe : probes) {
-        const int x = static_cast<int>(probe.x_pt * kDpi / 72), y = static_cast<int>(probe.y_pt * kDpi / 72);
-        ASSERT_TRUE(x >= 0 && y >= 0 && x < page.width && y < page.height) << probe.what;
-        const auto* p = &page.rgb[(static_cast<std::size_t>(y) * page.width + x) * 3];
-        SCOPED_TRACE(probe.what);
-        EXPECT_NEAR(p[0], probe.colour.r, 24);
-        EXPECT_NEAR(p[1], probe.colour.g, 24);
-        EXPECT_NEAR(p[2], probe.colour.b, 24);
+    const Box section{navy->x0 - 0.75 * 40, navy->y0 - 0.75 * 30, navy->x0 - 0.75 * 40 + 120,
+                      navy->y0 - 0.75 * 30 + 120};
+    const Box colours{blue->x0, blue->y0, blue->x0 + 90, blue->y0 + 60};
+    EXPECT_NEAR(section.x0, kMargin_pt + word_test::kSampleLeft2_pt, 1.5);
+    EXPECT_NEAR(colours.x0, kMargin_pt + word_test::kSampleLeft3_pt, 1.5);
+    EXPECT_NEAR(blue->y1 - blue->y0, 60, 1.5);
+    EXPECT_FALSE(pixels_where(page, [](int r, int g, int b) {
+        return near(r, word_test::kSampleHidden.r) && near(g, word_test::kSampleHidden.g) &&
+               near(b, word_test::kSampleHidden.b);
+    })) << "the hidden placeholder shows";
+
+    const auto html_file = folder.path() / "raport.html";
+    ASSERT_TRUE(run("/usr/bin/pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf.string(), html_file.string()}));
+    const auto words = words_of(read_text(html_file));
+    ASSERT_GT(words.size(), 40u);
+    for (const Word& w : words) {
+        EXPECT_FALSE(w.box.overlaps(section)) << w.text << " under the section drawing";
+        EXPECT_FALSE(w.box.overlaps(colours)) << w.text << " under the colour picture";
     }
+    // The bands: after "Współczynniki: ..." and before "Wiersz 1"; after "Wiersz 10" and before
+    // "Wiersz 11".
+    const auto top_of_line = [&](const std::string& first, const std::string& second) {
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+            if (words[i].text == first && words[i + 1].text == second) return words[i].box;
+        ADD_FAILURE() << "no line " << first << " " << second;
+        return Box{};
+    };
+    const Box wspolczynniki = top_of_line("Współczynniki:", "\u03B1px");
+    EXPECT_LE(wspolczynniki.y1, section.y0);
+    EXPECT_GE(top_of_line("Wiersz", "1").y0, section.y1);
+    EXPECT_LE(top_of_line("Wiersz", "10").y1, colours.y0);
+    EXPECT_GE(top_of_line("Wiersz", "11").y0, colours.y1);
 }
 
 }  // namespace

@@ -95,9 +95,12 @@ protected:
 };
 
 TEST_F(Pictures, NamedFromTwoInOrderAndMovedByTheSumOfTheirIncrements) {
+    doc.Range().InsertAfter("Opis\r\n");
     add(section);
+    doc.Range().InsertAfter("Charakterystyki\r\n\r\n");
     const auto second = add(colours);
     add(section);
+    doc.Range().InsertAfter("Stal");
     auto first = doc.Shapes().Item("Picture 2");
     ASSERT_TRUE(first) << first.failure().text;
     first->IncrementTop(180);
@@ -108,21 +111,53 @@ TEST_F(Pictures, NamedFromTwoInOrderAndMovedByTheSumOfTheirIncrements) {
 
     const auto placed = saved_placements();
     ASSERT_EQ(placed.size(), 3u);
-    // 1 pt = 12700 EMU: 75 pt = 952500, 180 pt = 2286000; 250 - 10 = 240 pt = 3048000,
-    // 185 pt = 2349500. A pixel at 96 dpi = 914400 / 96 = 9525 EMU: 160 px = 1524000,
+    // 1 pt = 12700 EMU: 75 pt = 952500; 250 - 10 = 240 pt = 3048000. Down from the paragraph's
+    // top by the increment and the 3 pt gap kept above a picture: 183 pt = 2324100, 188 pt =
+    // 2387600, 3 pt = 38100. A pixel at 96 dpi = 914400 / 96 = 9525 EMU: 160 px = 1524000,
     // 120 px = 1143000, 80 px = 762000.
-    const std::vector<std::vector<long long>> expected{
-        {952500, 2286000, 1524000, 1524000}, {3048000, 2349500, 1143000, 762000}, {0, 0, 1524000, 1524000}};
+    const std::vector<std::vector<long long>> expected{{952500, 2324100, 1524000, 1524000},
+                                                       {3048000, 2387600, 1143000, 762000},
+                                                       {0, 38100, 1524000, 1524000}};
     const std::vector<std::string> names{"Picture 2", "Picture 3", "Picture 4"};
+    // Each in the paragraph the next text went into: "Charakterystyki" (1), then "Stal" (3).
+    const std::vector<std::size_t> paragraphs{1, 3, 3};
     for (std::size_t i = 0; i < placed.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(placed[i].name, names[i]);
+        EXPECT_EQ(placed[i].paragraph, paragraphs[i]);
         EXPECT_EQ(placed[i].h_from, "margin");
-        EXPECT_EQ(placed[i].v_from, "margin");
+        EXPECT_EQ(placed[i].v_from, "paragraph");
+        // The text above and below a picture, never beside or under it.
+        EXPECT_EQ(placed[i].wrap, "wp:wrapTopAndBottom");
+        EXPECT_FALSE(placed[i].behind);
+        EXPECT_FALSE(placed[i].hidden);
         EXPECT_EQ(
             (std::vector<long long>{placed[i].x_emu, placed[i].y_emu, placed[i].cx_emu, placed[i].cy_emu}),
             expected[i]);
     }
+}
+
+// A hidden picture keeps its name and its place in the order, lies behind the text and takes no
+// room; its size in points is its pixels at 96 dpi.
+TEST_F(Pictures, HiddenPictureKeepsItsNameAndTakesNoRoom) {
+    const auto first = add(section);
+    const auto second = add(colours);
+    first.Visible(false);
+    EXPECT_DOUBLE_EQ(second.Width(), 90);                                         // 120 px
+    EXPECT_DOUBLE_EQ(second.Height(), 60);                                        // 80 px
+    EXPECT_NEAR(platform::WordDocument::text_width_pt(), 595.3 - 2 * 56.7, 0.1);  // A4, 2 cm margins
+    const auto placed = saved_placements();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].name, "Picture 2");
+    EXPECT_TRUE(placed[0].hidden);
+    EXPECT_TRUE(placed[0].behind);
+    EXPECT_EQ(placed[0].wrap, "wp:wrapNone");
+    EXPECT_EQ(placed[0].cx_emu, 0);  // no size: a reader that shows hidden drawings shows nothing
+    EXPECT_EQ(placed[0].cy_emu, 0);
+    EXPECT_EQ(placed[1].cx_emu, 120 * 9525);
+    EXPECT_EQ(placed[1].name, "Picture 3");
+    EXPECT_FALSE(placed[1].hidden);
+    EXPECT_EQ(placed[1].wrap, "wp:wrapTopAndBottom");
 }
 
 TEST_F(Pictures, EmbeddedPictureHoldsTheBitmapsPixels) {

@@ -60,23 +60,39 @@ long long number(const xml_test::Element* e) { return e ? std::stoll(e->text) : 
 long long number(const std::string* s) { return s ? std::stoll(*s) : -1; }
 std::string text(const std::string* s) { return s ? *s : std::string(); }
 
+// One anchor's place, size, picture, wrapping and visibility.
+Placement placement(const xml_test::Element& anchor) {
+    Placement p;
+    const auto* h = anchor.child("wp:positionH");
+    const auto* v = anchor.child("wp:positionV");
+    const auto* extent = anchor.child("wp:extent");
+    const auto* doc_pr = anchor.child("wp:docPr");
+    if (h) p.h_from = text(h->attribute("relativeFrom")), p.x_emu = number(h->child("wp:posOffset"));
+    if (v) p.v_from = text(v->attribute("relativeFrom")), p.y_emu = number(v->child("wp:posOffset"));
+    if (extent) p.cx_emu = number(extent->attribute("cx")), p.cy_emu = number(extent->attribute("cy"));
+    if (doc_pr) p.name = text(doc_pr->attribute("name")), p.hidden = text(doc_pr->attribute("hidden")) == "1";
+    const auto blips = anchor.all("a:blip");
+    if (!blips.empty()) p.relationship = text(blips.front()->attribute("r:embed"));
+    for (const auto& c : anchor.children)
+        if (c.name.starts_with("wp:wrap")) p.wrap = c.name;
+    p.behind = text(anchor.attribute("behindDoc")) == "1";
+    return p;
+}
+
 }  // namespace
 
 std::vector<Placement> placements(const xml_test::Element& document) {
     std::vector<Placement> found;
-    for (const auto* anchor : document.all("wp:anchor")) {
-        Placement p;
-        const auto* h = anchor->child("wp:positionH");
-        const auto* v = anchor->child("wp:positionV");
-        const auto* extent = anchor->child("wp:extent");
-        const auto* doc_pr = anchor->child("wp:docPr");
-        if (h) p.h_from = text(h->attribute("relativeFrom")), p.x_emu = number(h->child("wp:posOffset"));
-        if (v) p.v_from = text(v->attribute("relativeFrom")), p.y_emu = number(v->child("wp:posOffset"));
-        if (extent) p.cx_emu = number(extent->attribute("cx")), p.cy_emu = number(extent->attribute("cy"));
-        if (doc_pr) p.name = text(doc_pr->attribute("name"));
-        const auto blips = anchor->all("a:blip");
-        if (!blips.empty()) p.relationship = text(blips.front()->attribute("r:embed"));
-        found.push_back(p);
+    const auto* body = document.child("w:body");
+    if (body == nullptr) return found;
+    std::size_t paragraph = 0;
+    for (const auto& para : body->children) {
+        if (para.name != "w:p") continue;
+        for (const auto* anchor : para.all("wp:anchor")) {
+            found.push_back(placement(*anchor));
+            found.back().paragraph = paragraph;
+        }
+        ++paragraph;
     }
     return found;
 }
@@ -117,20 +133,22 @@ const std::vector<std::string> kSampleLines{
 std::filesystem::path write_sample_document(const std::filesystem::path& folder) {
     const auto section = write_bmp(folder, "qvrys1.bmp", section_drawing(), {4});
     const auto colours = write_bmp(folder, "qvrys3.bmp", colour_picture(), {24});
+    const auto hidden = write_bmp(folder, "qvrys0.bmp",
+                                  bitmap_test::picture(40, 40, [](int, int) { return kSampleHidden; }), {24});
     platform::WordDocument doc;
+    const auto lines = [&doc](int from, int to) {
+        for (int i = from; i <= to; ++i) doc.Range().InsertAfter("Wiersz " + std::to_string(i) + "\r\n");
+    };
     for (const auto& line : kSampleLines) doc.Range().InsertAfter(line + "\r\n");
-    for (int i = 0; i < 30; ++i) doc.Range().InsertAfter("Wiersz " + std::to_string(i + 1) + "\r\n");
-    const bool inserted =
-        doc.Shapes().AddPicture(section, false, true) && doc.Shapes().AddPicture(colours, false, true);
-    EXPECT_TRUE(inserted);
-    if (auto second = doc.Shapes().Item("Picture 2")) {
-        second->IncrementTop(kSampleTop2_pt);
-        second->IncrementLeft(kSampleLeft2_pt);
-    }
-    if (auto third = doc.Shapes().Item("Picture 3")) {
-        third->IncrementLeft(kSampleLeft3_pt);
-        third->IncrementTop(kSampleTop3_pt);
-    }
+    auto shapes = doc.Shapes();
+    EXPECT_TRUE(shapes.AddPicture(section, false, true));
+    lines(1, 10);
+    EXPECT_TRUE(shapes.AddPicture(colours, false, true));
+    EXPECT_TRUE(shapes.AddPicture(hidden, false, true));
+    lines(11, 30);
+    if (auto second = shapes.Item("Picture 2")) second->IncrementLeft(kSampleLeft2_pt);
+    if (auto third = shapes.Item("Picture 3")) third->IncrementLeft(kSampleLeft3_pt);
+    if (auto fourth = shapes.Item("Picture 4")) fourth->Visible(false);
     const auto file = folder / "raport.docx";
     if (const auto failure = doc.SaveAs(file)) ADD_FAILURE() << failure->text;
     return file;

@@ -1,6 +1,7 @@
 #pragma once
 // Documents saved by the tests and read back: the package's parts, its main part as a tree, the
 // text of each paragraph and the place of each picture.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,7 +29,11 @@ struct Placement {
     std::string name;            // the picture's name (docPr)
     std::string h_from, v_from;  // what the offsets count from
     long long x_emu = 0, y_emu = 0, cx_emu = 0, cy_emu = 0;
-    std::string relationship;  // the id its picture is embedded under
+    std::string relationship;   // the id its picture is embedded under
+    std::size_t paragraph = 0;  // the body paragraph it is anchored in (0 the first)
+    std::string wrap;           // its wrapping element, "wp:wrapTopAndBottom" ...
+    bool hidden = false;        // docPr hidden
+    bool behind = false;        // behindDoc
 };
 
 // Every floating picture of the body, in document order.
@@ -43,12 +48,16 @@ platform::RgbImage colour_picture();
 std::filesystem::path write_bmp(const std::filesystem::path& folder, const std::string& name,
                                 const platform::RgbImage& image, bitmap_test::BmpForm form);
 
-// Pictures and lines of the report-like sample document: "Picture 2", a sixteen-colour section
-// drawing moved as the export moves it (75 pt right, 180 pt down), and "Picture 3", a 24-bit
-// picture moved 250 pt right and 185 pt down.
-inline constexpr double kSampleLeft2_pt = 75, kSampleTop2_pt = 180;
-inline constexpr double kSampleLeft3_pt = 250, kSampleTop3_pt = 185;
+// Pictures and lines of the report-like sample document: kSampleLines, then "Picture 2", a
+// sixteen-colour section drawing 75 pt right of the text area's left edge, anchored at "Wiersz 1";
+// "Wiersz 1" to "Wiersz 10"; then "Picture 3", a 24-bit picture 250 pt right, and "Picture 4",
+// a green square hidden as a placeholder is, both anchored at "Wiersz 11"; "Wiersz 11" to
+// "Wiersz 30".
+inline constexpr double kSampleLeft2_pt = 75;
+inline constexpr double kSampleLeft3_pt = 250;
 extern const std::vector<std::string> kSampleLines;
+// The placeholder's colour, which no other picture of the sample has.
+inline constexpr bitmap_test::Colour kSampleHidden{0, 255, 0};
 
 // Writes the sample's pictures into `folder` and saves the sample document there as
 // "raport.docx"; its path. Fails the test when anything cannot be done.

@@ -71,6 +71,19 @@ TEST_F(DrovixProgram, FailuresAreNeverSilent) {
     EXPECT_EQ(run(), exchange::plot_result::kDefaultPrinterUnusable);
 }
 
+// Without a printer the pages go into the PDF file the job names on its third line, the one the
+// user chose; nothing goes into $a1.pdf.
+TEST_F(DrovixProgram, NoPrinterPrintsIntoThePdfTheJobNames) {
+    const fs::path pdf = folder.path() / "wyniki" / "Belka B-1.pdf";
+    fs::create_directories(pdf.parent_path());
+    testing::write_file(folder.path() / "W_TJ.txt",
+                        crlf({"1, 0.85, 0.5, 1.0", (folder.path() / "SCRATCH").string(), pdf.string()}));
+    EXPECT_EQ(run(), exchange::plot_result::kPrintedToPdf);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(folder.path() / "$a1.pdf"));
+    EXPECT_EQ(host.print_dialogs, 0);
+}
+
 TEST_F(DrovixProgram, NamedMetafilesBesideAJobInAnotherFolder) {
     // Dots and underscores in folder names, a path longer than 72 characters.
     const fs::path jobs = folder.path() / "wyniki.v2_belki" / std::string(80, 'k');

@@ -61,6 +61,17 @@ TEST(PlotJobFile, PathLineIsReadWhole) {
     EXPECT_EQ(j->plot_path, path);
 }
 
+// Line 3, which the design application writes when it has asked for the PDF file of a print
+// without a printer, read whole; a job of two lines names none.
+TEST(PlotJobFile, PdfFileOfTheThirdLine) {
+    EXPECT_EQ(job("-1, 0.85, 0.5, 1.0")->pdf_path, "");
+    std::istringstream in("-1, 0.85, 0.5, 1.0\r\n/k/SCRATCH\r\n/dom/inżynier/Belka B-1.pdf  \r\n");
+    const auto j = read_job(in);
+    ASSERT_TRUE(j.has_value());
+    EXPECT_EQ(j->plot_path, "/k/SCRATCH");
+    EXPECT_EQ(j->pdf_path, "/dom/inżynier/Belka B-1.pdf");
+}
+
 TEST(PlotPageGeometry, MarginsInDeviceUnits) {
     DeviceMetrics m;
     m.dpi_x = m.dpi_y = 600;

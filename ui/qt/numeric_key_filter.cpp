@@ -7,8 +7,8 @@
 
 namespace ui {
 
-NumericKeyFilter::NumericKeyFilter(std::function<void()> beep, QObject* parent)
-    : QObject(parent), beep_(std::move(beep)) {}
+NumericKeyFilter::NumericKeyFilter(std::function<void()> beep, QObject* parent, Enter enter)
+    : QObject(parent), beep_(std::move(beep)), enter_(enter) {}
 
 NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, std::function<void()> beep) {
     auto* filter = new NumericKeyFilter(std::move(beep), box);
@@ -16,8 +16,10 @@ NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, std::function<void()
     return filter;
 }
 
-NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, Services& services) {
-    return install(box, [&services] { services.beep(); });
+NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, Services& services, Enter enter) {
+    auto* filter = new NumericKeyFilter([&services] { services.beep(); }, box, enter);
+    box->installEventFilter(filter);
+    return filter;
 }
 
 bool NumericKeyFilter::accepts(char32_t c) {
@@ -41,6 +43,10 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (enter_ == Enter::PressesDefault) return false;
+            break;
         default:
             break;
     }

@@ -15,11 +15,16 @@ class Services;
 
 class NumericKeyFilter : public QObject {
 public:
-    explicit NumericKeyFilter(std::function<void()> beep, QObject* parent = nullptr);
+    // What Enter does in the box: beep as any other key the box does not take (the numeric boxes
+    // of the forms), or reach the window and press its default button (a dialog of one box).
+    enum class Enter { Beeps, PressesDefault };
+
+    explicit NumericKeyFilter(std::function<void()> beep, QObject* parent = nullptr,
+                              Enter enter = Enter::Beeps);
 
     // Installs a filter on the box, owned by it.
     static NumericKeyFilter* install(QLineEdit* box, std::function<void()> beep);
-    static NumericKeyFilter* install(QLineEdit* box, Services& services);
+    static NumericKeyFilter* install(QLineEdit* box, Services& services, Enter enter = Enter::Beeps);
 
     // True for the characters a numeric box takes.
     static bool accepts(char32_t character);
@@ -29,6 +34,7 @@ protected:
 
 private:
     std::function<void()> beep_;
+    Enter enter_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -105,11 +106,16 @@ MsgAnswer QtServices::show_message(const std::string& text, int style, const std
 }
 
 std::optional<std::string> QtServices::ask_text(const std::string& prompt, const std::string& title,
-                                                const std::string& default_text, int x_twips, int y_twips) {
-    QInputDialog dialog(parent_);
+                                                const std::string& default_text, int x_twips, int y_twips,
+                                                int max_chars) {
+    // Over the window the user works in (the results window while the main one is hidden).
+    QWidget* nad = QApplication::activeWindow();
+    QInputDialog dialog(nad ? nad : parent_);
     dialog.setWindowTitle(q(title));
     dialog.setLabelText(q(prompt));
     dialog.setTextValue(q(default_text));
+    if (max_chars > 0)
+        if (auto* pole = dialog.findChild<QLineEdit*>()) pole->setMaxLength(max_chars);
     if (x_twips >= 0 && y_twips >= 0) dialog.move(x_twips / 15, y_twips / 15);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();

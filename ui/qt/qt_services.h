@@ -37,7 +37,8 @@ public:
 protected:
     MsgAnswer show_message(const std::string& text, int style, const std::string& caption) override;
     std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
-                                        const std::string& default_text, int x_twips, int y_twips) override;
+                                        const std::string& default_text, int x_twips, int y_twips,
+                                        int max_chars) override;
 
 private:
     QWidget* parent_;

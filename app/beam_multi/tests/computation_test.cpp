@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,14 +105,63 @@ TEST(Oblicz, ExtremesOfBothRuns) {
     EXPECT_FALSE(w->obliczeniowe.ugiecia.has_value());
 }
 
-// Simply supported 6 m, q 10: V(x) = 30 - 10x. The last point of the element (-30) is not looked
-// at, so the smallest shear is V(5.97) = -29.7; the largest is V(0) = 30.
-TEST(Oblicz, ShearExtremesSkipTheLastPoint) {
-    const auto w = Oblicz(belka(kPrzegub, kPrzegub, {}, 6));
-    ASSERT_TRUE(w.ok());
-    EXPECT_NEAR(w->Tnace_ekstr_k[0], -29.7, 0.03);
-    EXPECT_NEAR(w->Tnace_ekstr_k[1], 30, 0.03);
-    EXPECT_NEAR(w->Tnace_ekstr_d[0], -29.7 * 1.2, 0.036);
+// The extreme shear forces against hand values: every point of every element is looked at, its
+// ends included, where the largest shear of a continuous beam normally stands.
+struct Scinanie {
+    const char* nazwa;
+    BelkaCiagla belka;
+    double min_k, max_k;  // by hand [kN]
+    double min_d, max_d;
+};
+
+// Two spans 5 + 5 m on pinned supports with the given loads (factor 1.2 on q, 1 on P).
+BelkaCiagla dwa_przesla(ObciazeniaBelki o) {
+    BelkaCiagla b = belka(kPrzegub, kPrzegub, {5}, 10);
+    b.obciazenia = std::move(o);
+    return b;
+}
+
+class SkrajneScinanie : public ::testing::TestWithParam<Scinanie> {};
+
+TEST_P(SkrajneScinanie, AsByHand) {
+    const Scinanie& c = GetParam();
+    const auto w = Oblicz(c.belka);
+    ASSERT_TRUE(w.ok()) << w.failure().tekst;
+    const double tol = 1e-4 * std::max(std::fabs(c.min_d), std::fabs(c.max_d));
+    EXPECT_NEAR(w->Tnace_ekstr_k[0], c.min_k, tol);
+    EXPECT_NEAR(w->Tnace_ekstr_k[1], c.max_k, tol);
+    EXPECT_NEAR(w->Tnace_ekstr_d[0], c.min_d, tol);
+    EXPECT_NEAR(w->Tnace_ekstr_d[1], c.max_d, tol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reczne, SkrajneScinanie,
+    ::testing::Values(
+        // Simply supported 6 m, q 10 (design 12): V(x) = 30 - 10x, from 30 at A to -30 at B (the
+        // element's last point); design 36 / -36.
+        Scinanie{"SimplyUniform", belka(kPrzegub, kPrzegub, {}, 6), -30, 30, -36, 36},
+        // 5 + 5 m, q 10 over both: M_B = -qL²/8 = -31.25, RA = qL/2 + M_B/L = 18.75, so the shear
+        // left of the middle support is 18.75 - 50 = -31.25 (the last point of span 1) and right of it
+        // +31.25; design x 1.2: -37.5 / 37.5.
+        Scinanie{"TwoSpansUniform", belka(kPrzegub, kPrzegub, {5}, 10), -31.25, 31.25, -37.5, 37.5},
+        // 5 + 5 m, P 50 at a = 4.99 m in span 1, between its last two points (4.975 and 5 m):
+        // three moments, M_B = -P a (L² - a²)/(4L²) = -50 · 4.99 · 0.0999/100 = -0.249251;
+        // RA = P (L - a)/L + M_B/L = 0.1 - 0.049850 = 0.050150; right of the force
+        // V = 0.050150 - 50 = -49.949850 (only the last point of span 1 stands there); in span 2
+        // V = -M_B/L = 0.049850.
+        Scinanie{"TwoSpansForceBeforeTheSupport", dwa_przesla({{sila(50, 4.99f)}, {}, {}}), -49.94985,
+                 0.050150, -49.94985, 0.050150}),
+    [](const auto& info) { return info.param.nazwa; });
+
+// Supports half a millimetre apart (typed, or in a node list made elsewhere): the element between
+// is no span, and its reactions (the end moment over 0.5 mm) would mean nothing; refused clearly.
+TEST(Oblicz, SupportsCloserThanAMillimetreAreRefused) {
+    const ObciazeniaBelki q{{}, {}, {ciagle(10, 10, 0, 6)}};
+    for (const auto& w : {wezly({2, 2, 2}, {0, 0.0005f, 6}), wezly({2, 2, 2}, {0, 5.9995f, 6}),
+                          wezly({7, 2, 0}, {0, 0.0005f, 6})})
+        EXPECT_EQ(Oblicz_belke(w, kJx, kE, q).failure(), blad_odstepu());
+    // 1 mm is a span: computed.
+    EXPECT_TRUE(Oblicz_belke(wezly({2, 2, 2}, {0, 0.001f, 6}), kJx, kE, q).ok());
 }
 
 // A cantilever under an end moment has no shear anywhere (rounding leaves ~1e-15 kN): the

@@ -89,6 +89,31 @@ TEST_F(Wykresy, PrintAxisIsDashDotBrown) {
     EXPECT_EQ(canvas.draw_style(), ui::DrawStyle::solid);
 }
 
+// 5 + 5 m, P 50 at 4.99 m: the shear right of the force, -49.95 kN (by hand in computation_test),
+// stands only at the last point of span 1. The diagram is scaled by it and stays in its picture,
+// and the window's label shows it.
+TEST(WykresScinania, AForceJustBeforeASupportStaysInThePictureAndInTheLabel) {
+    const auto w = Oblicz_belke(rowne_przesla(2, 5), kJx, kE, {{sila(50, 4.99f)}, {}, {}});
+    ASSERT_TRUE(w.ok());
+    for (const OsWykresu& os : {kOsBelka_wync, kOsBelka_ukr}) {
+        ui::RecordingCanvas canvas(593, 201);
+        rysuj_wykresy(canvas, os, *w);
+        double najdalej = 0;
+        for (const ui::RecordedLine& l : canvas.all<ui::RecordedLine>()) {
+            if (l.pen.color != ui::qb_color(12)) continue;
+            for (const double y : {l.from.y, l.to.y}) {
+                EXPECT_GE(y, 0);
+                EXPECT_LE(y, kWysokoscWykresu_twips);
+                najdalej = std::max(najdalej, std::fabs(y - (os.Y1 + w->skale.Skala_wykresu)));
+            }
+        }
+        // 0.65 of the room on its side of the axis: the largest shear fills the diagram as any other.
+        EXPECT_GT(najdalej, 0.5 * 0.65 * 0.9 * kWysokoscWykresu_twips / 2);
+    }
+    const EtykietyWynikow e = etykiety_wynikow(*w, support::Locale::comma());
+    EXPECT_EQ(e.Label6, "Extremalna siła poprzeczna =49,95 / 49,95 kN");
+}
+
 TEST(EtykietyWynikow, SupportsExtremesAndFixedEndMoment) {
     // Fixed at 0, pinned at 6 and 12 m; q 10 over both spans.
     const auto w = Oblicz_belke(wezly({7, 2, 2}, {0, 6, 12}), kJx, kE, {{}, {}, {ciagle(10, 10, 0, 12)}});

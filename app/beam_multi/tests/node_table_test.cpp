@@ -76,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, DodaniePodpory,
                              Dodanie{"na_lewym_koncu", {}, 0, kPodporaZaBlisko},
                              Dodanie{"przed_lewym_koncem", {}, -100, kPodporaPozaBelka},
                              Dodanie{"za_prawym_koncem", {}, 6001, kPodporaPozaBelka},
-                             Dodanie{"blisko_lewego_konca", {}, 50, {}}),
+                             Dodanie{"blisko_lewego_konca", {}, 50, {}},
+                             // Within 1 mm of the left end, or of a support near it where the 5 %
+                             // band is narrower than that: no span between, refused.
+                             Dodanie{"ulamek_mm_od_lewego_konca", {}, 0.004f, kPodporaZaBlisko},
+                             Dodanie{"pod_mm_od_podpory", {0.01f}, 10.8f, kPodporaZaBlisko},
+                             Dodanie{"mm_od_podpory", {0.01f}, 11.2f, {}}),
                          [](const ::testing::TestParamInfo<Dodanie>& info) {
                              return std::string(info.param.nazwa);
                          });
@@ -182,6 +187,38 @@ TEST_F(NowaDlugosc, ShorterBeamDropsSupportsFromItsEndAndPullsLoadsOn) {
     EXPECT_EQ(b_.obciazenia.Momentc[0].a, 4);
     EXPECT_EQ(b_.obciazenia.Obcc[0].a, 2);
     EXPECT_EQ(b_.obciazenia.Obcc[0].b, 5);
+}
+
+TEST_F(NowaDlugosc, ASupportWithinAMillimetreOfTheNewEndGoes) {
+    EXPECT_FALSE(Nowa_dlugosc(b_, 7000.5f).komunikat.has_value());
+    EXPECT_EQ(podpory(b_.wezly), (std::vector<Single>{3, 5}));
+}
+
+// A support a few micrometres from an end or from another support: the file's three decimals
+// cannot keep it apart, and the element between would be a clamp, no span. It is left out and
+// counted; the rest of the table stays as the file has it.
+TEST(BelkacCfg, ASupportWithinAMillimetreIsLeftOutTheRestKept) {
+    const struct {
+        const char* tekst;
+        std::vector<Single> podpory;
+        int pominiete;
+    } przypadki[] = {
+        {" 1 0\n 4 0.000004\n 4 3\n-1 0\n-1 0\n 2 6\n", {3}, 1},                // at the left end
+        {" 0 0\n 4 5.999996\n-1 0\n-1 0\n-1 0\n 0 6\n", {}, 1},                 // at the right end
+        {" 0 0\n 4 3\n 4 3.000004\n 4 4\n-1 0\n 0 6\n", {3, 4}, 1},             // at another support
+        {" 0 0\n 4 0.001\n 4 5.999\n-1 0\n-1 0\n 0 6\n", {0.001f, 5.999f}, 0},  // 1 mm is enough
+    };
+    for (const auto& p : przypadki) {
+        int pominiete = -1;
+        const TablicaWezlow t = czytaj_Belkac_cfg(p.tekst, &pominiete);
+        EXPECT_EQ(podpory(t), p.podpory) << p.tekst;
+        EXPECT_EQ(pominiete, p.pominiete) << p.tekst;
+        EXPECT_EQ(t.L(), 6) << p.tekst;
+    }
+    // The ends stay as the file has them.
+    const TablicaWezlow t = czytaj_Belkac_cfg(przypadki[0].tekst);
+    EXPECT_EQ(t.Koniec_lewy(), kUtwierdzenie);
+    EXPECT_EQ(t.Koniec_prawy(), kWolny);
 }
 
 TEST(BelkacCfg, LinesAsAPrintStatementWritesThem) {

@@ -107,6 +107,11 @@ TEST_F(StronaBelki, OneLinePerSupport) {
         EXPECT_TRUE(podpory[k].tekst.starts_with("R" + std::to_string(k + 1) + " = ")) << podpory[k].tekst;
         EXPECT_NE(podpory[k].tekst.find(" kN     M" + std::to_string(k + 1) + " = "), std::string::npos);
     }
+    // Each line ends with where its support stands: 0, 2, 4 and 6 m.
+    const char* x[] = {"0,0", "2,0", "4,0", "6,0"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(podpory[k].tekst.ends_with(" kNm     x" + std::to_string(k + 1) + " = " + x[k] + " m"))
+            << podpory[k].tekst;
 }
 
 // A free end gets no line: with the left end free, R1 is the first support from the left.
@@ -118,6 +123,8 @@ TEST_F(StronaBelki, FreeEndHasNoSupportLine) {
     ASSERT_EQ(podpory.size(), 2u);
     // Supports at 2 and 6 m, q 10 over 6 m: R1 = 10 * 6 * 3 / 4 = 45 (about the right support).
     EXPECT_TRUE(podpory[0].tekst.starts_with("R1 = 45,00 / 45,00 kN")) << podpory[0].tekst;
+    EXPECT_TRUE(podpory[0].tekst.ends_with("x1 = 2,0 m")) << podpory[0].tekst;
+    EXPECT_TRUE(podpory[1].tekst.ends_with("x2 = 6,0 m")) << podpory[1].tekst;
 }
 
 // 6 + 6, q 10: deflection 4.00 mm printed in cm.
@@ -130,10 +137,21 @@ TEST_F(StronaBelki, LowerBlockAndBeamData) {
     EXPECT_TRUE(teksty(linie, "3,5.,191.5,").at(0).tekst.starts_with("max.: 25,31 / 25,31     min.: -45,00"));
     EXPECT_EQ(teksty(linie, "3,134.,44.0,").at(0).tekst, "L  = 12 000 mm");
     EXPECT_EQ(teksty(linie, "3,134.,52.0,").at(0).tekst, "E  = 210 GPa");
-    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 3");
+    // The printout numbers its own page; the report's page counter stays where it was.
+    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 1");
+    EXPECT_EQ(qv_.Numer_strony, 3);
     const auto rysunki = std::find(linie.begin(), linie.end(), "5,2.0,45.0,104.0,70.0");
     ASSERT_NE(rysunki, linie.end());
     EXPECT_EQ(*(rysunki + 1), "/prog/belka1.bmp");
+}
+
+// 5 + 5 m, P 50 at 4.99 m: the extreme shear forces by hand (computation_test), -49.95 kN just
+// left of the middle support, on the page.
+TEST_F(StronaBelki, ExtremeShearOfAForceJustBeforeASupport) {
+    belka_.wezly.Wezly_x[kSlotPrawy] = 10;
+    Dodaj_podpore(belka_.wezly, 5000);
+    belka_.obciazenia = {{sila(50, 4.99f)}, {}, {}};
+    EXPECT_EQ(teksty(strona(), "3,5.,200.5,").at(0).tekst, "max.: 0,05 / 0,05     min.: -49,95 / -49,95 kN");
 }
 
 TEST_F(StronaBelki, WithoutTaskNameItIsAskedForAndTheHeaderRebuilt) {
@@ -144,8 +162,10 @@ TEST_F(StronaBelki, WithoutTaskNameItIsAskedForAndTheHeaderRebuilt) {
     EXPECT_EQ(teksty(linie, "3,3.,28.0,").at(0).tekst, "Strop nad parterem");
     EXPECT_EQ(teksty(linie, "3,3.,4.5,").at(0).tekst, "Kastrel 2007 - statyka");
     EXPECT_EQ(teksty(linie, "3,3.,23.5,").at(0).tekst, "05/03/07     09:04");
-    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 4");  // the number after the rebuild
-    EXPECT_EQ(qv_.Numer_strony, 4);
+    // The header is rebuilt for the page; the page is the printout's first, the report's counter
+    // untouched.
+    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 1");
+    EXPECT_EQ(qv_.Numer_strony, 3);
 }
 
 // 8 q, 20 P and 10 M would run to y 244.7: the loads that do not fit go on after a page break,
@@ -171,12 +191,13 @@ TEST_F(StronaBelki, LongListGoesOnOverAPageBreak) {
     for (const Tekst& t : lista_1) EXPECT_LE(std::stod(t.rekord.substr(7)) + 1.0, kDolListy_mm) << t.rekord;
     // The ninth moment's subscript would reach 240.7: moments 9 and 10 go on page 2.
     EXPECT_EQ(ile(lista_2, "M = "), 2);
-    // Page 2 has the first page's top: the title block with the next page number, the title and
-    // the list's title.
+    // Page 2 has the first page's top: the title block with its own number, the title and the
+    // list's title. The printout's pages are 1 and 2 whatever the report's counter holds.
     ASSERT_GE(strona_2.size(), 4u);
     EXPECT_EQ(strona_2[0], "1,177.,0.,1");
-    EXPECT_EQ(teksty(strona_1, "3,147.,23.5,").at(0).tekst, "Strona 3");
-    EXPECT_EQ(teksty(strona_2, "3,147.,23.5,").at(0).tekst, "Strona 4");
+    EXPECT_EQ(teksty(strona_1, "3,147.,23.5,").at(0).tekst, "Strona 1");
+    EXPECT_EQ(teksty(strona_2, "3,147.,23.5,").at(0).tekst, "Strona 2");
+    EXPECT_EQ(qv_.Numer_strony, 3);
     EXPECT_EQ(teksty(strona_2, "3,40.0,39.0,").at(0).tekst, "S T A T Y K A    B E L K I");
     EXPECT_EQ(teksty(strona_2, "3,109.,57.0,").at(0).tekst, "OBCIAZENIA:");
     EXPECT_EQ(lista_2.at(0).rekord.substr(0, 11), "3,114.,61.3");

@@ -37,7 +37,8 @@ void Belkac_dane::Form_Load() {
     std::string tekst;
     if (cfg)
         for (const std::string& linia : *cfg) tekst += linia + "\r\n";
-    wezly = czytaj_Belkac_cfg(tekst);
+    int pominiete = 0;
+    wezly = czytaj_Belkac_cfg(tekst, &pominiete);
     Text1->setText(qs(beam_single::tekst_rozpietosci(na_mm(wezly.L()), ctx_.locale)));
     stan_.belka.Jx_belki = qv_.Jx_przekroju;
     Text2->setText(qs(beam_single::tekst_Jx(stan_.belka.Jx_belki, ctx_.locale)));
@@ -45,6 +46,9 @@ void Belkac_dane::Form_Load() {
                       static_cast<Integer>(Line1->Y1())};
     redraw();
     ui::Centruj_forme(*this);
+    // The file itself stays as it is; the exit button writes the table the window shows.
+    if (pominiete > 0)
+        ctx_.services.msg_box(std::string(kPominietoPodpore), ui::vbExclamation, std::string(kTytulUwaga));
 }
 
 void Belkac_dane::redraw() {

@@ -23,7 +23,8 @@ Belkappc::Belkappc(StanBelkiCiaglej& stan, core::Context& ctx, QWidget* parent)
     setFixedSize(ui::twips_size(4560, 1620));
     Label1 = named(new QLabel(this), QStringLiteral("Label1"), 120, 120, 4320, 255);
     Text1 = named(new QLineEdit(this), QStringLiteral("Text1"), 120, 480, 1935, 315);
-    ui::NumericKeyFilter::install(Text1, ctx_.services);
+    // Enter in the one box confirms the dialog as "O&K".
+    ui::NumericKeyFilter::install(Text1, ctx_.services, ui::NumericKeyFilter::Enter::PressesDefault);
     cmdOK =
         named(new QPushButton(QStringLiteral("O&K"), this), QStringLiteral("cmdOK"), 2280, 960, 1035, 435);
     cmdOK->setDefault(true);
@@ -36,7 +37,7 @@ Belkappc::Belkappc(StanBelkiCiaglej& stan, core::Context& ctx, QWidget* parent)
 void Belkappc::Form_Load() {
     if (stan_.Stan_podpory == kDodawaniePodpory) {
         setWindowTitle(QStringLiteral("Dodawanie podpory pośredniej"));
-        Label1->setText(QStringLiteral("Podaj odległośc podpory od lewego końca belki [mm]"));
+        Label1->setText(QStringLiteral("Podaj odległość podpory od lewego końca belki [mm]"));
     } else {
         setWindowTitle(QStringLiteral("Usuwanie podpory pośredniej"));
         Label1->setText(QStringLiteral("Podaj numer usuwanej podpory pośredniej"));

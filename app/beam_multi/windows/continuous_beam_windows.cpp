@@ -8,6 +8,7 @@
 #include "app/beam_multi/windows/belkac_dane.h"
 #include "app/beam_multi/windows/belkappc.h"
 #include "app/beam_single/print_sequence.h"
+#include "app/beam_single/windows/desktop_renderer.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
 #include "app/core/page_header.h"
@@ -28,7 +29,9 @@ std::optional<beam_single::Message> print_page(beam_single::TrybDruku tryb, Stan
                                                core::QV11& qv, core::Context& ctx) {
     const std::tm now = core::czas_lokalny();
     return beam_single::drukuj_strone(
-        tryb, ctx, [&](std::ostream& out) { Rysunek_belkic(out, stan.belka, *stan.wyniki, qv, ctx, now); });
+        tryb, qv, ctx,
+        [&](std::ostream& out) { Rysunek_belkic(out, stan.belka, *stan.wyniki, qv, ctx, now); },
+        beam_single::desktop_renderer());
 }
 
 }  // namespace

@@ -202,8 +202,8 @@ TEST_F(StronaBelki, ALongLoadListGoesOnToASecondPage) {
     const std::vector<Zapis> strona1(z.begin(), przerwa), strona2(przerwa + 1, z.end());
     for (const Zapis& r : lista(strona1)) EXPECT_LE(std::stod(pola(r.rekord)[2]) + 1.0, 205.0) << *r.tekst;
 
-    // Page 2 repeats the title block with the next page number, the list's heading and the
-    // heading of the group it continues, from Y 61.5.
+    // Page 2 repeats the title block with its own page number, the list's heading and the heading
+    // of the group it continues, from Y 61.5.
     EXPECT_EQ(strona2.front().rekord, "1,177.,0.,1");
     EXPECT_TRUE(
         std::any_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.tekst == "Strona 2"; }));
@@ -213,10 +213,31 @@ TEST_F(StronaBelki, ALongLoadListGoesOnToASecondPage) {
     ASSERT_FALSE(l2.empty());
     EXPECT_EQ(pola(l2.front().rekord)[2], "61.5");
     EXPECT_EQ(l2.front().tekst, "Momenty skupione:");
-    EXPECT_EQ(qv.Numer_strony, 2);
+    // The printout numbers its pages 1 and 2 of its own: the report's page counter stays as it was.
+    EXPECT_TRUE(
+        std::any_of(strona1.begin(), strona1.end(), [](const Zapis& r) { return r.tekst == "Strona 1"; }));
+    EXPECT_EQ(qv.Numer_strony, 1);
     // The pictures and the lower block stay on page 1.
     EXPECT_TRUE(
         std::none_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.rekord[0] == '5'; }));
+}
+
+// Each printout numbers its own page from 1, in run mode 1 too, where every printout rebuilds the
+// header: the counter of the report's pages, which the rebuilds advance, is given back.
+TEST_F(StronaBelki, EveryPrintoutNumbersItsOwnPageFromOne) {
+    auto d = belka(0, 0, 6000);
+    sila(d, 10, 3000);
+    const auto r = oblicz(d, qv.Tytul_programu);
+    ASSERT_TRUE(r.ok());
+    qv.Numer_strony = 7;
+    qv.Tryb_pracy = 1;
+    for (int wydruk = 0; wydruk < 2; ++wydruk) {
+        std::ostringstream out;
+        Rysunek_belki(out, r.value(), qv, ctx, now);
+        const auto z = zapisy(out.str());
+        EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const Zapis& x) { return x.tekst == "Strona 1"; }));
+        EXPECT_EQ(qv.Numer_strony, 7);
+    }
 }
 
 TEST_F(StronaBelki, TwoHeaderRebuildsAdvanceThePageNumberByTwo) {

@@ -72,22 +72,27 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
     b.wynik = r.value();
     obrazki(b);
 
-    // No task name yet: it is asked for and the header built before the page.
+    // No task name yet: it is asked for and the header built before the page. No printer: the
+    // PDF file is asked for, the task name proposed; a bare name lies in the program folder.
     qv.Nazwa_zadania.clear();
     services.input_answers = {std::string("Podciąg P-3 nad halą")};
-    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, qv, ctx, now);
+    services.file_answers = {std::string("podciag P-3")};
+    Renderer bez_drukarki;
+    bez_drukarki.jest_drukarka = [] { return false; };
+    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, qv, ctx, now, bez_drukarki);
+    ASSERT_EQ(services.file_requests.size(), 1u);
+    EXPECT_EQ(services.file_requests[0].default_name, "Podciąg P-3 nad halą.pdf");
+    const fs::path pdf = fs::absolute(folder.path()) / "podciag P-3.pdf";
     ASSERT_TRUE(m);
-    if (m->text == "Blad nr -2")
-        GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
-    const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
     EXPECT_EQ(*m, (Message{"Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".",
                            ui::vbInformation, "Drukuj.."}));
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_GT(fs::file_size(pdf), 5000u);
+    EXPECT_FALSE(fs::exists(folder.path() / "$a1.pdf"));
     jako_png(pdf, "beam_single_page");
 
     // The renderer's named metafile mode: $a1.emf beside the job, a result above 0.
-    const auto emf = drukuj_strone(static_cast<TrybDruku>(-2), ctx, [&](std::ostream& out) {
+    const auto emf = drukuj_strone(static_cast<TrybDruku>(-2), qv, ctx, [&](std::ostream& out) {
         pisz_strone_belki(out, *b.wynik, qv, ctx, now);
     });
     EXPECT_FALSE(emf) << emf->text;
@@ -104,7 +109,7 @@ TEST_F(DrovixDrukuje, AlongLoadListPrintsOnTwoPages) {
     ASSERT_TRUE(r.ok());
     b.wynik = r.value();
     obrazki(b);
-    const auto m = drukuj_strone(static_cast<TrybDruku>(-2), ctx,
+    const auto m = drukuj_strone(static_cast<TrybDruku>(-2), qv, ctx,
                                  [&](std::ostream& out) { pisz_strone_belki(out, *b.wynik, qv, ctx, now); });
     EXPECT_FALSE(m) << m->text;
     // Two pages: $a1.emf and $a1_1.emf.

@@ -1,7 +1,7 @@
 #pragma once
 // A printed page for a person to look at: the PDF's pages as PNG files in
 // KASTREL_SCREENSHOT_DIR, when it names a folder (pdftoppm started directly, no shell); and the
-// check that a page printed without a printer went to $a1.pdf beside the job file.
+// check that a page printed without a printer went to the PDF file it was given.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ inline void jako_png(const std::filesystem::path& pdf, const std::string& name) 
     platform::wait_for_process(std::get<long>(started), -1);
 }
 
-// A print without a printer: the message names `pdf` ($a1.pdf beside the job file), which holds a page.
+// A print without a printer: the message names `pdf`, which holds a page.
 inline void expect_page_in_pdf(const ui::ShownMessage& komunikat, const std::filesystem::path& pdf) {
     EXPECT_EQ(komunikat.text, "Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".");
     EXPECT_EQ(komunikat.caption, "Drukuj..");

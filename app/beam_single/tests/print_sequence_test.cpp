@@ -79,12 +79,81 @@ TEST_F(DrukBelki, WritesTheJobStartsTheRendererInTheProgramFolderAndWaits) {
 }
 
 TEST_F(DrukBelki, JobLineOfEachMode) {
-    std::ostringstream a, b;
+    std::ostringstream a, b, c;
     pisz_W_TJ(a, TrybDruku::drukarka_z_oknem, "/p");
     pisz_W_TJ(b, TrybDruku::drukarka_domyslna, "/p");
+    pisz_W_TJ(c, TrybDruku::drukarka_domyslna, "/p", fs::path("/d/Belka B-1.pdf"));
     EXPECT_EQ(a.str(), "1, 0.85, 0.5, 1.0\r\n/p/SCRATCH\r\n");
     EXPECT_EQ(b.str(), "-1, 0.85, 0.5, 1.0\r\n/p/SCRATCH\r\n");
+    EXPECT_EQ(c.str(), "-1, 0.85, 0.5, 1.0\r\n/p/SCRATCH\r\n/d/Belka B-1.pdf\r\n");
 }
+
+// Without a printer set up, a print asks for its PDF file as the report's printing does: the save
+// dialog titled "Drukuj.." with the task name proposed, a bare name in the program folder, ".pdf"
+// added; the job names the file for the renderer, and the message names it after the print.
+struct PytaniePdf {
+    std::string nazwa;
+    TrybDruku tryb;
+    std::optional<bool> drukarka;          // what the desktop says; nothing: not asked
+    std::optional<std::string> odpowiedz;  // the save dialog's answer; nothing: Cancel
+    bool pyta;                             // the save dialog is shown
+    std::optional<std::string> pdf;        // the job's third line, <folder> the program folder
+};
+
+class PytanieOPdf : public DrukBelki, public ::testing::WithParamInterface<PytaniePdf> {};
+
+TEST_P(PytanieOPdf, AsTheReportsPrinting) {
+    const PytaniePdf& c = GetParam();
+    const std::string dir = fs::absolute(folder.path()).generic_string();
+    const auto w_folderze = [&](std::string t) {
+        if (const auto at = t.find("<folder>"); at != std::string::npos) t.replace(at, 8, dir);
+        return t;
+    };
+    if (c.odpowiedz) services.file_answers = {w_folderze(*c.odpowiedz)};
+    Renderer r = renderer("          -7\r\n");
+    if (c.drukarka) r.jest_drukarka = [d = *c.drukarka] { return d; };
+    const auto m = Drukuj_belke(c.tryb, wynik, qv, ctx, now, r);
+
+    ASSERT_EQ(services.file_requests.size(), c.pyta ? 1u : 0u);
+    if (c.pyta) {
+        const ui::FileDialogRequest& q = services.file_requests[0];
+        EXPECT_EQ(q.title, "Drukuj..");
+        EXPECT_EQ(q.filter, "Dokument PDF (*.pdf)|*.pdf");
+        EXPECT_EQ(q.default_name, "Belka B-1.pdf");
+        EXPECT_EQ(q.default_extension, "pdf");
+        EXPECT_EQ(fs::path(q.initial_folder), folder.path());
+    }
+    if (c.pyta && !c.odpowiedz) {
+        // Cancel: nothing written, nothing started, nothing to say.
+        EXPECT_FALSE(m);
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(fs::exists(folder.path() / "W_TJ.txt"));
+        return;
+    }
+    const std::string job = plik("W_TJ.txt");
+    const std::string dwie_linie =
+        std::to_string(static_cast<int>(c.tryb)) + ", 0.85, 0.5, 1.0\r\n" + dir + "/SCRATCH\r\n";
+    EXPECT_EQ(job, dwie_linie + (c.pdf ? w_folderze(*c.pdf) + "\r\n" : ""));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, "Brak drukarki: wydruk zapisano do pliku " +
+                           w_folderze(c.pdf.value_or("<folder>/$a1.pdf")) + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BezDrukarki, PytanieOPdf,
+    ::testing::Values(
+        PytaniePdf{"DefaultPrinterBareName", TrybDruku::drukarka_domyslna, false, "wydruk", true,
+                   "<folder>/wydruk.pdf"},
+        PytaniePdf{"PrintDialogFullPathKept", TrybDruku::drukarka_z_oknem, false, "<folder>/wyniki/B1.pdf",
+                   true, "<folder>/wyniki/B1.pdf"},
+        PytaniePdf{"Cancelled", TrybDruku::drukarka_domyslna, false, std::nullopt, true, std::nullopt},
+        // A printer set up: no question, the job as ever.
+        PytaniePdf{"PrinterSetUp", TrybDruku::drukarka_domyslna, true, std::nullopt, false, std::nullopt},
+        // A metafile: its name is the renderer's own question.
+        PytaniePdf{"Metafile", TrybDruku::plik_emf, false, std::nullopt, false, std::nullopt},
+        // Not known here: the renderer alone decides, into $a1.pdf beside the job.
+        PytaniePdf{"NotKnown", TrybDruku::drukarka_z_oknem, std::nullopt, std::nullopt, false, std::nullopt}),
+    [](const auto& info) { return info.param.nazwa; });
 
 struct Wynik {
     std::string nazwa;
@@ -107,16 +176,21 @@ TEST_P(WynikDrukowania, IsShownOrNot) {
     EXPECT_EQ(m->caption, "Drukuj..");
 }
 
-INSTANTIATE_TEST_SUITE_P(W_X, WynikDrukowania,
-                         ::testing::Values(Wynik{"Printed", "           1\r\n", std::nullopt},
-                                           Wynik{"Cancelled", "           0\r\n", std::nullopt},
-                                           Wynik{"NoPrinterPdf", "          -7\r\n",
-                                                 "Brak drukarki: wydruk zapisano do pliku <folder>/$a1.pdf.",
-                                                 ui::vbInformation},
-                                           Wynik{"PlotFileUnreadable", "          -1\r\n", "Blad nr -1"},
-                                           Wynik{"NoResult", std::nullopt, "Blad nr 53"},
-                                           Wynik{"ResultNoNumber", "x\r\n", "Blad nr 53"}),
-                         [](const auto& info) { return info.param.nazwa; });
+INSTANTIATE_TEST_SUITE_P(
+    W_X, WynikDrukowania,
+    ::testing::Values(Wynik{"Printed", "           1\r\n", std::nullopt},
+                      Wynik{"Cancelled", "           0\r\n", std::nullopt},
+                      Wynik{"NoPrinterPdf", "          -7\r\n",
+                            "Brak drukarki: wydruk zapisano do pliku <folder>/$a1.pdf.", ui::vbInformation},
+                      Wynik{"PlotFileUnreadable", "          -1\r\n",
+                            "Blad nr -1: Nie można odczytać pliku rysunku."},
+                      Wynik{"JobNotStarted", "          -5\r\n", "Blad nr -5: Nie można rozpocząć wydruku."},
+                      Wynik{"DefaultPrinterUnusable", "          -6\r\n",
+                            "Blad nr -6: Nie można otworzyć drukarki domyślnej."},
+                      Wynik{"UnknownCode", "         -99\r\n", "Blad nr -99"},
+                      Wynik{"NoResult", std::nullopt, "Blad nr 53"},
+                      Wynik{"ResultNoNumber", "x\r\n", "Blad nr 53"}),
+    [](const auto& info) { return info.param.nazwa; });
 
 TEST_F(DrukBelki, AResultLeftByAnEarlierPrintDoesNotCount) {
     std::ofstream(folder.path() / "w_x.txt") << "           1\r\n";

@@ -9,6 +9,7 @@
 #include "app/beam_single/beam_sketch.h"
 #include "app/beam_single/computation.h"
 #include "app/beam_single/windows/belka_dane.h"
+#include "app/beam_single/windows/desktop_renderer.h"
 #include "app/beam_single/windows/hidden_picture.h"
 #include "support/file_names.h"
 #include "ui/qt/centre_window.h"
@@ -57,7 +58,7 @@ void Belka_dane::cmdOblicz_Click() {
 
 void Belka_dane::print_page(TrybDruku tryb) {
     if (!belka_.wynik) return;
-    if (const auto m = Drukuj_belke(tryb, *belka_.wynik, qv_, ctx_))
+    if (const auto m = Drukuj_belke(tryb, *belka_.wynik, qv_, ctx_, desktop_renderer()))
         ctx_.services.msg_box(m->text, m->style, m->caption);
 }
 

@@ -133,7 +133,7 @@ Belka_M::Belka_M(ListaPunktowa& momenty, core::Context& ctx, const WariantOkienO
 Belka_q::Belka_q(ListaCiaglych& obciazenia, core::Context& ctx, const WariantOkienObciazen& wariant,
                  QWidget* parent)
     : OknoObciazenia(ctx, QStringLiteral("Belka_q") + QString::fromLatin1(wariant.przyrostek),
-                     QStringLiteral("Dodanie ociążenia ciągłego"), parent),
+                     QStringLiteral("Dodanie obciążenia ciągłego"), parent),
       lista_(obciazenia),
       wariant_(wariant) {
     set_client_size(6900, 3540);

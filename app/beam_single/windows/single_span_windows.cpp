@@ -4,6 +4,7 @@
 #include "app/beam_single/load_lists.h"
 #include "app/beam_single/windows/belka_dane.h"
 #include "app/beam_single/windows/belka_wyn.h"
+#include "app/beam_single/windows/desktop_renderer.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
 
@@ -29,8 +30,9 @@ std::unique_ptr<Belka_dane> make_Belka_dane(core::QV11& qv, core::Context& ctx, 
 }
 
 std::unique_ptr<Belka_wyn> make_Belka_wyn(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka) {
-    auto okno = std::make_unique<Belka_wyn>(
-        qv, ctx, [&qv, &ctx, &belka](TrybDruku tryb) { return Drukuj_belke(tryb, *belka.wynik, qv, ctx); });
+    auto okno = std::make_unique<Belka_wyn>(qv, ctx, [&qv, &ctx, &belka](TrybDruku tryb) {
+        return Drukuj_belke(tryb, *belka.wynik, qv, ctx, desktop_renderer());
+    });
     okno->Form_Load();
     okno->show_results(*belka.wynik);
     return okno;

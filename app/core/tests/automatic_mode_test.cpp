@@ -258,7 +258,7 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
         {"Unwritable", "1\r\n" + a, "/nonexistent-folder/wyniki.wyn", "Nie można zapisać pliku wyników",
          "UWAGA", 0},
         {"MemberMissing", "2\r\n" + a, "wyniki.wyn",
-         "Prawdopodobnie za mało danych wygenerownych przez Brantel", "UWAGA", 1},
+         "Prawdopodobnie za mało danych wygenerowanych przez Brantel", "UWAGA", 1},
         {"NoEndMarker", "2\r\n" + a + record("B", "1,1,3,9", {"0,5,0,0,0,0,0"}, "-5") + a, "wyniki.wyn",
          "Błąd czytania pliku .MS2 (-111)", "UWAGA:", 1},
     };

@@ -17,6 +17,7 @@
 #include "app/core/context.h"
 #include "app/core/engine_run.h"
 #include "app/core/exchange_files.h"
+#include "app/core/interaction.h"
 #include "app/core/qv11_state.h"
 #include "ui/scripted_services.h"
 
@@ -156,20 +157,21 @@ public:
         });
     }
     // GL4's OK with "Przypadek jak na obrazku, podaję" and the moment typed for the axis it asks
-    // (x first), stored by the buckling case as the dialog stores it.
-    Dialogi& GL4(std::array<float, 2> M_kNm) {
+    // (x first), or "Przypadek szczególny - nie określam" where the moment is nullopt; it asks the
+    // end moment or the largest moment in the middle part as its load decides, and stores by the
+    // buckling case as the dialog stores (core::store_end_moments).
+    Dialogi& GL4(std::array<std::optional<float>, 2> M_kNm) {
         return on("GL4", [r = r_, M_kNm] {
             const std::size_t a = static_cast<std::size_t>(r.qv.Os_ramy);
             const Integer c = r.qv.Nr_mi[a];
-            const float M2 = M_kNm[a];
             const float wsk = a == 0 ? r.qv.Wsk_zwich_x : r.qv.Wsk_zwich_y;
             const bool koncowy_ltb = r.qv.Zwichrzenie >= 1 && wsk > 0 &&
                                      (r.qv.Dane_zwichrzenia[2] == 2 || r.qv.Dane_zwichrzenia[2] == 3) &&
                                      r.qv.Dane_zwichrzenia[3] == 1;
-            r.qv.Moment_srodkowy[a] = (c == 0 || c == 1 || c == 4) && !koncowy_ltb ? core::kTak : core::kNie;
-            r.qv.Interakcja_rodzaj[a] = c == 3 || c == 5 ? 1 : c == 7 ? 2 : 3;
-            r.qv.Interakcja_M2[a] = r.qv.Moment_srodkowy[a] == core::kTak ? std::array<float, 2>{0, M2}
-                                                                          : std::array<float, 2>{M2, 0};
+            if (core::end_moment_buckling_case(c)) r.qv.Moment_srodkowy[a] = core::kNie;
+            if (core::middle_moment_buckling_case(c))
+                r.qv.Moment_srodkowy[a] = koncowy_ltb ? core::kNie : core::kTak;
+            core::store_end_moments(r.qv, M_kNm[a]);
         });
     }
     // The lateral-torsional buckling wizard: QV9, the detail dialogs in their order, qvsys.bel.

@@ -152,6 +152,20 @@ TEST(EndMoments, MomentSignFollowsTheAppliedMoment) {
     EXPECT_EQ(written_lines([&](std::ostream& out) { core::zapisz_int(out, qv, kComma); })[1], "12,0");
 }
 
+// Case 3 given by its end moment: line 3 carries the equivalent moment Zelmor takes from it,
+// whatever the sign of the applied moment; given by the middle moment, that moment as typed.
+TEST(EndMoments, Case3ByTheEndMomentWritesItsEquivalentMoment) {
+    core::QV11 qv;
+    qv.Sily[1] = -40;  // Mx
+    qv.Sily[2] = 50;   // My
+    qv.Interakcja_rodzaj = {3, 3};
+    qv.Moment_srodkowy = {core::kNie, core::kTak};
+    qv.Interakcja_M2[0] = {20, 0};   // ratio 20 / -40 = -0.5: beta 0.6 - 0.2 = 0.4, 16 kNm
+    qv.Interakcja_M2[1] = {0, -35};  // the middle moment typed
+    const auto lines = written_lines([&](std::ostream& out) { core::zapisz_int(out, qv, kComma); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"3", "-20,0", "16,0", "3", "0,0", "-35,0"}));
+}
+
 TEST(LateralTorsionalBuckling, MissingLengthTakesTheOther) {
     core_test::ProgramFolder pf;
     pf.qv.Dane_zwichrzenia[6] = 2500;

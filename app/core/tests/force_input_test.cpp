@@ -102,6 +102,38 @@ TEST_F(WprowadzenieSil, HolesClearThePointForce) {
     EXPECT_EQ(qv.Oslabienie[4][0], 13.0f);
 }
 
+// What the run refuses before it starts: a shown box whose text is no number, or a number beyond
+// the forces' range; an empty box or one blank is no force, a hidden box is not read.
+TEST(NieczytelneSily, RefusedByTheirBoxBeforeTheRun) {
+    struct Case {
+        std::array<std::optional<std::string>, 5> sily;
+        std::string Ms;
+        std::optional<int> pole;  // the box refused, none when the boxes are taken
+        const char* etykieta;
+    };
+    const Case cases[] = {
+        {{"1,2,3--5", "0", "0", "0", "0"}, "0", 0, "N [kN]"},
+        {{"-100", "5 0", "0", "0", "0"}, "0", 1, "Mx [kNm]"},
+        {{"-100", "0", "0", "0", "1e60"}, "0", 4, "Vy [kN]"},
+        {{"-100", "0", "0", "0", "0"}, "abc", 5, "Ms [kNm]"},
+        {{"", " ", "-2,5", "+3.5", "1E2"}, "", std::nullopt, ""},
+        {{"-100", std::nullopt, std::nullopt, "0", "0"}, " ", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        FakeQV1 okno;
+        okno.sily = c.sily;
+        okno.Ms = c.Ms;
+        const auto zla = core::unreadable_force(okno, support::Locale::point());
+        ASSERT_EQ(zla.has_value(), c.pole.has_value()) << c.etykieta;
+        if (!zla) continue;
+        EXPECT_EQ(zla->pole, *c.pole);
+        const std::string& tekst = *c.pole < 5 ? *c.sily[static_cast<std::size_t>(*c.pole)] : c.Ms;
+        EXPECT_NE(zla->komunikat.find(std::string("polu ") + c.etykieta), std::string::npos)
+            << zla->komunikat;
+        EXPECT_NE(zla->komunikat.find("„" + tekst + "”"), std::string::npos) << zla->komunikat;
+    }
+}
+
 // The run keeps the typed dimensions in `Wymiary` by the type's boxes.
 TEST(ZapamietaneWymiary, ByTheBoxesOfTheType) {
     struct Case {

@@ -31,7 +31,7 @@ protected:
     std::optional<core::Single> read(const std::string& text, const std::string& plik = "1") {
         std::istringstream in(text);
         support::ItemReader reader(in);
-        return core::Czytaj_element_MS(reader, qv, ctx, plik);
+        return core::Czytaj_element_MS(reader, qv, ctx, plik, 1);
     }
 };
 
@@ -130,6 +130,14 @@ TEST_F(Handover, RecordsBeyondTheDataModelAreRefused) {
         {"cross_of_two_tees", record("R", "2,11,300,200,12,8,150,100,8,12", {"1,0,0,0,0,0,0"}), "krt2"},
         {"text_among_section_values", record("R", "1,1,IPE,9", {"1,0,0,0,0,0,0"}), "liczb"},
         {"file_ends_early", "R\r\n1,1,3,9,-777\r\nTytul\r\n3000,1,3000\r\n", "koń"},
+        // A welded I whose flange is handed over as 3 841 860 mm (384 186 cm): no real member.
+        {"flange_of_kilometres", record("R", "2,21,500,250,3841860,10", {"1,0,0,0,0,0,0"}),
+         "Element nr 1 (R): Wymiar Grubość półki tf[mm] = 3 841 860 (wartość 5 przekroju) leży poza zakresem "
+         "od 0.1 "
+         "do 100 000 mm."},
+        // A round tube 0.05 mm across.
+        {"tube_of_a_hair", record("R", "2,3,0.05,2", {"1,0,0,0,0,0,0"}),
+         "Element nr 1 (R): Wymiar Średnica D[mm] = 0.05 (wartość 3 przekroju)"},
     };
     for (const Case& c : cases) {
         core::QV11 before = qv;

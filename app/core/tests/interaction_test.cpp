@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "app/core/exchange_files.h"
 #include "app/core/tests/program_folder.h"
 
@@ -108,6 +111,66 @@ TEST_F(InteractionData, AnglesTakeNoEndMoments) {
     ASSERT_FALSE(core::Dane_interakcji(qv, ctx));
     EXPECT_TRUE(axes.empty());
     EXPECT_EQ(lines("qvsys.int"), (std::vector<std::string>{"0", "0.0", "0.0", "0", "0.0", "0.0"}));
+}
+
+// The equivalent moment of end moments, β|M| with β = 0.6 + 0.4 M2 / M >= 0.4 (table 12): the
+// largest moment of the middle part (0.4 l to 0.6 l) of the straight diagram, at least 0.4 |M|.
+TEST(EndMomentEquivalent, ByTheRatioOfTheEndMoments) {
+    struct Case {
+        const char* name;
+        double M, M2, expected;
+    };
+    const Case cases[] = {
+        {"uniform", 40, 40, 40},                 // 0.6 + 0.4 = 1
+        {"pinned_other_end", 40, 0, 24},         // 0.6 * 40
+        {"half_same_sign", 40, 20, 32},          // (0.6 + 0.2) * 40
+        {"half_other_sign", 40, -20, 16},        // (0.6 - 0.2) * 40 = 0.4 * 40
+        {"double_curvature", 40, -40, 16},       // 0.6 - 0.4 = 0.2, raised to 0.4
+        {"negative_uniform", -40, -40, 40},      // the ratio keeps its signs: 1
+        {"negative_double", -40, 40, 16},        // ratio -1
+        {"negative_pinned", -50, 0, 30},         // 0.6 * 50
+        {"larger_end_moment_is_M", 40, 45, 40},  // counted as M2 = M
+        {"larger_other_sign_is_minus_M", 40, -60, 16},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(core::end_moment_equivalent_kNm(c.M, c.M2), c.expected, 1e-9) << c.name;
+}
+
+// What GL4 stores by the buckling case of its axis, the variant its load chose and the answer:
+// the moment typed, or the special case, which stands for the applied moment M (β = 1).
+TEST(EndMomentDialog, StoresByTheCaseAndTheVariant) {
+    struct Case {
+        const char* name;
+        core::Integer przypadek;
+        core::Integer srodkowy;  // Moment_srodkowy as the load set it
+        std::optional<core::Single> wpisany;
+        core::Integer kind;
+        std::array<core::Single, 2> M2;
+        core::Single line3;  // what qvsys.int carries on line 3 of the axis
+    };
+    constexpr core::Integer kTak = core::kTak, kNie = core::kNie;
+    const Case cases[] = {
+        {"middle_typed", 1, kTak, -25.0f, 3, {0, -25}, -25},
+        {"middle_special", 0, kTak, std::nullopt, 3, {0, 60}, 60},
+        {"end_typed", 4, kNie, 30.0f, 3, {30, 0}, 0.6f * 60 + 0.4f * 30},
+        {"end_typed_zero", 1, kNie, 0.0f, 3, {0, 0}, 0.6f * 60},
+        {"end_special", 4, kNie, std::nullopt, 3, {60, 0}, 60},
+        {"sway_frame", 5, kNie, -20.0f, 1, {-20, 0}, 0},
+        {"m_1_end", 3, kNie, std::nullopt, 1, {60, 0}, 0},
+        {"non_sway_frame", 7, kNie, 10.0f, 2, {10, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        core::QV11 qv;
+        qv.Os_ramy = 1;
+        qv.Sily[2] = 60;  // My
+        qv.Nr_mi[1] = c.przypadek;
+        qv.Moment_srodkowy[1] = c.srodkowy;
+        core::store_end_moments(qv, c.wpisany);
+        EXPECT_EQ(qv.Interakcja_rodzaj[1], c.kind) << c.name;
+        EXPECT_EQ(qv.Interakcja_M2[1], c.M2) << c.name;
+        EXPECT_EQ(qv.Interakcja_rodzaj[0], 0) << c.name;  // the other axis is not touched
+        EXPECT_NEAR(core::rekord_int(qv).axes[1].M_kNm.value, c.line3, 1e-4) << c.name;
+    }
 }
 
 }  // namespace

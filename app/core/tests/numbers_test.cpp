@@ -69,7 +69,7 @@ TEST_P(LiczbaZTekstu, ValueAndWarning) {
         return;
     }
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, "Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO");
+    EXPECT_EQ(services.messages[0].text, "Podany ciąg znaków nie stanowi liczby\rPrzyjęto wartość ZERO");
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(services.messages[0].caption, "UWAGA!");
 }

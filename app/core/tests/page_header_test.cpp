@@ -20,15 +20,16 @@ class InputBoxServices : public ui::ScriptedServices {
 public:
     struct Box {
         std::string title, default_text;
-        int x_twips, y_twips;
+        int x_twips, y_twips, max_chars;
     };
     std::vector<Box> boxes;
 
 protected:
     std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
-                                        const std::string& default_text, int x_twips, int y_twips) override {
-        boxes.push_back({title, default_text, x_twips, y_twips});
-        return ui::ScriptedServices::ask_text(prompt, title, default_text, x_twips, y_twips);
+                                        const std::string& default_text, int x_twips, int y_twips,
+                                        int max_chars) override {
+        boxes.push_back({title, default_text, x_twips, y_twips, max_chars});
+        return ui::ScriptedServices::ask_text(prompt, title, default_text, x_twips, y_twips, max_chars);
     }
 };
 
@@ -84,12 +85,14 @@ TEST_F(NaglowekStrony, TaskNameCutToTwentyTwoCharacters) {
     EXPECT_EQ(qv_.Naglowek[7], qv_.Nazwa_zadania);
     ASSERT_EQ(services_.input_prompts.size(), 1u);
     EXPECT_EQ(services_.input_prompts[0], "Podaj nazwę zadania");
-    // The program title as caption, no proposed name, 220 and 300 twips from the screen's corner.
+    // The program title as caption, no proposed name, centred over its window (no place given),
+    // the box stopping at the 22 characters kept.
     ASSERT_EQ(services_.boxes.size(), 1u);
     EXPECT_EQ(services_.boxes[0].title, "Kastrel 2007");
     EXPECT_EQ(services_.boxes[0].default_text, "");
-    EXPECT_EQ(services_.boxes[0].x_twips, 220);
-    EXPECT_EQ(services_.boxes[0].y_twips, 300);
+    EXPECT_LT(services_.boxes[0].x_twips, 0);
+    EXPECT_LT(services_.boxes[0].y_twips, 0);
+    EXPECT_EQ(services_.boxes[0].max_chars, 22);
 }
 
 TEST_F(NaglowekStrony, LastPageOfTheSixteenBitCounterStopsTheHeaderQuietly) {

@@ -140,6 +140,62 @@ TEST_P(MemberChain, BeamWithoutAxialForceNeedsTheEndMomentFile) {
     EXPECT_EQ(c.status(), "12 NIE OTWIERA SIE PLIK DANYCH qvsys.INT!");
 }
 
+// Every cross-shaped section the application offers, as a pin-ended column of St3S 2 m long about
+// both axes and in torsion under N = -100 kN: the member check reaches the report with its
+// torsional buckling worked out (Sendal needs the warping constant of each).
+struct Krzyz {
+    const char* kod;
+    void (*przekroj)(AppChain&);
+};
+const Krzyz kKrzyze[] = {
+    {"krz1",
+     [](AppChain& c) {
+         welded(c, "krz1", 24, {200, 10});
+     }},
+    {"krz2",
+     [](AppChain& c) {
+         welded(c, "krz2", 32, {200, 10, 120, 8});
+     }},
+    {"krts",
+     [](AppChain& c) {
+         welded(c, "krts", 30, {400, 200, 16, 10});
+     }},
+    {"krt2",
+     [](AppChain& c) {
+         // h, bf, tf1, tw1, b, hf, then tw2 and tf2 in slots 15 and 16.
+         welded(c, "krt2", 31, {400, 200, 16, 10, 300, 150});
+         c.qv.Przekroj[15] = core::Slot::real(0.8f);
+         c.qv.Przekroj[16] = core::Slot::real(1.2f);
+     }},
+    {"krtw",
+     [](AppChain& c) {
+         // IPE 200 (family 3, record 7) and its halves.
+         welded(c, "krtw", 29, {});
+         c.qv.Przekroj[3] = core::Slot::integer(3);
+         c.qv.Przekroj[4] = core::Slot::integer(7);
+         c.qv.Profil_wybrany = core::kTak;
+         c.qv.Nazwa_profilu = "IPE 200";
+     }},
+};
+
+TEST_P(MemberChain, EveryCrossInCompressionGetsItsTorsionalBuckling) {
+    for (const Krzyz& k : kKrzyze) {
+        SCOPED_TRACE(k.kod);
+        AppChain c(GetParam().locale);
+        k.przekroj(c);
+        sily(c, -100, 0, 0, 0, 0);
+        c.okno.rodzaj = 0;
+        c.dialogi.QV8A({2000, 1}, {2000, 1}, {2000, 1});
+
+        ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+        const auto slu = c.record(exchange::kBucklingFile, exchange::read_buckling_file);
+        ASSERT_FALSE(slu.phi_torsion.unreadable) << c.line("qvsys.slu", 20);
+        // Worked out: below the 1.000 that stands for torsional buckling not checked.
+        EXPECT_GT(slu.phi_torsion.value, 0.0);
+        EXPECT_LT(slu.phi_torsion.value, 1.0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MemberChain, ::testing::ValuesIn(kSeparators),
                          [](const ::testing::TestParamInfo<Separator>& info) {
                              return std::string(info.param.name);

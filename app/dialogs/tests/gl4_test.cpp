@@ -84,6 +84,35 @@ TEST_F(GL4Test, AMomentMoreThanHalfAKilonewtonMetreAboveIsRefused) {
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 
+// A box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; both with the
+// exclamation icon, nothing stored and the dialog open, until a number is given.
+TEST_F(GL4Test, AValueThatIsNoNumberIsRefused) {
+    struct Case {
+        const char* typed;
+        std::string komunikat;
+    };
+    for (const Case& c : {Case{"abc", qv.Blad_liczby}, Case{"", qv.Blad_liczby},
+                          Case{"-5..0", qv.Blad_liczby}, Case{"1e40", "Inny błąd"}}) {
+        SCOPED_TRACE(c.typed);
+        services.messages.clear();
+        qv.Interakcja_M2[0] = {0, 0};
+        qv.Interakcja_rodzaj[0] = 0;
+        run(100, 0, [&](GL4& w) {
+            type(w.Text1, c.typed);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            EXPECT_EQ(qv.Interakcja_rodzaj[0], 0);
+            EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, 0}));
+            type(w.Text1, "-60");
+            click(w.cmdOK);
+        });
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.komunikat);
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, -60}));
+    }
+}
+
 TEST_F(GL4Test, TheSpecialCaseStoresTheAppliedMoment) {
     struct Case {
         int przypadek;
@@ -122,19 +151,34 @@ TEST_F(GL4Test, EndMomentForASwayFrameMember) {
 }
 
 TEST_F(GL4Test, LateralBucklingDataMakeTheMiddleCaseAnEndMoment) {
-    // Axis x's indicator set, a beam braced by girders (case 3) under end moments (load type 1).
+    // Axis x's indicator set (y governs lateral-torsional buckling), a member braced by a
+    // diaphragm (bracing case 3) under load type 1.
     qv.Zwichrzenie = 2;
     qv.Wsk_zwich_x = 1;
     qv.Dane_zwichrzenia[2] = 3;
     qv.Dane_zwichrzenia[3] = 1;
-    run(60, 4, [&](GL4& w) {
-        EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29d.bmp"));
-        type(w.Text1, "-30");
-        click(w.cmdOK);
-    });
-    EXPECT_EQ(qv.Moment_srodkowy[0], 0);
-    EXPECT_EQ(qv.Interakcja_rodzaj[0], 3);
-    EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{-30, 0}));
+    // The moment typed is the end moment M2; the special case is the uniform moment, M2 = M.
+    struct Case {
+        bool podaje;
+        std::array<core::Single, 2> M2;
+        const char* line3;  // qvsys.int line 3: (0.6 + 0.4 M2 / M) M, at least 0.4 M
+    };
+    // M2 = -30 with M = 60: 0.6 - 0.2 = 0.4, 24 kNm; M2 = M: 60 kNm.
+    for (const Case& c : {Case{true, {-30, 0}, "24.0"}, Case{false, {60, 0}, "60.0"}}) {
+        SCOPED_TRACE(c.podaje);
+        run(60, 4, [&](GL4& w) {
+            EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29d.bmp"));
+            EXPECT_EQ(w.Label3->text().toStdString(), std::string(kKoncowyMoment));
+            if (!c.podaje) click(w.optPS);
+            type(w.Text1, "-30");
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(qv.Moment_srodkowy[0], 0);
+        EXPECT_EQ(qv.Interakcja_rodzaj[0], 3);
+        EXPECT_EQ(qv.Interakcja_M2[0], c.M2);
+        ASSERT_EQ(lines("qvsys.int").size(), 6u);
+        EXPECT_EQ(lines("qvsys.int")[2], c.line3);
+    }
 }
 
 // What is printed on the diagram, where: M beside its end ordinate, the chain 0.4 l twice.

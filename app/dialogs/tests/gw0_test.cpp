@@ -55,6 +55,67 @@ TEST_F(BranchBracing, BattenSpacingIsTheSmallerOfAxialAndClearPlus100) {
     EXPECT_EQ(qv.Anulowano, core::kTak);
 }
 
+// The axial spacing l1' proposed with battens: the remembered one while above the clear spacing,
+// else l1" + 100 mm (the largest l1 = min(l1', l1" + 100) for that clear spacing), so that a plain
+// OK goes through; none without a clear spacing.
+TEST_F(BranchBracing, ProposesTheAxialSpacingOfBattens) {
+    struct Case {
+        core::Integer bis, prim;
+        const char* tekst;
+    };
+    qv.Typ_przekroju = "w2dt";
+    qv.Rodzaj_stezen = kPrzewiazki;
+    for (const Case c :
+         {Case{1000, 0, "1 100"}, Case{400, 450, "450"}, Case{400, 400, "500"}, Case{0, 0, ""}}) {
+        qv.Stezenia_galezi_ost.m1 = c.bis;
+        qv.Stezenia_galezi_ost.m2 = c.prim;
+        open([&](GW0& w) {
+            EXPECT_EQ(text_of(w.Text1[1]), c.tekst) << c.bis << " " << c.prim;
+            if (c.bis == 1000) click(w.cmdOK);
+        });
+    }
+    // The shipped configuration remembers l1" = 1000 mm and no l1': OK as proposed gives l1 = 1100.
+    EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 1100);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// Spacings and bar areas the engines would refuse: named with their range, the dialog stays.
+TEST_F(BranchBracing, RefusesWhatTheEnginesRefuseNamingTheBox) {
+    struct Case {
+        int rodzaj;
+        std::array<const char*, 2> pola;
+        std::string komunikat;
+    };
+    qv.Typ_przekroju = "w2dt";
+    const Case cases[] = {
+        {kPrzewiazki,
+         {"400", "2000000"},
+         "Rozstaw osiowy l1' = 2 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {kPrzewiazki,
+         {"-50", "400"},
+         "Rozstaw w świetle l1\" = -50 mm: dopuszczalne są wartości od 0 do 1 000 000 mm."},
+        {kSkratowanie, {"0", "5"}, "Rozstaw = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {kSkratowanie,
+         {"600", "0"},
+         "Pole przekroju stężenia = 0 cm2: dopuszczalne są wartości większe od 0 do 10 000 000 000 cm2."},
+    };
+    for (const Case& c : cases) {
+        qv.Rodzaj_stezen = c.rodzaj;
+        qv.Przekroj[12] = core::Slot::real(777);
+        services.messages.clear();
+        open([&](GW0& w) {
+            type(w.Text1[0], c.pola[0]);
+            type(w.Text1[1], c.pola[1]);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded()) << c.komunikat;
+            click(w.cmdCancel);
+        });
+        EXPECT_EQ(services.message_texts(), std::vector<std::string>{c.komunikat});
+        EXPECT_EQ(services.messages[0].caption, "Błąd...");
+        EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 777);
+    }
+}
+
 TEST_F(BranchBracing, FourAnglesSymmetricLacingByPatternAndTick) {
     struct Case {
         int pattern;
@@ -102,6 +163,46 @@ TEST_F(BranchBracing, TwoBranchLacingHasNoPlaneY) {
     EXPECT_EQ(qv.Przekroj[11].value(), 3);
     EXPECT_EQ(qv.Przekroj[14].value(), 0);
     EXPECT_EQ(qv.Anulowano, 0);
+}
+
+// A shown box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; the
+// dialog stays open and the bracing slots keep what they held.
+TEST_F(BranchBracing, AValueThatIsNoNumberIsRefused) {
+    struct Case {
+        const char* nazwa;
+        const char* kod;
+        int rodzaj;
+        std::array<const char*, 3> pola;  // Text1(0), (1), (2)
+        bool liczba;                      // the refusal is Blad_liczby, else "Inny błąd"
+    };
+    const Case cases[] = {
+        {"ClearSpacing", "w2dt", kPrzewiazki, {"4o0", "450", ""}, true},
+        {"AxialSpacing", "w2dt", kPrzewiazki, {"400", "", ""}, true},
+        {"LacingSpacing", "w2dt", kSkratowanie, {"7 00x", "5", ""}, true},
+        {"BarArea", "w2dt", kSkratowanie, {"700", "5,,5", ""}, true},
+        {"BarAreaPlaneY", "w4k1", kSkratowanie, {"800", "6.5", "cztery"}, true},
+        {"SpacingBeyondASingle", "w2dt", kSkratowanie, {"1e40", "5", ""}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        services.messages.clear();
+        qv.Typ_przekroju = c.kod;
+        qv.Rodzaj_stezen = c.rodzaj;
+        qv.Przekroj[11] = core::Slot::integer(1);
+        qv.Przekroj[12] = core::Slot::real(333);
+        open([&](GW0& w) {
+            for (std::size_t i = 0; i < 3; ++i) type(w.Text1[i], c.pola[i]);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            click(w.cmdCancel);
+        });
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.liczba ? qv.Blad_liczby : std::string("Inny błąd"));
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(qv.Przekroj[11], core::Slot::integer(1));
+        EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 333);
+        EXPECT_EQ(qv.Anulowano, core::kTak);
+    }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(Details, OrderByCaseAndLoadType) {
 TEST_F(Details, LoadPositionKeptOnlyWhenConfirmedInThisRun) {
     qv.Polozenie_obciazenia = core::kTak;  // an earlier run's GM4
     qv.Dane_zwichrzenia[kAo] = 120;
-    run("dipe", kWspornik, 1);  // "Staly moment": no GM4
+    run("dipe", kWspornik, 1);  // "Stały moment": no GM4
     EXPECT_EQ(qv.Dane_zwichrzenia[kAo], 0);
     qv.Dane_zwichrzenia[kAo] = 120;
     run("dipe", kBelkaBezStezen, 5);

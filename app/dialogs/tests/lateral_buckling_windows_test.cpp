@@ -1,12 +1,15 @@
 // The lateral-torsional buckling wizard and its dialogs driven through their windows.
 #include "app/dialogs/lateral_buckling_windows.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/core/configuration.h"
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/lateral_buckling.h"
 #include "app/dialogs/lateral_buckling_wizard.h"
@@ -57,7 +60,9 @@ TEST_F(LateralBuckling, QV9OffersTheCasesOfTheSection) {
     qv.Zwichrzenie = 2;
     qv.Sily[2] = 12.5f;
     qv.Przypadek_stezenia = 1;
+    qv.Wyboczenie_ost.Lx_mm = 4000;  // the member's length, as handed over
     script<QV9>("QV9", [&](QV9& w) {
+        EXPECT_EQ(text_of(w.Text1[1]), "4 000");
         for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(w.cmdZw1[i]->isHidden()) << i;
         EXPECT_FALSE(w.cmdZw1[4]->isHidden());
         EXPECT_TRUE(w.row->underlined(4));
@@ -119,6 +124,58 @@ TEST_F(LateralBuckling, QV9ClearsLoOfAMemberNotCompressed) {
     EXPECT_EQ(qv.Dane_zwichrzenia[kLo], 0);
 }
 
+// A beam without compression, whose buckling lengths this run did not ask: QV9 proposes the
+// member's length (about the axis of the proposal, else the other one), never 0; a length not
+// above zero, an empty box or one beyond the engines' 1 km is refused naming the box, and nothing
+// is stored.
+TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
+    qv.Typ_przekroju = "dipe";
+    qv.Sily[0] = 0;
+    qv.Sily[1] = 50;
+    qv.Przypadek_stezenia = 1;  // "Belka bez stężeń"
+    struct Propozycja {
+        float Ly_run, Ly_kept, Lx_kept;
+        const char* tekst;
+    };
+    for (const Propozycja p : {Propozycja{6000, 4000, 3000, "6 000"}, Propozycja{0, 4000, 3000, "4 000"},
+                               Propozycja{0, 0, 3000, "3 000"}, Propozycja{0, 0, 0, ""}}) {
+        qv.Dl_wybocz[1] = p.Ly_run;
+        qv.Wyboczenie_ost.Ly_mm = p.Ly_kept;
+        qv.Wyboczenie_ost.Lx_mm = p.Lx_kept;
+        qv.Dane_zwichrzenia[kL1] = 0;
+        open<QV9>("QV9", [&](QV9& w) { EXPECT_EQ(text_of(w.Text1[1]), p.tekst); });
+    }
+    const std::string zero =
+        "Długość zwichrzenia L0 musi być większa od zera: podaj długość elementu między jego podparciami "
+        "[mm].";
+    struct Odmowa {
+        const char* wpisane;
+        std::string komunikat;
+    };
+    const Odmowa odmowy[] = {
+        {"0", zero},
+        {"-4000", zero},
+        {"", zero},
+        {"1000000000",
+         "Długość zwichrzenia L0 = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+    };
+    qv.Dane_zwichrzenia[kL1] = 0;
+    open<QV9>("QV9", [&](QV9& w) {
+        for (const Odmowa& o : odmowy) {
+            services.messages.clear();
+            type(w.Text1[1], o.wpisane);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded()) << o.wpisane;
+            EXPECT_EQ(texts(), Names{o.komunikat}) << o.wpisane;
+            EXPECT_EQ(qv.Dane_zwichrzenia[kL1], 0) << o.wpisane;
+        }
+        type(w.Text1[1], "4 000");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Dane_zwichrzenia[kL1], 4000);
+    EXPECT_EQ(closed.back(), true);
+}
+
 // ---- The short-member shortcut ----
 
 TEST_F(LateralBuckling, ShortClosedSectionSkipsTheCheck) {
@@ -162,6 +219,7 @@ TEST_F(LateralBuckling, MissingPropertiesFileStopsTheRun) {
     folder_.remove("qvsys.par");
     script<QV9>("QV9", [&](QV9& w) {
         click(w.cmdZw1[1]);
+        type(w.Text1[1], "3000");
         click(w.cmdOK);
     });
     open_wizard(qv, ctx);
@@ -235,14 +293,14 @@ TEST_F(LateralBuckling, GM3PicturesBySignAndCantileverRefusesAHiddenType) {
     open<GM3>("GM3", [&](GM3& w) {
         EXPECT_EQ(w.Picture1[0]->property("picture").toString(), QStringLiteral("GZ21a.bmp"));
         EXPECT_TRUE(w.cmdObc[3]->isHidden());
-        EXPECT_EQ(w.cmdObc[0]->text(), QStringLiteral("Staly moment"));
+        EXPECT_EQ(w.cmdObc[0]->text(), QStringLiteral("Stały moment"));
         click(w.cmdOK);
         EXPECT_FALSE(w.unloaded());
         click(w.cmdObc[2]);
         click(w.cmdOK);
     });
     EXPECT_EQ(texts(), Names{"Musisz określić przypadek obciążenia!"});
-    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKobc], 3);  // "Sila skupiona" of a cantilever
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKobc], 3);  // "Siła skupiona" of a cantilever
     EXPECT_EQ(closed, (std::vector<bool>{true, true}));
 }
 
@@ -313,6 +371,24 @@ TEST_F(LateralBuckling, GM6InTheDiaphragmCaseFallsBackToHingedEnds) {
     EXPECT_EQ(qv.Dane_zwichrzenia[kWSKwar], 1);
 }
 
+// The end condition a first run proposes (the shipped configuration's last choice) is the
+// conservative one: hinged ends, the fork supports of the usual beam. For an IPE 300 of 4 m under
+// a uniform moment (Iy 603.8 cm4, IT 20.12 cm4, Iomega 125 900 cm6, E 205, G 80 GPa): Ny = π²E Iy /
+// l² = 763.5 kN, Mcr = √(Ny (π²E Iomega / l² + G IT)) = √(763 532 N · 3.2017e10 N mm²) = 156.4 kNm;
+// MR = 1.07 · 557.1 cm3 · 215 MPa = 128.2 kNm, λL = 1.15 √(128.2 / 156.4) = 1.041, φL = (1 +
+// λL^5)^-0.4 = 0.726. Restrained warping would raise Mcr and give φL = 0.907, not on the safe side.
+TEST_F(LateralBuckling, GM6ProposesHingedEndsOnAFirstRun) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx)) << "the shipped qvsys.cfg";
+    EXPECT_EQ(qv.Warunki_brzegowe, 0);
+    qv.Dane_zwichrzenia[kWSKprzyp] = kBelkaBezStezen;
+    open<GM6>("GM6", [&](GM6& w) {
+        EXPECT_EQ(w.cmdWarB[0]->text(), QStringLiteral("Końce przegubowe"));
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(w.cmdWarB[i]->font().underline(), i == 0) << i;
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(qv.Dane_zwichrzenia[kWSKwar], 1);
+}
+
 TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
     qv.Sily[1] = -40;
     qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieRyglami;
@@ -345,6 +421,30 @@ TEST_F(LateralBuckling, GM5OffersTheLastWeldingKind) {
     });
     EXPECT_EQ(qv.Rodzaj_spawania, 0);
     EXPECT_EQ(qv.Dane_zwichrzenia[kWSKspaw], 0);
+}
+
+// The window's background as it is built.
+template <class Okno>
+QColor background(core::QV11& qv, core::Context& ctx) {
+    Okno okno(qv, ctx, nullptr);
+    return okno.palette().color(QPalette::Window);
+}
+
+// The detail dialogs in light cyan, the welding kind GM5 in light blue (red and green 192, blue 255).
+TEST_F(LateralBuckling, DetailDialogsKeepTheirBackgrounds) {
+    struct Case {
+        const char* okno;
+        QColor (*tlo)(core::QV11&, core::Context&);
+        QColor oczekiwane;
+    };
+    const QColor turkusowy(192, 255, 255), niebieski(192, 192, 255);
+    for (const Case& c : {Case{"GM2", background<GM2>, turkusowy}, Case{"GM3", background<GM3>, turkusowy},
+                          Case{"GM4", background<GM4>, turkusowy}, Case{"GM6", background<GM6>, turkusowy},
+                          Case{"GM7", background<GM7>, turkusowy}, Case{"GM9", background<GM9>, turkusowy},
+                          Case{"GM5", background<GM5>, niebieski}}) {
+        const QColor tlo = c.tlo(qv, ctx);
+        EXPECT_EQ(tlo, c.oczekiwane) << c.okno << " " << tlo.name().toStdString();
+    }
 }
 
 }  // namespace

@@ -127,6 +127,61 @@ TEST_F(NetSection, PureTensionKeepsTheFilledTick) {
     EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 1}));
 }
 
+// OK refused while a box holds no number or the sum of the diameters passes the 16-bit range
+// (made whole, halves to even, before the test): the message, the wall's row untouched, the dialog
+// open; the wall is then given a number and the pass goes on.
+TEST_F(NetSection, GW4RefusesWhatIsNoNumberOrBeyond16Bits) {
+    struct Case {
+        const char* nazwa;
+        int uklad;  // 0 rectangular, 1 staggered
+        const char *D, *L2, *D2;
+        const char* komunikat;  // nullptr: accepted
+        float zapisane;         // column 0 when accepted
+    };
+    const std::string liczba = qv.Blad_liczby, inny = "Inny błąd";
+    const Case cases[] = {
+        {"SumNoNumber", 0, "4x", "", "", liczba.c_str(), 0},
+        {"SumEmpty", 0, "", "", "", liczba.c_str(), 0},
+        {"L2NoNumber", 1, "40", "12 0x", "60", liczba.c_str(), 0},
+        {"D2NoNumber", 1, "40", "120", "6O", liczba.c_str(), 0},
+        {"SumAbove16Bits", 0, "32767.5", "", "", inny.c_str(), 0},  // made 32768
+        {"SumBelow16Bits", 0, "-32769", "", "", inny.c_str(), 0},
+        {"SumBeyondASingle", 0, "1e40", "", "", inny.c_str(), 0},
+        {"SumAtTheTop", 0, "32767.4", "", "", nullptr, 32767},
+    };
+    ASSERT_FALSE(liczba.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        services.messages.clear();
+        walls.clear();
+        qv.Oslabienie[2] = {7, 7, 7, 7};
+        holes("krow", [&](int n, GW4& g) {
+            click(g.Command1[static_cast<std::size_t>(c.uklad)]);
+            if (n == 1) {
+                type(g.Text1, c.D);
+                type(g.Text2, c.L2);
+                type(g.Text3, c.D2);
+                click(g.cmdOK);
+                if (!c.komunikat) return;
+                EXPECT_FALSE(g.summary());
+                EXPECT_EQ(row(2), (std::array<float, 4>{7, 7, 7, 7}));
+                ASSERT_EQ(services.messages.size(), 1u);
+                EXPECT_EQ(services.messages[0].text, c.komunikat);
+                EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+            }
+            type(g.Text1, "10");
+            type(g.Text2, "0");
+            type(g.Text3, "0");
+            click(g.cmdOK);
+        });
+        EXPECT_EQ(walls, (std::vector<int>{1, 2}));
+        EXPECT_EQ(row(2)[0], c.komunikat ? 10 : c.zapisane);
+        if (!c.komunikat) {
+            EXPECT_TRUE(services.messages.empty());
+        }
+    }
+}
+
 TEST_F(NetSection, CorrectionOfOneWallThenClose) {
     bool open_after_correction = false;
     holes(

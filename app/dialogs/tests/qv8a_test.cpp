@@ -54,6 +54,44 @@ TEST_F(QV8ATest, ALengthNotAboveZeroIsRefusedWithTheAxisNamed) {
     }
 }
 
+// What the engines would refuse is refused here, in the user's words: the box and its range. A
+// factor 0 (no buckling about the axis) stays the user's to give.
+TEST_F(QV8ATest, LengthsAndFactorsBeyondTheEnginesRangeAreRefused) {
+    struct Case {
+        const char *Lx, *mi_x;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"1000000000", "1.000",
+         "Długość wyboczeniowa Lx = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"0.05", "1.000",
+         "Długość wyboczeniowa Lx = 0.05 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"3000", "20000",
+         "Współczynnik długości wyboczeniowej μx = 20 000: dopuszczalne są wartości od 0 do 10 000."},
+        {"1000000", "0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lx);
+        services.messages.clear();
+        closed.clear();
+        open([&](QV8A& w) {
+            type(w.Text1[0], c.Lx);
+            type(w.Text2[0], c.mi_x);
+            click(w.cmdOK);
+        });
+        if (c.message.empty()) {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(closed, std::vector<bool>{true});
+            EXPECT_FLOAT_EQ(qv.Mi[0], 0);
+            continue;
+        }
+        EXPECT_EQ(services.message_texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(services.messages[0].caption, "Błąd");
+        EXPECT_EQ(closed, std::vector<bool>{false});
+        EXPECT_FALSE(exists("qvsys.slu"));
+    }
+}
+
 TEST_F(QV8ATest, ABoxThatIsNoNumberKeepsTheDialogOpen) {
     open([&](QV8A& w) {
         type(w.Text2[1], "rama");

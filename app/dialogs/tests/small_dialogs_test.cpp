@@ -56,7 +56,7 @@ TEST_F(SmallDialogs, QV7StoresThePointForce) {
     qv.Sily[6] = 1;
     qv.Sily[7] = 0;
     open<QV7>("QV7", [&](QV7& w) {
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Sila skupiona"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Siła skupiona"));
         EXPECT_EQ(text_of(w.Text1[0]), "1 250");
         EXPECT_TRUE(w.Option1[0]->isChecked());
         type(w.Text1[0], "100,5");
@@ -286,6 +286,32 @@ TEST_F(SmallDialogs, GM8OpenedForASteelBeyondItsThicknessShowsThePreparedTexts) 
         click(w.cmdCancel);
     });
     EXPECT_EQ(qv.Anulowano, core::kTak);
+}
+
+// The focus as GM8 opens: in the name box for the user's own steel, in Re for the pipe steel of a
+// net-section check (its name and fd given, its Re and Rm to fill).
+TEST_F(SmallDialogs, GM8PutsTheFocusWhereTheUserStarts) {
+    struct Case {
+        const char* nazwa;
+        core::FokusGM8 fokus;
+        std::size_t pole;  // 0 the name box, else Text2(pole - 1)
+    };
+    for (const Case& c :
+         {Case{"UserSteel", core::FokusGM8::Nazwa, 0}, Case{"PipeSteelR", core::FokusGM8::Re, 2}}) {
+        SCOPED_TRACE(c.nazwa);
+        qv.Stal_fd = 165;
+        qv.Stal_Re = qv.Stal_Rm = 0;
+        QWidget* fokus = nullptr;
+        QWidget* oczekiwany = nullptr;
+        script<GM8>("GM8", [&](GM8& w) {
+            fokus = w.focusWidget();
+            oczekiwany = c.pole == 0 ? static_cast<QWidget*>(w.Text1) : w.Text2[c.pole - 1];
+            click(w.cmdCancel);
+        });
+        core::show_GM8(qv, ctx, "R", c.fokus);
+        ASSERT_NE(oczekiwany, nullptr);
+        EXPECT_EQ(fokus, oczekiwany);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "app/pickers/girder_record.h"
 #include "app/pickers/tests/picker_fixture.h"
 #include "app/section/section_choices.h"
 #include "ui/qt/twips.h"
@@ -240,18 +241,23 @@ TEST_F(GL3Okno, OpeningTheSectionMenuClearsTheChoice) {
     EXPECT_EQ(qv_.Kod_rygla, "rura");  // GL2A reads the code afterwards
 }
 
-TEST_F(GL3Okno, MultiBranchWaitsForTheListToLoseTheFocusAndIsRefused) {
+// Bolvan computes no multi-branch girder: "Wielogałęziowy" is never offered (disabled, its tool
+// tip saying why, also after the list lost the focus, which enables the other items), and OK
+// still refuses such a girder should anything choose it.
+TEST_F(GL3Okno, MultiBranchIsNotOfferedAndStillRefused) {
     open_GL3(
         [&](pickers::GL3& g) {
             QAction* wielog = g.menu_item("mnuWielog");
             EXPECT_FALSE(wielog->isEnabled());
+            EXPECT_EQ(wielog->toolTip().toStdString(), std::string(pickers::kRygielWielogaleziowy));
+            EXPECT_TRUE(g.menu("mnuPrzekroj")->toolTipsVisible());
             choose(g, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-            EXPECT_FALSE(wielog->isEnabled());
             QFocusEvent utrata(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(g.cmbProfil, &utrata);
-            EXPECT_TRUE(wielog->isEnabled());
+            EXPECT_TRUE(g.menu_item("mnuRura")->isEnabled());
+            EXPECT_FALSE(wielog->isEnabled());
             pick(g.cmbProfil, 2);
-            choose(g, {"mnuWielog"});
+            g.mnuWielog_Click();
             EXPECT_EQ(girder_slots(), (std::array<float, 8>{3, 0, 0, 0, 0, 0, 0, 0}));
             EXPECT_EQ(qv_.Kod_rygla, "dheb");
             g.cmdOK->click();
@@ -289,9 +295,13 @@ TEST_F(GL3Okno, ARefusedValueWritesNothingAndKeepsTheRecord) {
     EXPECT_EQ(silnik_.starty, 0);
 }
 
+// A failed run: its status shown once the window has hidden, the main window's buttons given back
+// (as after any failed engine run), and the window closed all the same.
 TEST_F(GL3Okno, FailedEngineStatusIsShownOnceTheWindowHasHidden) {
     folder_.write("qvsys.ryg", "1.000        Ix\r\n2.000        Iy\r\n");  // an earlier girder's
     silnik_.przy_starcie = [&] { folder_.write("qvsys.kom", "1 BLAD RYGLA\r\n\r\n"); };
+    okno_->cmdDalej->setEnabled(false);
+    okno_->cmdWlasciwosci->setEnabled(false);
     bool widoczne_przy_komunikacie = true;
     open_GL3(
         [&](pickers::GL3& g) {
@@ -316,6 +326,27 @@ TEST_F(GL3Okno, FailedEngineStatusIsShownOnceTheWindowHasHidden) {
     EXPECT_TRUE(folder_.exists("qvsys.reb"));
     EXPECT_EQ(qv_.Wybor_rygla, 0);
     EXPECT_EQ(qv_.Dane_rygla[2], 23);
+    EXPECT_TRUE(okno_->cmdDalej->isEnabled());
+    EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
+}
+
+// A run that succeeded leaves the main window's buttons as the check run set them.
+TEST_F(GL3Okno, SucceededEngineLeavesTheMainButtons) {
+    silnik_.przy_starcie = [&] {
+        folder_.write("qvsys.ryg", "2227.440        Ix\r\n2227.440        Iy\r\n");
+    };
+    okno_->cmdDalej->setEnabled(false);
+    okno_->cmdWlasciwosci->setEnabled(false);
+    open_GL3(
+        [&](pickers::GL3& g) {
+            choose(g, {"mnuPrzekroj", "mnuRura"});
+            g.cmdOK->click();
+            EXPECT_EQ(g.result(), QDialog::Accepted);
+        },
+        silnik_.silnik());
+    EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_FALSE(okno_->cmdDalej->isEnabled());
+    EXPECT_FALSE(okno_->cmdWlasciwosci->isEnabled());
 }
 
 TEST_F(GL3Okno, AnEngineThatDoesNotEndIsStoppedAndSaidSo) {

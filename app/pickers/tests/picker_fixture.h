@@ -93,7 +93,8 @@ protected:
     // Opens GL3 as the brace dialog does (show_modal), with the engine `silnik`, and runs `s`.
     void open_GL3(SkryptGL3 s, pickers::SilnikRygla silnik = pickers::program_engine()) {
         services_.register_window("GL3", [this, s = std::move(s), silnik] {
-            auto w = pickers::load_GL3(qv_, ctx_, silnik, okno_.get());
+            auto w = pickers::load_GL3(
+                qv_, ctx_, silnik, [this] { okno_->unlock_buttons(); }, okno_.get());
             gl3_ = w.get();
             w->show();
             s(*w);

@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BendingBlock,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The end-moment cases of both axes: case 3 shows the middle moment where the dialog asked for it,
-// else the end moment M2 the dialog keeps as its first value; case 6 has a blank line.
+// else the end moment M2 the dialog keeps as its first value and the moment (58) takes from it,
+// (0.6 + 0.4 * 25 / 40) * 40 = 34.0 kNm; case 6 has a blank line.
 TEST_F(MemberCheck, EndMomentCases) {
     member("dipe", -100, 40, 20);
     r_.qv.Interakcja_rodzaj = {3, 3};
@@ -125,9 +126,10 @@ TEST_F(MemberCheck, EndMomentCases) {
     ASSERT_EQ(r_.build(), std::nullopt);
     const auto& T = r_.qv.Teksty;
     const std::string s6(6, ' ');
-    EXPECT_EQ(r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do),
-              (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm", T[1] + "Y",
-                                        s6 + T[40], s6 + T[41] + "18.0 kNm"}));
+    EXPECT_EQ(
+        r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do),
+        (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm",
+                                  s6 + T[41] + "34.0 kNm", T[1] + "Y", s6 + T[40], s6 + T[41] + "18.0 kNm"}));
 
     Report r6;
     chain_test::typ(r6.c, "dipe");

@@ -34,6 +34,10 @@ public:
     std::vector<std::string> all_lines() const;
     // The first piece of the job equal to `text`.
     std::optional<ui::RecordedText> piece(const std::string& text) const;
+    // What lies over what on page n, one line each: two texts whose ink meets (blanks at either
+    // end are no ink), a text under a picture, two pictures over each other, a text or picture
+    // past the sheet (210 x 287 mm, its bottom kept free); none on a clean page.
+    std::vector<std::string> overlaps(int page);
 
 private:
     ui::RecordingCanvas canvas_;

@@ -111,23 +111,40 @@ TEST_F(Helpers, CheckpointAt270) {
 }
 
 // Between checkpoints a line that would pass the bottom of the sheet starts a new page and keeps
-// its column; a line that fits stays.
+// its column; a line that fits stays. A line goes over whole: its subscript counts, and its pieces
+// keep their places to one another.
 TEST_F(Helpers, LineBelowTheSheetGoesOnTheNextPage) {
     report::Druk d = druk();
     ui::Canvas& c = p_.canvas();
     c.move_to(40, 270);
     for (int n = 0; n < 6; ++n) d.linia_at(40, "line " + std::to_string(n));
     ASSERT_EQ(p_.page_count(), 2);
-    // 9 pt lines of 10.8 pt = 3.81 mm with a subscript's 2 mm below: 270, 273.8 and 277.6 end
-    // above 287; 281.4 would end at 287.2.
-    EXPECT_EQ(p_.texts(1).size(), 3u);
-    for (const ui::RecordedText& t : p_.texts(1)) EXPECT_LE(t.at.y + 2 + c.text_height(), 287.0);
+    // 9 pt lines of 10.8 pt = 3.81 mm: 270, 273.8, 277.6 and 281.4 end above 287; 285.2 would
+    // end at 289.1.
+    EXPECT_EQ(p_.texts(1).size(), 4u);
+    for (const ui::RecordedText& t : p_.texts(1)) EXPECT_LE(t.at.y + c.text_height(), 287.0);
     const auto t = p_.texts(2);
-    ASSERT_EQ(t.size(), 8u + 3u);
-    EXPECT_EQ(t[8].text, "line 3");
+    ASSERT_EQ(t.size(), 8u + 2u);
+    EXPECT_EQ(t[8].text, "line 4");
     EXPECT_EQ(t[8].at.x, 40);
     // Under the header's eight 8 pt lines of 9.6 pt = 3.387 mm.
-    EXPECT_NEAR(t[8].at.y, 10 + 8 * 9.6 * 25.4 / 72, 0.05);
+    const double pod_naglowkiem = 10 + 8 * 9.6 * 25.4 / 72;
+    EXPECT_NEAR(t[8].at.y, pod_naglowkiem, 0.05);
+
+    // At 282 the line itself would end at 285.8, but its subscript, 2 mm lower, at 287.8: the
+    // line goes over to a new page, its subscript 2 mm below it there too.
+    c.move_to(40, 282);
+    d.tekst_at(40, "M");
+    d.IndeksD("L", "R");
+    d.linia(" = 1");
+    ASSERT_EQ(p_.page_count(), 3);
+    const auto u = p_.texts(3);
+    ASSERT_EQ(u.size(), 8u + 3u);
+    EXPECT_EQ(u[8].text, "M");
+    EXPECT_EQ(u[8].at.x, 40);
+    EXPECT_NEAR(u[8].at.y, pod_naglowkiem, 0.05);
+    EXPECT_NEAR(u[9].at.y, u[8].at.y + 2, 1e-9);
+    EXPECT_NEAR(u[10].at.y, u[8].at.y, 1e-9);
 }
 
 }  // namespace

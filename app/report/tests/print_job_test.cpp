@@ -11,9 +11,11 @@
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
+#include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/classes_file.h"
+#include "exchange/interaction_file.h"
 #include "exchange/net_section_file.h"
 #include "exchange/resistance_file.h"
 #include "ui/qt/printer.h"
@@ -134,9 +136,10 @@ TEST(PrintedReport, Ipe200MemberBucklingHandValues) {
 }
 
 // The channels whose axes the engines exchange (crow among them) print their shear classes,
-// resistance groups, shear ratios and buckling factors crosswise, as the screen shows them; an I
-// section straight. Engines' files: φ 0.812 and 0.456; shear classes 4 (y) and 3 (x); about the
-// engines' x MR 100, VR,N 280, Vy/VR,N 0.2; about y MR 50, VR,N 190, Vx/VR,N 0.1.
+// resistance groups, shear ratios, buckling factors and ratios by (24) and (58) crosswise, as the
+// screen shows them; an I section straight. Engines' files: φ 0.812 and 0.456; shear classes 4 (y)
+// and 3 (x); about the engines' x MR 100, VR,N 280, Vy/VR,N 0.2, (24) 0.3, (58) 0.71; about y MR
+// 50, VR,N 190, Vx/VR,N 0.1, (24) 0.4, (58) 0.72.
 TEST(PrintedReport, ChannelsCrosswise) {
     for (const char* kod : {"cnor", "crow", "dipe"}) {
         const bool ceownik = std::string(kod) != "dipe";
@@ -158,7 +161,17 @@ TEST(PrintedReport, ChannelsCrosswise) {
         f.NR_kN = exchange::Real(1000);
         f.x = exchange::AxisResistance{100, 90, 300, 280, 0.2};
         f.y = exchange::AxisResistance{50, 45, 200, 190, 0.1};
+        f.web24x = exchange::Real(0.3);
+        f.web24y = exchange::Real(0.4);
         r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
+        const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
+        r.write("qvsys.int", exchange::write_interaction_results(momenty, {.compression = true,
+                                                                           .f52 = std::nullopt,
+                                                                           .f54 = std::nullopt,
+                                                                           .Tx = 0.71,
+                                                                           .Ty = 0.72,
+                                                                           .f39 = std::nullopt})
+                                 .bytes());
         ASSERT_EQ(r.build(), std::nullopt) << kod;
         RecordingPrinter p;
         print(r, p);
@@ -172,6 +185,10 @@ TEST(PrintedReport, ChannelsCrosswise) {
         EXPECT_TRUE(has(l, T[51] + (ceownik ? "X: 0.20" : "X: 0.10"))) << kod;
         EXPECT_TRUE(has(l, T[46] + "   fx = " + (ceownik ? "0.456   fy = 0.812" : "0.812   fy = 0.456")))
             << kod << ::testing::PrintToString(l);
+        EXPECT_TRUE(has(l, T[112] + (ceownik ? "X: 0.40" : "X: 0.30"))) << kod;
+        EXPECT_TRUE(has(l, T[112] + (ceownik ? "Y: 0.30" : "Y: 0.40"))) << kod;
+        EXPECT_TRUE(has(l, T[116] + (ceownik ? "X: 0.72" : "X: 0.71"))) << kod;
+        EXPECT_TRUE(has(l, T[116] + (ceownik ? "Y: 0.71" : "Y: 0.72"))) << kod;
     }
 }
 
@@ -274,6 +291,9 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
         for (const ui::RecordedText& t : p.texts(s))
             EXPECT_LE(t.at.y + t.font.size_pt * 1.2 * 25.4 / 72, report::kDolKartki) << s << " " << t.text;
         EXPECT_EQ(p.texts(s).front().at, (ui::Point{25, 10}));
+        // Every line whole: none under a picture (the point force's long second line reaches the
+        // buckling schemes' band), none over another, the pictures whole.
+        EXPECT_EQ(p.overlaps(s), std::vector<std::string>{}) << "page " << s;
     }
     EXPECT_EQ(p.lines(1).front(), T[68] + T[69] + T[71]);
     EXPECT_EQ(p.lines(2).front(), T[68] + T[69]);
@@ -302,6 +322,42 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     r.okno().mnuDrukuj->trigger();
     ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(r.services.message_texts());
     to_png(pdf, "printed_long_report");
+    // The same report as a Word document, opened by LibreOffice (slow: only for a look).
+    if (std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        r.services.file_answers.push_back((r.c.folder() / "dlugi_word.docx").string());
+        r.okno().mnuZapiszdoc->trigger();
+        ASSERT_TRUE(word_test::run(
+            "/usr/bin/soffice",
+            {"--headless", "--norestore",
+             "-env:UserInstallation=file://" + (r.c.folder() / "profile").string(), "--convert-to", "pdf",
+             "--outdir", r.c.folder().string(), (r.c.folder() / "dlugi_word.docx").string()}));
+        to_png(r.c.folder() / "dlugi_word.pdf", "word_long_report");
+    }
+}
+
+// The compressed and bent IPE 300 through the real engines, with lateral-torsional buckling and
+// the load position: every line and picture whole on every page; the line after the one whose
+// "1maximum" hangs 2 mm below it (the classes' heading) starts below that subscript. Printed into
+// a PDF too, for a look.
+TEST(PrintedReport, Ipe300MemberReportEveryLineWhole) {
+    Report r;
+    ipe300_column(r);
+    confirmed_load_position(r);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    RecordingPrinter p;
+    print(r, p);
+    for (int s = 1; s <= p.page_count(); ++s)
+        EXPECT_EQ(p.overlaps(s), std::vector<std::string>{}) << "page " << s;
+    const auto& T = r.qv.Teksty;
+    const auto indeks = p.piece("1maximum");
+    const auto klasy = p.piece(T[74]);
+    ASSERT_TRUE(indeks && klasy) << ::testing::PrintToString(p.all_lines());
+    EXPECT_GE(klasy->at.y, indeks->at.y + indeks->font.size_pt * 1.2 * 25.4 / 72 - 0.01);
+    const fs::path pdf = r.c.folder() / "ipe300.pdf";
+    r.services.file_answers.push_back(pdf.string());
+    r.okno().mnuDrukuj->trigger();
+    ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(r.services.message_texts());
+    to_png(pdf, "printed_ipe300_member");
 }
 
 // A printer failing where a line would pass the foot of the first page: the job dropped, never ended.

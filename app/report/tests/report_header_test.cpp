@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/page_header.h"
 #include "ui/recording_canvas.h"
 #include "ui/scripted_services.h"
 
@@ -44,12 +45,39 @@ TEST_F(NaglowekRaportu, EmptyTaskNameShowsTheTimeAsksAndBuilds) {
 
 TEST_F(NaglowekRaportu, TaskNameAlreadySetKeepsTheLastHeader) {
     qv_.Nazwa_zadania = "Hala A";
+    qv_.Naglowek[4] = core::dashed_line();
     qv_.Naglowek[6] = "earlier build, page 2";
+    qv_.Naglowek[7] = "Hala A";
     report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
     EXPECT_TRUE(texts().empty());
     EXPECT_TRUE(services_.input_prompts.empty());
     EXPECT_EQ(qv_.Naglowek[6], "earlier build, page 2");
     EXPECT_EQ(qv_.Numer_strony, 4);
+}
+
+// A task name that came without a header (none built yet, or built for another name): the header
+// is built for it now, without asking.
+TEST_F(NaglowekRaportu, TaskNameWithoutItsHeaderGetsOne) {
+    struct Case {
+        const char* nazwa;
+        std::string regula, linia7;
+    };
+    for (const Case& c :
+         {Case{"NeverBuilt", "", ""}, Case{"BuiltForAnotherName", core::dashed_line(), "Hala B"}}) {
+        SCOPED_TRACE(c.nazwa);
+        qv_.Nazwa_zadania = "Hala A";
+        qv_.Naglowek[4] = c.regula;
+        qv_.Naglowek[7] = c.linia7;
+        qv_.Numer_strony = 4;
+        report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
+        EXPECT_TRUE(services_.input_prompts.empty());
+        EXPECT_EQ(qv_.Naglowek[4], core::dashed_line());
+        EXPECT_EQ(qv_.Naglowek[8], core::dashed_line());
+        EXPECT_EQ(qv_.Naglowek[7], "Hala A");
+        EXPECT_TRUE(qv_.Naglowek[6].starts_with("05/03/07     09:04")) << qv_.Naglowek[6];
+        EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 4"));
+        EXPECT_EQ(qv_.Numer_strony, 5);
+    }
 }
 
 TEST_F(NaglowekRaportu, HandedOverMemberAlwaysRebuildsWithItsOwnName) {

@@ -208,7 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
             "CompressedAngle", "krow", -100, 0, {"112|X:0.30", "116|X': 0.71", "116|Y' : 0.72", "70|0.81"}},
         Member{"CompressedCrossOfAngles", "w2k7", -100, 0, {"112|X:0.30", "116|X': 0.71", "70|0.81"}},
         Member{"InTension", "dtss", 100, 0, {"112|X:0.30", "66|0.62"}},
-        Member{"AngleInTension", "krow", 100, 0, {"112|X:0.30"}}),
+        Member{"AngleInTension", "krow", 100, 0, {"112|X:0.30"}},
+        // A channel's engines' x axis is its y axis: (24) and (58) change places.
+        Member{"CompressedAndBentChannel",
+               "cnor",
+               -100,
+               20,
+               {"112|Y:0.30", "65|0.61", "66|0.62", "67|X: 0.72", "67|Y: 0.71", "70|0.81"}},
+        Member{
+            "CompressedChannel", "crow", -100, 0, {"112|Y:0.30", "116|X : 0.72", "116|Y : 0.71", "70|0.81"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stability state is named for a sum of 1 or 2 only.

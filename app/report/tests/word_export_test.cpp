@@ -46,25 +46,55 @@ std::vector<std::string> expected_text(const Report& r, const std::vector<std::s
     return t;
 }
 
+// The text area of the document's A4 page between its 2 cm margins: 595.3 - 2 * 56.7 pt.
+constexpr double kSzerokoscTekstu_pt = 481.9;
+
 struct Miejsce {
     const char* name;
-    double right_pt, down_pt;
-    const char* plik;  // the picture's file, for its size
+    const char* plik;            // the picture's file, for its size
+    std::string akapit;          // the text of the paragraph it stands above
+    std::optional<double> x_pt;  // where it stands right of the text area's left edge; none:
+                                 // hidden, or moved with its row
 };
 
+// Each picture in its order, of its own size (pixels at 96 dpi, 9525 EMU each), anchored at the
+// top of the paragraph its block is followed by, with the text above and below it; a placeholder
+// hidden behind the text. The visible pictures of one paragraph stand side by side, left to
+// right in their order, inside the text area.
 void expect_pictures(const Report& r, const Dokument& d, const std::vector<Miejsce>& miejsca) {
     ASSERT_EQ(d.pictures.size(), miejsca.size());
+    const word_test::Placement* poprzedni = nullptr;
     for (std::size_t i = 0; i < miejsca.size(); ++i) {
         const Miejsce& m = miejsca[i];
         const word_test::Placement& p = d.pictures[i];
+        SCOPED_TRACE(m.name);
         EXPECT_EQ(p.name, m.name);
-        EXPECT_EQ(p.x_emu, emu(m.right_pt)) << m.name;
-        EXPECT_EQ(p.y_emu, emu(m.down_pt)) << m.name;
-        // Its own size: pixels at 96 dpi, 9525 EMU each.
+        ASSERT_LT(p.paragraph, d.paragraphs.size());
+        EXPECT_EQ(d.paragraphs[p.paragraph], m.akapit);
+        const bool zaslepka = std::string(m.plik) == "qvrys0.bmp";
+        EXPECT_EQ(p.hidden, zaslepka);
+        if (zaslepka) {
+            // Hidden, behind the text and without a size: it shows nowhere.
+            EXPECT_EQ(p.wrap, "wp:wrapNone");
+            EXPECT_EQ(p.cx_emu, 0);
+            continue;
+        }
         const auto obraz = platform::read_bitmap_file(support::resolve(r.c.folder(), m.plik));
         ASSERT_TRUE(obraz) << m.plik;
-        EXPECT_EQ(p.cx_emu, obraz->width * 9525LL) << m.name << " " << m.plik;
-        EXPECT_EQ(p.cy_emu, obraz->height * 9525LL) << m.name << " " << m.plik;
+        EXPECT_EQ(p.cx_emu, obraz->width * 9525LL) << m.plik;
+        EXPECT_EQ(p.cy_emu, obraz->height * 9525LL) << m.plik;
+        EXPECT_EQ(p.wrap, "wp:wrapTopAndBottom");
+        EXPECT_EQ(p.v_from, "paragraph");
+        EXPECT_EQ(p.y_emu, emu(3));  // the gap above a picture
+        if (m.x_pt) {
+            EXPECT_EQ(p.x_emu, emu(*m.x_pt));
+        }
+        EXPECT_GE(p.x_emu, 0);
+        EXPECT_LE(p.x_emu + p.cx_emu, emu(kSzerokoscTekstu_pt) + 1);
+        if (poprzedni && poprzedni->paragraph == p.paragraph) {
+            EXPECT_LE(poprzedni->x_emu + poprzedni->cx_emu, p.x_emu) << "lies over " << poprzedni->name;
+        }
+        poprzedni = &p;
     }
 }
 
@@ -89,15 +119,17 @@ TEST(WordExport, TensionMemberCheck) {
     EXPECT_EQ(d->paragraphs[4], "Hala magazynowa");
     EXPECT_EQ(d->paragraphs[6], "Hala A");
     EXPECT_EQ(d->paragraphs[8], kWciecie + "IPE300");
-    // 75 pt = 952 500 EMU, 180 pt = 2 286 000 EMU.
+    // 75 pt = 952 500 EMU.
     EXPECT_EQ(emu(75), 952500);
-    EXPECT_EQ(emu(180), 2286000);
+    const report::GraniceBlokow& g = r.g();
+    const std::string wyniki =
+        d->paragraphs.at(d->paragraphs.size() - 1 - r.lines(g.Wyniki_od, g.Wyniki_do).size());
     expect_pictures(r, *d,
-                    {{"Picture 2", 75, 180, "qvrys1.bmp"},
-                     {"Picture 3", 250, 185, "qvrys0.bmp"},
-                     {"Picture 4", 400, 180, "qvrys0.bmp"},
-                     {"Picture 5", 0, 0, "qvrys0.bmp"},
-                     {"Picture 6", 0, 0, "qvrys0.bmp"}});
+                    {{"Picture 2", "qvrys1.bmp", r.line(g.Charakterystyki_od), 75},
+                     {"Picture 3", "qvrys0.bmp", r.line(g.Stal_od), {}},
+                     {"Picture 4", "qvrys0.bmp", r.line(g.Stal_od), {}},
+                     {"Picture 5", "qvrys0.bmp", wyniki, {}},
+                     {"Picture 6", "qvrys0.bmp", wyniki, {}}});
     // GZ7 is gone once the document is saved.
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "GZ7");
 }
@@ -113,9 +145,9 @@ TEST(WordExport, SectionCheck) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->paragraphs, expected_text(r, {}));
     expect_pictures(r, *d,
-                    {{"Picture 2", 75, 180, "qvrys1.bmp"},
-                     {"Picture 3", 250, 185, "qvrys3.bmp"},
-                     {"Picture 4", 400, 180, "qvrys0.bmp"}});
+                    {{"Picture 2", "qvrys1.bmp", r.line(r.g().Charakterystyki_od), 75},
+                     {"Picture 3", "qvrys3.bmp", r.line(r.g().Stal_od), 250},
+                     {"Picture 4", "qvrys0.bmp", r.line(r.g().Stal_od), {}}});
 }
 
 // The number after `poczatek` in `tekst`; -1 when it is not there.
@@ -144,13 +176,24 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     r.services.input_answers.push_back("Słup S-1");
     const auto d = save(r, "slup.docx", "slup.docx");
     ASSERT_TRUE(d);
+    // The schemes and the load position after the lateral-torsional buckling lines, above the
+    // end moments: asked for at 260, 360 and 450 pt, the row passes the right margin with the
+    // load position's 170 pixels (127.5 pt) and moves left as a whole, its gaps kept.
+    const report::GraniceBlokow& g = r.g();
+    ASSERT_NE(g.Zginanie_od, 0);
     expect_pictures(r, *d,
-                    {{"Picture 2", 75, 180, "qvrys1.bmp"},
-                     {"Picture 3", 250, 185, "qvrys0.bmp"},
-                     {"Picture 4", 400, 180, "qvrys0.bmp"},
-                     {"Picture 5", 260, 440, "qvrys4.bmp"},
-                     {"Picture 6", 360, 440, "qvrys5.bmp"},
-                     {"Picture 7", 450, 440, "Gzsys.bmp"}});
+                    {{"Picture 2", "qvrys1.bmp", r.line(g.Charakterystyki_od), 75},
+                     {"Picture 3", "qvrys0.bmp", r.line(g.Stal_od), {}},
+                     {"Picture 4", "qvrys0.bmp", r.line(g.Stal_od), {}},
+                     {"Picture 5", "qvrys4.bmp", r.line(g.Zginanie_od), {}},
+                     {"Picture 6", "qvrys5.bmp", r.line(g.Zginanie_od), {}},
+                     {"Picture 7", "Gzsys.bmp", r.line(g.Zginanie_od), {}}});
+    const auto& P = d->pictures;
+    ASSERT_EQ(P.size(), 6u);
+    EXPECT_EQ(P[4].x_emu - P[3].x_emu, emu(100));
+    EXPECT_EQ(P[5].x_emu - P[4].x_emu, emu(90));
+    EXPECT_NEAR(static_cast<double>(P[5].x_emu + P[5].cx_emu), static_cast<double>(emu(kSzerokoscTekstu_pt)),
+                12700);
 
     const auto& T = r.qv.Teksty;
     // The buckling lines: the length about x as stored, μx of the dialog's 1.0 after ten blanks.
@@ -170,8 +213,8 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
         EXPECT_EQ(p.find("mix"), std::string::npos) << p;
     }
 
-    // LibreOffice Writer opens it (converted to PDF headless, its own profile): one page with the
-    // letters and values; its picture is saved for a look.
+    // LibreOffice Writer opens it (converted to PDF headless, its own profile): its pages with the
+    // letters and values; their pictures are saved for a look.
     const std::filesystem::path folder = r.c.folder(), pdf = folder / "slup.pdf", txt = folder / "slup.txt";
     ASSERT_TRUE(word_test::run(
         "/usr/bin/soffice",
@@ -182,11 +225,12 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     // (The PDF's text runs blanks together.)
     for (const char* l : {"IPE300", "Słup S-1", "αpx = 1.070", "μx = 1.0", "Φ = 0.726"})
         EXPECT_NE(tekst.find(l), std::string::npos) << l << "\nin:\n" << tekst;
-    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 1) << "pages";
+    // The pictures take bands of their own between the blocks: two pages.
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2) << "pages";
     if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(word_test::run("/usr/bin/pdftoppm",
-                                   {"-r", "110", "-png", "-singlefile", pdf.string(),
-                                    (std::filesystem::path(dir) / "word_ipe300_slup").string()}));
+        EXPECT_TRUE(word_test::run(
+            "/usr/bin/pdftoppm",
+            {"-r", "110", "-png", pdf.string(), (std::filesystem::path(dir) / "word_ipe300_slup").string()}));
     }
 }
 
@@ -213,7 +257,7 @@ TEST(WordExport, TorsionalBucklingLinesFormOneParagraph) {
               (std::vector<std::string>{T[10] + "fi= 2 500 mm", "mifi= 0.850"}));
 }
 
-// A multi-branch member: its sketch is the fourth picture, a little higher than a placeholder.
+// A multi-branch member: its sketch is the fourth picture, beside the type picture.
 TEST(WordExport, MultiBranchMemberSketch) {
     Report r;
     laced_four_angles(r);
@@ -221,12 +265,16 @@ TEST(WordExport, MultiBranchMemberSketch) {
     r.qv.Nazwa_zadania = "Hala A";
     const auto d = save(r, "krata.docx", "krata.docx");
     ASSERT_TRUE(d);
-    expect_pictures(r, *d,
-                    {{"Picture 2", 75, 180, "qvrys1.bmp"},
-                     {"Picture 3", 250, 185, "qvrys3.bmp"},
-                     {"Picture 4", 400, 175, "qvrys2.bmp"},
-                     {"Picture 5", 260, 440, "qvrys4.bmp"},
-                     {"Picture 6", 360, 440, "qvrys5.bmp"}});
+    const report::GraniceBlokow& g = r.g();
+    const std::string po_wyboczeniu =
+        d->paragraphs.at(d->paragraphs.size() - 1 - r.lines(g.Wyniki_od, g.Wyniki_do).size());
+    expect_pictures(
+        r, *d,
+        {{"Picture 2", "qvrys1.bmp", r.line(g.Charakterystyki_od), 75},
+         {"Picture 3", "qvrys3.bmp", r.line(g.Stal_od), {}},
+         {"Picture 4", "qvrys2.bmp", r.line(g.Stal_od), {}},
+         {"Picture 5", "qvrys4.bmp", g.Zginanie_od ? r.line(g.Zginanie_od) : po_wyboczeniu, 260},
+         {"Picture 6", "qvrys5.bmp", g.Zginanie_od ? r.line(g.Zginanie_od) : po_wyboczeniu, 360}});
     EXPECT_EQ(d->paragraphs[8], kWciecie + "L80x80x8");
 }
 

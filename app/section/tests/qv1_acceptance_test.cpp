@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/drawing/view_background.h"
 #include "app/section/qv4.h"
@@ -99,7 +100,7 @@ TEST_F(QV1Akceptacja, IPE300ShowsItsPropertiesAndEnablesDalej) {
         "IPE300",
         "Max. grubość ścianki tmax = 10.7 mm",
         "Pole przekroju A = 53.8 cm2",
-        "Moment bezwladności Jx = 8 356 cm4",
+        "Moment bezwładności Jx = 8 356 cm4",
         "Jy = 604 cm4",                         // Iy 603.8 cm⁴ (table)
         "Wskaźnik wytrzymałości Wx = 557 cm3",  // Wx 557.1 cm³ (table)
         "Wy = 80.5 cm3",                        // Wy 80.50 cm³ (table)
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Przekroje, QV1AkceptacjaSpawanych,
                                      {"mnuPrzekroj", "mnuSpawany"},
                                      0,
                                      {"500", "250", "16", "10"},
-                                     {"Pole przekroju A = 126.8 cm2", "Moment bezwladności Jx = 55 410 cm4"},
+                                     {"Pole przekroju A = 126.8 cm2", "Moment bezwładności Jx = 55 410 cm4"},
                                      "Ciężar 99.5 kG/m (bez uwzgl. spoin)",
                                      7,
                                      1200},
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Przekroje, QV1AkceptacjaSpawanych,
                                      {"mnuPrzekroj", "mnuRura"},
                                      -1,
                                      {"219.1", "10"},
-                                     {"Pole przekroju A = 65.7 cm2", "Moment bezwladności Jx = 3 598 cm4"},
+                                     {"Pole przekroju A = 65.7 cm2", "Moment bezwładności Jx = 3 598 cm4"},
                                      "Ciężar 51.6 kG/m (bez uwzgl. spoin)",
                                      3,
                                      1100}),
@@ -195,13 +196,33 @@ INSTANTIATE_TEST_SUITE_P(Przekroje, QV1AkceptacjaSpawanych,
                              return std::string(info.param.nazwa);
                          });
 
+// A new section type chosen after an accepted section and a run: the drawing box shows none of the
+// old section and its force arrows, and the force kind of the last run goes, until the new
+// section is accepted and checked.
+TEST_F(QV1Akceptacja, ChangeOfTypeLeavesNothingOfTheOldSection) {
+    ipe300();
+    accept();
+    close_QV4();
+    ASSERT_TRUE(drawn(okno_->Picture3->image(), true));
+    okno_->show_force_kind(core::RodzajSil::Sciskanie);  // as the last run left it
+    choose({"mnuPrzekroj", "mnuSpawany"});
+    okno_->Picture1_Click(1);  // a welded type of the picture buttons
+    EXPECT_FALSE(okno_->Picture3->isHidden());
+    EXPECT_FALSE(drawn(okno_->Picture3->image(), true));
+    EXPECT_TRUE(okno_->Label3->isHidden());
+    screenshot("qv1_nowy_typ.png");
+}
+
 TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
     choose({"mnuPrzekroj", "mnuSpawany"});
     okno_->Picture1_Click(0);
     type_in({"6000", "250", "16", "10"});  // h beyond its limit of 5000 mm
     accept();
 
-    EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Wymiar 1 przekracza dopuszczalny zakres"});
+    EXPECT_EQ(
+        services_.message_texts(),
+        std::vector<std::string>{"Wymiar 1 przekracza dopuszczalny zakres\r\n"
+                                 "Wysokość profilu h[mm] = 6 000: dopuszczalne są wartości od 1 do 5 000."});
     EXPECT_FALSE(web_written());
     EXPECT_FALSE(ferrad_ran());
     EXPECT_EQ(qv4(), nullptr);
@@ -304,6 +325,15 @@ TEST_F(QV1AkceptacjaWielogaleziowego, TypedTorsionModulusGoesToWTUzytk) {
     EXPECT_FLOAT_EQ(qv_.WT_uzytk, 1250.5f);
 }
 
+// Enter in the window (the torsion box has the focus) is its O&K.
+TEST_F(QV1AkceptacjaWielogaleziowego, EnterIsOK) {
+    qv4()->WTText->setText("980");
+    QTest::keyClick(qv4()->WTText, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(qv4(), nullptr);
+    EXPECT_FLOAT_EQ(qv_.WT_uzytk, 980.0f);
+}
+
 TEST_F(QV1AkceptacjaWielogaleziowego, TorsionModulusThatIsNoNumberIsRefused) {
     qv_.WT_uzytk = 7;
     qv4()->WTText->setText("12x");
@@ -324,7 +354,7 @@ TEST_F(QV1Akceptacja, WeldedChannelStifferAboutYWarnsOnOK) {
     ASSERT_GT(qv_.Jy_przekroju, qv_.Jx_przekroju);
     close_QV4();
     ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_EQ(services_.messages[0].text, "Pólki za długie w stosunku do wyskości przekroju!");
+    EXPECT_EQ(services_.messages[0].text, "Półki za długie w stosunku do wysokości przekroju!");
     EXPECT_EQ(services_.messages[0].caption, "UWAGA:");
     EXPECT_EQ(services_.messages[0].style, ui::vbCritical);
     EXPECT_EQ(qv4(), nullptr);

@@ -244,7 +244,10 @@ TEST_F(QV1Opcje, RefusalShowsTheMessageWithTheProgramTitle) {
     const section::WynikKontroli w = okno_->Kontrola_przekroju();
     EXPECT_EQ(w.stan, section::WynikKontroli::Stan::Odrzucony);
     ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_EQ(services_.messages[0].text, "Wymiar 2 przekracza dopuszczalny zakres");
+    // The system's message, then the box by its caption, the value typed and its range.
+    EXPECT_EQ(services_.messages[0].text,
+              "Wymiar 2 przekracza dopuszczalny zakres\r\n"
+              "Grubość ścianki t[mm] = 40: dopuszczalne są wartości od 1.4 do 30.");
     EXPECT_EQ(services_.messages[0].caption, "Kastrel 2007");
     EXPECT_EQ(services_.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(services_.beeps, 0);

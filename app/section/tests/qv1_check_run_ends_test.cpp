@@ -60,7 +60,8 @@ TEST_F(QV1Sprawdzenie, HolesInTheWeb) {
 }
 
 // The pipe steel R has no Re and Rm in the grade table: the net-section check asks for them in
-// GM8 (name "R", fd "165", Re and Rm empty) and writes qvsys.sta again before Tessin.
+// GM8 (name "R", fd "165", Re and Rm empty, the focus in Re) and writes qvsys.sta again before
+// Tessin.
 TEST_F(QV1Sprawdzenie, HolesInPipeSteelRAskForReAndRm) {
     ipe("IPE200");
     accept();
@@ -70,7 +71,7 @@ TEST_F(QV1Sprawdzenie, HolesInPipeSteelRAskForReAndRm) {
     forces("300");
     dialogi_.GW3({{.sciana = 3, .S_mm = 13}}).GM8(165, 235, 345);
     ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
-    EXPECT_EQ(qv_.GM8_pola, (core::PolaGM8{"R", "165", "", ""}));
+    EXPECT_EQ(qv_.GM8_pola, (core::PolaGM8{"R", "165", "", "", core::FokusGM8::Re}));
     EXPECT_EQ(przebieg_, (Strings{"Ferrad", "GW3", "GM8", "Tessin"}));
     EXPECT_EQ(folder_.lines("qvsys.sta"), (Strings{" 165 ", " 235 ", " 345 "}));
 
@@ -149,6 +150,40 @@ TEST_F(QV1Sprawdzenie, PointForceOnTheCompressedSideOfTheWeb) {
 }
 
 // ---- Early ends ----
+
+// A force box that holds no number (the key filter lets "1,2,3--5" through): the run is refused
+// at "&Dalej..." naming the box, before any engine or dialog; the forces of the run before stay,
+// nothing is computed with a zero the user did not type, and the box is selected for correction.
+TEST_F(QV1Sprawdzenie, AForceThatIsNoNumberIsRefusedBeforeAnythingRuns) {
+    ipe("IPE200");
+    accept();
+    kind(0);
+    struct Przypadek {
+        const char *N, *Mx, *Ms;
+        QLineEdit* pole;
+        const char* etykieta;
+    };
+    const Przypadek przypadki[] = {
+        {"1,2,3--5", "10", "0", okno_->Text1[6], "N [kN]"},
+        {"-100", "1e60", "0", okno_->Text1[7], "Mx [kNm]"},
+        {"-100", "10", "dwa", okno_->Text2, "Ms [kNm]"},
+    };
+    for (const Przypadek& p : przypadki) {
+        qv_.Sily[0] = -7;  // the forces of the run before
+        forces(p.N, p.Mx, "0", "0", "0", p.Ms);
+        services_.messages.clear();
+        EXPECT_EQ(run(), Koniec::Przerwany) << p.etykieta;
+        EXPECT_TRUE(przebieg_.empty()) << ::testing::PrintToString(przebieg_);
+        EXPECT_TRUE(services_.modal_windows.empty());
+        ASSERT_EQ(services_.messages.size(), 1u) << p.etykieta;
+        const std::string& tekst = services_.messages[0].text;
+        EXPECT_NE(tekst.find(std::string("w polu ") + p.etykieta), std::string::npos) << tekst;
+        EXPECT_EQ(p.pole->selectedText(), p.pole->text()) << p.etykieta;
+        EXPECT_EQ(qv_.Sily[0], -7.0f);
+        EXPECT_TRUE(buttons_given_back());
+    }
+    EXPECT_FALSE(folder_.exists("qvsys.siw"));
+}
 
 // Cancel in the buckling-length dialog: both buttons and the default pointer, no engine after
 // Ferrad.

@@ -38,7 +38,7 @@ TEST(WierszeWlasciwosci, RolledISectionShowsEverythingWithTheNumberFormatter) {
         {2700, "IPE300"},
         {2700, "Max. grubość ścianki tmax = 10.7 mm"},
         {2700, "Pole przekroju A = 53.8 cm2"},         // 50 to 500: "####.0"
-        {2700, "Moment bezwladności Jx = 8 356 cm4"},  // above 500: "#### ##0"
+        {2700, "Moment bezwładności Jx = 8 356 cm4"},  // above 500: "#### ##0"
         {4600, "Jy = 604 cm4"},
         {2700, "Wskaźnik wytrzymałości Wx = 557 cm3"},
         {4850, "Wy = 80.5 cm3"},
@@ -63,7 +63,7 @@ TEST(WierszeWlasciwosci, AngleShowsPrincipalMomentsWithoutModuli) {
     qv.Jy_przekroju = 11.125f;
     const auto w = section::property_lines(qv, support::Locale::point());
     ASSERT_EQ(w.size(), 7u);
-    EXPECT_EQ(w[3], (WierszQV4{2700, "Moment bezwladności Jx' = 154.6 cm4"}));
+    EXPECT_EQ(w[3], (WierszQV4{2700, "Moment bezwładności Jx' = 154.6 cm4"}));
     EXPECT_EQ(w[4], (WierszQV4{4600, "Jy' = 11.125 cm4"}));  // no mask: the number as held
     EXPECT_EQ(w[5].tekst, "Wskaźnik wytrzymałości na skręcanie:");
 }
@@ -76,7 +76,7 @@ TEST(WierszeWlasciwosci, TwoAnglesInACrossShowOnlyJxAndTheEditableTorsionModulus
     const auto w = section::property_lines(qv, support::Locale::point());
     ASSERT_EQ(w.size(), 5u);
     EXPECT_EQ(w[0].tekst, "");
-    EXPECT_EQ(w[3].tekst, "Moment bezwladności Jx' = 8 356 cm4");
+    EXPECT_EQ(w[3].tekst, "Moment bezwładności Jx' = 8 356 cm4");
     EXPECT_EQ(w[4].tekst, "Wskaźnik wytrzymałości na skręcanie:");  // WT in the box, not printed
     EXPECT_TRUE(section::torsion_modulus_editable(qv));
 }

@@ -137,6 +137,14 @@ TEST_F(Odtworzenie, DimensionsUseTheLocalesSeparator) {
     EXPECT_EQ(box_text(plan_of(), 1), "0.7");
 }
 
+// A welded I handed over in mm (500, 250, 16, 10) is kept in cm as Singles (1.6f is
+// 1.60000002384185791 widened): the boxes show what was handed over, never 16.0000002384186.
+TEST_F(Odtworzenie, HandedOverDimensionsShowAsHandedOver) {
+    kept_section("dtss", {2, 21, 50, 25, 1.6f, 1.0f});
+    const char* pokazane[] = {"500", "250", "16", "10"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(box_text(plan_of(), k), pokazane[k]) << k;
+}
+
 TEST_F(Odtworzenie, CrossOfTwoTeesTakesItsOwnSlotOrder) {
     kept_section("krt2", {2, 11, 40, 20, 1.6, 1.0, 30, 15});
     slot(15, 1.2);

@@ -66,7 +66,15 @@ TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     EXPECT_EQ(w.stan, p.stan) << w.komunikat;
     EXPECT_EQ(w.pole, p.pole);
     if (p.stan == Stan::Odrzucony) {
-        EXPECT_EQ(w.komunikat, "Wymiar " + std::to_string(p.pole) + " przekracza dopuszczalny zakres");
+        // The system's message, then the box's caption with the value typed and what it must be.
+        const std::string naglowek =
+            "Wymiar " + std::to_string(p.pole) + " przekracza dopuszczalny zakres\r\n";
+        EXPECT_EQ(w.komunikat.substr(0, naglowek.size()), naglowek);
+        const core::TypPrzekroju* typ = core::find_section_type(p.kod);
+        ASSERT_NE(typ, nullptr);
+        const std::string podpis(typ->pola[static_cast<std::size_t>(p.pole - 1)].podpis);
+        EXPECT_EQ(w.komunikat.substr(naglowek.size(), podpis.size() + 3), podpis + " = ") << w.komunikat;
+        EXPECT_EQ(w.komunikat.back(), '.');
         EXPECT_EQ(w.sygnaly, 0);
     }
 }
@@ -110,6 +118,45 @@ const Przypadek kPrzypadki[] = {
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, WalidacjaPrzekroju, ::testing::ValuesIn(kPrzypadki),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// What a refusal tells: the box by its caption, the value typed, and its range (the limits of the
+// configuration) or the proportion it breaks, with the bound it comes to where it is one.
+TEST(KomunikatWymiaru, NamesTheBoxAndItsRange) {
+    struct Case {
+        const char* kod;
+        std::vector<const char*> pola;
+        std::string komunikat;
+    };
+    const Case cases[] = {
+        // Limit 3 (h of welded I-sections) [20, 5000].
+        {"dtss",
+         {"6000", "250", "16", "10"},
+         "Wymiar 1 przekracza dopuszczalny zakres\r\nWysokość profilu h[mm] = 6 000: dopuszczalne są "
+         "wartości od 20 "
+         "do 5 000."},
+        // The bottom flange must be narrower than the top one (and no narrower than limit 2's 10 mm).
+        {"dtsn",
+         {"500", "250", "16", "10", "250", "12"},
+         "Wymiar 5 przekracza dopuszczalny zakres\r\nSzerokość półki dolnej bf2[mm] = 250: dopuszczalne są "
+         "wartości od "
+         "10 do mniej niż wymiar 2 (półka węższa od górnej)."},
+        // D/t of limit 20 [5, 200]: with t = 2, D from 10 to 400.
+        {"rura",
+         {"500", "2"},
+         "Wymiar 1 przekracza dopuszczalny zakres\r\nŚrednica D[mm] = 500: stosunek średnicy do grubości "
+         "ścianki D/t "
+         "musi leżeć od 5 do 200, przy tej grubości D od 10 do 400."},
+    };
+    for (const Case& c : cases) {
+        core::QV11 qv;
+        set_limits(qv);
+        qv.Typ_przekroju = c.kod;
+        PolaPrzekroju pola;
+        for (std::size_t i = 0; i < c.pola.size(); ++i) pola.wymiar[i + 1] = c.pola[i];
+        const WynikKontroli w = section::validate_section(qv, pola, support::Locale::point(), kKatalogi);
+        EXPECT_EQ(w.komunikat, c.komunikat) << c.kod;
+    }
+}
 
 class KontrolaPrzekroju : public ::testing::Test {
 protected:

@@ -67,6 +67,18 @@ const DamagedRow kDamaged[] = {
     {4, 2, "5 3 0.4 0.5 1.684 0.7015 -0.3559 3.0668 7.7101 2.0856 50x30x4", "tg_alfa"},
     // A principal-axis slope that leaves the smaller principal moment below zero.
     {4, 2, "5 3 0.4 0.5 1.684 0.7015 0.9 3.0668 7.7101 2.0856 50x30x4", "tg_alfa"},
+    // Values the stability checks take, a power of ten off: a warping constant beyond Iy (h / 2)^2
+    // (a million times the IPE 300's passed every engine and turned a failing beam into a passing
+    // one), a torsion constant beyond twice its walls' sum of b t^3 / 3 (HEB 180: 72.08, the
+    // table's 42.165; a tee's 7.24 against 4.6238), a channel's shear centre a flange width off,
+    // a root fillet wider than the flange outstand or the angle's leg.
+    {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 1362.8 93746e6 42.165 180", "Iomega"},
+    {1, 4, "18 18 0.85 1.4 1.5 0 65.252 3831.1 1362.8 93746 421.65 180", "IT"},
+    {1, 4, "18 18 0.85 1.4 9 0 65.252 3831.1 1362.8 93746 42.165 180", "r"},
+    {2, 1, "5 3.8 0.5 0.7 0.7 0.0798 7.1186 26.498 9.0962 27.697e3 1.1042 2.5491 1.3689 C 50", "Iomega"},
+    {2, 1, "5 3.8 0.5 0.7 0.7 0.0798 7.1186 26.498 9.0962 27.697 1.1042 3.9 1.3689 C 50", "ys"},
+    {3, 4, "5 10 0.6 1 1.2 0.9974 0 0 13.018 16.209 83.636 46.238 100", "IT"},
+    {4, 1, "10 1 9.5 3.9915 19.155 280.35 73.005 100x100x10", "r"},
 };
 
 TEST(CatalogueOutline, DamagedRowRefusedNamingTheColumn) {

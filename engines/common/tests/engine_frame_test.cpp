@@ -28,7 +28,7 @@ void write_bytes(const std::filesystem::path& p, const std::string& bytes) {
 
 // Stand-in engine: reads N from qvsys.SIW and writes it doubled to qvsys.OUT.
 void doubling_engine(EngineRun& run) {
-    auto siw = read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+    auto siw = read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     if (!siw) return;
     const double n = siw.real(siw->N_kN);
     if (!run.ok()) return;

@@ -83,7 +83,7 @@ TEST(InputOpen, EveryShippedCatalogueFarBelowTheLimit) {
 // The frame's texts for an input that is no regular file or too large, the status file included.
 TEST(InputOpen, EngineRunNamesTheFile) {
     const auto reader = [](EngineRun& run) {
-        read_input(run, exchange::kForcesFile, exchange::read_forces_file);
+        read_input(run, exchange::kForcesFile, exchange::Used{}, exchange::read_forces_file);
     };
     struct Case {
         const char* file;

@@ -59,7 +59,8 @@ TEST(CrossOfEqualPlates, Properties) {
     EXPECT_NEAR(value(s.Wx), 66.825, 1e-9);  // Ix / 10
     EXPECT_EQ(value(s.alfapx), 1.25);
     EXPECT_EQ(value(s.alfapy), 1.25);
-    EXPECT_FALSE(s.Iomega.has_value());
+    // Plates meeting at the shear centre: no sectorial warping.
+    EXPECT_EQ(value(s.Iomega), 0.0);
     EXPECT_EQ(c.state().flags.values,
               (FlagValues{2, 3, 1, 1, 3, 3, 4, 0, 1, 1, 3, 0, 0, 4, 4, 3, 6, 3, 0, 0}));
     ASSERT_EQ(c.state().walls.size(), 4u);

@@ -1,8 +1,9 @@
 // Ferrad over the catalogues the program folder ships: every row of every family must give a
-// section, and IPE 200 must agree with the published table.
+// section with a plastic reserve of at least 1, and IPE 200 must agree with the published table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engines/common/catalogue.h"
 #include "engines/ferrad/tests/ferrad_fixture.h"
@@ -48,6 +49,12 @@ TEST(ShippedCatalogues, EveryRowOfEveryFamilyGivesASection) {
                 f.write_web({"1", std::to_string(group), std::to_string(family), std::to_string(record)});
                 f.run();
                 EXPECT_EQ(f.status(), "0") << fam->file << " record " << record;
+                // A plastic reserve, where the section has one, never lowers the resistance below
+                // the elastic one.
+                const double alfapx = std::stod(f.lines("qvsys.WRP").at(0));
+                if (alfapx < 1e8) {
+                    EXPECT_GE(alfapx, 1.0) << fam->file << " record " << record;
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 // Welded I sections, the welded tee and the welded channel, against hand calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engines/ferrad/tests/built_up_fixture.h"
@@ -143,6 +144,60 @@ TEST(WeldedI, EquallySlenderFlangesTakeTheSecond) {
     EXPECT_EQ(value(c.props().ty), 1.0);
 }
 
+// The plastic reserve of an unequal I: the plastic modulus Wpl from equal areas either side of the
+// neutral axis (z from the outer face of the first flange), referred to the elastic modulus W of the
+// fibre farther from the centroid (yc from the same face); alfapx = (Wpl + W) / (2 W).
+struct UnequalReserveCase {
+    const char* name;
+    double h, bf, tf, tw, bf2, tf2;
+    double Wpl, W;
+};
+
+class UnequalIPlasticReserve : public ::testing::TestWithParam<UnequalReserveCase> {};
+
+TEST_P(UnequalIPlasticReserve, FromThePlasticModulus) {
+    const UnequalReserveCase& k = GetParam();
+    const Computed c = compute(unequal_i(k.h, k.bf, k.tf, k.tw, k.bf2, k.tf2));
+    ASSERT_EQ(c.status, "0");
+    const SectionProperties& s = c.props();
+    EXPECT_NEAR(std::min(value(s.Wx), value(s.Wxmax)), k.W, 1e-3);
+    EXPECT_NEAR(value(s.alfapx), (k.Wpl + k.W) / (2 * k.W), 1e-5);
+    EXPECT_GE(value(s.alfapx), 1.0);
+}
+
+const UnequalReserveCase kUnequalReserves[] = {
+    // h 30, flanges 30 x 2 and 20 x 1, web 27 x 1: areas 60, 27, 20, A = 107. The first flange holds
+    // more than A / 2 = 53.5: z = 53.5 / 30 = 1.783333; Wpl = 30 (1.783333^2 + 0.216667^2) / 2
+    // + 27 (15.5 - z) + 20 (29.5 - z) = 47.7042 + 0.7042 + 370.35 + 554.3333 = 973.0917.
+    // yc = (60 * 1 + 27 * 15.5 + 20 * 29.5) / 107 = 9.985981; Ix = 20 + 60 * 8.985981^2 + 27^3 / 12
+    // + 27 * 5.514019^2 + 20 / 12 + 20 * 19.514019^2 = 14943.646; the second flange's face is the
+    // farther: W = Ix / 20.014019 = 746.659.
+    {"AxisInTheFirstFlange", 30, 30, 2, 1, 20, 1, 973.0917, 746.659},
+    // h 50, flanges 30 x 2 and 20 x 1.5, web 46.5 x 1: areas 60, 46.5, 30, A / 2 = 68.25: z = 2 + 8.25
+    // = 10.25; Wpl = 60 * 9.25 + 8.25^2 / 2 + (48.5 - 10.25)^2 / 2 + 30 * (49.25 - 10.25) = 555
+    // + 34.03125 + 731.53125 + 1170 = 2490.5625. yc = 19.865385, Ix = 57010.4014 (above):
+    // W = Ix / (50 - yc) = 1891.858.
+    {"AxisInTheWeb", 50, 30, 2, 1, 20, 1.5, 2490.5625, 1891.858},
+    // h 40, flanges 40 x 0.5 and 20 x 1.8, web 37.7 x 0.5: areas 20, 18.85, 36, A = 74.85; the second
+    // flange holds less than A / 2 = 37.425: z = 38.2 - 1.425 / 0.5 = 35.35; Wpl = 20 * 35.1
+    // + 0.5 * 34.85^2 / 2 + 0.5 * 2.85^2 / 2 + 36 * 3.75 = 702 + 303.6306 + 2.0306 + 135 = 1142.6613.
+    // yc = (20 * 0.25 + 18.85 * 19.35 + 36 * 39.1) / 74.85 = 23.745458: the centroid lies below
+    // mid-depth, the first flange's face is the farther. Ix = 0.4167 + 20 * 23.495458^2 + 0.5 * 37.7^3
+    // / 12 + 18.85 * 4.395458^2 + 9.72 + 36 * 15.354542^2 = 22135.091; W = Ix / yc = 932.182
+    // (the modulus at the second flange's face, 1361.779, would give 0.9195).
+    {"AxisInTheWebCentroidBelowMidDepth", 40, 40, 0.5, 0.5, 20, 1.8, 1142.6613, 932.182},
+    // h 38.4, flanges 40.3 x 0.7 and 26.9 x 2.9, web 34.8 x 0.5: areas 28.21, 17.4, 78.01, A = 123.62;
+    // the second flange holds more than A / 2 = 61.81: z = 38.4 - 61.81 / 26.9 = 36.102230;
+    // Wpl = 28.21 * 35.75223 + 17.4 * 18.00223 + 26.9 * 0.60223^2 / 2 + 26.9 * 2.29777^2 / 2
+    // = 1008.5704 + 313.2388 + 4.8781 + 71.0126 = 1397.6999. yc = (28.21 * 0.35 + 17.4 * 18.1
+    // + 78.01 * 36.95) / 123.62 = 25.944693; Ix = 1.1519 + 28.21 * 25.594693^2 + 0.5 * 34.8^3 / 12
+    // + 17.4 * 7.844693^2 + 54.6720 + 78.01 * 11.005307^2 = 30810.976; W = Ix / yc = 1187.564.
+    {"AxisInTheSecondFlange", 38.4, 40.3, 0.7, 0.5, 26.9, 2.9, 1397.6999, 1187.564},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnequalIPlasticReserve, ::testing::ValuesIn(kUnequalReserves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // h 30, bf 20, tf 2, tw 1: an I whose second flange is 0.0001 x 0.0001. The plain tee by hand:
 // A = 40 + 28 = 68; centroid (40 * 1 + 28 * 16) / 68 = 7.176471 below the flange face, so the
 // shear centre (the flange mid-plane) lies ys = 6.176471 above it; Ix = 20 * 8 / 12 + 40 * 6.176471^2
@@ -221,6 +276,18 @@ const ChannelCase kChannels[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeldedChannel, ::testing::ValuesIn(kChannels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// bf counts from the outer face of the web. Flanges 10 mm long on a web 20 mm thick would stand
+// out by -10 mm (such sections got plastic reserves as low as 0.11). Flanges exactly as long as
+// the web is thick leave a plate 300 x 20 mm: Wpl / W = (h tw^2 / 4) / (h tw^2 / 6) = 1.5,
+// alfapx = (1.5 + 1) / 2 = 1.25.
+TEST(WeldedChannelFlanges, EndingInsideTheWebAreRefused) {
+    EXPECT_EQ(compute(welded_i(36, 30, 1, 1, 2)).status, "26 NIEPOPRAWNY WYMIAR PRZEKROJU bf W FERRAD.EXE!");
+    const Computed plate = compute(welded_i(36, 30, 2, 1, 2));
+    ASSERT_EQ(plate.status, "0");
+    EXPECT_NEAR(value(plate.props().A), 60.0, 1e-9);  // 2 * 2 * 1 + 28 * 2
+    EXPECT_NEAR(value(plate.props().alfapx), 1.25, 1e-9);
+}
 
 }  // namespace
 }  // namespace engines::ferrad::testing

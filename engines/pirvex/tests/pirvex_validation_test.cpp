@@ -84,6 +84,21 @@ const DamageCase kCases[] = {
     {"BentWallFactorOfZero",
      [](const fs::path& d) { replace_line(d, "qvsys.stm", 6, "0.000         psiGx"); },
      "28 NIEDOPUSZCZALNA WARTOSC psiGx=0 W PLIKU qvsys.STM (WIERSZ 6) W PIRVEX.EXE!"},
+    // Values not computed where the computation needs them (the marker taken as a number gave
+    // (55) 0.190 instead of 0.428, (56) 0.000 instead of 0.078, and hid a failing web check).
+    {"ReserveFactorNotComputed",
+     [](const fs::path& d) {
+         write_file(d, "qvsys.wrp", crlf({std::string(kNotComputed) + "  alfapx", "1.25  alfapy"}));
+     },
+     "29 BRAK WYNIKU alfapx W PLIKU qvsys.WRP W PIRVEX.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
+    {"ShearAreaOfTheWebNotComputed", [](const fs::path& d) { replace_line(d, "qvsys.stm", 7, kNotComputed); },
+     "29 BRAK WYNIKU Avex W PLIKU qvsys.STM W PIRVEX.EXE - NAJPIERW URUCHOM VARNOK.EXE!"},
+    {"MomentOfAClassFourWebNotComputed",
+     [](const fs::path& d) {
+         replace_line(d, "qvsys.kla", 4, "4          x");
+         replace_line(d, "qvsys.stm", 8, kNotComputed);
+     },
+     "29 BRAK WYNIKU Mwx W PLIKU qvsys.STM W PIRVEX.EXE - NAJPIERW URUCHOM VARNOK.EXE!"},
 };
 
 class PirvexValidation : public ::testing::TestWithParam<DamageCase> {};

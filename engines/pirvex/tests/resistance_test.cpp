@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engines/common/result_file.h"
@@ -74,13 +75,53 @@ TEST(Resistance, BendingAboutY) {
 }
 
 TEST(Resistance, ShearAreaNotComputedGivesNoShearResistance) {
+    // A section without a shear area (an angle's), which the bent-wall check leaves so.
     ResistanceInput in = ipe200({.Mx = 20.0});
+    in.section.Avx.reset();
     in.x.Ave = kNotComputed;
     const ResistanceResult r = Oblicz_nosnosci(in);
     ASSERT_FALSE(r.failure);
+    ASSERT_FALSE(r.missing);
     EXPECT_EQ(r.values.VRy, kNotComputed);
     EXPECT_EQ(r.values.VRyN, kNotComputed);
     EXPECT_NEAR(r.values.MRVx, 44.6987, 5e-4);
+}
+
+// A value an earlier engine left not computed where the computation needs it is named, never
+// taken as the number 1e25 (which made the resistances of the axis practically infinite).
+struct MissingCase {
+    const char* name;
+    std::function<void(ResistanceInput&)> change;
+    MissingValue missing;
+};
+const MissingCase kMissing[] = {
+    // The IPE has a shear area: the bent-wall check leaves one to the web.
+    {"ShearAreaOfTheWeb",
+     [](ResistanceInput& in) { in.x.Ave = kNotComputed; },
+     {"Avex", MissingValue::File::stability}},
+    {"PlasticReserveFactor",
+     [](ResistanceInput& in) { in.alfapx = kNotComputed; },
+     {"alfapx", MissingValue::File::reserve}},
+    {"ModulusOfTheSection",
+     [](ResistanceInput& in) { in.section.Wxmax.reset(); },
+     {"Wxmax", MissingValue::File::properties}},
+    // The web check (24) of a class-4 section takes the web's moment.
+    {"MomentOfTheWeb",
+     [](ResistanceInput& in) {
+         in.class_bending_x = 4;
+         in.x.Mw = kNotComputed;
+     },
+     {"Mwx", MissingValue::File::stability}},
+};
+
+TEST(Resistance, ValueNotComputedWhereNeededIsNamed) {
+    for (const MissingCase& c : kMissing) {
+        ResistanceInput in = ipe200({.Mx = 20.0, .Vy = 50.0});
+        c.change(in);
+        const ResistanceResult r = Oblicz_nosnosci(in);
+        ASSERT_TRUE(r.missing) << c.name;
+        EXPECT_EQ(*r.missing, c.missing) << c.name;
+    }
 }
 
 TEST(Resistance, WebCheckOfClassFour) {

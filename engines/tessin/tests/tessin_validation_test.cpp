@@ -50,5 +50,19 @@ TEST_P(TessinValidation, DamagedInputRefusedMendedInputComputed) {
 INSTANTIATE_TEST_SUITE_P(Cases, TessinValidation, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The shear area is needed where a shear force acts (taken as the number 1e25 it left the shear
+// stress out); without one a shear area not computed is not looked at.
+TEST(TessinShearArea, NotComputedRefusedOnlyUnderItsShearForce) {
+    for (const bool shear : {true, false}) {
+        ProgramFolder f(TEST_DATA_DIR "/ipe200_holes");
+        f.replace_line("qvsys.par", 4, "10000000000000000000000000.000        Avx");
+        if (shear) f.replace_line("qvsys.siw", 3, "50");
+        engines::tessin::run(f.path());
+        EXPECT_EQ(
+            f.status(),
+            shear ? "29 BRAK WYNIKU Avx W PLIKU qvsys.PAR W TESSIN.EXE - NAJPIERW URUCHOM FERRAD.EXE!" : "0");
+    }
+}
+
 }  // namespace
 }  // namespace engines::tessin

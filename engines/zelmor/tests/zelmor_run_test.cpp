@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engines/zelmor/zelmor.h"
 #include "tests/slender_channel.h"
@@ -37,6 +38,37 @@ TEST(ZelmorRun, BeamWithLateralTorsionalBuckling) {
                                            "1.568  (54) z PN-90/B-03200",
                                            "10000000000000000000000000.000 wg(58) os X nie oblicza sie",
                                            "10000000000000000000000000.000 wg(58) os Y nie oblicza sie"}));
+}
+
+// A resistance the resistance engine left at its floor of 1e-6 (written 0.000: the shear or the
+// axial force took all of it) is taken as that floor: the ratio over it comes out large, never an
+// error, and one beyond the range readers take for "not computed" is written as the largest.
+TEST(ZelmorRun, ResistanceAtItsFloorGivesALargeRatio) {
+    {
+        // My = 5 kNm over MRy at the floor: (54) = 100 / (0.42507 * 150) + 5 / 1e-6 = 5000001.568.
+        Beam f;
+        f.replace_line("qvsys.siw", 4, "5");
+        for (const auto& [line, text] : {std::pair{8, "0.000     MRy"},
+                                         {9, "0.000     MRVy"},
+                                         {10, "100.000     VRx"},
+                                         {11, "100.000     VRxN"},
+                                         {12, "0.000     Vx/VRxN  (56)"}})
+            f.replace_line("qvsys.npr", line, text);
+        f.run();
+        ASSERT_EQ(f.status(), "0");
+        EXPECT_EQ(f.line("qvsys.int", 7), "1.568  (52) z PN-90/B-03200");
+        EXPECT_EQ(f.line("qvsys.int", 8), "5000001.568  (54) z PN-90/B-03200");
+    }
+    {
+        // MRx at the floor: lambda_L = 1.15 sqrt(1e-6 / 88.659) = 1.2e-4, fiLx = 1, so no (52);
+        // (54) = 100 / 1e-6 = 1e8, written as the largest ratio.
+        Beam f;
+        f.replace_line("qvsys.npr", 3, "0.000     MRx");
+        f.run();
+        ASSERT_EQ(f.status(), "0");
+        EXPECT_EQ(f.line("qvsys.bel", 11), "1.000  1.000  fiLx     fiLy");
+        EXPECT_EQ(f.line("qvsys.int", 8), "99999999.000  (54) z PN-90/B-03200");
+    }
 }
 
 TEST(ZelmorRun, SlendernessAboveThreeRewritesNeitherFile) {

@@ -82,6 +82,10 @@ const DamageCase kCases[] = {
      "29 BRAK WYNIKU fix W PLIKU qvsys.SLU W ZELMOR.EXE - NAJPIERW URUCHOM SENDAL.EXE!"},
     {"BucklingFactorAboveOne", "qvsys.slu", 20, "0.800   6e99   1.000  fix  fiy  fif",
      "23 NIEPOPRAWNE DANE WYBOCZENIA fiy=6E+99 W PLIKU qvsys.SLU (WIERSZ 20)!"},
+    // The second moments choose the axis of lateral-torsional buckling: the marker taken as a
+    // number left a beam's buckling out ((54) 1.078 instead of 1.462).
+    {"SecondMomentNotComputed", "qvsys.par", 11, kNot + "        Iy",
+     "29 BRAK WYNIKU Iy W PLIKU qvsys.PAR W ZELMOR.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
 };
 
 class ZelmorValidation : public ::testing::TestWithParam<DamageCase> {};

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "app/beam_multi/belkac_cfg.h"
 #include "app/beam_multi/computation.h"
 #include "app/beam_multi/load_lists.h"
 #include "app/beam_multi/windows/belka_wync.h"
+#include "app/beam_multi/windows/belkappc.h"
 #include "app/beam_multi/windows/continuous_beam_windows.h"
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
@@ -137,6 +140,21 @@ TEST_F(OknoDanychCiaglej, TheSupportDialogClosedByItsTitleBarChangesNothing) {
     EXPECT_EQ(stan.Stan_podpory, kZrezygnowano);
 }
 
+// Enter in the support dialog's box confirms it as "O&K" (the box takes digits only, and no beep).
+TEST_F(OknoDanychCiaglej, EnterInTheSupportDialogIsOK) {
+    stan.Stan_podpory = kDodawaniePodpory;
+    Belkappc dialog(stan, ctx, nullptr);
+    dialog.Form_Load();
+    dialog.show();
+    QTest::keyClicks(dialog.Text1, "2500");
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FLOAT_EQ(stan.Wartosc_podpory, 2500.0f);
+    EXPECT_EQ(stan.Stan_podpory, kDodawaniePodpory);
+    EXPECT_EQ(services.beeps, 0);
+}
+
 // F10: an emptied length box keeps the length, the supports and the loads.
 TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
     auto okno = otworz();
@@ -152,7 +170,7 @@ TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
     EXPECT_EQ(stan.belka.obciazenia.Silac.at(0).a, 5.0f);
     EXPECT_EQ(services.message_texts(),
               (std::vector<std::string>{"Podaj długość belki!", "Podaj długość belki!",
-                                        "Podany ciąg znaków nie stanowi liczby\rPrzyjeto wartość ZERO",
+                                        "Podany ciąg znaków nie stanowi liczby\rPrzyjęto wartość ZERO",
                                         "Podaj długość belki!"}));
     // A shorter beam drops the support beyond it and moves the force onto its end.
     okno->Text1->setText(QStringLiteral("2500"));
@@ -183,6 +201,39 @@ TEST_F(OknoDanychCiaglej, BelkacCfgWrittenByTheExitAndReadBack) {
     EXPECT_EQ(stan.belka.wezly.Koniec_prawy(), kUtwierdzenie);
     EXPECT_EQ(polozenia_podpor(), std::vector<Single>{5.0f});
     EXPECT_EQ(okno->Text1->text(), QStringLiteral("12 500"));
+}
+
+// Belkac.cfg with a support 4 µm from the left end (hand-edited, or from a program that wrote
+// more decimals): the window opens with that support left out and says so; the file stays as it
+// is (the exit button alone writes it); the beam computes as a fixed-free cantilever by hand.
+TEST_F(OknoDanychCiaglej, ASupportMicrometresFromAnEndInBelkacCfg) {
+    const std::string plik =
+        " 1            0.000\r\n 4            0.000004\r\n-1            0.000\r\n"
+        "-1            0.000\r\n-1            0.000\r\n 2            3.000\r\n";
+    folder.write("Belkac.cfg", plik);
+    auto okno = otworz();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, std::string(kPominietoPodpore));
+    EXPECT_EQ(services.messages[0].caption, "UWAGA");
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(stan.belka.wezly.Koniec_lewy(), kUtwierdzenie);
+    EXPECT_EQ(stan.belka.wezly.Koniec_prawy(), kWolny);
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("3 000"));
+    // P 10 kN at the free end: RA = 10 kN, MA = -PL = -30 kNm by hand.
+    sila(*okno, "10", "3000");
+    na_oknie("Belka_wync", [] {});
+    okno->cmdOblicz->click();
+    ASSERT_TRUE(stan.wyniki);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 10, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Momenty_wezlow_k()[0], -30, 1e-3);
+    EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
+    // Left through its exit, the window writes the table it shows: readable, no support.
+    okno->cmdExit->click();
+    int pominiete = -1;
+    const TablicaWezlow t = czytaj_Belkac_cfg(folder.bytes("Belkac.cfg"), &pominiete);
+    EXPECT_EQ(pominiete, 0);
+    EXPECT_EQ(t.Koniec_lewy(), kUtwierdzenie);
+    EXPECT_EQ(t.L(), 3);
 }
 
 // Positions typed in mm are kept in m; the single span's lists are not touched.

@@ -1,5 +1,6 @@
 // The continuous beam end to end: the data window computes, the results window's toolbar prints
-// the page through the build's real renderer ($a1.pdf without a printer, the message names it).
+// the page through the build's real renderer (into the PDF file the user names when no printer is
+// set up; the message names it).
 // The windows and the page as PNG for a person to look at go to KASTREL_SCREENSHOT_DIR.
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     o.Momentc.push_back({10, 1.2f, 12, 2.0f});
     dane->cmdEdytP_Click();  // a window that redraws the sketch
 
+    services.file_answers = {std::string("belka ciagla")};
     std::optional<ui::ShownMessage> komunikat;
     na_oknie("Belka_wync", [&] {
         auto wyniki = make_Belka_wync(qv, ctx, stan);
@@ -48,9 +50,9 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     dane->cmdOblicz->click();
     screenshot(*dane, "Belkac_dane.png");
     ASSERT_TRUE(komunikat);
-    if (komunikat->text == "Blad nr -2")
+    if (komunikat->text.starts_with("Blad nr -2"))
         GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
-    const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
+    const fs::path pdf = fs::absolute(folder.path()) / "belka ciagla.pdf";
     beam_test::expect_page_in_pdf(*komunikat, pdf);
     if (HasFatalFailure()) return;
     beam_test::jako_png(pdf, "Belkac_page");

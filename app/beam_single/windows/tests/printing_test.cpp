@@ -1,7 +1,8 @@
 // The computation from the data window to its results window and its printed page, end to end:
-// the real renderer of the build in the program folder turns the page into $a1.pdf (no printer
-// set up) and $a1.emf; a stand-in renderer gives the other results its W_X.TXT can hold. The
-// windows and the page as PNG for a person to look at go to KASTREL_SCREENSHOT_DIR.
+// the real renderer of the build in the program folder turns the page into the PDF file the user
+// names (no printer set up) and into $a1.emf; a stand-in renderer gives the other results its
+// W_X.TXT can hold. The windows and the page as PNG for a person to look at go to
+// KASTREL_SCREENSHOT_DIR.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,8 @@ protected:
 
 TEST_F(Obliczenie, ThePageToPdfFromTheToolbarAndToAMetafile) {
     renderer_prawdziwy();
+    // Without a printer each print asks for its PDF file; a bare name lies in the program folder.
+    services.file_answers = {std::string("belka B-1"), std::string("belka B-1")};
     std::optional<ui::ShownMessage> komunikat;
     auto dane = oblicz([&](Belka_wyn& wyniki) {
         screenshot(wyniki, "Belka_wyn.png");
@@ -72,11 +75,14 @@ TEST_F(Obliczenie, ThePageToPdfFromTheToolbarAndToAMetafile) {
     });
     screenshot(*dane, "Belka_dane.png");
     ASSERT_TRUE(komunikat);
-    if (komunikat->text == "Blad nr -2")
+    if (komunikat->text.starts_with("Blad nr -2"))
         GTEST_SKIP() << "a printer is set up: the print dialog cannot open offscreen";
-    const fs::path pdf = fs::absolute(folder.path()) / "$a1.pdf";
+    const fs::path pdf = fs::absolute(folder.path()) / "belka B-1.pdf";
     beam_test::expect_page_in_pdf(*komunikat, pdf);
     if (HasFatalFailure()) return;
+    EXPECT_FALSE(folder.exists("$a1.pdf"));
+    ASSERT_EQ(services.file_requests.size(), 1u);
+    EXPECT_EQ(services.file_requests[0].default_name, qv.Nazwa_zadania + ".pdf");
     jako_png(pdf, "Belka_page");
 
     // The data window's menus print the same computation once its results window has closed.
@@ -97,12 +103,13 @@ struct WynikRenderera {
 
 class WynikDruku : public Obliczenie, public ::testing::WithParamInterface<WynikRenderera> {};
 
-// From every print key: a cancelled dialog says nothing, any failure "Blad nr " and its number in
-// a box titled "Drukuj..".
+// From every print key: a cancelled dialog says nothing, any failure "Blad nr ", its number and,
+// for the renderer's own numbers, what the number means, in a box titled "Drukuj..".
 TEST_P(WynikDruku, EveryPrintKeyReportsTheRenderersResult) {
     if (GetParam().W_X) renderer_zastepczy(*GetParam().W_X);
     for (const char* klawisz : {"Drukuj", "Drukujw", "ZapiszEMF"}) {
         services.messages.clear();
+        services.file_answers = {std::string("wydruk")};  // the PDF file, where no printer is set up
         oblicz([&](Belka_wyn& wyniki) {
             wyniki.Toolbar1_ButtonClick(QString::fromLatin1(klawisz));
             wyniki.cmdOK_Click();
@@ -120,7 +127,8 @@ TEST_P(WynikDruku, EveryPrintKeyReportsTheRenderersResult) {
 INSTANTIATE_TEST_SUITE_P(Drovix, WynikDruku,
                          ::testing::Values(WynikRenderera{"Cancelled", 0, std::nullopt},
                                            WynikRenderera{"OnePage", 1, std::nullopt},
-                                           WynikRenderera{"MetafileFailed", -3, "Blad nr -3"},
+                                           WynikRenderera{"MetafileFailed", -3,
+                                                          "Blad nr -3: Nie można utworzyć pliku EMF."},
                                            WynikRenderera{"NoRenderer", std::nullopt, "Blad nr 53"}),
                          [](const auto& info) { return info.param.nazwa; });
 
@@ -169,6 +177,7 @@ TEST_F(Obliczenie, TheTaskNameFromTheToolbarIsKeptWholeAndPrinted) {
     const std::string nazwa = "Belka stropowa B-12 nad halą";  // 28 characters, two of them Polish
     const std::string dluga = nazwa + " A";                    // 30 characters
     services.input_answers = {dluga};
+    services.file_answers = {std::string("wydruk")};  // the PDF file, where no printer is set up
     renderer_zastepczy(1);
     oblicz([&](Belka_wyn& wyniki) {
         wyniki.Toolbar1_ButtonClick(QStringLiteral("Nazwa"));

@@ -1,8 +1,10 @@
-#include "app/report/export_file.h"
+#include "app/core/save_file.h"
 
-namespace report {
+#include <algorithm>
 
-std::optional<std::filesystem::path> zapytaj_o_plik(core::Context& ctx, const PlikEksportu& plik) {
+namespace core {
+
+std::optional<std::filesystem::path> zapytaj_o_plik(Context& ctx, const PlikDoZapisu& plik) {
     ui::FileDialogRequest prosba;
     prosba.title = plik.tytul;
     prosba.filter = plik.filtr;
@@ -17,4 +19,10 @@ std::optional<std::filesystem::path> zapytaj_o_plik(core::Context& ctx, const Pl
     return sciezka;
 }
 
-}  // namespace report
+std::string nazwa_pliku(std::string nazwa, const char* zastepcza) {
+    std::replace_if(
+        nazwa.begin(), nazwa.end(), [](char z) { return z == '/' || z == '\\'; }, '_');
+    return nazwa.empty() ? zastepcza : nazwa;
+}
+
+}  // namespace core

@@ -1,0 +1,94 @@
+// The page header after any order of "&Tytuł", "Zapisz jako &txt", "&Drukuj" and "Zapisz jako
+// dokum. &Word'a 97" on the real results window: wherever the task name was asked for, every printed
+// page and the document carry the date and time, "Strona n" and both rule lines.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <regex>
+#include <string>
+
+#include "app/core/page_header.h"
+#include "app/report/tests/export_fixture.h"
+#include "app/report/tests/print_fixture.h"
+#include "app/report/tests/report_fixture.h"
+
+namespace report_testing {
+namespace {
+
+struct Kolejnosc {
+    const char* nazwa;
+    const char* kroki;  // T title, X text file, P print, W document
+};
+
+class NaglowekPoKolejnosci : public ::testing::TestWithParam<Kolejnosc> {};
+
+// The date, time and page-number line: "dd/mm/yy", blanks, "hh:mm", blanks, "Strona", a number.
+bool date_line(const std::string& linia, const std::string& strona) {
+    return std::regex_match(linia, std::regex(R"(\d\d/\d\d/\d\d +\d\d:\d\d +)" + strona + R"( *\d+)"));
+}
+
+TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
+    Report r;
+    checked(r, 1, -100);
+    ASSERT_EQ(r.build(), std::nullopt);
+    const std::string strona = r.qv.Teksty[54];
+    ASSERT_FALSE(strona.empty());
+    r.qv.Numer_strony = 1;  // the mask "####" shows no 0
+    const std::string regula = core::dashed_line();
+    for (int i = 0; i < 4; ++i) r.services.input_answers.push_back("Hala A");
+    int n = 0;
+    for (const char* k = GetParam().kroki; *k; ++k) {
+        SCOPED_TRACE(std::string(1, *k));
+        const std::string plik = "wynik" + std::to_string(++n);
+        switch (*k) {
+            case 'T':
+                r.okno().mnuTytul->trigger();
+                break;
+            case 'X':
+                r.services.file_answers.push_back(plik + ".wyn");
+                r.okno().mnuZapisztxt->trigger();
+                break;
+            case 'P': {
+                RecordingPrinter p;
+                ASSERT_TRUE(r.okno().Drukuj(p, fixed_time()));
+                for (int s = 1; s <= p.page_count(); ++s) {
+                    const auto l = p.lines(s);
+                    ASSERT_GE(l.size(), 8u);
+                    // The rules are cut to the sheet's width.
+                    EXPECT_TRUE(regula.starts_with(l[3]) && l[3].size() > 40) << s << ": " << l[3];
+                    EXPECT_EQ(l[7], l[3]) << s;
+                    EXPECT_TRUE(date_line(l[5], strona)) << s << ": " << l[5];
+                    EXPECT_EQ(l[6], "Hala A") << s;
+                }
+                break;
+            }
+            case 'W': {
+                r.services.file_answers.push_back(plik + ".docx");
+                r.okno().mnuZapiszdoc->trigger();
+                const auto d = open_document(r.c.folder() / (plik + ".docx"));
+                ASSERT_TRUE(d);
+                ASSERT_GE(d->paragraphs.size(), 8u);
+                EXPECT_EQ(d->paragraphs[3], regula.substr(0, 150));
+                EXPECT_EQ(d->paragraphs[7], d->paragraphs[3]);
+                EXPECT_TRUE(date_line(d->paragraphs[5], strona)) << d->paragraphs[5];
+                EXPECT_EQ(d->paragraphs[6], "Hala A");
+                break;
+            }
+            default:
+                FAIL() << "no such step";
+        }
+    }
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    EXPECT_EQ(r.qv.Nazwa_zadania, "Hala A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, NaglowekPoKolejnosci,
+                         ::testing::Values(Kolejnosc{"TextThenPrintThenDocument", "XPW"},
+                                           Kolejnosc{"TextThenDocumentThenPrint", "XWP"},
+                                           Kolejnosc{"DocumentThenTextThenPrint", "WXP"},
+                                           Kolejnosc{"PrintThenTitleThenDocument", "PTW"},
+                                           Kolejnosc{"TitleThenTextThenPrint", "TXP"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
+}  // namespace report_testing

@@ -1,0 +1,186 @@
+// The interaction of compression with bending through the real engines, as the report gives it on
+// the screen, on paper, in the .wyn file and in the .docx document: the equivalent moment of the
+// end-moment dialog's every answer, and a channel's ratios by (58) about the member's own axes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/interaction.h"
+#include "app/report/tests/export_fixture.h"
+#include "app/report/tests/print_fixture.h"
+#include "app/report/tests/report_fixture.h"
+#include "app/report/text_export.h"
+#include "exchange/interaction_file.h"
+
+namespace report_testing {
+namespace {
+
+// The report as each output gives it: the lines the screen stores (the exports write them), the
+// printed lines, the .wyn file's lines and the .docx document's paragraphs.
+struct Wyjscia {
+    const char* nazwa;
+    std::vector<std::string> linie;
+};
+
+std::vector<Wyjscia> outputs(Report& r) {
+    std::vector<Wyjscia> w;
+    w.push_back({"screen", r.model().Wiersze_raportu});
+    RecordingPrinter p;
+    r.services.input_answers.push_back("Zadanie 1");
+    EXPECT_TRUE(r.okno().Drukuj(p, fixed_time())) << ::testing::PrintToString(r.services.message_texts());
+    w.push_back({"printout", p.all_lines()});
+    w.push_back({".wyn", crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time()))});
+    r.services.file_answers.push_back("raport.docx");
+    r.okno().mnuZapiszdoc->trigger();
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    const std::optional<Dokument> d = open_document(r.c.folder() / "raport.docx");
+    w.push_back({".docx", d ? d->paragraphs : std::vector<std::string>{}});
+    return w;
+}
+
+// The first line holding `text` (leading blanks aside), or nullopt.
+std::optional<std::string> line_with(const std::vector<std::string>& lines, const std::string& text) {
+    const auto it =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    if (it == lines.end()) return std::nullopt;
+    return *it;
+}
+
+// The number the line of `label` shows after it.
+double value_after(const std::vector<std::string>& lines, const std::string& label) {
+    const auto l = line_with(lines, label);
+    if (!l) {
+        ADD_FAILURE() << "no line " << label;
+        return 0;
+    }
+    return std::strtod(l->substr(l->find(label) + label.size()).c_str(), nullptr);
+}
+
+// ---- The end-moment dialog's answers ----
+
+// GL4 for the axis x of the IPE 300 column answered in the variant `srodkowy` (the largest moment in
+// the middle part, or the end moment M2), with the moment typed or, nullopt, "Przypadek
+// szczególny".
+struct Odpowiedz {
+    const char* nazwa;
+    bool srodkowy;
+    std::optional<float> M_kNm;
+    double Mb_kNm;  // the equivalent moment (58) takes, by hand
+};
+
+// The IPE 300 column of St3S (N -200 kN, Mx 40 kNm, 4 m, "m = 1", case 3), its values by hand
+// (report tests of the results part): NR = 53.81 * 21.5 = 1156.9 kN; MR = 1.07 * 557.1 * 0.215 =
+// 128.16 kNm; phi_x 0.990 (lambda_x 0.381), phi_y 0.418; phi_L 0.726. With N / NR = 0.172876:
+// (58) x = 0.172876 / 0.990 + Mb / (0.726 * 128.16) + 0.381^2 * 1.25 * 0.990 * Mb * 200 /
+//          (128.16 * 1156.9) = 0.174622 + 0.0107476 Mb + 0.000242315 Mb,
+// (58) y = 0.172876 / 0.418 + Mb / (0.726 * 128.16) = 0.413579 + 0.0107476 Mb.
+// The end moment M2 gives Mb = (0.6 + 0.4 M2 / M) M, at least 0.4 M (table 12); the special case
+// stands for M itself.
+const Odpowiedz kOdpowiedzi[] = {
+    {"MiddleMomentTyped", true, 40.0f, 40},
+    {"MiddleMomentSmaller", true, 20.0f, 20},
+    {"MiddleMomentSpecialCase", true, std::nullopt, 40},
+    {"EndMomentUniform", false, 40.0f, 40},            // beta 1
+    {"EndMomentPinnedOtherEnd", false, 0.0f, 24},      // beta 0.6
+    {"EndMomentDoubleCurvature", false, -40.0f, 16},   // beta 0.2, raised to 0.4
+    {"EndMomentSpecialCase", false, std::nullopt, 40}, // M2 = M, beta 1
+};
+
+class EndMoments : public ::testing::TestWithParam<Odpowiedz> {};
+
+TEST_P(EndMoments, EquivalentMomentReachesZelmorAndTheReport) {
+    const Odpowiedz& o = GetParam();
+    Report r;
+    ipe300_column(r);
+    r.services.register_window("GL4", [&r, o] {
+        r.qv.Moment_srodkowy[static_cast<std::size_t>(r.qv.Os_ramy)] = o.srodkowy ? core::kTak : core::kNie;
+        core::store_end_moments(r.qv, o.M_kNm);
+    });
+    ASSERT_TRUE(checked_by_the_engines(r));
+
+    // What Zelmor read as the equivalent moment, and its (58) from it.
+    const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
+    EXPECT_EQ(plik.axes[0].case_code.value, 3);
+    EXPECT_NEAR(std::fabs(plik.axes[0].M_kNm.value), o.Mb_kNm, 0.01);
+    const double Tx = 0.174622 + (0.0107476 + 0.000242315) * o.Mb_kNm;
+    const double Ty = 0.413579 + 0.0107476 * o.Mb_kNm;
+    ASSERT_TRUE(plik.results.Tx && plik.results.Ty);
+    EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
+    EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
+
+    // Every output: the moment given and, for an end moment, the moment (58) took from it; the
+    // ratios by (58) to two decimals.
+    const auto& T = r.qv.Teksty;
+    const double M2 = o.M_kNm.value_or(40);
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        EXPECT_NEAR(value_after(w.linie, T[41]), o.Mb_kNm, 0.05);
+        if (o.srodkowy)
+            EXPECT_FALSE(line_with(w.linie, T[43]));
+        else
+            EXPECT_NEAR(value_after(w.linie, T[43]), M2, 0.05);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), Tx, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), Ty, 0.0051);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EndMoments, ::testing::ValuesIn(kOdpowiedzi),
+                         [](const ::testing::TestParamInfo<Odpowiedz>& info) { return std::string(info.param.nazwa); });
+
+// ---- A channel's axes ----
+
+// UPN 200 of St3S (Cnor.WAL record 9: h 200, bf 75, tw 8.5, tf 11.5 mm, A 32.185 cm2, I about the
+// axis of symmetry 1910.9 cm4, about the axis parallel to the web 147.76 cm4) as a pin-ended
+// column of 3 m under N -100 kN and Mx 10 kNm about its axis of symmetry, no lateral bracing
+// (uniform moment, M2 = M), the largest moment in the middle part 10 kNm.
+//
+// By hand: class 1 (web 154 / 8.5 = 18, flanges 55 / 11.5 = 4.8), fd 215 MPa, NR = 32.185 * 21.5
+// = 691.98 kN, N / NR = 0.144513. Bending in the plane of the web, no plastic reserve, reduced by
+// 0.85 for a channel: MR = 0.85 * (2 * 1910.9 / 20) * 0.215 = 34.922 kNm. Lateral-torsional
+// buckling of the channel: lambda_L = 0.05625 sqrt(300 * 20 / (7.5 * 1.15)) = 1.4836, rolled
+// (n = 2.5): phi_L = (1 + 1.4836^5)^(-0.4) = 0.4313; M / (phi_L MR) = 10 / 15.061 = 0.66399.
+// Buckling, curve c (n = 1.2), lambda_p 84.354: about the member's y axis i = 2.1426 cm, lambda =
+// 140.01, lambda_bar = 1.6598, phi = (1 + 1.6598^2.4)^(-1/1.2) = 0.292; about its x axis i =
+// 7.7053 cm, lambda_bar = 0.46156, phi = 0.886.
+// (58) about y: 0.144513 / 0.292 + 0.66399 = 1.159 > 1, the check that fails;
+// (58) about x: 0.144513 / 0.886 + 0.66399 + 0.46156^2 * 1.25 * 0.886 * 10 * 100 / (34.922 * 691.98)
+//             = 0.16311 + 0.66399 + 0.00976 = 0.837.
+TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
+    Report r;
+    chain_test::upn200(r.c);
+    chain_test::sily(r.c, -100, 10, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM7"}, .WSKobc = 4, .M2_kNm = 10, .WSKwar = 1})
+        .GL4({10.0f, 0.0f});
+    ASSERT_TRUE(checked_by_the_engines(r));
+
+    // Zelmor's own axes: x along the web, the member's y.
+    const auto wyniki = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
+    ASSERT_TRUE(wyniki.Tx && wyniki.Ty);
+    EXPECT_NEAR(wyniki.Tx->value, 1.159, 1.5e-3);
+    EXPECT_NEAR(wyniki.Ty->value, 0.837, 1.5e-3);
+
+    // The report in the member's axes: about Y 1.16 with "warunek nośności niespełniony", about X
+    // 0.84.
+    const auto& T = r.qv.Teksty;
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        const auto y = line_with(w.linie, T[67] + "Y: ");
+        const auto x = line_with(w.linie, T[67] + "X: ");
+        ASSERT_TRUE(x && y);
+        EXPECT_NE(y->find(T[67] + "Y: 1.16"), std::string::npos) << *y;
+        EXPECT_NE(y->find(T[50]), std::string::npos) << *y;
+        EXPECT_NE(x->find(T[67] + "X: 0.84"), std::string::npos) << *x;
+        EXPECT_EQ(x->find(T[50]), std::string::npos) << *x;
+    }
+}
+
+}  // namespace
+}  // namespace report_testing

@@ -1,0 +1,57 @@
+#include "engines/common/section_kind.h"
+
+namespace engines {
+
+namespace {
+
+std::string exe(Engine engine) { return std::string(engine_exe_name(engine)); }
+
+// The failure of an unknown value, unless the run failed before (the first failure stays).
+int checked(EngineRun& run, int value, bool known, const std::string& text) {
+    if (!known && run.ok()) run.fail(text);
+    return value;
+}
+
+}  // namespace
+
+bool known_section_kind(int kind) { return kind >= 1 && kind <= 3; }
+
+bool known_welded_code(int code) {
+    // Codes 2 and 6 carry no shape of their own; 22 and 26 have no counterpart below 20.
+    const int base = code > 20 ? code - 20 : code;
+    if (code == 22 || code == 26) return true;
+    return base >= 1 && base <= 16 && base != 2 && base != 6;
+}
+
+bool known_arrangement(int arrangement) { return arrangement >= 1 && arrangement <= 28; }
+
+std::string unknown_kind_text(Engine engine, int kind) {
+    return "22 NIEZNANY RODZAJ PRZEKROJU " + std::to_string(kind) + " W " + exe(engine) + "!";
+}
+
+std::string unknown_welded_code_text(Engine engine, int code) {
+    return "22 NIEZNANY KOD PRZEKROJU " + std::to_string(code) + " W " + exe(engine) + "!";
+}
+
+std::string unknown_arrangement_text(Engine engine, int arrangement) {
+    return "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO " + std::to_string(arrangement) + " W " +
+           exe(engine) + "!";
+}
+
+int take_section_kind(EngineRun& run, Input<exchange::SectionFile>& web) {
+    const int kind = web.byte(web->slot(1).whole);
+    return checked(run, kind, known_section_kind(kind), unknown_kind_text(run.engine(), kind));
+}
+
+int take_welded_code(EngineRun& run, Input<exchange::SectionFile>& web) {
+    const int code = web.byte(web->slot(2).whole);
+    return checked(run, code, known_welded_code(code), unknown_welded_code_text(run.engine(), code));
+}
+
+int take_arrangement(EngineRun& run, Input<exchange::SectionFile>& web) {
+    const int arrangement = web.byte(web->slot(2).whole);
+    return checked(run, arrangement, known_arrangement(arrangement),
+                   unknown_arrangement_text(run.engine(), arrangement));
+}
+
+}  // namespace engines
