@@ -162,8 +162,9 @@ WidokGM9 load_GM9(const core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM9(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto Mcr = box_number(Text1, locale, qv.Blad_liczby);
     if (!Mcr) return Mcr.failure();
-    // Zelmor takes a critical moment above 0; from 1e8 kNm on its file reads "not computed".
-    if (Refusal r = outside_range("Krytyczny moment zginający Mcr", *Mcr, exchange::kResistance.low,
+    // A critical moment is a magnitude above 0 (Zelmor would take 0 as its floor, a slenderness
+    // without end); from 1e8 kNm on its file reads "not computed".
+    if (Refusal r = outside_range("Krytyczny moment zginający Mcr", *Mcr, exchange::kResistanceFloor,
                                   exchange::kNotComputedFrom, "kNm", locale, std::string(kZwichrzenie)))
         return r;
     slot(qv, kMcr) = *Mcr;

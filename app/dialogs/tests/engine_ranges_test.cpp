@@ -33,6 +33,8 @@ TEST(ZakresySilnikow, RefusedNamingTheBoxAndTheRange) {
         {"GM9_negative_Mcr", [&] { return ok_GM9(qv, "-40", punkt); },
          "Krytyczny moment zginający Mcr = -40 kNm: dopuszczalne są wartości większe od 0 do 100 000 000 "
          "kNm."},
+        {"GM9_zero_Mcr", [&] { return ok_GM9(qv, "0", punkt); },
+         "Krytyczny moment zginający Mcr = 0 kNm: dopuszczalne są wartości większe od 0 do 100 000 000 kNm."},
         {"GM9_Mcr", [&] { return ok_GM9(qv, "88.7", punkt); }, ""},
         {"QV7_Co", [&] { return ok_QV7(qv, "50", "0.01", false, punkt); },
          "Długość obciążonego odcinka Co = 0.01 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},

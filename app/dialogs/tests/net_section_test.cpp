@@ -145,7 +145,9 @@ TEST_F(NetSection, GW4RefusesWhatIsNoNumberOrBeyond16Bits) {
         {"L2NoNumber", 1, "40", "12 0x", "60", liczba.c_str(), 0},
         {"D2NoNumber", 1, "40", "120", "6O", liczba.c_str(), 0},
         {"SumAbove16Bits", 0, "32767.5", "", "", inny.c_str(), 0},  // made 32768
-        {"SumBelow16Bits", 0, "-32769", "", "", inny.c_str(), 0},
+        // Below 0 the range refusal speaks first, naming the box.
+        {"SumBelow16Bits", 0, "-32769", "", "",
+         "Suma średnic otworów = -32 769 mm: dopuszczalne są wartości od 0 do 1 000 000 mm.", 0},
         {"SumBeyondASingle", 0, "1e40", "", "", inny.c_str(), 0},
         {"SumAtTheTop", 0, "32767.4", "", "", nullptr, 32767},
     };

@@ -45,8 +45,8 @@ std::vector<Wyjscia> outputs(Report& r) {
 
 // The first line holding `text` (leading blanks aside), or nullopt.
 std::optional<std::string> line_with(const std::vector<std::string>& lines, const std::string& text) {
-    const auto it =
-        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.find(text) != std::string::npos; });
     if (it == lines.end()) return std::nullopt;
     return *it;
 }
@@ -85,10 +85,10 @@ const Odpowiedz kOdpowiedzi[] = {
     {"MiddleMomentTyped", true, 40.0f, 40},
     {"MiddleMomentSmaller", true, 20.0f, 20},
     {"MiddleMomentSpecialCase", true, std::nullopt, 40},
-    {"EndMomentUniform", false, 40.0f, 40},            // beta 1
-    {"EndMomentPinnedOtherEnd", false, 0.0f, 24},      // beta 0.6
-    {"EndMomentDoubleCurvature", false, -40.0f, 16},   // beta 0.2, raised to 0.4
-    {"EndMomentSpecialCase", false, std::nullopt, 40}, // M2 = M, beta 1
+    {"EndMomentUniform", false, 40.0f, 40},             // beta 1
+    {"EndMomentPinnedOtherEnd", false, 0.0f, 24},       // beta 0.6
+    {"EndMomentDoubleCurvature", false, -40.0f, 16},    // beta 0.2, raised to 0.4
+    {"EndMomentSpecialCase", false, std::nullopt, 40},  // M2 = M, beta 1
 };
 
 class EndMoments : public ::testing::TestWithParam<Odpowiedz> {};
@@ -130,7 +130,9 @@ TEST_P(EndMoments, EquivalentMomentReachesZelmorAndTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EndMoments, ::testing::ValuesIn(kOdpowiedzi),
-                         [](const ::testing::TestParamInfo<Odpowiedz>& info) { return std::string(info.param.nazwa); });
+                         [](const ::testing::TestParamInfo<Odpowiedz>& info) {
+                             return std::string(info.param.nazwa);
+                         });
 
 // ---- A channel's axes ----
 
@@ -157,7 +159,8 @@ TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
     r.c.okno.rodzaj = 0;
     r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1})
         .GM0a()
-        .zwichrzenie({.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM7"}, .WSKobc = 4, .M2_kNm = 10, .WSKwar = 1})
+        .zwichrzenie(
+            {.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM7"}, .WSKobc = 4, .M2_kNm = 10, .WSKwar = 1})
         .GL4({10.0f, 0.0f});
     ASSERT_TRUE(checked_by_the_engines(r));
 
