@@ -1,6 +1,8 @@
 // The archive around a document's parts, read back by libzip with its consistency check: every
 // part in its order under its UTF-8 name, its bytes whole (libzip checks each CRC as it reads),
 // deflated unless the part is compressed already.
+#include "platform/zip_archive.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/zip_archive.h"
 #include "support/file_io.h"
 #include "support/tests/temp_folder.h"
 
@@ -42,8 +43,8 @@ TEST_P(ZipArchive, EveryPartReadsBackInItsOrder) {
     ASSERT_EQ(support::write_user_file(file, *archive), std::nullopt);
 
     int error = 0;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
-                                                       &zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
+        zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
     ASSERT_TRUE(zip) << "libzip error " << error;
     ASSERT_EQ(zip_get_num_entries(zip.get(), 0), static_cast<zip_int64_t>(parts.size()));
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -54,7 +55,8 @@ TEST_P(ZipArchive, EveryPartReadsBackInItsOrder) {
         EXPECT_EQ(std::string(stat.name), part.name);
         EXPECT_EQ(stat.size, part.bytes.size());
         EXPECT_EQ(stat.comp_method, part.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE);
-        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip.get(), i, 0), &zip_fclose);
+        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip.get(), i, 0),
+                                                                 &zip_fclose);
         ASSERT_TRUE(entry);
         std::string bytes(part.bytes.size() + 1, '\0');  // one more: reading past the end gives nothing
         const zip_int64_t read = zip_fread(entry.get(), bytes.data(), bytes.size());
@@ -64,15 +66,13 @@ TEST_P(ZipArchive, EveryPartReadsBackInItsOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, ZipArchive,
-    testing::Values(Case{"None", {}},
-                    Case{"EmptyPart", {{"word/empty.xml", "", true}}},
-                    Case{"TextDeflatedPictureStored",
-                         {{"[Content_Types].xml", repeated_text(), true},
-                          {"word/media/image1.png", scrambled_bytes(), false},
-                          {"word/document.xml", "<w:document/>", true}}},
-                    Case{"Utf8Name", {{"word/żółw ąę.xml", "x", true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Parts, ZipArchive,
+                         testing::Values(Case{"None", {}}, Case{"EmptyPart", {{"word/empty.xml", "", true}}},
+                                         Case{"TextDeflatedPictureStored",
+                                              {{"[Content_Types].xml", repeated_text(), true},
+                                               {"word/media/image1.png", scrambled_bytes(), false},
+                                               {"word/document.xml", "<w:document/>", true}}},
+                                         Case{"Utf8Name", {{"word/żółw ąę.xml", "x", true}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Captions wrapped at blanks to the width a control leaves for them: a caption that fits stays one
 // line as it is (blanks included), a longer one breaks before the first word that does not fit.
+#include "app/section/window_font.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QString>
 
-#include "app/section/window_font.h"
 #include "ui/qt/tests/qt_app.h"
 
 namespace {
