@@ -9,6 +9,7 @@
 #include "app/core/handover_files.h"
 #include "app/core/start.h"
 #include "app/program_windows.h"
+#include "ui/qt/first_paint.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/qt_translations.h"
 
@@ -78,8 +79,11 @@ int run(int argc, char** argv) {
     core::QV11 qv;
     OknaProgramu windows;
     register_windows(qv, ctx, windows);
-    if (!start(qv, ctx, windows, [&services](QWidget* main_window) { services.set_parent(main_window); }))
-        return 1;
+    const auto on_main_window = [&services](QWidget* main_window) {
+        services.set_parent(main_window);
+        ui::exit_after_first_paint(*main_window);  // the start-up bench's hook
+    };
+    if (!start(qv, ctx, windows, on_main_window)) return 1;
     return application.exec();
 }
 

@@ -173,7 +173,9 @@ void Canvas::print(std::string_view text) {
 void Canvas::print_line(std::string_view text) {
     draw_text(current_, text, true);
     current_.x = left_;
-    current_.y += measure_text(text).height / pixels_per_unit_y();
+    // The line height is the font's, whatever the text: taken without one, so that the text is not
+    // laid out a second time for a width nobody uses.
+    current_.y += measure_text({}).height / pixels_per_unit_y();
 }
 
 double Canvas::text_width(std::string_view text) const {

@@ -222,7 +222,8 @@ protected:
     virtual void draw_circle(Point centre, double radius, const Arc& arc, const Pen& pen) = 0;
     virtual void draw_point(Point at, const Pen& pen) = 0;
     virtual void draw_text(Point at, std::string_view text, bool line_end) = 0;
-    // Width and line height of a text in device pixels, in the current font.
+    // Width of a text and the line height of the current font (the same for every text) in device
+    // pixels.
     virtual Size measure_text(std::string_view text) const = 0;
     // `size`: width and height as lengths in scale units; the picture extends to the right and
     // down on the device from `at`.

@@ -144,4 +144,12 @@ StepResult write_exchange_file(const std::filesystem::path& folder, const exchan
     return std::nullopt;
 }
 
+StepResult write_working_file(const std::filesystem::path& folder, std::string_view name,
+                              std::string_view bytes) {
+    if (const auto reason =
+            support::write_exchange_file(folder, name, bytes, support::OtherCase::take_this_name))
+        return cannot_write(name, folder, *reason);
+    return std::nullopt;
+}
+
 }  // namespace core

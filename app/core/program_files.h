@@ -7,7 +7,8 @@
 // - the user's own files (qvsys.cfg, qvsys.we2, the hand-over files Kastrel.MS*) by `zapisz_plik`:
 //   a temporary file renamed over the old one, so the file is never missing or half-written;
 // - the exchange files for the engines by `write_exchange_file`, under the one spelling both sides
-//   use (exchange/file_names.h): the old file removed, the new one put in its place, without
+//   use (exchange/file_names.h), and the other working files of one run (the report's pictures
+//   qvrys*.bmp) by `write_working_file`: the old file removed, the new one put in its place, without
 //   waiting for the disk. Results are read back by `read_exchange_file`, by the same spelling.
 #include <filesystem>
 #include <functional>
@@ -72,6 +73,10 @@ StepResult write_over_user_file(const std::filesystem::path& folder, std::string
 OdczytPliku read_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file);
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,
                                std::string_view bytes);
+// A working file of one run that no other program reads as a record (a picture the report places),
+// written as an exchange file is, under `name`; the failure names it.
+StepResult write_working_file(const std::filesystem::path& folder, std::string_view name,
+                              std::string_view bytes);
 // An exchange file the run cannot go on without: its bytes, or the failure under the
 // application's name for it (read_exchange_file).
 OdczytPliku read_needed_file(const std::filesystem::path& folder, const exchange::FileName& file);

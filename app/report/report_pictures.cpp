@@ -31,8 +31,9 @@ core::StepResult save_picture(const std::filesystem::path& folder, std::string_v
     if (image.isNull() || !image.save(&buffer, "BMP"))
         return core::Failure{"Nie można zapisać pliku " + std::string(name) + " w folderze programu " +
                              folder.string() + "."};
-    return core::zapisz_plik(folder, name,
-                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // A picture of this report alone, read back by the exports: a working file of the run.
+    return core::write_working_file(
+        folder, name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 ui::Picture draw_picture(int width_px, int height_px, const std::function<void(ui::Canvas&)>& draw) {

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the report: files of the program folder found by their bare names without
 // regard to case, read into plain pictures, pictures drawn on a canvas of their own, and pictures
-// written back as bitmap files (a temporary file renamed over the old one).
+// written back as bitmap files (working files of the run: the old file removed, the new one put in
+// its place without waiting for the disk).
 #include <filesystem>
 #include <functional>
 #include <string_view>

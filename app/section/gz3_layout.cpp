@@ -126,12 +126,10 @@ void GZ3::build_controls() {
     optRury[1] =
         button<QRadioButton>(Frame_rury, indexed("optRury", 1), " wg wzoru:", {120, 1230, 2040, 285});
     for (int i = 0; i < 2; ++i) {
-        const QRect px = ui::twips_rect(2340, i == 0 ? 300 : 1080, kWzorSzerokosc, kWzorWysokosc);
-        auto* box = named(new ui::PictureBox(Frame_rury, px.size()), indexed("Picture1", i));
-        const int border = box->frameWidth();
-        box->set_inner_size(px.size() - QSize(2 * border, 2 * border));
-        box->move(px.topLeft());
-        Picture1[static_cast<std::size_t>(i)] = box;
+        Picture1[static_cast<std::size_t>(i)] =
+            named(ui::PictureBox::placed(
+                      Frame_rury, ui::twips_rect(2340, i == 0 ? 300 : 1080, kWzorSzerokosc, kWzorWysokosc)),
+                  indexed("Picture1", i));
     }
 
     // The standard the check follows: one, so the frame is not shown.

@@ -57,12 +57,9 @@ Button* caption_button(QWidget* parent, const QString& name, const QString& capt
 
 // A picture box of the given outer size in twips; its drawing area is what the border leaves.
 ui::PictureBox* picture_box(QWidget* parent, const QString& name, QRect twips, ui::Color back) {
-    const QRect px = ui::twips_rect(twips.x(), twips.y(), twips.width(), twips.height());
-    auto* box = named(new ui::PictureBox(parent, px.size(), back), name);
-    const int frame = box->frameWidth();
-    box->set_inner_size(px.size() - QSize(2 * frame, 2 * frame));
-    box->move(px.topLeft());
-    return box;
+    return named(ui::PictureBox::placed(
+                     parent, ui::twips_rect(twips.x(), twips.y(), twips.width(), twips.height()), back),
+                 name);
 }
 
 }  // namespace

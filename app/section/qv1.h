@@ -95,7 +95,8 @@ public:
     QPushButton* cmdWlasciwosci = nullptr;       // "Akceptacja przekroju"
     QPushButton* cmdDalej = nullptr;             // "&Dalej..."
     // Image lists of the section-type buttons and of the dimensioned sketches; their pictures
-    // are data of the installation, loaded by the section menus.
+    // are data of the installation, loaded when the section menus, buttons or restore first
+    // show one of them (empty until then).
     std::vector<QImage> imlSzare;
     std::vector<QImage> imlWym;
 

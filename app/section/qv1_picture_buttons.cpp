@@ -63,10 +63,10 @@ int WyborPrzekroju::welded_button(int index) {
     if (typ->okno.zebra) o_.Odslon_zebra(0);
     if (!typ->profil.okno.empty())
         open_picker(
-            picker_request_for(typ->profil.okno, typ->profil.wybierak, list_picture(o_.imlSzare, numer - 1)));
+            picker_request_for(typ->profil.okno, typ->profil.wybierak, button_list_picture(numer - 1)));
 
     if (typ->okno.obraz_wym > 0)
-        show_picture(o_.Picture2, list_picture(o_.imlWym, typ->okno.obraz_wym));
+        show_picture(o_.Picture2, sketch_list_picture(typ->okno.obraz_wym));
     else if (!typ->okno.bez_obrazka)
         load_picture(o_.Picture2, "Qv" + qv_.Typ_przekroju + ".bmp");
     // Read after the picker has closed: its family menus rewrite the type code. A type without a

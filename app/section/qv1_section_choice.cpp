@@ -32,9 +32,6 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 void WyborPrzekroju::connect_controls() {
-    for (int k = 1; k <= kIleObrazkowSzarych; ++k) o_.imlSzare.push_back(picture(grey_list_picture(k)));
-    for (int k = 1; k <= kIleObrazkowWym; ++k) o_.imlWym.push_back(picture(dimension_list_picture(k)));
-
     connect_menus();
     ui::Services& services = ctx_.services;
     for (int i = 0; i < static_cast<int>(o_.Picture1.size()); ++i) {
@@ -74,7 +71,19 @@ QImage WyborPrzekroju::picture(const std::string& plik) const {
     return ui::load_image(ctx_.program_dir, plik, ctx_.services);
 }
 
-QImage WyborPrzekroju::list_picture(const std::vector<QImage>& lista, int k) const {
+QImage WyborPrzekroju::button_list_picture(int k) {
+    return list_picture(o_.imlSzare, kIleObrazkowSzarych, section::grey_list_picture, k);
+}
+
+QImage WyborPrzekroju::sketch_list_picture(int k) {
+    return list_picture(o_.imlWym, kIleObrazkowWym, section::dimension_list_picture, k);
+}
+
+QImage WyborPrzekroju::list_picture(std::vector<QImage>& lista, int ile, std::string (*plik)(int),
+                                    int k) const {
+    // Read when a menu, a button or the restore first shows one of them, not with the window.
+    if (lista.empty())
+        for (int i = 1; i <= ile; ++i) lista.push_back(picture(plik(i)));
     if (k < 1 || k > static_cast<int>(lista.size())) return {};
     return lista[static_cast<std::size_t>(k - 1)];
 }
@@ -107,9 +116,9 @@ void WyborPrzekroju::apply_restore(const PlanOdtworzenia& plan) {
             case ObrazekOdtworzenia::Zrodlo::Plik:
                 return picture(o.plik);
             case ObrazekOdtworzenia::Zrodlo::imlWym:
-                return list_picture(o_.imlWym, o.indeks);
+                return sketch_list_picture(o.indeks);
             case ObrazekOdtworzenia::Zrodlo::imlSzare:
-                return list_picture(o_.imlSzare, o.indeks);
+                return button_list_picture(o.indeks);
             case ObrazekOdtworzenia::Zrodlo::Brak:
                 break;
         }

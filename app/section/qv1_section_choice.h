@@ -78,7 +78,11 @@ private:
     void load_picture(ui::PictureBox* box, const std::string& plik);
     void show_picture(ui::PictureBox* box, const QImage& obrazek);
     QImage picture(const std::string& plik) const;
-    QImage list_picture(const std::vector<QImage>& lista, int k) const;
+    // Picture k (from 1) of the section-type buttons' list and of the dimensioned sketches' list;
+    // a list is read from its files on its first use.
+    QImage button_list_picture(int k);
+    QImage sketch_list_picture(int k);
+    QImage list_picture(std::vector<QImage>& lista, int ile, std::string (*plik)(int), int k) const;
     void choose_pipe_steel_R35();
     PolaPrzekroju section_boxes() const;
     void show_refusal(const WynikKontroli& wynik);

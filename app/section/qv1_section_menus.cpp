@@ -187,7 +187,7 @@ void WyborPrzekroju::mnuSpawany_Click() {
     const int ile = std::min<int>(qv_.Ile_typow_spawanych, kIleObrazkowSzarych);
     for (int i = 0; i < ile; ++i) {
         o_.Picture1[static_cast<std::size_t>(i)]->show();
-        show_picture(o_.Picture1[static_cast<std::size_t>(i)], list_picture(o_.imlSzare, i + 1));
+        show_picture(o_.Picture1[static_cast<std::size_t>(i)], button_list_picture(i + 1));
     }
     o_.cmdDalej->setEnabled(false);
     qv_.Typ_spawanego = 0;
@@ -252,7 +252,7 @@ void WyborPrzekroju::tube_member_menu(const core::TypPrzekroju& typ) {
     }
     qv_.Typ_przekroju = std::string(typ.kod);
     qv_.Przekroj[1] = core::Slot::integer(3);
-    show_picture(o_.Picture2, list_picture(o_.imlWym, typ.okno.obraz_wym));
+    show_picture(o_.Picture2, sketch_list_picture(typ.okno.obraz_wym));
     o_.Picture2->show();
     show_boxes(typ.pola);
     o_.Spawalnicze();

@@ -24,6 +24,8 @@ QFont window_font(double points, bool bold) {
 
 QString wrap_caption(const QString& caption, const QFont& font, int width_px) {
     const QFontMetrics metrics(font);
+    // A caption that fits is one line: measured once instead of word by word.
+    if (!caption.contains(QLatin1Char(' ')) || metrics.horizontalAdvance(caption) <= width_px) return caption;
     QStringList lines;
     QString line;
     for (const QString& word : caption.split(QLatin1Char(' '))) {

@@ -78,12 +78,26 @@ double arc_degrees(double radians) {
 
 PainterCanvas::PainterCanvas(int width_px, int height_px, Color back, Font font)
     : Canvas(width_px, height_px, kScreenDpi, kScreenDpi, std::move(font)),
-      image_(std::max(width_px, 1), std::max(height_px, 1), QImage::Format_RGB32) {
+      unmade_fill_(qcolor(back)),
+      unmade_size_(std::max(width_px, 1), std::max(height_px, 1)) {
+    set_back_color(back);
+}
+
+void PainterCanvas::make_pixels() const {
+    if (!unmade_fill_) return;
+    image_ = QImage(unmade_size_, QImage::Format_RGB32);
     image_.setDotsPerMeterX(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
     image_.setDotsPerMeterY(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
-    set_back_color(back);
-    image_.fill(qcolor(back));
+    image_.fill(*unmade_fill_);
+    unmade_fill_.reset();
 }
+
+const QImage& PainterCanvas::image() const {
+    make_pixels();
+    return image_;
+}
+
+QSize PainterCanvas::pixel_size() const { return unmade_fill_ ? unmade_size_ : image_.size(); }
 
 PainterCanvas::PainterCanvas(QPainter& painter, Font font)
     : Canvas(painter.device()->width(), painter.device()->height(), painter.device()->logicalDpiX(),
@@ -102,6 +116,7 @@ PainterCanvas::PainterCanvas(double device_width_px, double device_height_px, do
 PainterCanvas::~PainterCanvas() = default;
 
 bool PainterCanvas::save(const std::filesystem::path& file) const {
+    make_pixels();
     return !image_.isNull() && image_.save(QString::fromStdString(file.string()));
 }
 
@@ -111,6 +126,14 @@ void PainterCanvas::set_picture(const QImage& picture) {
 }
 
 void PainterCanvas::resize(int width_px, int height_px) {
+    // Still blank in one colour: only its size changes.
+    if (unmade_fill_ && *unmade_fill_ == qcolor(back_color())) {
+        unmade_size_ = QSize(std::max(width_px, 1), std::max(height_px, 1));
+        set_device(unmade_size_.width(), unmade_size_.height(), kScreenDpi, kScreenDpi);
+        if (on_change_) on_change_();
+        return;
+    }
+    make_pixels();
     if (image_.isNull()) return;
     QImage bigger(std::max(width_px, 1), std::max(height_px, 1), image_.format());
     bigger.setDotsPerMeterX(image_.dotsPerMeterX());
@@ -142,6 +165,7 @@ QFont PainterCanvas::qt_font(const Font& font) {
 
 QPainter* PainterCanvas::begin_paint() {
     if (external_) return external_;
+    make_pixels();
     if (image_.isNull()) return nullptr;
     return new QPainter(&image_);
 }
@@ -152,6 +176,7 @@ void PainterCanvas::end_paint(QPainter* painter) {
 
 const QPaintDevice* PainterCanvas::metrics_device() const {
     if (external_) return external_->device();
+    make_pixels();
     return &image_;
 }
 

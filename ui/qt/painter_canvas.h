@@ -3,10 +3,15 @@
 // drawing, saved as BMP or PNG), onto any other paint device, or through a painter already active
 // on a device (a printer page).
 //
+// An image canvas makes its pixels when it is first drawn on or read: a picture box that is never
+// shown or drawn on (a hidden button of the main window) takes no memory for them.
+//
 // Lines, boxes and circles are drawn without antialiasing, as the toolkit drew them, so a line
 // lands on whole pixels; text is antialiased. Text in the font "Symbol" is drawn as the Greek
 // letters it stands for (ui/qt/symbol_font.h) in an ordinary sans-serif font.
+#include <QColor>
 #include <QImage>
+#include <QSize>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,7 +37,9 @@ public:
     ~PainterCanvas() override;
 
     // The picture drawn so far (an image canvas; empty for one drawing through a painter).
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
+    // The size of the drawing area in pixels.
+    QSize pixel_size() const;
     // Saves the image; the format follows the extension (".bmp", ".png"). False on failure.
     bool save(const std::filesystem::path& file) const;
     // The background picture, drawn at the top-left corner now and by every cls().
@@ -70,8 +77,13 @@ private:
     bool paint(const std::function<void(QPainter&)>& paint_with);
     void setup_pen(QPainter& p, const Pen& pen) const;
     void setup_brush(QPainter& p, const Pen& pen) const;
+    // The image canvas's pixels, filled with the colour it was made with, once they are needed.
+    void make_pixels() const;
 
-    QImage image_;
+    mutable QImage image_;
+    // While an image canvas has no pixels yet: its size and the colour they will be filled with.
+    mutable std::optional<QColor> unmade_fill_;
+    QSize unmade_size_;
     QImage picture_;
     std::unique_ptr<QPainter> owned_;
     QPainter* external_ = nullptr;

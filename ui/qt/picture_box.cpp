@@ -12,6 +12,15 @@ PictureBox::PictureBox(QWidget* parent, QSize inner, Color back, bool border)
     fit_to_canvas();
 }
 
+PictureBox* PictureBox::placed(QWidget* parent, QRect outer_px, Color back) {
+    // The border's width is the style's: known once the frame exists, which starts 1 pixel wide.
+    auto* box = new PictureBox(parent, QSize(1, 1), back);
+    const int frame = box->frameWidth();
+    box->set_inner_size(outer_px.size() - QSize(2 * frame, 2 * frame));
+    box->move(outer_px.topLeft());
+    return box;
+}
+
 void PictureBox::set_picture(const QImage& picture, bool auto_size) {
     if (auto_size) canvas_.resize(picture.width(), picture.height());
     canvas_.set_picture(picture);
@@ -25,7 +34,8 @@ void PictureBox::set_inner_size(QSize inner) {
 
 void PictureBox::fit_to_canvas() {
     const int frame = frameWidth();
-    setFixedSize(canvas_.image().width() + 2 * frame, canvas_.image().height() + 2 * frame);
+    const QSize inner = canvas_.pixel_size();
+    setFixedSize(inner.width() + 2 * frame, inner.height() + 2 * frame);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

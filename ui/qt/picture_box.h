@@ -14,6 +14,9 @@ class PictureBox : public QFrame {
 public:
     // An inner drawing area of `inner` pixels; `border` draws the sunken frame around it.
     explicit PictureBox(QWidget* parent, QSize inner, Color back = kWhite, bool border = true);
+    // A bordered box of the outer size `outer_px` (border included) at its top left; the drawing
+    // area is what the border leaves, its image made once at that size.
+    static PictureBox* placed(QWidget* parent, QRect outer_px, Color back = kWhite);
 
     PainterCanvas& canvas() { return canvas_; }
     const QImage& image() const { return canvas_.image(); }

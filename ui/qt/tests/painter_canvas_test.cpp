@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "support/tests/temp_folder.h"
@@ -144,6 +145,39 @@ TEST_F(PainterCanvasTest, ClsBringsBackPictureAndBackColour) {
     EXPECT_TRUE(is(canvas.image(), 5, 5, Qt::blue));
     EXPECT_TRUE(is(canvas.image(), 15, 15, Qt::white));
 }
+
+// A canvas nobody has drawn on yet, resized: its image is as the canvas made at once would give it,
+// the old area in the colour it was made with and what the resize adds in the back colour of then.
+struct BlankResize {
+    const char* name;
+    QSize made, resized;
+    std::optional<ui::Color> back_before_resize;
+    QColor old_area, new_area;
+};
+
+class BlankCanvas : public PainterCanvasTest, public ::testing::WithParamInterface<BlankResize> {};
+
+TEST_P(BlankCanvas, ResizedAsIfItsPixelsWereMadeFirst) {
+    const BlankResize& c = GetParam();
+    ui::PainterCanvas canvas(c.made.width(), c.made.height(), ui::kWhite);
+    if (c.back_before_resize) canvas.set_back_color(*c.back_before_resize);
+    canvas.resize(c.resized.width(), c.resized.height());
+    EXPECT_EQ(canvas.pixel_size(), c.resized);
+    const QImage& image = canvas.image();
+    ASSERT_EQ(image.size(), c.resized);
+    EXPECT_EQ(image.dotsPerMeterX(), 3780);  // 96 dpi
+    EXPECT_TRUE(is(image, 0, 0, c.old_area));
+    EXPECT_TRUE(is(image, c.resized.width() - 1, c.resized.height() - 1, c.new_area));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlankCanvas,
+    ::testing::Values(
+        BlankResize{"SameBack", {1, 1}, {40, 30}, std::nullopt, Qt::white, Qt::white},
+        BlankResize{"Smaller", {50, 50}, {20, 10}, std::nullopt, Qt::white, Qt::white},
+        BlankResize{
+            "BackChangedFirst", {10, 10}, {40, 30}, ui::qb_color(7), Qt::white, QColor(192, 192, 192)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PainterCanvasTest, PictureAtPositionInOwnSize) {
     ui::PainterCanvas canvas(50, 50);

@@ -39,6 +39,18 @@ TEST_F(PictureBoxTest, SizesItselfToItsPictureAndReportsClicks) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// A box laid out by its outer size: the frame inside it, the drawing area all back colour.
+TEST_F(PictureBoxTest, PlacedByItsOuterSize) {
+    QWidget parent;
+    ui::PictureBox* box = ui::PictureBox::placed(&parent, QRect(12, 30, 60, 61), ui::qb_color(7));
+    const int frame = box->frameWidth();
+    EXPECT_EQ(box->geometry(), QRect(12, 30, 60, 61));
+    const QImage& image = box->image();
+    ASSERT_EQ(image.size(), QSize(60 - 2 * frame, 61 - 2 * frame));
+    for (const QPoint p : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(image.pixelColor(p), QColor(192, 192, 192)) << p.x() << "," << p.y();
+}
+
 TEST_F(PictureBoxTest, CanvasOverAnyPaintDevice) {
     QPixmap pixmap(40, 40);
     pixmap.fill(Qt::white);
