@@ -321,6 +321,21 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
         for (const ui::RecordedText& t : p.texts(s))
             EXPECT_LE(t.at.y + t.font.size_pt * 1.2 * 25.4 / 72, report::kDolKartki) << s << " " << t.text;
         EXPECT_EQ(p.texts(s).front().at, (ui::Point{25, 10}));
+        // Every page in the faces of the first: the eight header lines at most 8 pt, then the body
+        // 9 pt and the headings 10 pt, Greek letters aside in the printout's face.
+        const auto t = p.texts(s);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (i < 8) {
+                EXPECT_LE(t[i].font.size_pt, report::kNaglowekStronyPt) << s << " " << t[i].text;
+                continue;
+            }
+            EXPECT_TRUE(t[i].font.size_pt == report::kTekstDrukuPt ||
+                        t[i].font.size_pt == report::kNaglowekDrukuPt)
+                << s << " " << t[i].text << " " << t[i].font.size_pt;
+            if (t[i].font.name != "Symbol") {
+                EXPECT_EQ(t[i].font.name, report::kCzcionkaWydruku) << s << " " << t[i].text;
+            }
+        }
         // Every line whole: none under a picture (the point force's long second line reaches the
         // buckling schemes' band), none over another, the pictures whole.
         EXPECT_EQ(p.overlaps(s), std::vector<std::string>{}) << "page " << s;
