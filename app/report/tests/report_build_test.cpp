@@ -25,13 +25,18 @@ namespace {
 
 using chain_test::sily;
 
+// An IPE 300 with its properties computed and no eccentricity: the report of the section alone.
+void ipe300_section(Report& r) {
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+}
+
 // Run mode 1: the task name of the member and force set, cut to 28 characters, in 12 pt with the
 // time; "&Następny zestaw sił" while sets are left; the changed section handed back in Kastrel.MS4.
 // An IPE 300 handed over as force set `nr` of `liczba` of the member `nazwa`.
 void handed_over(Report& r, const char* nazwa, int nr, int liczba) {
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     r.qv.Tryb_pracy = 1;
     r.qv.Nazwa_elementu = nazwa;
     r.qv.Nr_zestawu = static_cast<core::Integer>(nr);
@@ -73,9 +78,7 @@ TEST(RunMode1, TaskNameTimeAndNextForceSet) {
 // Every build clears the task name outside run mode 1 and starts from a fresh model.
 TEST(Build, ClearsTheTaskNameAndTheModel) {
     Report r;
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     r.qv.Nazwa_zadania = "Hala";
     ASSERT_EQ(r.build(), std::nullopt);
     EXPECT_EQ(r.qv.Nazwa_zadania, "");
@@ -160,9 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The window's caption, its menus and the canvas sliding under the scroll bar.
 TEST(Window, MenusAndScrollBar) {
     Report r;
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
@@ -202,9 +203,7 @@ TEST(Window, ReportEndsBelowItsLastLineOrPicture) {
 // The wheel over the window and the keys scroll the report, each within the bar's range.
 TEST(Window, WheelAndKeysScroll) {
     Report r;
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     okno.set_scroll_end(report::kWysokoscPlotna);  // as a report as long as the canvas
@@ -240,9 +239,7 @@ TEST(Window, WheelAndKeysScroll) {
 // screen as it was built: no time of day drawn over it.
 TEST(Window, SavingLeavesTheScreenAsBuilt) {
     Report r;
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     ASSERT_EQ(r.build_on_window(), std::nullopt);
     report::GZ4& okno = r.okno();
     const QImage przed = okno.Picture2->image().copy();
