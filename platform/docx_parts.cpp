@@ -130,9 +130,9 @@ std::string anchored_picture(const Picture& p, std::size_t index) {
            "</w:drawing></w:r>";
 }
 
-// One run of text; tabs become tab elements, every blank is kept.
-std::string text_run(std::string_view text) {
-    std::string x = "<w:r>";
+// One run of text, black or red; tabs become tab elements, every blank is kept.
+std::string text_run(std::string_view text, bool red) {
+    std::string x = red ? "<w:r><w:rPr><w:color w:val=\"FF0000\"/></w:rPr>" : "<w:r>";
     for (;;) {
         const auto tab = text.find('\t');
         const auto piece = text.substr(0, tab);
@@ -159,7 +159,8 @@ std::string document(const Content& content) {
             if (content.pictures[k].paragraph == i || (last && content.pictures[k].paragraph > i))
                 x += anchored_picture(content.pictures[k], k);
         if (i < content.paragraphs.size() && !content.paragraphs[i].empty())
-            x += text_run(content.paragraphs[i]);
+            x += text_run(content.paragraphs[i],
+                          std::binary_search(content.red.begin(), content.red.end(), i));
         x += "</w:p>";
     }
     x += "<w:sectPr><w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) +

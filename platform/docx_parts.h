@@ -33,6 +33,7 @@ struct Picture {
 struct Content {
     std::vector<std::string> paragraphs;  // UTF-8 text without line ends; tabs kept
     std::vector<Picture> pictures;        // in the order inserted; later ones lie on top
+    std::vector<std::size_t> red;         // the paragraphs whose text is red, ascending
 };
 
 struct Part {

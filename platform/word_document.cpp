@@ -13,7 +13,7 @@
 namespace platform {
 
 struct WordDocumentState {
-    docx::Content content{{std::string()}, {}};
+    docx::Content content{{std::string()}, {}, {}};
     int next_picture_number = 2;  // the word processor's first picture of a new document
     bool open = true;
 
@@ -82,12 +82,19 @@ support::Result<WordShape, WordFailure> WordShapes::Item(std::string_view Name) 
     return WordFailure{"W dokumencie nie ma rysunku \"" + std::string(Name) + "\"."};
 }
 
-void WordRange::InsertAfter(std::string_view Text) {
+void WordRange::InsertAfter(std::string_view Text) { insert(Text, false); }
+void WordRange::InsertAfterRed(std::string_view Text) { insert(Text, true); }
+
+void WordRange::insert(std::string_view Text, bool red) {
     if (!state_->open) return;
     auto& paragraphs = state_->content.paragraphs;
+    auto& reds = state_->content.red;
     for (;;) {
         const auto end = Text.find_first_of("\r\n");
-        paragraphs.back().append(Text.substr(0, end));
+        const std::string_view piece = Text.substr(0, end);
+        const std::size_t last = paragraphs.size() - 1;
+        if (red && !piece.empty() && (reds.empty() || reds.back() != last)) reds.push_back(last);
+        paragraphs.back().append(piece);
         if (end == std::string_view::npos) return;
         // CR LF is one paragraph end, as a lone CR or a lone LF is.
         const bool cr_lf = Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n';

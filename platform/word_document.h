@@ -81,8 +81,11 @@ class WordRange {
 public:
     // Appends `Text` at the end of the document.
     void InsertAfter(std::string_view Text);
+    // The same in red (the colour of a failing check): every paragraph the text goes into is red.
+    void InsertAfterRed(std::string_view Text);
 
 private:
+    void insert(std::string_view Text, bool red);
     friend class WordDocument;
     explicit WordRange(WordDocumentState* state) : state_(state) {}
     WordDocumentState* state_;

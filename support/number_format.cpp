@@ -146,7 +146,14 @@ std::string plain_form(T value, char separator) {
     return text;
 }
 
-std::string format_decimal(Decimal d, std::string_view mask, char separator) {
+// Whether the text holds a decimal digit from `from` on.
+bool has_digit(const std::string& text, size_t from) {
+    for (size_t i = from; i < text.size(); ++i)
+        if (text[i] >= '0' && text[i] <= '9') return true;
+    return false;
+}
+
+std::string format_decimal(Decimal d, std::string_view mask, char separator, bool bare_separator) {
     if (!mask.empty() && mask.back() == '%') d.exponent += 2;
 
     const auto point = mask.find('.');
@@ -170,19 +177,26 @@ std::string format_decimal(Decimal d, std::string_view mask, char separator) {
     size_t sign_at = write_integer(out, int_section, int_digits);
     if (point != std::string_view::npos) {
         if (sign_at == std::string::npos) sign_at = out.size();
+        const size_t separator_at = out.size();
         out += separator;
         write_fraction(out, frac_section, frac_digits);
+        if (!bare_separator && !has_digit(out, separator_at)) {
+            // No fraction digit shown: the separator goes too, and a number that showed no digit
+            // at all ("#.#" of 0) shows its zero.
+            out.erase(separator_at, 1);
+            if (!has_digit(out, 0)) out.insert(separator_at, 1, '0');
+        }
     }
     if (d.negative && !magnitude.empty()) out.insert(sign_at == std::string::npos ? 0 : sign_at, 1, '-');
     return out;
 }
 
 template <class T>
-std::string format_any(T value, std::string_view mask, const Locale& locale) {
+std::string format_any(T value, std::string_view mask, const Locale& locale, bool bare_separator = true) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (mask.empty()) return plain_form(value, locale.decimal_separator());
-    return format_decimal(to_decimal(value), mask, locale.decimal_separator());
+    return format_decimal(to_decimal(value), mask, locale.decimal_separator(), bare_separator);
 }
 
 }  // namespace
@@ -217,6 +231,14 @@ std::string format_mask(double value, std::string_view mask, const Locale& local
 
 std::string format_mask_single(float value, std::string_view mask, const Locale& locale) {
     return format_any(value, mask, locale);
+}
+
+std::string format_shown(double value, std::string_view mask, const Locale& locale) {
+    return format_any(value, mask, locale, false);
+}
+
+std::string format_shown_single(float value, std::string_view mask, const Locale& locale) {
+    return format_any(value, mask, locale, false);
 }
 
 }  // namespace support

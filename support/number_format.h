@@ -46,6 +46,16 @@ std::string format_mask(F value, std::string_view mask, const Locale& locale) {
     return format_mask_single(value, mask, locale);
 }
 
+// A number for the screen or for paper: as format_mask, but a decimal separator with no digit
+// after it is left out ("####0.#" of 12 is "12", of 12.5 "12.5"), and a number that would show
+// no digit shows "0". Files keep format_mask's form, whose readers may count on the separator.
+std::string format_shown(double value, std::string_view mask, const Locale& locale);
+std::string format_shown_single(float value, std::string_view mask, const Locale& locale);
+template <std::same_as<float> F>
+std::string format_shown(F value, std::string_view mask, const Locale& locale) {
+    return format_shown_single(value, mask, locale);
+}
+
 // The value in plain decimal form, never with an exponent, in the fewest digits that read back as
 // the same value ("14", "-0.3", "1.4"); "0" for a value that is not finite, and never "-0".
 std::string plain_decimal(double value, char separator = '.');

@@ -27,11 +27,7 @@ std::string y_field(core::Single y_mm) {
 }
 
 void Buduj_naglowek(core::QV11& qv, const core::Context& ctx, const std::tm& now) {
-    // The core page header builds the same lines and step, and lines 2 and 3 besides.
-    const std::string linia2 = qv.Naglowek[2], linia3 = qv.Naglowek[3];
     core::Naglowek_strony(qv, ctx, now);
-    qv.Naglowek[2] = linia2;
-    qv.Naglowek[3] = linia3;
 }
 
 void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now) {

@@ -80,7 +80,7 @@ std::string tekst_rozpietosci(Single L_mm, const support::Locale& locale) {
 }
 
 std::string tekst_Jx(Single Jx_cm4, const support::Locale& locale) {
-    return Jx_cm4 >= 1 ? support::format_mask(Jx_cm4, "### ###.##", locale) : "10 000";
+    return Jx_cm4 >= 1 ? support::format_shown(Jx_cm4, "### ###.##", locale) : "10 000";
 }
 
 Single liczba_z_pola(std::string_view text, core::Context& ctx) {

@@ -27,9 +27,7 @@ std::string Format_kropka(Single value, std::string_view mask, const support::Lo
 }
 
 std::string range_text(double value, const support::Locale& locale) {
-    std::string text = support::format_mask(value, "### ### ### ##0.###", locale);
-    if (!text.empty() && text.back() == locale.decimal_separator()) text.pop_back();
-    return text;
+    return support::format_shown(value, "### ### ### ##0.###", locale);
 }
 
 namespace {

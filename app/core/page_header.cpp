@@ -48,8 +48,6 @@ std::string data_i_godzina(const Context& ctx, const std::tm& now) {
 
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
     qv.Naglowek[1] = qv.Teksty[68] + qv.Teksty[69];
-    qv.Naglowek[2] = std::string(kNaglowekLinia2);
-    qv.Naglowek[3] = std::string(kNaglowekLinia3);
     qv.Naglowek[4] = dashed_line();
     qv.Naglowek[5] = qv.Tytul_projektu;
     qv.Naglowek[6] = data_i_godzina(ctx, now) + std::string(120, ' ') + qv.Teksty[54] +
@@ -62,6 +60,14 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
 }
 
 void Naglowek_strony(QV11& qv, const Context& ctx) { Naglowek_strony(qv, ctx, czas_lokalny()); }
+
+std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona) {
+    const std::string& linia = qv.Naglowek[6];
+    const std::string& napis = qv.Teksty[54];
+    const std::size_t gdzie = napis.empty() ? std::string::npos : linia.rfind(napis);
+    if (gdzie == std::string::npos) return linia;
+    return linia.substr(0, gdzie + napis.size()) + support::format_mask(strona, "####", ctx.locale);
+}
 
 std::tm czas_lokalny() {
     const std::time_t t = std::time(nullptr);

@@ -10,11 +10,6 @@
 
 namespace core {
 
-// The two fixed lines of the header (lines 2 and 3).
-inline constexpr std::string_view kNaglowekLinia2 =
-    "Kastrel 2007 - sprawdzanie przekrojów i elementów stalowych";
-inline constexpr std::string_view kNaglowekLinia3 = "wg PN-90/B-03200";
-
 // The dashed rule of lines 4 and 8: 44 hyphens with a blank between neighbours (87 characters),
 // written twice in a row.
 std::string dashed_line();
@@ -34,10 +29,16 @@ std::string godzina(const Context& ctx, const std::tm& now);
 // The date, five blanks and the time: how a printed page says when it was printed.
 std::string data_i_godzina(const Context& ctx, const std::tm& now);
 
-// Builds header lines 1 to 6 and 8 for a page printed at `now` and advances Numer_strony;
-// line 7 (the task name) is left as it is.
+// Builds header lines 1, 4, 5, 6 and 8 for a page printed at `now` and advances Numer_strony;
+// line 7 (the task name) is left as it is, and so are lines 2 and 3, which the program leaves
+// empty: line 1 names the program and the standard once.
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now);
 void Naglowek_strony(QV11& qv, const Context& ctx);  // at the current local time
+
+// Header line 6 with the number of a document's own page (report text 54 and the page formatted
+// "####" after it), whatever page of the shared count the header was built for; the line as it
+// stands when it carries no page number.
+std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona);
 
 // The current local time.
 std::tm czas_lokalny();

@@ -66,7 +66,7 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
     const core::Single stored = qv.Interakcja_M2[static_cast<std::size_t>(a)][middle ? 1 : 0];
     w.Text1 = support::format_mask(stored, "### ###.0", locale);
     const core::OdczytLiczby shown = core::read_box_number(w.Text1, locale);
-    if (std::fabs(shown.wartosc) < 0.1f) w.Text1 = support::format_mask(-M, "######0.#", locale);
+    if (std::fabs(shown.wartosc) < 0.1f) w.Text1 = support::format_shown(-M, "######0.#", locale);
     return w;
 }
 

@@ -56,22 +56,34 @@ std::string rebuilt(const ModelRaportu& m, int k) {
 
 }  // namespace
 
-std::string tekst_dokumentu(const ModelRaportu& model, int od, int do_, CzescRaportu czesc) {
-    std::string tekst;
-    if (od < 1) return tekst;
+std::vector<KawalekDokumentu> kawalki_dokumentu(const ModelRaportu& model, int od, int do_,
+                                                CzescRaportu czesc) {
+    std::vector<KawalekDokumentu> kawalki;
+    if (od < 1) return kawalki;
     for (int n = od; n <= do_; ++n) {
         const int k = czesc == CzescRaportu::Sprawdzenie_preta ? marker_of(model, n, {4, 5, 6, 7, 8, 9})
                                                                : marker_of(model, n, {1, 2, 3, 10});
+        KawalekDokumentu kawalek{{}, model.przekroczony(n)};
         if (k == 0) {
-            tekst += model.wiersz(n) + std::string(kKoniecWiersza);
+            kawalek.tekst = model.wiersz(n) + std::string(kKoniecWiersza);
         } else if (k == 10) {
-            tekst += model.wiersz(n);
-            if (n + 1 <= do_) tekst += std::string(kSpacje10) + model.wiersz(++n);
-            tekst += kKoniecWiersza;
+            kawalek.tekst = model.wiersz(n);
+            if (n + 1 <= do_) {
+                kawalek.tekst += std::string(kSpacje10) + model.wiersz(++n);
+                kawalek.przekroczony = kawalek.przekroczony || model.przekroczony(n);
+            }
+            kawalek.tekst += kKoniecWiersza;
         } else {
-            tekst += rebuilt(model, k);
+            kawalek.tekst = rebuilt(model, k);
         }
+        kawalki.push_back(std::move(kawalek));
     }
+    return kawalki;
+}
+
+std::string tekst_dokumentu(const ModelRaportu& model, int od, int do_, CzescRaportu czesc) {
+    std::string tekst;
+    for (const KawalekDokumentu& k : kawalki_dokumentu(model, od, do_, czesc)) tekst += k.tekst;
     return tekst;
 }
 

@@ -18,6 +18,7 @@
 // looked for only in its own part.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/report/report_model.h"
 
@@ -35,5 +36,14 @@ enum class CzescRaportu { Sprawdzenie_preta, Wyniki };
 // blanks so that the next line continues its paragraph. A marker-10 line takes the next line into
 // its own when that line is still in the range (a ratio too small to show stores none).
 std::string tekst_dokumentu(const ModelRaportu& model, int od, int do_, CzescRaportu czesc);
+
+// The same in pieces of one or two lines, each with whether it holds a failing utilisation (the
+// document shows it in red).
+struct KawalekDokumentu {
+    std::string tekst;
+    bool przekroczony = false;
+};
+std::vector<KawalekDokumentu> kawalki_dokumentu(const ModelRaportu& model, int od, int do_,
+                                                CzescRaportu czesc);
 
 }  // namespace report

@@ -1,8 +1,13 @@
 #include "app/report/gz4.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "app/core/page_header.h"
@@ -39,11 +44,51 @@ core::StepResult GZ4::Form_Load(ui::Canvas& canvas, const std::tm& teraz) {
     const core::StepResult blad = build_report(qv_, ctx_, canvas, model_, teraz);
     mnuNastepny->setVisible(model_.mnuNastepny_widoczny);
     show_pictures();
+    set_scroll_end(koniec_raportu(model_, canvas.current_y()));
     unsetCursor();
     return blad;
 }
 
 void GZ4::VScroll_Change() { Picture2->move(0, -VScroll->value()); }
+
+int koniec_raportu(const ModelRaportu& model, double y_konca) {
+    double dol = y_konca;
+    for (const ObrazRaportu& o : model.obrazki)
+        if (o.widoczny) dol = std::max(dol, o.polozenie.y + o.obraz.height_px);
+    return std::min(kWysokoscPlotna, static_cast<int>(std::ceil(dol)) + kMarginesDolny);
+}
+
+void GZ4::set_scroll_end(int koniec_px) {
+    const int widok = Picture2->parentWidget()->height();
+    VScroll->setRange(0, std::max(0, koniec_px - widok));
+}
+
+void GZ4::wheelEvent(QWheelEvent* event) {
+    // A notch of the wheel (120 eighths of a degree) moves the system's lines, each a small step.
+    const int kroki = event->angleDelta().y() * QApplication::wheelScrollLines() / 120;
+    VScroll->setValue(VScroll->value() - kroki * VScroll->singleStep());
+    event->accept();
+}
+
+void GZ4::keyPressEvent(QKeyEvent* event) {
+    const auto krok = [this](QAbstractSlider::SliderAction a) { VScroll->triggerAction(a); };
+    switch (event->key()) {
+        case Qt::Key_PageDown:
+            return krok(QAbstractSlider::SliderPageStepAdd);
+        case Qt::Key_PageUp:
+            return krok(QAbstractSlider::SliderPageStepSub);
+        case Qt::Key_Down:
+            return krok(QAbstractSlider::SliderSingleStepAdd);
+        case Qt::Key_Up:
+            return krok(QAbstractSlider::SliderSingleStepSub);
+        case Qt::Key_Home:
+            return krok(QAbstractSlider::SliderToMinimum);
+        case Qt::Key_End:
+            return krok(QAbstractSlider::SliderToMaximum);
+        default:
+            QMainWindow::keyPressEvent(event);
+    }
+}
 
 ui::PictureBox* GZ4::picture_box(Obrazek k) const {
     switch (k) {
@@ -91,9 +136,7 @@ void GZ4::mnuKoniec_Click() {
     emit koniec();
 }
 
-void GZ4::mnuZapiszdoc_Click() {
-    Zapisz_dokument(qv_, ctx_, model_, Picture2->canvas(), core::czas_lokalny());
-}
+void GZ4::mnuZapiszdoc_Click() { Zapisz_dokument(qv_, ctx_, model_, core::czas_lokalny()); }
 
 void GZ4::mnuZapisztxt_Click() { Zapisz_tekst(qv_, ctx_, model_, core::czas_lokalny()); }
 

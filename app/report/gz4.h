@@ -43,6 +43,13 @@ inline constexpr int kWysokoscGZ4 = 8400;
 inline constexpr int kWysokoscPlotna = 1370;
 // Picture1's colour, RGB 128, 255, 128.
 inline constexpr unsigned kJasnozielony = 0xFF80FF80;
+// White below the report's last line or picture where the scrolling ends [px].
+inline constexpr int kMarginesDolny = 20;
+
+// Where the report ends on its canvas [px]: below the line the build ended on (`y_konca`, the
+// canvas's current Y) and below every picture shown, with a small white margin; never past the
+// canvas.
+int koniec_raportu(const ModelRaportu& model, double y_konca);
 
 class GZ4 : public QMainWindow {
     Q_OBJECT
@@ -58,6 +65,8 @@ public:
 
     // The canvas slides up by the scroll bar's value.
     void VScroll_Change();
+    // The scroll bar's range: the frame's bottom reaches the report's end, no further.
+    void set_scroll_end(int koniec_px);
 
     // "&Powrót": the task name forgotten, the next check counts as a first force set; the window
     // hides and asks for the main window (`powrot`).
@@ -125,6 +134,10 @@ signals:
 protected:
     // The window has no control box: the user leaves it through its menus.
     void closeEvent(QCloseEvent* event) override;
+    // The report scrolls by the wheel anywhere over the window, and by the keys: PageUp and
+    // PageDown a page step, the arrows a small step, Home and End to either end.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build_controls();

@@ -29,7 +29,7 @@ Druk::Druk(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model, 
 const std::string& Druk::Tekst(int n) const { return tekst_raportu(qv_, n); }
 
 std::string Druk::format(Single value, std::string_view mask) const {
-    return support::format_mask(value, mask, ctx_.locale);
+    return support::format_shown(value, mask, ctx_.locale);
 }
 
 void Druk::blad(BladDruku b) {
@@ -187,11 +187,13 @@ void Druk::obraz_w(const ui::Picture& p, double x, double y) {
 
 void Druk::zajmij(const Obszar& o) { obrazy_.push_back(o); }
 
-// A header line held to the sheet's width: its longest run of blanks (the gap before the page
-// number) shrinks first, then its face down to 6 pt (the multi-branch note of line 1), then the
-// line is cut (the dashed rules are longer than the sheet is wide).
+// A header line held to the text's width, inside the right margin: its longest run of blanks (the
+// gap before the page number) shrinks first, then its face down to 6 pt (the multi-branch note of
+// line 1), then the line is cut (the dashed rules are longer than the sheet is wide).
 std::string Druk::na_szerokosc(std::string linia) {
-    const auto miesci = [&](const std::string& l) { return k_.L + c_.text_width(l) <= kSzerokoscA4 - 5; };
+    const auto miesci = [&](const std::string& l) {
+        return k_.L + c_.text_width(l) <= kSzerokoscA4 - kPrawyMargines;
+    };
     while (!linia.empty() && !miesci(linia)) {
         std::size_t najdluzszy = 0, gdzie = 0;
         for (std::size_t i = 0; i < linia.size(); ++i) {
@@ -214,7 +216,8 @@ std::string Druk::na_szerokosc(std::string linia) {
     return linia;
 }
 
-// The header in a smaller face, each line held to the sheet's width.
+// The header in a smaller face, each line held to the text's width; line 6 numbers the page of
+// this printout.
 void Druk::naglowek() {
     const double rozmiar = c_.font_size();
     c_.set_current_y(kGoraStrony);
@@ -222,7 +225,9 @@ void Druk::naglowek() {
         c_.set_font_size(kNaglowekStronyPt);
         c_.set_current_x(k_.L);
         const double y = c_.current_y();
-        const std::string linia = na_szerokosc(qv_.Naglowek[static_cast<std::size_t>(n)]);
+        const std::string linia =
+            na_szerokosc(n == 6 ? core::linia_strony(qv_, ctx_, static_cast<Integer>(strona_))
+                                : qv_.Naglowek[static_cast<std::size_t>(n)]);
         if (auto t = ink(c_, k_.L, y, linia)) teksty_.push_back(*t);
         c_.print_line(linia);
         ostatnia_ = Obszar{0, y, 0, c_.current_y()};
@@ -280,17 +285,21 @@ void Druk::IndeksD(std::string_view rodzaj, std::string_view s) {
 bool Druk::OstD(double x, std::string_view etykieta, Single r) {
     const std::optional<LiniaIlorazu> l = linia_ilorazu(etykieta, r, qv_, ctx_.locale);
     if (!l) return false;
+    linia_wytezenia(x, *l);
+    return true;
+}
+
+void Druk::linia_wytezenia(double x, const LiniaIlorazu& l) {
     c_.set_current_x(x);
-    if (l->czerwona) {
+    if (l.czerwona) {
         if (qv_.Druk_kolorowy != core::kNie)
             c_.set_fore_color(ui::qb_color(kKolorPrzekroczenia));
         else
             c_.set_font_bold(true);
     }
-    linia(l->tekst);
+    linia(l.tekst);
     c_.set_font_bold(false);
     c_.set_fore_color(ui::kBlack);
-    return true;
 }
 
 void Druk::MxtotalD(double x) {

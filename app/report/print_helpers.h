@@ -26,6 +26,7 @@
 #include "app/core/qv11_state.h"
 #include "app/report/print_job.h"
 #include "app/report/report_model.h"
+#include "app/report/report_screen.h"
 #include "ui/canvas.h"
 
 namespace report {
@@ -36,6 +37,7 @@ inline constexpr double kWysokoscA4 = 297;
 inline constexpr double kGoraStrony = 10;       // the first header line
 inline constexpr int kKoniecStrony = 270;       // a checkpoint at or below this starts a page
 inline constexpr double kDolKartki = 287;       // no line is printed below this
+inline constexpr double kPrawyMargines = 25;    // no header line reaches into it
 inline constexpr double kObnizenieIndeksu = 2;  // subscripts [mm]
 inline constexpr double kOdstepObrazu = 1;      // between a picture and the text above or below [mm]
 
@@ -114,6 +116,8 @@ public:
     // A ratio line at x; nothing for a ratio not computed, at or above 1e8 or below 0.001
     // (false, X unchanged).
     bool OstD(double x, std::string_view etykieta, Single r);
+    // A utilisation line at x, a failing one red (bold when the printout is not in colour).
+    void linia_wytezenia(double x, const LiniaIlorazu& l);
     // The total moment of an eccentric axial force at x + 10, then a gap; X ends at x.
     void MxtotalD(double x);
     // A gap of 2 mm.

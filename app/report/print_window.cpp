@@ -50,13 +50,13 @@ bool wydrukuj(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, Str
 }  // namespace
 
 bool GZ4::Drukuj(StronyWydruku& strony, const std::tm& czas) {
-    przygotuj_naglowek(qv_, ctx_, Picture2->canvas(), czas);
+    przygotuj_naglowek(qv_, ctx_, czas);
     return wydrukuj(qv_, ctx_, model_, strony, czas);
 }
 
 void GZ4::mnuDrukuj_Click() {
     const std::tm czas = core::czas_lokalny();
-    przygotuj_naglowek(qv_, ctx_, Picture2->canvas(), czas);
+    przygotuj_naglowek(qv_, ctx_, czas);
     std::unique_ptr<ui::Printer> drukarka;
     const bool na_drukarce = ui::Printer::has_system_printer();
     if (na_drukarce) {

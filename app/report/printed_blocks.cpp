@@ -106,9 +106,8 @@ private:
     }
     void Mx() { labelled(63, "Mx=", qv_.Sily[1], " kNm"); }
     void My() { value("My=", qv_.Sily[2], " kNm"); }
-    void Ms() {
-        if (qv_.Ms > 0.01f) value("Ms=", qv_.Ms, " kNm");
-    }
+    // Shown as the screen shows it, 0.0 included.
+    void Ms() { value("Ms=", qv_.Ms, " kNm"); }
 
     void eccentricity() {
         if (!core::ceownik_osie_zamienione(qv_.Typ_przekroju) || std::fabs(qv_.Sily[4]) <= 0.001f) return;

@@ -47,8 +47,8 @@ public:
                 break;
             case 2:
             case 3:
-                for (const std::string& w : m_.wiersze(m_.granice.Wyniki_od, m_.Wynik_oslabienia))
-                    d_.linia_at(k_.L, w);
+                for (int n = m_.granice.Wyniki_od; n >= 1 && n <= m_.Wynik_oslabienia; ++n)
+                    d_.linia_wytezenia(k_.L, {m_.wiersz(n), m_.przekroczony(n)});
                 break;
             default:
                 break;
@@ -261,7 +261,7 @@ void printed_torsion_line(Druk& d) {
     // Without the section's torsional modulus (or the steel's strength) there is no ratio.
     const std::optional<double> r = core::wskaznik_skrecania(d.qv());
     if (!r) return;
-    d.linia_at(d.k().L, d.Tekst(124) + d.format(static_cast<Single>(*r), "###0.0%"));
+    d.linia_wytezenia(d.k().L, linia_skrecania(*r, d.qv(), d.context().locale));
     d.linia_at(d.k().L, d.Tekst(125));
 }
 

@@ -1,5 +1,7 @@
 #include "app/report/report_model.h"
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -20,6 +22,15 @@ void ModelRaportu::ustaw(int n, std::string tekst) {
     if (n >= static_cast<int>(Wiersze_raportu.size()))
         Wiersze_raportu.resize(static_cast<std::size_t>(n) + 1, kPusty);
     Wiersze_raportu[static_cast<std::size_t>(n)] = std::move(tekst);
+}
+
+void ModelRaportu::oznacz_przekroczenie(int n) {
+    if (!przekroczony(n))
+        Przekroczone.insert(std::upper_bound(Przekroczone.begin(), Przekroczone.end(), n), n);
+}
+
+bool ModelRaportu::przekroczony(int n) const {
+    return std::binary_search(Przekroczone.begin(), Przekroczone.end(), n);
 }
 
 std::vector<std::string> ModelRaportu::wiersze(int od, int do_) const {

@@ -10,6 +10,7 @@
 //   of 0 means the block is absent.
 // - `Linie_greckie` and `Kawalki_greckie`: the lines the screen shows with Greek letters and the
 //   pieces around the letters, from which the word-processor export rebuilds them.
+// - `Przekroczone`: the lines of a failing utilisation (above 1), which every output marks.
 // - the values the blocks keep for printing (total moment, buckling factors, brace lines, bending
 //   flags) and the six pictures of the canvas with their places.
 //
@@ -126,6 +127,11 @@ struct ModelRaportu {
 
     // Run mode 1: "&Następny zestaw sił" is offered (a later force set is left).
     bool mnuNastepny_widoczny = false;
+
+    // The lines of a failing utilisation, ascending.
+    std::vector<int> Przekroczone;
+    void oznacz_przekroczenie(int n);
+    bool przekroczony(int n) const;
 
     // Line n of the list; a single blank for a line never stored or beyond the list.
     const std::string& wiersz(int n) const;

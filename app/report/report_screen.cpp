@@ -11,16 +11,50 @@ namespace report {
 
 ui::Font czcionka_raportu() { return {"Liberation Sans", kTekstPt}; }
 
+namespace {
+
+template <class T>
+double shown_value(T r, std::string_view maska) {
+    std::string t = support::format_mask(r, maska, support::Locale::point());
+    std::erase(t, ' ');
+    const bool procent = !maska.empty() && maska.back() == '%';
+    const double q = std::strtod(t.c_str(), nullptr);
+    return procent ? q / 100 : q;
+}
+
+// A utilisation as it fails: three blanks and report text 50 after it.
+LiniaIlorazu przekroczenie(std::string tekst, const core::QV11& qv) {
+    return {std::move(tekst) + "   " + qv.Teksty[50], true};
+}
+
+}  // namespace
+
+double jak_pokazany(double r, std::string_view maska) { return shown_value(r, maska); }
+double jak_pokazany(Single r, std::string_view maska) { return shown_value(r, maska); }
+
 std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, const core::QV11& qv,
                                           const support::Locale& locale) {
     if (!std::isfinite(r) || nie_obliczone(r) || r < 0.001f) return std::nullopt;
-    // Rounded as shown: two decimals, read back.
-    const Single q =
-        std::strtof(support::format_mask(r, "####.00", support::Locale::point()).c_str(), nullptr);
-    const std::string wartosc = support::format_mask(r, "#0.00", locale);
+    // Rounded as shown: two decimals, read back, in the single precision the ratio is kept in.
+    const auto q = static_cast<Single>(jak_pokazany(r, "####.00"));
     if (q > 10) return LiniaIlorazu{qv.Teksty[49], true};
-    if (q > 1) return LiniaIlorazu{std::string(etykieta) + wartosc + "   " + qv.Teksty[50], true};
-    return LiniaIlorazu{std::string(etykieta) + wartosc, false};
+    return linia_wytezenia(std::string(etykieta) + support::format_mask(r, "#0.00", locale), q, "####.00",
+                           qv);
+}
+
+LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska, const core::QV11& qv) {
+    if (jak_pokazany(r, maska) > 1) return przekroczenie(std::move(tekst), qv);
+    return {std::move(tekst), false};
+}
+
+LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale) {
+    constexpr std::string_view kMaska = "#0.000";
+    return linia_wytezenia(tekst_raportu(qv, 105) + support::format_shown(r, kMaska, locale), r, kMaska, qv);
+}
+
+LiniaIlorazu linia_skrecania(double r, const core::QV11& qv, const support::Locale& locale) {
+    constexpr std::string_view kMaska = "###0.0%";
+    return linia_wytezenia(tekst_raportu(qv, 124) + support::format_shown(r, kMaska, locale), r, kMaska, qv);
 }
 
 EkranRaportu::EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::QV11& qv,
@@ -36,7 +70,7 @@ const std::string& tekst_raportu(const core::QV11& qv, int n) {
 const std::string& EkranRaportu::Tekst(int n) const { return tekst_raportu(qv_, n); }
 
 std::string EkranRaportu::format(Single value, std::string_view mask) const {
-    return support::format_mask(value, mask, locale_);
+    return support::format_shown(value, mask, locale_);
 }
 
 void EkranRaportu::print_line_at(double x, std::string_view text) {
@@ -58,6 +92,14 @@ int EkranRaportu::store_result(std::string text) {
 
 void EkranRaportu::result_line(double x, std::string text) {
     print_line_at(x, model_.wiersz(store_result(std::move(text))));
+}
+
+void EkranRaportu::result_line(double x, const LiniaIlorazu& linia) {
+    const int n = store_result(linia.tekst);
+    if (linia.czerwona) model_.oznacz_przekroczenie(n);
+    canvas_.set_fore_color(linia.czerwona ? ui::qb_color(kKolorPrzekroczenia) : ui::kBlack);
+    print_line_at(x, linia.tekst);
+    canvas_.set_fore_color(ui::kBlack);
 }
 
 void EkranRaportu::NaglowekE(int n, double x) {
@@ -91,10 +133,7 @@ bool EkranRaportu::OstE(double x, std::string_view etykieta, Single r) {
     canvas_.set_current_x(x);
     const std::optional<LiniaIlorazu> linia = linia_ilorazu(etykieta, r, qv_, locale_);
     if (!linia) return false;
-    store_result(linia->tekst);
-    canvas_.set_fore_color(linia->czerwona ? ui::qb_color(kKolorPrzekroczenia) : ui::kBlack);
-    canvas_.print_line(linia->tekst);
-    canvas_.set_fore_color(ui::kBlack);
+    result_line(x, *linia);
     return true;
 }
 

@@ -29,16 +29,36 @@ ui::Font czcionka_raportu();
 // A ratio above 1 is shown in light red (colour 12 of the palette).
 inline constexpr int kKolorPrzekroczenia = 12;
 
-// The ratio line of `GZ4.OstE`: its text and whether it is red; nullopt when no line is shown
-// (a ratio not computed, at or above 1e8, or below 0.001). The ratio is rounded to two decimals
-// first: above 10 report text 49 alone, above 1 the label, the ratio, three blanks and report
-// text 50, else the label and the ratio.
+// One rule marks every failing utilisation of the report, whatever check it belongs to (the
+// section's (55) and (56), the member's (24), (52), (54), (58) and (39), the web under a point
+// force, the net section, torsion): a value that shows above 1 once rounded as it is shown gets
+// three blanks and report text 50 ("warunek nośności niespełniony") after it and is marked: light
+// red on the screen, red (or bold) on paper, red in the document; the text file carries the text.
 struct LiniaIlorazu {
     std::string tekst;
-    bool czerwona = false;
+    bool czerwona = false;  // a failing utilisation
 };
+
+// The value of r as the mask shows it (a percentage mask's value divided by 100 again); a Single
+// rounds from its own digits, as it is shown.
+double jak_pokazany(double r, std::string_view maska);
+double jak_pokazany(Single r, std::string_view maska);
+
+// The ratio line of `GZ4.OstE`: nullopt when no line is shown (a ratio not computed, at or above
+// 1e8, or below 0.001). The ratio is rounded to two decimals first: above 10 report text 49
+// alone, above 1 the label, the ratio and the mark of a failing check, else the label and the
+// ratio.
 std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, const core::QV11& qv,
                                           const support::Locale& locale);
+
+// A utilisation line of a form of its own: `tekst` (the label and r shown with `maska`), with the
+// mark of a failing check when r shows above 1.
+LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska, const core::QV11& qv);
+
+// The net section's utilisation (report text 105, three decimals) and the torsion line (report
+// text 124, a percentage); the torsion line's note, report text 125, follows it unmarked.
+LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale);
+LiniaIlorazu linia_skrecania(double r, const core::QV11& qv, const support::Locale& locale);
 
 // Report text n of the results language; empty for a number outside the list.
 const std::string& tekst_raportu(const core::QV11& qv, int n);
@@ -54,7 +74,7 @@ public:
 
     // Report text n of the results language.
     const std::string& Tekst(int n) const;
-    // A number with a mask, in the locale's decimal separator.
+    // A number with a mask, in the locale's decimal separator, never ending in a bare separator.
     std::string format(Single value, std::string_view mask) const;
 
     // At x: the text and a line end.
@@ -66,6 +86,9 @@ public:
     int store_result(std::string text);
     // The text stored as the next results line and printed at x.
     void result_line(double x, std::string text);
+    // A utilisation line: stored as the next results line, printed at x, light red and marked
+    // in the model when it fails.
+    void result_line(double x, const LiniaIlorazu& linia);
 
     // Heading: report text n at x, 9 pt underlined, stored as the next results line.
     void NaglowekE(int n, double x);

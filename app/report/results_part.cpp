@@ -14,8 +14,8 @@ namespace report {
 
 namespace {
 
-// Line 16 of qvsys.pos, the net section's utilisation: plain black text, for the ratio has no
-// warning thresholds of its own. A ratio the engine did not compute leaves the line out.
+// Line 16 of qvsys.pos, the net section's utilisation, marked as any utilisation above 1 is. A
+// ratio the engine did not compute leaves the line out.
 core::StepResult net_section_result(Budowa& b) {
     const std::string_view name = exchange::kNetSectionFile.application;
     const auto read = core::read_needed_file(b.ctx.program_dir, exchange::kNetSectionFile);
@@ -29,7 +29,7 @@ core::StepResult net_section_result(Budowa& b) {
     if (!pos.ratio) return std::nullopt;
     if (pos.ratio->unreadable)
         return core::blad_czytania(name, text.unreadable(16, 1, exchange::NumberKind::real));
-    b.ekran.result_line(kKolumnaL, b.Tekst(105) + b.format(static_cast<Single>(pos.ratio->value), "#0.000"));
+    b.ekran.result_line(kKolumnaL, linia_oslabienia(pos.ratio->value, b.qv, b.ctx.locale));
     b.model.Wynik_oslabienia = b.granice().Wyniki_do;
     return std::nullopt;
 }
@@ -54,7 +54,7 @@ core::StepResult torsion_line(Budowa& b) {
     if (!(b.qv.Ms > 0.01f)) return std::nullopt;
     const std::optional<double> r = core::wskaznik_skrecania(b.qv);
     if (!r) return std::nullopt;
-    b.ekran.result_line(kKolumnaL, b.Tekst(124) + b.format(static_cast<Single>(*r), "###0.0%"));
+    b.ekran.result_line(kKolumnaL, linia_skrecania(*r, b.qv, b.ctx.locale));
     b.ekran.result_line(kKolumnaL, b.Tekst(125));
     return std::nullopt;
 }

@@ -31,10 +31,16 @@ public:
     Wypelnianie(platform::WordDocument& doc, const std::filesystem::path& folder)
         : doc_(doc), folder_(folder) {}
 
-    // Text after the row of pictures before it.
-    void text(std::string_view t) {
+    // Text after the row of pictures before it; a failing utilisation in red.
+    void text(std::string_view t, bool czerwony = false) {
         lay_out_row();
-        doc_.Range().InsertAfter(t);
+        if (czerwony)
+            doc_.Range().InsertAfterRed(t);
+        else
+            doc_.Range().InsertAfter(t);
+    }
+    void pieces(const ModelRaportu& m, int od, int do_, CzescRaportu czesc) {
+        for (const KawalekDokumentu& k : kawalki_dokumentu(m, od, do_, czesc)) text(k.tekst, k.przekroczony);
     }
     void line(std::string_view t) {
         text(t);
@@ -89,7 +95,7 @@ private:
 // Pictures 5 to 7 and the member check's lines.
 core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelRaportu& m) {
     const GraniceBlokow& g = m.granice;
-    w.text(tekst_dokumentu(m, g.Wyboczenie_od, g.Wyboczenie_do, CzescRaportu::Sprawdzenie_preta));
+    w.pieces(m, g.Wyboczenie_od, g.Wyboczenie_do, CzescRaportu::Sprawdzenie_preta);
     if (g.Zwichrzenie_od != 0) w.lines(m, g.Zwichrzenie_od, g.Zwichrzenie_do);
     const bool sciskany = qv.Sily[0] < 0;
     if (auto f = w.picture(sciskany ? "qvrys4.bmp" : kZaslepka, 260)) return f;
@@ -103,14 +109,16 @@ core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelR
 }  // namespace
 
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv, const ModelRaportu& m,
-                                   const std::filesystem::path& folder) {
-    Wypelnianie w(doc, folder);
+                                   const core::Context& ctx) {
+    Wypelnianie w(doc, ctx.program_dir);
     const GraniceBlokow& g = m.granice;
     const auto lines = [&w, &m](int od, int do_) { w.lines(m, od, do_); };
 
-    // The header: lines 1 to 7 of the page header, with its rule line as lines 4 and 8.
+    // The header: lines 1 to 7 of the page header, with its rule line as lines 4 and 8, and line 6
+    // numbering the document's own first page.
     const std::string linia = std::string(support::first_characters(qv.Naglowek[8], kLiniaZnaki));
-    for (std::size_t k = 1; k <= 8; ++k) w.line(k == 4 || k == 8 ? linia : qv.Naglowek[k]);
+    for (std::size_t k = 1; k <= 8; ++k)
+        w.line(k == 4 || k == 8 ? linia : k == 6 ? core::linia_strony(qv, ctx, 1) : qv.Naglowek[k]);
 
     const std::string wciecie = std::string(kSpacje20) + std::string(kSpacje20) + std::string(kSpacje20);
     for (const std::string& t : m.wiersze(g.Opis_od, g.Opis_do)) w.line(wciecie + t);
@@ -129,22 +137,21 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
     } else if (qv.Rodzaj_sprawdzenia == 0) {
         if (auto f = member_check(w, qv, m)) return f;
     }
-    w.text(tekst_dokumentu(m, g.Wyniki_od, g.Wyniki_do, CzescRaportu::Wyniki));
+    w.pieces(m, g.Wyniki_od, g.Wyniki_do, CzescRaportu::Wyniki);
     w.lay_out_row();
     return std::nullopt;
 }
 
-void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, ui::Canvas& raport,
-                     const std::tm& now) {
+void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now) {
     platform::WordDocument doc;
-    przygotuj_naglowek(qv, ctx, raport, now);
-    if (qv.Nazwa_zadania.empty()) zapytaj_o_nazwe_zadania(qv, ctx, raport, now);
+    przygotuj_naglowek(qv, ctx, now);
+    if (qv.Nazwa_zadania.empty()) zapytaj_o_nazwe_zadania(qv, ctx, now);
 
     core::StepResult blad;
     {
         GZ7 notka;
         notka.Form_Load();
-        blad = wypelnij_dokument(doc, qv, model, ctx.program_dir);
+        blad = wypelnij_dokument(doc, qv, model, ctx);
     }
     // A document that could not be filled is never offered for saving.
     if (!blad)

@@ -31,7 +31,6 @@
 #include "app/core/qv11_state.h"
 #include "app/report/report_model.h"
 #include "platform/word_document.h"
-#include "ui/canvas.h"
 
 namespace report {
 
@@ -40,16 +39,16 @@ inline constexpr const char* kTytulDokumentu = "Podaj nazwę dokumentu Word'a";
 inline constexpr const char* kFiltrDokumentu = "plik wyników (*.docx)|*.docx|wszystkie pliki (*.docx)|*.*";
 inline constexpr const char* kRozszerzenieDokumentu = "docx";
 
-// The header, the report's lines and its pictures (files of `folder`) into `doc`, as the table
+// The header (its line 6 numbering the document's first page 1), the report's lines (a failing
+// utilisation in red) and its pictures (files of the program folder) into `doc`, as the table
 // above places them. A picture that cannot be inserted stops the filling: the failure names it.
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv,
-                                   const ModelRaportu& model, const std::filesystem::path& folder);
+                                   const ModelRaportu& model, const core::Context& ctx);
 
 // The menu item's whole work: the task name and header (report_header.h), the note GZ7 while the
 // document is filled, the save dialog and the save, and the beep. Cancel writes nothing. A
 // document that cannot be written is discarded with a message naming the file and the reason; a
 // file of that name stays as it was.
-void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, ui::Canvas& raport,
-                     const std::tm& now);
+void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now);
 
 }  // namespace report

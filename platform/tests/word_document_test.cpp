@@ -41,6 +41,24 @@ TEST_P(InsertAfter, EndsParagraphsAsTheWordProcessorsRange) {
     }
 }
 
+// Text inserted in red colours each paragraph it writes into, and only those.
+TEST(InsertAfterRed, ColoursTheParagraphsItWritesInto) {
+    support::TempFolder folder;
+    platform::WordDocument doc;
+    doc.Range().InsertAfter("(55): 0.80\r\n");
+    doc.Range().InsertAfterRed("(58): 1.07   - warunek\r\n");
+    doc.Range().InsertAfter("P/PRC");
+    doc.Range().InsertAfterRed("          1.20\r\n");
+    doc.Range().InsertAfter("koniec");
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(
+        word_test::paragraph_texts(saved->document),
+        (std::vector<std::string>{"(55): 0.80", "(58): 1.07   - warunek", "P/PRC          1.20", "koniec"}));
+    EXPECT_EQ(word_test::red_paragraph_texts(saved->document),
+              (std::vector<std::string>{"(58): 1.07   - warunek", "P/PRC          1.20"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, InsertAfter,
     testing::Values(TextCase{"new_document_is_one_empty_paragraph", {}, {""}},

@@ -35,23 +35,40 @@ std::optional<SavedDocument> save_and_open(platform::WordDocument& doc, const st
     return saved;
 }
 
-std::vector<std::string> paragraph_texts(const xml_test::Element& document) {
+namespace {
+
+// The text of every paragraph of the body, or of those with a red run only.
+std::vector<std::string> texts_of(const xml_test::Element& document, bool red_only) {
     std::vector<std::string> texts;
     const auto* body = document.child("w:body");
     if (body == nullptr) return texts;
     for (const auto& p : body->children) {
         if (p.name != "w:p") continue;
         std::string text;
+        bool red = false;
         for (const auto& run : p.children) {
             if (run.name != "w:r") continue;
             for (const auto& piece : run.children) {
                 if (piece.name == "w:t") text += piece.text;
                 if (piece.name == "w:tab") text += '\t';
+                if (piece.name != "w:rPr") continue;
+                const auto* colour = piece.child("w:color");
+                const std::string* value = colour ? colour->attribute("w:val") : nullptr;
+                red = red || (value && *value == "FF0000");
             }
         }
-        texts.push_back(text);
+        if (red || !red_only) texts.push_back(text);
     }
     return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> paragraph_texts(const xml_test::Element& document) {
+    return texts_of(document, false);
+}
+std::vector<std::string> red_paragraph_texts(const xml_test::Element& document) {
+    return texts_of(document, true);
 }
 
 namespace {

@@ -24,6 +24,8 @@ std::optional<SavedDocument> save_and_open(platform::WordDocument& doc, const st
 
 // The text of every paragraph of the body, tabs as '\t'.
 std::vector<std::string> paragraph_texts(const xml_test::Element& document);
+// The text of every paragraph of the body with a run in red (colour FF0000).
+std::vector<std::string> red_paragraph_texts(const xml_test::Element& document);
 
 struct Placement {
     std::string name;            // the picture's name (docPr)

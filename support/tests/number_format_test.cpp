@@ -71,6 +71,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatMask,
                              MaskCase{"EmptyMask", "", 12.5, "12.5", "12,5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The shown form: a separator with no fraction digit after it goes; everything else as the mask.
+class FormatShown : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(FormatShown, NeverEndsInABareSeparator) {
+    const auto& c = GetParam();
+    EXPECT_EQ(support::format_shown(c.value, c.mask, support::Locale::point()), c.with_point);
+    EXPECT_EQ(support::format_shown(c.value, c.mask, support::Locale::comma()), c.with_comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatShown,
+                         ::testing::Values(
+                             // The dimension of a welded section: 500 mm, 12.5 mm.
+                             MaskCase{"WholeDimension", "####0.#", 500, "500", "500"},
+                             MaskCase{"DimensionWithFraction", "####0.#", 12.5, "12.5", "12,5"},
+                             // 12.04 rounds to one decimal: 12.0, whose optional zero is not shown.
+                             MaskCase{"RoundsToWhole", "####0.#", 12.04, "12", "12"},
+                             MaskCase{"NegativeWhole", "######0.#", -50, "-50", "-50"},
+                             // A moment of inertia 8356 cm4 in a box of "### ###.##".
+                             MaskCase{"GroupedWhole", "### ###.##", 8356, "8 356", "8 356"},
+                             MaskCase{"GroupedWithFraction", "### ###.##", 8356.25, "8 356.25", "8 356,25"},
+                             MaskCase{"PointAtMaskEnd", "######0.", 3, "3", "3"},
+                             MaskCase{"RequiredDecimalsKept", "#0.00", 2, "2.00", "2,00"},
+                             MaskCase{"BelowOneKeepsItsSeparator", "####.00", 0.5, ".50", ",50"},
+                             // Nothing significant at all: the zero stands for the number.
+                             MaskCase{"ZeroWithoutDigitPlaces", "#.#", 0, "0", "0"},
+                             MaskCase{"PercentWhole", "###0.#%", 1, "100%", "100%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FormatMask, SingleValueRoundsFromItsOwnDecimalForm) {
     // 2.675f is 2.67499995... as a double; as the value typed it rounds up.
     const float typed = 2.675f;

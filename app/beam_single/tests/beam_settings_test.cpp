@@ -56,7 +56,8 @@ TEST(PolaBelki, AFilledBoxReadsBackAsTheNumberItShows) {
     core::Context ctx{".", services, support::Locale::comma()};
     EXPECT_EQ(tekst_rozpietosci(6000, ctx.locale), "6 000");
     EXPECT_EQ(liczba_z_pola(tekst_rozpietosci(6000, ctx.locale), ctx), 6000);
-    EXPECT_EQ(tekst_Jx(8356, ctx.locale), "8 356,");
+    EXPECT_EQ(tekst_Jx(8356, ctx.locale), "8 356");  // no bare separator after a whole number
+    EXPECT_EQ(tekst_Jx(8356.5f, ctx.locale), "8 356,5");
     EXPECT_EQ(liczba_z_pola(tekst_Jx(8356, ctx.locale), ctx), 8356);
     EXPECT_EQ(tekst_Jx(0, ctx.locale), "10 000");
     EXPECT_EQ(liczba_z_pola("12 345,5", ctx), 12345.5f);

@@ -58,6 +58,9 @@ TEST_F(NaglowekStrony, BuildsLinesAndAdvancesPageNumber) {
     core::Naglowek_strony(qv_, ctx_, now);
 
     EXPECT_EQ(qv_.Naglowek[1], "Kastrel 2007 - wyniki");
+    // The program and the standard are named once, in line 1.
+    EXPECT_EQ(qv_.Naglowek[2], "");
+    EXPECT_EQ(qv_.Naglowek[3], "");
     const std::string& rule = qv_.Naglowek[4];
     ASSERT_EQ(rule.size(), 174u);
     EXPECT_EQ(rule.substr(0, 87), rule.substr(87));
@@ -74,6 +77,27 @@ TEST_F(NaglowekStrony, BuildsLinesAndAdvancesPageNumber) {
     core::Naglowek_strony(qv_, ctx_, now);
     EXPECT_EQ(qv_.Numer_strony, 9);
     EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 8"));
+}
+
+// A printout or document numbers its own pages: line 6 of whichever build, with its page.
+TEST_F(NaglowekStrony, LineSixCarriesTheDocumentsOwnPage) {
+    qv_.Teksty[54] = "Strona ";
+    struct Case {
+        const char* name;
+        std::string linia6;
+        core::Integer strona;
+        std::string expected;
+    };
+    const std::string data = "05/03/07     09:04" + std::string(120, ' ');
+    for (const Case& c :
+         {Case{"SharedCountSecondPage", data + "Strona 2", 1, data + "Strona 1"},
+          Case{"MoreDigitsBefore", data + "Strona 9999", 12, data + "Strona 12"},
+          Case{"NoPageNumberKeptAsItIs", "bez numeru", 1, "bez numeru"},
+          Case{"LastStronaCounts", "Strona projektu  Strona 5", 3, "Strona projektu  Strona 3"}}) {
+        SCOPED_TRACE(c.name);
+        qv_.Naglowek[6] = c.linia6;
+        EXPECT_EQ(core::linia_strony(qv_, ctx_, c.strona), c.expected);
+    }
 }
 
 TEST_F(NaglowekStrony, TaskNameCutToTwentyTwoCharacters) {

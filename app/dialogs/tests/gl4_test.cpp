@@ -44,8 +44,8 @@ TEST_F(GL4Test, MiddleMomentForCase0WithoutLateralBuckling) {
         EXPECT_FALSE(w.Label6->isVisibleTo(&w));
         EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("Gb20.bmp"));
         EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29b.bmp"));
-        // Nothing stored before: −M proposed, with the mask "######0.#".
-        EXPECT_EQ(text_of(w.Text1), "-100.");
+        // Nothing stored before: −M proposed, one optional decimal, no bare separator.
+        EXPECT_EQ(text_of(w.Text1), "-100");
         screenshot(w, "GL4_case0_middle_moment_M100.png");
         click(w.cmdOK);
     });

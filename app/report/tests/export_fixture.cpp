@@ -103,6 +103,7 @@ std::optional<Dokument> open_document(const std::filesystem::path& file) {
     const auto document = tree(d.parts, "word/document.xml");
     if (!whole || !document) return std::nullopt;
     d.paragraphs = word_test::paragraph_texts(*document);
+    d.red = word_test::red_paragraph_texts(*document);
     d.pictures = word_test::placements(*document);
     return d;
 }

@@ -31,6 +31,7 @@ std::vector<std::string> exported_lines(const Report& r, const std::vector<std::
 struct Dokument {
     std::map<std::string, std::string> parts;  // by name inside the package
     std::vector<std::string> paragraphs;       // of the body, in order
+    std::vector<std::string> red;              // the paragraphs in red (a failing check)
     std::vector<word_test::Placement> pictures;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/page_header.h"
+#include "app/report/print_helpers.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
@@ -54,10 +55,17 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
                 for (int s = 1; s <= p.page_count(); ++s) {
                     const auto l = p.lines(s);
                     ASSERT_GE(l.size(), 8u);
-                    // The rules are cut to the sheet's width.
+                    // The rules are cut to end inside the right margin, 25 mm from the edge.
                     EXPECT_TRUE(regula.starts_with(l[3]) && l[3].size() > 40) << s << ": " << l[3];
                     EXPECT_EQ(l[7], l[3]) << s;
+                    for (const ui::RecordedText& t : p.texts(s)) {
+                        if (t.text != l[3]) continue;
+                        p.canvas().set_font(t.font);
+                        EXPECT_LE(t.at.x + p.canvas().text_width(t.text), 210 - report::kPrawyMargines) << s;
+                    }
+                    // Each printout numbers its own pages from 1.
                     EXPECT_TRUE(date_line(l[5], strona)) << s << ": " << l[5];
+                    EXPECT_TRUE(l[5].ends_with(strona + std::to_string(s))) << s << ": " << l[5];
                     EXPECT_EQ(l[6], "Hala A") << s;
                 }
                 break;
@@ -71,6 +79,8 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
                 EXPECT_EQ(d->paragraphs[3], regula.substr(0, 150));
                 EXPECT_EQ(d->paragraphs[7], d->paragraphs[3]);
                 EXPECT_TRUE(date_line(d->paragraphs[5], strona)) << d->paragraphs[5];
+                // The document's first page is its page 1, whatever the printouts counted.
+                EXPECT_TRUE(d->paragraphs[5].ends_with(strona + "1")) << d->paragraphs[5];
                 EXPECT_EQ(d->paragraphs[6], "Hala A");
                 break;
             }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "app/core/interaction.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "app/report/text_export.h"
 #include "exchange/interaction_file.h"
+#include "ui/recording_canvas.h"
 
 namespace report_testing {
 namespace {
@@ -182,6 +184,69 @@ TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
         EXPECT_NE(y->find(T[50]), std::string::npos) << *y;
         EXPECT_NE(x->find(T[67] + "X: 0.84"), std::string::npos) << *x;
         EXPECT_EQ(x->find(T[50]), std::string::npos) << *x;
+    }
+}
+
+// ---- A failing member ratio ----
+
+// The lines each output marks as a failing check: red on the screen and on paper (colour
+// printing), red paragraphs of the .docx, the lines of the .wyn carrying report text 50.
+struct Oznaczone {
+    const char* nazwa;
+    std::vector<std::string> linie;
+};
+
+std::vector<Oznaczone> marked_outputs(Report& r) {
+    const ui::Color czerwony = ui::qb_color(report::kKolorPrzekroczenia);
+    const auto red_texts = [&](const std::vector<ui::RecordedText>& texts) {
+        std::vector<std::string> l;
+        for (const ui::RecordedText& t : texts)
+            if (t.color == czerwony) l.push_back(t.text);
+        return l;
+    };
+    std::vector<Oznaczone> w;
+    w.push_back({"screen", red_texts(r.texts())});
+    r.qv.Druk_kolorowy = core::kTak;
+    RecordingPrinter p;
+    r.services.input_answers.push_back("Zadanie 1");
+    EXPECT_TRUE(r.okno().Drukuj(p, fixed_time())) << ::testing::PrintToString(r.services.message_texts());
+    std::vector<ui::RecordedText> wydruk;
+    for (int s = 1; s <= p.page_count(); ++s)
+        for (const ui::RecordedText& t : p.texts(s)) wydruk.push_back(t);
+    w.push_back({"printout", red_texts(wydruk)});
+    std::vector<std::string> wyn;
+    for (const std::string& l :
+         crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time())))
+        if (l.find(r.qv.Teksty[50]) != std::string::npos) wyn.push_back(l);
+    w.push_back({".wyn", wyn});
+    r.services.file_answers.push_back("raport.docx");
+    r.okno().mnuZapiszdoc->trigger();
+    const std::optional<Dokument> d = open_document(r.c.folder() / "raport.docx");
+    w.push_back({".docx", d ? d->red : std::vector<std::string>{}});
+    return w;
+}
+
+// The IPE 300 column of 4 m (as above) under N -400 kN, Mx 50 kNm (uniform, the middle moment
+// 50 kNm) and Vy 40 kN. By hand, N / NR = 400 / 1156.9 = 0.345752:
+// (58) y = 0.345752 / 0.418 + 50 / (0.726 * 128.16) = 0.827158 + 0.537380 = 1.3645 > 1, fails;
+// (58) x = 0.345752 / 0.990 + 0.537380 + 0.381^2 * 1.25 * 0.990 * 50 * 400 / (128.16 * 1156.9)
+//        = 0.349244 + 0.537380 + 0.024230 = 0.9109, holds;
+// (55) = 0.345752 + 50 / 128.16 = 0.7359, holds; Vy / VR = 40 / (0.58 * 30 * 0.71 * 21.5) = 0.15.
+// Exactly the failing line is marked, in every output.
+TEST(FailingMemberRatio, MarkedAsAFailingSectionRatioEverywhere) {
+    Report r;
+    ipe300_column(r, -400, 50, 40);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    const auto& T = r.qv.Teksty;
+    const std::vector<std::string> linie = r.model().Wiersze_raportu;
+    EXPECT_NEAR(value_after(linie, T[67] + "Y: "), 1.36, 0.0051);
+    EXPECT_NEAR(value_after(linie, T[67] + "X: "), 0.91, 0.0051);
+    EXPECT_NEAR(value_after(linie, T[27]), 0.74, 0.0051);
+    for (const Oznaczone& o : marked_outputs(r)) {
+        SCOPED_TRACE(o.nazwa);
+        ASSERT_EQ(o.linie.size(), 1u) << ::testing::PrintToString(o.linie);
+        EXPECT_NE(o.linie[0].find(T[67] + "Y: 1.36"), std::string::npos) << o.linie[0];
+        EXPECT_NE(o.linie[0].find(T[50]), std::string::npos) << o.linie[0];
     }
 }
 

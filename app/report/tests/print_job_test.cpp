@@ -72,6 +72,7 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
     r.c.dialogi.GM0a();
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kSectionEngines));
     ASSERT_EQ(r.build(), std::nullopt);
+    r.qv.Numer_strony = 5;  // the shared count moved on by earlier printouts
     RecordingPrinter p;
     print(r, p);
     EXPECT_TRUE(p.ended);
@@ -96,9 +97,21 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
     EXPECT_EQ(p.piece(T[52])->font.size_pt, 10);
     EXPECT_TRUE(p.piece(T[52])->font.underline);
     EXPECT_EQ(ratio->font.size_pt, 9);
-    // The header: the task name in line 7, the first line without the multi-branch note.
-    EXPECT_EQ(p.lines(1).at(6), "Zadanie 1");
+    // The forces as the screen lists them, the torsional moment 0.0 included.
+    EXPECT_TRUE(has(l, "Ms=0.0 kNm")) << ::testing::PrintToString(l);
+    // The header: the program named once in line 1 (lines 2 and 3 empty), the first page numbered
+    // 1 whatever page the shared count is at, the task name in line 7.
     EXPECT_EQ(p.lines(1).at(0), T[68] + T[69]);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                            [](const std::string& s) { return s.find("Kastrel") != std::string::npos; }),
+              1);
+    const auto naglowek = p.lines(1);
+    const auto strona = std::find_if(naglowek.begin(), naglowek.end(), [&](const std::string& s) {
+        return s.find(T[54]) != std::string::npos;
+    });
+    ASSERT_NE(strona, naglowek.end());
+    EXPECT_TRUE(strona->ends_with(T[54] + "1")) << *strona;
+    EXPECT_EQ(*(strona + 1), "Zadanie 1");
 }
 
 // IPE 200 pin-ended, 3 m, N -100 kN: buckling about the minor axis (i = 2.2357 cm, λ = 300 /
@@ -125,7 +138,10 @@ TEST(PrintedReport, Ipe200MemberBucklingHandValues) {
     ASSERT_NE(f, t.end());
     EXPECT_EQ(f->font.name, "Symbol");
     EXPECT_EQ((f + 1)->text, "y");
-    EXPECT_NEAR((f + 1)->at.y, std::round(f->at.y) + 2, 1e-9);
+    // 2 mm below the line's Y rounded to a whole millimetre, the line moved as a whole where it
+    // had to clear what is above it.
+    EXPECT_GT((f + 1)->at.y - f->at.y, 1.5 - 1e-9);
+    EXPECT_LE((f + 1)->at.y - f->at.y, 2.5 + 1e-9);
     EXPECT_TRUE(has(l, T[116] + "Y: 0.47")) << ::testing::PrintToString(l);
     // μ printed with two decimals; the scheme pictures at their fixed places.
     EXPECT_TRUE(has_start(l, "mx = 1.00")) << ::testing::PrintToString(l);
@@ -211,10 +227,18 @@ TEST(PrintedReport, TorsionOnly) {
     EXPECT_EQ(p.page_count(), 1);
 }
 
-// A section weakened by holes: the net section's ratio 1.25 in black as "1.250" (no warning of
-// its own), once, then the torsion line; not computed (1e25): no ratio line.
+// A section weakened by holes: the net section's ratio with three decimals, once, marked as any
+// failing utilisation is when it shows above 1 (1.25: text 50 and red; 0.85: black), then the
+// torsion line; not computed (the marker in the file): no ratio line.
 TEST(PrintedReport, NetSectionRatio) {
-    for (const double ratio : {1.25, 1e25}) {
+    struct Case {
+        std::optional<double> ratio;
+        const char* shown;  // nullptr: no line
+        bool fails;
+    };
+    for (const Case& c :
+         {Case{1.25, "1.250", true}, Case{0.85, "0.850", false}, Case{std::nullopt, nullptr, false}}) {
+        SCOPED_TRACE(c.ratio.value_or(-1));
         Report r;
         chain_test::typ(r.c, "dtss");
         r.qv.Przekroj[1] = core::Slot::integer(2);
@@ -225,18 +249,24 @@ TEST(PrintedReport, NetSectionRatio) {
         r.stm(0);
         r.slu({});
         exchange::Text tabela("0\r\n");
-        r.write("qvsys.pos", exchange::write_net_section_result(tabela, ratio).bytes());
+        r.write("qvsys.pos", exchange::write_net_section_result(tabela, c.ratio).bytes());
         r.qv.Ms = 2.5f;
         r.qv.WT_przekroju = 150;
         r.qv.Stal_fd = 215;
+        r.qv.Druk_kolorowy = core::kTak;
         ASSERT_EQ(r.build(), std::nullopt);
         RecordingPrinter p;
         print(r, p);
         const auto& T = r.qv.Teksty;
         const auto l = p.all_lines();
-        EXPECT_EQ(std::count(l.begin(), l.end(), T[105] + "1.250"), ratio < 2 ? 1 : 0);
-        if (ratio < 2) {
-            EXPECT_EQ(p.piece(T[105] + "1.250")->color, ui::kBlack);
+        EXPECT_EQ(
+            std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.starts_with(T[105]); }),
+            c.shown ? 1 : 0);
+        if (c.shown) {
+            const std::string linia = T[105] + c.shown + (c.fails ? "   " + T[50] : std::string());
+            const auto piece = p.piece(linia);
+            ASSERT_TRUE(piece) << ::testing::PrintToString(l);
+            EXPECT_EQ(piece->color, c.fails ? ui::qb_color(report::kKolorPrzekroczenia) : ui::kBlack);
         }
         EXPECT_EQ(std::count(l.begin(), l.end(), T[124] + "13.4%"), 1);
         EXPECT_EQ(l.back(), T[125]);
@@ -291,6 +321,21 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
         for (const ui::RecordedText& t : p.texts(s))
             EXPECT_LE(t.at.y + t.font.size_pt * 1.2 * 25.4 / 72, report::kDolKartki) << s << " " << t.text;
         EXPECT_EQ(p.texts(s).front().at, (ui::Point{25, 10}));
+        // Every page in the faces of the first: the eight header lines at most 8 pt, then the body
+        // 9 pt and the headings 10 pt, Greek letters aside in the printout's face.
+        const auto t = p.texts(s);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (i < 8) {
+                EXPECT_LE(t[i].font.size_pt, report::kNaglowekStronyPt) << s << " " << t[i].text;
+                continue;
+            }
+            EXPECT_TRUE(t[i].font.size_pt == report::kTekstDrukuPt ||
+                        t[i].font.size_pt == report::kNaglowekDrukuPt)
+                << s << " " << t[i].text << " " << t[i].font.size_pt;
+            if (t[i].font.name != "Symbol") {
+                EXPECT_EQ(t[i].font.name, report::kCzcionkaWydruku) << s << " " << t[i].text;
+            }
+        }
         // Every line whole: none under a picture (the point force's long second line reaches the
         // buckling schemes' band), none over another, the pictures whole.
         EXPECT_EQ(p.overlaps(s), std::vector<std::string>{}) << "page " << s;

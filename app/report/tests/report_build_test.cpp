@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "app/core/handover_files.h"
 #include "app/core/section_description.h"
@@ -21,13 +25,18 @@ namespace {
 
 using chain_test::sily;
 
+// An IPE 300 with its properties computed and no eccentricity: the report of the section alone.
+void ipe300_section(Report& r) {
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.stm(0);
+}
+
 // Run mode 1: the task name of the member and force set, cut to 28 characters, in 12 pt with the
 // time; "&Następny zestaw sił" while sets are left; the changed section handed back in Kastrel.MS4.
 // An IPE 300 handed over as force set `nr` of `liczba` of the member `nazwa`.
 void handed_over(Report& r, const char* nazwa, int nr, int liczba) {
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     r.qv.Tryb_pracy = 1;
     r.qv.Nazwa_elementu = nazwa;
     r.qv.Nr_zestawu = static_cast<core::Integer>(nr);
@@ -69,9 +78,7 @@ TEST(RunMode1, TaskNameTimeAndNextForceSet) {
 // Every build clears the task name outside run mode 1 and starts from a fresh model.
 TEST(Build, ClearsTheTaskNameAndTheModel) {
     Report r;
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     r.qv.Nazwa_zadania = "Hala";
     ASSERT_EQ(r.build(), std::nullopt);
     EXPECT_EQ(r.qv.Nazwa_zadania, "");
@@ -156,9 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The window's caption, its menus and the canvas sliding under the scroll bar.
 TEST(Window, MenusAndScrollBar) {
     Report r;
-    ipe300(r.c);
-    compute_properties(r.c);
-    r.stm(0);
+    ipe300_section(r);
     ASSERT_EQ(r.build(), std::nullopt);
     report::GZ4& okno = r.okno();
     EXPECT_EQ(okno.windowTitle(), "WY N I K I  -  PN-90/B-03200");
@@ -166,11 +171,87 @@ TEST(Window, MenusAndScrollBar) {
     EXPECT_EQ(okno.mnuZapisztxt->text(), "Zapisz jako &txt");
     EXPECT_EQ(okno.mnuDrukuj->text(), "&Drukuj");
     EXPECT_FALSE(okno.mnuNastepny->isVisible());
-    // The canvas slides inside the frame: the bar reaches the canvas's end.
-    EXPECT_EQ(okno.VScroll->maximum(), report::kWysokoscPlotna - okno.Picture2->parentWidget()->height());
+    // The canvas slides inside the frame: the bar ends where the report does, the frame's bottom
+    // 20 px below the last line (the section's short report ends well above the canvas's end).
+    const int widok = okno.Picture2->parentWidget()->height();
+    const int koniec = report::koniec_raportu(r.model(), r.canvas().current_y());
+    EXPECT_EQ(okno.VScroll->maximum(), std::max(0, koniec - widok));
+    EXPECT_LT(koniec, report::kWysokoscPlotna);
+    double dol_tekstu = 0;
+    for (const ui::RecordedText& t : r.texts()) dol_tekstu = std::max(dol_tekstu, t.at.y);
+    EXPECT_GT(koniec, dol_tekstu);
     okno.VScroll->setValue(okno.VScroll->maximum());
     EXPECT_EQ(okno.Picture2->y(), -okno.VScroll->maximum());
     EXPECT_EQ(okno.Picture2->height(), report::kWysokoscPlotna);
+}
+
+// Where the report ends: below its last line or its lowest picture, 20 px of white, never past
+// the canvas.
+TEST(Window, ReportEndsBelowItsLastLineOrPicture) {
+    report::ModelRaportu m;
+    EXPECT_EQ(report::koniec_raportu(m, 400.2), 421);
+    report::ObrazRaportu& schemat = m.obrazek(report::Obrazek::Picture5x);
+    schemat.widoczny = true;
+    schemat.polozenie = {300, 345};
+    schemat.obraz.height_px = 120;
+    EXPECT_EQ(report::koniec_raportu(m, 400), 345 + 120 + 20);
+    schemat.widoczny = false;  // a hidden picture takes no room
+    EXPECT_EQ(report::koniec_raportu(m, 400), 420);
+    EXPECT_EQ(report::koniec_raportu(m, 1360), report::kWysokoscPlotna);
+}
+
+// The wheel over the window and the keys scroll the report, each within the bar's range.
+TEST(Window, WheelAndKeysScroll) {
+    Report r;
+    ipe300_section(r);
+    ASSERT_EQ(r.build(), std::nullopt);
+    report::GZ4& okno = r.okno();
+    okno.set_scroll_end(report::kWysokoscPlotna);  // as a report as long as the canvas
+    QScrollBar& pasek = *okno.VScroll;
+    ASSERT_GT(pasek.maximum(), 200);
+    const auto key = [&](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&okno, &e);
+        return pasek.value();
+    };
+    const auto wheel = [&](int notches) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, okno.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&okno, &e);
+        return pasek.value();
+    };
+    const int linie = QApplication::wheelScrollLines();
+    EXPECT_EQ(key(Qt::Key_PageDown), 100);
+    EXPECT_EQ(key(Qt::Key_Down), 120);
+    EXPECT_EQ(key(Qt::Key_PageUp), 20);
+    EXPECT_EQ(key(Qt::Key_Up), 0);
+    EXPECT_EQ(wheel(-1), 20 * linie);  // the wheel turned towards the user goes down
+    EXPECT_EQ(wheel(1), 0);
+    EXPECT_EQ(wheel(1), 0);  // never above the top
+    EXPECT_EQ(key(Qt::Key_End), pasek.maximum());
+    EXPECT_EQ(key(Qt::Key_PageDown), pasek.maximum());
+    EXPECT_EQ(okno.Picture2->y(), -pasek.maximum());
+    EXPECT_EQ(key(Qt::Key_Home), 0);
+}
+
+// Saving the report (.wyn, .docx) and printing ask for the task name and leave the report on the
+// screen as it was built: no time of day drawn over it.
+TEST(Window, SavingLeavesTheScreenAsBuilt) {
+    Report r;
+    ipe300_section(r);
+    ASSERT_EQ(r.build_on_window(), std::nullopt);
+    report::GZ4& okno = r.okno();
+    const QImage przed = okno.Picture2->image().copy();
+    r.services.input_answers.push_back("Zadanie 1");
+    r.services.file_answers.push_back("raport.wyn");
+    okno.mnuZapisztxt->trigger();
+    r.services.file_answers.push_back("raport.docx");
+    okno.mnuZapiszdoc->trigger();
+    ASSERT_EQ(r.qv.Nazwa_zadania, "Zadanie 1");
+    EXPECT_TRUE(fs::exists(r.c.folder() / "raport.wyn"));
+    EXPECT_TRUE(fs::exists(r.c.folder() / "raport.docx"));
+    EXPECT_TRUE(okno.Picture2->image() == przed);
 }
 
 TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {

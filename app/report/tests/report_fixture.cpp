@@ -131,9 +131,9 @@ std::optional<ui::RecordedText> Report::printed(const std::string& text) const {
     return std::nullopt;
 }
 
-void ipe300_column(Report& r) {
+void ipe300_column(Report& r, float N_kN, float Mx_kNm, float Vy_kN) {
     ipe300(r.c);
-    chain_test::sily(r.c, -200, 40, 0, 0, 0);
+    chain_test::sily(r.c, N_kN, Mx_kNm, 0, 0, Vy_kN);
     r.c.okno.rodzaj = 0;
     r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1})
         .GM0a()
@@ -141,9 +141,9 @@ void ipe300_column(Report& r) {
                       .l1_mm = 4000,
                       .dialogi = {"GM3", "GM7", "GM6"},
                       .WSKobc = 4,
-                      .M2_kNm = 40,
+                      .M2_kNm = Mx_kNm,
                       .WSKwar = 1})
-        .GL4({40, 0});
+        .GL4({Mx_kNm, 0});
 }
 
 void torsion_only_run(Report& r) {

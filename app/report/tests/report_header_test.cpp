@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/core/page_header.h"
-#include "ui/recording_canvas.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -21,22 +20,15 @@ protected:
         now_.tm_hour = 9;
         now_.tm_min = 4;
     }
-    std::vector<ui::RecordedText> texts() const { return raport_.all<ui::RecordedText>(); }
-
     core::QV11 qv_;
     ui::ScriptedServices services_;
     core::Context ctx_{".", services_};
-    ui::RecordingCanvas raport_;
     std::tm now_{};
 };
 
-TEST_F(NaglowekRaportu, EmptyTaskNameShowsTheTimeAsksAndBuilds) {
+TEST_F(NaglowekRaportu, EmptyTaskNameAsksAndBuilds) {
     services_.input_answers.push_back("Hala A");
-    report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
-    ASSERT_EQ(texts().size(), 1u);
-    EXPECT_EQ(texts()[0].text, "09:04");
-    EXPECT_DOUBLE_EQ(texts()[0].at.x, 320);
-    EXPECT_DOUBLE_EQ(texts()[0].at.y, 20);
+    report::przygotuj_naglowek(qv_, ctx_, now_);
     EXPECT_EQ(services_.input_prompts.size(), 1u);
     EXPECT_EQ(qv_.Naglowek[7], "Hala A");
     EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 4"));  // the number before the advance
@@ -48,8 +40,7 @@ TEST_F(NaglowekRaportu, TaskNameAlreadySetKeepsTheLastHeader) {
     qv_.Naglowek[4] = core::dashed_line();
     qv_.Naglowek[6] = "earlier build, page 2";
     qv_.Naglowek[7] = "Hala A";
-    report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
-    EXPECT_TRUE(texts().empty());
+    report::przygotuj_naglowek(qv_, ctx_, now_);
     EXPECT_TRUE(services_.input_prompts.empty());
     EXPECT_EQ(qv_.Naglowek[6], "earlier build, page 2");
     EXPECT_EQ(qv_.Numer_strony, 4);
@@ -69,7 +60,7 @@ TEST_F(NaglowekRaportu, TaskNameWithoutItsHeaderGetsOne) {
         qv_.Naglowek[4] = c.regula;
         qv_.Naglowek[7] = c.linia7;
         qv_.Numer_strony = 4;
-        report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
+        report::przygotuj_naglowek(qv_, ctx_, now_);
         EXPECT_TRUE(services_.input_prompts.empty());
         EXPECT_EQ(qv_.Naglowek[4], core::dashed_line());
         EXPECT_EQ(qv_.Naglowek[8], core::dashed_line());
@@ -84,7 +75,7 @@ TEST_F(NaglowekRaportu, HandedOverMemberAlwaysRebuildsWithItsOwnName) {
     qv_.Tryb_pracy = 1;
     qv_.Nazwa_zadania = "Pręt 12 / zestaw 3";
     qv_.Naglowek[7] = "stary";
-    report::przygotuj_naglowek(qv_, ctx_, raport_, now_);
+    report::przygotuj_naglowek(qv_, ctx_, now_);
     EXPECT_TRUE(services_.input_prompts.empty());
     EXPECT_EQ(qv_.Naglowek[7], "Pręt 12 / zestaw 3");
     EXPECT_EQ(qv_.Numer_strony, 5);

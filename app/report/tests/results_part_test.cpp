@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/section_description.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/classes_file.h"
 #include "exchange/interaction_file.h"
@@ -278,8 +279,9 @@ TEST(PointForce, RatioBesideItsLabel) {
     EXPECT_EQ(r.printed(T[111] + "P/P")->at.y, r.printed("1.20   " + T[50])->at.y);
 }
 
-// Sections weakened by holes: line 16 of qvsys.pos in black, no warning over 1; the torsion line.
-TEST(NetSectionResult, RatioInBlackAndTorsion) {
+// Sections weakened by holes: line 16 of qvsys.pos, marked as any failing utilisation is (1.25:
+// text 50, light red, the line kept as failing for the exports); the torsion line.
+TEST(NetSectionResult, FailingRatioMarkedAndTorsion) {
     Report r;
     checked(r, "dtss", 2, 100, 0, 0, 0, 0);
     exchange::Text tabela("0\r\n");
@@ -289,9 +291,12 @@ TEST(NetSectionResult, RatioInBlackAndTorsion) {
     r.qv.Stal_fd = 215;
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
+    const std::string oslabienie = T[105] + "1.250   " + T[50];
     // 2.5 * 1000 / 150 = 16.67 MPa over 0.58 * 215 = 124.7 MPa: 13.4 %.
-    EXPECT_EQ(results(r), (std::vector<std::string>{T[105] + "1.250", T[124] + "13.4%", T[125]}));
-    EXPECT_EQ(r.printed(T[105] + "1.250")->color, ui::kBlack);
+    EXPECT_EQ(results(r), (std::vector<std::string>{oslabienie, T[124] + "13.4%", T[125]}));
+    EXPECT_EQ(r.printed(oslabienie)->color, ui::qb_color(report::kKolorPrzekroczenia));
+    EXPECT_EQ(r.printed(T[124] + "13.4%")->color, ui::kBlack);
+    EXPECT_EQ(r.model().Przekroczone, std::vector<int>{r.model().Wynik_oslabienia});
 }
 
 TEST(NetSectionResult, FileWithoutTheResultNamesIt) {
@@ -309,9 +314,14 @@ TEST(Torsion, ThresholdAndModulus) {
     struct Case {
         float Ms, WT;
         const char* linia;  // nullptr: no torsion line
+        bool przekroczony;
     };
-    for (const Case& p : {Case{0.01f, 150, nullptr}, Case{-2.5f, 150, nullptr}, Case{0.02f, 150, "0.1%"},
-                          Case{2.5f, 0, nullptr}, Case{2.5f, 1e25f, nullptr}}) {
+    // 20 * 1000 / 150 = 133.3 MPa over 124.7 MPa: 106.9 %, fails; 18.704 * 1000 / 150 = 124.693 MPa:
+    // 99.995 %, shown as 100.0 %, holds.
+    for (const Case& p :
+         {Case{0.01f, 150, nullptr, false}, Case{-2.5f, 150, nullptr, false}, Case{0.02f, 150, "0.1%", false},
+          Case{2.5f, 0, nullptr, false}, Case{2.5f, 1e25f, nullptr, false}, Case{20, 150, "106.9%", true},
+          Case{18.704f, 150, "100.0%", false}}) {
         Report r;
         checked(r, "dtss", 1, 100, 0, 0, 0, 0);
         r.qv.Ms = p.Ms;
@@ -322,7 +332,13 @@ TEST(Torsion, ThresholdAndModulus) {
         // 0.02 * 1000 / 150 = 0.133 MPa over 124.7 MPa: 0.107 %, shown as 0.1 %.
         EXPECT_EQ(has(w, r.qv.Teksty[125]), p.linia != nullptr) << p.Ms;
         if (p.linia) {
-            EXPECT_TRUE(has(w, r.qv.Teksty[124] + p.linia)) << p.Ms;
+            const std::string linia =
+                r.qv.Teksty[124] + p.linia + (p.przekroczony ? "   " + r.qv.Teksty[50] : std::string());
+            EXPECT_TRUE(has(w, linia)) << p.Ms;
+            ASSERT_TRUE(r.printed(linia)) << p.Ms;
+            EXPECT_EQ(r.printed(linia)->color,
+                      p.przekroczony ? ui::qb_color(report::kKolorPrzekroczenia) : ui::kBlack)
+                << p.Ms;
         }
     }
 }

@@ -234,8 +234,9 @@ TEST(Description, LongDescriptionPushesThePropertiesDown) {
     EXPECT_EQ(opis[1], T[79]);
     EXPECT_EQ(opis[2], "Askr= 4.5 cm2");
     EXPECT_EQ(opis[3], T[119]);
-    EXPECT_EQ(opis[4], r.qv.Etykiety_wymiarow[1] + "100. mm");
-    EXPECT_EQ(opis[9], r.qv.Etykiety_wymiarow[6] + "600. mm");
+    // Whole millimetres without a bare separator ("100. mm" would read as a typing slip).
+    EXPECT_EQ(opis[4], r.qv.Etykiety_wymiarow[1] + "100 mm");
+    EXPECT_EQ(opis[9], r.qv.Etykiety_wymiarow[6] + "600 mm");
     EXPECT_EQ(opis[10], T[88] + "1 200 mm");
     EXPECT_EQ(opis[11], T[89] + "300 mm");
     EXPECT_EQ(r.g().Charakterystyki_od, 13);

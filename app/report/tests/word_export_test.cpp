@@ -40,6 +40,9 @@ std::vector<std::string> expected_text(const Report& r, const std::vector<std::s
     std::vector<std::string> t;
     for (std::size_t k = 1; k <= 8; ++k)
         t.push_back(k == 4 || k == 8 ? qv.Naglowek[8].substr(0, 150) : qv.Naglowek[k]);
+    // The document's first page is its page 1, whatever page the shared count was at.
+    const std::string& strona = qv.Teksty[54];
+    t[5] = qv.Naglowek[6].substr(0, qv.Naglowek[6].rfind(strona)) + strona + "1";
     const auto raport = exported_lines(r, srodek, kWciecie);
     t.insert(t.end(), raport.begin(), raport.end());
     t.push_back("");
@@ -301,7 +304,7 @@ TEST(WordExport, TaskNameCancelAndSecondDocument) {
     EXPECT_EQ(r.services.input_prompts.size(), 2u);
     EXPECT_EQ(r.qv.Numer_strony, strona);
     EXPECT_EQ(a->paragraphs, b->paragraphs);
-    EXPECT_EQ(a->paragraphs[5], r.qv.Naglowek[6]);
+    EXPECT_TRUE(a->paragraphs[5].ends_with(r.qv.Teksty[54] + "1")) << a->paragraphs[5];
 }
 
 // Run mode 1 never asks: the header carries the member and force set the report was built for.
