@@ -85,7 +85,8 @@ TEST(Columns, FromTheMarginHeldToTheSlider) {
 }
 
 // A checkpoint at Y 269.6 counts as 270 and starts a page whose header begins at Y 10 with a
-// freshly built first line (no multi-branch note) and the next page number; 269.4 does not.
+// freshly built first line (no multi-branch note) and the printout's own page number, 2, whatever
+// the shared count (which still advances); 269.4 does not.
 TEST_F(Helpers, CheckpointAt270) {
     r_.qv.Numer_strony = 4;
     for (const double y : {269.4, 269.6}) {
@@ -105,7 +106,7 @@ TEST_F(Helpers, CheckpointAt270) {
         EXPECT_EQ(t[0].at, (ui::Point{25, 10}));
         EXPECT_EQ(t[0].text, r_.qv.Teksty[68] + r_.qv.Teksty[69]);
         EXPECT_EQ(t[6].text, "task");
-        EXPECT_TRUE(t[5].text.ends_with("4")) << t[5].text;
+        EXPECT_TRUE(t[5].text.ends_with(r_.qv.Teksty[54] + "2")) << t[5].text;
         EXPECT_EQ(r_.qv.Numer_strony, 5);
     }
 }

@@ -55,7 +55,7 @@ TEST_F(OknoDanych, WithoutSettingsOrMemberDataSupportsArePinnedAndTheSpanBoxEmpt
     EXPECT_EQ(belka.dane.Podpora_lewa, 0);
     EXPECT_EQ(belka.dane.Podpora_prawa, 0);
     EXPECT_EQ(okno->Text1->text(), QString());
-    EXPECT_EQ(okno->Text2->text(), QStringLiteral("8 356,"));
+    EXPECT_EQ(okno->Text2->text(), QStringLiteral("8 356"));  // no bare separator
     EXPECT_TRUE(okno->Option1->isChecked());
     EXPECT_FALSE(okno->mnuDrukuj->isEnabled());
     EXPECT_FALSE(okno->mnuZapiszEMF->isEnabled());
