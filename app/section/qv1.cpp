@@ -40,10 +40,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRec
 
 QLineEdit* text_box(QWidget* parent, const QString& name, const QString& text, QRect twips, const QFont& font,
                     Qt::Alignment alignment) {
-    auto* box = named(new QLineEdit(text, parent), name);
+    // The font before the text: a box lays its text out at once, in the font it has then.
+    auto* box = named(new QLineEdit(parent), name);
     ui::place(box, twips);
     box->setFont(font);
     box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setText(text);
     return box;
 }
 
@@ -99,8 +101,8 @@ void QV1::build_controls(QWidget* area) {
 
     CmbStal = named(new QComboBox(area), QStringLiteral("CmbStal"));
     ui::place(CmbStal, 120, 1080, 3135, 315);
+    CmbStal->setFont(window_font(8.25, true));  // before its edit box is made, which takes it
     CmbStal->setEditable(true);
-    CmbStal->setFont(window_font(8.25, true));
     CmbStal->setToolTip(QStringLiteral("Wybór gatunku stali"));
 
     build_section_controls(area);

@@ -13,8 +13,10 @@
 //   - the chain alone: the same eight engines as bare processes (posix_spawn and wait) in a second
 //     folder, each on exactly the inputs it found in the run (what the application wrote before
 //     it, replayed untimed);
+//   - then, outside the run's time, the results window's first paint (its menus, frame, bar and
+//     the report's picture), what the user waits for as well;
 //   medians over the rounds, the first round (the first report of a session) left out, and the
-//   ratio run / chain alone (aim: at most 1.1).
+//   ratio run / chain alone (aim: at most 1.1), also with the first paint.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -38,9 +40,11 @@
 #include "app/core/engine_run.h"
 #include "app/core/tests/check_run_dialogs.h"
 #include "app/program_windows.h"
+#include "app/report/gz4.h"
 #include "app/section/qv4.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/run_program.h"
+#include "ui/qt/picture_box.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -67,6 +71,21 @@ Files exchange_files(const kastrel_test::ProgramFolder& folder) {
         files[name] = folder.read(name);
     }
     return files;
+}
+
+// Handles the application's events until `widget` has been painted; false when it never was.
+bool painted(QWidget& widget) {
+    struct Watch : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    widget.installEventFilter(&watch);
+    for (int i = 0; i < 1000 && !watch.seen; ++i) QCoreApplication::processEvents();
+    widget.removeEventFilter(&watch);
+    return watch.seen;
 }
 
 // One engine of a run: its name and the exchange files as the application left them for it.
@@ -112,7 +131,7 @@ public:
     const kastrel_test::ProgramFolder& folder() const { return folder_; }
 
     struct Run {
-        double seconds = 0, engine_seconds = 0;
+        double seconds = 0, engine_seconds = 0, paint_seconds = 0;
         long page_faults = 0;  // the design application's own, in the run
         std::vector<EngineStep> steps;
         bool ok = false;
@@ -138,8 +157,11 @@ public:
         run.seconds = since(start) - outside;
         getrusage(RUSAGE_SELF, &after);
         run.page_faults = after.ru_minflt - before.ru_minflt;
-        run.ok = started_ && koniec == core::KoniecSprawdzenia::Wyniki && okna_.GZ4 &&
-                 okna_.QV1->isHidden() && services_.messages.empty() && folder_.status() == "0";
+        const auto paint_start = Clock::now();
+        const bool shown = okna_.GZ4 && painted(*okna_.GZ4->Picture2);
+        run.paint_seconds = since(paint_start);
+        run.ok = started_ && koniec == core::KoniecSprawdzenia::Wyniki && shown && okna_.QV1->isHidden() &&
+                 services_.messages.empty() && folder_.status() == "0";
         if (okna_.GZ4) okna_.GZ4->mnuPowrot_Click();
         QCoreApplication::processEvents();
         return run;
@@ -187,7 +209,7 @@ void check_run(benchmark::State& state) {
         Program program;
         kastrel_test::ProgramFolder chain_folder;
         chain_folder.copy_from(PROGRAM_DIR);
-        std::vector<double> run_s, engines_s, chain_s, ratios, faults;
+        std::vector<double> run_s, engines_s, chain_s, ratios, faults, paint_s;
         bool ok = true;
         int round = 0;
         for (auto _ : state) {
@@ -198,6 +220,7 @@ void check_run(benchmark::State& state) {
             if (round++ == 0) continue;  // the session's first report
             run_s.push_back(run.seconds);
             engines_s.push_back(run.engine_seconds);
+            paint_s.push_back(run.paint_seconds);
             chain_s.push_back(chain);
             ratios.push_back(run.seconds / chain);
             faults.push_back(static_cast<double>(run.page_faults));
@@ -210,6 +233,9 @@ void check_run(benchmark::State& state) {
         state.counters["chain_alone_ms"] = chain_ms;
         state.counters["ratio"] = chain_ms > 0 ? run_ms / chain_ms : 0;
         state.counters["ratio_of_rounds"] = median(ratios);
+        const double paint_ms = 1000 * median(paint_s);
+        state.counters["first_paint_ms"] = paint_ms;
+        state.counters["ratio_with_first_paint"] = chain_ms > 0 ? (run_ms + paint_ms) / chain_ms : 0;
         state.counters["page_faults"] = median(faults);
     }
     // Starting an engine moves into the program folder, which goes with the bench.
