@@ -9,6 +9,7 @@
 #include "app/core/handover_files.h"
 #include "app/core/start.h"
 #include "app/program_windows.h"
+#include "app/section/window_font.h"
 #include "ui/qt/first_paint.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/qt_translations.h"
@@ -69,6 +70,9 @@ bool start(core::QV11& qv, core::Context& ctx, OknaProgramu& okna,
 int run(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::install_polish_translations(application);
+    // Every window's own font unless it names another, the menus and message boxes included: a
+    // second family for the menus alone would cost the start a tenth of its time.
+    QApplication::setFont(section::window_font(8.25, false));
     const QString folder = QCoreApplication::applicationDirPath();
     // Engines and the renderer open their files by bare name in the working directory.
     QDir::setCurrent(folder);
