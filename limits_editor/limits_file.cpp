@@ -155,12 +155,10 @@ namespace {
 // The configuration's text through the one reader (support/input_file.h); the failure names the
 // file and says why it was not read.
 support::Result<std::istringstream, std::string> open_configuration(const std::filesystem::path& path) {
-    support::InputBytes file = support::read_input_file(path);
-    if (file.outcome == support::InputBytes::Outcome::missing)
-        return "Nie można otworzyć pliku konfiguracji " + path.string() + ".";
-    if (file.outcome != support::InputBytes::Outcome::read)
-        return support::unreadable_file_text(path.string(), file);
-    return std::istringstream(std::move(file.bytes));
+    auto bytes = support::bytes_or_failure(support::read_input_file(path), path.string(),
+                                           "Nie można otworzyć pliku konfiguracji " + path.string() + ".");
+    if (!bytes) return bytes.failure().text;
+    return std::istringstream(std::move(bytes.value()));
 }
 
 }  // namespace

@@ -129,4 +129,11 @@ std::string unreadable_file_text(std::string_view name, const InputBytes& in) {
     return "Nie można odczytać pliku " + std::string(name) + ": " + input_failure_reason(in) + ".";
 }
 
+Result<std::string, UnreadFile> bytes_or_failure(InputBytes in, std::string_view name,
+                                                 std::string_view missing_text) {
+    if (in.outcome == InputBytes::Outcome::read) return std::move(in.bytes);
+    if (in.outcome == InputBytes::Outcome::missing) return UnreadFile{std::string(missing_text)};
+    return UnreadFile{unreadable_file_text(name, in)};
+}
+
 }  // namespace support

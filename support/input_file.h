@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/result.h"
+
 namespace support {
 
 inline constexpr std::uintmax_t kInputSizeLimit = 4u * 1024u * 1024u;
@@ -62,5 +64,13 @@ std::string input_failure_text(std::string_view name, const std::filesystem::pat
 // The same without the folder, for readers that word a missing file their own way: "Nie można
 // odczytać pliku <name>: <reason>."
 std::string unreadable_file_text(std::string_view name, const InputBytes& in);
+
+// The bytes of a file as the one reader found it, or what to tell the user: `missing_text` for a
+// file that is not there (each reader words that its own way), else unreadable_file_text.
+struct UnreadFile {
+    std::string text;
+};
+Result<std::string, UnreadFile> bytes_or_failure(InputBytes in, std::string_view name,
+                                                 std::string_view missing_text);
 
 }  // namespace support

@@ -271,7 +271,7 @@ private:
             qv_.Wybor_stat_N = 0;
             return Krok::Dalej;
         }
-        const auto kla = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+        const auto kla = read_exchange_file(ctx_.program_dir, exchange::kClassesFile);
         if (!kla) return failed(kla.failure());
         if (exchange::read_classes_file(*kla).compression.value <= 3) {
             qv_.Wybor_stat_N = 0;
@@ -286,7 +286,7 @@ private:
     // user's own steel keeps its values. A wall beyond the grade's bands refuses the member's sets.
     Krok steel() {
         if (qv_.Gatunek_stali == kStalUzytkownika) return Krok::Dalej;
-        const auto par = read_needed_file(ctx_.program_dir, exchange::kPropertiesFile);
+        const auto par = read_exchange_file(ctx_.program_dir, exchange::kPropertiesFile);
         if (!par) return failed(par.failure());
         qv_.Grubosc_max = thickness_from_par(*par);
         const WynikTablicy stal = strength_of_grade(qv_.Gatunek_stali, qv_.Grubosc_max);
@@ -318,9 +318,9 @@ private:
         if (bez_plikow) {
             wynik = results_of_set(qv_, nullptr, nullptr);
         } else {
-            const auto kla = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+            const auto kla = read_exchange_file(ctx_.program_dir, exchange::kClassesFile);
             if (!kla) return stop(kla.failure().text);
-            const auto npr = read_needed_file(ctx_.program_dir, exchange::kResistanceFile);
+            const auto npr = read_exchange_file(ctx_.program_dir, exchange::kResistanceFile);
             if (!npr) return stop(npr.failure().text);
             const exchange::ClassesFile klasy = exchange::read_classes_file(*kla);
             const exchange::ResistanceFile nosnosci = exchange::read_resistance_file(*npr);

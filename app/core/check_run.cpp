@@ -280,7 +280,7 @@ private:
 
     // qvsys.kla as the run reads it; a missing file ends the run.
     std::optional<exchange::ClassesFile> classes() {
-        const auto bytes = read_needed_file(ctx_.program_dir, exchange::kClassesFile);
+        const auto bytes = read_exchange_file(ctx_.program_dir, exchange::kClassesFile);
         if (!bytes) {
             trap(RodzajBledu::BrakPliku, bytes.failure().text);
             return std::nullopt;

@@ -111,7 +111,7 @@ std::optional<double> modul_skrecania(std::string_view kod, const WartosciPar& p
 }
 
 StepResult Czytaj_par(QV11& qv, Context& ctx) {
-    const auto bytes = read_needed_file(ctx.program_dir, exchange::kPropertiesFile);
+    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPropertiesFile);
     if (!bytes) return bytes.failure();
     const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
     const auto read = czytaj_wartosci_par(*bytes, wielogaleziowy);
@@ -231,7 +231,7 @@ std::string zapisz_wrp(const QV11& qv, const exchange::PlasticReserve& wrp, cons
 }
 
 StepResult Rezerwa_plastyczna(QV11& qv, Context& ctx) {
-    const auto bytes = read_needed_file(ctx.program_dir, exchange::kPlasticReserveFile);
+    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPlasticReserveFile);
     if (!bytes) return bytes.failure();
     const auto wrp = czytaj_wrp(*bytes);
     if (!wrp) return wrp.failure();

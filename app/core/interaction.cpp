@@ -46,7 +46,7 @@ StepResult Os_mocna(QV11& qv, Context& ctx) {
     DaneZwichrzenia d;
     d.ceownik = ceownik_osie_zamienione(qv.Typ_przekroju);
 
-    const auto siw_bytes = read_needed_file(ctx.program_dir, exchange::kForcesFile);
+    const auto siw_bytes = read_exchange_file(ctx.program_dir, exchange::kForcesFile);
     if (!siw_bytes) return siw_bytes.failure();
     const exchange::ForcesFile siw = exchange::read_forces_file(*siw_bytes);
     if (siw.N_kN.unreadable || siw.Mx_kNm.unreadable || siw.My_kNm.unreadable)
@@ -55,13 +55,13 @@ StepResult Os_mocna(QV11& qv, Context& ctx) {
     d.Mx_kNm = siw.Mx_kNm.value;
     d.My_kNm = siw.My_kNm.value;
 
-    const auto stm_bytes = read_needed_file(ctx.program_dir, exchange::kStabilityFile);
+    const auto stm_bytes = read_exchange_file(ctx.program_dir, exchange::kStabilityFile);
     if (!stm_bytes) return stm_bytes.failure();
     const exchange::StabilityFile stm = exchange::read_stability_file(*stm_bytes);
     if (stm.ex_cm.unreadable) return unreadable(exchange::kStabilityFile.application);
     d.ex_cm = stm.ex_cm.value;
 
-    const auto par_bytes = read_needed_file(ctx.program_dir, exchange::kPropertiesFile);
+    const auto par_bytes = read_exchange_file(ctx.program_dir, exchange::kPropertiesFile);
     if (!par_bytes) return par_bytes.failure();
     const bool wielogaleziowy = qv.Przekroj[1].value() >= 3;
     const auto par = czytaj_wartosci_par(*par_bytes, wielogaleziowy);

@@ -90,11 +90,10 @@ WynikKatalogu<std::vector<std::string>> read_family(std::istream& in, std::strin
 // there, any other failure is named with its reason.
 WynikKatalogu<std::istringstream> open_file(const fs::path& program_dir, std::string_view nazwa,
                                             const BladKatalogu& missing) {
-    support::InputBytes in = support::read_folder_file(program_dir, nazwa);
-    if (in.outcome == support::InputBytes::Outcome::missing) return missing;
-    if (in.outcome != support::InputBytes::Outcome::read)
-        return BladKatalogu{support::unreadable_file_text(nazwa, in)};
-    return std::istringstream(std::move(in.bytes));
+    auto bytes =
+        support::bytes_or_failure(support::read_folder_file(program_dir, nazwa), nazwa, missing.text);
+    if (!bytes) return BladKatalogu{bytes.failure().text};
+    return std::istringstream(std::move(bytes.value()));
 }
 
 // Line 1 of a single-family file: a text item whose first three characters spell the count.

@@ -37,11 +37,21 @@ Failure blad_czytania(std::string_view name, const exchange::Unreadable& where) 
     return {"Błąd czytania pliku " + std::string(name) + ": " + why};
 }
 
-OdczytPliku czytaj_plik(const std::filesystem::path& folder, std::string_view name, std::uintmax_t limit) {
-    support::InputBytes in = support::read_folder_file(folder, name, limit);
+namespace {
+
+// The file `on_disk` of the folder; the failure names it `shown`.
+OdczytPliku read_named(const std::filesystem::path& folder, std::string_view on_disk, std::string_view shown,
+                       std::uintmax_t limit) {
+    support::InputBytes in = support::read_folder_file(folder, on_disk, limit);
     if (in.outcome != support::InputBytes::Outcome::read)
-        return Failure{support::input_failure_text(name, folder, in)};
+        return Failure{support::input_failure_text(shown, folder, in)};
     return std::move(in.bytes);
+}
+
+}  // namespace
+
+OdczytPliku czytaj_plik(const std::filesystem::path& folder, std::string_view name, std::uintmax_t limit) {
+    return read_named(folder, name, name, limit);
 }
 
 std::optional<std::string> read_optional_file(Context& ctx, std::string_view name) {
@@ -124,14 +134,7 @@ StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view nam
 }
 
 OdczytPliku read_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file) {
-    support::InputBytes in = support::read_folder_file(folder, file.disk);
-    if (in.outcome != support::InputBytes::Outcome::read)
-        return Failure{support::input_failure_text(file.application, folder, in)};
-    return std::move(in.bytes);
-}
-
-OdczytPliku read_needed_file(const std::filesystem::path& folder, const exchange::FileName& file) {
-    return read_exchange_file(folder, file);
+    return read_named(folder, file.disk, file.application, support::kInputSizeLimit);
 }
 
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,

@@ -69,7 +69,8 @@ std::string backup_note(const std::filesystem::path& folder, std::string_view na
 StepResult write_over_user_file(const std::filesystem::path& folder, std::string_view name,
                                 std::string_view bytes, const std::function<bool(std::string_view)>& usable);
 
-// An exchange file, by its spelling on disk; the failure names it as the application does.
+// An exchange file, by its spelling on disk: its bytes, or the failure naming it as the application
+// does (a missing one included: the run cannot go on without it).
 OdczytPliku read_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file);
 StepResult write_exchange_file(const std::filesystem::path& folder, const exchange::FileName& file,
                                std::string_view bytes);
@@ -77,8 +78,5 @@ StepResult write_exchange_file(const std::filesystem::path& folder, const exchan
 // written as an exchange file is, under `name`; the failure names it.
 StepResult write_working_file(const std::filesystem::path& folder, std::string_view name,
                               std::string_view bytes);
-// An exchange file the run cannot go on without: its bytes, or the failure under the
-// application's name for it (read_exchange_file).
-OdczytPliku read_needed_file(const std::filesystem::path& folder, const exchange::FileName& file);
 
 }  // namespace core

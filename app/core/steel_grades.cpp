@@ -125,7 +125,7 @@ PrzyciskiQV1 Pytaj_o_stal(QV11& qv, Context& ctx, Single tmax_mm) {
 }
 
 StepResult Ustal_wytrzymalosc_stali(QV11& qv, Context& ctx) {
-    const auto bytes = read_needed_file(ctx.program_dir, exchange::kPropertiesFile);
+    const auto bytes = read_exchange_file(ctx.program_dir, exchange::kPropertiesFile);
     if (!bytes) return bytes.failure();
     qv.Grubosc_max = thickness_from_par(*bytes);
     qv.Stal_wlasna = 0;

@@ -75,12 +75,10 @@ support::Result<TableFactors, std::string> table_factors(std::istream& table, in
 
 support::Result<TableFactors, std::string> table_factors(const std::filesystem::path& program_dir, int block,
                                                          double r, double d) {
-    support::InputBytes file = support::read_folder_file(program_dir, kTablicaMi);
-    if (file.outcome == support::InputBytes::Outcome::missing)
-        return "Nie można otworzyć pliku " + std::string(kTablicaMi) + ".";
-    if (file.outcome != support::InputBytes::Outcome::read)
-        return support::unreadable_file_text(kTablicaMi, file);
-    std::istringstream in(std::move(file.bytes));
+    auto bytes = support::bytes_or_failure(support::read_folder_file(program_dir, kTablicaMi), kTablicaMi,
+                                           "Nie można otworzyć pliku " + std::string(kTablicaMi) + ".");
+    if (!bytes) return bytes.failure().text;
+    std::istringstream in(std::move(bytes.value()));
     return table_factors(in, block, r, d);
 }
 

@@ -47,12 +47,10 @@ Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
                                        int rekord) {
     const std::filesystem::path sciezka = support::resolve(program_dir, plik);
     const std::string nazwa = sciezka.filename().string();
-    support::InputBytes file = support::read_input_file(sciezka);
-    if (file.outcome == support::InputBytes::Outcome::missing)
-        return BladRysunku{"Nie można otworzyć pliku katalogu " + nazwa + "."};
-    if (file.outcome != support::InputBytes::Outcome::read)
-        return BladRysunku{support::unreadable_file_text(nazwa, file)};
-    std::istringstream in(std::move(file.bytes));
+    auto bytes = support::bytes_or_failure(support::read_input_file(sciezka), nazwa,
+                                           "Nie można otworzyć pliku katalogu " + nazwa + ".");
+    if (!bytes) return BladRysunku{bytes.failure().text};
+    std::istringstream in(std::move(bytes.value()));
     auto wiersz = core::read_catalogue_row(in, nazwa, rekord, 13);
     if (!wiersz) return BladRysunku{wiersz.failure().text};
     return wiersz.value();
@@ -82,12 +80,10 @@ Wynik<std::vector<double>> numbers_from_par(std::istream& in, const std::vector<
 
 Wynik<std::vector<double>> numbers_from_par(const std::filesystem::path& program_dir,
                                             const std::vector<int>& linie) {
-    support::InputBytes file = support::read_folder_file(program_dir, kPar);
-    if (file.outcome == support::InputBytes::Outcome::missing)
-        return BladRysunku{"Nie można otworzyć pliku " + std::string(kPar) + "."};
-    if (file.outcome != support::InputBytes::Outcome::read)
-        return BladRysunku{support::unreadable_file_text(kPar, file)};
-    std::istringstream in(std::move(file.bytes));
+    auto bytes = support::bytes_or_failure(support::read_folder_file(program_dir, kPar), kPar,
+                                           "Nie można otworzyć pliku " + std::string(kPar) + ".");
+    if (!bytes) return BladRysunku{bytes.failure().text};
+    std::istringstream in(std::move(bytes.value()));
     return numbers_from_par(in, linie);
 }
 

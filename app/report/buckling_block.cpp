@@ -238,7 +238,7 @@ private:
 
 core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRaportu& model) {
     const std::string_view name = exchange::kBucklingFile.application;
-    const auto read = core::read_needed_file(ctx.program_dir, exchange::kBucklingFile);
+    const auto read = core::read_exchange_file(ctx.program_dir, exchange::kBucklingFile);
     if (!read) return read.failure();
     const std::string& bytes = *read;
     const exchange::BucklingFile slu = exchange::read_buckling_file(bytes);

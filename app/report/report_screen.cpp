@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/section_types.h"
+#include "support/item_reader.h"
 #include "support/number_format.h"
 
 namespace report {
@@ -15,10 +16,8 @@ namespace {
 
 template <class T>
 double shown_value(T r, std::string_view maska) {
-    std::string t = support::format_mask(r, maska, support::Locale::point());
-    std::erase(t, ' ');
+    const double q = support::leading_number(support::format_mask(r, maska, support::Locale::point()));
     const bool procent = !maska.empty() && maska.back() == '%';
-    const double q = std::strtod(t.c_str(), nullptr);
     return procent ? q / 100 : q;
 }
 

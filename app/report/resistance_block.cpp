@@ -30,7 +30,7 @@ core::Failure unreadable_at(std::string_view name, const std::string& bytes, int
 
 core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
     const std::string_view name = exchange::kClassesFile.application;
-    const auto read = core::read_needed_file(ctx.program_dir, exchange::kClassesFile);
+    const auto read = core::read_exchange_file(ctx.program_dir, exchange::kClassesFile);
     if (!read) return read.failure();
     const std::string& bytes = *read;
     const exchange::ClassesFile k = exchange::read_classes_file(bytes);
@@ -47,7 +47,7 @@ core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
 // Line k of qvsys.npr into slot k - 1; a slot past the end of the file keeps 0.
 core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
     const std::string_view name = exchange::kResistanceFile.application;
-    const auto read = core::read_needed_file(ctx.program_dir, exchange::kResistanceFile);
+    const auto read = core::read_exchange_file(ctx.program_dir, exchange::kResistanceFile);
     if (!read) return read.failure();
     const std::string& bytes = *read;
     const exchange::ResistanceFile r = exchange::read_resistance_file(bytes);
@@ -88,7 +88,7 @@ core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
 // ends earlier) is not computed, so no ratio of an earlier report stands in for it.
 core::StepResult read_interaction(const core::Context& ctx, ModelRaportu& m) {
     const std::string_view name = exchange::kInteractionFile.application;
-    const auto read = core::read_needed_file(ctx.program_dir, exchange::kInteractionFile);
+    const auto read = core::read_exchange_file(ctx.program_dir, exchange::kInteractionFile);
     if (!read) return read.failure();
     const std::string& bytes = *read;
     const exchange::InteractionResults r = exchange::read_interaction_file(bytes).results;

@@ -18,7 +18,7 @@ namespace {
 // ratio the engine did not compute leaves the line out.
 core::StepResult net_section_result(Budowa& b) {
     const std::string_view name = exchange::kNetSectionFile.application;
-    const auto read = core::read_needed_file(b.ctx.program_dir, exchange::kNetSectionFile);
+    const auto read = core::read_exchange_file(b.ctx.program_dir, exchange::kNetSectionFile);
     if (!read) return read.failure();
     const std::string& bytes = *read;
     const exchange::Text text(bytes);

@@ -289,7 +289,7 @@ core::StepResult total_moment(Budowa& b) {
     m.M_calkowity = 0;
     if (qv.Rodzaj_sprawdzenia <= 1 && !torsion_only(qv)) {
         const std::string_view name = exchange::kStabilityFile.application;
-        const auto read = core::read_needed_file(b.ctx.program_dir, exchange::kStabilityFile);
+        const auto read = core::read_exchange_file(b.ctx.program_dir, exchange::kStabilityFile);
         if (!read) return read.failure();
         const std::string& bytes = *read;
         const exchange::Real e = exchange::read_stability_file(bytes).ex_cm;

@@ -112,7 +112,7 @@ private:
     // restraints l1 [mm] on line 12. The design application's own file (11 lines: the engine did
     // not rewrite it) holds no factor.
     core::StepResult lateral_buckling_factor() {
-        const auto read = core::read_needed_file(b_.ctx.program_dir, exchange::kLateralBucklingFile);
+        const auto read = core::read_exchange_file(b_.ctx.program_dir, exchange::kLateralBucklingFile);
         if (!read) return read.failure();
         const std::string& bytes = *read;
         const exchange::LateralBucklingFile bel = exchange::read_lateral_buckling_file(bytes);

@@ -302,12 +302,10 @@ std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesys
     if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
     const std::string nazwa = std::string(typ->kod) + ".WAL";
     const std::filesystem::path plik = support::resolve(program_dir, nazwa);
-    support::InputBytes file = support::read_input_file(plik);
-    if (file.outcome == support::InputBytes::Outcome::missing)
-        return error_result(kBladPliku, "Nie można otworzyć pliku katalogu " + nazwa + ".");
-    if (file.outcome != support::InputBytes::Outcome::read)
-        return error_result(kBladPliku, support::unreadable_file_text(nazwa, file));
-    std::istringstream in(std::move(file.bytes));
+    auto bytes = support::bytes_or_failure(support::read_input_file(plik), nazwa,
+                                           "Nie można otworzyć pliku katalogu " + nazwa + ".");
+    if (!bytes) return error_result(kBladPliku, bytes.failure().text);
+    std::istringstream in(std::move(bytes.value()));
     const int rekord = static_cast<int>(std::lround(qv.Przekroj[4].value()));
     auto wiersz = core::read_catalogue_row(in, plik.filename().string(), rekord, ceownik ? 13 : 5);
     if (!wiersz) return error_result(kBladPliku, wiersz.failure().text);

@@ -71,6 +71,21 @@ TEST(InputFile, MessagesNameTheFileAndTheFolder) {
               "Nie można odczytać pliku QVPL.txt: w jego miejscu jest folder.");
 }
 
+// A reader's own words for a missing file, the one reader's for any other failure, else the bytes.
+TEST(InputFile, BytesOrWhatToTell) {
+    TempFolder folder;
+    std::ofstream(folder.path() / "Tablmi121_2.txt", std::ios::binary) << "1.0\r\n";
+    fs::create_directory(folder.path() / "qvsys.par");
+    const auto read = [&](const char* name) {
+        return bytes_or_failure(read_folder_file(folder.path(), name), name, "Brak pliku.");
+    };
+    ASSERT_TRUE(read("tablmi121_2.TXT"));
+    EXPECT_EQ(read("tablmi121_2.TXT").value(), "1.0\r\n");
+    EXPECT_EQ(read("qvsys.zeb").failure().text, "Brak pliku.");
+    EXPECT_EQ(read("qvsys.par").failure().text,
+              "Nie można odczytać pliku qvsys.par: w jego miejscu jest folder.");
+}
+
 // The older entry point keeps its errno contract over the one reader.
 TEST(InputFile, ReadFileTellsTheKindByErrno) {
     TempFolder folder;

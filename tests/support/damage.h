@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "support/input_file.h"
+
 namespace kastrel_test {
 
 // One line of an input file replaced by damaged text, and the status the engine must then leave.
@@ -42,10 +44,6 @@ inline std::vector<std::string> scaled_variants(const std::string& token) {
             v < 0 ? "-4.9e-324" : "4.9e-324"};
 }
 
-// The input size limit of the engines (engines/common/input_open.h), which these helpers do not
-// link.
-inline constexpr std::uintmax_t kEngineInputLimit = 4u * 1024u * 1024u;
-
 // `path` replaced by a named pipe without a writer.
 inline void put_fifo(const std::filesystem::path& path) {
     std::error_code ec;
@@ -61,7 +59,7 @@ inline void put_oversize(const std::filesystem::path& path, const std::string& b
         std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
-    std::filesystem::resize_file(path, kEngineInputLimit + 1, ec);
+    std::filesystem::resize_file(path, support::kInputSizeLimit + 1, ec);
 }
 
 }  // namespace kastrel_test

@@ -174,7 +174,7 @@ TEST_F(DamagedFiles, EveryReaderTellsWhichFileAndLosesNothing) {
          [&](auto& q, auto& c) { return text_of(core::Rezerwa_plastyczna(q, c)); }},
         {std::string(exchange::kStabilityFile.disk), "qvsys.STM", "1\r\n1.000\r\n28.48\r\n0.000\r\n0.000\r\n",
          [&](auto&, auto& c) {
-             const auto r = core::read_needed_file(c.program_dir, exchange::kStabilityFile);
+             const auto r = core::read_exchange_file(c.program_dir, exchange::kStabilityFile);
              return r ? std::string() : r.failure().text;
          },
          content},  // its reader, not the file's opening, judges the content
