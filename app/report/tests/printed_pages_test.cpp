@@ -194,6 +194,28 @@ TEST(PrintedPages, Upn200SaysM2Once) {
     pdf_for_a_look(r, "printed_upn200");
 }
 
+// Two welded I branches (300 / 150 / 12 / 8 mm, 300 mm apart, battens every 1 000 mm) under N: at the
+// shipped left offset of 20 mm the far right column (185 mm) would put the member's sketch, 29 mm
+// wide, past the sheet's edge; it stays on the sheet, beside the type picture.
+TEST(PrintedPages, MultiBranchSketchOnTheSheet) {
+    Report r;
+    chain_test::two_welded_i_branches(r.c, 300, 150, 12, 8, 300, 1000);
+    chain_test::sily(r.c, -500, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({6000, 1}, {6000, 1}, {6000, 1}).GM0a().QV2(1);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    ASSERT_TRUE(r.model().obrazek(report::Obrazek::Picture7).widoczny);
+    r.qv.Margines = 20;
+    RecordingPrinter p;
+    r.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r.okno().Drukuj(p, evening()));
+    const auto obrazy = p.pictures(1);
+    EXPECT_EQ(obrazy.size(), 5u);  // section, type picture, sketch, two buckling schemes
+    for (const ui::RecordedPicture& o : obrazy) EXPECT_LE(o.at.x + o.size.width, report::kPrawyBrzegObrazow);
+    for (int s = 1; s <= p.page_count(); ++s) EXPECT_EQ(p.overlaps(s), std::vector<std::string>{});
+    pdf_for_a_look(r, "printed_two_welded_i");
+}
+
 // A .wyn saved at 9:05 asked for the task name and built the header; the Word document saved
 // later carries its own time, not that one.
 TEST(PrintedPages, DocumentCarriesTheTimeItWasMade) {
