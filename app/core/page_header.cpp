@@ -11,7 +11,7 @@ namespace core {
 std::string dashed_line() {
     std::string half;
     for (int i = 0; i < 44; ++i) half += i == 0 ? "-" : " -";
-    return half + half;
+    return half + " " + half;
 }
 
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
@@ -50,8 +50,7 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
     qv.Naglowek[1] = qv.Teksty[68] + qv.Teksty[69];
     qv.Naglowek[4] = dashed_line();
     qv.Naglowek[5] = qv.Tytul_projektu;
-    qv.Naglowek[6] = data_i_godzina(ctx, now) + std::string(120, ' ') + qv.Teksty[54] +
-                     support::format_mask(qv.Numer_strony, "####", ctx.locale);
+    qv.Naglowek[6] = linia_strony(qv, ctx, qv.Numer_strony, now);
     // A 16-bit page counter cannot go past 32767: the header stops there, as a run-time failure
     // would stop it, and line 8 keeps its former text.
     if (qv.Numer_strony == std::numeric_limits<Integer>::max()) return;
@@ -61,12 +60,12 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
 
 void Naglowek_strony(QV11& qv, const Context& ctx) { Naglowek_strony(qv, ctx, czas_lokalny()); }
 
-std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona) {
-    const std::string& linia = qv.Naglowek[6];
-    const std::string& napis = qv.Teksty[54];
-    const std::size_t gdzie = napis.empty() ? std::string::npos : linia.rfind(napis);
-    if (gdzie == std::string::npos) return linia;
-    return linia.substr(0, gdzie + napis.size()) + support::format_mask(strona, "####", ctx.locale);
+std::string linia_czasu(const QV11& qv, const Context& ctx, const std::tm& czas) {
+    return data_i_godzina(ctx, czas) + std::string(120, ' ') + qv.Teksty[54];
+}
+
+std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona, const std::tm& czas) {
+    return linia_czasu(qv, ctx, czas) + support::format_mask(strona, "####", ctx.locale);
 }
 
 std::tm czas_lokalny() {

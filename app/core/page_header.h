@@ -11,7 +11,7 @@
 namespace core {
 
 // The dashed rule of lines 4 and 8: 44 hyphens with a blank between neighbours (87 characters),
-// written twice in a row.
+// written twice in a row with a blank between the two, so that no two hyphens meet.
 std::string dashed_line();
 
 // The characters of the task name the page header keeps.
@@ -35,10 +35,13 @@ std::string data_i_godzina(const Context& ctx, const std::tm& now);
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now);
 void Naglowek_strony(QV11& qv, const Context& ctx);  // at the current local time
 
-// Header line 6 with the number of a document's own page (report text 54 and the page formatted
-// "####" after it), whatever page of the shared count the header was built for; the line as it
-// stands when it carries no page number.
-std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona);
+// Header line 6 of page `strona` of a printout or document made at `czas`: the date, the time,
+// 120 blanks, report text 54 and the page formatted "####". A printout or document takes its time
+// once, when it is made, and passes it to every page, so all its pages carry the same time
+// whenever the header lines were last built.
+std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona, const std::tm& czas);
+// The same line without the page number (a document whose page number is a field after it).
+std::string linia_czasu(const QV11& qv, const Context& ctx, const std::tm& czas);
 
 // The current local time.
 std::tm czas_lokalny();

@@ -15,9 +15,18 @@ namespace report {
 
 namespace {
 
-// A picture box on the canvas: sized to its picture once the build has loaded one.
+constexpr QRgb kSzaraRamka = 0x808080;
+
+// A picture box on the canvas: sized to its picture once the build has loaded one. Its frame is a
+// plain grey line on all four sides: a sunken frame's light lower and right edges vanish on the
+// white canvas.
 ui::PictureBox* picture_on_canvas(QWidget* canvas, const char* nazwa, QSize inner) {
     auto* box = new ui::PictureBox(canvas, inner, ui::kWhite, true);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette ramka = box->palette();
+    ramka.setColor(QPalette::WindowText, QColor::fromRgb(kSzaraRamka));
+    box->setPalette(ramka);
+    box->set_inner_size(inner);
     box->setObjectName(QString::fromLatin1(nazwa));
     box->hide();
     return box;

@@ -34,7 +34,7 @@ public:
         shown(bracing(l1));
         shown(load_case());
         shown(end_restraint());
-        if (std::fabs(M2()) > 0.01f) shown("M2= " + moment() + " kNm");
+        if (std::fabs(M2()) > 0.01f && !M2_w_przypadku()) shown("M2= " + moment() + " kNm");
         if (b_.qv.Polozenie_obciazenia != core::kNie)
             if (auto f = load_position()) return f;
         // A welded section adds its kind of welding; another value leaves the line blank.
@@ -48,6 +48,8 @@ public:
 
 private:
     Single M2() const { return d_[5]; }
+    // The linearly varying moment names its end moment M2 in its own line: no second M2 line.
+    bool M2_w_przypadku() const { return d_[3] == kMomentLiniowy; }
     std::string moment() const { return b_.format(M2(), "## ##0.0"); }
     // Stored as the next line and printed in the left column.
     void shown(std::string tekst) {
@@ -68,7 +70,7 @@ private:
         if (obciazenie == 1) return b_.Tekst(21);
         if (obciazenie == 2) return b_.Tekst(22);
         if (obciazenie == 3) return b_.Tekst(23);
-        if (obciazenie == 4) return b_.Tekst(24) + "  M2= " + moment() + " kNm";
+        if (obciazenie == kMomentLiniowy) return b_.Tekst(24) + "  M2= " + moment() + " kNm";
         if (obciazenie == 5) return b_.Tekst(22) + b_.Tekst(25);
         if (obciazenie == 6) return b_.Tekst(26) + b_.Tekst(25);
         if (obciazenie == 7) return b_.Tekst(22) + b_.Tekst(28);

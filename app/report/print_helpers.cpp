@@ -112,8 +112,26 @@ void Druk::zakoncz_linie() {
         dol = std::max(dol, k.y + c_.text_height());
     }
     c_.set_font(font);
-    double dy = przesuniecie(0);
+    const bool z_tuszem =
+        std::any_of(linia_.begin(), linia_.end(), [](const Kawalek& k) { return k.tusz.has_value(); });
+    // A continuation page's body starts with its first printed line where the first page's
+    // starts: empty lines and gaps before it are left out. An empty line past the sheet's bottom
+    // opens no page of its own.
+    const auto pominieta = [&](double y) {
+        linia_.clear();
+        c_.move_to(0, y);
+    };
+    if (!z_tuszem && (pusta_strona_ || strona_nalezna_)) return pominieta(kGoraTresci);
+    if (strona_nalezna_) {
+        nowa_strona();
+        if (blad_) {
+            linia_.clear();
+            return;
+        }
+    }
+    double dy = przesuniecie(pusta_strona_ ? kGoraTresci - gora : 0);
     if (dol + dy > kDolKartki) {
+        if (!z_tuszem) return pominieta(dol + dy);
         nowa_strona();
         if (blad_) {
             linia_.clear();
@@ -121,6 +139,7 @@ void Druk::zakoncz_linie() {
         }
         dy = przesuniecie(c_.current_y() - gora);
     }
+    pusta_strona_ = false;
     for (std::size_t i = 0; i < linia_.size(); ++i) {
         const Kawalek& k = linia_[i];
         c_.set_font(k.font);
@@ -148,6 +167,10 @@ double Druk::wysokosc(const ui::Picture& p) { return p.height_px / p.dpi_y * 25.
 double Druk::umiesc(std::span<const Obszar> czesci, double y) {
     zakoncz_linie();
     if (blad_ || czesci.empty()) return y;
+    if (strona_nalezna_) {
+        nowa_strona();
+        y = c_.current_y() + kOdstepObrazu;
+    }
     // Down below every line and picture of the page that a part would cover.
     const auto ponizej = [&](double y_bloku) {
         for (bool przesuniety = true; przesuniety;) {
@@ -181,6 +204,7 @@ double Druk::obraz(const ui::Picture& p, double x, double y) {
 
 void Druk::obraz_w(const ui::Picture& p, double x, double y) {
     if (blad_) return;
+    pusta_strona_ = false;
     c_.paint_picture(p, x, y);
     zajmij({x, y, x + szerokosc(p), y + wysokosc(p)});
 }
@@ -191,9 +215,7 @@ void Druk::zajmij(const Obszar& o) { obrazy_.push_back(o); }
 // gap before the page number) shrinks first, then its face down to 6 pt (the multi-branch note of
 // line 1), then the line is cut (the dashed rules are longer than the sheet is wide).
 std::string Druk::na_szerokosc(std::string linia) {
-    const auto miesci = [&](const std::string& l) {
-        return k_.L + c_.text_width(l) <= kSzerokoscA4 - kPrawyMargines;
-    };
+    const auto miesci = [&](const std::string& l) { return k_.L + c_.text_width(l) <= kPrawaKrawedz; };
     while (!linia.empty() && !miesci(linia)) {
         std::size_t najdluzszy = 0, gdzie = 0;
         for (std::size_t i = 0; i < linia.size(); ++i) {
@@ -216,8 +238,8 @@ std::string Druk::na_szerokosc(std::string linia) {
     return linia;
 }
 
-// The header in a smaller face, each line held to the text's width; line 6 numbers the page of
-// this printout.
+// The header in a smaller face, each line held to the text's width; line 6 dates every page with
+// the time the printout was made and numbers the page of this printout.
 void Druk::naglowek() {
     const double rozmiar = c_.font_size();
     c_.set_current_y(kGoraStrony);
@@ -226,7 +248,7 @@ void Druk::naglowek() {
         c_.set_current_x(k_.L);
         const double y = c_.current_y();
         const std::string linia =
-            na_szerokosc(n == 6 ? core::linia_strony(qv_, ctx_, static_cast<Integer>(strona_))
+            na_szerokosc(n == 6 ? core::linia_strony(qv_, ctx_, static_cast<Integer>(strona_), teraz_)
                                 : qv_.Naglowek[static_cast<std::size_t>(n)]);
         if (auto t = ink(c_, k_.L, y, linia)) teksty_.push_back(*t);
         c_.print_line(linia);
@@ -242,17 +264,22 @@ void Druk::nowa_strona() {
         return;
     }
     ++strona_;
+    strona_nalezna_ = false;
     teksty_.clear();
     obrazy_.clear();
     ostatnia_.reset();
     core::Naglowek_strony(qv_, ctx_, teraz_);
     naglowek();
+    c_.set_current_y(kGoraTresci);
+    pusta_strona_ = true;
 }
 
+// The page is begun when something is printed on it: a checkpoint after the report's last line
+// leaves no empty page.
 void Druk::Koniec_strony() {
     zakoncz_linie();
     if (std::lround(c_.current_y()) < kKoniecStrony) return;
-    nowa_strona();
+    strona_nalezna_ = true;
 }
 
 void Druk::NaglowekD(int n, double x) {
@@ -272,8 +299,11 @@ void Druk::GreckiD(std::string_view s) {
     c_.set_font_name(czcionka);
 }
 
+// Exactly 2 mm below the line and back to the line's own Y, so that every subscript hangs alike
+// and the text after it stands on the line (a Y rounded to whole millimetres would move both by
+// up to half a millimetre, differently on every line).
 void Druk::IndeksD(std::string_view rodzaj, std::string_view s) {
-    const double y = std::round(c_.current_y());
+    const double y = c_.current_y();
     c_.set_current_y(y + kObnizenieIndeksu);
     if (rodzaj == "L")
         tekst(s);

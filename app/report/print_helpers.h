@@ -12,7 +12,12 @@
 // A picture (or a block of pictures with their caption) keeps its place unless it would cover a
 // line already printed; then it moves down below that text, onto a new page when it does not fit
 // on this one. A new page starts at a checkpoint once the line reaches 270 mm, and carries the
-// page header.
+// page header; it is begun when something is printed on it.
+//
+// Every page carries the time the printout was made, and every page's body starts where the
+// first page's does, 48 mm from the top (the empty lines and gaps that would open a continuation
+// page are left out). Subscripts hang exactly 2 mm below their line; the text after them goes on
+// on the line itself.
 //
 // After the first error every helper does nothing: the job is ended by its caller.
 #include <ctime>
@@ -34,12 +39,15 @@ namespace report {
 // The sheet [mm] and where a checkpoint starts a new page.
 inline constexpr double kSzerokoscA4 = 210;
 inline constexpr double kWysokoscA4 = 297;
-inline constexpr double kGoraStrony = 10;       // the first header line
-inline constexpr int kKoniecStrony = 270;       // a checkpoint at or below this starts a page
-inline constexpr double kDolKartki = 287;       // no line is printed below this
-inline constexpr double kPrawyMargines = 25;    // no header line reaches into it
-inline constexpr double kObnizenieIndeksu = 2;  // subscripts [mm]
-inline constexpr double kOdstepObrazu = 1;      // between a picture and the text above or below [mm]
+inline constexpr double kGoraStrony = 10;     // the first header line
+inline constexpr double kGoraTresci = 48;     // the first line under the header, on every page
+inline constexpr int kKoniecStrony = 270;     // a checkpoint at or below this starts a page
+inline constexpr double kDolKartki = 287;     // no line is printed below this
+inline constexpr double kPrawyMargines = 25;  // no header line reaches into it
+inline constexpr double kPrawaKrawedz = kSzerokoscA4 - kPrawyMargines;  // nor the section properties
+inline constexpr double kPrawyBrzegObrazow = kSzerokoscA4 - 10;         // where a printer still prints
+inline constexpr double kObnizenieIndeksu = 2;                          // subscripts [mm]
+inline constexpr double kOdstepObrazu = 1;  // between a picture and the text above or below [mm]
 
 // Fonts of the printout: a standard sans face, body 9 pt, headings 10 pt underlined.
 inline constexpr const char* kCzcionkaWydruku = "DejaVu Sans";
@@ -105,7 +113,8 @@ public:
 
     // Header lines 1 to 8 at the left column from Y 10.
     void naglowek();
-    // A checkpoint: a new page when the line has reached 270 mm.
+    // A checkpoint: a new page when the line has reached 270 mm, begun as the next line or
+    // picture is printed (none after the last line).
     void Koniec_strony();
     void NaglowekD(int n, double x);
     // Where the last heading's line stands (a value may follow on it).
@@ -156,6 +165,8 @@ private:
     std::vector<Obszar> teksty_;      // the ink of the lines printed on this page
     std::vector<Obszar> obrazy_;      // the pictures of this page
     std::optional<Obszar> ostatnia_;  // the last line printed on this page: its top and bottom
+    bool pusta_strona_ = false;       // a continuation page with nothing under its header yet
+    bool strona_nalezna_ = false;     // a checkpoint asked for a page that nothing was printed on yet
 };
 
 // The printed blocks, top to bottom: the first page (section, properties, steel, forces), the

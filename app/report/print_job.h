@@ -45,7 +45,7 @@ inline constexpr const char* kTytulDruku = "Drukuj..";
 
 // The pages of the job and the end of the document, under the page header as it was prepared
 // (report::przygotuj_naglowek). On an error the job is dropped and the error returned; the
-// caller shows it. `teraz` dates the headers of continuation pages.
+// caller shows it. `teraz`, when the printout is made, dates every page.
 std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model,
                                        StronyWydruku& strony, const std::tm& teraz);
 

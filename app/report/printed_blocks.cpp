@@ -51,12 +51,14 @@ void section_picture(Druk& d, const core::Context& ctx) {
 }
 
 // The sketch of a multi-branch member (the welded I-section pairs a little lower than the
-// others), or of the holes or the connection. A multi-branch member checked for holes has one
+// others), or of the holes or the connection, in the far right column, moved left where a wide
+// left offset would push it off the sheet. A multi-branch member checked for holes has one
 // sketch: printed twice, the second copy would only lie over the first.
 void sketch(Druk& d) {
     const core::QV11& qv = d.qv();
     const std::string& kod = qv.Typ_przekroju;
-    const double FR = d.k().FR;
+    const ObrazRaportu& o = d.model().obrazek(Obrazek::Picture7);
+    const double FR = std::min<double>(d.k().FR, kPrawyBrzegObrazow - Druk::szerokosc(o.obraz));
     if (core::multi_branch_member(kod))
         picture_if_shown(d, Obrazek::Picture7, FR, kod == "w2ds" || kod == "w3ds" ? 80 : 75);
     else if (qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3)
@@ -257,7 +259,8 @@ void lateral_buckling_data(Druk& d) {
     if (obciazenie >= 1 && obciazenie <= 8) jesli(przypadki[static_cast<std::size_t>(obciazenie)]);
     const Single poziom = z[4];
     if (poziom >= 1 && poziom <= 3) jesli(d.Tekst(28 + static_cast<int>(poziom)));
-    if (std::fabs(z[5]) > 0.01f) jesli(M2);
+    // The linearly varying moment's line names M2 already.
+    if (std::fabs(z[5]) > 0.01f && obciazenie != kMomentLiniowy) jesli(M2);
     if (qv.Polozenie_obciazenia != core::kNie) {
         d.tekst_at(L, d.Tekst(32) + d.format(z[7], "# ##0") + d.Tekst(33));
         d.IndeksD("L", "o");
@@ -300,7 +303,12 @@ void printed_first_page(Druk& d) {
     c.set_current_y(54);
     lines_at(d, k.M, g.Opis_od > 0 ? g.Opis_od : 1, g.Opis_do);
     c.set_current_y(48);
-    lines_at(d, k.R, g.Charakterystyki_od, g.Charakterystyki_do);
+    // The properties end where the header's rules end: a wide left offset moves the column left.
+    const std::vector<std::string> wlasnosci = d.model().wiersze(g.Charakterystyki_od, g.Charakterystyki_do);
+    double szerokosc = 0;
+    for (const std::string& w : wlasnosci) szerokosc = std::max(szerokosc, c.text_width(w));
+    const double R = std::min<double>(k.R, kPrawaKrawedz - szerokosc);
+    for (const std::string& w : wlasnosci) d.linia_at(R, w);
     c.set_current_y(96);
     lines_at(d, k.L, g.Stal_od, g.Stal_do);
     Sily(d).lines();

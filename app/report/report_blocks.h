@@ -39,6 +39,9 @@ core::StepResult buckling_block(Budowa& b);
 core::StepResult Czytaj_slu(core::QV11& qv, const core::Context& ctx, ModelRaportu& model);
 // Lateral-torsional buckling data.
 core::StepResult lateral_buckling_block(Budowa& b);
+// The load case of the lateral-torsional buckling data (Dane_zwichrzenia slot 3) whose line names
+// the end moment M2 itself: a linearly varying moment.
+inline constexpr Single kMomentLiniowy = 4;
 // End moments of a bent member.
 void bending_block(Budowa& b);
 // The moment lines of an end-moment case (cases 1 to 4), without their indent: the end moment M2

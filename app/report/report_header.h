@@ -1,11 +1,12 @@
 #pragma once
 // The page header of a printed report and of a report saved as a Word document: built once per
 // task name. The first printout or document of a report asks for the task name and builds the
-// header; later ones reuse the header of that build, with its date and time. A member handed over
-// by the analysis program (run mode 1) brings its own task name and always gets a fresh header.
-// The report on the screen is left as it was built: nothing is drawn on it while the name is
-// asked for (the time of day there would stand over the report's first line). Each printout and
-// document numbers its own pages from 1 (numbered_header_line).
+// header; later ones reuse the header of that build. A member handed over by the analysis program
+// (run mode 1) brings its own task name and always gets a fresh header. The report on the screen
+// is left as it was built: nothing is drawn on it while the name is asked for (the time of day
+// there would stand over the report's first line). Each printout and document takes its time once,
+// when it is made, dates all its pages with it and numbers its own pages from 1
+// (core::linia_strony), whenever the header was built.
 //
 // Wherever the task name is asked for ("&Tytuł", the text export, the printout, the document) the
 // header is built with it: a header reused later never lacks its date, time, page number or rules.

@@ -109,7 +109,7 @@ core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelR
 }  // namespace
 
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv, const ModelRaportu& m,
-                                   const core::Context& ctx) {
+                                   const core::Context& ctx, const std::tm& czas) {
     Wypelnianie w(doc, ctx.program_dir);
     const GraniceBlokow& g = m.granice;
     const auto lines = [&w, &m](int od, int do_) { w.lines(m, od, do_); };
@@ -118,7 +118,7 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
     // numbering the document's own first page.
     const std::string linia = std::string(support::first_characters(qv.Naglowek[8], kLiniaZnaki));
     for (std::size_t k = 1; k <= 8; ++k)
-        w.line(k == 4 || k == 8 ? linia : k == 6 ? core::linia_strony(qv, ctx, 1) : qv.Naglowek[k]);
+        w.line(k == 4 || k == 8 ? linia : k == 6 ? core::linia_strony(qv, ctx, 1, czas) : qv.Naglowek[k]);
 
     const std::string wciecie = std::string(kSpacje20) + std::string(kSpacje20) + std::string(kSpacje20);
     for (const std::string& t : m.wiersze(g.Opis_od, g.Opis_do)) w.line(wciecie + t);
@@ -151,7 +151,7 @@ void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& mod
     {
         GZ7 notka;
         notka.Form_Load();
-        blad = wypelnij_dokument(doc, qv, model, ctx);
+        blad = wypelnij_dokument(doc, qv, model, ctx, now);
     }
     // A document that could not be filled is never offered for saving.
     if (!blad)

@@ -39,11 +39,12 @@ inline constexpr const char* kTytulDokumentu = "Podaj nazwę dokumentu Word'a";
 inline constexpr const char* kFiltrDokumentu = "plik wyników (*.docx)|*.docx|wszystkie pliki (*.docx)|*.*";
 inline constexpr const char* kRozszerzenieDokumentu = "docx";
 
-// The header (its line 6 numbering the document's first page 1), the report's lines (a failing
-// utilisation in red) and its pictures (files of the program folder) into `doc`, as the table
-// above places them. A picture that cannot be inserted stops the filling: the failure names it.
+// The header (its line 6 dated `czas`, when the document is made, and numbering the document's
+// first page 1), the report's lines (a failing utilisation in red) and its pictures (files of the
+// program folder) into `doc`, as the table above places them. A picture that cannot be inserted
+// stops the filling: the failure names it.
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv,
-                                   const ModelRaportu& model, const core::Context& ctx);
+                                   const ModelRaportu& model, const core::Context& ctx, const std::tm& czas);
 
 // The menu item's whole work: the task name and header (report_header.h), the note GZ7 while the
 // document is filled, the save dialog and the save, and the beep. Cancel writes nothing. A

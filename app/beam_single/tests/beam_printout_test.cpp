@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/beam_single/beam_page.h"
+#include "app/core/page_header.h"
 #include "beams.h"
 #include "page_fixture.h"
 
@@ -251,7 +252,7 @@ TEST_F(StronaBelki, TwoHeaderRebuildsAdvanceThePageNumberByTwo) {
     EXPECT_EQ(qv.Naglowek[1], "KASTREL 2007 - statyka");
     EXPECT_EQ(qv.Naglowek[5], "Hala magazynowa");
     EXPECT_EQ(qv.Naglowek[8], qv.Naglowek[4]);
-    EXPECT_EQ(qv.Naglowek[4].size(), 174u);
+    EXPECT_EQ(qv.Naglowek[4], core::dashed_line());
     EXPECT_EQ(qv.Naglowek[2], "line 2");
     EXPECT_EQ(qv.Naglowek[7], "Belka B-1");
 }

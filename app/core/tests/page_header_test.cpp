@@ -61,12 +61,13 @@ TEST_F(NaglowekStrony, BuildsLinesAndAdvancesPageNumber) {
     // The program and the standard are named once, in line 1.
     EXPECT_EQ(qv_.Naglowek[2], "");
     EXPECT_EQ(qv_.Naglowek[3], "");
+    // The rule: 88 hyphens, a blank between every two of them (the two halves of 87 characters
+    // joined by a blank, so that no "--" stands where they meet).
     const std::string& rule = qv_.Naglowek[4];
-    ASSERT_EQ(rule.size(), 174u);
-    EXPECT_EQ(rule.substr(0, 87), rule.substr(87));
+    ASSERT_EQ(rule.size(), 175u);
+    EXPECT_EQ(rule.substr(0, 87), rule.substr(88));
     EXPECT_EQ(std::count(rule.begin(), rule.end(), '-'), 88);
-    EXPECT_EQ(rule.substr(0, 5), "- - -");
-    EXPECT_EQ(rule.substr(85, 4), " -- ");  // end of the first half meets the second
+    for (std::size_t i = 0; i < rule.size(); ++i) EXPECT_EQ(rule[i], i % 2 == 0 ? '-' : ' ') << i;
     EXPECT_EQ(qv_.Naglowek[5], "Hala magazynowa");
     EXPECT_EQ(qv_.Naglowek[6],
               "05.03.07" + std::string(5, ' ') + "09:04" + std::string(120, ' ') + "Strona 7");
@@ -79,25 +80,25 @@ TEST_F(NaglowekStrony, BuildsLinesAndAdvancesPageNumber) {
     EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 8"));
 }
 
-// A printout or document numbers its own pages: line 6 of whichever build, with its page.
-TEST_F(NaglowekStrony, LineSixCarriesTheDocumentsOwnPage) {
+// A printout or document numbers its own pages and dates them all with the time it was made,
+// whatever the header lines built earlier hold.
+TEST_F(NaglowekStrony, LineSixCarriesTheDocumentsOwnPageAndTime) {
     qv_.Teksty[54] = "Strona ";
-    struct Case {
-        const char* name;
-        std::string linia6;
-        core::Integer strona;
-        std::string expected;
-    };
-    const std::string data = "05/03/07     09:04" + std::string(120, ' ');
-    for (const Case& c :
-         {Case{"SharedCountSecondPage", data + "Strona 2", 1, data + "Strona 1"},
-          Case{"MoreDigitsBefore", data + "Strona 9999", 12, data + "Strona 12"},
-          Case{"NoPageNumberKeptAsItIs", "bez numeru", 1, "bez numeru"},
-          Case{"LastStronaCounts", "Strona projektu  Strona 5", 3, "Strona projektu  Strona 3"}}) {
-        SCOPED_TRACE(c.name);
-        qv_.Naglowek[6] = c.linia6;
-        EXPECT_EQ(core::linia_strony(qv_, ctx_, c.strona), c.expected);
-    }
+    ctx_.separators = {"/", ":"};
+    std::tm wczesniej{};
+    wczesniej.tm_mday = 5, wczesniej.tm_mon = 2, wczesniej.tm_year = 107, wczesniej.tm_hour = 9,
+    wczesniej.tm_min = 4;
+    qv_.Numer_strony = 9999;
+    core::Naglowek_strony(qv_, ctx_, wczesniej);
+    std::tm teraz = wczesniej;
+    teraz.tm_mday = 6, teraz.tm_hour = 17, teraz.tm_min = 45;
+    const std::string odstep(120, ' ');
+    EXPECT_EQ(core::linia_czasu(qv_, ctx_, teraz), "06/03/07     17:45" + odstep + "Strona ");
+    for (core::Integer strona : {1, 2, 12})
+        EXPECT_EQ(core::linia_strony(qv_, ctx_, strona, teraz),
+                  "06/03/07     17:45" + odstep + "Strona " + std::to_string(strona));
+    // The header's own line 6 is the same line for the page of the shared count it was built for.
+    EXPECT_EQ(qv_.Naglowek[6], core::linia_strony(qv_, ctx_, 9999, wczesniej));
 }
 
 TEST_F(NaglowekStrony, TaskNameCutToTwentyTwoCharacters) {
@@ -127,7 +128,7 @@ TEST_F(NaglowekStrony, LastPageOfTheSixteenBitCounterStopsTheHeaderQuietly) {
     qv_.Naglowek[8] = "poprzednia";
     core::Naglowek_strony(qv_, ctx_, std::tm{});
     EXPECT_TRUE(qv_.Naglowek[6].ends_with("Strona 32767"));
-    EXPECT_EQ(qv_.Naglowek[4].size(), 174u);
+    EXPECT_EQ(qv_.Naglowek[4], core::dashed_line());
     EXPECT_EQ(qv_.Naglowek[8], "poprzednia");
     EXPECT_EQ(qv_.Numer_strony, 32767);
 }

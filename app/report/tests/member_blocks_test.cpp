@@ -33,18 +33,29 @@ protected:
     Report r_;
 };
 
-// Load case 4 with M2 = 15 kNm: the load line carries "  M2= 15.0 kNm" and a line of its own
-// follows the end restraint.
+// Load case 4 (a linearly varying moment) with M2 = 15 kNm: the load line carries "  M2= 15.0 kNm",
+// and M2 is said there only. Another load case with an end moment gives M2 a line of its own after
+// the end restraint.
 TEST_F(MemberCheck, LateralTorsionalBucklingData) {
+    const auto& T = r_.qv.Teksty;
+    for (const auto& [przypadek, wiersz] : {std::pair{2.0f, T[22]}, std::pair{3.0f, T[23]}}) {
+        member("dipe", -100, 40, 0);
+        lateral(przypadek, 15);
+        ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+        const report::GraniceBlokow& g = r_.g();
+        EXPECT_EQ(r_.lines(g.Zwichrzenie_od, g.Zwichrzenie_do),
+                  (std::vector<std::string>{T[13] + "X:", T[15] + "1 = 4 000 mm", T[17], wiersz, T[29],
+                                            "M2= 15.0 kNm"}))
+            << przypadek;
+    }
     member("dipe", -100, 40, 0);
     lateral(4, 15);
     ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
-    const auto& T = r_.qv.Teksty;
     const report::GraniceBlokow& g = r_.g();
     EXPECT_EQ(g.Zwichrzenie_od, g.Wyboczenie_do + 1);
     EXPECT_EQ(r_.lines(g.Zwichrzenie_od, g.Zwichrzenie_do),
               (std::vector<std::string>{T[13] + "X:", T[15] + "1 = 4 000 mm", T[17], T[24] + "  M2= 15.0 kNm",
-                                        T[29], "M2= 15.0 kNm"}));
+                                        T[29]}));
     // l1 with its subscript on the canvas.
     const auto l = r_.printed(T[15]);
     ASSERT_TRUE(l);

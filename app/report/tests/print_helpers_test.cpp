@@ -86,7 +86,9 @@ TEST(Columns, FromTheMarginHeldToTheSlider) {
 
 // A checkpoint at Y 269.6 counts as 270 and starts a page whose header begins at Y 10 with a
 // freshly built first line (no multi-branch note) and the printout's own page number, 2, whatever
-// the shared count (which still advances); 269.4 does not.
+// the shared count (which still advances); its first line stands at 48 mm, where the first page's
+// body starts, the empty line before it left out. 269.4 does not. The page is begun by what is
+// printed on it: a checkpoint after the last line, or before empty lines alone, adds no page.
 TEST_F(Helpers, CheckpointAt270) {
     r_.qv.Numer_strony = 4;
     for (const double y : {269.4, 269.6}) {
@@ -95,18 +97,24 @@ TEST_F(Helpers, CheckpointAt270) {
         report::Druk d(r_.qv, r_.c.ctx, model_, p, fixed_time());
         p.canvas().move_to(35, y);
         d.Koniec_strony();
+        d.linia();
+        d.Odstep();
+        d.Koniec_strony();
+        EXPECT_EQ(p.page_count(), 1);
         if (y < 269.5) {
-            EXPECT_EQ(p.page_count(), 1);
-            EXPECT_TRUE(p.texts(1).empty());
+            for (const ui::RecordedText& t : p.texts(1)) EXPECT_EQ(t.text, "");
             continue;
         }
+        d.linia_at(35, "first");
         ASSERT_EQ(p.page_count(), 2);
         const auto t = p.texts(2);
-        ASSERT_EQ(t.size(), 8u);
+        ASSERT_EQ(t.size(), 9u);
         EXPECT_EQ(t[0].at, (ui::Point{25, 10}));
         EXPECT_EQ(t[0].text, r_.qv.Teksty[68] + r_.qv.Teksty[69]);
         EXPECT_EQ(t[6].text, "task");
         EXPECT_TRUE(t[5].text.ends_with(r_.qv.Teksty[54] + "2")) << t[5].text;
+        EXPECT_EQ(t[8].text, "first");
+        EXPECT_EQ(t[8].at, (ui::Point{35, report::kGoraTresci}));
         EXPECT_EQ(r_.qv.Numer_strony, 5);
     }
 }
@@ -128,8 +136,9 @@ TEST_F(Helpers, LineBelowTheSheetGoesOnTheNextPage) {
     ASSERT_EQ(t.size(), 8u + 2u);
     EXPECT_EQ(t[8].text, "line 4");
     EXPECT_EQ(t[8].at.x, 40);
-    // Under the header's eight 8 pt lines of 9.6 pt = 3.387 mm.
-    const double pod_naglowkiem = 10 + 8 * 9.6 * 25.4 / 72;
+    // The header's eight 8 pt lines of 9.6 pt = 3.387 mm end at 37.1 mm; the body starts 10.9 mm
+    // below them, at 48 mm, as on the first page (the section properties).
+    const double pod_naglowkiem = report::kGoraTresci;
     EXPECT_NEAR(t[8].at.y, pod_naglowkiem, 0.05);
 
     // At 282 the line itself would end at 285.8, but its subscript, 2 mm lower, at 287.8: the

@@ -254,6 +254,28 @@ TEST(Window, SavingLeavesTheScreenAsBuilt) {
     EXPECT_TRUE(okno.Picture2->image() == przed);
 }
 
+// The section picture on the white canvas is framed on all four sides: its frame's right column
+// and bottom row are as dark as its left column and top row.
+TEST(Window, PictureFramedOnAllFourSides) {
+    Report r;
+    ipe300_section(r);
+    ASSERT_EQ(r.build_on_window(), std::nullopt);
+    r.okno().show();
+    QCoreApplication::processEvents();
+    ui::PictureBox& ramka = *r.okno().Picture3;
+    ASSERT_TRUE(ramka.isVisible());
+    const QImage obraz = ramka.grab().toImage();
+    const int w = obraz.width(), h = obraz.height();
+    ASSERT_GT(w, 10);
+    ASSERT_GT(h, 10);
+    const auto jasnosc = [&obraz](int x, int y) { return qGray(obraz.pixel(x, y)); };
+    const int lewa = jasnosc(0, h / 2), gorna = jasnosc(w / 2, 0);
+    EXPECT_LT(lewa, 200);
+    EXPECT_LT(gorna, 200);
+    EXPECT_EQ(jasnosc(w - 1, h / 2), lewa);
+    EXPECT_EQ(jasnosc(w / 2, h - 1), gorna);
+}
+
 TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {
     Report r;
     ipe300_column(r);
