@@ -236,6 +236,23 @@ TEST_F(Configuration, UnknownSectionTypeIsToldAndTheFileKept) {
     EXPECT_EQ(bytes("qvsys.cfg.bak"), text);
 }
 
+// A kept section that cannot be written (a folder in its place) says why in the user's words, as
+// its reading at start did; the folder stays.
+TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
+    std::filesystem::remove(folder.path() / "qvsys.we2");
+    std::filesystem::create_directory(folder.path() / "qvsys.we2");
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("qvsys.we2"), std::string::npos);
+    EXPECT_NE(services.messages[0].text.find("w jego miejscu jest folder"), std::string::npos);
+    const core::StepResult blad = core::Zapisz_cfg(qv, ctx);
+    ASSERT_TRUE(blad);
+    EXPECT_NE(blad->text.find("Nie można zapisać pliku qvsys.we2"), std::string::npos) << blad->text;
+    EXPECT_NE(blad->text.find("(w jego miejscu jest folder)"), std::string::npos) << blad->text;
+    EXPECT_EQ(blad->text.find("directory"), std::string::npos) << blad->text;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "qvsys.we2"));
+}
+
 TEST(SectionGroup, ByTheCodeTable) {
     EXPECT_EQ(core::section_group("tnor"), 1);
     EXPECT_EQ(core::section_group("w2k7"), 2);
