@@ -60,8 +60,8 @@ void frmEdytor::build_layout() {
 
     Label4[0] =
         label(this,
-              "To okno pozwola na obejrzenie i modyfikację niektórych ograniczeń wymiarowych programu "
-              "Kastrel 2000, tzn. zmianę minimalnych i maksymalnych wymiarów dopuszczanych przez program. ");
+              "To okno pozwala na obejrzenie i modyfikację niektórych ograniczeń wymiarowych programu "
+              "Kastrel 2007, tzn. zmianę minimalnych i maksymalnych wymiarów dopuszczanych przez program. ");
     Label4[1] = label(this,
                       "Uwaga: to samo ograniczenie (np. grubości środnika lub wysokości profilu) bywa "
                       "wykorzystywane przez program kilkakrotnie, dla różnych profili.");
@@ -115,7 +115,7 @@ void frmEdytor::build_layout() {
     cmdAkceptuj = button(this, "&Akceptuj", "Zapamiętanie wyświetlonych ograniczeń jako nowe", 120, 1335);
     cmdPrzywroc =
         button(this, "Przywróć poprzednie",
-               "Przywrócenie wszystkich ograniczeń, które byłu przed uruchomieniem programu", 1800, 1815);
+               "Przywrócenie wszystkich ograniczeń, które były przed uruchomieniem programu", 1800, 1815);
     cmdOryginal =
         button(this, "Przywróć &Oryginalne", "Przywrócenie wszystkich oryginalnych ograniczeń", 3960, 2055);
     cmdKoniec = button(this, "&Koniec (Zapamiętaj)",

@@ -14,16 +14,16 @@ LimitValues factory_limits() {
 
 const std::array<ProfileGroup, kGroupCount>& profile_groups() {
     static const std::array<ProfileGroup, kGroupCount> groups = {{
-        {"Dwuteowniki (pojedyńcze i wielogałęziowe)",
+        {"Dwuteowniki (pojedyncze i wielogałęziowe)",
          {{"Wysokość profilu h", 3},
-          {"Szerokośc półek bf,bf2", 2},
+          {"Szerokość półek bf,bf2", 2},
           {"Grubość półek tf,tf2", 1},
           {"Grubość środnika tw", 19}},
          1,
          2},
         {"Teownik",
          {{"Wysokość profilu h", 7},
-          {"Szerokośc półki bf", 6},
+          {"Szerokość półki bf", 6},
           {"Grubość półki tf", 4},
           {"Grubość środnika tw", 5}},
          3,
@@ -43,7 +43,7 @@ const std::array<ProfileGroup, kGroupCount>& profile_groups() {
           {"Grubości blach tw1,tw2,bf1,bf2", 14}},
          8,
          9},
-        {"Rury (pojedyńcze i wielogałęziowe)",
+        {"Rury (pojedyncze i wielogałęziowe)",
          {{"Średnica zewn. rury D", 18},
           {"Grubość ścianki t", 17},
           {"Proporcja średnicy do grubości D/t", 20}},

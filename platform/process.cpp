@@ -11,8 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <thread>
+
+#include "support/system_reason.h"
 
 extern char** environ;
 
@@ -21,7 +22,7 @@ namespace platform {
 namespace {
 
 StartFailure start_failure(const std::filesystem::path& program, int error) {
-    return {"Nie można uruchomić programu " + program.string() + " (" + std::strerror(error) + ")"};
+    return {"Nie można uruchomić programu " + program.string() + " (" + support::system_reason(error) + ")"};
 }
 
 // The file actions of a hidden start: no terminal input, output and errors discarded.

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 #include "support/file_names.h"
 #include "support/input_file.h"
+#include "support/system_reason.h"
 
 namespace support {
 
@@ -74,7 +74,8 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string reason(int error) { return std::strerror(error); }
+// The system's reason, in the user's words.
+std::string reason(int error) { return system_reason(error); }
 
 enum class Kind { user, exchange };
 

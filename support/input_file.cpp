@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "support/file_io.h"
 #include "support/file_names.h"
+#include "support/system_reason.h"
 
 namespace support {
 
@@ -100,7 +100,7 @@ std::string input_failure_reason(const InputBytes& in) {
         case InputBytes::Outcome::cannot_open:
             break;
     }
-    if (in.error != 0) return "błąd odczytu (" + std::string(std::strerror(in.error)) + ")";
+    if (in.error != 0) return "błąd odczytu (" + system_reason(in.error) + ")";
     switch (in.kind) {
         case FileKind::folder:
             return "w jego miejscu jest folder";

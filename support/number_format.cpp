@@ -153,6 +153,31 @@ bool has_digit(const std::string& text, size_t from) {
     return false;
 }
 
+// The integer section of a shown number widened to a place for each of `digits` digits: the group
+// of places after the section's first group blank is repeated in front, so that every group of
+// digits keeps its blank ("## ### ##0" of 1234567890 as "### ### ### ##0"). A section without a
+// group blank, or with places enough, stays as it is.
+std::string grouped_section(std::string_view section, std::size_t digits) {
+    const auto first = section.find_first_of("#0");
+    const auto last = section.find_last_of("#0");
+    if (first == std::string_view::npos) return std::string(section);
+    const std::string_view body = section.substr(first, last - first + 1);
+    std::size_t places = 0;
+    for (char c : body) places += is_digit_place(c) ? 1 : 0;
+    const auto blank = body.find_first_not_of("#0");
+    if (places >= digits || blank == std::string_view::npos) return std::string(section);
+    const std::string_view tail = body.substr(blank);  // " ### ##0"
+    const auto next = tail.find_first_not_of("#0", 1);
+    const std::size_t group = (next == std::string_view::npos ? tail.size() : next) - 1;
+    std::size_t tail_places = 0;
+    for (char c : tail) tail_places += is_digit_place(c) ? 1 : 0;
+    std::string widened(group, '#');
+    for (std::size_t have = group + tail_places; have < digits; have += group)
+        widened += tail.front() + std::string(group, '#');
+    widened += tail;
+    return std::string(section.substr(0, first)) + widened + std::string(section.substr(last + 1));
+}
+
 std::string format_decimal(Decimal d, std::string_view mask, char separator, bool bare_separator) {
     if (!mask.empty() && mask.back() == '%') d.exponent += 2;
 
@@ -174,7 +199,10 @@ std::string format_decimal(Decimal d, std::string_view mask, char separator, boo
     }
 
     std::string out;
-    size_t sign_at = write_integer(out, int_section, int_digits);
+    // A shown number groups every digit; a file keeps the mask's own form.
+    const std::string widened =
+        bare_separator ? std::string(int_section) : grouped_section(int_section, int_digits.size());
+    size_t sign_at = write_integer(out, widened, int_digits);
     if (point != std::string_view::npos) {
         if (sign_at == std::string::npos) sign_at = out.size();
         const size_t separator_at = out.size();

@@ -46,9 +46,12 @@ std::string format_mask(F value, std::string_view mask, const Locale& locale) {
     return format_mask_single(value, mask, locale);
 }
 
-// A number for the screen or for paper: as format_mask, but a decimal separator with no digit
-// after it is left out ("####0.#" of 12 is "12", of 12.5 "12.5"), and a number that would show
-// no digit shows "0". Files keep format_mask's form, whose readers may count on the separator.
+// A number for the screen or for paper, the one formatter of shown numbers: as format_mask, but a
+// decimal separator with no digit after it is left out ("####0.#" of 12 is "12", of 12.5 "12.5"),
+// a number that would show no digit shows "0", and digits beyond the mask's places keep its
+// grouping ("### ##0" of 1e9 is "1 000 000 000", not "1000000 000"). A single-precision value is
+// shown as typed (1e14f as "100 000 000 000 000", not its double widening 100000000376832). Files
+// keep format_mask's form, whose readers may count on the separator and the mask's places.
 std::string format_shown(double value, std::string_view mask, const Locale& locale);
 std::string format_shown_single(float value, std::string_view mask, const Locale& locale);
 template <std::same_as<float> F>

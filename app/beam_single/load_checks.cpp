@@ -16,7 +16,7 @@ bool poza_belka(Single x_mm, Single L_mm) { return !(x_mm >= 0 && x_mm <= L_mm);
 bool poza_zakresem_wsp(Single wsp) { return !(wsp >= kWspMin && wsp <= kWspMax); }
 bool zwroty_rozne(Single qa, Single qb) { return qa != 0 && qb != 0 && (qa < 0) != (qb < 0); }
 
-constexpr const char* kZlePolozenie = "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)";
+constexpr const char* kZlePolozenie = "Źle podane położenie obciążenia (x1 musi być na lewo od x2)";
 constexpr const char* kRozneZwroty = "Obciążenia q1 i q2 muszą mieć jednakowe zwroty";
 
 std::string nr(int r) { return std::to_string(r); }

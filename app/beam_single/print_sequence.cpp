@@ -81,8 +81,8 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, const core::QV11& qv, core:
     std::optional<fs::path> pdf;
     const bool na_drukarke = tryb != TrybDruku::plik_emf;
     if (na_drukarke && renderer.jest_drukarka && !renderer.jest_drukarka()) {
-        pdf = core::zapytaj_o_plik(ctx, {kDrukuj, "Dokument PDF (*.pdf)|*.pdf", "pdf",
-                                         core::nazwa_pliku(qv.Nazwa_zadania, "belka") + ".pdf"});
+        pdf =
+            core::zapytaj_o_plik(ctx, core::plik_pdf(core::nazwa_pliku(qv.Nazwa_zadania, "belka") + ".pdf"));
         if (!pdf) return std::nullopt;
     }
 

@@ -201,11 +201,12 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
                    take(p.single_value(), g.m3) && take(p.single_value(), g.m4) &&
                    take(p.whole_number(), g.m5);
         }
-        case 45: {
-            // A code the table does not hold means no section; nothing else may name a file.
-            const std::size_t comma = line.find(',');
-            k.Typ_przekroju = code_from_file(trimmed(line.substr(0, comma)));
-            return true;
+        case kWierszTypu: {
+            // A code the table does not hold names no section (nothing else may name a file): the
+            // line does not read. An empty line is no section.
+            const std::string_view kod = trimmed(line.substr(0, line.find(',')));
+            k.Typ_przekroju = code_from_file(kod);
+            return kod.empty() || !k.Typ_przekroju.empty();
         }
         case 49:
             return take(p.whole_number(), k.Rodzaj_sprawdzenia);
@@ -398,12 +399,18 @@ const Konfiguracja& factory_configuration() {
 }
 
 OdczytKonfiguracji read_configuration(std::istream& in) {
-    OdczytKonfiguracji odczyt{factory_configuration(), {}};
+    OdczytKonfiguracji odczyt{factory_configuration(), {}, std::nullopt};
     std::string line;
     int nr = 1;
     for (; nr <= kWierszeKonfiguracji && support::read_line(in, line); ++nr) {
-        if (!read_configuration_line(nr, support::external_text_to_utf8(line), odczyt.k))
+        const std::string text = support::external_text_to_utf8(line);
+        if (read_configuration_line(nr, text, odczyt.k)) continue;
+        if (nr == kWierszTypu) {
+            odczyt.nieznany_typ = std::string(trimmed(std::string_view(text).substr(0, text.find(','))));
+            odczyt.k.Typ_przekroju.clear();
+        } else {
             odczyt.wiersze_fabryczne.push_back(nr);
+        }
     }
     for (; nr <= kWierszeKonfiguracji; ++nr) odczyt.wiersze_fabryczne.push_back(nr);
     return odczyt;

@@ -10,11 +10,13 @@
 // the torsional moment × 100.
 //
 // The reader never fails: a line that is missing (short file) or whose fields do not read takes
-// the factory line of the installation, and the caller learns which lines did. The file's text
+// the factory line of the installation, and the caller learns which lines did; a line 45 that
+// names no section type gives no section, and the caller learns what it named. The file's text
 // is Windows-1250 on disk (UTF-8 lines written by other programs are taken as they are); a line
 // holding a character Windows-1250 has no byte for is written in UTF-8, so that it comes back whole.
 #include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -78,9 +80,16 @@ std::string configuration_line(int nr, const Konfiguracja& k);
 const std::array<std::string_view, kWierszeKonfiguracji>& factory_lines();
 const Konfiguracja& factory_configuration();
 
+inline constexpr int kWierszTypu = 45;  // the kept section's type code
+
 struct OdczytKonfiguracji {
     Konfiguracja k;
     std::vector<int> wiersze_fabryczne;  // lines missing or unreadable, which took the factory line
+    // Line 45 naming no section type of the table (a code of another program, a damaged line): the
+    // text found there. The configuration then keeps no section, never the factory's, whose code
+    // would be restored with the kept section's slots of another type.
+    std::optional<std::string> nieznany_typ;
+    bool whole() const { return wiersze_fabryczne.empty() && !nieznany_typ; }
 };
 
 // Reads a whole configuration; never fails (see above).

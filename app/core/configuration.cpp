@@ -14,6 +14,7 @@
 #include "support/file_names.h"
 #include "support/input_file.h"
 #include "support/text_lines.h"
+#include "support/utf8_text.h"
 
 namespace core {
 
@@ -48,7 +49,7 @@ std::string line_list(const std::vector<int>& lines) {
 // Whether the text of a configuration reads whole: every line there and readable.
 bool whole_configuration(std::string_view text) {
     std::istringstream in{std::string(text)};
-    return read_configuration(in).wiersze_fabryczne.empty();
+    return read_configuration(in).whole();
 }
 
 // Lines 10 to 29 of the file as it now stands, over `k`; the lines that read replace the limits
@@ -91,7 +92,7 @@ Konfiguracja configuration_from_state(const QV11& qv) {
     k.Wyboczenie_ost = qv.Wyboczenie_ost;
     k.Stezenie_ost = qv.Stezenie_ost;
     k.Stezenia_galezi_ost = qv.Stezenia_galezi_ost;
-    k.Typ_przekroju = qv.Typ_przekroju;
+    k.Typ_przekroju = kept_code(qv);
     k.Sily = qv.Sily;
     k.Rodzaj_sprawdzenia = qv.Rodzaj_sprawdzenia;
     k.Sila_na_srodnik = qv.Sila_na_srodnik;
@@ -151,10 +152,17 @@ Konfiguracja load_configuration(Context& ctx) {
     }
     std::istringstream in(file.bytes);
     OdczytKonfiguracji odczyt = read_configuration(in);
-    if (!odczyt.wiersze_fabryczne.empty()) {
-        std::string text = "Plik " + std::string(kPlik) +
-                           " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
-                           ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
+    if (!odczyt.whole()) {
+        std::string text;
+        if (!odczyt.wiersze_fabryczne.empty())
+            text = "Plik " + std::string(kPlik) +
+                   " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
+                   ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
+        if (odczyt.nieznany_typ)
+            text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(kWierszTypu) +
+                    " pliku " + kPlik + " nie podaje znanego typu przekroju („" +
+                    support::shortened(*odczyt.nieznany_typ, 40) +
+                    "”).\r\nOstatni przekrój nie zostanie odtworzony.";
         if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
         ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
     }
@@ -164,6 +172,9 @@ Konfiguracja load_configuration(Context& ctx) {
 StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     take_configuration(load_configuration(ctx), qv, ZakresOdczytu::Calosc);
     Czytaj_we2(qv, ctx);
+    // Kept as read until a section is accepted or restored whole: a section the main window cannot
+    // show (its catalogue missing) is written back unchanged, not lost.
+    qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, false};
     qv.Pierwszy_zestaw = 1;
     if (qv.Tryb_pracy == 1)
         Czytaj_MS1(qv, ctx);

@@ -11,7 +11,7 @@
 namespace core {
 
 // The record of the shared state as the configuration writes it (line 52 carries the user's
-// steel name when the grade is 10).
+// steel name when the grade is 10, line 45 the kept section's code).
 Konfiguracja configuration_from_state(const QV11& qv);
 
 // What a reading of the configuration restores.
@@ -40,7 +40,8 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx);
 // kept section nor the hand-over files are read again.
 void read_settings_cfg(QV11& qv, Context& ctx);
 
-// `QV11.Zapisz_cfg`: writes qvsys.cfg, then qvsys.we2, each through a temporary file. Lines 10
+// `QV11.Zapisz_cfg`: writes qvsys.cfg, then qvsys.we2, each through a temporary file; the section
+// written (line 45 and qvsys.we2) is the kept one (QV11::Przekroj_zachowany). Lines 10
 // to 29 (the dimension limits, which the limits editor may have saved meanwhile) are taken from
 // the file as it now stands, and the shared state's limits follow them; a limit line the file does
 // not hold readably is written from the shared state.

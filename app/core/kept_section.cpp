@@ -81,9 +81,22 @@ void Czytaj_we2(QV11& qv, Context& ctx) {
     ctx.services.msg_box(why + "\r\nOstatni przekrój nie zostanie odtworzony.", ui::vbExclamation, "UWAGA");
 }
 
+const std::string& kept_code(const QV11& qv) {
+    return qv.Przekroj_zachowany ? qv.Przekroj_zachowany->kod : qv.Typ_przekroju;
+}
+
+const SlotyPrzekroju& kept_slots(const QV11& qv) {
+    return qv.Przekroj_zachowany ? qv.Przekroj_zachowany->sloty : qv.Przekroj;
+}
+
+void keep_current_section(QV11& qv) {
+    if (!qv.Typ_przekroju.empty())
+        qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, true};
+}
+
 StepResult Zapisz_we2(const QV11& qv, Context& ctx) {
     std::ostringstream out;
-    write_we2(out, qv.Przekroj);
+    write_we2(out, kept_slots(qv));
     return write_over_user_file(ctx.program_dir, kPlik, out.str(), whole_kept_section);
 }
 

@@ -31,7 +31,17 @@ void write_we2(std::ostream& out, const SlotyPrzekroju& slots);
 // belong to the code. Start-up goes on either way.
 void Czytaj_we2(QV11& qv, Context& ctx);
 
-// Writes Przekroj slots 1 to 16 to qvsys.we2 (through a temporary file).
+// Writes the kept section's slots (Przekroj_zachowany; the current Przekroj where none is kept) to
+// qvsys.we2 (through a temporary file).
 StepResult Zapisz_we2(const QV11& qv, Context& ctx);
+
+// The type code and the slots the configuration writes as the kept section: Przekroj_zachowany,
+// or the current section where none is kept.
+const std::string& kept_code(const QV11& qv);
+const SlotyPrzekroju& kept_slots(const QV11& qv);
+
+// The current section (code and slots) becomes the kept one: it was accepted, or restored whole.
+// A state without a section (empty code) keeps what it kept.
+void keep_current_section(QV11& qv);
 
 }  // namespace core

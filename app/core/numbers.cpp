@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 
 namespace core {
 
@@ -16,7 +17,7 @@ std::string_view number_mask(Single value) {
 }
 
 std::string Format_liczby(Single value, const support::Locale& locale) {
-    return support::format_mask(value, number_mask(value), locale);
+    return support::format_shown(value, number_mask(value), locale);
 }
 
 std::string Format_kropka(Single value, std::string_view mask, const support::Locale& locale) {
@@ -26,8 +27,24 @@ std::string Format_kropka(Single value, std::string_view mask, const support::Lo
     return text;
 }
 
+namespace {
+constexpr std::string_view kMaskaZakresu = "### ### ### ##0.###";
+}
+
 std::string range_text(double value, const support::Locale& locale) {
-    return support::format_shown(value, "### ### ### ##0.###", locale);
+    return support::format_shown(value, kMaskaZakresu, locale);
+}
+
+std::string range_text(Single value, const support::Locale& locale) {
+    return support::format_shown(value, kMaskaZakresu, locale);
+}
+
+std::string named_box_failure(std::string_view blad, std::string_view pole, std::string_view text) {
+    std::string komunikat(blad);
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return komunikat + "\r\nPole " + std::string(pole) + " jest puste.";
+    // A text pasted into the box may be long: the message shows its beginning.
+    return komunikat + "\r\nW polu " + std::string(pole) + " wpisano „" + support::shortened(text, 40) + "”.";
 }
 
 namespace {

@@ -14,7 +14,8 @@ namespace core {
 // "####.0" from 50 up to 500, "#### ##0" above 500 up to 1 000 000, "## ### ##0" above that.
 std::string_view number_mask(Single value);
 
-// The value formatted with the mask its size calls for, in the locale's decimal separator.
+// The value formatted with the mask its size calls for, in the locale's decimal separator, as
+// numbers are shown (support::format_shown: every group of digits keeps its blank).
 std::string Format_liczby(Single value, const support::Locale& locale);
 
 // The value formatted with `mask`, every "," of the text then written as "." so that the number
@@ -22,8 +23,15 @@ std::string Format_liczby(Single value, const support::Locale& locale);
 std::string Format_kropka(Single value, std::string_view mask, const support::Locale& locale);
 
 // A number as the refusals write it: thousands grouped by a blank, up to three decimals, no
-// separator without a fraction ("1 000 000", "0,1", "-40").
+// separator without a fraction ("1 000 000", "0,1", "-40"). A value the user typed (a Single) is
+// written as typed: 1e14 as "100 000 000 000 000", not as its widening 100000000376832.
 std::string range_text(double value, const support::Locale& locale);
+std::string range_text(Single value, const support::Locale& locale);
+
+// The message of a box whose text is no number, naming the box: `blad` (Blad_liczby, "Podany ciąg
+// znaków nie tworzy liczby", or "Inny błąd" for a number out of range), then "W polu <pole>
+// wpisano „<text>”." ("Pole <pole> jest puste." for an empty box).
+std::string named_box_failure(std::string_view blad, std::string_view pole, std::string_view text);
 
 // How a text reads as a number by the rules of the locale.
 enum class Odczyt { Liczba, NieLiczba, PozaZakresem };

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "support/file_io.h"
 #include "support/file_names.h"
+#include "support/system_reason.h"
 #include "support/utf8_text.h"
 
 namespace core {
@@ -94,7 +94,7 @@ support::Result<std::string, Failure> keep_backup(const std::filesystem::path& f
                        folder.string() + " (" + why + ")."};
     };
     struct stat st {};
-    if (::stat(source.c_str(), &st) != 0) return no_copy(std::strerror(errno));
+    if (::stat(source.c_str(), &st) != 0) return no_copy(support::system_reason(errno));
     if (!S_ISREG(st.st_mode)) return no_copy("to nie jest zwykły plik");
     // The copy is a file of its own; only a file too large to be read whole gets a second name
     // instead (the same file, whatever its size).
@@ -119,7 +119,7 @@ support::Result<std::string, Failure> keep_backup(const std::filesystem::path& f
             if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 return copy;
             if (errno == EEXIST) continue;
-            return no_copy(std::strerror(errno));
+            return no_copy(support::system_reason(errno));
         }
         if (const auto reason = support::write_user_file(target, bytes.bytes)) return no_copy(*reason);
         return copy;

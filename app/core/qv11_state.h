@@ -11,6 +11,7 @@
 // Units: dimensions typed by the user in mm, section parameters in cm, forces kN, moments kNm.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/core/basic_types.h"
@@ -71,22 +72,34 @@ struct PolaGM8 {
     friend bool operator==(const PolaGM8&, const PolaGM8&) = default;
 };
 
+// The section the configuration keeps for the next start (qvsys.cfg line 45, qvsys.we2).
+struct PrzekrojZachowany {
+    std::string kod;
+    std::array<Slot, 17> sloty{};  // slots 1..16
+    bool przyjety = false;         // accepted or restored whole in this run (else: as read at start)
+};
+
 struct QV11 {
     // ---- Section (records `Przekroj` and `Opis_typu`) ----
-    std::array<Slot, 17> Przekroj{};            // slots 1..16, section parameters
-    std::string Typ_przekroju;                  // four-letter type code; empty while no section is chosen
-    Integer Grupa_przekroju = 0;                // shape group 1..7
-    Integer Typ_spawanego = 0;                  // welded type of the picture buttons, 0 none
-    Integer Ile_typow_spawanych = 0;            // number of welded-type picture buttons (15)
-    Integer Profil_wybrany = 0;                 // flag: a catalogue profile is chosen
-    std::string Nazwa_profilu;                  // designation of the chosen profile
-    Integer Wybor_rygla = 0;                    // 1 while the girder picker chooses a girder
-    std::string Kod_rygla;                      // type code of the girder section
-    std::array<Integer, 12> Poczatki_rodzin{};  // slots 1..11, rows before each family
-    Integer Rodzaj_stezen = 0;                  // 0 battens, 1 lacing
-    Integer Napr_spawalnicze = 0;               // "Naprężenia spawalnicze": 0 clear, 1 ticked
-    std::array<Single, 12> Wymiary{};           // slots 1..11, last welded or tube dimensions [mm]
-    std::string Przedrostek_nazwy;              // caption prefix of the type
+    std::array<Slot, 17> Przekroj{};  // slots 1..16, section parameters
+    std::string Typ_przekroju;        // four-letter type code; empty while no section is chosen
+    // What the exit and the configuration window write as the kept section: the last one accepted
+    // or restored whole in this run, until then the one read at start, kept as read even when the
+    // main window could not show it (a catalogue missing) so that no write loses it. Unset where no
+    // start read the files: the current section is written.
+    std::optional<PrzekrojZachowany> Przekroj_zachowany;
+    Integer Grupa_przekroju = 0;                     // shape group 1..7
+    Integer Typ_spawanego = 0;                       // welded type of the picture buttons, 0 none
+    Integer Ile_typow_spawanych = 0;                 // number of welded-type picture buttons (15)
+    Integer Profil_wybrany = 0;                      // flag: a catalogue profile is chosen
+    std::string Nazwa_profilu;                       // designation of the chosen profile
+    Integer Wybor_rygla = 0;                         // 1 while the girder picker chooses a girder
+    std::string Kod_rygla;                           // type code of the girder section
+    std::array<Integer, 12> Poczatki_rodzin{};       // slots 1..11, rows before each family
+    Integer Rodzaj_stezen = 0;                       // 0 battens, 1 lacing
+    Integer Napr_spawalnicze = 0;                    // "Naprężenia spawalnicze": 0 clear, 1 ticked
+    std::array<Single, 12> Wymiary{};                // slots 1..11, last welded or tube dimensions [mm]
+    std::string Przedrostek_nazwy;                   // caption prefix of the type
     std::array<std::string, 9> Etykiety_wymiarow{};  // slots 1..8, dimension labels
     Integer Ile_wymiarow = 0;                        // number of labels in use
     std::string Rysunek_typu;                        // picture marker: file name, "999" or empty

@@ -19,6 +19,10 @@ std::optional<std::filesystem::path> zapytaj_o_plik(Context& ctx, const PlikDoZa
     return sciezka;
 }
 
+PlikDoZapisu plik_pdf(std::string nazwa) {
+    return {kTytulPlikuPdf, "Dokument PDF (*.pdf)|*.pdf", "pdf", std::move(nazwa)};
+}
+
 std::string nazwa_pliku(std::string nazwa, const char* zastepcza) {
     std::replace_if(
         nazwa.begin(), nazwa.end(), [](char z) { return z == '/' || z == '\\'; }, '_');

@@ -17,6 +17,11 @@ struct PlikDoZapisu {
     std::string nazwa{};       // the name the dialog proposes, if any
 };
 
+// A printout written into a PDF file where no printer is set up (the report, the beam pages): the
+// dialog asks for the file's name as the other save dialogs do.
+inline constexpr const char* kTytulPlikuPdf = "Podaj nazwę pliku PDF wydruku";
+PlikDoZapisu plik_pdf(std::string nazwa);
+
 // The chosen file; nullopt for Cancel (or an empty name).
 std::optional<std::filesystem::path> zapytaj_o_plik(Context& ctx, const PlikDoZapisu& plik);
 

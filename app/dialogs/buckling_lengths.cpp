@@ -47,9 +47,15 @@ Message no_length(std::string_view axis_name) {
     return {std::string(kOkreslDlugosc) + " " + std::string(axis_name), ui::vbOKOnly, std::string(kBlad)};
 }
 
-support::Result<core::Single, Message> box(const std::string& text, const core::QV11& qv,
-                                           const support::Locale& locale) {
-    return box_number(text, locale, qv.Blad_liczby, std::string(kBlad));
+// The boxes as a message names them, by their rows: the lengths and the factors of X, Y and torsion.
+constexpr std::array<std::string_view, 3> kDlugosci{
+    "długości wyboczeniowej (X)", "długości wyboczeniowej (Y)", "długości wyboczenia skrętnego"};
+constexpr std::array<std::string_view, 3> kWspolczynniki{"współczynnika μ (X)", "współczynnika μ (Y)",
+                                                         "współczynnika μ skręcania"};
+
+support::Result<core::Single, Message> box(const std::string& text, std::string_view pole,
+                                           const core::QV11& qv, const support::Locale& locale) {
+    return named_box_number(text, pole, locale, qv.Blad_liczby, std::string(kBlad));
 }
 
 // The lengths and factors the engines take: a member of 0.1 mm to 1 km; a factor up to 10 000 (0,
@@ -99,7 +105,7 @@ OsQV8A choose_case(core::QV11& qv, int axis, int przypadek, const support::Local
 
 WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale) {
     WidokQV8A w;
-    w.caption = qv.Tytul_programu + "- Smukłość elementu";
+    w.caption = qv.Tytul_programu + " - Smukłość elementu";
     const core::WyboczenieOstatnie& o = qv.Wyboczenie_ost;
     const auto length = [&](core::Single mm) { return support::format_mask(mm, "####0", locale); };
     w.Text1 = {length(o.Lx_mm), length(o.Ly_mm), length(o.Lw_mm)};
@@ -124,7 +130,7 @@ Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale
     constexpr std::array<std::string_view, 3> kNazwy{"Lx", "Ly", "Lw"};
     const std::array<core::Single*, 2> remembered{&o.Lx_mm, &o.Ly_mm};
     for (std::size_t a = 0; a < 2; ++a) {
-        const auto L = box(pola.Text1[a], qv, locale);
+        const auto L = box(pola.Text1[a], kDlugosci[a], qv, locale);
         if (!L) return L.failure();
         qv.Dl_wybocz[a] = *L;
         *remembered[a] = *L;
@@ -133,12 +139,12 @@ Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale
         if (Refusal r = length_range(kNazwy[a], *L, locale)) return r;
     }
     if (!pola.wiersz_skretny) return std::nullopt;
-    const auto Lw = box(pola.Text1[2], qv, locale);
+    const auto Lw = box(pola.Text1[2], kDlugosci[2], qv, locale);
     if (!Lw) return Lw.failure();
     o.Lw_mm = *Lw;
     if (!(*Lw > 0)) return no_length(kNazwy[2]);
     if (Refusal r = length_range(kNazwy[2], *Lw, locale)) return r;
-    const auto mi_w = box(pola.Text2[2], qv, locale);
+    const auto mi_w = box(pola.Text2[2], kWspolczynniki[2], qv, locale);
     if (!mi_w) return mi_w.failure();
     if (*mi_w < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
     if (Refusal r = factor_range("μw", *mi_w, locale)) return r;
@@ -158,7 +164,7 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
         return true;
     }
     // The user may have typed a factor of his own.
-    const auto mi = box(pola.Text2[a], qv, locale);
+    const auto mi = box(pola.Text2[a], kWspolczynniki[a], qv, locale);
     if (!mi) return mi.failure();
     if (*mi < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
     if (Refusal r = factor_range(axis == 0 ? "μx" : "μy", *mi, locale)) return *r;
@@ -169,9 +175,9 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
 
 Refusal store_torsion(core::QV11& qv, const PolaQV8A& pola, const support::Locale& locale) {
     if (!pola.wiersz_skretny) return std::nullopt;
-    const auto Lw = box(pola.Text1[2], qv, locale);
+    const auto Lw = box(pola.Text1[2], kDlugosci[2], qv, locale);
     if (!Lw) return Lw.failure();
-    const auto mi_w = box(pola.Text2[2], qv, locale);
+    const auto mi_w = box(pola.Text2[2], kWspolczynniki[2], qv, locale);
     if (!mi_w) return mi_w.failure();
     qv.Dl_wybocz[2] = *Lw;
     qv.Mi[2] = *mi_w;

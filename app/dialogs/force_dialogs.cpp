@@ -96,7 +96,7 @@ support::Result<GraniceGL5, Message> GL5_limits(std::optional<std::string_view> 
 std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale& locale) {
     if (qv.Mimosrod_Vy < g.e_min) qv.Mimosrod_Vy = g.e_min;
     if (qv.Mimosrod_Vy > g.e_max) qv.Mimosrod_Vy = g.e_max;
-    return support::format_mask(qv.Mimosrod_Vy, "###.0", locale);
+    return support::format_mask(qv.Mimosrod_Vy, "##0.0", locale);
 }
 
 Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale) {

@@ -1,5 +1,7 @@
 #include "app/dialogs/gm0a.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,30 @@
 #include "ui/qt/twips.h"
 
 namespace dialogs {
+
+namespace {
+
+// The index beside its letter, as a subscript: a smaller font, just right of the α and lowered;
+// the "=" of the letter's label moves right of the index, so the index never sits under it.
+void place_index(QLabel* litera, QLabel* indeks) {
+    QFont maly = indeks->font();
+    maly.setPointSizeF(maly.pointSizeF() * 0.8);
+    indeks->setFont(maly);
+    indeks->adjustSize();
+    const QString alfa = QString::fromStdString(ui::symbol_font_text("a"));
+    const QFontMetrics fm(litera->font());
+    const int po_literze = fm.horizontalAdvance(alfa);
+    indeks->move(litera->x() + po_literze, litera->y() + fm.ascent() / 2);
+    // Blanks after the α until the index and a blank beside it fit, then "=".
+    QString tekst = alfa;
+    while (fm.horizontalAdvance(tekst) <
+           po_literze + indeks->width() + fm.horizontalAdvance(QLatin1Char(' ')))
+        tekst += QLatin1Char(' ');
+    litera->setText(tekst + QLatin1Char('='));
+    litera->adjustSize();
+}
+
+}  // namespace
 
 GM0a::GM0a(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "GM0a") {
     setFixedSize(ui::twips_size(6360, 3180));
@@ -23,6 +49,7 @@ GM0a::GM0a(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx
         Label3[i]->setObjectName(indexed("Label3", i));
         Label4[i] = caption_label(this, "", QString::fromUtf8(kIndeksy[i]), 420, top + 150);
         Label4[i]->setObjectName(indexed("Label4", i));
+        place_index(Label3[i], Label4[i]);
         Text1[i] = named(new QLineEdit(this), indexed("Text1", i), 960, top, 1095, 315);
         numeric(Text1[i]);
         cmdZmniej[i] = named(new QPushButton(QStringLiteral("Zmniejszyć"), this), indexed("cmdZmniej", i),
@@ -73,6 +100,7 @@ void GM0a::cmdOK_Click() {
     for (std::size_t i = 0; i < 2; ++i)
         if (o->poprawione[i]) Text1[i]->setText(QString::fromStdString(*o->poprawione[i]));
     for (int b = 0; b < o->beeps; ++b) ctx_.services.beep();
+    if (o->komunikat) show_message(*o->komunikat);
     if (o->accepted()) unload();
 }
 

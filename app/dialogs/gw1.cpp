@@ -40,7 +40,7 @@ Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::strin
     qv.Sily[10] = dlugie;
     qv.Sily[11] = krotkie;
     if (dlugie * krotkie == 0 || dlugie > krotkie) return std::nullopt;
-    return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2000"};
+    return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2007"};
 }
 
 GW1::GW1(core::QV11& qv, core::Context& ctx, QWidget* parent, ZebraZaznaczone zebra)

@@ -19,21 +19,51 @@ support::Result<core::Single, Message> box_number(std::string_view text, const s
     return Message{std::string(kInnyBlad), ui::vbExclamation, caption};
 }
 
+support::Result<core::Single, Message> named_box_number(std::string_view text, std::string_view pole,
+                                                        const support::Locale& locale,
+                                                        const std::string& Blad_liczby,
+                                                        const std::string& caption) {
+    auto v = box_number(text, locale, Blad_liczby, caption);
+    if (v) return v;
+    Message m = v.failure();
+    m.text = core::named_box_failure(m.text, pole, text);
+    return m;
+}
+
 std::string range_number(double value, const support::Locale& locale) {
     return core::range_text(value, locale);
 }
 
-Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
-                      const support::Locale& locale, const std::string& caption) {
-    if (value >= low && value <= high) return std::nullopt;
+std::string range_number(core::Single value, const support::Locale& locale) {
+    return core::range_text(value, locale);
+}
+
+namespace {
+
+// The refusal of a value shown as `shown` that lies outside [low, high].
+Message outside(std::string_view name, const std::string& shown, double low, double high,
+                std::string_view unit, const support::Locale& locale, const std::string& caption) {
     const std::string jednostka = unit.empty() ? std::string() : " " + std::string(unit);
     // A bound above zero too small to show ("0" in three decimals) is said as "above 0".
     const std::string od =
         low > 0 && range_number(low, locale) == "0" ? "większe od 0" : "od " + range_number(low, locale);
-    return Message{std::string(name) + " = " + range_number(value, locale) + jednostka +
-                       ": dopuszczalne są wartości " + od + " do " + range_number(high, locale) + jednostka +
-                       ".",
+    return Message{std::string(name) + " = " + shown + jednostka + ": dopuszczalne są wartości " + od +
+                       " do " + range_number(high, locale) + jednostka + ".",
                    ui::vbExclamation, caption};
+}
+
+}  // namespace
+
+Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
+                      const support::Locale& locale, const std::string& caption) {
+    if (value >= low && value <= high) return std::nullopt;
+    return outside(name, range_number(value, locale), low, high, unit, locale, caption);
+}
+
+Refusal outside_range(std::string_view name, core::Single value, double low, double high,
+                      std::string_view unit, const support::Locale& locale, const std::string& caption) {
+    if (value >= low && value <= high) return std::nullopt;
+    return outside(name, range_number(value, locale), low, high, unit, locale, caption);
 }
 
 }  // namespace dialogs

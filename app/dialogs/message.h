@@ -32,11 +32,19 @@ support::Result<core::Single, Message> box_number(std::string_view text, const s
                                                   const std::string& Blad_liczby,
                                                   const std::string& caption = ui::kDefaultCaption);
 
+// box_number for a box the message names: its text then goes on "W polu <pole> wpisano „…”."
+// ("Pole <pole> jest puste." for an empty box), so that the user knows which box to mend.
+support::Result<core::Single, Message> named_box_number(std::string_view text, std::string_view pole,
+                                                        const support::Locale& locale,
+                                                        const std::string& Blad_liczby,
+                                                        const std::string& caption = ui::kDefaultCaption);
+
 inline constexpr std::string_view kInnyBlad = "Inny błąd";
 
 // A number as the range refusals write it: thousands grouped by a blank, up to three decimals in
 // the locale's separator ("1 000 000", "0,1").
 std::string range_number(double value, const support::Locale& locale);
+std::string range_number(core::Single value, const support::Locale& locale);  // as typed
 
 // A value typed into a box that lies outside [low, high], the range in which the engines take it:
 // "<name> = <value> <unit>: dopuszczalne są wartości od <low> do <high> <unit>." (a bound above 0
@@ -44,5 +52,9 @@ std::string range_number(double value, const support::Locale& locale);
 // lies in the range (both bounds included).
 Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
                       const support::Locale& locale, const std::string& caption = ui::kDefaultCaption);
+// The same for a value typed into a box (a Single), written as typed.
+Refusal outside_range(std::string_view name, core::Single value, double low, double high,
+                      std::string_view unit, const support::Locale& locale,
+                      const std::string& caption = ui::kDefaultCaption);
 
 }  // namespace dialogs

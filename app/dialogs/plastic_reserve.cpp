@@ -12,9 +12,9 @@ using core::Single;
 WidokGM0a load_GM0a(const core::QV11& qv, const support::Locale& locale) {
     WidokGM0a w;
     const bool jeden = qv.Rezerwa_plast < 3;
-    w.caption = jeden ? "Współczynnik rezerwy plastycznej" : "Współczynniki rezerwy plastycznej";
-    w.Label1 = jeden ? "Program określił nastepujący współczynnik rezerwy plastycznej:"
-                     : "Program określił nastepujące współczynniki rezerwy plastycznej:";
+    w.caption = std::string(kTytulGM0a);
+    w.Label1 = jeden ? "Program określił następujący współczynnik rezerwy plastycznej:"
+                     : "Program określił następujące współczynniki rezerwy plastycznej:";
     w.Label2 = jeden ? "Możesz go zmniejszyć, ale nie bardziej niż do wartości 1.00"
                      : "Możesz je zmniejszyć, ale nie bardziej niż do wartości 1.00";
     for (std::size_t i = 0; i < 2; ++i) {
@@ -34,20 +34,35 @@ std::string scroll_text(int position, const support::Locale& locale) {
 
 support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array<std::string, 2>& Text1,
                                                 const support::Locale& locale) {
+    constexpr std::array<std::string_view, 2> kNazwy{"αpx", "αpy"};
     OdpowiedzGM0a o;
+    std::string dlaczego;
     for (std::size_t i = 0; i < 2; ++i) {
-        const auto v = box_number(Text1[i], locale, qv.Blad_liczby);
+        const auto v =
+            named_box_number(Text1[i], "współczynnika " + std::string(kNazwy[i]), locale, qv.Blad_liczby);
         if (!v) return v.failure();
         qv.Wsp_rezerwy_uzytk[i + 1] = *v;
         const Single alfa = qv.Wsp_rezerwy[i + 1];
         const Single dolna = std::min(1.0f, alfa);
+        const std::string wpisany = std::string(kNazwy[i]) + " = " + range_number(*v, locale) + ": ";
         if (*v < dolna) {
             o.poprawione[i] = support::format_mask(dolna, "0.000", locale);
             ++o.beeps;
+            // Below 1.00 the section would be given less than its elastic resistance.
+            const std::string granica = alfa < 1.0f ? "obliczonego przez program " + *o.poprawione[i]
+                                                    : support::format_mask(1.0f, "0.00", locale);
+            dlaczego += wpisany + "współczynnik nie może być mniejszy od " + granica + "; przyjęto " +
+                        *o.poprawione[i] + ".\r\n";
         } else if (*v > alfa) {
             o.poprawione[i] = support::format_mask(alfa, "##.##0", locale);
             ++o.beeps;
+            dlaczego += wpisany + "współczynnik nie może być większy od obliczonego przez program " +
+                        *o.poprawione[i] + "; przyjęto tę wartość.\r\n";
         }
+    }
+    if (!dlaczego.empty()) {
+        dlaczego.resize(dlaczego.size() - 2);  // the last line's CR LF
+        o.komunikat = Message{dlaczego, ui::vbExclamation, std::string(kTytulGM0a)};
     }
     return o;
 }

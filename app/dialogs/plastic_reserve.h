@@ -19,6 +19,9 @@ struct CzynnikGM0a {
     int minimum = 1000;   // 1000, or the maximum when the factor is below 1
 };
 
+// The dialog's caption, one for one factor or two (it shows both boxes either way).
+inline constexpr std::string_view kTytulGM0a = "Współczynniki rezerwy plastycznej";
+
 struct WidokGM0a {
     std::string caption, Label1, Label2;
     std::array<CzynnikGM0a, 2> czynniki;  // αpx, αpy
@@ -29,11 +32,12 @@ WidokGM0a load_GM0a(const core::QV11& qv, const support::Locale& locale);
 std::string scroll_text(int position, const support::Locale& locale);
 
 // OK over both boxes: each factor is stored in Wsp_rezerwy_uzytk; one outside its range gets its
-// box corrected (the lower end or the computed factor) and a beep; a box that is no number stops
-// with Blad_liczby.
+// box corrected (the lower end or the computed factor), a beep and a line of the message that says
+// why; a box that is no number stops with Blad_liczby naming the box.
 struct OdpowiedzGM0a {
     std::array<std::optional<std::string>, 2> poprawione;  // corrected box texts
     int beeps = 0;
+    std::optional<Message> komunikat;  // why a box was corrected (caption the dialog's)
     bool accepted() const { return beeps == 0; }
 };
 support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array<std::string, 2>& Text1,

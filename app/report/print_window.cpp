@@ -62,8 +62,7 @@ void GZ4::mnuDrukuj_Click() {
     if (na_drukarce) {
         drukarka = ui::Printer::system_printer();
     } else {
-        const auto plik = zapytaj_o_plik(ctx_, {kTytulDruku, "Dokument PDF (*.pdf)|*.pdf", "pdf",
-                                                nazwa_pliku(qv_.Nazwa_zadania) + ".pdf"});
+        const auto plik = zapytaj_o_plik(ctx_, core::plik_pdf(nazwa_pliku(qv_.Nazwa_zadania) + ".pdf"));
         if (!plik) return;
         drukarka = std::make_unique<ui::Printer>(plik->string());
     }

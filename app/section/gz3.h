@@ -56,7 +56,7 @@ public:
     QGroupBox* Frame_drukarka = nullptr;     // "Drukarka"
     QRadioButton* Option1 = nullptr;         // "Czarno-biała"
     QRadioButton* Option2 = nullptr;         // "Kolorowa"
-    QLabel* lblMargines = nullptr;           // "Lewy Margines"
+    QLabel* lblMargines = nullptr;           // "Lewy margines"
     QSlider* Slider1 = nullptr;              // left margin [mm]
     QLabel* lblNumer = nullptr;              // "Zacznij numerację drukowanych stron od"
     QLineEdit* Text1 = nullptr;              // first page number

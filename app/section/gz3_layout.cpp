@@ -68,7 +68,7 @@ void GZ3::build_controls() {
     Frame_drukarka = frame(this, "Frame_drukarka", "Drukarka", {120, 1260, 4680, 1860});
     Option1 = button<QRadioButton>(Frame_drukarka, q("Option1"), "Czarno-biała", {240, 300, 2160, 285});
     Option2 = button<QRadioButton>(Frame_drukarka, q("Option2"), "Kolorowa", {2520, 300, 2040, 285});
-    lblMargines = label(Frame_drukarka, "lblMargines", "Lewy Margines", {240, 720, 1380, 285});
+    lblMargines = label(Frame_drukarka, "lblMargines", "Lewy margines", {240, 720, 1380, 285});
     Slider1 = named(new QSlider(Qt::Horizontal, Frame_drukarka), q("Slider1"));
     ui::place(Slider1, 1620, 660, 2940, 420);
     Slider1->setRange(kMarginesMin_mm, kMarginesMax_mm);

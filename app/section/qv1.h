@@ -195,9 +195,10 @@ public:
     // After a failed engine status: both buttons enabled, the default mouse pointer back.
     void unlock_buttons() override;
     // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
-    // program (koniec_programu). A section whose choice is not complete (its profile not chosen,
-    // as the acceptance refuses it) is not kept: the last section restored or accepted is kept
-    // instead, and while there is none the program refuses to end. True when the program ends.
+    // program (koniec_programu). The section kept is the last one accepted or restored whole
+    // (QV11::Przekroj_zachowany), never a choice that was not accepted (its profile not chosen, a
+    // dimension refused); while no section is chosen whole and none was accepted or restored, the
+    // program refuses to end. True when the program ends.
     bool mnuKoniec_Click();
     // Shows a section's caption (Opis_przekroju) in Label4.
     void show_caption(const std::string& podpis) override;
@@ -245,14 +246,9 @@ private:
     void choose_kept_steel_grade();
     bool end_despite_error(const std::string& tekst);
 
-    // The last section the window restored or accepted whole: what the exit keeps when the
-    // current choice is not complete.
-    struct Przekroj {
-        std::string kod;
-        std::array<core::Slot, 17> sloty{};
-    };
+    // The section restored whole becomes the kept one (QV11::Przekroj_zachowany), which the exit
+    // writes; an accepted one does in the validation (WyborPrzekroju::Kontrola_przekroju).
     void remember_section();
-    std::optional<Przekroj> ostatni_przekroj_;
 
     std::unique_ptr<WyborPrzekroju> wybor_;
     std::unique_ptr<OpcjeSprawdzenia> opcje_;

@@ -45,7 +45,6 @@ void QV1::cmdWlasciwosci_Click() {
         cmdDalej->setEnabled(wynik == WynikWlasciwosci::Obliczone);
         if (wynik != WynikWlasciwosci::Obliczone) return;
 
-        remember_section();
         Rysuj_przekroj_z_wymiarami(W, H);
         show_QV4();
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include "app/core/configuration.h"
 #include "app/core/handover_files.h"
+#include "app/core/kept_section.h"
 #include "app/core/section_types.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
@@ -18,16 +19,15 @@ void QV1::connect_exit() {
 
 bool QV1::mnuKoniec_Click() {
     const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
-    if (!typ || !core::section_complete(*typ, qv_.Przekroj)) {
-        // An unfinished choice is not kept for the next start, whose restore would refuse it.
-        if (!ostatni_przekroj_) {
-            ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.",
-                                  ui::vbOKOnly, "UWAGA!");
-            return false;
-        }
-        qv_.Typ_przekroju = ostatni_przekroj_->kod;
-        qv_.Przekroj = ostatni_przekroj_->sloty;
+    const bool wybrany = typ && core::section_complete(*typ, qv_.Przekroj);
+    const bool przyjety = qv_.Przekroj_zachowany && qv_.Przekroj_zachowany->przyjety;
+    if (!wybrany && !przyjety) {
+        ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
+                              "UWAGA!");
+        return false;
     }
+    // The configuration writes the kept section: a choice not accepted since (an unfinished one, a
+    // dimension refused) is not kept for the next start.
     if (const core::StepResult blad = core::Zapisz_cfg(qv_, ctx_); blad && !end_despite_error(blad->text))
         return false;
     if (const core::StepResult blad = core::Zeruj_MS0(qv_, ctx_); blad && !end_despite_error(blad->text))
@@ -37,9 +37,7 @@ bool QV1::mnuKoniec_Click() {
     return true;
 }
 
-void QV1::remember_section() {
-    if (!qv_.Typ_przekroju.empty()) ostatni_przekroj_ = Przekroj{qv_.Typ_przekroju, qv_.Przekroj};
-}
+void QV1::remember_section() { core::keep_current_section(qv_); }
 
 // A file that could not be written: the user decides whether to end without it or to stay (and,
 // say, free the disk). The window has no close box, so staying must never be the only way.

@@ -52,11 +52,19 @@ std::optional<std::string> QV1::Form_Load() {
     }
     std::optional<std::string> ostrzezenie;
     if (!plan) {
+        // The files keep the section that could not be shown (its catalogue may come back) until
+        // another one is accepted.
+        const bool zachowany = qv_.Przekroj_zachowany && qv_.Przekroj_zachowany->kod == qv_.Typ_przekroju &&
+                               qv_.Przekroj_zachowany->sloty == qv_.Przekroj;
         // The window starts without a section, as after opening "&Przekrój"; the user chooses one.
         qv_.Typ_przekroju.clear();
         for (int k = 1; k <= 16; ++k) qv_.Przekroj[static_cast<std::size_t>(k)] = core::Slot::integer(0);
         qv_.Nazwa_profilu.clear();
         ostrzezenie = plan.failure().text + "\r\nOstatni przekrój nie zostanie odtworzony.";
+        if (zachowany)
+            *ostrzezenie +=
+                "\r\nPliki qvsys.cfg i qvsys.we2 zachowują go, dopóki nie zostanie przyjęty inny "
+                "przekrój.";
     } else {
         remember_section();
     }

@@ -13,8 +13,11 @@ WynikWlasciwosci compute_properties(core::QV11& qv, core::Context& ctx) {
 }
 
 std::string error_message(const WynikKontroli& wynik, const core::QV11& qv) {
+    // The validation's own text names the box; without one, the system's text.
     if (wynik.numer_bledu == kBladKonwersji)
-        return qv.Blad_liczby.empty() ? std::string(kNieLiczba) : qv.Blad_liczby;
+        return !wynik.komunikat.empty() ? wynik.komunikat
+               : qv.Blad_liczby.empty() ? std::string(kNieLiczba)
+                                        : qv.Blad_liczby;
     if (!wynik.komunikat.empty()) return wynik.komunikat;
     return unforeseen_error_message("błąd " + std::to_string(wynik.numer_bledu));
 }

@@ -109,14 +109,25 @@ private:
     std::string opis_;
 };
 
-// Reads boxes 1..ile in order; the first text that is no number ends the validation.
-std::optional<WynikKontroli> read_boxes(const PolaPrzekroju& pola, int ile, const support::Locale& locale,
-                                        WynikKontroli& wynik) {
+// Box k as a message names it: "wymiaru 2 (Szerokość półki bf[mm])", by its caption on screen.
+std::string box_name(const core::TypPrzekroju& typ, int k) {
+    const std::string nazwa = "wymiaru " + std::to_string(k);
+    if (k < 1 || k > static_cast<int>(typ.pola.size())) return nazwa;
+    const std::string_view podpis = typ.pola[static_cast<std::size_t>(k - 1)].podpis;
+    return podpis.empty() ? nazwa : nazwa + " (" + std::string(podpis) + ")";
+}
+
+// Reads boxes 1..ile in order; the first text that is no number ends the validation, its message
+// naming the box.
+std::optional<WynikKontroli> read_boxes(const core::TypPrzekroju& typ, const PolaPrzekroju& pola, int ile,
+                                        const support::Locale& locale, WynikKontroli& wynik) {
     for (int k = 1; k <= ile; ++k) {
-        const core::OdczytLiczby odczyt = core::parse_number(pola.wymiar[k], locale);
+        const std::string& tekst = pola.wymiar[static_cast<std::size_t>(k)];
+        const core::OdczytLiczby odczyt = core::parse_number(tekst, locale);
         // A number beyond single precision is no usable number either.
-        if (odczyt.stan != core::Odczyt::Liczba) return error_result(kBladKonwersji, std::string(kNieLiczba));
-        wynik.wymiary_mm[k] = odczyt.wartosc;
+        if (odczyt.stan != core::Odczyt::Liczba)
+            return error_result(kBladKonwersji, core::named_box_failure(kNieLiczba, box_name(typ, k), tekst));
+        wynik.wymiary_mm[static_cast<std::size_t>(k)] = odczyt.wartosc;
     }
     return std::nullopt;
 }
@@ -195,7 +206,7 @@ WynikKontroli welded(Kontekst& c) {
     const auto& v = w.wymiary_mm;
     Kontrole k(c.qv, c.typ, v, c.locale);
     const int ile = static_cast<int>(c.typ.pola.size());
-    const auto czytaj = [&] { return read_boxes(c.pola, ile, c.locale, w); };
+    const auto czytaj = [&] { return read_boxes(c.typ, c.pola, ile, c.locale, w); };
     // Slot 2 and every box into its slot, in cm.
     const auto zapisz = [&] {
         P[2] = c.welded_slot(c.typ.sloty.numer);
@@ -331,7 +342,7 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
 
     P[2] = c.welded_slot(c.typ.sloty.numer);  // written before the boxes are read
     WynikKontroli w;
-    if (auto e = read_boxes(c.pola, 3, c.locale, w)) return e;
+    if (auto e = read_boxes(c.typ, c.pola, 3, c.locale, w)) return e;
     const Single bo = w.wymiary_mm[1], b = w.wymiary_mm[2], t = w.wymiary_mm[3];
     Kontrole k(c.qv, c.typ, w.wymiary_mm, c.locale);
     if (rodzaj == Kontrola::Skcw) {
@@ -387,7 +398,9 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
     WynikKontroli w;
     const auto& v = w.wymiary_mm;
     Kontrole k(c.qv, c.typ, v, c.locale);
-    const auto czytaj = [&] { return read_boxes(c.pola, static_cast<int>(c.typ.pola.size()), c.locale, w); };
+    const auto czytaj = [&] {
+        return read_boxes(c.typ, c.pola, static_cast<int>(c.typ.pola.size()), c.locale, w);
+    };
     // The welded branches' own number, where the member has welded branches.
     const auto galaz = [&] {
         if (c.typ.sloty.galaz.slot > 0)

@@ -77,7 +77,7 @@ TEST_F(TolvardWindow, StartShowsNoRowsAndDisablesAcceptAndRestore) {
     EXPECT_EQ(form->icbProfil->count(), 8);
     EXPECT_EQ(form->icbProfil->currentIndex(), -1);
     EXPECT_EQ(form->icbProfil->placeholderText().toStdString(), "Wybierz grupę profili");
-    EXPECT_EQ(form->icbProfil->itemText(6).toStdString(), "Rury (pojedyńcze i wielogałęziowe)");
+    EXPECT_EQ(form->icbProfil->itemText(6).toStdString(), "Rury (pojedyncze i wielogałęziowe)");
     EXPECT_EQ(form->windowTitle().toStdString(), "Edytor ograniczeń wymiarów dla Kastrela 2007");
 }
 

@@ -157,7 +157,8 @@ TEST(UserFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     TempFolder folder;
     const auto missing_folder = write_user_file(folder.path() / "missing" / "qvsys.cfg", "x");
     ASSERT_TRUE(missing_folder);
-    EXPECT_EQ(*missing_folder, std::strerror(ENOENT));
+    // The system's reason in the user's words, as the readers give theirs.
+    EXPECT_EQ(*missing_folder, "nie ma takiego pliku ani folderu");
 
     const fs::path target = folder.path() / "qvsys.cfg";
     put(target, "old");
@@ -168,6 +169,15 @@ TEST(UserFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     EXPECT_FALSE(failed->empty());
     EXPECT_EQ(contents(target), "old");
     EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.cfg"});  // the temporary file removed
+}
+
+// A folder in the file's place stays, and the reason is said as the reader says it of a folder.
+TEST(UserFile, AFolderInTheFilesPlaceIsNamedInTheUsersWords) {
+    TempFolder folder;
+    fs::create_directory(folder.path() / "qvsys.we2");
+    EXPECT_EQ(write_user_file(folder.path() / "qvsys.we2", "x"), "w jego miejscu jest folder");
+    EXPECT_TRUE(fs::is_directory(folder.path() / "qvsys.we2"));
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.we2"});  // no temporary file left
 }
 
 // Writers of one file in several threads at once never take each other's temporary file: every

@@ -80,24 +80,42 @@ TEST_P(FormatShown, NeverEndsInABareSeparator) {
     EXPECT_EQ(support::format_shown(c.value, c.mask, support::Locale::comma()), c.with_comma);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatShown,
-                         ::testing::Values(
-                             // The dimension of a welded section: 500 mm, 12.5 mm.
-                             MaskCase{"WholeDimension", "####0.#", 500, "500", "500"},
-                             MaskCase{"DimensionWithFraction", "####0.#", 12.5, "12.5", "12,5"},
-                             // 12.04 rounds to one decimal: 12.0, whose optional zero is not shown.
-                             MaskCase{"RoundsToWhole", "####0.#", 12.04, "12", "12"},
-                             MaskCase{"NegativeWhole", "######0.#", -50, "-50", "-50"},
-                             // A moment of inertia 8356 cm4 in a box of "### ###.##".
-                             MaskCase{"GroupedWhole", "### ###.##", 8356, "8 356", "8 356"},
-                             MaskCase{"GroupedWithFraction", "### ###.##", 8356.25, "8 356.25", "8 356,25"},
-                             MaskCase{"PointAtMaskEnd", "######0.", 3, "3", "3"},
-                             MaskCase{"RequiredDecimalsKept", "#0.00", 2, "2.00", "2,00"},
-                             MaskCase{"BelowOneKeepsItsSeparator", "####.00", 0.5, ".50", ",50"},
-                             // Nothing significant at all: the zero stands for the number.
-                             MaskCase{"ZeroWithoutDigitPlaces", "#.#", 0, "0", "0"},
-                             MaskCase{"PercentWhole", "###0.#%", 1, "100%", "100%"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatShown,
+    ::testing::Values(
+        // The dimension of a welded section: 500 mm, 12.5 mm.
+        MaskCase{"WholeDimension", "####0.#", 500, "500", "500"},
+        MaskCase{"DimensionWithFraction", "####0.#", 12.5, "12.5", "12,5"},
+        // 12.04 rounds to one decimal: 12.0, whose optional zero is not shown.
+        MaskCase{"RoundsToWhole", "####0.#", 12.04, "12", "12"},
+        MaskCase{"NegativeWhole", "######0.#", -50, "-50", "-50"},
+        // A moment of inertia 8356 cm4 in a box of "### ###.##".
+        MaskCase{"GroupedWhole", "### ###.##", 8356, "8 356", "8 356"},
+        MaskCase{"GroupedWithFraction", "### ###.##", 8356.25, "8 356.25", "8 356,25"},
+        MaskCase{"PointAtMaskEnd", "######0.", 3, "3", "3"},
+        MaskCase{"RequiredDecimalsKept", "#0.00", 2, "2.00", "2,00"},
+        MaskCase{"BelowOneKeepsItsSeparator", "####.00", 0.5, ".50", ",50"},
+        // Nothing significant at all: the zero stands for the number.
+        MaskCase{"ZeroWithoutDigitPlaces", "#.#", 0, "0", "0"},
+        MaskCase{"PercentWhole", "###0.#%", 1, "100%", "100%"},
+        // Digits beyond the mask's places keep its grouping (a file's form puts
+        // them all in the first place: "1000000 000").
+        MaskCase{"MoreDigitsThanPlaces", "### ##0", 1e9, "1 000 000 000", "1 000 000 000"},
+        MaskCase{"ShortFirstGroupWidened", "## ### ##0", 1234567890.0, "1 234 567 890", "1 234 567 890"},
+        MaskCase{"WidenedWithFraction", "### ### ### ##0.###", -1e14 - 0.5, "-100 000 000 000 000.5",
+                 "-100 000 000 000 000,5"},
+        MaskCase{"WidenedBeforeText", "### ##0 mm", 12345678, "12 345 678 mm", "12 345 678 mm"},
+        MaskCase{"NoGroupNoWidening", "###", 12345, "12345", "12345"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatShown, SingleValueShowsTheNumberTyped) {
+    // 1e14 typed into a box is held as the float 100000000376832; what was typed is shown.
+    const float typed = 1e14f;
+    EXPECT_EQ(support::format_shown(typed, "### ### ### ##0.###", support::Locale::point()),
+              "100 000 000 000 000");
+    // A file's form keeps the mask's places: every further digit goes to the first one.
+    EXPECT_EQ(support::format_mask(typed, "### ##0", support::Locale::point()), "100000000000 000");
+}
 
 TEST(FormatMask, SingleValueRoundsFromItsOwnDecimalForm) {
     // 2.675f is 2.67499995... as a double; as the value typed it rounds up.

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  auto d = belka(0, 0, 6000);
                                  return obciazenie(d, 2000, 2000, 5, 5);
                              },
-                             {"Obciążenie nr 1: Źle podane położenie obciążenia (x1 musi byc na lewo od x2)",
+                             {"Obciążenie nr 1: Źle podane położenie obciążenia (x1 musi być na lewo od x2)",
                               ui::vbCritical, "UWAGA:"}}),
     [](const auto& info) { return info.param.nazwa; });
 

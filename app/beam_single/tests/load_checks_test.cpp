@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
     Belka_q, DodanieObciazeniaCiaglego,
     ::testing::Values(
         // OK pressed at once: start and end both 0.
-        DodanieQ{"AtOnce", {0, 0, 1, 1, 1}, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)"},
+        DodanieQ{"AtOnce", {0, 0, 1, 1, 1}, "Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
         DodanieQ{"StartBeyond", {7000, 8000, 1, 1, 1}, "Podany początek obciążenia jest poza belką!"},
         DodanieQ{"EndBeyond", {0, 8000, 1, 1, 1}, "Podany koniec obciążenia jest poza belką!"},
         DodanieQ{
-            "Reversed", {3000, 1000, 1, 1, 1}, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)"},
+            "Reversed", {3000, 1000, 1, 1, 1}, "Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
         DodanieQ{"FactorFive", {0, 6000, 5, 1, 1}, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>"},
         DodanieQ{"FactorTooSmall",
                  {0, 6000, 0.05f, 1, 1},
@@ -168,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         EdycjaQ{"Unchanged", {{1, 1, 0, 6000, 1}, {2, 2, 0, 3000, 1.2f}}, std::nullopt, 2},
         EdycjaQ{"StartAfterEnd",
                 {{1, 1, 0, 6000, 1}, {2, 2, 4000, 1000, 1}},
-                "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi byc na lewo od x2)"},
+                "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
         EdycjaQ{"NoLength",
                 {{2, 2, 3000, 3000, 1}},
-                "Obciążenie nr 1: Źle podane położenie obciążenia (x1 musi byc na lewo od x2)"},
+                "Obciążenie nr 1: Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
         EdycjaQ{"OppositeSigns",
                 {{1, 1, 0, 6000, 1}, {1, 1, 0, 6000, 1}, {3, -1, 0, 6000, 1}},
                 "Obciążenie nr 3: Obciążenia q1 i q2 muszą mieć jednakowe zwroty"},

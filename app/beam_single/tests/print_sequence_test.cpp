@@ -89,8 +89,8 @@ TEST_F(DrukBelki, JobLineOfEachMode) {
 }
 
 // Without a printer set up, a print asks for its PDF file as the report's printing does: the save
-// dialog titled "Drukuj.." with the task name proposed, a bare name in the program folder, ".pdf"
-// added; the job names the file for the renderer, and the message names it after the print.
+// dialog titled "Podaj nazwę pliku PDF wydruku" with the task name proposed, a bare name in the program
+// folder, ".pdf" added; the job names the file for the renderer, and the message names it after the print.
 struct PytaniePdf {
     std::string nazwa;
     TrybDruku tryb;
@@ -117,7 +117,7 @@ TEST_P(PytanieOPdf, AsTheReportsPrinting) {
     ASSERT_EQ(services.file_requests.size(), c.pyta ? 1u : 0u);
     if (c.pyta) {
         const ui::FileDialogRequest& q = services.file_requests[0];
-        EXPECT_EQ(q.title, "Drukuj..");
+        EXPECT_EQ(q.title, "Podaj nazwę pliku PDF wydruku");
         EXPECT_EQ(q.filter, "Dokument PDF (*.pdf)|*.pdf");
         EXPECT_EQ(q.default_name, "Belka B-1.pdf");
         EXPECT_EQ(q.default_extension, "pdf");

@@ -206,14 +206,32 @@ TEST(ConfigurationFile, FieldsSeparatedByCommasAndFlagsAsNumbersRead) {
     EXPECT_EQ(k.Druk_kolorowy, core::kNie);
 }
 
-TEST(ConfigurationFile, SectionCodeOutsideTheTableMeansNoSection) {
+// A code outside the table means no section (never the factory's "dipe", which would be restored
+// with another type's slots), and the reader says what the line named so the user can be told.
+TEST(ConfigurationFile, SectionCodeOutsideTheTableMeansNoSectionAndIsReported) {
     Konfiguracja k = core::factory_configuration();
-    EXPECT_TRUE(core::read_configuration_line(45, "..\\x", k));
-    EXPECT_EQ(k.Typ_przekroju, "");
+    EXPECT_FALSE(core::read_configuration_line(45, "..\\x", k));
+    EXPECT_EQ(k.Typ_przekroju, "dipe");  // a line that does not read leaves the record alone
     EXPECT_TRUE(core::read_configuration_line(45, "cAST", k));
     EXPECT_EQ(k.Typ_przekroju, "cAST");
     EXPECT_TRUE(core::read_configuration_line(45, "", k));
     EXPECT_EQ(k.Typ_przekroju, "");
+
+    for (const char* kod : {"zzzz", "..\\x", "DIPE"}) {
+        SCOPED_TRACE(kod);
+        std::string text;
+        for (int nr = 1; nr <= core::kWierszeKonfiguracji; ++nr)
+            text += (nr == core::kWierszTypu
+                         ? std::string(kod)
+                         : std::string(core::factory_lines()[static_cast<std::size_t>(nr - 1)])) +
+                    "\r\n";
+        std::istringstream in(text);
+        const core::OdczytKonfiguracji odczyt = core::read_configuration(in);
+        EXPECT_EQ(odczyt.k.Typ_przekroju, "");
+        EXPECT_EQ(odczyt.nieznany_typ, std::optional<std::string>(kod));
+        EXPECT_TRUE(odczyt.wiersze_fabryczne.empty());
+        EXPECT_FALSE(odczyt.whole());
+    }
 }
 
 TEST(ConfigurationFile, UnwrittenCommentLeavesTheValuesAlone) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/core/handover_files.h"
+#include "app/core/kept_section.h"
 #include "app/core/section_types.h"
 #include "app/core/tests/program_folder.h"
 #include "exchange/steel_file.h"
@@ -87,6 +88,7 @@ TEST_F(Configuration, ExitWritesBothFilesThroughTemporaryFilesAndRoundTrips) {
     qv.Nazwa_stali_uzytk = "S235JR";
     qv.Przekroj[5] = core::Slot::real(0.8);
     qv.Przekroj[6] = core::Slot();
+    core::keep_current_section(qv);  // as an acceptance keeps it
     ctx.locale = support::Locale::comma();
     ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
     // No temporary file left beside the two and the rib file the start wrote.
@@ -188,6 +190,67 @@ TEST_F(Configuration, DamagedKeptSectionIsNotRestored) {
     EXPECT_EQ(qv.Typ_przekroju, "");  // no section
     EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(0));
     EXPECT_EQ(qv.Grupa_przekroju, 3);  // the forces of a window without a section
+}
+
+// The section read at start is what every write keeps until another one is accepted: a choice
+// made since and not accepted (a dimension refused, a profile not chosen) never reaches the files.
+TEST_F(Configuration, TheSectionReadIsWrittenBackUntilAnotherIsAccepted) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    const std::string we2 = bytes("qvsys.we2");
+    // "&Przekrój" -> welded I, its dimensions refused: the slots of the choice, no dimension.
+    qv.Typ_przekroju = "dtss";
+    qv.Przekroj.fill(core::Slot::integer(0));
+    qv.Przekroj[1] = core::Slot::integer(2);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
+    EXPECT_EQ(lines("qvsys.cfg")[44], "dipe");
+    EXPECT_EQ(bytes("qvsys.we2"), we2);
+
+    // Accepted: the welded I is kept from now on.
+    qv.Przekroj[3] = core::Slot::real(30.0);
+    core::keep_current_section(qv);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
+    EXPECT_EQ(lines("qvsys.cfg")[44], "dtss");
+    EXPECT_EQ(lines("qvsys.we2")[0], "2");
+    EXPECT_EQ(lines("qvsys.we2")[2], "30");
+}
+
+// A line 45 that names no section type is told as a damaged line is, the file kept as a copy
+// before it is written over; the start keeps no section.
+TEST_F(Configuration, UnknownSectionTypeIsToldAndTheFileKept) {
+    auto cfg = lines("qvsys.cfg");
+    cfg[44] = "zzzz";
+    std::string text;
+    for (const auto& l : cfg) text += l + "\r\n";
+    write("qvsys.cfg", text);
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_EQ(services.messages.size(), 1u);
+    const std::string& m = services.messages[0].text;
+    EXPECT_NE(m.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju („zzzz”)."),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos) << m;
+    EXPECT_NE(m.find("Uszkodzony plik zachowano jako qvsys.cfg.bak."), std::string::npos) << m;
+    EXPECT_EQ(m.find("wartości fabryczne"), std::string::npos) << m;  // no factory section
+    EXPECT_EQ(services.messages[0].caption, "UWAGA");
+    EXPECT_EQ(qv.Typ_przekroju, "");
+    EXPECT_EQ(bytes("qvsys.cfg.bak"), text);
+}
+
+// A kept section that cannot be written (a folder in its place) says why in the user's words, as
+// its reading at start did; the folder stays.
+TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
+    std::filesystem::remove(folder.path() / "qvsys.we2");
+    std::filesystem::create_directory(folder.path() / "qvsys.we2");
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("qvsys.we2"), std::string::npos);
+    EXPECT_NE(services.messages[0].text.find("w jego miejscu jest folder"), std::string::npos);
+    const core::StepResult blad = core::Zapisz_cfg(qv, ctx);
+    ASSERT_TRUE(blad);
+    EXPECT_NE(blad->text.find("Nie można zapisać pliku qvsys.we2"), std::string::npos) << blad->text;
+    EXPECT_NE(blad->text.find("(w jego miejscu jest folder)"), std::string::npos) << blad->text;
+    EXPECT_EQ(blad->text.find("directory"), std::string::npos) << blad->text;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "qvsys.we2"));
 }
 
 TEST(SectionGroup, ByTheCodeTable) {

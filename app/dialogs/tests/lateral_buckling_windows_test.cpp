@@ -158,6 +158,9 @@ TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
         {"", zero},
         {"1000000000",
          "Długość zwichrzenia L0 = 1 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        // Shown as typed, every group with its blank (not "100000 000 376 832", the float's noise).
+        {"100000000000000",
+         "Długość zwichrzenia L0 = 100 000 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
     };
     qv.Dane_zwichrzenia[kL1] = 0;
     open<QV9>("QV9", [&](QV9& w) {

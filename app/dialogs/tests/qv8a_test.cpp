@@ -92,16 +92,41 @@ TEST_F(QV8ATest, LengthsAndFactorsBeyondTheEnginesRangeAreRefused) {
     }
 }
 
-TEST_F(QV8ATest, ABoxThatIsNoNumberKeepsTheDialogOpen) {
-    open([&](QV8A& w) {
-        type(w.Text2[1], "rama");
-        click(w.cmdOK);
-    });
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, "Podany ciąg znaków nie tworzy liczby");
-    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
-    EXPECT_EQ(services.messages[0].caption, "Błąd");
-    EXPECT_EQ(closed, std::vector<bool>{false});
+// The message names the box that holds no number, so the user knows which to mend.
+TEST_F(QV8ATest, ABoxThatIsNoNumberIsNamedAndKeepsTheDialogOpen) {
+    struct Case {
+        const char* name;
+        int box;  // 0..2 Text1 (lengths), 3..5 Text2 (factors)
+        const char* text;
+        const char* second_line;
+        const char* kod = "dtss";
+    };
+    const Case cases[] = {
+        {"LengthX", 0, "3ooo", "W polu długości wyboczeniowej (X) wpisano „3ooo”."},
+        {"EmptyLengthY", 1, "", "Pole długości wyboczeniowej (Y) jest puste."},
+        {"FactorY", 4, "rama", "W polu współczynnika μ (Y) wpisano „rama”."},
+        // A monosymmetric welded I shows the torsional row.
+        {"TorsionalFactor", 5, "1,0,0", "W polu współczynnika μ skręcania wpisano „1,0,0”.", "dtsn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        closed.clear();
+        qv.Typ_przekroju = c.kod;
+        open([&](QV8A& w) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Kastrel 2007 - Smukłość elementu"));
+            type(c.box < 3 ? w.Text1[static_cast<std::size_t>(c.box)]
+                           : w.Text2[static_cast<std::size_t>(c.box - 3)],
+                 c.text);
+            click(w.cmdOK);
+        });
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  std::string("Podany ciąg znaków nie tworzy liczby\r\n") + c.second_line);
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(services.messages[0].caption, "Błąd");
+        EXPECT_EQ(closed, std::vector<bool>{false});
+    }
     // The steps before the failing box stay stored.
     EXPECT_FLOAT_EQ(qv.Dl_wybocz[1], 3000);
 }

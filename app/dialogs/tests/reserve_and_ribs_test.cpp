@@ -1,4 +1,5 @@
 // The plastic reserve dialog GM0a through the plastic-reserve step, and the ribs dialog GW1.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +35,22 @@ protected:
 TEST_F(PlasticReserveDialog, FactorKeptBetweenOneAndTheComputedValue) {
     run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Współczynniki rezerwy plastycznej"));
+        EXPECT_EQ(w.Label1->text(),
+                  QStringLiteral("Program określił następujące współczynniki rezerwy plastycznej:"));
         EXPECT_EQ(text_of(w.Text1[0]), "1.120");
         EXPECT_TRUE(w.Text1[1]->isEnabled());
+        screenshot(w, "GM0a.png");
+        // Each index stands beside its α, lowered, and left of the "=" (never under it).
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QLabel* alfa = w.Label3[i];
+            const QLabel* indeks = w.Label4[i];
+            const QFontMetrics fm(alfa->font());
+            const QString tekst = alfa->text();
+            ASSERT_TRUE(tekst.startsWith(QStringLiteral("α")) && tekst.endsWith(QLatin1Char('=')));
+            EXPECT_GE(indeks->x(), alfa->x() + fm.horizontalAdvance(tekst.left(1)));
+            EXPECT_LE(indeks->x() + indeks->width(), alfa->x() + fm.horizontalAdvance(tekst.chopped(1)));
+            EXPECT_GT(indeks->y(), alfa->y());
+        }
         type(w.Text1[0], "0.95");
         click(w.cmdOK);
         EXPECT_EQ(text_of(w.Text1[0]), "1.000");
@@ -48,14 +63,45 @@ TEST_F(PlasticReserveDialog, FactorKeptBetweenOneAndTheComputedValue) {
         click(w.cmdOK);
     });
     EXPECT_EQ(services.beeps, 2);
+    // Each correction says why, in a box titled as the dialog.
+    EXPECT_EQ(
+        services.message_texts(),
+        (Lines{"αpx = 0.95: współczynnik nie może być mniejszy od 1.00; przyjęto 1.000.",
+               "αpx = 1.2: współczynnik nie może być większy od obliczonego przez program 1.120; przyjęto "
+               "tę wartość."}));
+    EXPECT_EQ(services.messages[0].caption, "Współczynniki rezerwy plastycznej");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(closed, std::vector<bool>{true});
     EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.050  alfapx", "1.000  alfapy"}));
+}
+
+// Both factors wrong at once: one message, a line for each.
+TEST_F(PlasticReserveDialog, BothFactorsCorrectedInOneMessage) {
+    run("1.120  alfapx\r\n1.080  alfapy\r\n", [&](GM0a& w) {
+        type(w.Text1[0], "0,5");
+        type(w.Text1[1], "2");
+        click(w.cmdOK);
+        EXPECT_EQ(text_of(w.Text1[0]), "1.000");
+        EXPECT_EQ(text_of(w.Text1[1]), "1.080");
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(
+        services.message_texts(),
+        Lines{"αpx = 0.5: współczynnik nie może być mniejszy od 1.00; przyjęto 1.000.\r\n"
+              "αpy = 2: współczynnik nie może być większy od obliczonego przez program 1.080; przyjęto tę "
+              "wartość."});
+    EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.000  alfapx", "1.080  alfapy"}));
 }
 
 TEST_F(PlasticReserveDialog, ScrollBarShowsItsFactor) {
     qv.Rezerwa_plast = 1;
     run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Współczynnik rezerwy plastycznej"));
+        // One title whether one factor or two are offered; the labels speak of one.
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Współczynniki rezerwy plastycznej"));
+        EXPECT_EQ(w.Label1->text(),
+                  QStringLiteral("Program określił następujący współczynnik rezerwy plastycznej:"));
+        EXPECT_EQ(w.Label2->text(),
+                  QStringLiteral("Możesz go zmniejszyć, ale nie bardziej niż do wartości 1.00"));
         EXPECT_TRUE(w.HScroll1[0]->isHidden());
         click(w.cmdZmniej[0]);
         EXPECT_FALSE(w.HScroll1[0]->isHidden());
@@ -77,6 +123,10 @@ TEST_F(PlasticReserveDialog, ComputedFactorBelowOneIsAcceptedAsItIs) {
         click(w.cmdOK);
     });
     EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(
+        services.message_texts(),
+        Lines{"αpy = 0.9: współczynnik nie może być mniejszy od obliczonego przez program 0.950; przyjęto "
+              "0.950."});
     EXPECT_EQ(closed, std::vector<bool>{true});
     EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.120  alfapx", "0.950  alfapy"}));
 }
@@ -89,7 +139,8 @@ TEST_F(PlasticReserveDialog, BoxThatIsNoNumber) {
         type(w.Text1[0], "1.1");
         click(w.cmdOK);
     });
-    EXPECT_EQ(services.message_texts(), Lines{"Podany ciąg znaków nie tworzy liczby"});
+    EXPECT_EQ(services.message_texts(),
+              Lines{"Podany ciąg znaków nie tworzy liczby\r\nW polu współczynnika αpx wpisano „x”."});
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 

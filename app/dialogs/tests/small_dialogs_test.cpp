@@ -190,7 +190,8 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
 TEST_F(SmallDialogs, GL5BringsTheRememberedEccentricityIntoTheLimits) {
     folder_.write("qvsys.par", channel_par());
     for (const auto& [remembered, shown] :
-         {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"}, std::pair{12.25f, "12.3"}}) {
+         {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"}, std::pair{12.25f, "12.3"},
+          std::pair{0.0f, "0.0"}, std::pair{-0.5f, "-0.5"}}) {
         qv.Mimosrod_Vy = remembered;
         std::string box;
         open<GL5>("GL5", [&](GL5& w) { box = text_of(w.Text1); });

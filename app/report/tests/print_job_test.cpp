@@ -454,6 +454,8 @@ TEST(PrintedReport, PdfWhenNoPrinterIsSetUp) {
     r.okno().mnuDrukuj->trigger();
     ASSERT_EQ(r.services.file_requests.size(), 1u);
     EXPECT_EQ(r.services.file_requests[0].default_name, "Slup A1.pdf");
+    // Titled as the other save dialogs ("Drukuj.." stays the caption of the printout's messages).
+    EXPECT_EQ(r.services.file_requests[0].title, "Podaj nazwę pliku PDF wydruku");
     EXPECT_TRUE(r.services.messages.empty());
 
     r.services.file_answers.push_back((r.c.folder() / "no such folder" / "x.pdf").string());

@@ -172,8 +172,10 @@ TEST(KomunikatBledu, BoxThatIsNoNumberGivesBladLiczby) {
     section::WynikKontroli w;
     w.stan = section::WynikKontroli::Stan::Blad;
     w.numer_bledu = section::kBladKonwersji;
-    w.komunikat = "whatever";
     EXPECT_EQ(section::error_message(w, qv), "Podany ciąg znaków nie tworzy liczby");
+    // The validation's text, which names the box, is shown whole.
+    w.komunikat = "Podany ciąg znaków nie tworzy liczby\r\nPole wymiaru 1 (Średnica D[mm]) jest puste.";
+    EXPECT_EQ(section::error_message(w, qv), w.komunikat);
     w.numer_bledu = section::kBladPliku;
     w.komunikat = "Nie można otworzyć pliku katalogu SKCW.WAL.";
     EXPECT_EQ(section::error_message(w, qv), "Nie można otworzyć pliku katalogu SKCW.WAL.");

@@ -224,9 +224,19 @@ TEST_F(KontrolaPrzekroju, TextThatIsNoNumberIsAnErrorForTheCallersTrap) {
     const WynikKontroli w = validate("dtss", {"300", "2x0", "12", "8"});
     EXPECT_EQ(w.stan, Stan::Blad);
     EXPECT_EQ(w.numer_bledu, 13);
-    EXPECT_EQ(w.komunikat, "Podany ciąg znaków nie tworzy liczby");
-    EXPECT_EQ(validate("rura", {"", "5"}).numer_bledu, 13);
-    EXPECT_EQ(validate("rura", {"1e60", "5"}).numer_bledu, 13);  // beyond single precision
+    // The message names the box, by its number and caption, and what was typed.
+    EXPECT_EQ(
+        w.komunikat,
+        "Podany ciąg znaków nie tworzy liczby\r\nW polu wymiaru 2 (Szerokość półki bf[mm]) wpisano „2x0”.");
+    const WynikKontroli pusty = validate("rura", {"", "5"});
+    EXPECT_EQ(pusty.numer_bledu, 13);
+    EXPECT_EQ(pusty.komunikat,
+              "Podany ciąg znaków nie tworzy liczby\r\nPole wymiaru 1 (Średnica D[mm]) jest puste.");
+    const WynikKontroli duzy = validate("rura", {"200", "1e60"});  // beyond single precision
+    EXPECT_EQ(duzy.numer_bledu, 13);
+    EXPECT_EQ(
+        duzy.komunikat,
+        "Podany ciąg znaków nie tworzy liczby\r\nW polu wymiaru 2 (Grubość ścianki t[mm]) wpisano „1e60”.");
 }
 
 TEST_F(KontrolaPrzekroju, DecimalCommaAndPointBothRead) {

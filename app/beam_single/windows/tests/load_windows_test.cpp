@@ -68,7 +68,7 @@ TEST_F(OknaObciazen, OkAtOnceInTheDistributedLoadWindowIsRefused) {
     EXPECT_FALSE(okno.accepted());
     EXPECT_EQ(belka.dane.Liczbaq, 0);
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
+    EXPECT_EQ(services.messages[0].text, "Źle podane położenie obciążenia (x1 musi być na lewo od x2)");
     EXPECT_EQ(services.messages[0].caption, "UWAGA:");
     EXPECT_EQ(services.messages[0].style, ui::vbCritical);
 }
@@ -207,7 +207,7 @@ TEST_F(OknaObciazen, TheDistributedLoadEditWindowRefusesAReversedLoad) {
     okno.cmdOK->click();
     EXPECT_FALSE(okno.accepted());
     EXPECT_EQ(services.message_texts().back(),
-              "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
+              "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi być na lewo od x2)");
     // Removing it (both intensities 0) passes whatever its positions.
     type_into(okno.Text1[1], "0");
     type_into(okno.Text3[1], "0");
