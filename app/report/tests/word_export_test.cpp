@@ -303,7 +303,12 @@ TEST(WordExport, TaskNameCancelAndSecondDocument) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(r.services.input_prompts.size(), 2u);
     EXPECT_EQ(r.qv.Numer_strony, strona);
-    EXPECT_EQ(a->paragraphs, b->paragraphs);
+    // Each document carries the time it was made: the two may be a minute apart.
+    auto bez_czasu = [](std::vector<std::string> akapity) {
+        akapity.at(5).erase(0, akapity[5].find(' ', akapity[5].find(':')));
+        return akapity;
+    };
+    EXPECT_EQ(bez_czasu(a->paragraphs), bez_czasu(b->paragraphs));
     EXPECT_TRUE(a->paragraphs[5].ends_with(r.qv.Teksty[54] + "1")) << a->paragraphs[5];
 }
 
