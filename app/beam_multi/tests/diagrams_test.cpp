@@ -111,7 +111,7 @@ TEST(WykresScinania, AForceJustBeforeASupportStaysInThePictureAndInTheLabel) {
         EXPECT_GT(najdalej, 0.5 * 0.65 * 0.9 * kWysokoscWykresu_twips / 2);
     }
     const EtykietyWynikow e = etykiety_wynikow(*w, support::Locale::comma());
-    EXPECT_EQ(e.Label6, "Extremalna siła poprzeczna =49,95 / 49,95 kN");
+    EXPECT_EQ(e.Label6, "Ekstremalna siła poprzeczna = 49,95 / 49,95 kN");
 }
 
 TEST(EtykietyWynikow, SupportsExtremesAndFixedEndMoment) {

@@ -13,8 +13,10 @@ using beam_single::indexed;
 using beam_single::label_at;
 using beam_single::set_label_text;
 
-Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, beam_single::DrukStrony drukuj, QWidget* parent)
-    : OknoWynikow(qv, ctx, QStringLiteral("Belka_wync"), 9615, 6735, 1320, 6000, std::move(drukuj), parent) {
+Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania,
+                       beam_single::DrukStrony drukuj, QWidget* parent)
+    : OknoWynikow(qv, ctx, QStringLiteral("Belka_wync"), 9615, 6735, 1320, 6000, nazwa_zadania,
+                  std::move(drukuj), parent) {
     Label1 = label_at(this, QStringLiteral("Label1"),
                       QStringLiteral("Wykresy momentów zginających, sił poprzecznych  i ugięć:"), 120, 960);
     Label1->setFont(beam_single::window_font(12));
@@ -27,8 +29,8 @@ Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, beam_single::DrukStro
     }
     Label2[0] = label_at(this, indexed("Label2", 0), QStringLiteral("Max. moment zginający = "), 4680, 4440);
     Label2[1] = label_at(this, indexed("Label2", 1), QStringLiteral("Min. moment zginający = "), 4680, 4800);
-    Label6 =
-        label_at(this, QStringLiteral("Label6"), QStringLiteral("Extremalna siła poprzeczna ="), 4680, 5280);
+    Label6 = label_at(this, QStringLiteral("Label6"), QStringLiteral("Ekstremalna siła poprzeczna = "), 4680,
+                      5280);
     Label3[0] = label_at(this, indexed("Label3", 0), QStringLiteral("Maksymalne ugięcie = "), 4680, 5760);
     Label3[1] = label_at(this, indexed("Label3", 1), QStringLiteral("Minimalne  ugięcie  =  "), 4680, 6120);
 }

@@ -9,8 +9,10 @@
 
 namespace beam_single {
 
-Belka_wyn::Belka_wyn(core::QV11& qv, core::Context& ctx, DrukStrony drukuj, QWidget* parent)
-    : OknoWynikow(qv, ctx, QStringLiteral("Belka_wyn"), 9615, 6255, 1080, 5520, std::move(drukuj), parent) {
+Belka_wyn::Belka_wyn(core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania, DrukStrony drukuj,
+                     QWidget* parent)
+    : OknoWynikow(qv, ctx, QStringLiteral("Belka_wyn"), 9615, 6255, 1080, 5520, nazwa_zadania,
+                  std::move(drukuj), parent) {
     Label1 = label_at(this, QStringLiteral("Label1"), QStringLiteral("Wykresy momentów zginających i ugięć:"),
                       240, 720);
     Label1->setFont(window_font(12));

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/beam_single/message.h"
 #include "app/beam_single/print_sequence.h"
@@ -39,8 +40,9 @@ public:
     // Hides and unloads the window.
     void cmdOK_Click();
     // By the pressed button's key (compared exactly): "Wroc" as O&K; "Drukuj" the default printer,
-    // "Drukujw" the printer dialog, "ZapiszEMF" a metafile; "Nazwa" asks for the task name (kept
-    // whole, also when empty); "Podglad" only says it is not available; any other key nothing.
+    // "Drukujw" the printer dialog, "ZapiszEMF" a metafile; "Nazwa" asks for the calculator's own
+    // task name (kept whole, also when empty); "Podglad" only says it is not available; any other
+    // key nothing.
     void Toolbar1_ButtonClick(const QString& key);
 
     QToolBar* Toolbar1 = nullptr;
@@ -49,9 +51,10 @@ public:
     LiniaPozioma* os = nullptr;
 
 protected:
-    // `width` × `height` twips, the diagram box at (360, `pct_top`), O&K at (8040, `ok_top`).
+    // `width` × `height` twips, the diagram box at (360, `pct_top`), O&K at (8040, `ok_top`);
+    // `nazwa_zadania` the calculator's task name, which "Nazwa" changes.
     OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazwa, int width, int height, int pct_top,
-                int ok_top, DrukStrony drukuj, QWidget* parent);
+                int ok_top, std::string& nazwa_zadania, DrukStrony drukuj, QWidget* parent);
 
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
@@ -62,6 +65,7 @@ protected:
 private:
     void print_page(TrybDruku tryb);
 
+    std::string& nazwa_zadania_;
     DrukStrony print_;
 };
 

@@ -317,7 +317,7 @@ TEST_F(OknoDanychCiaglej, TheResultsWindowShowsOneLabelPerSupport) {
     std::vector<std::string> etykiety;
     int os_przed = 0, os_po = 0;
     na_oknie("Belka_wync", [&] {
-        Belka_wync wyniki(qv, ctx, {});
+        Belka_wync wyniki(qv, ctx, stan.Nazwa_zadania, {});
         wyniki.Form_Load();
         os_przed = wyniki.os->Y1();
         wyniki.show_results(*stan.wyniki);

@@ -43,8 +43,10 @@ protected:
         qv.Teksty[68] = "KASTREL 2007";
         qv.Teksty[69] = " - statyka belki";
         qv.Tytul_projektu = "Hala magazynowa";
-        qv.Nazwa_zadania = "Belka B-1";
+        // The report's task name; the calculator keeps its own.
+        qv.Nazwa_zadania = "Raport R-1";
         qv.Naglowek[7] = qv.Nazwa_zadania;
+        belka.Nazwa_zadania = "Belka B-1";
         qv.Numer_strony = 1;
         qv.Jx_przekroju = 8356;  // IPE 300 (published section table)
     }
