@@ -1,6 +1,7 @@
 #include "app/beam_single/windows/results_window.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -11,7 +12,7 @@
 namespace beam_single {
 
 OknoWynikow::OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazwa, int width, int height,
-                         int pct_top, int ok_top, std::string& nazwa_zadania, DrukStrony drukuj,
+                         int pct_top, int ok_top, int lewa, std::string& nazwa_zadania, DrukStrony drukuj,
                          QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       qv_(qv),
@@ -44,6 +45,10 @@ OknoWynikow::OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazw
     pctWyniki->canvas().set_font({"MS Sans Serif", 8.25, false});
     os = new LiniaPozioma(pctWyniki, QStringLiteral("os"), vb_color(0x000040C0), 4);
     os->set_line(120, 8760, 1440);
+    lblPary = label_at(this, QStringLiteral("lblPary"), QString::fromUtf8(kOpisPar), lewa,
+                       pct_top + kWysokoscPolaWykresow + 105);
+    lblPary->setFont(window_font(9.75, true));
+    lblPary->adjustSize();
 }
 
 void OknoWynikow::Form_Load() {

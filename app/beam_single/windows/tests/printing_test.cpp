@@ -154,6 +154,8 @@ TEST_F(Obliczenie, ResultsWindowOfACantilever) {
         // RA = P = 10, MA = -P L = -60.
         EXPECT_EQ(wyniki.Label5[0]->text(), QStringLiteral("Reakcja RA = 10,0 / 10,0 kN"));
         EXPECT_EQ(wyniki.Label5[2]->text(), QStringLiteral("Moment MA = -60,0 / -60,0 kNm"));
+        expect_pairs_described(wyniki, {wyniki.Label4, wyniki.Label5[0], wyniki.Label5[1], wyniki.Label5[2],
+                                        wyniki.Label5[3], wyniki.Label2[0], wyniki.Label2[1], wyniki.Label3});
         screenshot(wyniki, "Belka_wyn_cantilever.png");
     });
     dane->cmdOblicz->click();
