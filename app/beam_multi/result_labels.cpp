@@ -42,7 +42,7 @@ EtykietyWynikow etykiety_wynikow(const WynikiObliczen& w, const support::Locale&
                             f(w.obliczeniowe.Reakcje_wezlow[i]) + " kN";
         // A fixed end shows its moment too.
         if (kod == kKodUtwierdzenie && (i == 0 || i == n - 1))
-            tekst += "     M" + nr + " = " + f(double(w.Momenty_wezlow_k()[i])) + " / " +
+            tekst += "     M" + nr + " = " + f(w.Momenty_wezlow_k()[i]) + " / " +
                      f(w.obliczeniowe.Momenty_wezlow[i]) + " kNm";
         e.Label5.push_back(std::move(tekst));
     }
