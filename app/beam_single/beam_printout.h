@@ -9,9 +9,9 @@
 //
 // A load list too long for the space above the lower block (7 distributed loads, 10 forces and
 // 10 moments run to Y 213.5 while the lower block starts at Y 205) goes on to further pages: a
-// page-break record, the header rebuilt, the title block (page 2, 3, ...) and the list's heading
-// again, then the rest of the list with its group heading repeated. The printout numbers its own
-// pages from 1 (beam_page.h).
+// page-break record, the title block (page 2, 3, ...) and the list's heading again, then the rest
+// of the list with its group heading repeated. The printout numbers its own pages from 1
+// (beam_page.h).
 #include <ctime>
 #include <functional>
 #include <optional>
