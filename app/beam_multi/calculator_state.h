@@ -1,9 +1,10 @@
 #pragma once
 // The continuous-beam calculator's state for the program's run: the beam (its node table comes
 // back from Belkac.cfg whenever the data window opens, its loads stay in memory), the last
-// completed computation, the sketch's axis and the diagrams' shift, and what the support dialog
-// Belkappc was asked and answered.
+// completed computation, the sketch's axis and the diagrams' shift, the task name of its pages,
+// and what the support dialog Belkappc was asked and answered.
 #include <optional>
+#include <string>
 
 #include "app/beam_multi/computation.h"
 #include "app/beam_multi/model.h"
@@ -21,6 +22,8 @@ struct StanBelkiCiaglej {
     std::optional<WynikiObliczen> wyniki;
     OsBelki Os_belki = kOsSzkicu;
     Integer Skala_wykresu = 0;
+    // The task name of this calculator's pages, its own (app/beam_single/beam_page.h).
+    std::string Nazwa_zadania;
 
     Integer Stan_podpory = 0;
     Single Wartosc_podpory = 0;  // the dialog's value: a distance [mm] or a support's number

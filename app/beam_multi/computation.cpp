@@ -23,17 +23,30 @@ WezlySolvera Lista_wezlow(const TablicaWezlow& tablica) {
 
 namespace {
 
-// Largest and smallest moment over every point of every element, from `start`.
+// Largest and smallest moment over every point of every element and both sides of every point
+// load, from `start`: the largest moment of a beam often stands just right (or left) of a point
+// moment's jump, or under a force, where no point may fall.
 std::array<Single, 2> ekstrema_momentow(const WynikiBelkaSt& w, Single start) {
-    const auto [lo, hi] = zakres(w.Wyniki_przesel.data(), static_cast<int>(w.Wyniki_przesel.size()), start);
+    auto [lo, hi] = zakres(w.Wyniki_przesel.data(), static_cast<int>(w.Wyniki_przesel.size()), start);
+    for (const Skok& s : w.skoki)
+        for (const Single m : {s.M_przed, s.M_za}) {
+            lo = std::min(lo, m);
+            hi = std::max(hi, m);
+        }
     return {hi, lo};
 }
 
 // Smallest (never above 0) and largest (never below 0) shear force over every point of every
-// element, its ends included: the largest shear of a continuous beam normally stands at the end
-// of an element, beside an inner support, and a force just before a node shows at the end alone.
+// element, its ends included, and both sides of every point force: the largest shear of a
+// continuous beam normally stands at the end of an element, beside an inner support, or beside a
+// force.
 std::array<Single, 2> ekstrema_scinania(const WynikiBelkaSt& w) {
-    const auto [lo, hi] = zakres(w.Sily_tnace.data(), static_cast<int>(w.Sily_tnace.size()), 0.0);
+    auto [lo, hi] = zakres(w.Sily_tnace.data(), static_cast<int>(w.Sily_tnace.size()), 0.0);
+    for (const Skok& s : w.skoki)
+        for (const double v : {s.V_przed, s.V_za}) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
     return {static_cast<Single>(lo), static_cast<Single>(hi)};
 }
 

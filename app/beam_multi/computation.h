@@ -23,11 +23,12 @@ struct WynikiObliczen {
     WynikiBelkaSt charakterystyczne;  // with the deflections
     WynikiBelkaSt obliczeniowe;       // moments and shear forces drawn and printed
 
+    // The moments' and shear forces' extremes take every point of every element and both sides
+    // of every point force and point moment (solver.h `Skok`).
     std::array<Single, 2> Ekstrema_k{};     // largest, smallest characteristic moment [kNm]
     std::array<Single, 2> Ekstrema_d{};     // largest, smallest design moment [kNm]
     std::array<Single, 2> Ugiecie_ekstr{};  // largest, smallest deflection [mm], downward positive
-    // Smallest (<= 0), largest (>= 0) characteristic shear [kN], over every point of every element.
-    std::array<Single, 2> Tnace_ekstr_k{};
+    std::array<Single, 2> Tnace_ekstr_k{};  // smallest (<= 0), largest (>= 0) characteristic shear [kN]
     std::array<Single, 2> Tnace_ekstr_d{};  // the same, design
     SkaleWykresow skale;                    // axis shift and vertical scales of the diagrams
 

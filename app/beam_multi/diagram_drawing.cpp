@@ -21,7 +21,7 @@ void rysuj_wykresy(ui::Canvas& canvas, const OsWykresu& os, const WynikiObliczen
     const int n = d.odcinki;
 
     // Design bending moment.
-    const ui::Color kolor_M = ui::qb_color(5);
+    const ui::Color kolor_M = ui::qb_color(kKolorMomentu);
     canvas.set_draw_width(1);
     canvas.line(X0, Y0, X0, Y0 + std::floor(s.kM * d.Momenty_wezlow[0]), ui::LineShape::line, kolor_M);
     double Xs = X0;
@@ -34,7 +34,7 @@ void rysuj_wykresy(ui::Canvas& canvas, const OsWykresu& os, const WynikiObliczen
     canvas.line_to(os.X2, Y0, ui::LineShape::line, kolor_M);
 
     // Characteristic deflection.
-    const ui::Color kolor_w = ui::qb_color(2);
+    const ui::Color kolor_w = ui::qb_color(kKolorUgiecia);
     const UgieciaBelki& u = w.ugiecia();
     canvas.set_draw_width(2);
     Xs = X0;
@@ -47,7 +47,7 @@ void rysuj_wykresy(ui::Canvas& canvas, const OsWykresu& os, const WynikiObliczen
     }
 
     // Design shear force.
-    const ui::Color kolor_V = ui::qb_color(12);
+    const ui::Color kolor_V = ui::qb_color(kKolorScinania);
     canvas.set_draw_width(1);
     Xs = X0;
     for (int e = 0; e < n_e; ++e) {

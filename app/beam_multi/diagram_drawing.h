@@ -8,6 +8,11 @@
 
 namespace beam_multi {
 
+// The curves' colours (palette numbers), which the printed page's legend shows too.
+inline constexpr int kKolorMomentu = 5;    // design moment, magenta
+inline constexpr int kKolorUgiecia = 2;    // characteristic deflection, green
+inline constexpr int kKolorScinania = 12;  // design shear force, light red
+
 // The axis line `os` of a picture as designed, before the shift [twips].
 struct OsWykresu {
     double X1 = 0, X2 = 0, Y1 = 0;

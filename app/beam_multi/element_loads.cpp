@@ -102,50 +102,121 @@ void dodaj_moment(double M, double c, double L, SilyPrzywezlowe& s) {
     s.V_B -= R_A;
 }
 
+namespace {
+
+// A distributed load's part on the simple span of the element: its simple-span reactions from
+// its moment about each end (also for a part whose end values cancel, where the load has no
+// centroid), and the moment M0 and the load to the left l at x before it (x <= c), under it and
+// after it (x >= d).
+struct CiagleNaPrzesle {
+    CiagleNaPrzesle(const CzescObciazenia& q, double L)
+        : c(q.c), d(q.d), q1(q.q1), L(L), nachylenie((q.q2 - q.q1) / (q.d - q.c)) {
+        const double dl = d - c;
+        W = dl * (q1 + q.q2) / 2;
+        const double W_t = (q.q2 - q1) * dl / 2;
+        P_A = (q1 * dl * (L - d + dl / 2) + W_t * (L - d + dl / 3)) / L;
+        P_B = W - P_A;
+    }
+    double M0_przed(double x) const { return x * P_A; }
+    double M0_pod(double x) const {
+        constexpr double szosta = 1.0 / 6;
+        const double xc = x - c;
+        return x * P_A - (2 * q1 + q_x(xc)) * xc * xc * szosta;
+    }
+    double l_pod(double x) const {
+        const double xc = x - c;
+        return xc * (q1 + q_x(xc)) * 0.5;
+    }
+    double M0_za(double x) const { return (L - x) * P_B; }
+
+    double c, d, q1, L, nachylenie, W = 0, P_A = 0, P_B = 0;
+
+private:
+    double q_x(double xc) const { return q1 + nachylenie * xc; }  // the intensity at x
+};
+
+// A point force P at c on the simple span: M0 left and right of it, the load to the left P after it.
+struct SilaNaPrzesle {
+    SilaNaPrzesle(double P, double c, double L) : lewa(P * (L - c) / L), prawa(P * c / L), L(L) {}
+    double M0_przed(double x) const { return x * lewa; }
+    double M0_za(double x) const { return (L - x) * prawa; }
+    double lewa, prawa, L;  // lewa, prawa: the simple-span reactions
+};
+
+// A point moment M at c on the simple span: M0 left and right of its jump by M.
+struct MomentNaPrzesle {
+    MomentNaPrzesle(double M, double L) : M(M), M_L(M / L) {}
+    double M0_przed(double x) const { return -M_L * x; }
+    double M0_za(double x) const { return M - M_L * x; }
+    double M, M_L;
+};
+
+// Whether a point load at c is passed at x (`za`: one standing at x counts as passed).
+bool minieta(double c, double x, bool za) { return x > c || (za && x == c); }
+
+}  // namespace
+
 void probkuj_ciagle(const CzescObciazenia& q, double L, double h, int n, double* M0, double* l) {
-    const double c = q.c, d = q.d, q1 = q.q1, q2 = q.q2;
-    const double dl = d - c;
-    const double W = dl * (q1 + q2) / 2;
-    // Simple-span reactions from the load's moment about each end (also for a part whose end
-    // values cancel, where the load has no centroid).
-    const double W_t = (q2 - q1) * dl / 2;
-    const double P_A = (q1 * dl * (L - d + dl / 2) + W_t * (L - d + dl / 3)) / L;
-    const double P_B = W - P_A;
-    const double nachylenie = (q2 - q1) / dl;  // the intensity's slope
-    constexpr double szosta = 1.0 / 6;
+    const CiagleNaPrzesle p(q, L);
     // Samples up to c lie before the load, from d on after it (x >= d), between them under it.
-    const int przed = std::min(ostatni_do(c, h, n), n - 1);
-    int za = ostatni_do(d, h, n);
-    if (za * h < d) ++za;
+    const int przed = std::min(ostatni_do(p.c, h, n), n - 1);
+    int za = ostatni_do(p.d, h, n);
+    if (za * h < p.d) ++za;
     za = std::max(za, przed + 1);
-    for (int k = 1; k <= przed; ++k) M0[k] += k * h * P_A;
+    for (int k = 1; k <= przed; ++k) M0[k] += p.M0_przed(k * h);
     for (int k = przed + 1; k < std::min(za, n); ++k) {
-        const double x = k * h, xc = x - c;
-        const double qx = q1 + nachylenie * xc;
-        M0[k] += x * P_A - (2 * q1 + qx) * xc * xc * szosta;
-        l[k] += xc * (q1 + qx) * 0.5;
+        M0[k] += p.M0_pod(k * h);
+        l[k] += p.l_pod(k * h);
     }
     for (int k = za; k < n; ++k) {
-        M0[k] += (L - k * h) * P_B;
-        l[k] += W;
+        M0[k] += p.M0_za(k * h);
+        l[k] += p.W;
     }
 }
 
 void probkuj_sile(double P, double c, double L, double h, int n, double* M0, double* l) {
-    const double lewa = P * (L - c) / L, prawa = P * c / L;  // the simple-span reactions
+    const SilaNaPrzesle p(P, c, L);
     const int przed = std::min(ostatni_do(c + na_pozycji_tolerancja(L), h, n), n - 1);
-    for (int k = 1; k <= przed; ++k) M0[k] += k * h * lewa;
+    for (int k = 1; k <= przed; ++k) M0[k] += p.M0_przed(k * h);
     for (int k = przed + 1; k < n; ++k) {
-        M0[k] += (L - k * h) * prawa;
+        M0[k] += p.M0_za(k * h);
         l[k] += P;
     }
 }
 
 void probkuj_moment(double M, double c, double L, double h, int n, double* M0) {
-    const double M_L = M / L;
+    const MomentNaPrzesle p(M, L);
     const int przed = std::min(ostatni_do(c + na_pozycji_tolerancja(L), h, n), n - 1);
-    for (int k = 1; k <= przed; ++k) M0[k] -= M_L * (k * h);
-    for (int k = przed + 1; k < n; ++k) M0[k] += M - M_L * (k * h);
+    for (int k = 1; k <= przed; ++k) M0[k] += p.M0_przed(k * h);
+    for (int k = przed + 1; k < n; ++k) M0[k] += p.M0_za(k * h);
+}
+
+void w_punkcie_ciagle(const CzescObciazenia& q, double L, double x, double& M0, double& l) {
+    const CiagleNaPrzesle p(q, L);
+    if (x <= p.c) {
+        M0 += p.M0_przed(x);
+    } else if (x >= p.d) {
+        M0 += p.M0_za(x);
+        l += p.W;
+    } else {
+        M0 += p.M0_pod(x);
+        l += p.l_pod(x);
+    }
+}
+
+void w_punkcie_sily(double P, double c, double L, double x, bool za, double& M0, double& l) {
+    const SilaNaPrzesle p(P, c, L);
+    if (!minieta(c, x, za)) {
+        M0 += p.M0_przed(x);
+        return;
+    }
+    M0 += p.M0_za(x);
+    l += P;
+}
+
+void w_punkcie_momentu(double M, double c, double L, double x, bool za, double& M0) {
+    const MomentNaPrzesle p(M, L);
+    M0 += minieta(c, x, za) ? p.M0_za(x) : p.M0_przed(x);
 }
 
 }  // namespace beam_multi

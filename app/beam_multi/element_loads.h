@@ -42,4 +42,11 @@ void probkuj_ciagle(const CzescObciazenia& q, double L, double h, int n, double*
 void probkuj_sile(double P, double c, double L, double h, int n, double* M0, double* l);
 void probkuj_moment(double M, double c, double L, double h, int n, double* M0);
 
+// The simple-span moment and the load to the left at one point x of the element [m], added to
+// `M0` and `l`. A point load standing exactly at x counts as passed when `za` (the value just
+// right of x), not yet when not (just left of it): the two sides of its jump.
+void w_punkcie_ciagle(const CzescObciazenia& q, double L, double x, double& M0, double& l);
+void w_punkcie_sily(double P, double c, double L, double x, bool za, double& M0, double& l);
+void w_punkcie_momentu(double M, double c, double L, double x, bool za, double& M0);
+
 }  // namespace beam_multi

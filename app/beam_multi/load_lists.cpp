@@ -62,6 +62,7 @@ public:
 
     int count() const override { return static_cast<int>(lista_.size()); }
     int capacity() const override { return static_cast<int>(kMaxObciazenCiaglych); }
+    Single length_mm() const override { return na_mm(belka_.wezly.L()); }
     WierszObciazenia entry(int r) const override {
         const ObciazenieCiagle& q = lista_[static_cast<std::size_t>(r - 1)];
         return {q.qa_k, q.qb_k, na_mm(q.a), na_mm(q.b), q.wsp};

@@ -5,9 +5,9 @@
 // renderer are the print sequence's.
 //
 // A load list too long for the page goes on over further pages, laid out as the single span's
-// (app/beam_single/beam_page.h): after the first page is complete a page-break record, the header
-// rebuilt, the title block, the title and "OBCIAZENIA:", the heading of the group that goes on,
-// and the rest of the list.
+// (app/beam_single/beam_page.h): after the first page is complete a page-break record, the title
+// block, the title and "OBCIĄŻENIA:", the heading of the group that goes on, and the rest of the
+// list. Positions stand in mm, as on the single span's page.
 #include <ctime>
 #include <ostream>
 #include <string>
@@ -25,10 +25,10 @@ namespace beam_multi {
 // margins ends a little below.
 inline constexpr Single kDolListy_mm = 240.0f;
 
-// The page of the beam and of its last computation. Builds the page header first where it is
-// due (`przygotuj_naglowek`), which may ask for the task name.
-void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki, core::QV11& qv,
-                    core::Context& ctx, const std::tm& now);
+// The page of the beam and of its last computation, with the calculator's task name, which is
+// asked for first when there is none.
+void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki,
+                    std::string& nazwa_zadania, const core::QV11& qv, core::Context& ctx, const std::tm& now);
 
 // The load list, page by page: the records and text lines of each page's part.
 std::vector<std::string> lista_obciazen(const ObciazeniaBelki& obciazenia, const support::Locale& locale);

@@ -26,7 +26,7 @@ EtykietyWynikow etykiety_wynikow(const WynikiObliczen& w, const support::Locale&
     e.Label2[1] = "Min. moment zginający = " + f(w.Ekstrema_k[1]) + " / " + f(w.Ekstrema_d[1]) + " kNm";
     e.Label3[0] = "Maksymalne ugięcie = " + ugiecie(w.Ugiecie_ekstr[0]);
     e.Label3[1] = "Minimalne  ugięcie  =  " + ugiecie(w.Ugiecie_ekstr[1]);
-    e.Label6 = "Extremalna siła poprzeczna =" + f(wieksza_wartosc_bezwzgledna(w.Tnace_ekstr_k)) + " / " +
+    e.Label6 = "Ekstremalna siła poprzeczna = " + f(wieksza_wartosc_bezwzgledna(w.Tnace_ekstr_k)) + " / " +
                f(wieksza_wartosc_bezwzgledna(w.Tnace_ekstr_d)) + " kN";
 
     const int n = w.wezly.liczba_wezlow();
@@ -42,7 +42,7 @@ EtykietyWynikow etykiety_wynikow(const WynikiObliczen& w, const support::Locale&
                             f(w.obliczeniowe.Reakcje_wezlow[i]) + " kN";
         // A fixed end shows its moment too.
         if (kod == kKodUtwierdzenie && (i == 0 || i == n - 1))
-            tekst += "     M" + nr + " = " + f(double(w.Momenty_wezlow_k()[i])) + " / " +
+            tekst += "     M" + nr + " = " + f(w.Momenty_wezlow_k()[i]) + " / " +
                      f(w.obliczeniowe.Momenty_wezlow[i]) + " kNm";
         e.Label5.push_back(std::move(tekst));
     }

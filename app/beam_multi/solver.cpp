@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/beam_multi/element_loads.h"
 #include "app/beam_multi/range.h"
@@ -261,6 +262,25 @@ support::Result<WynikiBelkaSt, BladObliczen> BelkaSt(const SztywnoscBelki& sztyw
         Single* M = &wyniki.Wyniki_przesel[static_cast<std::size_t>(e) * (n + 1)];
         for (int k = 0; k <= n; ++k) M[k] = static_cast<Single>(M0[k]);
         wyniki.Momenty_max_przesel[e] = static_cast<Single>(std::max(M_max, -1e10));
+
+        // Both sides of every point load, whose jump may fall between two sample points.
+        const auto w_punkcie = [&](double xp, bool za) {
+            double M0_x = 0, l_x = 0;
+            obciazenia_elementu(
+                obciazenia, wartosci, x[e], x[e + 1], e == n_e - 1,
+                [&](const CzescObciazenia& q) { w_punkcie_ciagle(q, L, xp, M0_x, l_x); },
+                [&](double P, double c) { w_punkcie_sily(P, c, L, xp, za, M0_x, l_x); },
+                [&](double Mc, double c) { w_punkcie_momentu(Mc, c, L, xp, za, M0_x); });
+            return std::pair{M_L + spadek * xp + M0_x, V_L - l_x};
+        };
+        const auto skok = [&](double c) {
+            const auto [M_przed, V_przed] = w_punkcie(c, false);
+            const auto [M_za, V_za] = w_punkcie(c, true);
+            wyniki.skoki.push_back({e, c, do_single(M_przed), do_single(M_za), V_przed, V_za});
+        };
+        obciazenia_elementu(
+            obciazenia, wartosci, x[e], x[e + 1], e == n_e - 1, [](const CzescObciazenia&) {},
+            [&](double, double c) { skok(c); }, [&](double, double c) { skok(c); });
         if (!z_ugieciami) continue;
 
         const auto [w_min, w_max] =
@@ -276,7 +296,11 @@ support::Result<WynikiBelkaSt, BladObliczen> BelkaSt(const SztywnoscBelki& sztyw
     if (z_ugieciami) wyniki.ugiecia = std::move(ugiecia);
 
     // A value past the range of a single (or 0 / 0) ends the run as the arithmetic fault it is.
-    if (!skonczone(wyniki.Momenty_wezlow) || !skonczone(wyniki.Reakcje_wezlow))
+    if (!skonczone(wyniki.Momenty_wezlow) || !skonczone(wyniki.Reakcje_wezlow) ||
+        !std::all_of(wyniki.skoki.begin(), wyniki.skoki.end(), [](const Skok& s) {
+            return std::isfinite(s.M_przed) && std::isfinite(s.M_za) && std::isfinite(s.V_przed) &&
+                   std::isfinite(s.V_za);
+        }))
         return blad_inny(kBladPrzepelnienia);
     return wyniki;
 }

@@ -50,6 +50,16 @@ struct UgieciaBelki {
     Single w(int e, int j) const { return Ugiecia_przesel[static_cast<std::size_t>(e * punkty + j)]; }
 };
 
+// Both sides of a jump along an element, at a point force (the shear jumps, the moment peaks) or a
+// point moment (the moment jumps): the values just left and just right of it, exact, which the
+// sample points may step over.
+struct Skok {
+    int e = 0;                     // element
+    double x = 0;                  // from the element's start [m]
+    Single M_przed = 0, M_za = 0;  // [kNm]
+    double V_przed = 0, V_za = 0;  // [kN]
+};
+
 struct WynikiBelkaSt {
     int odcinki = kOdcinki;
     // Bending moment [kNm] and shear force [kN], point k of element e at [e * (odcinki + 1) + k].
@@ -59,6 +69,7 @@ struct WynikiBelkaSt {
     std::vector<Single> Momenty_wezlow;       // per node [kNm]
     std::vector<Single> Reakcje_wezlow;       // per node [kN], about 0 at a free node
     std::optional<UgieciaBelki> ugiecia;      // characteristic run only
+    std::vector<Skok> skoki;                  // every point force and point moment, element by element
 
     int liczba_elementow() const { return static_cast<int>(Momenty_max_przesel.size()); }
     Single M(int e, int k) const { return Wyniki_przesel[indeks(e, k)]; }

@@ -38,17 +38,17 @@ Integer Rysuj_wykresy(ui::Canvas& c, const BeamResults& w, const OsWykresu& os, 
         return static_cast<double>(p[static_cast<std::size_t>(i)]);
     };
 
-    c.set_fore_color(ui::qb_color(5));
+    c.set_fore_color(ui::qb_color(kKolorMomentuK));
     c.line(X0, Y0, X0, Y0 + std::floor(s * at(w.Momenty_k, 1)));
     for (int i = 2; i <= kProbki; ++i) c.line_to(x(i), Y0 + s * at(w.Momenty_k, i));
     c.line_to(os.X2, Y0);
 
-    c.set_fore_color(ui::qb_color(13));
+    c.set_fore_color(ui::qb_color(kKolorMomentuD));
     for (int i = 1; i <= kPaski; ++i)
         c.line(x(i), Y0 + s * at(w.Momenty_d, i), x(i + 1), Y0 + s * at(w.Momenty_d, i + 1));
 
     const double sw = 0.22 * wysokosc_pola / w.Ugiecie_ekstr;
-    c.set_fore_color(ui::qb_color(2));
+    c.set_fore_color(ui::qb_color(kKolorUgiecia));
     c.set_draw_width(2);
     for (int i = 1; i <= kPaski; ++i)
         c.line(x(i), Y0 + sw * at(w.Ugiecia_EJ, i), x(i + 1), Y0 + sw * at(w.Ugiecia_EJ, i + 1));

@@ -14,6 +14,11 @@
 
 namespace beam_single {
 
+// The curves' colours (palette numbers), which the printed page's legend shows too.
+inline constexpr int kKolorMomentuK = 5;   // characteristic moment, magenta
+inline constexpr int kKolorMomentuD = 13;  // design moment, light magenta
+inline constexpr int kKolorUgiecia = 2;    // deflection, green
+
 // The diagram axis line as the picture box holds it before the shift [twips].
 struct OsWykresu {
     double X1 = 0;

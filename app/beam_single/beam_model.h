@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "app/core/basic_types.h"
 
@@ -104,6 +105,8 @@ struct SingleSpanBeam {
     std::array<Integer, 3> Os_belki{360, 6120, 3360};
     // Vertical shift of the diagram axis in the result pictures [twips].
     Integer Skala_wykresu = 0;
+    // The task name of this calculator's pages (beam_page.h), its own.
+    std::string Nazwa_zadania;
 };
 
 // The entries of a list in use: its count, kept within 0 .. its bound.

@@ -1,6 +1,6 @@
 #pragma once
 // What the two beam pages share (the single span's and the continuous beam's): the plot-command
-// lines they write, the page header built before a page, the title block, the title and the beam
+// lines they write, the task name asked for before a page, the title block, the title and the beam
 // data, the load list's title, the load-factor caption that ends a load line, the two pictures,
 // and the continuation pages of a long load list.
 //
@@ -10,12 +10,14 @@
 // CR LF; texts are UTF-8.
 //
 // A continuation page (a load list longer than its page has room for) is laid out as the first
-// page's top: a page-break record, the header rebuilt, the title block, the title and
-// "OBCIAZENIA:", then the rest of the list with its group's heading again.
+// page's top: a page-break record, the title block, the title and "OBCIĄŻENIA:", then the rest of
+// the list with its group's heading again.
 //
-// A beam printout numbers its own pages from 1. The counter of the report's pages (Numer_strony),
-// which every header rebuild advances, is given back as the printout found it
-// (`WlasneNumeryStron`), so that no printout moves another one's numbers.
+// Each calculator keeps its own task name for its pages (asked for before its first page, changed
+// in its results window), as the report keeps its own: a beam page never carries the report's or
+// the other calculator's name. The title block takes the program's line and the project's title as
+// the report's header has them, and the time and the page number of its own printout; the report's
+// header lines and its page counter are left as they are.
 #include <ctime>
 #include <filesystem>
 #include <ostream>
@@ -26,6 +28,7 @@
 #include "app/core/basic_types.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "ui/canvas.h"
 
 namespace beam_single {
 
@@ -45,41 +48,34 @@ private:
 // The Y field of a record: "####.0" with a point.
 std::string y_field(core::Single y_mm);
 
-// Rebuilds header lines 1, 4, 5, 6 and 8 for a page printed at `now` and advances Numer_strony
-// (line 6 shows the number before the step); lines 2, 3 and 7 keep what they hold. At the page
-// counter's limit the rebuild stops before the step, as the core header does.
-void Buduj_naglowek(core::QV11& qv, const core::Context& ctx, const std::tm& now);
+// The task name of a calculator's page: asked for (core's prompt, 22 characters) when the
+// calculator has none yet; Cancel leaves it empty, and the next page asks again.
+void przygotuj_nazwe_zadania(const core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania);
 
-// The header before a page is written: in run mode 1 header line 7 takes the task name and the
-// header is rebuilt; otherwise, without a task name, the name is asked for (core's prompt) and the
-// header rebuilt; with one, the header and the page number stay as they are, unless the header
-// was never built (a task name typed in a results window before the first page).
-void przygotuj_naglowek(core::QV11& qv, core::Context& ctx, const std::tm& now);
+// Positions along a beam on both pages [mm], whole millimetres; a load at 0 shows its 0.
+inline constexpr const char* kMaskaPolozeniaMm = "######0";
 
-// While it lives, the counter of the report's pages may move; it is given back when it ends.
-class WlasneNumeryStron {
-public:
-    explicit WlasneNumeryStron(core::QV11& qv) : qv_(qv), numer_(qv.Numer_strony) {}
-    ~WlasneNumeryStron() { qv_.Numer_strony = numer_; }
-    WlasneNumeryStron(const WlasneNumeryStron&) = delete;
-    WlasneNumeryStron& operator=(const WlasneNumeryStron&) = delete;
-
-private:
-    core::QV11& qv_;
-    core::Integer numer_;
-};
-
-// The title block: the frame, header lines 1, 5 and 7, the date and time of `now`, and the page's
-// own number `strona` (1 for the first page of the printout).
+// The title block: the frame, the program's line, the project's title, the date and time of
+// `now`, the page's own number `strona` (1 for the first page of the printout) and the task name.
 void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now,
-                       core::Integer strona);
+                       core::Integer strona, const std::string& nazwa_zadania);
 // "S T A T Y K A    B E L K I".
 void write_title(PlotFile& p);
 // "DANE BELKI:" and the length [mm], Jx [cm4] and E (kN/cm2, printed in GPa).
 void write_beam_data(PlotFile& p, core::Single L_mm, core::Single Jx_cm4, core::Integer E_kNcm2,
                      const support::Locale& locale);
-// "OBCIAZENIA:", over the load list.
+// "OBCIĄŻENIA:", over the load list.
 void write_load_list_title(PlotFile& p);
+
+// One curve of a diagram picture: its colour and what it shows, with its unit.
+struct KrzywaWykresu {
+    ui::Color kolor;
+    std::string opis;
+};
+// Under the diagrams' heading (Y 120), a line of up to three entries, each a short stroke in its
+// curve's colour and the curve's description: what each coloured line of the picture is, in
+// which unit. The pens take the curves' colours for the strokes; the texts stay black.
+void write_diagram_legend(PlotFile& p, const std::vector<KrzywaWykresu>& krzywe);
 
 // Continues the load line just written with ", γ" and the subscript "f,<kind><number>", then
 // " = " and the factor ("#0.000", the locale's separator); y [mm] grows by 1.0 so that the next
@@ -92,7 +88,7 @@ void write_pictures(PlotFile& p, const std::filesystem::path& program_dir);
 
 // The pages of a load list after the first (`strony` from load_list_layout.h), each after its
 // page break and its page's top, numbered 2, 3, ...
-void write_continuation_pages(PlotFile& p, const std::vector<std::string>& strony, core::QV11& qv,
-                              const core::Context& ctx, const std::tm& now);
+void write_continuation_pages(PlotFile& p, const std::vector<std::string>& strony, const core::QV11& qv,
+                              const core::Context& ctx, const std::tm& now, const std::string& nazwa_zadania);
 
 }  // namespace beam_single

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/beam_single/beam_diagrams.h"
 #include "app/beam_single/beam_page.h"
 #include "app/beam_single/load_list_layout.h"
 #include "app/core/numbers.h"
@@ -16,8 +17,7 @@ namespace beam_single {
 namespace {
 
 constexpr const char* kMaskaWartosci = "### ##0.0#";
-// Positions of loads, whole millimetres; a load at 0 shows its 0.
-constexpr const char* kMaskaPolozenia = "######0";
+constexpr const char* kMaskaPolozenia = kMaskaPolozeniaMm;
 
 // The single span's column, 3.5 mm from line to line; a load list runs down to the lower block
 // on the first page.
@@ -26,7 +26,7 @@ constexpr StylListy kStylListy{"109.", "3.0", 3.5f, kDolListyStrona1_mm, kDolLis
 std::vector<GrupaListy> grupy_obciazen(const BeamData& d, const support::Locale& loc) {
     const auto f = [&](Single v, const char* mask) { return support::format_mask(v, mask, loc); };
     constexpr Single kOdstep = 3.5f;
-    GrupaListy q{"Obciążenia ciągłe:", "3.2", {}}, P{"Sily:", "3.2", {}}, M{"Momenty skupione:", "3.2", {}};
+    GrupaListy q{"Obciążenia ciągłe:", "3.2", {}}, P{"Siły:", "3.2", {}}, M{"Momenty skupione:", "3.2", {}};
     for (int r = 1; r <= w_uzyciu(d.Liczbaq, kMaxObciazen); ++r) {
         const auto i = static_cast<std::size_t>(r);
         q.pozycje.push_back({{{kOdstep, "qa = " + f(d.Obc_qa_k[i], kMaskaWartosci) +
@@ -82,7 +82,10 @@ void dolny_blok(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
         return jakie + wartosc(v) + " kNm" + gdzie(probka);
     };
     p.text("3,1.0,120.0,1,,4.0,1.,0.,0,0,0,400,5", "Wykresy momentów zginających i ugięć:");
-    p.text("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5", "REAKCJE (obliczeniowe/charaktrystyczne):");
+    write_diagram_legend(p, {{ui::qb_color(kKolorMomentuK), "M charakt. [kNm]"},
+                             {ui::qb_color(kKolorMomentuD), "M obl. [kNm]"},
+                             {ui::qb_color(kKolorUgiecia), "ugięcie [cm]"}});
+    p.text("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5", "REAKCJE (obliczeniowe/charakterystyczne):");
     p.text("3,1.0,205.0,1,,3.5,1.,0.,0,0,0,400,5", "Momenty zginające (obliczeniowe):");
     p.text("3,7.,210.0,1,,3.5,1.,0.,0,0,0,400,5", ekstremum("max.: ", w.Ekstrema_d[0], w.Nr_ekstremow_d[0]));
     p.text("3,7.,215.0,1,,3.5,1.,0.,0,0,0,400,5", ekstremum("min.: ", w.Ekstrema_d[1], w.Nr_ekstremow_d[1]));
@@ -96,13 +99,12 @@ void dolny_blok(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
 
 }  // namespace
 
-void pisz_strone_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, const core::Context& ctx,
-                       const std::tm& now) {
-    const WlasneNumeryStron numery(qv);
+void pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::string& nazwa_zadania,
+                       const core::QV11& qv, const core::Context& ctx, const std::tm& now) {
     const std::vector<std::string> lista =
         lay_out_load_list(grupy_obciazen(w.dane, ctx.locale), kStylListy, ctx.locale);
     PlotFile p(out);
-    write_title_block(p, qv, ctx, now, 1);
+    write_title_block(p, qv, ctx, now, 1, nazwa_zadania);
     write_title(p);
     write_beam_data(p, w.dane.L_belki, w.dane.Jx_belki, w.dane.E_belki, ctx.locale);
     write_load_list_title(p);
@@ -110,25 +112,26 @@ void pisz_strone_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, 
     reakcje(p, w, ctx.locale);
     write_pictures(p, ctx.program_dir);
     dolny_blok(p, w, ctx.locale);
-    write_continuation_pages(p, lista, qv, ctx, now);
+    write_continuation_pages(p, lista, qv, ctx, now, nazwa_zadania);
 }
 
-void Rysunek_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, core::Context& ctx,
-                   const std::tm& now) {
-    const WlasneNumeryStron numery(qv);
-    przygotuj_naglowek(qv, ctx, now);
-    pisz_strone_belki(out, w, qv, ctx, now);
+void Rysunek_belki(std::ostream& out, const BeamResults& w, std::string& nazwa_zadania, const core::QV11& qv,
+                   core::Context& ctx, const std::tm& now) {
+    przygotuj_nazwe_zadania(qv, ctx, nazwa_zadania);
+    pisz_strone_belki(out, w, nazwa_zadania, qv, ctx, now);
 }
 
-std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,
-                                    const std::tm& now, const Renderer& renderer) {
-    return drukuj_strone(
-        tryb, qv, ctx, [&](std::ostream& out) { Rysunek_belki(out, w, qv, ctx, now); }, renderer);
-}
-
-std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,
+std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
+                                    const core::QV11& qv, core::Context& ctx, const std::tm& now,
                                     const Renderer& renderer) {
-    return Drukuj_belke(tryb, w, qv, ctx, core::czas_lokalny(), renderer);
+    return drukuj_strone(
+        tryb, nazwa_zadania, ctx,
+        [&](std::ostream& out) { Rysunek_belki(out, w, nazwa_zadania, qv, ctx, now); }, renderer);
+}
+
+std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
+                                    const core::QV11& qv, core::Context& ctx, const Renderer& renderer) {
+    return Drukuj_belke(tryb, w, nazwa_zadania, qv, ctx, core::czas_lokalny(), renderer);
 }
 
 }  // namespace beam_single

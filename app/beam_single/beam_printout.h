@@ -9,13 +9,14 @@
 //
 // A load list too long for the space above the lower block (7 distributed loads, 10 forces and
 // 10 moments run to Y 213.5 while the lower block starts at Y 205) goes on to further pages: a
-// page-break record, the header rebuilt, the title block (page 2, 3, ...) and the list's heading
-// again, then the rest of the list with its group heading repeated. The printout numbers its own
-// pages from 1 and leaves the report's page counter as it was (beam_page.h).
+// page-break record, the title block (page 2, 3, ...) and the list's heading again, then the rest
+// of the list with its group heading repeated. The printout numbers its own pages from 1
+// (beam_page.h).
 #include <ctime>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/beam_single/beam_model.h"
 #include "app/beam_single/beam_page.h"
@@ -31,19 +32,20 @@ namespace beam_single {
 inline constexpr Single kDolListyStrona1_mm = 205.0f;
 inline constexpr Single kDolListyDalej_mm = 235.0f;
 
-// The page itself, from the results and the header lines; a further page rebuilds the header.
-void pisz_strone_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, const core::Context& ctx,
-                       const std::tm& now);
+// The page itself, from the results, with the calculator's task name.
+void pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::string& nazwa_zadania,
+                       const core::QV11& qv, const core::Context& ctx, const std::tm& now);
 
-// Both, as the printout runs them.
-void Rysunek_belki(std::ostream& out, const BeamResults& w, core::QV11& qv, core::Context& ctx,
-                   const std::tm& now);
+// Both, as the printout runs them: the task name asked for first when there is none.
+void Rysunek_belki(std::ostream& out, const BeamResults& w, std::string& nazwa_zadania, const core::QV11& qv,
+                   core::Context& ctx, const std::tm& now);
 
 // The print sequence of the single-span page with mode `tryb` (print_sequence.h): what the
 // window shows afterwards, if anything.
-std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,
-                                    const std::tm& now, const Renderer& renderer = {});
-std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, core::QV11& qv, core::Context& ctx,
+std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
+                                    const core::QV11& qv, core::Context& ctx, const std::tm& now,
                                     const Renderer& renderer = {});
+std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
+                                    const core::QV11& qv, core::Context& ctx, const Renderer& renderer = {});
 
 }  // namespace beam_single

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/number_format.h"
 #include "ui/services.h"
 
 namespace beam_single {
@@ -16,16 +17,18 @@ bool poza_belka(Single x_mm, Single L_mm) { return !(x_mm >= 0 && x_mm <= L_mm);
 bool poza_zakresem_wsp(Single wsp) { return !(wsp >= kWspMin && wsp <= kWspMax); }
 bool zwroty_rozne(Single qa, Single qb) { return qa != 0 && qb != 0 && (qa < 0) != (qb < 0); }
 
-constexpr const char* kZlePolozenie = "Źle podane położenie obciążenia (x1 musi być na lewo od x2)";
-constexpr const char* kRozneZwroty = "Obciążenia q1 i q2 muszą mieć jednakowe zwroty";
+// The boxes as the add window labels them: a and b the start and the end, qa and qb the
+// intensities there.
+constexpr const char* kZlePolozenie = "Źle podane położenie obciążenia (a musi być na lewo od b)";
+constexpr const char* kRozneZwroty = "Obciążenia qa i qb muszą mieć jednakowe zwroty";
 
 std::string nr(int r) { return std::to_string(r); }
 
 // The edit windows' messages for row r.
-Message sila_poza(int r) { return uwaga("Siła " + nr(r) + "stoi poza belką."); }
-Message moment_poza(int r) { return uwaga("Moment " + nr(r) + "jest poza belką."); }
-Message poczatek_poza(int r) { return uwaga("Początek obciążenienia " + nr(r) + "jest poza belką."); }
-Message koniec_poza(int r) { return uwaga("Koniec obciążenienia " + nr(r) + "jest poza belką."); }
+Message sila_poza(int r) { return uwaga("Siła " + nr(r) + " stoi poza belką."); }
+Message moment_poza(int r) { return uwaga("Moment " + nr(r) + " jest poza belką."); }
+Message poczatek_poza(int r) { return uwaga("Początek obciążenia " + nr(r) + " jest poza belką."); }
+Message koniec_poza(int r) { return uwaga("Koniec obciążenia " + nr(r) + " jest poza belką."); }
 Message wsp_poza(int r) { return uwaga("Współczynnik obciążenia " + nr(r) + " poza zakresem <0.1 .. 2.0>."); }
 // The add window's two checks, naming the row.
 Message zle_polozenie(int r) { return uwaga("Obciążenie nr " + nr(r) + ": " + kZlePolozenie); }
@@ -160,6 +163,55 @@ void store_row(BeamData& dane, std::size_t i, const WierszObciazenia& w) {
     dane.Obc_wsp[i] = w.wsp;
     dane.Obc_qa_d[i] = w.wsp * w.qa;
     dane.Obc_qb_d[i] = w.wsp * w.qb;
+}
+
+std::optional<Message> dopasuj_obciazenia_do_rozpietosci(BeamData& dane, const support::Locale& locale) {
+    const Single L = dane.L_belki;
+    if (!(L > 0)) return std::nullopt;
+    const auto mm = [&](Single v) { return support::format_mask(v, "### ##0", locale) + " mm"; };
+    std::vector<std::string> zmiany;
+    // Point loads past the span: dropped, the others kept in their order.
+    const auto punktowe = [&](Integer& liczba, int bound, auto& k, auto& wsp, auto& d, auto& a,
+                              const char* nazwa, const char* usuniety) {
+        Integer kept = 0;
+        for (int r = 1; r <= w_uzyciu(liczba, bound); ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            if (a[i] > L) {
+                zmiany.push_back(std::string(nazwa) + " nr " + nr(r) + " (a = " + mm(a[i]) + ") " + usuniety);
+                continue;
+            }
+            const auto j = static_cast<std::size_t>(++kept);
+            k[j] = k[i], wsp[j] = wsp[i], d[j] = d[i], a[j] = a[i];
+        }
+        liczba = kept;
+    };
+    punktowe(dane.LiczbaP, kMaxSil, dane.Sila_k, dane.Sila_wsp, dane.Sila_d, dane.Sila_a, "siła", "usunięta");
+    punktowe(dane.LiczbaM, kMaxMomentow, dane.Moment_k, dane.Moment_wsp, dane.Moment_d, dane.Moment_a,
+             "moment", "usunięty");
+    Integer kept = 0;
+    for (int r = 1; r <= w_uzyciu(dane.Liczbaq, kMaxObciazen); ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        WierszObciazenia w{dane.Obc_qa_k[i], dane.Obc_qb_k[i], dane.Obc_a[i], dane.Obc_b[i], dane.Obc_wsp[i]};
+        const std::string ktore = "obciążenie ciągłe nr " + nr(r);
+        if (w.a_mm >= L) {
+            zmiany.push_back(ktore + " (a = " + mm(w.a_mm) + ") usunięte");
+            continue;
+        }
+        if (w.b_mm > L) {
+            // The intensity at the span's end on the line from qa at a to qb at b.
+            const double t = (double(L) - w.a_mm) / (double(w.b_mm) - w.a_mm);
+            w.qb = static_cast<Single>(w.qa + t * (double(w.qb) - w.qa));
+            zmiany.push_back(ktore + " przycięte z b = " + mm(w.b_mm) + " do b = " + mm(L) +
+                             " (qb = " + support::format_mask(w.qb, "### ##0.0#", locale) + " kN/m)");
+            w.b_mm = L;
+        }
+        store_row(dane, static_cast<std::size_t>(++kept), w);
+    }
+    dane.Liczbaq = kept;
+    if (zmiany.empty()) return std::nullopt;
+    std::string tekst = "Na belce o rozpiętości " + mm(L) + " nie mieszczą się wszystkie obciążenia:";
+    for (const std::string& z : zmiany) tekst += "\n- " + z;
+    return Message{tekst + ".", ui::vbExclamation, "Belka"};
 }
 
 std::optional<Message> sprawdz_obciazenia_na_belce(const BeamData& dane) {

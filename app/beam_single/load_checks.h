@@ -13,6 +13,7 @@
 
 #include "app/beam_single/beam_model.h"
 #include "app/beam_single/message.h"
+#include "support/locale.h"
 
 namespace beam_single {
 
@@ -86,6 +87,16 @@ std::vector<WierszObciazenia> kept_rows(const std::vector<WierszObciazenia>& wie
 // Slot `i` of a single-span list set from a row, its design values the factor times its values.
 void store_row(BeamData& dane, RodzajPunktowy rodzaj, std::size_t i, const WierszSily& w);
 void store_row(BeamData& dane, std::size_t i, const WierszObciazenia& w);
+
+// ---- A span made shorter ----
+
+// The loads fitted to the span `dane.L_belki` (above 0) when it has become shorter than they reach
+// (the data window reopened for a member of another length, or a span typed anew): a force or a
+// moment past the span is dropped; a distributed load that starts at or past the span's end is
+// dropped, one that ends past it is cut at the span's end, its intensity there interpolated so that
+// the part on the beam stays as it was. The message says what was done, load by load (numbered as
+// the lists were), with the caption "Belka"; nothing when every load fits.
+std::optional<Message> dopasuj_obciazenia_do_rozpietosci(BeamData& dane, const support::Locale& locale);
 
 // ---- Before a computation ----
 

@@ -49,6 +49,7 @@ public:
 
     int count() const override { return w_uzyciu(dane_.Liczbaq, kMaxObciazen); }
     int capacity() const override { return kMaxObciazen; }
+    Single length_mm() const override { return dane_.L_belki; }
 
     WierszObciazenia entry(int r) const override {
         const auto i = static_cast<std::size_t>(r);

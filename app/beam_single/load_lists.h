@@ -42,6 +42,8 @@ public:
     virtual ~ListaCiaglych() = default;
     virtual int count() const = 0;
     virtual int capacity() const = 0;
+    // The length of the beam the loads stand on [mm]: the add window proposes a load over it.
+    virtual Single length_mm() const = 0;
     // Entry r = 1 .. count(): intensities, positions [mm], factor.
     virtual WierszObciazenia entry(int r) const = 0;
     // Design intensities at the start and the end of entry r.

@@ -67,7 +67,7 @@ std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const fs::path
     return m;
 }
 
-std::optional<Message> drukuj_strone(TrybDruku tryb, const core::QV11& qv, core::Context& ctx,
+std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_zadania, core::Context& ctx,
                                      const std::function<void(std::ostream&)>& pisz_scratch,
                                      const Renderer& renderer) {
     std::error_code ec;
@@ -81,8 +81,7 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, const core::QV11& qv, core:
     std::optional<fs::path> pdf;
     const bool na_drukarke = tryb != TrybDruku::plik_emf;
     if (na_drukarke && renderer.jest_drukarka && !renderer.jest_drukarka()) {
-        pdf =
-            core::zapytaj_o_plik(ctx, core::plik_pdf(core::nazwa_pliku(qv.Nazwa_zadania, "belka") + ".pdf"));
+        pdf = core::zapytaj_o_plik(ctx, core::plik_pdf(core::nazwa_pliku(nazwa_zadania, "belka") + ".pdf"));
         if (!pdf) return std::nullopt;
     }
 

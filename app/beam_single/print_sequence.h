@@ -72,12 +72,12 @@ std::optional<int> czytaj_W_X(std::string_view text);
 std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const std::filesystem::path& pdf,
                                         const support::Locale& locale);
 
-// The sequence: the page made by `pisz_scratch` (which may ask the user for the task name first);
-// for a print without a printer the PDF file asked for, the task name proposed (Cancel: nothing
-// more); W_X.TXT deleted, W_TJ.txt and SCRATCH written, the renderer started in the program folder
-// without arguments and waited for without limit, W_X.TXT read. Files are written whole or not at
-// all.
-std::optional<Message> drukuj_strone(TrybDruku tryb, const core::QV11& qv, core::Context& ctx,
+// The sequence: the page made by `pisz_scratch` (which may ask the user for the task name first,
+// into `nazwa_zadania`); for a print without a printer the PDF file asked for, the task name
+// proposed (Cancel: nothing more); W_X.TXT deleted, W_TJ.txt and SCRATCH written, the renderer
+// started in the program folder without arguments and waited for without limit, W_X.TXT read.
+// Files are written whole or not at all.
+std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_zadania, core::Context& ctx,
                                      const std::function<void(std::ostream&)>& pisz_scratch,
                                      const Renderer& renderer = {});
 

@@ -14,14 +14,19 @@ std::string dashed_line() {
     return half + " " + half;
 }
 
-void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
+std::string task_name_prompt(const QV11& qv, Context& ctx) {
     // Centred over the window and stopped at the 22 characters kept, so the user sees the cut.
     const auto answer =
         ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", -1, -1, kDlugoscNazwyZadania);
-    qv.Nazwa_zadania =
-        answer ? std::string(support::first_characters(*answer, kDlugoscNazwyZadania)) : std::string();
+    return answer ? std::string(support::first_characters(*answer, kDlugoscNazwyZadania)) : std::string();
+}
+
+void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
+    qv.Nazwa_zadania = task_name_prompt(qv, ctx);
     qv.Naglowek[7] = qv.Nazwa_zadania;
 }
+
+std::string header_program_line(const QV11& qv) { return qv.Teksty[68] + qv.Teksty[69]; }
 
 namespace {
 
@@ -47,7 +52,7 @@ std::string data_i_godzina(const Context& ctx, const std::tm& now) {
 }
 
 void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
-    qv.Naglowek[1] = qv.Teksty[68] + qv.Teksty[69];
+    qv.Naglowek[1] = header_program_line(qv);
     qv.Naglowek[4] = dashed_line();
     qv.Naglowek[5] = qv.Tytul_projektu;
     qv.Naglowek[6] = linia_strony(qv, ctx, qv.Numer_strony, now);

@@ -21,6 +21,12 @@ inline constexpr int kDlugoscNazwyZadania = 22;
 // window the user works in, its box taking no more than the 22 characters kept). The answer, cut
 // to 22 characters, becomes Nazwa_zadania and header line 7; Cancel gives an empty name.
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx);
+// The same prompt for a task name kept elsewhere (each beam calculator keeps its own): the
+// answer cut to 22 characters, empty on Cancel.
+std::string task_name_prompt(const QV11& qv, Context& ctx);
+
+// Header line 1: the program's and the standard's line (report texts 68 and 69).
+std::string header_program_line(const QV11& qv);
 
 // The date "dd/mm/yy" and the time "hh:mm" of `now`, in the system's separators.
 std::string data_dnia(const Context& ctx, const std::tm& now);

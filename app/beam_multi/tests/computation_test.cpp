@@ -150,7 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
         // V = 0.050150 - 50 = -49.949850 (only the last point of span 1 stands there); in span 2
         // V = -M_B/L = 0.049850.
         Scinanie{"TwoSpansForceBeforeTheSupport", dwa_przesla({{sila(50, 4.99f)}, {}, {}}), -49.94985,
-                 0.050150, -49.94985, 0.050150}),
+                 0.050150, -49.94985, 0.050150},
+        // Simply supported 5 m, q 10 (design 12), an upward force of 40 kN at 2.01 m, between the
+        // points at 2.0 and 2.025 m: RA = qL/2 + P (L - a)/L = 25 - 40 · 2.99/5 = 1.08; just left of
+        // the force V = 1.08 - 10 · 2.01 = -19.02, just right of it -19.02 + 40 = 20.98 (the points
+        // give -18.92 and 20.83). Design: RA = 30 - 23.92 = 6.08, V = -18.04 and 21.96.
+        Scinanie{"UpwardForceBetweenTwoPoints",
+                 [] {
+                     BelkaCiagla b = belka(kPrzegub, kPrzegub, {}, 5);
+                     b.obciazenia.Silac = {sila(-40, 2.01f)};
+                     return b;
+                 }(),
+                 -19.02, 20.98, -18.04, 21.96}),
     [](const auto& info) { return info.param.nazwa; });
 
 // Supports half a millimetre apart (typed, or in a node list made elsewhere): the element between
@@ -162,6 +173,38 @@ TEST(Oblicz, SupportsCloserThanAMillimetreAreRefused) {
         EXPECT_EQ(Oblicz_belke(w, kJx, kE, q).failure(), blad_odstepu());
     // 1 mm is a span: computed.
     EXPECT_TRUE(Oblicz_belke(wezly({2, 2, 2}, {0, 0.001f, 6}), kJx, kE, q).ok());
+}
+
+// Two spans of 5 m, q 10 over both, a clockwise moment of 20 kNm at 2 m, which stands on a point
+// (2 m = 80 · 0.025 m) and so is sampled on its left side only. Three moments, pinned ends:
+// 2 M_B (L1 + L2) = -6 (A1 a1/L1 + A2 b2/L2) with the load terms q L³/4 = 312.5 of each span and
+// 6/L ∫ M0 x dx = 6/L · C (L²/6 - a²/2) = 6/5 · 20 · (25/6 - 2) = 52 of the moment:
+// 20 M_B = -625 - 52, M_B = -33.85. In span 1, M(x) = q x (L - x)/2 + M0_C(x) + M_B x/L:
+// M(2-) = 30 - 8 - 13.54 = 8.46, M(2+) = 30 + 12 - 13.54 = 28.46, and right of the jump
+// M = 20 + 14.23 x - 5 x² falls (its peak at x = 1.423 lies left of it): the largest moment is
+// 28.46, beside the jump. The next point, 2.025 m, gives 28.31.
+// Design, q × 1.2 and C × 1.5: 20 M_B = -750 - 78, M_B = -41.4; M(2+) = 36 + 18 - 16.56 = 37.44.
+TEST(Oblicz, TheLargestMomentStandsBesideAMomentsJump) {
+    BelkaCiagla b = belka(kPrzegub, kPrzegub, {5}, 10);
+    b.obciazenia = {{}, {moment(20, 2, 1.5f)}, {ciagle(10, 10, 0, 10, 1.2f)}};
+    const auto w = Oblicz(b);
+    ASSERT_TRUE(w.ok()) << w.failure().tekst;
+    EXPECT_NEAR(w->Ekstrema_k[0], 28.46, 1e-4);
+    EXPECT_NEAR(w->Ekstrema_k[1], -33.85, 1e-4);
+    EXPECT_NEAR(w->Ekstrema_d[0], 37.44, 1e-4);
+    EXPECT_NEAR(w->Ekstrema_d[1], -41.4, 1e-4);
+    EXPECT_NEAR(w->Momenty_wezlow_k()[1], -33.85, 1e-4);
+    // Both sides of the jump as the solver gives them, at 2 m of element 1.
+    const auto& skoki = w->charakterystyczne.skoki;
+    ASSERT_EQ(skoki.size(), 1u);
+    EXPECT_EQ(skoki[0].e, 0);
+    EXPECT_NEAR(skoki[0].x, 2, 1e-6);
+    EXPECT_NEAR(skoki[0].M_przed, 8.46, 1e-4);
+    EXPECT_NEAR(skoki[0].M_za, 28.46, 1e-4);
+    // The shear does not jump at a moment: RA = qL/2 + M_B/L - C/L = 25 - 6.77 - 4 = 14.23, less
+    // q · 2 = 20 at the moment: -5.77 on both sides.
+    EXPECT_NEAR(skoki[0].V_przed, -5.77, 1e-4);
+    EXPECT_NEAR(skoki[0].V_za, -5.77, 1e-4);
 }
 
 // A cantilever under an end moment has no shear anywhere (rounding leaves ~1e-15 kN): the

@@ -111,7 +111,17 @@ TEST(WykresScinania, AForceJustBeforeASupportStaysInThePictureAndInTheLabel) {
         EXPECT_GT(najdalej, 0.5 * 0.65 * 0.9 * kWysokoscWykresu_twips / 2);
     }
     const EtykietyWynikow e = etykiety_wynikow(*w, support::Locale::comma());
-    EXPECT_EQ(e.Label6, "Extremalna siła poprzeczna =49,95 / 49,95 kN");
+    EXPECT_EQ(e.Label6, "Ekstremalna siła poprzeczna = 49,95 / 49,95 kN");
+}
+
+// Two spans of 5 m, q 10, 20 kNm at 2 m (by hand in computation_test): the window's labels show
+// the largest moment beside the jump, 28.46 kNm, and the smallest, the middle support's -33.85.
+TEST(EtykietyWynikow, TheLargestMomentBesideAMomentsJump) {
+    const auto w = Oblicz_belke(rowne_przesla(2, 5), kJx, kE, {{}, {moment(20, 2)}, {ciagle(10, 10, 0, 10)}});
+    ASSERT_TRUE(w.ok());
+    const EtykietyWynikow e = etykiety_wynikow(*w, support::Locale::comma());
+    EXPECT_EQ(e.Label2[0], "Max. moment zginający = 28,46 / 28,46 kNm");
+    EXPECT_EQ(e.Label2[1], "Min. moment zginający = -33,85 / -33,85 kNm");
 }
 
 TEST(EtykietyWynikow, SupportsExtremesAndFixedEndMoment) {

@@ -32,9 +32,9 @@ protected:
         qv_.Teksty[68] = "Kastrel 2007";
         qv_.Teksty[69] = " - statyka";
         qv_.Tytul_projektu = "Hala A";
-        qv_.Nazwa_zadania = "Belka B1";
-        qv_.Naglowek[7] = "Belka B1";
-        qv_.Naglowek[1] = "Kastrel 2007 - statyka";  // a header built for an earlier page
+        // The report's task name and header, which the beam's page neither takes nor changes.
+        qv_.Nazwa_zadania = "Raport R-1";
+        qv_.Naglowek[7] = "Raport R-1";
         qv_.Numer_strony = 3;
         ctx_.locale = support::Locale::comma();
         teraz_.tm_mday = 5;
@@ -52,7 +52,7 @@ protected:
         const auto w = Oblicz(belka_);
         EXPECT_TRUE(w.ok());
         std::ostringstream out;
-        Rysunek_belkic(out, belka_, *w, qv_, ctx_, teraz_);
+        Rysunek_belkic(out, belka_, *w, nazwa_, qv_, ctx_, teraz_);
         std::istringstream in(out.str());
         return support::read_lines(in);
     }
@@ -70,6 +70,7 @@ protected:
     core::Context ctx_{"/prog", services_};
     std::tm teraz_{};
     BelkaCiagla belka_;
+    std::string nazwa_ = "Belka B1";  // the calculator's own task name
 };
 
 // One q: heading 61.3, qa 64.4, qb 67.4 (+ 1.0 for the caption); forces: heading 71.7, the
@@ -82,16 +83,16 @@ TEST_F(StronaBelki, LoadListPositions) {
     EXPECT_EQ(lista[0].rekord, "3,114.,61.3,1,,3.0,1.,0.,0,0,0,400,5");
     EXPECT_EQ(lista[0].tekst, "Obciążenia ciągłe:");
     EXPECT_EQ(lista[1].rekord, "3,114.,64.4" + pismo_29);
-    EXPECT_EQ(lista[1].tekst, "qa = 10,0 kN/m, a = 0,0 m");
+    EXPECT_EQ(lista[1].tekst, "qa = 10,0 kN/m, a = 0 mm");
     EXPECT_EQ(lista[2].rekord, "3,114.,67.4" + pismo_29);
-    EXPECT_EQ(lista[2].tekst, "qb = 10,0 kN/m, b = 6,0 m");
+    EXPECT_EQ(lista[2].tekst, "qb = 10,0 kN/m, b = 6000 mm");
     EXPECT_EQ(lista[3].rekord, "3,114.,71.7" + pismo_29);
-    EXPECT_EQ(lista[3].tekst, "Sily:");
+    EXPECT_EQ(lista[3].tekst, "Siły:");
     EXPECT_EQ(lista[4].rekord, "3,114.,74.7" + pismo_29);
-    EXPECT_EQ(lista[4].tekst, "P = 20,0 kN, a = 2,5 m");
+    EXPECT_EQ(lista[4].tekst, "P = 20,0 kN, a = 2500 mm");
     EXPECT_EQ(lista[5].rekord, "3,114.,79.0" + pismo_29);  // 74.7 + 1.0 + 3.3
     EXPECT_EQ(lista[5].tekst, "Momenty skupione:");
-    EXPECT_EQ(lista[6].tekst, "M = 5,0 kNm, a = 2,5 m");
+    EXPECT_EQ(lista[6].tekst, "M = 5,0 kNm, a = 2500 mm");
 }
 
 // Pinned ends and two intermediate supports: four support lines at 214 + 4.5 k.
@@ -107,10 +108,10 @@ TEST_F(StronaBelki, OneLinePerSupport) {
         EXPECT_TRUE(podpory[k].tekst.starts_with("R" + std::to_string(k + 1) + " = ")) << podpory[k].tekst;
         EXPECT_NE(podpory[k].tekst.find(" kN     M" + std::to_string(k + 1) + " = "), std::string::npos);
     }
-    // Each line ends with where its support stands: 0, 2, 4 and 6 m.
-    const char* x[] = {"0,0", "2,0", "4,0", "6,0"};
+    // Each line ends with where its support stands, in mm as the loads: 0, 2, 4 and 6 m.
+    const char* x[] = {"0", "2000", "4000", "6000"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(podpory[k].tekst.ends_with(" kNm     x" + std::to_string(k + 1) + " = " + x[k] + " m"))
+        EXPECT_TRUE(podpory[k].tekst.ends_with(" kNm     x" + std::to_string(k + 1) + " = " + x[k] + " mm"))
             << podpory[k].tekst;
 }
 
@@ -123,8 +124,8 @@ TEST_F(StronaBelki, FreeEndHasNoSupportLine) {
     ASSERT_EQ(podpory.size(), 2u);
     // Supports at 2 and 6 m, q 10 over 6 m: R1 = 10 * 6 * 3 / 4 = 45 (about the right support).
     EXPECT_TRUE(podpory[0].tekst.starts_with("R1 = 45,00 / 45,00 kN")) << podpory[0].tekst;
-    EXPECT_TRUE(podpory[0].tekst.ends_with("x1 = 2,0 m")) << podpory[0].tekst;
-    EXPECT_TRUE(podpory[1].tekst.ends_with("x2 = 6,0 m")) << podpory[1].tekst;
+    EXPECT_TRUE(podpory[0].tekst.ends_with("x1 = 2000 mm")) << podpory[0].tekst;
+    EXPECT_TRUE(podpory[1].tekst.ends_with("x2 = 6000 mm")) << podpory[1].tekst;
 }
 
 // 6 + 6, q 10: deflection 4.00 mm printed in cm.
@@ -154,18 +155,54 @@ TEST_F(StronaBelki, ExtremeShearOfAForceJustBeforeASupport) {
     EXPECT_EQ(teksty(strona(), "3,5.,200.5,").at(0).tekst, "max.: 0,05 / 0,05     min.: -49,95 / -49,95 kN");
 }
 
-TEST_F(StronaBelki, WithoutTaskNameItIsAskedForAndTheHeaderRebuilt) {
-    qv_.Nazwa_zadania.clear();
+// The calculator's own task name: asked for when there is none, whatever the report's is; the
+// report's name, header lines and page counter stay as they were.
+TEST_F(StronaBelki, WithoutTaskNameItsOwnIsAskedFor) {
+    nazwa_.clear();
     services_.input_answers.push_back("Strop nad parterem");
     belka_.obciazenia = {{sila(10, 3)}, {}, {}};
+    const auto naglowek = qv_.Naglowek;
     const std::vector<std::string> linie = strona();
     EXPECT_EQ(teksty(linie, "3,3.,28.0,").at(0).tekst, "Strop nad parterem");
+    EXPECT_EQ(nazwa_, "Strop nad parterem");
     EXPECT_EQ(teksty(linie, "3,3.,4.5,").at(0).tekst, "Kastrel 2007 - statyka");
+    EXPECT_EQ(teksty(linie, "3,3.,19.0,").at(0).tekst, "Hala A");
     EXPECT_EQ(teksty(linie, "3,3.,23.5,").at(0).tekst, "05/03/07     09:04");
-    // The header is rebuilt for the page; the page is the printout's first, the report's counter
-    // untouched.
     EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 1");
     EXPECT_EQ(qv_.Numer_strony, 3);
+    EXPECT_EQ(qv_.Nazwa_zadania, "Raport R-1");
+    EXPECT_EQ(qv_.Naglowek, naglowek);
+}
+
+// Two spans of 5 m, q 10, a moment of 20 kNm at 2 m (by hand in computation_test): the largest
+// moment 28.46 kNm just right of the jump, and the middle support's moment -33.85 kNm, which is
+// also the smallest, read the same wherever the page prints them.
+TEST_F(StronaBelki, AMomentsJumpAndASupportMomentAsByHand) {
+    belka_.wezly.Wezly_x[kSlotPrawy] = 10;
+    Dodaj_podpore(belka_.wezly, 5000);
+    belka_.obciazenia = {{}, {moment(20, 2)}, {ciagle(10, 10, 0, 10)}};
+    const std::vector<std::string> linie = strona();
+    EXPECT_EQ(teksty(linie, "3,5.,191.5,").at(0).tekst, "max.: 28,46 / 28,46     min.: -33,85 / -33,85 kNm");
+    const std::vector<Tekst> podpory = teksty(linie, "3,7.,2");
+    ASSERT_EQ(podpory.size(), 3u);
+    EXPECT_NE(podpory[1].tekst.find("M2 = -33,85 / -33,85 kNm"), std::string::npos) << podpory[1].tekst;
+    EXPECT_TRUE(podpory[1].tekst.ends_with("x2 = 5000 mm")) << podpory[1].tekst;
+}
+
+// The diagrams' legend: the design moment magenta (128, 0, 128), the design shear light red
+// (255, 0, 0) and the deflection green (0, 128, 0), pens 2 to 4, each with its unit.
+TEST_F(StronaBelki, TheDiagramsLegendNamesEachCurveAndItsUnit) {
+    belka_.obciazenia = {{sila(10, 3)}, {}, {}};
+    const std::vector<std::string> linie = strona();
+    const auto piora = std::find(linie.begin(), linie.end(), "11,8");
+    ASSERT_GE(linie.end() - piora, 9);
+    EXPECT_EQ(std::vector<std::string>(piora + 1, piora + 5),
+              (std::vector<std::string>{"00000000", "00800080", "000000FF", "00008000"}));
+    std::vector<std::string> opisy;
+    for (const Tekst& t : teksty(linie, "3,"))
+        if (t.rekord.find(",125.0,") != std::string::npos) opisy.push_back(t.tekst);
+    EXPECT_EQ(opisy, (std::vector<std::string>{"M obl. [kNm]", "V obl. [kN]", "ugięcie [cm]"}));
+    EXPECT_EQ(teksty(linie, "3,1.0,196.0,").at(0).tekst, "Ekstremalne siły poprzeczne:");
 }
 
 // 8 q, 20 P and 10 M would run to y 244.7: the loads that do not fit go on after a page break,
@@ -199,7 +236,7 @@ TEST_F(StronaBelki, LongListGoesOnOverAPageBreak) {
     EXPECT_EQ(teksty(strona_2, "3,147.,23.5,").at(0).tekst, "Strona 2");
     EXPECT_EQ(qv_.Numer_strony, 3);
     EXPECT_EQ(teksty(strona_2, "3,40.0,39.0,").at(0).tekst, "S T A T Y K A    B E L K I");
-    EXPECT_EQ(teksty(strona_2, "3,109.,57.0,").at(0).tekst, "OBCIAZENIA:");
+    EXPECT_EQ(teksty(strona_2, "3,109.,57.0,").at(0).tekst, "OBCIĄŻENIA:");
     EXPECT_EQ(lista_2.at(0).rekord.substr(0, 11), "3,114.,61.3");
     EXPECT_EQ(lista_2.at(0).tekst, "Momenty skupione:");
     // Page 1 is complete before the break: the support lines stand on it.

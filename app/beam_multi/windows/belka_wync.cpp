@@ -10,27 +10,35 @@
 namespace beam_multi {
 
 using beam_single::indexed;
+using beam_single::kWierszPar;
 using beam_single::label_at;
 using beam_single::set_label_text;
 
-Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, beam_single::DrukStrony drukuj, QWidget* parent)
-    : OknoWynikow(qv, ctx, QStringLiteral("Belka_wync"), 9615, 6735, 1320, 6000, std::move(drukuj), parent) {
+Belka_wync::Belka_wync(core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania,
+                       beam_single::DrukStrony drukuj, QWidget* parent)
+    : OknoWynikow(qv, ctx, QStringLiteral("Belka_wync"), 9615, 6735 + kWierszPar + 60, 1320,
+                  6000 + kWierszPar, 120, nazwa_zadania, std::move(drukuj), parent) {
     Label1 = label_at(this, QStringLiteral("Label1"),
                       QStringLiteral("Wykresy momentów zginających, sił poprzecznych  i ugięć:"), 120, 960);
     Label1->setFont(beam_single::window_font(12));
     Label1->adjustSize();
-    Label4 = label_at(this, QStringLiteral("Label4"), QStringLiteral("Reakcje:"), 120, 4440);
+    // The results one row under the pairs' description.
+    constexpr int y = kWierszPar;
+    Label4 = label_at(this, QStringLiteral("Label4"), QStringLiteral("Reakcje:"), 120, 4440 + y);
     constexpr std::array<int, 6> kY{4800, 5130, 5475, 5805, 6150, 6480};
     for (std::size_t i = 0; i < Label5.size(); ++i) {
-        Label5[i] = label_at(this, indexed("Label5", static_cast<int>(i)), {}, 240, kY[i]);
+        Label5[i] = label_at(this, indexed("Label5", static_cast<int>(i)), {}, 240, kY[i] + y);
         Label5[i]->hide();
     }
-    Label2[0] = label_at(this, indexed("Label2", 0), QStringLiteral("Max. moment zginający = "), 4680, 4440);
-    Label2[1] = label_at(this, indexed("Label2", 1), QStringLiteral("Min. moment zginający = "), 4680, 4800);
-    Label6 =
-        label_at(this, QStringLiteral("Label6"), QStringLiteral("Extremalna siła poprzeczna ="), 4680, 5280);
-    Label3[0] = label_at(this, indexed("Label3", 0), QStringLiteral("Maksymalne ugięcie = "), 4680, 5760);
-    Label3[1] = label_at(this, indexed("Label3", 1), QStringLiteral("Minimalne  ugięcie  =  "), 4680, 6120);
+    Label2[0] =
+        label_at(this, indexed("Label2", 0), QStringLiteral("Max. moment zginający = "), 4680, 4440 + y);
+    Label2[1] =
+        label_at(this, indexed("Label2", 1), QStringLiteral("Min. moment zginający = "), 4680, 4800 + y);
+    Label6 = label_at(this, QStringLiteral("Label6"), QStringLiteral("Ekstremalna siła poprzeczna = "), 4680,
+                      5280 + y);
+    Label3[0] = label_at(this, indexed("Label3", 0), QStringLiteral("Maksymalne ugięcie = "), 4680, 5760 + y);
+    Label3[1] =
+        label_at(this, indexed("Label3", 1), QStringLiteral("Minimalne  ugięcie  =  "), 4680, 6120 + y);
 }
 
 void Belka_wync::show_results(const WynikiObliczen& w) {

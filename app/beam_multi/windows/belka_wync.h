@@ -12,7 +12,8 @@ namespace beam_multi {
 class Belka_wync : public beam_single::OknoWynikow {
     Q_OBJECT
 public:
-    Belka_wync(core::QV11& qv, core::Context& ctx, beam_single::DrukStrony drukuj, QWidget* parent = nullptr);
+    Belka_wync(core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania, beam_single::DrukStrony drukuj,
+               QWidget* parent = nullptr);
 
     // The diagrams drawn into pctWyniki (its axis moved by the computed shift) and the labels'
     // texts: one reaction label per support node, the others hidden.

@@ -29,8 +29,10 @@ std::optional<beam_single::Message> print_page(beam_single::TrybDruku tryb, Stan
                                                core::QV11& qv, core::Context& ctx) {
     const std::tm now = core::czas_lokalny();
     return beam_single::drukuj_strone(
-        tryb, qv, ctx,
-        [&](std::ostream& out) { Rysunek_belkic(out, stan.belka, *stan.wyniki, qv, ctx, now); },
+        tryb, stan.Nazwa_zadania, ctx,
+        [&](std::ostream& out) {
+            Rysunek_belkic(out, stan.belka, *stan.wyniki, stan.Nazwa_zadania, qv, ctx, now);
+        },
         beam_single::desktop_renderer());
 }
 
@@ -45,7 +47,8 @@ std::unique_ptr<Belkac_dane> make_Belkac_dane(core::QV11& qv, core::Context& ctx
 
 std::unique_ptr<Belka_wync> make_Belka_wync(core::QV11& qv, core::Context& ctx, StanBelkiCiaglej& stan) {
     auto okno = std::make_unique<Belka_wync>(
-        qv, ctx, [&qv, &ctx, &stan](beam_single::TrybDruku tryb) { return print_page(tryb, stan, qv, ctx); });
+        qv, ctx, stan.Nazwa_zadania,
+        [&qv, &ctx, &stan](beam_single::TrybDruku tryb) { return print_page(tryb, stan, qv, ctx); });
     okno->Form_Load();
     okno->show_results(*stan.wyniki);
     return okno;

@@ -18,14 +18,10 @@ class Belkac_dane;
 class Belka_wync;
 
 // How the continuous beam's load windows differ from the single span's.
-inline constexpr beam_single::WariantOkienObciazen kOknaCiagle{
-    .przyrostek = "c",
-    .wysokosc_z_liczby_punktowych = true,
-    .opis_odleglosci = true,
-    .intensywnosc_przy_pisaniu = false,
-    .instrukcja_obciazen =
-        "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby "
-        "usunąć obc. podaj qa = qb = 0."};
+inline constexpr beam_single::WariantOkienObciazen kOknaCiagle{.przyrostek = "c",
+                                                               .wysokosc_z_liczby_punktowych = true,
+                                                               .opis_odleglosci = true,
+                                                               .intensywnosc_przy_pisaniu = false};
 
 // `odblokuj_akceptacje` gives the main window's "Akceptacja przekroju" back after a computation
 // that failed with an error of the "other" kind.

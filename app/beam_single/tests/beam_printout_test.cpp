@@ -1,5 +1,5 @@
 // The diagram page's plot commands: title block, data, load list with factor captions,
-// reactions, pictures and extremes; a long list carried to a further page; the header rebuild.
+// reactions, pictures and extremes; a long list carried to a further page; the task name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@ using namespace beam_test;
 std::vector<Zapis> lista(const std::vector<Zapis>& z) {
     std::vector<Zapis> out;
     for (const Zapis& r : z)
-        if (r.rekord.rfind("3,109.,", 0) == 0 && r.tekst != "OBCIAZENIA:") out.push_back(r);
+        if (r.rekord.rfind("3,109.,", 0) == 0 && r.tekst != "OBCIĄŻENIA:") out.push_back(r);
     return out;
 }
 
@@ -38,11 +38,11 @@ TEST_F(StronaBelki, OneForceUnderACommaLocale) {
     sila(d, 1, 3000);
     const auto z = strona(d);
     const auto begin =
-        std::find_if(z.begin(), z.end(), [](const Zapis& r) { return r.tekst == "OBCIAZENIA:"; });
+        std::find_if(z.begin(), z.end(), [](const Zapis& r) { return r.tekst == "OBCIĄŻENIA:"; });
     ASSERT_NE(begin, z.end());
     const std::vector<Zapis> want = {
-        {"3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5", "OBCIAZENIA:"},
-        {"3,109.,61.5,1,,3.2,1.,0.,0,0,0,400,5", "Sily:"},
+        {"3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5", "OBCIĄŻENIA:"},
+        {"3,109.,61.5,1,,3.2,1.,0.,0,0,0,400,5", "Siły:"},
         {"3,109.,65.0,1,,3.0,1.,0.,0,0,0,400,5", "P = 1,0 kN, a = 3000 mm"},
         {"3,,,1,,3.0,1.,0.,0,0,0,400,2", ", g"},
         {"3,,@1,1,,2.5,1.,0.,0,0,0,400,5", "f,P1"},
@@ -83,8 +83,14 @@ TEST_F(StronaBelki, NumbersInRecordsCarryAPointWhateverTheLocale) {
     for (const Zapis& r : strona(d)) {
         const auto f = pola(r.rekord);
         // A decimal comma would split a number into one field more.
-        const std::size_t pol = f[0] == "3" ? 13 : f[0] == "1" ? 4 : f[0] == "5" ? 5 : f.size();
+        const std::size_t pol = f[0] == "3" ? 13 : f[0] == "5" ? 5 : f.size();
         EXPECT_EQ(f.size(), pol) << r.rekord;
+        // A line point: X and Y with their point, then the pen flag and maybe a pen.
+        if (f[0] == "1") {
+            EXPECT_TRUE(f.size() == 4 || f.size() == 5) << r.rekord;
+            EXPECT_NE(f[1].find('.'), std::string::npos) << r.rekord;
+            EXPECT_NE(f[2].find('.'), std::string::npos) << r.rekord;
+        }
     }
 }
 
@@ -136,7 +142,8 @@ TEST_F(StronaBelki, CantileverPageAsByHand) {
     const std::vector<std::string> ramka = {"1,177.,0.,1", "1,177.,30.,1", "1,0.,30.,1",   "1,0.,0.,1",
                                             "1,0.,15.,0",  "1,177.,15.,1", "1,143.,15.,0", "1,143.,30.,1"};
     for (std::size_t i = 0; i < ramka.size(); ++i) EXPECT_EQ(z[i].rekord, ramka[i]);
-    EXPECT_EQ(tekst("3,3.,4.5,1,,3.5,1.,0.,0,0,0,400,5"), qv.Naglowek[1]);
+    EXPECT_EQ(tekst("3,3.,4.5,1,,3.5,1.,0.,0,0,0,400,5"), "KASTREL 2007 - statyka");
+    EXPECT_EQ(tekst("3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5"), "Hala magazynowa");
     EXPECT_EQ(tekst("3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5"), "05/03/24     14:07");
     EXPECT_EQ(tekst("3,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5"), "Strona 1");
     EXPECT_EQ(tekst("3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5"), "Belka B-1");
@@ -157,7 +164,7 @@ TEST_F(StronaBelki, CantileverPageAsByHand) {
               "Max. ugięcie: 0,53 cm w odległości ok. 3 000 mm od lewej podpory.");
     EXPECT_EQ(tekst("3,7.,235.0,1,,3.5,1.,0.,0,0,0,400,5"),
               "min.: -30,0 kNm w odległości ok. 0 mm od lewej podpory.");
-    EXPECT_EQ(tekst("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5"), "REAKCJE (obliczeniowe/charaktrystyczne):");
+    EXPECT_EQ(tekst("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5"), "REAKCJE (obliczeniowe/charakterystyczne):");
     // One page only.
     EXPECT_TRUE(std::none_of(z.begin(), z.end(), [](const Zapis& r) { return r.rekord == "10"; }));
 }
@@ -209,7 +216,7 @@ TEST_F(StronaBelki, ALongLoadListGoesOnToASecondPage) {
     EXPECT_TRUE(
         std::any_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.tekst == "Strona 2"; }));
     EXPECT_TRUE(
-        std::any_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.tekst == "OBCIAZENIA:"; }));
+        std::any_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.tekst == "OBCIĄŻENIA:"; }));
     const auto l2 = lista(strona2);
     ASSERT_FALSE(l2.empty());
     EXPECT_EQ(pola(l2.front().rekord)[2], "61.5");
@@ -223,68 +230,79 @@ TEST_F(StronaBelki, ALongLoadListGoesOnToASecondPage) {
         std::none_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.rekord[0] == '5'; }));
 }
 
-// Each printout numbers its own page from 1, in run mode 1 too, where every printout rebuilds the
-// header: the counter of the report's pages, which the rebuilds advance, is given back.
-TEST_F(StronaBelki, EveryPrintoutNumbersItsOwnPageFromOne) {
+// Each printout numbers its own page from 1, in run mode 1 too; the report's page counter and
+// header lines are the report's and stay as they were.
+TEST_F(StronaBelki, EveryPrintoutNumbersItsOwnPageFromOneAndLeavesTheReportsHeader) {
     auto d = belka(0, 0, 6000);
     sila(d, 10, 3000);
     const auto r = oblicz(d, qv.Tytul_programu);
     ASSERT_TRUE(r.ok());
     qv.Numer_strony = 7;
-    qv.Tryb_pracy = 1;
-    for (int wydruk = 0; wydruk < 2; ++wydruk) {
+    qv.Naglowek[6] = "01/02/24     09:15     Strona    6";
+    const auto naglowek = qv.Naglowek;
+    for (const int tryb : {0, 1}) {
+        qv.Tryb_pracy = static_cast<Integer>(tryb);
         std::ostringstream out;
-        Rysunek_belki(out, r.value(), qv, ctx, now);
+        Rysunek_belki(out, r.value(), nazwa_zadania, qv, ctx, now);
         const auto z = zapisy(out.str());
         EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const Zapis& x) { return x.tekst == "Strona 1"; }));
         EXPECT_EQ(qv.Numer_strony, 7);
+        EXPECT_EQ(qv.Naglowek, naglowek);
     }
 }
 
-TEST_F(StronaBelki, TwoHeaderRebuildsAdvanceThePageNumberByTwo) {
-    qv.Naglowek[2] = "line 2";
-    qv.Numer_strony = 4;
-    Buduj_naglowek(qv, ctx, now);
-    Buduj_naglowek(qv, ctx, now);
-    EXPECT_EQ(qv.Numer_strony, 6);
-    // Line 6 of the second shows the number after the first step.
-    EXPECT_EQ(qv.Naglowek[6].substr(qv.Naglowek[6].size() - 8), "Strona 5");
-    EXPECT_EQ(qv.Naglowek[1], "KASTREL 2007 - statyka");
-    EXPECT_EQ(qv.Naglowek[5], "Hala magazynowa");
-    EXPECT_EQ(qv.Naglowek[8], qv.Naglowek[4]);
-    EXPECT_EQ(qv.Naglowek[4], core::dashed_line());
-    EXPECT_EQ(qv.Naglowek[2], "line 2");
-    EXPECT_EQ(qv.Naglowek[7], "Belka B-1");
+// The calculator asks for its own task name, whatever the report's (or the other calculator's)
+// is, in run mode 1 too: the page carries the name asked for it, the report keeps its own.
+TEST_F(StronaBelki, TheTaskNameIsTheCalculatorsOwn) {
+    auto d = belka(0, 0, 6000);
+    sila(d, 10, 3000);
+    const auto r = oblicz(d, qv.Tytul_programu);
+    ASSERT_TRUE(r.ok());
+    const auto nazwa_na_stronie = [&] {
+        std::ostringstream out;
+        Rysunek_belki(out, r.value(), nazwa_zadania, qv, ctx, now);
+        for (const Zapis& x : zapisy(out.str()))
+            if (x.rekord == "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5") return x.tekst.value_or("");
+        return std::string("(none)");
+    };
+    // A name given: no prompt.
+    EXPECT_EQ(nazwa_na_stronie(), "Belka B-1");
+    EXPECT_TRUE(services.input_prompts.empty());
+    // None yet: asked for; a cancelled prompt leaves it empty and asks again.
+    nazwa_zadania.clear();
+    qv.Tryb_pracy = 1;
+    services.input_answers = {std::nullopt, std::string("Strop nad parterem")};
+    EXPECT_EQ(nazwa_na_stronie(), "");
+    EXPECT_EQ(nazwa_na_stronie(), "Strop nad parterem");
+    EXPECT_EQ(nazwa_zadania, "Strop nad parterem");
+    EXPECT_EQ(services.input_prompts.size(), 2u);
+    EXPECT_EQ(qv.Nazwa_zadania, "Raport R-1");
+    EXPECT_EQ(qv.Naglowek[7], "Raport R-1");
 }
 
-TEST_F(StronaBelki, TheHeaderBeforeAPageFollowsTheRunModeAndTheTaskName) {
-    // Run mode 0 with a task name but a header never built (the name typed in a results window
-    // before the first page): the header is built once.
-    przygotuj_naglowek(qv, ctx, now);
-    EXPECT_EQ(qv.Naglowek[1], "KASTREL 2007 - statyka");
-    EXPECT_EQ(qv.Numer_strony, 2);
-    qv.Numer_strony = 1;
-    // Run mode 0 with a task name and a header: nothing changes, consecutive pages show one number.
-    przygotuj_naglowek(qv, ctx, now);
-    EXPECT_EQ(qv.Numer_strony, 1);
-    EXPECT_TRUE(services.input_prompts.empty());
-    // Run mode 1: every page rebuilds the header with the task name.
-    qv.Tryb_pracy = 1;
-    qv.Naglowek[7].clear();
-    przygotuj_naglowek(qv, ctx, now);
-    EXPECT_EQ(qv.Numer_strony, 2);
-    EXPECT_EQ(qv.Naglowek[7], "Belka B-1");
-    // Run mode 0 without a name: asked for; a cancelled prompt leaves it empty and asks again.
-    qv.Tryb_pracy = 0;
-    qv.Nazwa_zadania.clear();
-    services.input_answers = {std::nullopt, std::string("Strop nad parterem")};
-    przygotuj_naglowek(qv, ctx, now);
-    EXPECT_EQ(qv.Nazwa_zadania, "");
-    przygotuj_naglowek(qv, ctx, now);
-    EXPECT_EQ(qv.Nazwa_zadania, "Strop nad parterem");
-    EXPECT_EQ(qv.Naglowek[7], "Strop nad parterem");
-    EXPECT_EQ(services.input_prompts.size(), 2u);
-    EXPECT_EQ(qv.Numer_strony, 4);
+// Under the diagrams' heading each curve's colour and what it shows, in its unit: strokes in pens
+// 2 to 4 coloured as the picture draws the curves, the texts in pen 1, and pen 1 again after.
+TEST_F(StronaBelki, TheDiagramsLegendNamesEachCurveAndItsUnit) {
+    auto d = belka(0, 0, 6000);
+    sila(d, 10, 3000);
+    const auto z = strona(d);
+    const auto piora = std::find_if(z.begin(), z.end(), [](const Zapis& r) { return r.rekord == "11,8"; });
+    ASSERT_NE(piora, z.end());
+    ASSERT_GE(z.end() - piora, 9);
+    // Black, magenta (128, 0, 128), light magenta (255, 0, 255), green (0, 128, 0) as 00BBGGRR.
+    const std::vector<std::string> kolory = {"00000000", "00800080", "00FF00FF", "00008000",
+                                             "00000000", "00000000", "00000000", "00000000"};
+    for (std::size_t i = 0; i < kolory.size(); ++i)
+        EXPECT_EQ(piora[static_cast<long>(i + 1)].rekord, kolory[i]);
+    std::vector<std::string> opisy, kreski;
+    for (auto r = piora + 9; r != z.end() && r->rekord.rfind("3,1.0,187.0", 0) != 0; ++r) {
+        if (r->tekst && pola(r->rekord)[2] == "125.0") opisy.push_back(*r->tekst);
+        if (pola(r->rekord)[0] == "1") kreski.push_back(r->rekord);
+    }
+    EXPECT_EQ(opisy, (std::vector<std::string>{"M charakt. [kNm]", "M obl. [kNm]", "ugięcie [cm]"}));
+    EXPECT_EQ(kreski, (std::vector<std::string>{"1,1.0,124.0,0,2", "1,6.0,124.0,1,2", "1,36.0,124.0,0,3",
+                                                "1,41.0,124.0,1,3", "1,71.0,124.0,0,4", "1,76.0,124.0,1,4",
+                                                "1,1.0,124.0,0,1"}));
 }
 
 TEST(Wspolczynnik, CaptionOfTheThirdForceAndTheLineStep) {

@@ -102,26 +102,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  sila(d, 5, 1000);
                                  return sila(d, 5, 4000);
                              },
-                             {"Siła 2stoi poza belką.", ui::vbCritical, "UWAGA:"}},
+                             {"Siła 2 stoi poza belką.", ui::vbCritical, "UWAGA:"}},
                       Odmowa{"MomentBeyondSpan",
                              [] {
                                  auto d = belka(0, 0, 3000);
                                  return moment(d, 5, 3500);
                              },
-                             {"Moment 1jest poza belką.", ui::vbCritical, "UWAGA:"}},
+                             {"Moment 1 jest poza belką.", ui::vbCritical, "UWAGA:"}},
                       Odmowa{"LoadEndBeyondSpan",
                              [] {
                                  auto d = belka(0, 0, 3000);
                                  return obciazenie(d, 0, 6000, 5, 5);
                              },
-                             {"Koniec obciążenienia 1jest poza belką.", ui::vbCritical, "UWAGA:"}},
+                             {"Koniec obciążenia 1 jest poza belką.", ui::vbCritical, "UWAGA:"}},
                       // A load of no length would divide 0 by 0 in its triangle part.
                       Odmowa{"LoadOfNoLength",
                              [] {
                                  auto d = belka(0, 0, 6000);
                                  return obciazenie(d, 2000, 2000, 5, 5);
                              },
-                             {"Obciążenie nr 1: Źle podane położenie obciążenia (x1 musi być na lewo od x2)",
+                             {"Obciążenie nr 1: Źle podane położenie obciążenia (a musi być na lewo od b)",
                               ui::vbCritical, "UWAGA:"}}),
     [](const auto& info) { return info.param.nazwa; });
 

@@ -74,12 +74,13 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
 
     // No task name yet: it is asked for and the header built before the page. No printer: the
     // PDF file is asked for, the task name proposed; a bare name lies in the program folder.
-    qv.Nazwa_zadania.clear();
+    nazwa_zadania.clear();
     services.input_answers = {std::string("Podciąg P-3 nad halą")};
     services.file_answers = {std::string("podciag P-3")};
     Renderer bez_drukarki;
     bez_drukarki.jest_drukarka = [] { return false; };
-    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, qv, ctx, now, bez_drukarki);
+    const auto m =
+        Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, nazwa_zadania, qv, ctx, now, bez_drukarki);
     ASSERT_EQ(services.file_requests.size(), 1u);
     EXPECT_EQ(services.file_requests[0].default_name, "Podciąg P-3 nad halą.pdf");
     const fs::path pdf = fs::absolute(folder.path()) / "podciag P-3.pdf";
@@ -92,8 +93,8 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
     jako_png(pdf, "beam_single_page");
 
     // The renderer's named metafile mode: $a1.emf beside the job, a result above 0.
-    const auto emf = drukuj_strone(static_cast<TrybDruku>(-2), qv, ctx, [&](std::ostream& out) {
-        pisz_strone_belki(out, *b.wynik, qv, ctx, now);
+    const auto emf = drukuj_strone(static_cast<TrybDruku>(-2), nazwa_zadania, ctx, [&](std::ostream& out) {
+        pisz_strone_belki(out, *b.wynik, nazwa_zadania, qv, ctx, now);
     });
     EXPECT_FALSE(emf) << emf->text;
     EXPECT_TRUE(fs::exists(folder.path() / "$a1.emf"));
@@ -109,14 +110,15 @@ TEST_F(DrovixDrukuje, AlongLoadListPrintsOnTwoPages) {
     ASSERT_TRUE(r.ok());
     b.wynik = r.value();
     obrazki(b);
-    const auto m = drukuj_strone(static_cast<TrybDruku>(-2), qv, ctx,
-                                 [&](std::ostream& out) { pisz_strone_belki(out, *b.wynik, qv, ctx, now); });
+    const auto m = drukuj_strone(static_cast<TrybDruku>(-2), nazwa_zadania, ctx, [&](std::ostream& out) {
+        pisz_strone_belki(out, *b.wynik, nazwa_zadania, qv, ctx, now);
+    });
     EXPECT_FALSE(m) << m->text;
     // Two pages: $a1.emf and $a1_1.emf.
     EXPECT_TRUE(fs::exists(folder.path() / "$a1.emf"));
     EXPECT_TRUE(fs::exists(folder.path() / "$a1_1.emf"));
     if (std::getenv("KASTREL_SCREENSHOT_DIR")) {
-        const auto pdf = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, qv, ctx, now);
+        const auto pdf = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, nazwa_zadania, qv, ctx, now);
         if (pdf && pdf->style == ui::vbInformation)
             jako_png(folder.path() / "$a1.pdf", "beam_single_long_list");
     }

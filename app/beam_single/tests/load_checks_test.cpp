@@ -49,18 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
     Belka_q, DodanieObciazeniaCiaglego,
     ::testing::Values(
         // OK pressed at once: start and end both 0.
-        DodanieQ{"AtOnce", {0, 0, 1, 1, 1}, "Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
+        DodanieQ{"AtOnce", {0, 0, 1, 1, 1}, "Źle podane położenie obciążenia (a musi być na lewo od b)"},
         DodanieQ{"StartBeyond", {7000, 8000, 1, 1, 1}, "Podany początek obciążenia jest poza belką!"},
         DodanieQ{"EndBeyond", {0, 8000, 1, 1, 1}, "Podany koniec obciążenia jest poza belką!"},
         DodanieQ{
-            "Reversed", {3000, 1000, 1, 1, 1}, "Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
+            "Reversed", {3000, 1000, 1, 1, 1}, "Źle podane położenie obciążenia (a musi być na lewo od b)"},
         DodanieQ{"FactorFive", {0, 6000, 5, 1, 1}, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>"},
         DodanieQ{"FactorTooSmall",
                  {0, 6000, 0.05f, 1, 1},
                  "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>"},
         DodanieQ{"FactorBounds", {0, 6000, 0.1f, 1, 1}, std::nullopt},
         DodanieQ{"FactorUpperBound", {0, 6000, 2.0f, 1, 1}, std::nullopt},
-        DodanieQ{"OppositeSigns", {0, 6000, 1, 2, -1}, "Obciążenia q1 i q2 muszą mieć jednakowe zwroty"},
+        DodanieQ{"OppositeSigns", {0, 6000, 1, 2, -1}, "Obciążenia qa i qb muszą mieć jednakowe zwroty"},
         DodanieQ{"ZeroAtOneEnd", {0, 6000, 1, 2, 0}, std::nullopt},
         DodanieQ{"BothZero", {0, 6000, 1, 0, 0}, std::nullopt}),
     [](const auto& info) { return info.param.nazwa; });
@@ -134,14 +134,14 @@ TEST_P(EdycjaOdrzucona, NamesTheRowAndLeavesTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Belka_edyt, EdycjaOdrzucona,
     ::testing::Values(
-        Edycja{"ForceBeyondSpan", {{1, 1, 0}, {1, 1, 0}, {1, 1, 6001}}, false, "Siła 3stoi poza belką."},
+        Edycja{"ForceBeyondSpan", {{1, 1, 0}, {1, 1, 0}, {1, 1, 6001}}, false, "Siła 3 stoi poza belką."},
         // A row about to be removed is checked as well.
-        Edycja{"RemovedRowBeyondSpan", {{1, 1, 0}, {0, 1, 9000}}, false, "Siła 2stoi poza belką."},
+        Edycja{"RemovedRowBeyondSpan", {{1, 1, 0}, {0, 1, 9000}}, false, "Siła 2 stoi poza belką."},
         Edycja{"FactorOutOfRange",
                {{1, 1, 0}, {1, 2.5f, 0}},
                false,
                "Współczynnik obciążenia 2 poza zakresem <0.1 .. 2.0>."},
-        Edycja{"MomentBeyondSpan", {{1, 1, -5}}, true, "Moment 1jest poza belką."}),
+        Edycja{"MomentBeyondSpan", {{1, 1, -5}}, true, "Moment 1 jest poza belką."}),
     [](const auto& info) { return info.param.nazwa; });
 
 struct EdycjaQ {
@@ -168,17 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         EdycjaQ{"Unchanged", {{1, 1, 0, 6000, 1}, {2, 2, 0, 3000, 1.2f}}, std::nullopt, 2},
         EdycjaQ{"StartAfterEnd",
                 {{1, 1, 0, 6000, 1}, {2, 2, 4000, 1000, 1}},
-                "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
+                "Obciążenie nr 2: Źle podane położenie obciążenia (a musi być na lewo od b)"},
         EdycjaQ{"NoLength",
                 {{2, 2, 3000, 3000, 1}},
-                "Obciążenie nr 1: Źle podane położenie obciążenia (x1 musi być na lewo od x2)"},
+                "Obciążenie nr 1: Źle podane położenie obciążenia (a musi być na lewo od b)"},
         EdycjaQ{"OppositeSigns",
                 {{1, 1, 0, 6000, 1}, {1, 1, 0, 6000, 1}, {3, -1, 0, 6000, 1}},
-                "Obciążenie nr 3: Obciążenia q1 i q2 muszą mieć jednakowe zwroty"},
+                "Obciążenie nr 3: Obciążenia qa i qb muszą mieć jednakowe zwroty"},
         // A removed row (both intensities 0) may stand reversed; it goes.
         EdycjaQ{"RemovedRowReversed", {{0, 0, 5000, 1000, 1}, {0, 3, 0, 6000, 1}}, std::nullopt, 1},
-        EdycjaQ{"StartBeyondSpan", {{1, 1, -1, 6000, 1}}, "Początek obciążenienia 1jest poza belką."},
-        EdycjaQ{"EndBeyondSpan", {{1, 1, 0, 6001, 1}}, "Koniec obciążenienia 1jest poza belką."},
+        EdycjaQ{"StartBeyondSpan", {{1, 1, -1, 6000, 1}}, "Początek obciążenia 1 jest poza belką."},
+        EdycjaQ{"EndBeyondSpan", {{1, 1, 0, 6001, 1}}, "Koniec obciążenia 1 jest poza belką."},
         EdycjaQ{"FactorChecked",
                 {{1, 1, 0, 6000, 2.01f}},
                 "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."}),
@@ -193,6 +193,46 @@ TEST(EdycjaObciazenKopiuje, TheKeptRowsWithDesignValues) {
     EXPECT_FLOAT_EQ(d.Obc_qb_d[1], 4.5f);
     EXPECT_FLOAT_EQ(d.Obc_a[1], 1000);
     EXPECT_FLOAT_EQ(d.Obc_b[1], 2000);
+}
+
+// A span made shorter, 6000 -> 5000 mm: the loads past it go, a distributed load across its end
+// is cut there with its intensity at the end on its line (4 + (5000 - 2000)/(6000 - 2000) · (12 - 4)
+// = 10 kN/m), the rest is kept in order, design values with it; the message says what was done.
+TEST(DopasowanieDoRozpietosci, LoadsPastTheSpanGoAndOneAcrossItsEndIsCut) {
+    BeamData d = belka(0, 0, 6000);
+    sila(d, 10, 1000, 1.2f);
+    sila(d, 20, 5500);
+    sila(d, 30, 5000, 1.5f);
+    moment(d, 5, 6000);
+    obciazenie(d, 2000, 6000, 4, 12, 1.5f);
+    obciazenie(d, 5000, 6000, 1, 1);
+    d.L_belki = 5000;
+    const auto m = dopasuj_obciazenia_do_rozpietosci(d, support::Locale::comma());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text,
+              "Na belce o rozpiętości 5 000 mm nie mieszczą się wszystkie obciążenia:\n"
+              "- siła nr 2 (a = 5 500 mm) usunięta\n"
+              "- moment nr 1 (a = 6 000 mm) usunięty\n"
+              "- obciążenie ciągłe nr 1 przycięte z b = 6 000 mm do b = 5 000 mm (qb = 10,0 kN/m)\n"
+              "- obciążenie ciągłe nr 2 (a = 5 000 mm) usunięte.");
+    EXPECT_EQ(m->caption, "Belka");
+    EXPECT_EQ(m->style, ui::vbExclamation);
+    ASSERT_EQ(d.LiczbaP, 2);
+    EXPECT_EQ(d.Sila_a[2], 5000);  // at the span's end: kept
+    EXPECT_EQ(d.Sila_d[2], 45);
+    EXPECT_EQ(d.LiczbaM, 0);
+    ASSERT_EQ(d.Liczbaq, 1);
+    EXPECT_EQ(d.Obc_b[1], 5000);
+    EXPECT_FLOAT_EQ(d.Obc_qb_k[1], 10);
+    EXPECT_FLOAT_EQ(d.Obc_qb_d[1], 15);
+    EXPECT_FLOAT_EQ(d.Obc_qa_d[1], 6);
+    // The lists now fit: the computation's check passes, and a second fitting changes nothing.
+    EXPECT_FALSE(sprawdz_obciazenia_na_belce(d));
+    EXPECT_FALSE(dopasuj_obciazenia_do_rozpietosci(d, support::Locale::comma()));
+    // No span given (an empty box): nothing is touched.
+    d.L_belki = 0;
+    EXPECT_FALSE(dopasuj_obciazenia_do_rozpietosci(d, support::Locale::comma()));
+    EXPECT_EQ(d.LiczbaP, 2);
 }
 
 }  // namespace

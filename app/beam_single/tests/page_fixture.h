@@ -73,7 +73,8 @@ protected:
         qv.Teksty[69] = " - statyka";
         qv.Tytul_projektu = "Hala magazynowa";
         qv.Tytul_programu = "Kastrel 2007";
-        qv.Nazwa_zadania = "Belka B-1";
+        // The report's task name, which a beam page never takes.
+        qv.Nazwa_zadania = "Raport R-1";
         qv.Naglowek[7] = qv.Nazwa_zadania;
         qv.Numer_strony = 1;
         now.tm_year = 2024 - 1900;
@@ -88,7 +89,7 @@ protected:
         const auto r = beam_single::oblicz(d, qv.Tytul_programu);
         EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.failure().komunikat.text);
         std::ostringstream out;
-        if (r.ok()) beam_single::pisz_strone_belki(out, r.value(), qv, ctx, now);
+        if (r.ok()) beam_single::pisz_strone_belki(out, r.value(), nazwa_zadania, qv, ctx, now);
         return zapisy(out.str());
     }
 
@@ -96,6 +97,7 @@ protected:
     ui::ScriptedServices services;
     core::Context ctx{folder.path(), services, support::Locale::comma()};
     core::QV11 qv;
+    std::string nazwa_zadania = "Belka B-1";  // the calculator's own
     std::tm now{};
 };
 

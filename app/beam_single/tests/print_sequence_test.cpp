@@ -63,7 +63,8 @@ protected:
 };
 
 TEST_F(DrukBelki, WritesTheJobStartsTheRendererInTheProgramFolderAndWaits) {
-    const auto m = Drukuj_belke(TrybDruku::plik_emf, wynik, qv, ctx, now, renderer("           1\r\n"));
+    const auto m =
+        Drukuj_belke(TrybDruku::plik_emf, wynik, nazwa_zadania, qv, ctx, now, renderer("           1\r\n"));
     EXPECT_FALSE(m);
     const fs::path dir = fs::absolute(folder.path());
     // "ZapiszEMF": mode 2 and the margins, then SCRATCH's full path with forward slashes.
@@ -112,7 +113,7 @@ TEST_P(PytanieOPdf, AsTheReportsPrinting) {
     if (c.odpowiedz) services.file_answers = {w_folderze(*c.odpowiedz)};
     Renderer r = renderer("          -7\r\n");
     if (c.drukarka) r.jest_drukarka = [d = *c.drukarka] { return d; };
-    const auto m = Drukuj_belke(c.tryb, wynik, qv, ctx, now, r);
+    const auto m = Drukuj_belke(c.tryb, wynik, nazwa_zadania, qv, ctx, now, r);
 
     ASSERT_EQ(services.file_requests.size(), c.pyta ? 1u : 0u);
     if (c.pyta) {
@@ -165,7 +166,8 @@ struct Wynik {
 class WynikDrukowania : public DrukBelki, public ::testing::WithParamInterface<Wynik> {};
 
 TEST_P(WynikDrukowania, IsShownOrNot) {
-    const auto m = Drukuj_belke(TrybDruku::drukarka_domyslna, wynik, qv, ctx, now, renderer(GetParam().w_x));
+    const auto m = Drukuj_belke(TrybDruku::drukarka_domyslna, wynik, nazwa_zadania, qv, ctx, now,
+                                renderer(GetParam().w_x));
     ASSERT_EQ(m.has_value(), GetParam().tekst.has_value());
     if (!m) return;
     std::string want = *GetParam().tekst;
@@ -194,15 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrukBelki, AResultLeftByAnEarlierPrintDoesNotCount) {
     std::ofstream(folder.path() / "w_x.txt") << "           1\r\n";
-    const auto m = Drukuj_belke(TrybDruku::drukarka_domyslna, wynik, qv, ctx, now, renderer(std::nullopt));
+    const auto m = Drukuj_belke(TrybDruku::drukarka_domyslna, wynik, nazwa_zadania, qv, ctx, now,
+                                renderer(std::nullopt));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->text, "Blad nr 53");
 }
 
 TEST_F(DrukBelki, NoRendererInTheProgramFolder) {
     fs::remove(folder.path() / "Drovix");
-    const auto m =
-        Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, qv, ctx, now, renderer("           1\r\n"));
+    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, nazwa_zadania, qv, ctx, now,
+                                renderer("           1\r\n"));
     ASSERT_TRUE(m);
     EXPECT_EQ(*m, (Message{"Blad nr 53", ui::vbExclamation, "Drukuj.."}));
     EXPECT_FALSE(started);
@@ -213,7 +216,7 @@ TEST_F(DrukBelki, ARendererThatCannotStart) {
     r.uruchom = [](const fs::path&, const std::vector<std::string>&) {
         return std::variant<long, platform::StartFailure>(platform::StartFailure{"no"});
     };
-    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, qv, ctx, now, r);
+    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, nazwa_zadania, qv, ctx, now, r);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->text, "Blad nr 75");
 }
@@ -222,16 +225,18 @@ TEST_F(DrukBelki, AProgramFolderThatCannotBeWrittenStartsNothing) {
     // A folder below a plain file can be written by no one.
     std::ofstream(folder.path() / "plik") << "x";
     ctx.program_dir = folder.path() / "plik" / "folder";
-    const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, qv, ctx, now, renderer("1"));
+    const auto m =
+        Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, nazwa_zadania, qv, ctx, now, renderer("1"));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->text, "Blad nr 75");
     EXPECT_FALSE(started);
 }
 
 TEST_F(DrukBelki, AnEmptyTaskNameIsAskedForBeforeThePageIsWritten) {
-    qv.Nazwa_zadania.clear();
+    nazwa_zadania.clear();
     services.input_answers = {std::string("Rygiel R-2")};
-    EXPECT_FALSE(Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, qv, ctx, now, renderer("1")));
+    EXPECT_FALSE(
+        Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, nazwa_zadania, qv, ctx, now, renderer("1")));
     EXPECT_EQ(services.input_prompts, std::vector<std::string>{"Podaj nazwę zadania"});
     const auto z = zapisy(plik("SCRATCH"));
     EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const Zapis& r) { return r.tekst == "Rygiel R-2"; }));

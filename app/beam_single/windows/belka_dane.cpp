@@ -7,6 +7,7 @@
 
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/beam_sketch.h"
+#include "app/beam_single/load_checks.h"
 #include "app/beam_single/windows/controls.h"
 #include "app/core/program_files.h"
 #include "support/file_io.h"
@@ -53,12 +54,17 @@ void Belka_dane::Form_Load() {
     const auto L = dlugosc_z_danych_elementu(ctx_.program_dir, ctx_.locale);
     d.L_belki = L.value_or(0);
     Text1->setText(L ? qs(tekst_rozpietosci(*L, ctx_.locale)) : QString());
+    // Loads kept from a longer member no longer fit this one.
+    const auto dopasowane = dopasuj_obciazenia_do_rozpietosci(d, ctx_.locale);
     Rysuj_szkic(Picture1->canvas(), d, belka_.Os_belki);
     d.Jx_belki = qv_.Jx_przekroju;
     Text2->setText(qs(tekst_Jx(d.Jx_belki, ctx_.locale)));
     update_list_buttons();
     enable_printing(false);
+    if (dopasowane) show_message(*dopasowane);
 }
+
+void Belka_dane::show_message(const Message& m) { ctx_.services.msg_box(m.text, m.style, m.caption); }
 
 void Belka_dane::update_list_buttons() {
     const BeamData& d = belka_.dane;
@@ -95,7 +101,12 @@ void Belka_dane::take_span() {
     if (L == belka_.dane.L_belki) return;
     belka_.dane.L_belki = L;
     enable_printing(false);
+    const auto dopasowane = dopasuj_obciazenia_do_rozpietosci(belka_.dane, ctx_.locale);
     Rysuj_szkic(Picture1->canvas(), belka_.dane, belka_.Os_belki);
+    if (dopasowane) {
+        update_list_buttons();
+        show_message(*dopasowane);
+    }
 }
 
 void Belka_dane::Text1_LostFocus() { take_span(); }

@@ -41,8 +41,9 @@ public:
     Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka,
                std::function<void()> odblokuj_akceptacje, QWidget* parent = nullptr);
 
-    // The opening: supports from Belka.cfg, the span from the member's data, the loads, Jx of the
-    // current section, the buttons of the lists.
+    // The opening: supports from Belka.cfg, the span from the member's data, the loads (those that
+    // no longer fit it dropped or cut, with a word), Jx of the current section, the buttons of the
+    // lists.
     void Form_Load();
     void cmdLewaP_Click();
     void cmdPrawaP_Click();
@@ -79,8 +80,10 @@ private:
     void connect_handlers();
 
     // The span box into L_belki; when the span changed, the page no longer matches the data (print
-    // menus off) and the sketch is drawn again for it.
+    // menus off), loads that no longer fit are dropped or cut with a word, and the sketch is drawn
+    // again for it.
     void take_span();
+    void show_message(const Message& m);
     // After a load window: the sketch (whole, or the distributed loads only), the print menus off,
     // the add and edit buttons from the lists.
     void after_load_window(bool caly_szkic);

@@ -58,7 +58,7 @@ void Belka_dane::cmdOblicz_Click() {
 
 void Belka_dane::print_page(TrybDruku tryb) {
     if (!belka_.wynik) return;
-    if (const auto m = Drukuj_belke(tryb, *belka_.wynik, qv_, ctx_, desktop_renderer()))
+    if (const auto m = Drukuj_belke(tryb, *belka_.wynik, belka_.Nazwa_zadania, qv_, ctx_, desktop_renderer()))
         ctx_.services.msg_box(m->text, m->style, m->caption);
 }
 

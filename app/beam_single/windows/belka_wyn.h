@@ -12,7 +12,8 @@ namespace beam_single {
 class Belka_wyn : public OknoWynikow {
     Q_OBJECT
 public:
-    Belka_wyn(core::QV11& qv, core::Context& ctx, DrukStrony drukuj, QWidget* parent = nullptr);
+    Belka_wyn(core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania, DrukStrony drukuj,
+              QWidget* parent = nullptr);
 
     // The diagrams drawn into pctWyniki (its axis line moved by the diagram's shift), the labels'
     // texts; returns the shift [twips].

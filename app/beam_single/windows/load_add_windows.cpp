@@ -1,6 +1,7 @@
 #include "app/beam_single/windows/load_add_windows.h"
 
 #include <QLineEdit>
+#include <cmath>
 
 namespace beam_single {
 
@@ -56,6 +57,10 @@ void Belka_M::refresh() {
 void Belka_q::Form_Load() {
     centre();
     append_number(Ile_obc, formatted(static_cast<core::Single>(lista_.count() + 1), "###"));
+    // A load over the whole beam, which OK accepts as it stands: the end b at the beam's end, in the
+    // whole millimetres that lie on it.
+    if (const core::Single L = lista_.length_mm(); L > 0)
+        Text2[1]->setText(formatted(static_cast<core::Single>(std::floor(double(L) + 1e-3)), "#####0"));
 }
 
 void Belka_q::show_intensity(int i, core::Single wsp) {

@@ -95,6 +95,8 @@ public:
     Belka_q(ListaCiaglych& obciazenia, core::Context& ctx,
             const WariantOkienObciazen& wariant = kOknaJednoprzeslowe, QWidget* parent = nullptr);
 
+    // The load: centres the window, puts the load's number after its label, and proposes b at the
+    // beam's end (a stays 0), so that the load proposed is one the window accepts.
     void Form_Load();
     // OK: the add window's checks in their order, then the load handed to the list.
     void cmdOK_Click();

@@ -12,6 +12,12 @@ namespace beam_single {
 
 namespace {
 
+// The instruction line of the distributed-load edit window of both calculators, naming the
+// intensities as its columns do (qa, qb).
+constexpr const char* kInstrukcjaObciazen =
+    "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby usunąć obc. "
+    "podaj qa = qb = 0.";
+
 // Title bar and frame: the designed height less the client area.
 constexpr int kRamka = 405;
 constexpr int kTekstu = 285;  // a box's height
@@ -137,8 +143,8 @@ Belka_edytq::Belka_edytq(ListaCiaglych& obciazenia, core::Context& ctx, const Wa
     const int y0 = g.rows_top();
     Height = fit_height(this, cmdOK = ok_button(this), g, kSzerokoscObciazen, obciazenia.count());
     tlbToolbar1 = edit_toolbar(this, [this](const QString& key) { tlbToolbar1_ButtonClick(key); });
-    Label1 =
-        instruction_label(this, qs(wariant.instrukcja_obciazen), kSzerokoscObciazen, y0 - 300 - 480 - 60);
+    Label1 = instruction_label(this, QString::fromUtf8(kInstrukcjaObciazen), kSzerokoscObciazen,
+                               y0 - 300 - 480 - 60);
     constexpr Kolumna kNr{120, 375}, kQa{600, 1095}, kA{1800, 855}, kQb{2760, 1095}, kB{3960, 855},
         kWsp{4920, 855}, kQaObl{5880, 1095}, kQbObl{7080, 1095};
     const std::pair<Kolumna, const char*> naglowki[] = {

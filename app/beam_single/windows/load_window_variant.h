@@ -15,10 +15,6 @@ struct WariantOkienObciazen {
     // The distributed-load add window rewrites a design intensity while its box is typed in, not
     // only when the box loses the focus.
     bool intensywnosc_przy_pisaniu = true;
-    // The instruction line of the distributed-load edit window.
-    const char* instrukcja_obciazen =
-        "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby usunąć obc. "
-        "podaj q1 = q2 = 0.";
 };
 
 // The single-span calculator's windows.

@@ -1,6 +1,7 @@
 #include "app/beam_single/windows/results_window.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -11,10 +12,12 @@
 namespace beam_single {
 
 OknoWynikow::OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazwa, int width, int height,
-                         int pct_top, int ok_top, DrukStrony drukuj, QWidget* parent)
+                         int pct_top, int ok_top, int lewa, std::string& nazwa_zadania, DrukStrony drukuj,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       qv_(qv),
       ctx_(ctx),
+      nazwa_zadania_(nazwa_zadania),
       print_(std::move(drukuj)) {
     setObjectName(nazwa);
     setWindowTitle(QStringLiteral("W Y N I K I"));
@@ -42,6 +45,10 @@ OknoWynikow::OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazw
     pctWyniki->canvas().set_font({"MS Sans Serif", 8.25, false});
     os = new LiniaPozioma(pctWyniki, QStringLiteral("os"), vb_color(0x000040C0), 4);
     os->set_line(120, 8760, 1440);
+    lblPary = label_at(this, QStringLiteral("lblPary"), QString::fromUtf8(kOpisPar), lewa,
+                       pct_top + kWysokoscPolaWykresow + 105);
+    lblPary->setFont(window_font(9.75, true));
+    lblPary->adjustSize();
 }
 
 void OknoWynikow::Form_Load() {
@@ -63,9 +70,8 @@ void OknoWynikow::Toolbar1_ButtonClick(const QString& key) {
     if (key == QLatin1String("ZapiszEMF")) return print_page(TrybDruku::plik_emf);
     if (key == QLatin1String("Nazwa")) {
         const auto nazwa =
-            ctx_.services.input_box("Podaj nazwę zadania", qv_.Tytul_programu, qv_.Nazwa_zadania, 220, 300);
-        qv_.Nazwa_zadania = nazwa.value_or(std::string());
-        qv_.Naglowek[7] = qv_.Nazwa_zadania;
+            ctx_.services.input_box("Podaj nazwę zadania", qv_.Tytul_programu, nazwa_zadania_, 220, 300);
+        nazwa_zadania_ = nazwa.value_or(std::string());
         return;
     }
     if (key == QLatin1String("Podglad"))

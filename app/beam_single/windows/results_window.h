@@ -2,12 +2,14 @@
 // What the two results windows (Belka_wyn of the single span, Belka_wync of the continuous beam)
 // share: a modal window without a control box, left through "O&K" or the toolbar's "Wroc"; the
 // toolbar with the keys "Wroc", "Drukuj", "Drukujw", "ZapiszEMF", "Nazwa", "Podglad"; the diagram
-// box pctWyniki with its axis line `os` at half its height. Each window lays out its own labels
+// box pctWyniki with its axis line `os` at half its height, and under it the line that says which
+// value of each pair is the characteristic and which the design one. Each window lays out its own labels
 // and gives the print sequence of its page; whatever the print sequence has to say is shown,
 // from every print key.
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/beam_single/message.h"
 #include "app/beam_single/print_sequence.h"
@@ -31,6 +33,11 @@ using DrukStrony = std::function<std::optional<Message>(TrybDruku)>;
 
 inline constexpr const char* kPodgladNieczynny = "Funkcja podglądu szczegółów jeszcze nie jest czynna";
 
+// Under the diagrams, over the results: which value of each pair "a / b" is which. The results
+// below it stand one row (kWierszPar twips) lower than the windows were first laid out.
+inline constexpr const char* kOpisPar = "Pary wartości: charakterystyczna / obliczeniowa";
+inline constexpr int kWierszPar = 360;
+
 class OknoWynikow : public QDialog {
     Q_OBJECT
 public:
@@ -39,19 +46,23 @@ public:
     // Hides and unloads the window.
     void cmdOK_Click();
     // By the pressed button's key (compared exactly): "Wroc" as O&K; "Drukuj" the default printer,
-    // "Drukujw" the printer dialog, "ZapiszEMF" a metafile; "Nazwa" asks for the task name (kept
-    // whole, also when empty); "Podglad" only says it is not available; any other key nothing.
+    // "Drukujw" the printer dialog, "ZapiszEMF" a metafile; "Nazwa" asks for the calculator's own
+    // task name (kept whole, also when empty); "Podglad" only says it is not available; any other
+    // key nothing.
     void Toolbar1_ButtonClick(const QString& key);
 
     QToolBar* Toolbar1 = nullptr;
     QPushButton* cmdOK = nullptr;
+    QLabel* lblPary = nullptr;  // kOpisPar, at the left under the diagram box
     ui::PictureBox* pctWyniki = nullptr;
     LiniaPozioma* os = nullptr;
 
 protected:
-    // `width` × `height` twips, the diagram box at (360, `pct_top`), O&K at (8040, `ok_top`).
+    // `width` × `height` twips, the diagram box at (360, `pct_top`), O&K at (8040, `ok_top`), the
+    // pairs' description at (`lewa`, under the box); `nazwa_zadania` the calculator's task name,
+    // which "Nazwa" changes.
     OknoWynikow(core::QV11& qv, core::Context& ctx, const QString& nazwa, int width, int height, int pct_top,
-                int ok_top, DrukStrony drukuj, QWidget* parent);
+                int ok_top, int lewa, std::string& nazwa_zadania, DrukStrony drukuj, QWidget* parent);
 
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
@@ -62,6 +73,7 @@ protected:
 private:
     void print_page(TrybDruku tryb);
 
+    std::string& nazwa_zadania_;
     DrukStrony print_;
 };
 

@@ -30,9 +30,10 @@ std::unique_ptr<Belka_dane> make_Belka_dane(core::QV11& qv, core::Context& ctx, 
 }
 
 std::unique_ptr<Belka_wyn> make_Belka_wyn(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka) {
-    auto okno = std::make_unique<Belka_wyn>(qv, ctx, [&qv, &ctx, &belka](TrybDruku tryb) {
-        return Drukuj_belke(tryb, *belka.wynik, qv, ctx, desktop_renderer());
-    });
+    auto okno =
+        std::make_unique<Belka_wyn>(qv, ctx, belka.Nazwa_zadania, [&qv, &ctx, &belka](TrybDruku tryb) {
+            return Drukuj_belke(tryb, *belka.wynik, belka.Nazwa_zadania, qv, ctx, desktop_renderer());
+        });
     okno->Form_Load();
     okno->show_results(*belka.wynik);
     return okno;

@@ -286,6 +286,20 @@ TEST_F(OknoDanychCiaglej, TheDistributedLoadWindowWaitsForTheFocusToLeaveAnInten
     EXPECT_EQ(okno.objectName(), QStringLiteral("Belka_qc"));
 }
 
+// The distributed-load window proposes a load over the whole beam (12 m), which OK accepts.
+TEST_F(OknoDanychCiaglej, OkAtOnceInTheDistributedLoadWindowAddsALoadOverTheBeam) {
+    stan.belka.wezly.Wezly_x[kSlotPrawy] = 12;
+    auto lista = distributed_load_list(stan.belka);
+    beam_single::Belka_q okno(*lista, ctx, kOknaCiagle);
+    okno.Form_Load();
+    EXPECT_EQ(okno.Text2[1]->text(), QStringLiteral("12000"));
+    okno.cmdOK->click();
+    EXPECT_TRUE(okno.accepted());
+    ASSERT_EQ(stan.belka.obciazenia.Obcc.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Obcc[0].a, 0);
+    EXPECT_EQ(stan.belka.obciazenia.Obcc[0].b, 12);
+}
+
 TEST_F(OknoDanychCiaglej, NoLoadsIsInnyBlad6AndGivesTheAcceptanceBack) {
     auto okno = otworz();
     okno->cmdOblicz->click();
@@ -317,12 +331,20 @@ TEST_F(OknoDanychCiaglej, TheResultsWindowShowsOneLabelPerSupport) {
     std::vector<std::string> etykiety;
     int os_przed = 0, os_po = 0;
     na_oknie("Belka_wync", [&] {
-        Belka_wync wyniki(qv, ctx, {});
+        Belka_wync wyniki(qv, ctx, stan.Nazwa_zadania, {});
         wyniki.Form_Load();
         os_przed = wyniki.os->Y1();
         wyniki.show_results(*stan.wyniki);
         os_po = wyniki.os->Y1();
         for (QLabel* l : wyniki.Label5) etykiety.push_back(l->isHidden() ? "" : l->text().toStdString());
+        std::vector<QLabel*> wyniki_etykiety{wyniki.Label4, wyniki.Label2[0], wyniki.Label2[1],
+                                             wyniki.Label6, wyniki.Label3[0], wyniki.Label3[1]};
+        wyniki_etykiety.insert(wyniki_etykiety.end(), wyniki.Label5.begin(), wyniki.Label5.end());
+        // Six supports would fill every reaction row: the last, with a fixed end's moment, fits too.
+        beam_single::set_label_text(wyniki.Label5[5],
+                                    "R6 = -100,00 / -120,00 kN     M6 = -100,00 / -120,00 kNm");
+        wyniki.Label5[5]->show();
+        expect_pairs_described(wyniki, wyniki_etykiety);
     });
     okno->cmdOblicz->click();
     ASSERT_EQ(etykiety.size(), 6u);

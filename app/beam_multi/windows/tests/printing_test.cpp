@@ -40,10 +40,13 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     dane->cmdEdytP_Click();  // a window that redraws the sketch
 
     services.file_answers = {std::string("belka ciagla")};
+    // The continuous beam's own task name, given in its results window.
+    services.input_answers = {std::string("Belka ciągła C-1")};
     std::optional<ui::ShownMessage> komunikat;
     na_oknie("Belka_wync", [&] {
         auto wyniki = make_Belka_wync(qv, ctx, stan);
         screenshot(*wyniki, "Belka_wync.png");
+        wyniki->Toolbar1_ButtonClick(QStringLiteral("Nazwa"));
         wyniki->Toolbar1_ButtonClick(QStringLiteral("Drukujw"));
         if (!services.messages.empty()) komunikat = services.messages.back();
     });
@@ -59,6 +62,13 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     // The page names the continuous beam's pictures and its supports.
     const auto linie = folder.lines("SCRATCH");
     EXPECT_NE(std::find(linie.begin(), linie.end(), "Reakcje i momenty na podporach:"), linie.end());
+    // It carries the continuous beam's task name; the single span and the report keep theirs.
+    const auto nazwa = std::find(linie.begin(), linie.end(), "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5");
+    ASSERT_NE(nazwa, linie.end());
+    EXPECT_EQ(*(nazwa + 1), "Belka ciągła C-1");
+    EXPECT_EQ(stan.Nazwa_zadania, "Belka ciągła C-1");
+    EXPECT_EQ(belka.Nazwa_zadania, "Belka B-1");
+    EXPECT_EQ(qv.Nazwa_zadania, "Raport R-1");
 }
 
 }  // namespace

@@ -127,6 +127,42 @@ TEST_F(OknoDanych, ReopeningKeepsTheLoadsAndTheSupportsOfBelkaCfg) {
     EXPECT_FALSE(okno->cmdEdytM->isEnabled());
 }
 
+// Reopened for a member of 5 m after loads were entered on 6 m: the load ending at 6 000 mm is cut
+// at 5 000 mm with a word, and the beam computes, where it was refused before ("Koniec
+// obciążenia 1 jest poza belką."). A span typed shorter does the same.
+TEST_F(OknoDanych, ReopenedForAShorterMemberTheLoadsAreFittedWithAWord) {
+    folder.write("qvsys.bel", "6000\r\n");
+    otworz()->cmdExit->click();
+    BeamData& d = belka.dane;
+    d.Liczbaq = 1;
+    d.Obc_a[1] = 0, d.Obc_b[1] = 6000, d.Obc_qa_k[1] = d.Obc_qb_k[1] = 10, d.Obc_wsp[1] = 1;
+    d.Obc_qa_d[1] = d.Obc_qb_d[1] = 10;
+    folder.write("qvsys.bel", "5000\r\n");
+    auto okno = otworz();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Na belce o rozpiętości 5 000 mm nie mieszczą się wszystkie obciążenia:\n"
+              "- obciążenie ciągłe nr 1 przycięte z b = 6 000 mm do b = 5 000 mm (qb = 10,0 kN/m).");
+    EXPECT_EQ(d.Obc_b[1], 5000);
+    okno->cmdOblicz->click();
+    EXPECT_EQ(wyniki_, 1);
+    ASSERT_TRUE(belka.wynik);
+    // q 10 over 5 m: RA = 25 kN.
+    EXPECT_FLOAT_EQ(belka.wynik->Reakcje_k.RA, 25);
+    // A span typed shorter: the force at 4 000 mm goes, with its word.
+    sila("10", "4000");
+    okno->cmdDodajP->click();
+    type_into(okno->Text1, "3 000");
+    okno->Text1_LostFocus();
+    EXPECT_EQ(d.LiczbaP, 0);
+    EXPECT_EQ(d.Obc_b[1], 3000);
+    EXPECT_FALSE(okno->cmdEdytP->isEnabled());
+    EXPECT_EQ(services.messages.back().text,
+              "Na belce o rozpiętości 3 000 mm nie mieszczą się wszystkie obciążenia:\n"
+              "- siła nr 1 (a = 4 000 mm) usunięta\n"
+              "- obciążenie ciągłe nr 1 przycięte z b = 5 000 mm do b = 3 000 mm (qb = 10,0 kN/m).");
+}
+
 // F5: no eleventh force; an edit that removes one frees its slot.
 TEST_F(OknoDanych, TheAddButtonIsOffWhileItsListIsFull) {
     folder.write("qvsys.bel", "6000\r\n");

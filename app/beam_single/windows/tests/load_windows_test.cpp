@@ -59,16 +59,36 @@ TEST_F(OknaObciazen, OkAtOnceAddsOneKilonewtonAtTheLeftEnd) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(OknaObciazen, OkAtOnceInTheDistributedLoadWindowIsRefused) {
+// The window proposes a load it accepts: 1 kN/m over the whole span, a = 0 and b at the span's
+// end; OK at once adds it.
+TEST_F(OknaObciazen, OkAtOnceInTheDistributedLoadWindowAddsALoadOverTheSpan) {
     auto lista = distributed_load_list(belka.dane);
     Belka_q okno(*lista, ctx);
     okno.Form_Load();
     screenshot(okno, "Belka_q.png");
+    EXPECT_EQ(okno.Text2[0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(okno.Text2[1]->text(), QStringLiteral("6000"));
     okno.cmdOK->click();
-    EXPECT_FALSE(okno.accepted());
+    EXPECT_TRUE(okno.accepted());
+    EXPECT_TRUE(services.messages.empty());
+    ASSERT_EQ(belka.dane.Liczbaq, 1);
+    EXPECT_EQ(belka.dane.Obc_a[1], 0);
+    EXPECT_EQ(belka.dane.Obc_b[1], 6000);
+    EXPECT_EQ(belka.dane.Obc_qa_k[1], 1);
+    EXPECT_EQ(belka.dane.Obc_qb_k[1], 1);
+    // A span of a fraction of a millimetre more proposes the whole millimetres on it.
+    belka.dane.L_belki = 4500.5f;
+    Belka_q drugie(*lista, ctx);
+    drugie.Form_Load();
+    EXPECT_EQ(drugie.Text2[1]->text(), QStringLiteral("4500"));
+}
+
+// The start not before the end: the message names the boxes by their labels, a and b.
+TEST_F(OknaObciazen, AStartNotBeforeTheEndIsRefusedNamingTheBoxes) {
+    EXPECT_FALSE(dodaj_obciazenie("1", "1", "3000", "3000", "1"));
     EXPECT_EQ(belka.dane.Liczbaq, 0);
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, "Źle podane położenie obciążenia (x1 musi być na lewo od x2)");
+    EXPECT_EQ(services.messages[0].text, "Źle podane położenie obciążenia (a musi być na lewo od b)");
     EXPECT_EQ(services.messages[0].caption, "UWAGA:");
     EXPECT_EQ(services.messages[0].style, ui::vbCritical);
 }
@@ -79,7 +99,7 @@ TEST_F(OknaObciazen, FactorFivePassesForAForceNotForADistributedLoad) {
     EXPECT_FALSE(dodaj_obciazenie("1", "1", "0", "6000", "5"));
     EXPECT_EQ(services.message_texts().back(), "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
     EXPECT_FALSE(dodaj_obciazenie("2", "-1", "0", "6000", "1"));
-    EXPECT_EQ(services.message_texts().back(), "Obciążenia q1 i q2 muszą mieć jednakowe zwroty");
+    EXPECT_EQ(services.message_texts().back(), "Obciążenia qa i qb muszą mieć jednakowe zwroty");
     EXPECT_TRUE(dodaj_obciazenie("2", "0", "0", "6000", "1,2"));
     EXPECT_EQ(belka.dane.Liczbaq, 1);
     EXPECT_FLOAT_EQ(belka.dane.Obc_qa_d[1], 2.4f);  // 1.2 × 2
@@ -176,7 +196,7 @@ TEST_F(EdycjaObciazen, RowMessagesNameTheRow) {
         okno.cmdOK->click();
     }
     EXPECT_EQ(services.message_texts(),
-              (std::vector<std::string>{"Siła 3stoi poza belką.",
+              (std::vector<std::string>{"Siła 3 stoi poza belką.",
                                         "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."}));
     EXPECT_EQ(belka.dane.LiczbaP, 3);
 }
@@ -200,6 +220,8 @@ TEST_F(OknaObciazen, TheDistributedLoadEditWindowRefusesAReversedLoad) {
     Belka_edytq okno(*lista, ctx);
     okno.Form_Load();
     EXPECT_EQ(okno.Height, 480 * 2 + 2895);
+    // The instruction names the intensities as the columns do.
+    EXPECT_TRUE(okno.Label1->text().endsWith(QStringLiteral("Aby usunąć obc. podaj qa = qb = 0.")));
     screenshot(okno, "Belka_edytq.png");
     EXPECT_TRUE(okno.Text1[2]->isHidden());
     type_into(okno.Text2[1], "4000");
@@ -207,7 +229,7 @@ TEST_F(OknaObciazen, TheDistributedLoadEditWindowRefusesAReversedLoad) {
     okno.cmdOK->click();
     EXPECT_FALSE(okno.accepted());
     EXPECT_EQ(services.message_texts().back(),
-              "Obciążenie nr 2: Źle podane położenie obciążenia (x1 musi być na lewo od x2)");
+              "Obciążenie nr 2: Źle podane położenie obciążenia (a musi być na lewo od b)");
     // Removing it (both intensities 0) passes whatever its positions.
     type_into(okno.Text1[1], "0");
     type_into(okno.Text3[1], "0");

@@ -82,7 +82,7 @@ TEST_F(Obliczenie, ThePageToPdfFromTheToolbarAndToAMetafile) {
     if (HasFatalFailure()) return;
     EXPECT_FALSE(folder.exists("$a1.pdf"));
     ASSERT_EQ(services.file_requests.size(), 1u);
-    EXPECT_EQ(services.file_requests[0].default_name, qv.Nazwa_zadania + ".pdf");
+    EXPECT_EQ(services.file_requests[0].default_name, "Belka B-1.pdf");
     jako_png(pdf, "Belka_page");
 
     // The data window's menus print the same computation once its results window has closed.
@@ -91,7 +91,7 @@ TEST_F(Obliczenie, ThePageToPdfFromTheToolbarAndToAMetafile) {
     dane->mnuDrukuj->trigger();
     EXPECT_TRUE(fs::exists(pdf));
     // The renderer's named metafile mode from the same pictures: $a1.emf beside the job.
-    EXPECT_FALSE(Drukuj_belke(static_cast<TrybDruku>(-2), *belka.wynik, qv, ctx));
+    EXPECT_FALSE(Drukuj_belke(static_cast<TrybDruku>(-2), *belka.wynik, belka.Nazwa_zadania, qv, ctx));
     EXPECT_TRUE(fs::exists(folder.path() / "$a1.emf"));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Obliczenie, ResultsWindowOfACantilever) {
     belka.dane.Sila_d[1] = 10;
     int os_przed = 0, os_po = 0;
     na_oknie("Belka_wyn", [&] {
-        Belka_wyn wyniki(qv, ctx, {});
+        Belka_wyn wyniki(qv, ctx, belka.Nazwa_zadania, {});
         wyniki.Form_Load();
         os_przed = wyniki.os->Y1();
         wyniki.show_results(*belka.wynik);
@@ -154,6 +154,8 @@ TEST_F(Obliczenie, ResultsWindowOfACantilever) {
         // RA = P = 10, MA = -P L = -60.
         EXPECT_EQ(wyniki.Label5[0]->text(), QStringLiteral("Reakcja RA = 10,0 / 10,0 kN"));
         EXPECT_EQ(wyniki.Label5[2]->text(), QStringLiteral("Moment MA = -60,0 / -60,0 kNm"));
+        expect_pairs_described(wyniki, {wyniki.Label4, wyniki.Label5[0], wyniki.Label5[1], wyniki.Label5[2],
+                                        wyniki.Label5[3], wyniki.Label2[0], wyniki.Label2[1], wyniki.Label3});
         screenshot(wyniki, "Belka_wyn_cantilever.png");
     });
     dane->cmdOblicz->click();
@@ -183,20 +185,22 @@ TEST_F(Obliczenie, TheTaskNameFromTheToolbarIsKeptWholeAndPrinted) {
         wyniki.Toolbar1_ButtonClick(QStringLiteral("Nazwa"));
         wyniki.Toolbar1_ButtonClick(QStringLiteral("Drukuj"));
     });
-    EXPECT_EQ(qv.Nazwa_zadania, dluga);
-    EXPECT_EQ(qv.Naglowek[7], dluga);
+    EXPECT_EQ(belka.Nazwa_zadania, dluga);
+    // The report keeps its own.
+    EXPECT_EQ(qv.Nazwa_zadania, "Raport R-1");
+    EXPECT_EQ(qv.Naglowek[7], "Raport R-1");
     const auto linie = folder.lines("SCRATCH");
     const auto rekord = std::find(linie.begin(), linie.end(), "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5");
     ASSERT_NE(rekord, linie.end());
     EXPECT_EQ(*(rekord + 1), dluga);
-    // The header was never built before this page: it is built now, with the program's line.
+    // The title block takes the program's line as the report's header has it.
     const auto linia1 = std::find(linie.begin(), linie.end(), "3,3.,4.5,1,,3.5,1.,0.,0,0,0,400,5");
     ASSERT_NE(linia1, linie.end());
     EXPECT_EQ(*(linia1 + 1), "KASTREL 2007 - statyka belki");
     // Cancel gives an empty name.
     services.input_answers = {std::nullopt};
     oblicz([&](Belka_wyn& wyniki) { wyniki.Toolbar1_ButtonClick(QStringLiteral("Nazwa")); });
-    EXPECT_EQ(qv.Nazwa_zadania, "");
+    EXPECT_EQ(belka.Nazwa_zadania, "");
 }
 
 }  // namespace
