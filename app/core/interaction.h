@@ -62,15 +62,15 @@ void store_end_moments(QV11& qv, std::optional<Single> M2_kNm);
 // by the largest moment in the middle part.
 bool case3_by_end_moment(const QV11& qv, std::size_t axis);
 
-// The equivalent moment βM of (58) [kNm, a magnitude] of a member with non-sway ends loaded by its
-// end moments, M the applied moment and M2 the moment at the other end (the same sign as M for a
-// diagram of one sign): β = 0.6 + 0.4·M2/M, at least 0.4 (PN-90/B-03200, 4.6.1.c and table 12).
-// β|M| is the largest moment of the middle part (0.4 l to 0.6 l) of the straight diagram, never
-// below 0.4 |M|. An M2 larger than M in magnitude counts as ±|M|, as the dialog takes it.
-double end_moment_equivalent_kNm(double M_kNm, double M2_kNm);
+// The end moment M2 of an axis as qvsys.int carries it (line 2 of the axis): as stored where the
+// applied moment of the axis is positive, else negated, so that a positive M2 bends the member as
+// the applied moment does (a moment diagram of one sign).
+Single end_moment_as_written_kNm(const QV11& qv, std::size_t axis);
 
 // The moment Zelmor takes as βM of (58) for an axis of case 3, line 3 of its block of qvsys.int:
-// the largest moment in the middle part as given, or the equivalent moment of the end moment M2.
+// the largest moment in the middle part as given, or the equivalent moment of the end moments M
+// and M2 by table 12 (a) of PN-90/B-03200 (exchange::end_moment_equivalent_kNm), the rule Zelmor
+// applies to the end moments of its own cases.
 Single case3_moment_kNm(const QV11& qv, std::size_t axis);
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/exchange_files.h"
 #include "app/core/interaction.h"
 #include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
@@ -81,15 +82,15 @@ struct Odpowiedz {
 // (58) x = 0.172876 / 0.990 + Mb / (0.726 * 128.16) + 0.381^2 * 1.25 * 0.990 * Mb * 200 /
 //          (128.16 * 1156.9) = 0.174622 + 0.0107476 Mb + 0.000242315 Mb,
 // (58) y = 0.172876 / 0.418 + Mb / (0.726 * 128.16) = 0.413579 + 0.0107476 Mb.
-// The end moment M2 gives Mb = (0.6 + 0.4 M2 / M) M, at least 0.4 M (table 12); the special case
-// stands for M itself.
+// The end moment M2 gives Mb = (0.55 + 0.45 M2 / M) M, at least 0.4 M (table 12 a); the special
+// case stands for M itself.
 const Odpowiedz kOdpowiedzi[] = {
     {"MiddleMomentTyped", true, 40.0f, 40},
     {"MiddleMomentSmaller", true, 20.0f, 20},
     {"MiddleMomentSpecialCase", true, std::nullopt, 40},
     {"EndMomentUniform", false, 40.0f, 40},             // beta 1
-    {"EndMomentPinnedOtherEnd", false, 0.0f, 24},       // beta 0.6
-    {"EndMomentDoubleCurvature", false, -40.0f, 16},    // beta 0.2, raised to 0.4
+    {"EndMomentPinnedOtherEnd", false, 0.0f, 22},       // beta 0.55
+    {"EndMomentDoubleCurvature", false, -40.0f, 16},    // beta 0.1, raised to 0.4
     {"EndMomentSpecialCase", false, std::nullopt, 40},  // M2 = M, beta 1
 };
 
@@ -133,6 +134,81 @@ TEST_P(EndMoments, EquivalentMomentReachesZelmorAndTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, EndMoments, ::testing::ValuesIn(kOdpowiedzi),
                          [](const ::testing::TestParamInfo<Odpowiedz>& info) {
+                             return std::string(info.param.nazwa);
+                         });
+
+// ---- One factor for the end moments in every variant ----
+
+// The IPE 300 column above under N -200 kN and Mx 80 kNm, its end moment M2 given in the end-moment
+// variant of case 3 (the design application writes the equivalent moment on line 3 of qvsys.int)
+// or for a non-sway frame member, case 2 (Zelmor turns M2 into it). Table 12 (a): βM = 0.55 * 80 =
+// 44 kNm for M2 = 0, 80 kNm for M2 = 80 (β = 1), 0.4 * 80 = 32 kNm for M2 = -80 (0.55 - 0.45 =
+// 0.1, raised to 0.4). (58) by the formulas above, which hold for any moment of this column: MR,
+// phi_L and the buckling factors do not depend on it, and Delta stays far below its cap of 0.1.
+struct KoncowyMoment {
+    const char* nazwa;
+    bool rama;  // a non-sway frame member about x (case 2), else case 3 by its end moment
+    float M2_kNm;
+    double Mb_kNm;
+};
+
+const KoncowyMoment kKoncowe[] = {
+    {"Case3Pinned", false, 0, 44}, {"Case3Uniform", false, 80, 80}, {"Case3DoubleCurvature", false, -80, 32},
+    {"FramePinned", true, 0, 44},  {"FrameUniform", true, 80, 80},  {"FrameDoubleCurvature", true, -80, 32},
+};
+
+class TableTwelve : public ::testing::TestWithParam<KoncowyMoment> {};
+
+TEST_P(TableTwelve, OneFactorInEveryVariant) {
+    const KoncowyMoment& k = GetParam();
+    Report r;
+    ipe300_column(r, -200, 80);
+    if (k.rama) {
+        // QV8A: "Nieprzechyłowy element ramy" about x with the factor 1 it came to, 4 m; "m = 1"
+        // about y and in torsion.
+        r.services.register_window("QV8A", [&r] {
+            r.qv.Nr_mi = {7, 1};
+            r.qv.Mi = {1, 1, 1};
+            r.qv.Dl_wybocz = {4000, 4000, 4000};
+            r.qv.Anulowano = 0;
+            core::Zapisz_slu(r.qv, r.c.ctx);
+        });
+        r.c.dialogi.GL4({k.M2_kNm, 0});
+    } else {
+        r.services.register_window("GL4", [&r, k] {
+            r.qv.Moment_srodkowy[0] = core::kNie;
+            core::store_end_moments(r.qv, k.M2_kNm);
+        });
+    }
+    ASSERT_TRUE(checked_by_the_engines(r));
+
+    const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
+    EXPECT_EQ(plik.axes[0].case_code.value, k.rama ? 2 : 3);
+    EXPECT_NEAR(plik.axes[0].M2_kNm.value, k.M2_kNm, 0.01);
+    if (!k.rama) {
+        EXPECT_NEAR(plik.axes[0].M_kNm.value, k.Mb_kNm, 0.01);
+    }
+    const double Tx = 0.174622 + (0.0107476 + 0.000242315) * k.Mb_kNm;
+    const double Ty = 0.413579 + 0.0107476 * k.Mb_kNm;
+    ASSERT_TRUE(plik.results.Tx && plik.results.Ty);
+    EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
+    EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
+
+    // Every output keeps the end moment M2 as given, and for case 3 the moment (58) took.
+    const auto& T = r.qv.Teksty;
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        EXPECT_NEAR(value_after(w.linie, T[43]), k.M2_kNm, 0.05);
+        if (!k.rama) {
+            EXPECT_NEAR(value_after(w.linie, T[41]), k.Mb_kNm, 0.05);
+        }
+        EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), Tx, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), Ty, 0.0051);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndMoments, TableTwelve, ::testing::ValuesIn(kKoncowe),
+                         [](const ::testing::TestParamInfo<KoncowyMoment>& info) {
                              return std::string(info.param.nazwa);
                          });
 
