@@ -91,8 +91,10 @@ StepResult Dane_interakcji(QV11& qv, Context& ctx) {
             // m = 2 (cantilever) and m = 0.0: the scheme fixes the end moments.
             qv.Interakcja_rodzaj[axis] = button == 2 ? 4 : 6;
             m2 = {M, 0};
+            qv.Interakcja_M[axis] = M;
         } else if (std::fabs(M) <= 0.01) {
             m2 = {0, 0};
+            qv.Interakcja_M[axis] = M;
         } else {
             qv.Os_ramy = static_cast<Integer>(axis);
             show_dialog(qv, ctx, "GL4");
@@ -108,6 +110,7 @@ void store_end_moments(QV11& qv, std::optional<Single> M2_kNm) {
     const std::size_t a = qv.Os_ramy == 1 ? 1 : 0;
     const Integer c = qv.Nr_mi[a];
     const Single M2 = M2_kNm.value_or(qv.Sily[1 + a]);
+    qv.Interakcja_M[a] = qv.Sily[1 + a];
     auto& kind = qv.Interakcja_rodzaj[a];
     auto& m2 = qv.Interakcja_M2[a];
     if (end_moment_buckling_case(c)) {

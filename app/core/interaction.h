@@ -39,8 +39,8 @@ StepResult Os_mocna(QV11& qv, Context& ctx);
 // (group 2); the cantilever button (m = 2) gives case 4 and the button m = 0.0 case 6, each with
 // the applied moment; otherwise a moment above 0.01 kNm opens the end-moment dialog GL4 for that
 // axis (Os_ramy 0 x, 1 y; shown through ui::Services::show_modal) and a smaller one gives case 0
-// and zero moments. Ends by writing qvsys.int. A GL4 the program does not have leaves the
-// run cancelled (Anulowano -1).
+// and zero moments; Interakcja_M keeps the moment each axis's values were given for. Ends by
+// writing qvsys.int. A GL4 the program does not have leaves the run cancelled (Anulowano -1).
 StepResult Dane_interakcji(QV11& qv, Context& ctx);
 
 // The buckling cases of QV8A (Nr_mi) for which GL4 asks the end moment M2 (3 "m = 1", 5 a sway
@@ -55,7 +55,8 @@ bool middle_moment_buckling_case(Integer c);
 // Interakcja_M2 (M2, 0) where it asked the end moment M2, (0, M2) where it asked the largest
 // moment in the middle part (Moment_srodkowy -1, set by its load). `M2_kNm` is the moment typed;
 // nullopt is "Przypadek szczególny", which stands for the applied moment M itself in either slot,
-// so that the special case is the uniform moment of the member (β = 1).
+// so that the special case is the uniform moment of the member (β = 1). Interakcja_M of the axis
+// keeps M, the moment the values were given for.
 void store_end_moments(QV11& qv, std::optional<Single> M2_kNm);
 
 // True where an axis of case 3 (buckling cases 0, 1, 4) was given by its end moment M2 rather than

@@ -176,6 +176,7 @@ TEST(EndMomentDialog, StoresByTheCaseAndTheVariant) {
         core::store_end_moments(qv, c.wpisany);
         EXPECT_EQ(qv.Interakcja_rodzaj[1], c.kind) << c.name;
         EXPECT_EQ(qv.Interakcja_M2[1], c.M2) << c.name;
+        EXPECT_EQ(qv.Interakcja_M[1], 60.0f) << c.name;   // given for the applied My
         EXPECT_EQ(qv.Interakcja_rodzaj[0], 0) << c.name;  // the other axis is not touched
         EXPECT_NEAR(core::rekord_int(qv).axes[1].M_kNm.value, c.line3, 1e-4) << c.name;
     }
