@@ -67,7 +67,12 @@ inline constexpr Range kStrength_MPa{1.0, 1.0e4};
 // three decimals write as 0.000 (the reader takes it back as the floor, `kResistanceFloor`).
 inline constexpr Range kResistance{0.0, 1.0e15};
 inline constexpr double kResistanceFloor = 1.0e-6;
-// A utilisation ratio, a stress ratio (never negative; the forces are not bounded).
+// Design forces as the user gives them (kN; moments kNm; either sign): a thousand times those of
+// the largest real members, so that a force far past any resistance is still checked and shown
+// failing, while a value no structure has (a key held down) is refused naming its box.
+inline constexpr Range kForce_kN{-1.0e6, 1.0e6};
+inline constexpr Range kMoment_kNm{-1.0e6, 1.0e6};
+// A utilisation ratio, a stress ratio (never negative; the engines bound no force).
 inline constexpr Range kRatio{0.0, 1.0e300};
 // The resistance engine and the report read any value of the stability and resistance files from
 // 1e8 up as not computed.

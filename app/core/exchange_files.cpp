@@ -121,12 +121,9 @@ exchange::LateralBucklingFile rekord_bel(const QV11& qv) {
 exchange::InteractionFile rekord_int(const QV11& qv) {
     exchange::InteractionFile f;
     for (std::size_t a = 0; a < 2; ++a) {
-        // M2 keeps its sign when the applied moment of the axis is positive, else it is negated.
         // Zelmor takes line 3 of a case-3 axis as its equivalent moment, also where the end moment
         // M2 was given: the line then carries the equivalent moment of M2.
-        const Single applied = qv.Sily[1 + a];
-        const Single m2 = qv.Interakcja_M2[a][0];
-        f.axes[a] = {qv.Interakcja_rodzaj[a], applied > 0 ? m2 : -m2, case3_moment_kNm(qv, a)};
+        f.axes[a] = {qv.Interakcja_rodzaj[a], end_moment_as_written_kNm(qv, a), case3_moment_kNm(qv, a)};
     }
     return f;
 }

@@ -8,6 +8,7 @@
 #include "app/core/exchange_files.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
+#include "exchange/physical_bounds.h"
 
 namespace core {
 
@@ -42,9 +43,18 @@ StepResult write_net_section_and_forces(QV11& qv, Context& ctx) {
     return std::nullopt;
 }
 
-// The labels of the force boxes and of the torsional moment on the main window.
-constexpr std::array<const char*, 6> kEtykietySil{"N [kN]",  "Mx [kNm]", "My [kNm]",
-                                                  "Vx [kN]", "Vy [kN]",  "Ms [kNm]"};
+// The force boxes and the torsional moment on the main window: label, unit and range.
+struct PoleSily {
+    const char* etykieta;
+    const char* jednostka;
+    exchange::Range zakres;
+};
+constexpr std::array<PoleSily, 6> kPolaSil{{{"N [kN]", "kN", exchange::kForce_kN},
+                                            {"Mx [kNm]", "kNm", exchange::kMoment_kNm},
+                                            {"My [kNm]", "kNm", exchange::kMoment_kNm},
+                                            {"Vx [kN]", "kN", exchange::kForce_kN},
+                                            {"Vy [kN]", "kN", exchange::kForce_kN},
+                                            {"Ms [kNm]", "kNm", exchange::kMoment_kNm}}};
 
 }  // namespace
 
@@ -53,12 +63,15 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
         const std::optional<std::string> tekst = i < 5 ? okno.force_text(i) : okno.torsion_text();
         if (!tekst || tekst->empty() || *tekst == " ") continue;
         const OdczytLiczby odczyt = parse_number(*tekst, locale);
-        if (odczyt.stan == Odczyt::Liczba) continue;
-        const std::string pole = kEtykietySil[static_cast<std::size_t>(i)];
-        const std::string powod =
-            odczyt.stan == Odczyt::NieLiczba ? "nie jest liczbą" : "jest liczbą spoza zakresu";
+        const PoleSily& pole = kPolaSil[static_cast<std::size_t>(i)];
+        if (odczyt.stan == Odczyt::Liczba && pole.zakres.contains(odczyt.wartosc)) continue;
+        const std::string powod = odczyt.stan == Odczyt::NieLiczba
+                                      ? "nie jest liczbą"
+                                      : "leży poza zakresem sił: dopuszczalne są wartości od " +
+                                            range_text(pole.zakres.low, locale) + " do " +
+                                            range_text(pole.zakres.high, locale) + " " + pole.jednostka;
         return NieczytelnaSila{
-            i, "Wartość „" + *tekst + "” w polu " + pole + " " + powod +
+            i, "Wartość „" + *tekst + "” w polu " + pole.etykieta + " " + powod +
                    ".\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."};
     }
     return std::nullopt;

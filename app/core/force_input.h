@@ -24,7 +24,8 @@ struct NieczytelnaSila {
 
 // Looks at the boxes the run reads (the shown force boxes and the torsional moment) before
 // anything is computed or any dialog opens: an empty box, or one blank, is no force; anything
-// else must be a number. Nothing is taken as zero that the user did not type as zero.
+// else must be a number within the forces' range (exchange::kForce_kN, kMoment_kNm), the refusal
+// naming the box and the range. Nothing is taken as zero that the user did not type as zero.
 std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const support::Locale& locale);
 
 // How the force input ended.

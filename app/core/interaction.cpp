@@ -1,6 +1,5 @@
 #include "app/core/interaction.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/core/dialog_step.h"
@@ -8,6 +7,7 @@
 #include "app/core/exchange_files.h"
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
+#include "exchange/equivalent_moment.h"
 #include "exchange/file_names.h"
 #include "exchange/forces_file.h"
 #include "exchange/stability_file.h"
@@ -91,8 +91,10 @@ StepResult Dane_interakcji(QV11& qv, Context& ctx) {
             // m = 2 (cantilever) and m = 0.0: the scheme fixes the end moments.
             qv.Interakcja_rodzaj[axis] = button == 2 ? 4 : 6;
             m2 = {M, 0};
+            qv.Interakcja_M[axis] = M;
         } else if (std::fabs(M) <= 0.01) {
             m2 = {0, 0};
+            qv.Interakcja_M[axis] = M;
         } else {
             qv.Os_ramy = static_cast<Integer>(axis);
             show_dialog(qv, ctx, "GL4");
@@ -108,6 +110,7 @@ void store_end_moments(QV11& qv, std::optional<Single> M2_kNm) {
     const std::size_t a = qv.Os_ramy == 1 ? 1 : 0;
     const Integer c = qv.Nr_mi[a];
     const Single M2 = M2_kNm.value_or(qv.Sily[1 + a]);
+    qv.Interakcja_M[a] = qv.Sily[1 + a];
     auto& kind = qv.Interakcja_rodzaj[a];
     auto& m2 = qv.Interakcja_M2[a];
     if (end_moment_buckling_case(c)) {
@@ -123,19 +126,16 @@ bool case3_by_end_moment(const QV11& qv, std::size_t axis) {
     return qv.Interakcja_rodzaj[axis] == 3 && qv.Moment_srodkowy[axis] != kTak;
 }
 
-double end_moment_equivalent_kNm(double M_kNm, double M2_kNm) {
-    const double M = std::fabs(M_kNm);
-    if (!(M > 0)) return std::fabs(M2_kNm);
-    // M2 over M with their signs: +1 for a uniform moment, -1 for equal end moments of either sign
-    // of the diagram.
-    const double r = std::clamp(M2_kNm / M_kNm, -1.0, 1.0);
-    return std::max(0.6 + 0.4 * r, 0.4) * M;
+Single end_moment_as_written_kNm(const QV11& qv, std::size_t axis) {
+    const Single m2 = qv.Interakcja_M2[axis][0];
+    return qv.Sily[1 + axis] > 0 ? m2 : -m2;
 }
 
 Single case3_moment_kNm(const QV11& qv, std::size_t axis) {
     const auto& m2 = qv.Interakcja_M2[axis];
     if (!case3_by_end_moment(qv, axis)) return m2[1];
-    return static_cast<Single>(end_moment_equivalent_kNm(qv.Sily[1 + axis], m2[0]));
+    return static_cast<Single>(
+        exchange::end_moment_equivalent_kNm(qv.Sily[1 + axis], end_moment_as_written_kNm(qv, axis)));
 }
 
 }  // namespace core

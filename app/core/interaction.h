@@ -39,8 +39,8 @@ StepResult Os_mocna(QV11& qv, Context& ctx);
 // (group 2); the cantilever button (m = 2) gives case 4 and the button m = 0.0 case 6, each with
 // the applied moment; otherwise a moment above 0.01 kNm opens the end-moment dialog GL4 for that
 // axis (Os_ramy 0 x, 1 y; shown through ui::Services::show_modal) and a smaller one gives case 0
-// and zero moments. Ends by writing qvsys.int. A GL4 the program does not have leaves the
-// run cancelled (Anulowano -1).
+// and zero moments; Interakcja_M keeps the moment each axis's values were given for. Ends by
+// writing qvsys.int. A GL4 the program does not have leaves the run cancelled (Anulowano -1).
 StepResult Dane_interakcji(QV11& qv, Context& ctx);
 
 // The buckling cases of QV8A (Nr_mi) for which GL4 asks the end moment M2 (3 "m = 1", 5 a sway
@@ -55,22 +55,23 @@ bool middle_moment_buckling_case(Integer c);
 // Interakcja_M2 (M2, 0) where it asked the end moment M2, (0, M2) where it asked the largest
 // moment in the middle part (Moment_srodkowy -1, set by its load). `M2_kNm` is the moment typed;
 // nullopt is "Przypadek szczególny", which stands for the applied moment M itself in either slot,
-// so that the special case is the uniform moment of the member (β = 1).
+// so that the special case is the uniform moment of the member (β = 1). Interakcja_M of the axis
+// keeps M, the moment the values were given for.
 void store_end_moments(QV11& qv, std::optional<Single> M2_kNm);
 
 // True where an axis of case 3 (buckling cases 0, 1, 4) was given by its end moment M2 rather than
 // by the largest moment in the middle part.
 bool case3_by_end_moment(const QV11& qv, std::size_t axis);
 
-// The equivalent moment βM of (58) [kNm, a magnitude] of a member with non-sway ends loaded by its
-// end moments, M the applied moment and M2 the moment at the other end (the same sign as M for a
-// diagram of one sign): β = 0.6 + 0.4·M2/M, at least 0.4 (PN-90/B-03200, 4.6.1.c and table 12).
-// β|M| is the largest moment of the middle part (0.4 l to 0.6 l) of the straight diagram, never
-// below 0.4 |M|. An M2 larger than M in magnitude counts as ±|M|, as the dialog takes it.
-double end_moment_equivalent_kNm(double M_kNm, double M2_kNm);
+// The end moment M2 of an axis as qvsys.int carries it (line 2 of the axis): as stored where the
+// applied moment of the axis is positive, else negated, so that a positive M2 bends the member as
+// the applied moment does (a moment diagram of one sign).
+Single end_moment_as_written_kNm(const QV11& qv, std::size_t axis);
 
 // The moment Zelmor takes as βM of (58) for an axis of case 3, line 3 of its block of qvsys.int:
-// the largest moment in the middle part as given, or the equivalent moment of the end moment M2.
+// the largest moment in the middle part as given, or the equivalent moment of the end moments M
+// and M2 by table 12 (a) of PN-90/B-03200 (exchange::end_moment_equivalent_kNm), the rule Zelmor
+// applies to the end moments of its own cases.
 Single case3_moment_kNm(const QV11& qv, std::size_t axis);
 
 }  // namespace core

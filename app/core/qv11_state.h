@@ -155,9 +155,10 @@ struct QV11 {
     std::array<std::array<Single, 5>, 16> Oslabienie{};    // holes or eccentric connection table
     std::array<Integer, 2> Interakcja_rodzaj{};            // end-moment case per bending axis
     std::array<std::array<Single, 2>, 2> Interakcja_M2{};  // [axis][0] M2, [axis][1] second value
-    Integer Os_ramy = 0;                                   // axis of the frame dialogs: 0 x, 1 y
-    std::array<Single, 13> Dane_zwichrzenia{};             // lateral-torsional buckling record (qvsys.bel)
-    Integer Ile_stezen = 0;                                // braces still to be entered in the brace dialog
+    std::array<Single, 2> Interakcja_M{};       // per axis the applied moment Interakcja_M2 was given for
+    Integer Os_ramy = 0;                        // axis of the frame dialogs: 0 x, 1 y
+    std::array<Single, 13> Dane_zwichrzenia{};  // lateral-torsional buckling record (qvsys.bel)
+    Integer Ile_stezen = 0;                     // braces still to be entered in the brace dialog
 
     // What a core procedure gives the dialog it opens by name, for the dialog's load to show: the
     // captions of Label1 and Label2 of the brace dialog GL2A, and the texts of the user-steel

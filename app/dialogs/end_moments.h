@@ -35,7 +35,9 @@ struct WidokGL4 {
 };
 
 // The load: Moment_srodkowy(a) set, the pictures, the texts on the diagram and the box, which
-// proposes −M when it holds less than 0.1 in absolute value.
+// proposes the stored moment where it was given for the applied moment M the axis has now
+// (Interakcja_M), and −M where it holds less than 0.1 in absolute value or was given for another
+// moment (one typed for other forces is never proposed).
 WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale);
 
 // OK: with optBM (`podaje`) the moment of the box, at most |M| + 0.5 kNm in absolute value ("Za

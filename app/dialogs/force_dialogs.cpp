@@ -37,6 +37,10 @@ Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruc
                const support::Locale& locale) {
     const auto p = box_number(P, locale, qv.Blad_liczby);
     if (!p) return p.failure();
+    // A force no structure has is refused; one far past the web's resistance is checked.
+    if (Refusal r = outside_range("Wielkość siły P", *p, exchange::kForce_kN.low, exchange::kForce_kN.high,
+                                  "kN", locale))
+        return r;
     qv.Sily[5] = *p;
     qv.Sily[6] = ruchoma ? 1.0f : 0.0f;
     const auto co = box_number(Co, locale, qv.Blad_liczby);

@@ -20,7 +20,15 @@ namespace {
 
 using exchange::Real;
 
-Single single(const Real& r) { return static_cast<Single>(r.value); }
+// A value of a result file as the report keeps it, in single precision. A computed one stays below
+// 1e8: the nearest Single of the largest ratio the engines write (99999999, a member failing by
+// far) is 1e8 itself, which would read as "not computed" and leave its line out.
+Single single(const Real& r) {
+    const auto s = static_cast<Single>(r.value);
+    if (r.value < kMaxIlorazu && nie_obliczone(s))
+        return std::nextafter(static_cast<Single>(kMaxIlorazu), 0.0f);
+    return s;
+}
 
 // The failure for the number of a result file's line that did not read.
 core::Failure unreadable_at(std::string_view name, const std::string& bytes, int linia,

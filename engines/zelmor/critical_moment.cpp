@@ -9,6 +9,7 @@
 
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
+#include "exchange/equivalent_moment.h"
 #include "exchange/text.h"
 #include "support/fixed_decimals.h"
 
@@ -104,10 +105,11 @@ double beta_of_axis(const LtbInput& in, LtbResult& r) {
 }  // namespace
 
 Beta equivalent_moment_factor(double M_kNm, int t, double M2_kNm) {
-    // An end moment larger than the moment itself is taken as equal to it, on the positive side.
+    // An end moment larger than the moment itself is taken as equal to it, with the moment's own
+    // sign: the uniform moment, the largest beta, whichever sign the moment has.
     Beta b;
-    b.M2_kNm = (M2_kNm < -M_kNm || M2_kNm > M_kNm) ? M_kNm : M2_kNm;
-    b.beta = std::max((0.55 * M_kNm + 0.45 * t * b.M2_kNm) / M_kNm, 0.4);
+    b.M2_kNm = (M2_kNm < -M_kNm || M2_kNm > M_kNm) ? t * M_kNm : M2_kNm;
+    b.beta = exchange::end_moment_factor(t * b.M2_kNm / M_kNm);
     return b;
 }
 

@@ -67,8 +67,9 @@ struct LtbResult {
     std::optional<std::string> missing;
 };
 
-// Equivalent-moment factor beta from the magnitude M of the axis's moment, its sign t (+1 or
-// -1) and the second end moment M2; an M2 outside -M..M is replaced by +M first.
+// Equivalent-moment factor beta of table 12 (a) (exchange::end_moment_factor of t M2 / M) from the
+// magnitude M of the axis's moment, its sign t (+1 or -1) and the second end moment M2; an M2
+// outside -M..M is replaced by t M first (a uniform moment, beta 1).
 struct Beta {
     double beta = 1.0;
     double M2_kNm = 0.0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/equivalent_moment.h"
+
 namespace engines::zelmor {
 
 namespace {
@@ -44,7 +46,7 @@ double equivalent_moment(const EndMoments& end, double M) {
         case 1:
             return std::min(M + 0.15 * end.M2_kNm, M);
         case 2:
-            return std::max(0.55 * M + 0.45 * end.M2_kNm, 0.4 * M);
+            return exchange::end_moment_equivalent_kNm(M, end.M2_kNm);
         case 4:
             return M;
         default:

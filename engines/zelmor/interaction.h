@@ -35,8 +35,9 @@ struct InteractionResult {
     std::optional<double> Tx, Ty;  // (58) about x and about y, members in compression only
 };
 
-// Equivalent moment of (58) for the end-moment case: 1: M + 0.15 M2 (at most M); 2: 0.55 M +
-// 0.45 M2 (at least 0.4 M); 4: M; other cases the moment given.
+// Equivalent moment of (58) for the end-moment case: 1: M + 0.15 M2 (at most M); 2: the end
+// moments of a non-sway member, table 12 (a) (exchange::end_moment_equivalent_kNm: 0.55 M +
+// 0.45 M2, at least 0.4 M); 4: M; other cases the moment given.
 double equivalent_moment(const EndMoments& end, double M_kNm);
 
 InteractionResult interaction(const InteractionInput& in);

@@ -160,7 +160,7 @@ TEST(EndMoments, Case3ByTheEndMomentWritesItsEquivalentMoment) {
     qv.Sily[2] = 50;   // My
     qv.Interakcja_rodzaj = {3, 3};
     qv.Moment_srodkowy = {core::kNie, core::kTak};
-    qv.Interakcja_M2[0] = {20, 0};   // ratio 20 / -40 = -0.5: beta 0.6 - 0.2 = 0.4, 16 kNm
+    qv.Interakcja_M2[0] = {20, 0};   // ratio 20 / -40 = -0.5: beta 0.55 - 0.225, raised to 0.4: 16 kNm
     qv.Interakcja_M2[1] = {0, -35};  // the middle moment typed
     const auto lines = written_lines([&](std::ostream& out) { core::zapisz_int(out, qv, kComma); });
     EXPECT_EQ(lines, (std::vector<std::string>{"3", "-20,0", "16,0", "3", "0,0", "-35,0"}));

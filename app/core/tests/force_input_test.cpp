@@ -103,21 +103,36 @@ TEST_F(WprowadzenieSil, HolesClearThePointForce) {
 }
 
 // What the run refuses before it starts: a shown box whose text is no number, or a number beyond
-// the forces' range; an empty box or one blank is no force, a hidden box is not read.
+// the forces' range (1 000 000 kN or kNm either way, no structure's); an empty box or one blank is
+// no force, a hidden box is not read. A force far past any resistance but within the range is
+// taken.
 TEST(NieczytelneSily, RefusedByTheirBoxBeforeTheRun) {
     struct Case {
         std::array<std::optional<std::string>, 5> sily;
         std::string Ms;
         std::optional<int> pole;  // the box refused, none when the boxes are taken
         const char* etykieta;
+        const char* zakres = "";  // the range the refusal names
     };
     const Case cases[] = {
         {{"1,2,3--5", "0", "0", "0", "0"}, "0", 0, "N [kN]"},
         {{"-100", "5 0", "0", "0", "0"}, "0", 1, "Mx [kNm]"},
-        {{"-100", "0", "0", "0", "1e60"}, "0", 4, "Vy [kN]"},
+        {{"-100", "0", "0", "0", "1e60"}, "0", 4, "Vy [kN]", "od -1 000 000 do 1 000 000 kN."},
         {{"-100", "0", "0", "0", "0"}, "abc", 5, "Ms [kNm]"},
         {{"", " ", "-2,5", "+3.5", "1E2"}, "", std::nullopt, ""},
         {{"-100", std::nullopt, std::nullopt, "0", "0"}, " ", std::nullopt, ""},
+        // Twenty nines typed in Mx.
+        {{"-100", "99999999999999999999", "0", "0", "0"},
+         "0",
+         1,
+         "Mx [kNm]",
+         "od -1 000 000 do 1 000 000 kNm."},
+        {{"-1000001", "0", "0", "0", "0"}, "0", 0, "N [kN]", "od -1 000 000 do 1 000 000 kN."},
+        {{"0", "0", "1000000.1", "0", "0"}, "0", 2, "My [kNm]", "od -1 000 000 do 1 000 000 kNm."},
+        {{"0", "0", "0", "-2e6", "0"}, "0", 3, "Vx [kN]", "od -1 000 000 do 1 000 000 kN."},
+        {{"0", "0", "0", "0", "0"}, "1e7", 5, "Ms [kNm]", "od -1 000 000 do 1 000 000 kNm."},
+        // The bounds themselves, far past any resistance: checked.
+        {{"-1000000", "1000000", "-1000000", "1000000", "-1000000"}, "1000000", std::nullopt, ""},
     };
     for (const Case& c : cases) {
         FakeQV1 okno;
@@ -131,6 +146,7 @@ TEST(NieczytelneSily, RefusedByTheirBoxBeforeTheRun) {
         EXPECT_NE(zla->komunikat.find(std::string("polu ") + c.etykieta), std::string::npos)
             << zla->komunikat;
         EXPECT_NE(zla->komunikat.find("„" + tekst + "”"), std::string::npos) << zla->komunikat;
+        EXPECT_NE(zla->komunikat.find(c.zakres), std::string::npos) << zla->komunikat;
     }
 }
 

@@ -113,27 +113,35 @@ TEST_F(InteractionData, AnglesTakeNoEndMoments) {
     EXPECT_EQ(lines("qvsys.int"), (std::vector<std::string>{"0", "0.0", "0.0", "0", "0.0", "0.0"}));
 }
 
-// The equivalent moment of end moments, β|M| with β = 0.6 + 0.4 M2 / M >= 0.4 (table 12): the
-// largest moment of the middle part (0.4 l to 0.6 l) of the straight diagram, at least 0.4 |M|.
-TEST(EndMomentEquivalent, ByTheRatioOfTheEndMoments) {
+// A case 3 given by its end moment: qvsys.int carries M2 signed so that a positive one bends the
+// member as the applied moment does, and line 3 the moment of table 12 (a) of the two, β·M =
+// 0.55 M + 0.45 M2, at least 0.4 M, whichever sign the applied moment has.
+TEST(EndMomentEquivalent, LineThreeByTableTwelveWithTheSignsOfTheMoments) {
     struct Case {
         const char* name;
-        double M, M2, expected;
+        core::Single M, M2;
+        core::Single line2, line3;
     };
     const Case cases[] = {
-        {"uniform", 40, 40, 40},                 // 0.6 + 0.4 = 1
-        {"pinned_other_end", 40, 0, 24},         // 0.6 * 40
-        {"half_same_sign", 40, 20, 32},          // (0.6 + 0.2) * 40
-        {"half_other_sign", 40, -20, 16},        // (0.6 - 0.2) * 40 = 0.4 * 40
-        {"double_curvature", 40, -40, 16},       // 0.6 - 0.4 = 0.2, raised to 0.4
-        {"negative_uniform", -40, -40, 40},      // the ratio keeps its signs: 1
-        {"negative_double", -40, 40, 16},        // ratio -1
-        {"negative_pinned", -50, 0, 30},         // 0.6 * 50
-        {"larger_end_moment_is_M", 40, 45, 40},  // counted as M2 = M
-        {"larger_other_sign_is_minus_M", 40, -60, 16},
+        {"uniform", 80, 80, 80, 80},               // β = 1
+        {"pinned_other_end", 80, 0, 0, 44},        // 0.55 * 80
+        {"double_curvature", 80, -80, -80, 32},    // 0.55 - 0.45 = 0.1, raised to 0.4
+        {"half_same_sign", 40, 20, 20, 31},        // 0.55 * 40 + 0.45 * 20
+        {"negative_uniform", -40, -40, 40, 40},    // M2 of the moment's own sign: β = 1
+        {"negative_double", -40, 40, -40, 16},     // 0.4 * 40
+        {"negative_pinned", -50, 0, 0, 27.5f},     // 0.55 * 50
+        {"negative_half_same", -40, -20, 20, 31},  // as half_same_sign
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(core::end_moment_equivalent_kNm(c.M, c.M2), c.expected, 1e-9) << c.name;
+    for (const Case& c : cases) {
+        core::QV11 qv;
+        qv.Sily[1] = c.M;
+        qv.Interakcja_rodzaj[0] = 3;
+        qv.Moment_srodkowy[0] = core::kNie;
+        qv.Interakcja_M2[0] = {c.M2, 0};
+        const exchange::EndMomentLines os = core::rekord_int(qv).axes[0];
+        EXPECT_EQ(os.M2_kNm.value, c.line2) << c.name;
+        EXPECT_NEAR(os.M_kNm.value, c.line3, 1e-4) << c.name;
+    }
 }
 
 // What GL4 stores by the buckling case of its axis, the variant its load chose and the answer:
@@ -152,8 +160,8 @@ TEST(EndMomentDialog, StoresByTheCaseAndTheVariant) {
     const Case cases[] = {
         {"middle_typed", 1, kTak, -25.0f, 3, {0, -25}, -25},
         {"middle_special", 0, kTak, std::nullopt, 3, {0, 60}, 60},
-        {"end_typed", 4, kNie, 30.0f, 3, {30, 0}, 0.6f * 60 + 0.4f * 30},
-        {"end_typed_zero", 1, kNie, 0.0f, 3, {0, 0}, 0.6f * 60},
+        {"end_typed", 4, kNie, 30.0f, 3, {30, 0}, 0.55f * 60 + 0.45f * 30},
+        {"end_typed_zero", 1, kNie, 0.0f, 3, {0, 0}, 0.55f * 60},
         {"end_special", 4, kNie, std::nullopt, 3, {60, 0}, 60},
         {"sway_frame", 5, kNie, -20.0f, 1, {-20, 0}, 0},
         {"m_1_end", 3, kNie, std::nullopt, 1, {60, 0}, 0},
@@ -168,6 +176,7 @@ TEST(EndMomentDialog, StoresByTheCaseAndTheVariant) {
         core::store_end_moments(qv, c.wpisany);
         EXPECT_EQ(qv.Interakcja_rodzaj[1], c.kind) << c.name;
         EXPECT_EQ(qv.Interakcja_M2[1], c.M2) << c.name;
+        EXPECT_EQ(qv.Interakcja_M[1], 60.0f) << c.name;   // given for the applied My
         EXPECT_EQ(qv.Interakcja_rodzaj[0], 0) << c.name;  // the other axis is not touched
         EXPECT_NEAR(core::rekord_int(qv).axes[1].M_kNm.value, c.line3, 1e-4) << c.name;
     }

@@ -39,6 +39,10 @@ TEST(ZakresySilnikow, RefusedNamingTheBoxAndTheRange) {
         {"QV7_Co", [&] { return ok_QV7(qv, "50", "0.01", false, punkt); },
          "Długość obciążonego odcinka Co = 0.01 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
         {"QV7_no_Co", [&] { return ok_QV7(qv, "50", "0", false, punkt); }, ""},
+        // A point force no structure has; one far past the web's resistance is checked.
+        {"QV7_P_of_no_structure", [&] { return ok_QV7(qv, "2000000", "50", false, punkt); },
+         "Wielkość siły P = 2 000 000 kN: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN."},
+        {"QV7_P_far_past", [&] { return ok_QV7(qv, "1000000", "50", false, punkt); }, ""},
         {"GW1_ribs",
          [&] {
              return ok_GW1(qv, {true, false}, "-600", "", punkt);

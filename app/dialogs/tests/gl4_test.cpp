@@ -113,6 +113,34 @@ TEST_F(GL4Test, AValueThatIsNoNumberIsRefused) {
     }
 }
 
+// The box proposes a moment only for the applied moment it was given for: after a run under other
+// forces it starts from the applied moment, as when nothing was stored.
+TEST_F(GL4Test, AMomentGivenForOtherForcesIsNeverProposed) {
+    struct Case {
+        core::Single M;
+        int przypadek;
+        std::string proposed;
+    };
+    // Given -60 (the middle moment) under Mx 100; then Mx 100 again, Mx 120, the end moment under
+    // Mx 120 (none given for it yet) and -40 (its own sign changed).
+    run(100, 0, [&](GL4& w) {
+        type(w.Text1, "-60");
+        click(w.cmdOK);
+    });
+    ASSERT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, -60}));
+    for (const Case& c :
+         {Case{100, 0, "-60.0"}, Case{120, 0, "-120"}, Case{120, 3, "-120"}, Case{-40, 3, "40"}}) {
+        SCOPED_TRACE(c.M);
+        run(c.M, c.przypadek, [&](GL4& w) {
+            EXPECT_EQ(text_of(w.Text1), c.proposed);
+            click(w.cmdOK);
+        });
+    }
+    // What O&K took is the last proposal, given for -40.
+    EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{40, 0}));
+    EXPECT_EQ(qv.Interakcja_M[0], -40.0f);
+}
+
 TEST_F(GL4Test, TheSpecialCaseStoresTheAppliedMoment) {
     struct Case {
         int przypadek;
@@ -133,7 +161,8 @@ TEST_F(GL4Test, TheSpecialCaseStoresTheAppliedMoment) {
 }
 
 TEST_F(GL4Test, EndMomentForASwayFrameMember) {
-    qv.Interakcja_M2[0] = {25, 0};  // stored before: shown as it is
+    qv.Interakcja_M2[0] = {25, 0};  // stored before for this moment: shown as it is
+    qv.Interakcja_M[0] = -50;
     run(-50, 5, [&](GL4& w) {
         EXPECT_EQ(w.Label3->text().toStdString(), std::string(kKoncowyMoment));
         EXPECT_FALSE(w.Label5->isVisibleTo(&w));
@@ -161,9 +190,9 @@ TEST_F(GL4Test, LateralBucklingDataMakeTheMiddleCaseAnEndMoment) {
     struct Case {
         bool podaje;
         std::array<core::Single, 2> M2;
-        const char* line3;  // qvsys.int line 3: (0.6 + 0.4 M2 / M) M, at least 0.4 M
+        const char* line3;  // qvsys.int line 3: (0.55 + 0.45 M2 / M) M, at least 0.4 M
     };
-    // M2 = -30 with M = 60: 0.6 - 0.2 = 0.4, 24 kNm; M2 = M: 60 kNm.
+    // M2 = -30 with M = 60: 0.55 - 0.225 = 0.325, raised to 0.4, 24 kNm; M2 = M: 60 kNm.
     for (const Case& c : {Case{true, {-30, 0}, "24.0"}, Case{false, {60, 0}, "60.0"}}) {
         SCOPED_TRACE(c.podaje);
         run(60, 4, [&](GL4& w) {

@@ -4,19 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/core/exchange_files.h"
 #include "app/core/interaction.h"
+#include "app/core/tests_chain/expectations.h"
 #include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "app/report/text_export.h"
 #include "exchange/interaction_file.h"
+#include "exchange/resistance_file.h"
+#include "support/file_names.h"
 #include "ui/recording_canvas.h"
 
 namespace report_testing {
@@ -81,15 +86,15 @@ struct Odpowiedz {
 // (58) x = 0.172876 / 0.990 + Mb / (0.726 * 128.16) + 0.381^2 * 1.25 * 0.990 * Mb * 200 /
 //          (128.16 * 1156.9) = 0.174622 + 0.0107476 Mb + 0.000242315 Mb,
 // (58) y = 0.172876 / 0.418 + Mb / (0.726 * 128.16) = 0.413579 + 0.0107476 Mb.
-// The end moment M2 gives Mb = (0.6 + 0.4 M2 / M) M, at least 0.4 M (table 12); the special case
-// stands for M itself.
+// The end moment M2 gives Mb = (0.55 + 0.45 M2 / M) M, at least 0.4 M (table 12 a); the special
+// case stands for M itself.
 const Odpowiedz kOdpowiedzi[] = {
     {"MiddleMomentTyped", true, 40.0f, 40},
     {"MiddleMomentSmaller", true, 20.0f, 20},
     {"MiddleMomentSpecialCase", true, std::nullopt, 40},
     {"EndMomentUniform", false, 40.0f, 40},             // beta 1
-    {"EndMomentPinnedOtherEnd", false, 0.0f, 24},       // beta 0.6
-    {"EndMomentDoubleCurvature", false, -40.0f, 16},    // beta 0.2, raised to 0.4
+    {"EndMomentPinnedOtherEnd", false, 0.0f, 22},       // beta 0.55
+    {"EndMomentDoubleCurvature", false, -40.0f, 16},    // beta 0.1, raised to 0.4
     {"EndMomentSpecialCase", false, std::nullopt, 40},  // M2 = M, beta 1
 };
 
@@ -133,6 +138,81 @@ TEST_P(EndMoments, EquivalentMomentReachesZelmorAndTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, EndMoments, ::testing::ValuesIn(kOdpowiedzi),
                          [](const ::testing::TestParamInfo<Odpowiedz>& info) {
+                             return std::string(info.param.nazwa);
+                         });
+
+// ---- One factor for the end moments in every variant ----
+
+// The IPE 300 column above under N -200 kN and Mx 80 kNm, its end moment M2 given in the end-moment
+// variant of case 3 (the design application writes the equivalent moment on line 3 of qvsys.int)
+// or for a non-sway frame member, case 2 (Zelmor turns M2 into it). Table 12 (a): βM = 0.55 * 80 =
+// 44 kNm for M2 = 0, 80 kNm for M2 = 80 (β = 1), 0.4 * 80 = 32 kNm for M2 = -80 (0.55 - 0.45 =
+// 0.1, raised to 0.4). (58) by the formulas above, which hold for any moment of this column: MR,
+// phi_L and the buckling factors do not depend on it, and Delta stays far below its cap of 0.1.
+struct KoncowyMoment {
+    const char* nazwa;
+    bool rama;  // a non-sway frame member about x (case 2), else case 3 by its end moment
+    float M2_kNm;
+    double Mb_kNm;
+};
+
+const KoncowyMoment kKoncowe[] = {
+    {"Case3Pinned", false, 0, 44}, {"Case3Uniform", false, 80, 80}, {"Case3DoubleCurvature", false, -80, 32},
+    {"FramePinned", true, 0, 44},  {"FrameUniform", true, 80, 80},  {"FrameDoubleCurvature", true, -80, 32},
+};
+
+class TableTwelve : public ::testing::TestWithParam<KoncowyMoment> {};
+
+TEST_P(TableTwelve, OneFactorInEveryVariant) {
+    const KoncowyMoment& k = GetParam();
+    Report r;
+    ipe300_column(r, -200, 80);
+    if (k.rama) {
+        // QV8A: "Nieprzechyłowy element ramy" about x with the factor 1 it came to, 4 m; "m = 1"
+        // about y and in torsion.
+        r.services.register_window("QV8A", [&r] {
+            r.qv.Nr_mi = {7, 1};
+            r.qv.Mi = {1, 1, 1};
+            r.qv.Dl_wybocz = {4000, 4000, 4000};
+            r.qv.Anulowano = 0;
+            core::Zapisz_slu(r.qv, r.c.ctx);
+        });
+        r.c.dialogi.GL4({k.M2_kNm, 0});
+    } else {
+        r.services.register_window("GL4", [&r, k] {
+            r.qv.Moment_srodkowy[0] = core::kNie;
+            core::store_end_moments(r.qv, k.M2_kNm);
+        });
+    }
+    ASSERT_TRUE(checked_by_the_engines(r));
+
+    const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
+    EXPECT_EQ(plik.axes[0].case_code.value, k.rama ? 2 : 3);
+    EXPECT_NEAR(plik.axes[0].M2_kNm.value, k.M2_kNm, 0.01);
+    if (!k.rama) {
+        EXPECT_NEAR(plik.axes[0].M_kNm.value, k.Mb_kNm, 0.01);
+    }
+    const double Tx = 0.174622 + (0.0107476 + 0.000242315) * k.Mb_kNm;
+    const double Ty = 0.413579 + 0.0107476 * k.Mb_kNm;
+    ASSERT_TRUE(plik.results.Tx && plik.results.Ty);
+    EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
+    EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
+
+    // Every output keeps the end moment M2 as given, and for case 3 the moment (58) took.
+    const auto& T = r.qv.Teksty;
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        EXPECT_NEAR(value_after(w.linie, T[43]), k.M2_kNm, 0.05);
+        if (!k.rama) {
+            EXPECT_NEAR(value_after(w.linie, T[41]), k.Mb_kNm, 0.05);
+        }
+        EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), Tx, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), Ty, 0.0051);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndMoments, TableTwelve, ::testing::ValuesIn(kKoncowe),
+                         [](const ::testing::TestParamInfo<KoncowyMoment>& info) {
                              return std::string(info.param.nazwa);
                          });
 
@@ -248,6 +328,92 @@ TEST(FailingMemberRatio, MarkedAsAFailingSectionRatioEverywhere) {
         EXPECT_NE(o.linie[0].find(T[67] + "Y: 1.36"), std::string::npos) << o.linie[0];
         EXPECT_NE(o.linie[0].find(T[50]), std::string::npos) << o.linie[0];
     }
+}
+
+// ---- A member failing by far ----
+
+// The lines of each output that show a ratio failing by far, report text 49 ("Wytężenie powyżej
+// 10 ..."): in red on the screen, on paper (colour printing) and in the .docx, as written in the
+// .wyn.
+std::vector<Oznaczone> far_failing_outputs(Report& r) {
+    const std::string& tekst49 = r.qv.Teksty[49];
+    std::vector<Oznaczone> w;
+    for (Oznaczone& o : marked_outputs(r)) {
+        Oznaczone tylko{o.nazwa, {}};
+        for (std::string& l : o.linie)
+            if (l.find(tekst49) != std::string::npos) tylko.linie.push_back(l);
+        w.push_back(std::move(tylko));
+    }
+    std::vector<std::string> wyn;
+    for (const std::string& l :
+         crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time())))
+        if (l.find(tekst49) != std::string::npos) wyn.push_back(l);
+    for (Oznaczone& o : w)
+        if (std::string(o.nazwa) == ".wyn") o.linie = wyn;
+    return w;
+}
+
+// The name a file of the folder has (found without regard to case), so that a test rewrites the
+// file the programs read.
+std::string existing_name(const Report& r, const exchange::FileName& file) {
+    return support::resolve(r.c.folder(), file.disk).filename().string();
+}
+
+// The IPE 300 column (as above) under N -200 kN and Mx 1 000 000 kNm, the largest moment a force
+// box takes: far past the resistance, still checked. By hand (55) = 0.1729 + 1e6 / 128.16 = 7803,
+// (52) = (54) - 0.1729 = 1e6 / (0.726 * 128.16) = 10748, (58) about x and y 10748 plus the axial
+// terms (Delta at its cap 0.1): each of the five ratios above 10, each shown as report text 49,
+// marked as failing, in every output. The same when the engines write their largest ratio,
+// 99999999, as they do for a ratio over a resistance at its floor: never left out as "not
+// computed".
+TEST(FailingByFar, EveryRatioShownAsFailingInEveryOutput) {
+    Report r;
+    ipe300_column(r, -200, 1e6f);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    const auto wyniki = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
+    ASSERT_TRUE(wyniki.f52 && wyniki.f54 && wyniki.Tx && wyniki.Ty);
+    EXPECT_NEAR(wyniki.f52->value, 10748, 110);
+    EXPECT_NEAR(wyniki.Ty->value, 10748 + 0.4136, 110);
+    for (const Oznaczone& o : far_failing_outputs(r)) {
+        SCOPED_TRACE(o.nazwa);
+        EXPECT_EQ(o.linie.size(), 5u) << ::testing::PrintToString(o.linie);
+    }
+
+    // The engines' own writers given ratios past their largest: 99999999 on each line.
+    exchange::ResistanceFile npr = r.c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+    npr.utilisation = 1e12;
+    r.write(existing_name(r, exchange::kResistanceFile), exchange::write_resistance_file(npr).bytes());
+    exchange::InteractionResults duze = wyniki;
+    duze.f52 = duze.f54 = duze.Tx = duze.Ty = exchange::Real(1e12);
+    const std::vector<std::string> linie = r.c.lines("qvsys.int");
+    ASSERT_GE(linie.size(), 6u);
+    const std::array<std::string, 6> momenty = {linie[0], linie[1], linie[2], linie[3], linie[4], linie[5]};
+    r.write(existing_name(r, exchange::kInteractionFile),
+            exchange::write_interaction_results(momenty, duze).bytes());
+    EXPECT_EQ(r.c.line("qvsys.npr", 1).substr(0, 12), "99999999.000");
+    EXPECT_EQ(r.c.line("qvsys.int", 7).substr(0, 12), "99999999.000");
+    r.services.messages.clear();
+    ASSERT_EQ(r.build(), std::nullopt);
+    for (const Oznaczone& o : far_failing_outputs(r)) {
+        SCOPED_TRACE(o.nazwa);
+        EXPECT_EQ(o.linie.size(), 5u) << ::testing::PrintToString(o.linie);
+    }
+}
+
+// Twenty nines typed in Mx: no structure has that moment. The run refuses it naming the box and the
+// range before any engine runs, so no report of it, or of the run before, is shown.
+TEST(FailingByFar, AMomentNoStructureHasIsRefusedByItsBox) {
+    Report r;
+    ipe300_column(r);
+    r.c.okno.sily[1] = "99999999999999999999";
+    const chain_test::RunResult run = chain_test::check_run(r.c);
+    EXPECT_EQ(run.koniec, core::KoniecSprawdzenia::Przerwany);
+    EXPECT_TRUE(run.engines.empty());
+    EXPECT_TRUE(r.services.modeless_windows.empty());
+    ASSERT_EQ(r.services.messages.size(), 1u);
+    const std::string& tekst = r.services.messages[0].text;
+    EXPECT_NE(tekst.find("„99999999999999999999” w polu Mx [kNm]"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("od -1 000 000 do 1 000 000 kNm"), std::string::npos) << tekst;
 }
 
 }  // namespace

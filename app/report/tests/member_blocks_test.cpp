@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BendingBlock,
 
 // The end-moment cases of both axes: case 3 shows the middle moment where the dialog asked for it,
 // else the end moment M2 the dialog keeps as its first value and the moment (58) takes from it,
-// (0.6 + 0.4 * 25 / 40) * 40 = 34.0 kNm; case 6 has a blank line.
+// by table 12 (a) (0.55 + 0.45 * 25 / 40) * 40 = 33.25 kNm; case 6 has a blank line.
 TEST_F(MemberCheck, EndMomentCases) {
     member("dipe", -100, 40, 20);
     r_.qv.Interakcja_rodzaj = {3, 3};
@@ -140,7 +140,7 @@ TEST_F(MemberCheck, EndMomentCases) {
     EXPECT_EQ(
         r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do),
         (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm",
-                                  s6 + T[41] + "34.0 kNm", T[1] + "Y", s6 + T[40], s6 + T[41] + "18.0 kNm"}));
+                                  s6 + T[41] + "33.3 kNm", T[1] + "Y", s6 + T[40], s6 + T[41] + "18.0 kNm"}));
 
     Report r6;
     chain_test::typ(r6.c, "dipe");

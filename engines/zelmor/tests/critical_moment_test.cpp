@@ -292,6 +292,15 @@ TEST(CriticalMoment, EquivalentMomentFactorAndTheClampOfM2) {
         EXPECT_NEAR(b.beta, c.beta, 1e-12) << c.M2;
         EXPECT_DOUBLE_EQ(b.M2_kNm, c.M2_after) << c.M2;
     }
+    // A negative moment, t = -1: an M2 of the moment's own sign bends the member the same way; one
+    // beyond the moment is taken as the moment itself, the uniform moment (beta 1), never as the
+    // double curvature's 0.4.
+    const Case negative[] = {{-10, 1.0, -10}, {0, 0.55, 0}, {10, 0.4, 10}, {-20, 1.0, -10}, {20, 1.0, -10}};
+    for (const auto& c : negative) {
+        const Beta b = equivalent_moment_factor(10, -1, c.M2);
+        EXPECT_NEAR(b.beta, c.beta, 1e-12) << c.M2;
+        EXPECT_DOUBLE_EQ(b.M2_kNm, c.M2_after) << c.M2;
+    }
     // A1 and B of the uniform-moment rows are divided by beta.
     const auto c = mcr_coefficients(2, 4, 2, 0.5);
     ASSERT_TRUE(c);

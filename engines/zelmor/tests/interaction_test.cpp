@@ -84,6 +84,8 @@ TEST(Interaction, EquivalentMomentOfTheEndMomentCases) {
         {1, 20, 0, 10.0},  // 13, but not more than M
         {2, 0, 0, 5.5},    // 0.55 M
         {2, -10, 0, 4.0},  // 1.0, but not less than 0.4 M
+        {2, 10, 0, 10.0},  // uniform: 5.5 + 4.5
+        {2, 20, 0, 15.5},  // M2 the larger end moment: 0.55 * 20 + 0.45 * 10
         {4, 0, 0, 10.0},   // M
         {3, 0, 8.5, 8.5},  // the moment given
     };
