@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/beam_single/beam_page.h"
-#include "app/core/page_header.h"
 #include "beams.h"
 #include "page_fixture.h"
 
