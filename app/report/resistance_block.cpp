@@ -182,8 +182,9 @@ private:
     void axial_resistance() {
         if (nie_obliczone(npr(1))) return;
         const std::string indeks = N() >= 0 ? "Rt" : "Rc";
-        WierszRaportu w =
-            WierszRaportu("N").indeks(indeks).dalej(" = " + b_.format(npr(1), "## ##0.0") + " kN");
+        // Indented, as the printout has the resistances.
+        WierszRaportu w = WierszRaportu().kolumna(Kolumna::Wciecie, "").dalej("N").indeks(indeks);
+        w.dalej(" = " + b_.format(npr(1), "## ##0.0") + " kN");
         const std::string os = second_axial_axis(typ_);
         if (!os.empty() && !nie_obliczone(npr(14)))
             w.dalej("     N" + indeks + os + " = " + b_.format(npr(14), "## ##0.0") + " kN");
@@ -197,7 +198,7 @@ private:
     void pair(const std::string& znak, const std::string& indeks_l, const std::string& indeks_p,
               const std::string& jednostka, Single a, Single d, const std::string& maska_p,
               const std::string& maska_zapisu) {
-        WierszRaportu w;
+        WierszRaportu w = WierszRaportu().kolumna(Kolumna::Wciecie, "");  // indented, as printed
         const bool lewa = !nie_obliczone(a), prawa = !nie_obliczone(d);
         if (!lewa && !prawa) return;
         if (lewa) {

@@ -372,20 +372,20 @@ TEST(WordExport, LongMemberReport) {
     using Tabs = std::vector<std::pair<std::string, long long>>;
     EXPECT_EQ(d->formats[static_cast<std::size_t>(forces - d->paragraphs.begin())].tabs,
               (Tabs{{"left", 1814}}));
-    // The resistances: the second of each pair in the second column (85 mm, 4819 twips).
+    // The resistances indented, the second of each pair in the second column (85 mm, 4819 twips).
     const auto para = [&](const std::string& poczatek) {
         const auto p = std::find_if(d->marked.begin(), d->marked.end(),
                                     [&](const std::string& t) { return t.starts_with(poczatek); });
         return p == d->marked.end() ? std::size_t{0} : static_cast<std::size_t>(p - d->marked.begin());
     };
-    const std::size_t mr = para("M_{R} = 1 ");
+    const std::size_t mr = para("\tM_{R} = 1 ");
     ASSERT_NE(mr, 0u);
     EXPECT_TRUE(std::regex_match(d->marked[mr],
-                                 std::regex(R"(M_\{R\} = [\d ]+\.\d kNm\tM_\{R,V\} = [\d ]+\.\d kNm)")))
+                                 std::regex(R"(\tM_\{R\} = [\d ]+\.\d kNm\tM_\{R,V\} = [\d ]+\.\d kNm)")))
         << d->marked[mr];
-    EXPECT_EQ(d->formats[mr].tabs, (Tabs{{"left", 4819}}));
+    EXPECT_EQ(d->formats[mr].tabs, (Tabs{{"left", 283}, {"left", 4819}}));  // 5 mm: the indent
     EXPECT_TRUE(std::regex_match(d->marked[mr + 1],
-                                 std::regex(R"(V_\{R\} = [\d ]+\.\d kN\tV_\{R,N\} = +[\d ]+\.\d kN)")))
+                                 std::regex(R"(\tV_\{R\} = [\d ]+\.\d kN\tV_\{R,N\} = +[\d ]+\.\d kN)")))
         << d->marked[mr + 1];
     // Class 4: the heading underlined, a point larger, the class in the middle column (55 mm);
     // the shear classes with their subscripts; the compression resistance N_Rc.
@@ -394,7 +394,7 @@ TEST(WordExport, LongMemberReport) {
     EXPECT_EQ(d->marked[klasa], "<11 pt><u>" + T[74] + "</u></>\t4");
     EXPECT_EQ(d->formats[klasa].tabs, (Tabs{{"left", 3118}}));
     EXPECT_EQ(line(m, T[76] + "V"), T[76] + "V_{y}");
-    EXPECT_TRUE(line(m, "N_{Rc} = ").size() > 8);
+    EXPECT_TRUE(line(m, "\tN_{Rc} = ").size() > 8);
     for (int naglowek : {52, 48})
         EXPECT_EQ(line(m,
                        "<11 pt>"
