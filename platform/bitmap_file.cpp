@@ -1,6 +1,7 @@
 #include "platform/bitmap_file.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 
 #include "support/input_file.h"
@@ -50,7 +51,15 @@ private:
     std::uint32_t max_;
 };
 
+// Pixels a metre as whole dots an inch (a file keeps 96 dpi as 3780 a metre); 96 for a value no
+// picture is made at (0 among them).
+double dpi_of(std::uint32_t pixels_per_metre) {
+    const double dpi = std::round(pixels_per_metre * 0.0254);
+    return dpi >= 24 && dpi <= 2400 ? dpi : 96;
+}
+
 struct Layout {
+    double dpi_x = 96, dpi_y = 96;
     std::int32_t width = 0;
     std::int32_t height = 0;  // negative: rows stored top-down
     int bpp = 0;
@@ -79,6 +88,8 @@ support::Result<Layout, Failure> read_layout(std::span<const std::uint8_t> b) {
     l.bpp = u16(b, 28);
     const std::uint32_t compression = u32(b, 30);
     const std::uint32_t colours_used = u32(b, 46);
+    l.dpi_x = dpi_of(u32(b, 38));
+    l.dpi_y = dpi_of(u32(b, 42));
     const std::int64_t rows = std::llabs(static_cast<std::int64_t>(l.height));
     if (l.width <= 0 || rows == 0 || planes != 1) return Failure(kDamaged);
     if (l.width > kMaxSide || rows > kMaxSide || l.width * rows > kMaxPixels) return Failure(kTooLarge);
@@ -121,6 +132,8 @@ support::Result<RgbImage, std::string> decode_bitmap(std::span<const std::uint8_
 
     RgbImage image;
     image.width = l.width;
+    image.dpi_x = l.dpi_x;
+    image.dpi_y = l.dpi_y;
     image.height = static_cast<int>(std::llabs(static_cast<std::int64_t>(l.height)));
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
     for (int y = 0; y < image.height; ++y) {

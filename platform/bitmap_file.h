@@ -19,6 +19,10 @@ struct RgbImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgb;  // width * height * 3 bytes, rows top to bottom
+    // The resolution the file states; 96 dpi where it states none, or one no picture is made at
+    // (below 24 or above 2400 dpi).
+    double dpi_x = 96;
+    double dpi_y = 96;
 };
 
 // The pixels of a bitmap held in memory, or why the bytes are no bitmap we read (Polish text).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/docx_paragraphs.h"
+
 namespace platform::docx {
 
 namespace {
@@ -17,17 +19,16 @@ constexpr int kFontHalfPoints = 20;  // 10 pt
 
 std::string n(long long value) { return std::to_string(value); }
 
-std::string media_name(std::size_t index) { return "image" + n(static_cast<long long>(index) + 1) + ".png"; }
-// rId1 is the styles part; the pictures follow.
-std::string picture_relationship(std::size_t index) { return "rId" + n(static_cast<long long>(index) + 2); }
+constexpr std::string_view kDrawingNamespaces =
+    " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+    " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
 
-// An offset as the format holds it (a 32-bit integer); a value beyond that range is held at its end.
-long long emu_of_points(double points) {
-    constexpr double kLimit = 2147483647.0;
-    const double emu = points * static_cast<double>(kEmuPerPoint);
-    if (std::isnan(emu)) return 0;
-    return std::llround(std::clamp(emu, -kLimit, kLimit));
-}
+// The page header's distance from the sheet's top edge (1 cm), and the gap under it [twips].
+constexpr int kHeaderFrom = 567;
+constexpr int kGapUnderHeader = 170;
+// A line of Arial is 1.15 times its size high.
+constexpr double kLineHeight = 1.15;
 
 std::string content_types(const Content& content) {
     std::string x(kDeclaration);
@@ -39,8 +40,11 @@ std::string content_types(const Content& content) {
     x += "<Override PartName=\"/word/document.xml\" "
          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
          "<Override PartName=\"/word/styles.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-         "<Override PartName=\"/docProps/core.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>";
+    if (!content.header.empty())
+        x += "<Override PartName=\"/word/header1.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>";
+    x += "<Override PartName=\"/docProps/core.xml\" "
          "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
          "<Override PartName=\"/docProps/app.xml\" "
          "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
@@ -72,104 +76,53 @@ std::string package_relationships() {
     });
 }
 
+constexpr std::string_view kHeaderRelationship = "rId2";
+
 std::string document_relationships(const Content& content) {
     const std::string base(kRelationshipsBase);
     std::vector<std::string> entries{relationship("rId1", base + "/styles", "styles.xml")};
+    if (!content.header.empty())
+        entries.push_back(relationship(kHeaderRelationship, base + "/header", "header1.xml"));
     for (std::size_t i = 0; i < content.pictures.size(); ++i)
         entries.push_back(relationship(picture_relationship(i), base + "/image", "media/" + media_name(i)));
     return relationships(entries);
 }
 
-// A picture anchored in its paragraph, from the text area's left edge and the paragraph's top,
-// the text wrapped above and below it. A hidden one is marked so (Word) and also has no size
-// (LibreOffice shows hidden drawings): it lies behind the text, taking no room, and shows nothing.
-std::string anchored_picture(const Picture& p, std::size_t index) {
-    const std::string id = n(static_cast<long long>(index) + 1);  // unique among the drawings
-    const std::string cx = n(p.hidden ? 0 : p.width_px * kEmuPerPixel);
-    const std::string cy = n(p.hidden ? 0 : p.height_px * kEmuPerPixel);
-    const std::string name = xml_text(p.name);
-    // The gap above is in the offset: a gap kept above the band would reach the line before it,
-    // which the reader would then move below the picture.
-    const double gap_pt = p.hidden ? 0 : kPictureGap_pt;
-    return "<w:r><w:drawing>"
-           "<wp:anchor distT=\"0\" distB=\"" +
-           n(emu_of_points(gap_pt)) + "\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" + id +
-           "\" behindDoc=\"" + (p.hidden ? "1" : "0") +
-           "\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
-           "<wp:simplePos x=\"0\" y=\"0\"/>"
-           "<wp:positionH relativeFrom=\"margin\"><wp:posOffset>" +
-           n(emu_of_points(p.left_pt)) +
-           "</wp:posOffset></wp:positionH>"
-           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" +
-           n(emu_of_points(p.top_pt + gap_pt)) +
-           "</wp:posOffset></wp:positionV>"
-           "<wp:extent cx=\"" +
-           cx + "\" cy=\"" + cy +
-           "\"/>"
-           "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" +
-           (p.hidden ? "<wp:wrapNone/>" : "<wp:wrapTopAndBottom/>") + "<wp:docPr id=\"" + id + "\" name=\"" +
-           name + (p.hidden ? "\" hidden=\"1" : "") +
-           "\"/>"
-           "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
-           "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-           "<pic:pic>"
-           "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"" +
-           media_name(index) +
-           "\"/><pic:cNvPicPr/></pic:nvPicPr>"
-           "<pic:blipFill><a:blip r:embed=\"" +
-           picture_relationship(index) +
-           "\"/>"
-           "<a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
-           cx + "\" cy=\"" + cy +
-           "\"/></a:xfrm>"
-           "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
-           "</pic:pic>"
-           "</a:graphicData></a:graphic>"
-           "</wp:anchor>"
-           "</w:drawing></w:r>";
-}
-
-// One run of text, black or red; tabs become tab elements, every blank is kept.
-std::string text_run(std::string_view text, bool red) {
-    std::string x = red ? "<w:r><w:rPr><w:color w:val=\"FF0000\"/></w:rPr>" : "<w:r>";
-    for (;;) {
-        const auto tab = text.find('\t');
-        const auto piece = text.substr(0, tab);
-        if (!piece.empty()) x += "<w:t xml:space=\"preserve\">" + xml_text(piece) + "</w:t>";
-        if (tab == std::string_view::npos) break;
-        x += "<w:tab/>";
-        text.remove_prefix(tab + 1);
+// How far down the page header reaches [twips]: its lines in their sizes, a rule taking a line.
+int header_bottom(const std::vector<Paragraph>& header) {
+    double points = 0;
+    for (const Paragraph& p : header) {
+        double size = 0;
+        for (const Run& r : p.runs) size = std::max(size, r.size_pt > 0 ? r.size_pt : kFontHalfPoints / 2.0);
+        if (size == 0) size = kFontHalfPoints / 2.0;
+        points += size * kLineHeight + (p.rule_below ? 2 : 0);
     }
-    return x + "</w:r>";
+    return kHeaderFrom + static_cast<int>(std::ceil(points * 20));
 }
 
 std::string document(const Content& content) {
     std::string x(kDeclaration);
     x += "<w:document xmlns:w=\"" + std::string(kWordMain) + "\" xmlns:r=\"" +
-         std::string(kRelationshipsBase) +
-         "\" xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
-         " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-         " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
-    for (std::size_t i = 0; i < content.paragraphs.size() || i == 0; ++i) {
-        x += "<w:p>";
-        // A picture whose paragraph is beyond the last is anchored in the last.
-        const bool last = i + 1 >= content.paragraphs.size();
-        for (std::size_t k = 0; k < content.pictures.size(); ++k)
-            if (content.pictures[k].paragraph == i || (last && content.pictures[k].paragraph > i))
-                x += anchored_picture(content.pictures[k], k);
-        if (i < content.paragraphs.size() && !content.paragraphs[i].empty())
-            x += text_run(content.paragraphs[i],
-                          std::binary_search(content.red.begin(), content.red.end(), i));
-        x += "</w:p>";
-    }
-    x += "<w:sectPr><w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) +
-         "\"/>"
-         "<w:pgMar w:top=\"" +
-         n(kMargin) + "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) + "\" w:left=\"" +
-         n(kMargin) +
-         "\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr>"
-         "</w:body></w:document>";
+         std::string(kRelationshipsBase) + "\"" + std::string(kDrawingNamespaces) + "><w:body>";
+    x += paragraphs_xml(content.body, content.pictures);
+    // The body starts under the page header, whose distance from the sheet's edge is the margin's.
+    const bool header = !content.header.empty();
+    const int top = header ? std::max(kMargin, header_bottom(content.header) + kGapUnderHeader) : kMargin;
+    x += "<w:sectPr>";
+    if (header)
+        x += "<w:headerReference w:type=\"default\" r:id=\"" + std::string(kHeaderRelationship) + "\"/>";
+    x += "<w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) + "\"/><w:pgMar w:top=\"" + n(top) +
+         "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) + "\" w:left=\"" + n(kMargin) +
+         "\" w:header=\"" + n(header ? kHeaderFrom : 709) +
+         "\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+    return x;
+}
+
+std::string header_part(const Content& content) {
+    std::string x(kDeclaration);
+    x += "<w:hdr xmlns:w=\"" + std::string(kWordMain) + "\" xmlns:r=\"" + std::string(kRelationshipsBase) +
+         "\"" + std::string(kDrawingNamespaces) + ">" + paragraphs_xml(content.header, content.pictures) +
+         "</w:hdr>";
     return x;
 }
 
@@ -290,6 +243,7 @@ std::vector<Part> package_parts(const Content& content, std::time_t created) {
         {"word/styles.xml", styles()},
         {"word/_rels/document.xml.rels", document_relationships(content)},
     };
+    if (!content.header.empty()) parts.push_back({"word/header1.xml", header_part(content)});
     for (std::size_t i = 0; i < content.pictures.size(); ++i)
         parts.push_back({"word/media/" + media_name(i), content.pictures[i].png, false});
     return parts;

@@ -13,13 +13,20 @@
 namespace platform {
 
 struct WordDocumentState {
-    docx::Content content{{std::string()}, {}, {}};
+    docx::Content content;
     int next_picture_number = 2;  // the word processor's first picture of a new document
     bool open = true;
 
     docx::Picture* picture(std::size_t index) {
         return open && index < content.pictures.size() ? &content.pictures[index] : nullptr;
     }
+    // The paragraphs of a story; the header's first one is made when it is first written to.
+    std::vector<docx::Paragraph>& story(WordStory s) {
+        auto& paragraphs = s == WordStory::Body ? content.body : content.header;
+        if (paragraphs.empty()) paragraphs.emplace_back();
+        return paragraphs;
+    }
+    docx::Paragraph* last(WordStory s) { return open ? &story(s).back() : nullptr; }
 };
 
 namespace {
@@ -32,6 +39,28 @@ WordFailure picture_failure(const std::filesystem::path& file, const std::string
 
 WordFailure save_failure(const std::filesystem::path& file, const std::string& reason) {
     return {"Nie można zapisać dokumentu " + file.string() + ": " + reason + "."};
+}
+
+// An empty run in the font.
+docx::Run in_font(const WordFont& font) {
+    docx::Run run;
+    run.subscript = font.Subscript;
+    run.underline = font.Underline;
+    run.red = font.Red;
+    run.size_pt = font.Size;
+    return run;
+}
+
+docx::TabStop::Alignment alignment(WordTabAlignment a) {
+    switch (a) {
+        case WordTabAlignment::Center:
+            return docx::TabStop::Alignment::Center;
+        case WordTabAlignment::Right:
+            return docx::TabStop::Alignment::Right;
+        case WordTabAlignment::Left:
+            break;
+    }
+    return docx::TabStop::Alignment::Left;
 }
 
 }  // namespace
@@ -50,12 +79,12 @@ void WordShape::Visible(bool Visible) const {
 
 double WordShape::Width() const {
     const auto* p = state_->picture(index_);
-    return p ? p->width_px * 0.75 : 0;  // 96 pixels an inch, 72 points
+    return p ? p->width_pt : 0;
 }
 
 double WordShape::Height() const {
     const auto* p = state_->picture(index_);
-    return p ? p->height_px * 0.75 : 0;
+    return p ? p->height_pt : 0;
 }
 
 support::Result<WordShape, WordFailure> WordShapes::AddPicture(const std::filesystem::path& FileName,
@@ -69,8 +98,15 @@ support::Result<WordShape, WordFailure> WordShapes::AddPicture(const std::filesy
     if (!png) return picture_failure(FileName, "brak pamięci na przekształcenie rysunku");
 
     auto& pictures = state_->content.pictures;
-    pictures.push_back({"Picture " + std::to_string(state_->next_picture_number++), std::move(*png),
-                        image->width, image->height, 0, 0, state_->content.paragraphs.size() - 1, false});
+    docx::Picture p;
+    p.name = "Picture " + std::to_string(state_->next_picture_number++);
+    p.png = std::move(*png);
+    p.width_pt = image->width * 72.0 / image->dpi_x;
+    p.height_pt = image->height * 72.0 / image->dpi_y;
+    pictures.push_back(std::move(p));
+    docx::Run run;
+    run.picture = pictures.size() - 1;
+    state_->last(WordStory::Body)->runs.push_back(std::move(run));
     return WordShape(state_, pictures.size() - 1);
 }
 
@@ -82,19 +118,27 @@ support::Result<WordShape, WordFailure> WordShapes::Item(std::string_view Name) 
     return WordFailure{"W dokumencie nie ma rysunku \"" + std::string(Name) + "\"."};
 }
 
-void WordRange::InsertAfter(std::string_view Text) { insert(Text, false); }
-void WordRange::InsertAfterRed(std::string_view Text) { insert(Text, true); }
-
-void WordRange::insert(std::string_view Text, bool red) {
+void WordRange::InsertAfter(std::string_view Text, const WordFont& Font) {
     if (!state_->open) return;
-    auto& paragraphs = state_->content.paragraphs;
-    auto& reds = state_->content.red;
+    auto& paragraphs = state_->story(story_);
+    const auto append = [&Font](docx::Paragraph& p, std::string_view piece) {
+        if (piece.empty()) return;
+        auto& runs = p.runs;
+        const bool same_font = !runs.empty() && !runs.back().picture && !runs.back().page_number &&
+                               !runs.back().tab_to_pt && runs.back().subscript == Font.Subscript &&
+                               runs.back().underline == Font.Underline && runs.back().red == Font.Red &&
+                               runs.back().size_pt == Font.Size;
+        if (same_font) {
+            runs.back().text.append(piece);
+            return;
+        }
+        docx::Run run = in_font(Font);
+        run.text = std::string(piece);
+        runs.push_back(std::move(run));
+    };
     for (;;) {
         const auto end = Text.find_first_of("\r\n");
-        const std::string_view piece = Text.substr(0, end);
-        const std::size_t last = paragraphs.size() - 1;
-        if (red && !piece.empty() && (reds.empty() || reds.back() != last)) reds.push_back(last);
-        paragraphs.back().append(piece);
+        append(paragraphs.back(), Text.substr(0, end));
         if (end == std::string_view::npos) return;
         // CR LF is one paragraph end, as a lone CR or a lone LF is.
         const bool cr_lf = Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n';
@@ -103,10 +147,46 @@ void WordRange::insert(std::string_view Text, bool red) {
     }
 }
 
+void WordRange::InsertTabTo(double Position_pt, WordTabAlignment Alignment, const WordFont& Font) {
+    if (auto* p = state_->last(story_)) {
+        p->tabs.push_back({Position_pt, alignment(Alignment)});
+        docx::Run run = in_font(Font);
+        run.tab_to_pt = Position_pt;
+        p->runs.push_back(std::move(run));
+    }
+}
+
+void WordRange::InsertPageNumber(const WordFont& Font) {
+    if (auto* p = state_->last(story_)) {
+        docx::Run run = in_font(Font);
+        run.page_number = true;
+        p->runs.push_back(std::move(run));
+    }
+}
+
+void WordParagraph::TabStopsAdd(double Position_pt, WordTabAlignment Alignment) const {
+    if (auto* p = state_->last(story_)) p->tabs.push_back({Position_pt, alignment(Alignment)});
+}
+
+void WordParagraph::KeepTogether(bool Keep) const {
+    if (auto* p = state_->last(story_)) p->keep_together = Keep;
+}
+
+void WordParagraph::KeepWithNext(bool Keep) const {
+    if (auto* p = state_->last(story_)) p->keep_with_next = Keep;
+}
+
+void WordParagraph::DashedRuleBelow() const {
+    if (auto* p = state_->last(story_)) p->rule_below = true;
+}
+
 WordDocument::WordDocument() : state_(std::make_unique<WordDocumentState>()) {}
 WordDocument::~WordDocument() = default;
 
-WordRange WordDocument::Range() { return WordRange(state_.get()); }
+WordRange WordDocument::Range() { return WordRange(state_.get(), WordStory::Body); }
+WordParagraphs WordDocument::Paragraphs() { return WordParagraphs(state_.get(), WordStory::Body); }
+WordRange WordDocument::Header() { return WordRange(state_.get(), WordStory::Header); }
+WordParagraphs WordDocument::HeaderParagraphs() { return WordParagraphs(state_.get(), WordStory::Header); }
 WordShapes WordDocument::Shapes() { return WordShapes(state_.get()); }
 double WordDocument::text_width_pt() { return docx::kTextWidth_pt; }
 
@@ -126,6 +206,7 @@ std::optional<WordFailure> WordDocument::SaveAs(const std::filesystem::path& Fil
 void WordDocument::Close() {
     state_->open = false;
     state_->content = {};
+    state_->content.body.clear();
 }
 
 void WordDocument::Quit() { Close(); }

@@ -6,21 +6,31 @@
 //
 //   platform::WordDocument doc;                                    // Documents.Add
 //   doc.Range().InsertAfter("line\r\n");                           // Range.InsertAfter Text:=
+//   doc.Range().InsertAfter("x", {.Subscript = true});              // ... with Range.Font set
+//   doc.Paragraphs().Last().TabStopsAdd(90);                        // Paragraphs.Last.TabStops.Add
+//   doc.Header().InsertPageNumber();                                // a PAGE field in the header
 //   auto shape = doc.Shapes().AddPicture("qvrys1.bmp", false, true);  // "Picture 2"
-//   doc.Shapes().Item("Picture 2")->IncrementTop(180);             // Shapes("Picture 2")
+//   doc.Shapes().Item("Picture 2")->IncrementLeft(75);             // Shapes("Picture 2")
 //   if (auto failure = doc.SaveAs(name)) show(failure->text);
 //   doc.Close();
 //   doc.Quit();
 //
 // Text is UTF-8; CR, LF and CR LF each end a paragraph, as in the word processor's range, and
-// the last paragraph stays open for the next InsertAfter. Pictures are Windows bitmaps, read
-// and embedded when inserted, at their pixel size at 96 dpi. A picture is anchored in the
-// paragraph the next text goes into (the open last one when it is inserted), from the left edge
-// of the text area and the top of that paragraph, moved by its increments; the text wraps above
-// and below it, so the paragraph's text goes on below the picture and no line lies under it.
+// the last paragraph stays open for the next InsertAfter; a vertical tab ('\v', the range's
+// character 11) breaks the line inside its paragraph; a tab moves to the paragraph's next tab
+// stop, InsertTabTo to a stop of its own (passing the stops of the paragraph's other lines). The
+// body and the page header (the same on every page) are filled alike.
+//
+// Pictures are Windows bitmaps, read and embedded when inserted, in the size their pixels have at
+// the resolution the file states (96 dpi when it states none). A picture stands inline in the
+// paragraph it is inserted into (the open last one), after the text that paragraph has so far:
+// a paragraph of pictures is a row of them as tall as its tallest, none over a line of text. Its
+// left edge is its increments right of the text area's left edge (a tab stop there, so the
+// pictures of a row go left to right in the order inserted; the line the first stands on starts
+// with it); IncrementTop lowers it in its row.
 // A hidden picture takes no room and does not show (docx_parts.h has the page).
 // Errors are values with a text for the user; nothing here throws. The handles (WordRange,
-// WordShapes, WordShape) refer to their document and must not outlive it.
+// WordParagraph, WordShapes, WordShape) refer to their document and must not outlive it.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -37,6 +47,19 @@ struct WordFailure {
 };
 
 struct WordDocumentState;
+
+// Where text goes: the document's body or its page header.
+enum class WordStory { Body, Header };
+
+// The font text is inserted in (the range's Font); the document's own is 10 pt, black.
+struct WordFont {
+    bool Subscript = false;
+    bool Underline = false;
+    bool Red = false;  // the colour of a failing check
+    double Size = 0;   // [pt]; 0: the document's size
+};
+
+enum class WordTabAlignment { Left, Center, Right };
 
 // A picture of the document, addressed by the name it was given when inserted.
 class WordShape {
@@ -76,24 +99,58 @@ private:
     WordDocumentState* state_;
 };
 
-// The document's whole text.
-class WordRange {
+// The paragraph the next text of a story goes into (the open last one) and its format.
+class WordParagraph {
 public:
-    // Appends `Text` at the end of the document.
-    void InsertAfter(std::string_view Text);
-    // The same in red (the colour of a failing check): every paragraph the text goes into is red.
-    void InsertAfterRed(std::string_view Text);
+    // A tab stop at `Position_pt` from the left edge of the text area; text after the tab starts
+    // there (Left), is centred on it (Center) or ends there (Right).
+    void TabStopsAdd(double Position_pt, WordTabAlignment Alignment = WordTabAlignment::Left) const;
+    // Kept on one page with the paragraph after it.
+    void KeepWithNext(bool Keep) const;
+    // Its lines kept on one page.
+    void KeepTogether(bool Keep) const;
+    // A dashed rule under the paragraph, across the text area (its bottom border).
+    void DashedRuleBelow() const;
 
 private:
-    void insert(std::string_view Text, bool red);
-    friend class WordDocument;
-    explicit WordRange(WordDocumentState* state) : state_(state) {}
+    friend class WordParagraphs;
+    WordParagraph(WordDocumentState* state, WordStory story) : state_(state), story_(story) {}
     WordDocumentState* state_;
+    WordStory story_;
+};
+
+class WordParagraphs {
+public:
+    WordParagraph Last() const { return WordParagraph(state_, story_); }
+
+private:
+    friend class WordDocument;
+    WordParagraphs(WordDocumentState* state, WordStory story) : state_(state), story_(story) {}
+    WordDocumentState* state_;
+    WordStory story_;
+};
+
+// The whole text of a story.
+class WordRange {
+public:
+    // Appends `Text` at the end of the story, in `Font`.
+    void InsertAfter(std::string_view Text, const WordFont& Font = {});
+    // Appends a tab to a stop of the open paragraph at `Position_pt`, which it adds.
+    void InsertTabTo(double Position_pt, WordTabAlignment Alignment = WordTabAlignment::Left,
+                     const WordFont& Font = {});
+    // Appends the number of the page it stands on (a PAGE field), in `Font`.
+    void InsertPageNumber(const WordFont& Font = {});
+
+private:
+    friend class WordDocument;
+    WordRange(WordDocumentState* state, WordStory story) : state_(state), story_(story) {}
+    WordDocumentState* state_;
+    WordStory story_;
 };
 
 class WordDocument {
 public:
-    // A new, empty document: one empty paragraph and no pictures.
+    // A new, empty document: one empty paragraph, no page header and no pictures.
     WordDocument();
     ~WordDocument();
     // Handles point into the document, so it stays where it was made.
@@ -101,6 +158,11 @@ public:
     WordDocument& operator=(const WordDocument&) = delete;
 
     WordRange Range();
+    WordParagraphs Paragraphs();
+    // The page header, on every page (Sections(1).Headers(wdHeaderFooterPrimary)): none until
+    // text is inserted into it.
+    WordRange Header();
+    WordParagraphs HeaderParagraphs();
     WordShapes Shapes();
     // The width of the text area of a page [pt]: where a picture's right edge must stay.
     static double text_width_pt();
@@ -109,8 +171,8 @@ public:
     // replaced in one step: on failure an existing file of that name stays as it was and no
     // temporary file remains. Fails after Close or Quit.
     std::optional<WordFailure> SaveAs(const std::filesystem::path& FileName);
-    // Discards the document without saving it. Afterwards InsertAfter and the increments do
-    // nothing, and AddPicture, Item and SaveAs fail.
+    // Discards the document without saving it. Afterwards InsertAfter, the paragraph formats and
+    // the increments do nothing, and AddPicture, Item and SaveAs fail.
     void Close();
     // The word processor's end: discards the document as Close does.
     void Quit();

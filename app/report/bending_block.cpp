@@ -48,9 +48,9 @@ void bending_block(Budowa& b) {
                                           : 0;
         // Cases 5 and 6 have no text of their own: their line stays blank.
         if (opis != 0) {
-            m.ustaw(linia, kSzescSpacji + b.Tekst(opis));
+            m.ustaw(linia, WierszRaportu().kolumna(Kolumna::Wciecie, kSzescSpacji).dalej(b.Tekst(opis)));
             for (const std::string& l : moment_lines(qv, os, b.ctx.locale))
-                b.ekran.store_next(kSzescSpacji + l);
+                b.ekran.store_next(WierszRaportu().kolumna(Kolumna::Wciecie, kSzescSpacji).dalej(l));
         }
         b.canvas().print_line();
     }

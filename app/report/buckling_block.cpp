@@ -176,7 +176,7 @@ private:
         for (int k = 1; k <= m.Liczba_opisow_stezen[a]; ++k) {
             const std::string& linia = m.Opis_stezen[a][static_cast<std::size_t>(k)];
             b_.ekran.print_line_at(kKolumnaWsp, linia);
-            b_.ekran.store_next(std::string(kSpacje10) + linia);
+            b_.ekran.store_next(WierszRaportu().kolumna(Kolumna::Wciecie, kSpacje10).dalej(linia));
         }
         const std::string rodzaj = b_.Tekst(7 + rama) + " ";
         const std::string mi = b_.format(qv_.Mi[a], "0.00");

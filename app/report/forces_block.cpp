@@ -52,7 +52,7 @@ public:
         if (!core::ceownik_osie_zamienione(qv_.Typ_przekroju) || std::fabs(qv_.Sily[4]) <= 0.001f) return;
         const std::string tekst = "ey=" + b_.format(qv_.Mimosrod_Vy, " ##0") + " mm";
         b_.ekran.print_line_at(kKolumnaWartosci, tekst);
-        b_.model.ustaw(++g_.Sily_do, std::string(kSpacje20) + tekst);
+        b_.model.ustaw(++g_.Sily_do, WierszRaportu().kolumna(Kolumna::Wartosci, kSpacje20).dalej(tekst));
     }
 
     // The point force P on the web: its value, then its loaded length, whether it moves, and the
@@ -67,13 +67,13 @@ public:
         if (qv_.Sily[8] == 1) tekst += b_.Tekst(95);
         if (qv_.Sily[8] == 2) tekst += b_.Tekst(94);
         b_.ekran.print_line_at(kKolumnaL + 8, tekst);
-        b_.model.ustaw(++g_.Sily_do, std::string(kSpacje10) + tekst);
+        b_.model.ustaw(++g_.Sily_do, WierszRaportu().kolumna(Kolumna::Wciecie, kSpacje10).dalej(tekst));
     }
 
 private:
     std::string value(Single v, const char* jednostka) const { return b_.format(v, "### ##0.0") + jednostka; }
-    void store(std::string tekst) {
-        b_.model.ustaw(g_.Sily_do++, std::move(tekst));
+    void store(const WierszRaportu& w) {
+        b_.model.ustaw(g_.Sily_do++, w);
         zapisane_ = true;
     }
     // A line whose label stands in the left column and whose value in the value column.
@@ -81,12 +81,12 @@ private:
         b_.canvas().set_current_x(x);
         b_.canvas().print(b_.Tekst(etykieta));
         b_.ekran.print_line_at(kKolumnaWartosci, nazwa_i_wartosc);
-        store(b_.Tekst(etykieta) + std::string(kSpacje10) + nazwa_i_wartosc);
+        store(WierszRaportu(b_.Tekst(etykieta)).kolumna(Kolumna::Wartosci, kSpacje10).dalej(nazwa_i_wartosc));
     }
     // A value alone in the value column.
     void unlabelled(const std::string& nazwa_i_wartosc) {
         b_.ekran.print_line_at(kKolumnaWartosci, nazwa_i_wartosc);
-        store(std::string(kSpacje20) + nazwa_i_wartosc);
+        store(WierszRaportu().kolumna(Kolumna::Wartosci, kSpacje20).dalej(nazwa_i_wartosc));
     }
 
     void Mx() { labelled(63, kKolumnaL, "Mx=" + value(qv_.Sily[1], " kNm")); }

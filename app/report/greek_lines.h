@@ -16,6 +16,11 @@
 //
 // Markers 4 to 9 belong to the member-check part, 1 to 3 and 10 to the results part; a marker is
 // looked for only in its own part.
+//
+// The lines come with their marks, as the printout shows them: the letters' subscripts (the
+// leading word of the piece after α, φ or μ up to a blank or "=", and the second φ of φφ, Lφ and
+// μφ), the ten blanks before μ and a frame's kind as the indent, and the ratio of marker 10 in the
+// middle column. Other lines bring the marks the model keeps for them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,18 +37,19 @@ inline constexpr std::string_view kMi = "\u03BC";
 // Which markers a part of the report may hold.
 enum class CzescRaportu { Sprawdzenie_preta, Wyniki };
 
-// Lines od..do as document text, each ending with CR LF but a marker-8 line, which ends with ten
-// blanks so that the next line continues its paragraph. A marker-10 line takes the next line into
-// its own when that line is still in the range (a ratio too small to show stores none).
-std::string tekst_dokumentu(const ModelRaportu& model, int od, int do_, CzescRaportu czesc);
-
-// The same in pieces of one or two lines, each with whether it holds a failing utilisation (the
-// document shows it in red).
+// Lines od..do as the document holds them, each a paragraph but a marker-8 line, which ends with
+// ten blanks and whose paragraph the next line continues. A marker-10 line takes the next line
+// into its own when that line is still in the range (a ratio too small to show stores none).
+// Each piece says whether it holds a failing utilisation (the document shows it in red).
 struct KawalekDokumentu {
-    std::string tekst;
+    WierszRaportu wiersz;
     bool przekroczony = false;
+    bool konczy_akapit = true;
 };
 std::vector<KawalekDokumentu> kawalki_dokumentu(const ModelRaportu& model, int od, int do_,
                                                 CzescRaportu czesc);
+
+// Their plain text, each paragraph ending with CR LF.
+std::string tekst_dokumentu(const ModelRaportu& model, int od, int do_, CzescRaportu czesc);
 
 }  // namespace report

@@ -29,7 +29,7 @@ public:
         b_.ekran.IndeksE("L", "1");
         c.print_line(" = " + l1 + " mm");
         b_.ekran.OdstepE();
-        b_.ekran.store_next(b_.Tekst(15) + "1 = " + l1 + " mm");
+        b_.ekran.store_next(WierszRaportu(b_.Tekst(15)).indeks("1").dalej(" = " + l1 + " mm"));
 
         shown(bracing(l1));
         shown(load_case());
@@ -94,7 +94,7 @@ private:
         c.print(b_.Tekst(32) + ao + b_.Tekst(33));
         b_.ekran.IndeksE("L", "o");
         c.print_line(")");
-        b_.ekran.store_next(b_.Tekst(32) + ao + b_.Tekst(33) + "o)");
+        b_.ekran.store_next(WierszRaportu(b_.Tekst(32) + ao + b_.Tekst(33)).indeks("o").dalej(")"));
         return b_.show_picture(Obrazek::Picture6, {365, c.current_y() - 15}, "Gzsys.bmp");
     }
 

@@ -47,16 +47,18 @@ public:
         for (int w = 1; w <= scianki; ++w) {
             const Otwory o = row(qv_, w + 1);
             const std::string prefiks = b_.Tekst(108) + b_.format(static_cast<Single>(w), "##") + " - ";
-            std::string tekst;
             if (!o.przestawione()) {
-                tekst = prefiks + b_.Tekst(96) + "  " + b_.Tekst(98) + "D = " + b_.format(o.D, "#0") + " mm" +
-                        "  ";
+                b_.ekran.store_next(with_fill(prefiks + b_.Tekst(96) + "  " + b_.Tekst(98) +
+                                                  "D = " + b_.format(o.D, "#0") + " mm" + "  ",
+                                              o));
             } else {
                 b_.ekran.store_next(prefiks + b_.Tekst(97));
-                b_.ekran.store_next(std::string(kSpacje10) + staggered(o, " D1 = ", "   "));
-                tekst = std::string(kSpacje10);
+                b_.ekran.store_next(WierszRaportu()
+                                        .kolumna(Kolumna::Wciecie, kSpacje10)
+                                        .dalej(staggered(o, " D1 = ", "   ")));
+                b_.ekran.store_next(
+                    WierszRaportu().kolumna(Kolumna::Wciecie, kSpacje10).dalej(with_fill({}, o)));
             }
-            b_.ekran.store_next(with_fill(tekst, o));
         }
     }
 

@@ -11,11 +11,15 @@
 // - `Linie_greckie` and `Kawalki_greckie`: the lines the screen shows with Greek letters and the
 //   pieces around the letters, from which the word-processor export rebuilds them.
 // - `Przekroczone`: the lines of a failing utilisation (above 1), which every output marks.
+// - `Wyroznienia`: how the printout shows parts of a line its plain text runs together or spells
+//   with blanks (subscripts, the underlined headings, the moves to a column), for the document.
 // - the values the blocks keep for printing (total moment, buckling factors, brace lines, bending
 //   flags) and the six pictures of the canvas with their places.
 //
 // The model outlives the window (the program keeps it); every build starts from a fresh one.
 #include <array>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +41,48 @@ inline constexpr std::string_view kSpacje20 = "                    ";
 // "Not computed": a value at or above 1e8 (the engines' marker 1e25 among them). Its line is left
 // out wherever the report, the printout or an export meets it.
 constexpr bool nie_obliczone(double value) { return value >= kMaxIlorazu; }
+
+// The columns a line moves to, right of the report's left column, as the printout has them: the
+// indent of the second level of lines, the value column of the forces, the middle and the second
+// column of a pair.
+enum class Kolumna { Wciecie, Wartosci, Srodek, Druga };
+
+// A part of a stored line the printout shows otherwise than its plain text: a subscript, an
+// underlined heading, or blanks that stand for a move to a column (a tab in the document; none
+// there when it has no blanks). `od` and `dlugosc` count bytes of the stored text.
+struct Wyroznienie {
+    enum class Rodzaj { Indeks, Naglowek, Kolumna };
+    Rodzaj rodzaj = Rodzaj::Indeks;
+    std::size_t od = 0;
+    std::size_t dlugosc = 0;
+    Kolumna kolumna = Kolumna::Wciecie;
+    friend bool operator==(const Wyroznienie&, const Wyroznienie&) = default;
+};
+
+// A report line with its marks, composed piece by piece in order:
+//   WierszRaportu("M").indeks("R").dalej(" = 1 097.1 kNm")   // "MR = 1 097.1 kNm", R a subscript
+class WierszRaportu {
+public:
+    WierszRaportu() = default;
+    // Plain text, no marks.
+    WierszRaportu(std::string tekst) : tekst_(std::move(tekst)) {}  // NOLINT: a plain line converts
+
+    WierszRaportu& dalej(std::string_view tekst);
+    WierszRaportu& indeks(std::string_view tekst);
+    WierszRaportu& naglowek(std::string_view tekst);
+    // A move to column `k`; the stored text keeps `odstep` (blanks) there.
+    WierszRaportu& kolumna(Kolumna k, std::string_view odstep);
+    // Another line appended with its marks.
+    WierszRaportu& dolacz(const WierszRaportu& w);
+
+    const std::string& tekst() const { return tekst_; }
+    const std::vector<Wyroznienie>& wyroznienia() const { return wyroznienia_; }
+
+private:
+    WierszRaportu& z_wyroznieniem(Wyroznienie::Rodzaj rodzaj, std::string_view tekst, Kolumna k);
+    std::string tekst_;
+    std::vector<Wyroznienie> wyroznienia_;  // in order, none over another
+};
 
 // The block bounds (`Granice_blokow`: the sixteen named ones, then the starts of the fixed regions).
 struct GraniceBlokow {
@@ -130,13 +176,19 @@ struct ModelRaportu {
 
     // The lines of a failing utilisation, ascending.
     std::vector<int> Przekroczone;
+    // The marks of the lines stored with them.
+    std::map<int, std::vector<Wyroznienie>> Wyroznienia;
     void oznacz_przekroczenie(int n);
     bool przekroczony(int n) const;
 
     // Line n of the list; a single blank for a line never stored or beyond the list.
     const std::string& wiersz(int n) const;
-    // Stores line n (n >= 1), growing the list with blank lines as needed.
+    // Stores line n (n >= 1), growing the list with blank lines as needed; a plain text leaves
+    // the line without marks.
     void ustaw(int n, std::string tekst);
+    void ustaw(int n, const WierszRaportu& w);
+    // Line n with its marks.
+    WierszRaportu wiersz_raportu(int n) const;
     // Lines od..do in order; none when od is 0 or do is below od.
     std::vector<std::string> wiersze(int od, int do_) const;
 

@@ -28,4 +28,10 @@ core::StepResult save_picture(const std::filesystem::path& folder, std::string_v
 // has a pixel scale.
 ui::Picture draw_picture(int width_px, int height_px, const std::function<void(ui::Canvas&)>& draw);
 
+// The same picture made finer for print: `times` as many pixels each way, at `times` × 96 dpi
+// (kept in the picture, so that it prints and goes into a document in the same size). `draw` gets
+// a canvas with a pixel scale and its size in those pixels.
+ui::Picture draw_fine_picture(int width_px, int height_px, int times,
+                              const std::function<void(ui::Canvas&, int width, int height)>& draw);
+
 }  // namespace report

@@ -77,20 +77,20 @@ void EkranRaportu::print_line_at(double x, std::string_view text) {
     canvas_.print_line(text);
 }
 
-int EkranRaportu::store_next(std::string text) {
+int EkranRaportu::store_next(const WierszRaportu& w) {
     const int n = ++model_.granice.Biezacy_wiersz;
-    model_.ustaw(n, std::move(text));
+    model_.ustaw(n, w);
     return n;
 }
 
-int EkranRaportu::store_result(std::string text) {
+int EkranRaportu::store_result(const WierszRaportu& w) {
     const int n = ++model_.granice.Wyniki_do;
-    model_.ustaw(n, std::move(text));
+    model_.ustaw(n, w);
     return n;
 }
 
-void EkranRaportu::result_line(double x, std::string text) {
-    print_line_at(x, model_.wiersz(store_result(std::move(text))));
+void EkranRaportu::result_line(double x, const WierszRaportu& w) {
+    print_line_at(x, model_.wiersz(store_result(w)));
 }
 
 void EkranRaportu::result_line(double x, const LiniaIlorazu& linia) {
@@ -105,7 +105,7 @@ void EkranRaportu::NaglowekE(int n, double x) {
     canvas_.set_current_x(x);
     canvas_.set_font_size(kNaglowekPt);
     canvas_.set_font_underline(true);
-    store_result(Tekst(n));
+    store_result(WierszRaportu().naglowek(Tekst(n)));
     canvas_.print_line(Tekst(n));
     canvas_.set_font_underline(false);
     canvas_.set_font_size(kTekstPt);
@@ -150,8 +150,15 @@ void EkranRaportu::MxtotalE(double x) {
         IndeksE("L", os);
         canvas_.print_line(" = " + wartosc + " kNm");
         OdstepE();
-        model_.ustaw(model_.granice.Sily_do,
-                     "   M" + os + Tekst(114) + " = M" + os + " + N * e" + os + " = " + wartosc + " kNm");
+        model_.ustaw(model_.granice.Sily_do, WierszRaportu()
+                                                 .kolumna(Kolumna::Wciecie, "   ")
+                                                 .dalej("M")
+                                                 .indeks(os + Tekst(114))
+                                                 .dalej(" = M")
+                                                 .indeks(os)
+                                                 .dalej(" + N * e")
+                                                 .indeks(os)
+                                                 .dalej(" = " + wartosc + " kNm"));
         ++model_.granice.Sily_do;
     }
     canvas_.set_current_x(x);

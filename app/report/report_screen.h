@@ -79,18 +79,19 @@ public:
 
     // At x: the text and a line end.
     void print_line_at(double x, std::string_view text);
-    // Advances `Biezacy_wiersz` and stores the text in that line; returns the line.
-    int store_next(std::string text);
+    // Advances `Biezacy_wiersz` and stores the line there (with its marks); returns the line.
+    int store_next(const WierszRaportu& w);
 
-    // Advances `Wyniki_do` and stores the text in that line; returns the line.
-    int store_result(std::string text);
-    // The text stored as the next results line and printed at x.
-    void result_line(double x, std::string text);
+    // Advances `Wyniki_do` and stores the line there (with its marks); returns the line.
+    int store_result(const WierszRaportu& w);
+    // The line stored as the next results line and printed at x.
+    void result_line(double x, const WierszRaportu& w);
     // A utilisation line: stored as the next results line, printed at x, light red and marked
     // in the model when it fails.
     void result_line(double x, const LiniaIlorazu& linia);
 
-    // Heading: report text n at x, 9 pt underlined, stored as the next results line.
+    // Heading: report text n at x, 9 pt underlined, stored as the next results line (marked as a
+    // heading).
     void NaglowekE(int n, double x);
     // Subscript 4 pixels below the line: kind "L" plain, "G" Greek, any other nothing. The
     // current point stays on the line.
@@ -99,8 +100,8 @@ public:
     void GreckiE(std::string_view tekst);
     // Ratio line at x (linia_ilorazu), stored as the next results line; false when none.
     bool OstE(double x, std::string_view etykieta, Single r);
-    // Total-moment line at x + 15 while `M_calkowity_jest`, stored at `Sily_do`, which advances;
-    // leaves X at x.
+    // Total-moment line at x + 15 while `M_calkowity_jest`, stored at `Sily_do` (indented, its axis
+    // subscripts marked), which advances; leaves X at x.
     void MxtotalE(double x);
     // One pixel down.
     void OdstepE();

@@ -171,7 +171,8 @@ private:
         c_.set_current_y(y);
         const std::string klasa = b_.format(K[1], "##");
         e_.print_line_at(kKolumnaDruga - 20, klasa);
-        m_.ustaw(naglowek, b_.Tekst(74) + klasa);
+        // The class stands beside the heading, in the middle column.
+        m_.ustaw(naglowek, WierszRaportu().naglowek(b_.Tekst(74)).kolumna(Kolumna::Srodek, "").dalej(klasa));
         shear_class(ceownik_ ? K[6] : K[7], "x");
         shear_class(ceownik_ ? K[7] : K[6], "y");
     }
@@ -183,17 +184,19 @@ private:
         e_.IndeksE("L", litera);
         c_.print_line();
         e_.OdstepE();
-        e_.store_result(tekst + litera);
+        e_.store_result(WierszRaportu(tekst).indeks(litera));
     }
 
     void axial_resistance() {
         if (nie_obliczone(npr(1))) return;
-        const std::string symbol = N() >= 0 ? "NRt" : "NRc";
-        std::string tekst = symbol + " = " + b_.format(npr(1), "## ##0.0") + " kN";
+        const std::string indeks = N() >= 0 ? "Rt" : "Rc";
+        // Indented, as the printout has the resistances.
+        WierszRaportu w = WierszRaportu().kolumna(Kolumna::Wciecie, "").dalej("N").indeks(indeks);
+        w.dalej(" = " + b_.format(npr(1), "## ##0.0") + " kN");
         const std::string os = second_axial_axis(typ_);
         if (!os.empty() && !nie_obliczone(npr(14)))
-            tekst += "     " + symbol + os + " = " + b_.format(npr(14), "## ##0.0") + " kN";
-        e_.result_line(kKolumnaL, tekst);
+            w.dalej("     N" + indeks + os + " = " + b_.format(npr(14), "## ##0.0") + " kN");
+        e_.result_line(kKolumnaL, w);
         e_.OdstepE();
     }
 
@@ -203,7 +206,7 @@ private:
     void pair(const std::string& znak, const std::string& indeks_l, const std::string& indeks_p,
               const std::string& jednostka, Single a, Single d, const std::string& maska_p,
               const std::string& maska_zapisu) {
-        std::string tekst;
+        WierszRaportu w = WierszRaportu().kolumna(Kolumna::Wciecie, "");  // indented, as printed
         const bool lewa = !nie_obliczone(a), prawa = !nie_obliczone(d);
         if (!lewa && !prawa) return;
         if (lewa) {
@@ -212,19 +215,20 @@ private:
             c_.print(znak);
             e_.IndeksE("L", indeks_l);
             c_.print(" = " + v);
-            tekst = znak + indeks_l + " = " + v;
+            w.dalej(znak).indeks(indeks_l).dalej(" = " + v);
         }
         if (prawa) {
             c_.set_current_x(kKolumnaDruga);
             c_.print(znak);
             e_.IndeksE("L", indeks_p);
             c_.print(" = " + b_.format(d, maska_p) + jednostka);
-            tekst +=
-                std::string(kSpacje20) + znak + indeks_p + " = " + b_.format(d, maska_zapisu) + jednostka;
+            // The second of a pair in the second column, wherever the first ended.
+            w.kolumna(Kolumna::Druga, kSpacje20);
+            w.dalej(znak).indeks(indeks_p).dalej(" = " + b_.format(d, maska_zapisu) + jednostka);
         }
         c_.print_line();
         e_.OdstepE();
-        e_.store_result(std::move(tekst));
+        e_.store_result(w);
     }
 
     void resistance_group(const std::string& tytul, int a, bool& jest, bool odstep_vrn) {

@@ -22,6 +22,9 @@ namespace report {
 namespace {
 
 constexpr int kRysunek = 160;  // Picture3, square [px]
+// The drawing's file is made 4 times finer (384 dpi), so that it prints and goes into a document
+// in the size of Picture3 without coarse pixels.
+constexpr int kDrukRysunku = 4;
 constexpr double kMmNaCm = 10;
 
 // The first line of each fixed region; a block that outgrew its region pushes the next one down.
@@ -34,13 +37,17 @@ Single slot_mm(const core::QV11& qv, int k) { return static_cast<Single>(slot(qv
 
 core::StepResult section_picture(Budowa& b) {
     drawing::WynikRysunku wynik;
+    const auto dane = drawing::drawing_input(b.qv, b.ctx.program_dir);
     const ui::Picture obraz = draw_picture(kRysunek, kRysunek, [&](ui::Canvas& c) {
-        wynik = drawing::Rysuj_przekroj(c, kRysunek, kRysunek,
-                                        drawing::drawing_input(b.qv, b.ctx.program_dir), b.ctx.services);
+        wynik = drawing::Rysuj_przekroj(c, kRysunek, kRysunek, dane, b.ctx.services);
     });
+    // The same drawing once more for the file, its reason to stop (if any) said once above.
+    const ui::Picture druk =
+        draw_fine_picture(kRysunek, kRysunek, kDrukRysunku,
+                          [&](ui::Canvas& c, int w, int h) { drawing::Rysuj_przekroj(c, w, h, dane); });
     drawing::take_drawing_result(b.qv, wynik);
     b.model.obrazek(Obrazek::Picture3) = {true, {kKolumnaL, 30}, obraz, {}, "qvrys1.bmp"};
-    return save_picture(b.ctx.program_dir, "qvrys1.bmp", obraz);
+    return save_picture(b.ctx.program_dir, "qvrys1.bmp", druk);
 }
 
 // The description's head lines and dimension lines, by what the type table says the report prints.

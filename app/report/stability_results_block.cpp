@@ -139,7 +139,7 @@ private:
                 c_.print(b_.Tekst(117));
                 e_.IndeksE("L", "1maximum");
                 c_.print_line(v);
-                e_.store_result(b_.Tekst(117) + "1maximum" + v);
+                e_.store_result(WierszRaportu(b_.Tekst(117)).indeks("1maximum").dalej(v));
             }
         }
         c_.print_line();

@@ -10,15 +10,12 @@
 #include "app/report/export_file.h"
 #include "app/report/greek_lines.h"
 #include "app/report/gz7.h"
+#include "app/report/print_helpers.h"
 #include "app/report/report_header.h"
-#include "support/utf8_text.h"
 
 namespace report {
 
 namespace {
-
-// The rule line of the header, cut for the document's width.
-constexpr std::size_t kLiniaZnaki = 150;
 
 // The placeholder that keeps the numbering of the pictures where one is absent.
 constexpr const char* kZaslepka = "qvrys0.bmp";
@@ -26,47 +23,129 @@ constexpr const char* kZaslepka = "qvrys0.bmp";
 // Between two pictures of a row [pt].
 constexpr double kOdstepObrazow = 10;
 
+// The headings a point above the body (the document's 10 pt), as the printout's are.
+constexpr double kNaglowekPt = 11;
+
+double pt_of_mm(double mm) { return mm * 72 / 25.4; }
+
+// Where a column of a line stands [pt from the text area's left edge]: the printout's columns
+// right of its left one (its value column of the forces 32 mm right of it).
+double kolumna_pt(Kolumna k) {
+    constexpr Kolumny druk{};
+    switch (k) {
+        case Kolumna::Wciecie:
+            return pt_of_mm(druk.I - druk.L);
+        case Kolumna::Wartosci:
+            return pt_of_mm(32);
+        case Kolumna::Srodek:
+            return pt_of_mm(druk.M - druk.L);
+        case Kolumna::Druga:
+            return pt_of_mm(druk.RM - druk.L);
+    }
+    return 0;
+}
+
 class Wypelnianie {
 public:
     Wypelnianie(platform::WordDocument& doc, const std::filesystem::path& folder)
         : doc_(doc), folder_(folder) {}
 
-    // Text after the row of pictures before it; a failing utilisation in red.
-    void text(std::string_view t, bool czerwony = false) {
+    // The page header on every page, the time the document is made in its line 6 and the page's
+    // own number after report text 54.
+    void header(const core::QV11& qv, const core::Context& ctx, const std::tm& now) {
+        auto naglowek = doc_.Header();
+        const platform::WordFont czcionka{.Size = kNaglowekStronyPt};
+        for (std::size_t k = 1; k <= 8; ++k) {
+            const auto akapit = doc_.HeaderParagraphs().Last();
+            if (k == 4 || k == 8) {
+                akapit.DashedRuleBelow();
+            } else if (k == 6) {
+                akapit.TabStopsAdd(platform::WordDocument::text_width_pt(),
+                                   platform::WordTabAlignment::Right);
+                naglowek.InsertAfter(core::data_i_godzina(ctx, now) + "\t" + qv.Teksty[54], czcionka);
+                naglowek.InsertPageNumber(czcionka);
+            } else {
+                naglowek.InsertAfter(qv.Naglowek[k], czcionka);
+            }
+            if (k < 8) naglowek.InsertAfter("\r\n");
+        }
+    }
+
+    // The lines from here to the row of pictures after them make a block kept on one page with
+    // its pictures and their captions: one paragraph whose lines are broken, not ended (a word
+    // processor moves a paragraph whole more surely than a chain of paragraphs kept together).
+    void block_with_pictures(bool blok) {
+        finish();
+        blok_ = blok;
+    }
+    // The last row laid out, and a block without pictures ended.
+    void finish() {
         lay_out_row();
-        if (czerwony)
-            doc_.Range().InsertAfterRed(t);
-        else
-            doc_.Range().InsertAfter(t);
+        if (blok_ && po_wierszu_) end_block();
+        blok_ = false;
+    }
+
+    // A line with its marks after the row of pictures before it; a failing utilisation in red.
+    // A line that does not end its paragraph is continued by the next one.
+    void text(const WierszRaportu& w, bool czerwony = false, bool konczy_akapit = true) {
+        lay_out_row();
+        auto range = doc_.Range();
+        if (po_wierszu_) range.InsertAfter("\v");
+        const std::string_view t = w.tekst();
+        const platform::WordFont zwykla{.Red = czerwony};
+        std::size_t za = 0;
+        for (const Wyroznienie& z : w.wyroznienia()) {
+            range.InsertAfter(t.substr(za, z.od - za), zwykla);
+            const std::string_view czesc = t.substr(z.od, z.dlugosc);
+            switch (z.rodzaj) {
+                case Wyroznienie::Rodzaj::Indeks:
+                    range.InsertAfter(czesc, {.Subscript = true, .Red = czerwony});
+                    break;
+                case Wyroznienie::Rodzaj::Naglowek:
+                    range.InsertAfter(czesc, {.Underline = true, .Red = czerwony, .Size = kNaglowekPt});
+                    break;
+                case Wyroznienie::Rodzaj::Kolumna:
+                    range.InsertTabTo(kolumna_pt(z.kolumna), platform::WordTabAlignment::Left, zwykla);
+                    break;
+            }
+            za = z.od + z.dlugosc;
+        }
+        range.InsertAfter(t.substr(za), zwykla);
+        po_wierszu_ = blok_ && konczy_akapit;
+        if (konczy_akapit && !blok_) range.InsertAfter("\r\n");
     }
     void pieces(const ModelRaportu& m, int od, int do_, CzescRaportu czesc) {
-        for (const KawalekDokumentu& k : kawalki_dokumentu(m, od, do_, czesc)) text(k.tekst, k.przekroczony);
-    }
-    void line(std::string_view t) {
-        text(t);
-        text("\r\n");
+        for (const KawalekDokumentu& k : kawalki_dokumentu(m, od, do_, czesc))
+            text(k.wiersz, k.przekroczony, k.konczy_akapit);
     }
     void lines(const ModelRaportu& m, int od, int do_) {
-        for (const std::string& t : m.wiersze(od, do_)) line(t);
+        if (od < 1) return;
+        for (int n = od; n <= do_; ++n) text(m.wiersz_raportu(n));
     }
 
     // Inserts the picture (the shape it became named by the count of pictures so far): the
-    // placeholder hidden, any other into the row of its block, asking for its place `w_prawo`.
-    core::StepResult picture(const char* plik, double w_prawo) {
+    // placeholder hidden, any other into the row of its block, on a line of its own, asking for
+    // its place `w_prawo`, with its caption under it.
+    core::StepResult picture(const char* plik, double w_prawo, std::string podpis = {}) {
+        const bool zaslepka = std::string_view(plik) == kZaslepka;
+        if (!zaslepka && rzad_.empty() && po_wierszu_) doc_.Range().InsertAfter("\v");
+        if (!zaslepka) po_wierszu_ = false;
         auto shapes = doc_.Shapes();
         const auto wstawiony = shapes.AddPicture(folder_ / plik, false, true);
         if (!wstawiony) return core::Failure{wstawiony.failure().text};
         const auto shape = shapes.Item("Picture " + std::to_string(++numer_));
         if (!shape) return core::Failure{shape.failure().text};
-        if (std::string_view(plik) == kZaslepka)
+        if (zaslepka)
             shape->Visible(false);
         else
-            rzad_.push_back({*shape, w_prawo});
+            rzad_.push_back({*shape, w_prawo, std::move(podpis)});
         return std::nullopt;
     }
 
-    // The row of the block's pictures: each at its place or just right of the one before, the row
-    // moved left as a whole where it would pass the right edge of the text area.
+    // The row of the block's pictures: each at its place or just right of the one before, the
+    // row moved left as a whole where it would pass the right edge of the text area; their
+    // captions centred under them; the block's paragraph ends with them. A row of placeholders
+    // alone is none: they stay in the paragraph the next text goes into.
     void lay_out_row() {
         if (rzad_.empty()) return;
         std::vector<double> lewe;
@@ -76,31 +155,63 @@ public:
             prawa = lewe.back() + m.shape.Width();
         }
         const double nadmiar = std::max(0.0, prawa - platform::WordDocument::text_width_pt());
-        for (std::size_t i = 0; i < rzad_.size(); ++i)
-            rzad_[i].shape.IncrementLeft(std::max(0.0, lewe[i] - nadmiar));
+        bool podpisy = false;
+        for (std::size_t i = 0; i < rzad_.size(); ++i) {
+            lewe[i] = std::max(0.0, lewe[i] - nadmiar);
+            rzad_[i].shape.IncrementLeft(lewe[i]);
+            podpisy = podpisy || !rzad_[i].podpis.empty();
+        }
+        auto range = doc_.Range();
+        if (podpisy) {
+            range.InsertAfter("\v");
+            for (std::size_t i = 0; i < rzad_.size(); ++i) {
+                if (rzad_[i].podpis.empty()) continue;
+                range.InsertTabTo(lewe[i] + rzad_[i].shape.Width() / 2, platform::WordTabAlignment::Center);
+                range.InsertAfter(rzad_[i].podpis);
+            }
+        }
         rzad_.clear();
+        end_block();
     }
 
 private:
     struct Miejsce {
         platform::WordShape shape;
         double w_prawo;
+        std::string podpis;
     };
     platform::WordDocument& doc_;
     const std::filesystem::path& folder_;
+    // Ends the paragraph of a block or of a row of pictures, its lines kept on one page.
+    void end_block() {
+        doc_.Paragraphs().Last().KeepTogether(true);
+        doc_.Range().InsertAfter("\r\n");
+        blok_ = po_wierszu_ = false;
+    }
+
     int numer_ = 1;  // the word processor names a new document's first picture "Picture 2"
     std::vector<Miejsce> rzad_;
+    bool blok_ = false;        // the lines go into one paragraph with the pictures after them
+    bool po_wierszu_ = false;  // a line of the block ended: the next starts on a line of its own
 };
 
-// Pictures 5 to 7 and the member check's lines.
+// Pictures 5 to 7 and the member check's lines: the buckling and lateral-torsional buckling
+// lines a block with their pictures, the schemes captioned "Schemat X" and "Schemat Y".
 core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelRaportu& m) {
     const GraniceBlokow& g = m.granice;
+    const bool sciskany = qv.Sily[0] < 0;
+    const bool polozenie = qv.Zwichrzenie > 0 && qv.Polozenie_obciazenia == -1;
+    w.block_with_pictures(sciskany || polozenie);
     w.pieces(m, g.Wyboczenie_od, g.Wyboczenie_do, CzescRaportu::Sprawdzenie_preta);
     if (g.Zwichrzenie_od != 0) w.lines(m, g.Zwichrzenie_od, g.Zwichrzenie_do);
-    const bool sciskany = qv.Sily[0] < 0;
-    if (auto f = w.picture(sciskany ? "qvrys4.bmp" : kZaslepka, 260)) return f;
-    if (auto f = w.picture(sciskany ? "qvrys5.bmp" : kZaslepka, 360)) return f;
-    if (qv.Zwichrzenie > 0 && qv.Polozenie_obciazenia == -1)
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    const bool katownik = typ && typ->osie == core::Osie::Katownika;
+    const std::string& schemat = qv.Teksty[11];
+    if (auto f = w.picture(sciskany ? "qvrys4.bmp" : kZaslepka, 260, schemat + (katownik ? "X'" : "X")))
+        return f;
+    if (auto f = w.picture(sciskany ? "qvrys5.bmp" : kZaslepka, 360, schemat + (katownik ? "Y'" : "Y")))
+        return f;
+    if (polozenie)
         if (auto f = w.picture("gzsys.bmp", 450)) return f;
     if (g.Zginanie_od != 0) w.lines(m, g.Zginanie_od, g.Zginanie_do);
     return std::nullopt;
@@ -109,26 +220,26 @@ core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelR
 }  // namespace
 
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv, const ModelRaportu& m,
-                                   const core::Context& ctx, const std::tm& czas) {
+                                   const core::Context& ctx, const std::tm& now) {
     Wypelnianie w(doc, ctx.program_dir);
     const GraniceBlokow& g = m.granice;
     const auto lines = [&w, &m](int od, int do_) { w.lines(m, od, do_); };
 
-    // The header: lines 1 to 7 of the page header, with its rule line as lines 4 and 8, and line 6
-    // numbering the document's own first page.
-    const std::string linia = std::string(support::first_characters(qv.Naglowek[8], kLiniaZnaki));
-    for (std::size_t k = 1; k <= 8; ++k)
-        w.line(k == 4 || k == 8 ? linia : k == 6 ? core::linia_strony(qv, ctx, 1, czas) : qv.Naglowek[k]);
+    w.header(qv, ctx, now);
 
+    // The description after 60 blanks, kept with the section drawing under it.
     const std::string wciecie = std::string(kSpacje20) + std::string(kSpacje20) + std::string(kSpacje20);
-    for (const std::string& t : m.wiersze(g.Opis_od, g.Opis_do)) w.line(wciecie + t);
+    w.block_with_pictures(true);
+    for (const std::string& t : m.wiersze(g.Opis_od, g.Opis_do)) w.text(wciecie + t);
     if (auto f = w.picture("qvrys1.bmp", 75)) return f;
-    lines(g.Charakterystyki_od, g.Charakterystyki_do);
-    if (auto f = w.picture(qv.Rysunek_typu.empty() ? kZaslepka : "qvrys3.bmp", 250)) return f;
 
     const bool wielogaleziowy = core::multi_branch_member(qv.Typ_przekroju);
     const bool oslabiony = qv.Rodzaj_sprawdzenia == 2 || qv.Rodzaj_sprawdzenia == 3;
-    if (auto f = w.picture(wielogaleziowy || oslabiony ? "qvrys2.bmp" : kZaslepka, 400)) return f;
+    const bool typu = !qv.Rysunek_typu.empty(), szkic = wielogaleziowy || oslabiony;
+    w.block_with_pictures(typu || szkic);
+    lines(g.Charakterystyki_od, g.Charakterystyki_do);
+    if (auto f = w.picture(typu ? "qvrys3.bmp" : kZaslepka, 250)) return f;
+    if (auto f = w.picture(szkic ? "qvrys2.bmp" : kZaslepka, 400)) return f;
 
     lines(g.Stal_od, g.Stal_do);
     lines(g.Sily_od, g.Sily_do);
@@ -138,7 +249,7 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
         if (auto f = member_check(w, qv, m)) return f;
     }
     w.pieces(m, g.Wyniki_od, g.Wyniki_do, CzescRaportu::Wyniki);
-    w.lay_out_row();
+    w.finish();
     return std::nullopt;
 }
 

@@ -2,14 +2,19 @@
 // "Zapisz jako dokum. &Word'a 97": the finished report as a Word document (.docx) with its
 // pictures, through platform::WordDocument.
 //
-// The document holds the page header (eight lines), the section description indented by 60 blanks,
-// the properties, steel and forces, the member-check or net-section lines, and the results, with
-// the lines the screen shows in Greek rebuilt with the letters (greek_lines.h). The pictures take
-// the names "Picture 2" ... in the order inserted. Each is anchored in the paragraph after the
-// lines of its block, with the text above and below it (platform::WordDocument), so no line lies
-// under a picture and a picture stays with its block however long the text before it is; the
-// pictures of one block stand side by side, each at its place right of the text area's left edge
-// (or just right of the one before), the row moved left where it would pass the right margin:
+// The document's page header, on every page, holds the eight lines of the printout's header: the
+// rules as dashed lines, line 6 with the date and time the document is made and the page's own
+// number (a page-number field after report text 54). The body holds the section description
+// indented by 60 blanks, the properties, steel and forces, the member-check or net-section lines,
+// and the results, as the printout shows them: the lines the screen shows in Greek rebuilt with the
+// letters (greek_lines.h), subscripts as subscripts, the headings underlined, and the columns the
+// stored lines lay out with blanks at tab stops where the printout's columns are.
+//
+// The pictures take the names "Picture 2" ... in the order inserted. The visible pictures of a block
+// stand inline in a paragraph of their own after its lines, each at its place right of the text
+// area's left edge (or just right of the one before), the row moved left where it would pass the
+// right margin; the block's lines are kept on one page with them, the buckling schemes with their
+// captions under them too:
 //
 //   name        picture                                      after           right [pt]
 //   Picture 2   section drawing qvrys1.bmp                   the description  75
@@ -19,8 +24,10 @@
 //               section checks of other sections)
 //   member checks only:
 //   Picture 5   buckling scheme x qvrys4.bmp (N < 0), or qvrys0.bmp   the lateral-    260
-//   Picture 6   buckling scheme y qvrys5.bmp (N < 0), or qvrys0.bmp   torsional       360
-//   Picture 7   load position gzsys.bmp, when confirmed               buckling lines  450
+//               captioned report text 11 + "X" ("X'" for an angle)    torsional
+//   Picture 6   buckling scheme y qvrys5.bmp (N < 0), or qvrys0.bmp   buckling lines  360
+//               captioned report text 11 + "Y" ("Y'")
+//   Picture 7   load position gzsys.bmp, when confirmed                               450
 //
 // qvrys0.bmp is the picture the program folder ships for a picture the report has not got: it
 // keeps the numbering of the names and is hidden.
@@ -39,15 +46,15 @@ inline constexpr const char* kTytulDokumentu = "Podaj nazwę dokumentu Word'a";
 inline constexpr const char* kFiltrDokumentu = "plik wyników (*.docx)|*.docx|wszystkie pliki (*.docx)|*.*";
 inline constexpr const char* kRozszerzenieDokumentu = "docx";
 
-// The header (its line 6 dated `czas`, when the document is made, and numbering the document's
-// first page 1), the report's lines (a failing utilisation in red) and its pictures (files of the
-// program folder) into `doc`, as the table above places them. A picture that cannot be inserted
-// stops the filling: the failure names it.
+// The page header (made at `now`), the report's lines (a failing utilisation in red) and its
+// pictures (files of the program folder) into `doc`, as the table above places them. A picture
+// that cannot be inserted stops the filling: the failure names it.
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv,
-                                   const ModelRaportu& model, const core::Context& ctx, const std::tm& czas);
+                                   const ModelRaportu& model, const core::Context& ctx, const std::tm& now);
 
-// The menu item's whole work: the task name and header (report_header.h), the note GZ7 while the
-// document is filled, the save dialog and the save, and the beep. Cancel writes nothing. A
+// The menu item's whole work at `now`, the one time the document carries: the task name and header
+// (report_header.h), the note GZ7 while the document is filled, the save dialog and the save, and
+// the beep. Cancel writes nothing. A
 // document that cannot be written is discarded with a message naming the file and the reason; a
 // file of that name stays as it was.
 void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now);

@@ -148,6 +148,31 @@ TEST(DecodeBitmap, IndexBeyondAShortColourTableIsBlack) {
     EXPECT_EQ(decoded->rgb, expected);
 }
 
+// The resolution the file states, in whole dots an inch (96 dpi is kept as 3780 pixels a metre,
+// 384 dpi as 15118); none, or one no picture is made at, is 96 dpi.
+struct Resolution {
+    const char* name;
+    std::uint32_t pixels_per_metre;
+    double dpi;
+};
+
+class StatedResolution : public testing::TestWithParam<Resolution> {};
+
+TEST_P(StatedResolution, IsReadInWholeDotsAnInch) {
+    const auto decoded = platform::decode_bitmap(bitmap_test::bmp_bytes(
+        bitmap_test::eight_colour_picture(4, 2), {.pixels_per_metre = GetParam().pixels_per_metre}));
+    ASSERT_TRUE(decoded) << decoded.failure();
+    EXPECT_EQ(decoded->dpi_x, GetParam().dpi);
+    EXPECT_EQ(decoded->dpi_y, GetParam().dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, StatedResolution,
+                         testing::Values(Resolution{"screen", 3780, 96}, Resolution{"print", 15118, 384},
+                                         Resolution{"none", 0, 96}, Resolution{"below_any_picture", 500, 96},
+                                         Resolution{"above_any_picture", 200000, 96},
+                                         Resolution{"negative", 0xFFFFF000u, 96}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ReadBitmapFile, ShippedPicturesAllDecode) {
     // The program's own sixteen-colour pictures, as its drawing tool writes them.
     int count = 0;

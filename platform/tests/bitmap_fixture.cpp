@@ -74,8 +74,8 @@ std::vector<std::uint8_t> bmp_bytes(const platform::RgbImage& image, BmpForm for
     put16(b, static_cast<std::uint32_t>(form.bpp));
     put32(b, form.masks_565 ? 3 : 0);
     put32(b, bits_size);
-    put32(b, 3780);
-    put32(b, 3780);
+    put32(b, form.pixels_per_metre);
+    put32(b, form.pixels_per_metre);
     put32(b, static_cast<std::uint32_t>(table.size()));
     put32(b, 0);
     if (form.masks_565) {

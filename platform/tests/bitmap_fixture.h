@@ -24,7 +24,8 @@ platform::RgbImage eight_colour_picture(int width, int height);
 struct BmpForm {
     int bpp = 24;
     bool top_down = false;
-    bool masks_565 = false;  // 16 bits with colour masks 5-6-5; plain 16 bits are 5-5-5
+    bool masks_565 = false;                 // 16 bits with colour masks 5-6-5; plain 16 bits are 5-5-5
+    std::uint32_t pixels_per_metre = 3780;  // the resolution the file states (96 dpi)
 };
 
 // The picture as a BMP file; at 8 bits or fewer its colours form the colour table, in order of

@@ -47,8 +47,8 @@ TEST_F(Package, EveryXmlPartIsWellFormed) {
         EXPECT_TRUE(std::holds_alternative<xml_test::Element>(parsed))
             << name << ": " << std::get<std::string>(parsed);
     }
-    // Content types, two relationship parts, document, styles, two property parts.
-    EXPECT_EQ(xml_parts, 7);
+    // Content types, two relationship parts, document, page header, styles, two property parts.
+    EXPECT_EQ(xml_parts, 8);
 }
 
 // Each relationship part belongs to the part beside its _rels folder; targets count from there.
@@ -92,40 +92,42 @@ TEST_F(Package, EveryRelationshipPointsAtAPartThatExistsAndEveryPartHasItsType) 
     EXPECT_TRUE(extensions.count("png"));
 }
 
-TEST_F(Package, FloatingPicturesFollowTheSchema) {
-    // wp:anchor's children in the order its schema fixes, its required attributes, a picture
-    // inside, and drawing ids unique in the document.
+TEST_F(Package, PicturesFollowTheSchema) {
+    // wp:inline's and wp:anchor's children in the order their schema fixes, an anchor's required
+    // attributes, a picture inside, and drawing ids unique in the document.
     std::set<std::string> ids;
+    std::vector<const xml_test::Element*> frames = document.all("wp:inline");
+    ASSERT_EQ(frames.size(), 2u);
     const auto anchors = document.all("wp:anchor");
-    ASSERT_EQ(anchors.size(), 3u);
-    int hidden_pictures = 0;
-    for (const auto* anchor : anchors) {
-        // The text above and below a picture; a hidden one behind the text, taking no room.
-        const auto* doc_pr_of = anchor->child("wp:docPr");
-        const bool hidden =
-            doc_pr_of && doc_pr_of->attribute("hidden") && *doc_pr_of->attribute("hidden") == "1";
-        const std::vector<std::string> order{
-            "wp:simplePos", "wp:positionH",         "wp:positionV",
-            "wp:extent",    "wp:effectExtent",      hidden ? "wp:wrapNone" : "wp:wrapTopAndBottom",
-            "wp:docPr",     "wp:cNvGraphicFramePr", "a:graphic"};
+    ASSERT_EQ(anchors.size(), 1u);
+    frames.push_back(anchors[0]);
+    for (const auto* frame : frames) {
         std::vector<std::string> children;
-        for (const auto& c : anchor->children) children.push_back(c.name);
-        EXPECT_EQ(children, order);
-        for (const char* required : {"relativeHeight", "behindDoc", "locked", "layoutInCell", "allowOverlap"})
-            EXPECT_TRUE(anchor->attribute(required)) << required;
-        EXPECT_EQ(*anchor->attribute("behindDoc"), hidden ? "1" : "0");
-        hidden_pictures += hidden ? 1 : 0;
-        const auto* doc_pr = anchor->child("wp:docPr");
+        for (const auto& c : frame->children) children.push_back(c.name);
+        if (frame->name == "wp:inline") {
+            EXPECT_EQ(children, (std::vector<std::string>{"wp:extent", "wp:effectExtent", "wp:docPr",
+                                                          "wp:cNvGraphicFramePr", "a:graphic"}));
+        } else {
+            // The hidden placeholder: behind the text, taking no room.
+            EXPECT_EQ(children, (std::vector<std::string>{"wp:simplePos", "wp:positionH", "wp:positionV",
+                                                          "wp:extent", "wp:effectExtent", "wp:wrapNone",
+                                                          "wp:docPr", "wp:cNvGraphicFramePr", "a:graphic"}));
+            for (const char* required :
+                 {"relativeHeight", "behindDoc", "locked", "layoutInCell", "allowOverlap"})
+                EXPECT_TRUE(frame->attribute(required)) << required;
+            EXPECT_EQ(*frame->attribute("behindDoc"), "1");
+            EXPECT_EQ(*frame->child("wp:docPr")->attribute("hidden"), "1");
+        }
+        const auto* doc_pr = frame->child("wp:docPr");
         ASSERT_TRUE(doc_pr && doc_pr->attribute("id"));
         EXPECT_TRUE(ids.insert(*doc_pr->attribute("id")).second)
             << "docPr id " << *doc_pr->attribute("id") << " twice";
-        const auto pictures = anchor->all("pic:pic");
+        const auto pictures = frame->all("pic:pic");
         ASSERT_EQ(pictures.size(), 1u);
         std::vector<std::string> pic_children;
         for (const auto& c : pictures[0]->children) pic_children.push_back(c.name);
         EXPECT_EQ(pic_children, (std::vector<std::string>{"pic:nvPicPr", "pic:blipFill", "pic:spPr"}));
     }
-    EXPECT_EQ(hidden_pictures, 1);
 }
 
 TEST_F(Package, PageIsA4AndTextIsASansFace) {

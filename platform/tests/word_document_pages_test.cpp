@@ -1,6 +1,7 @@
 // The sample document opened by LibreOffice Writer (converted to PDF headless) and looked at:
-// its text with the Greek letters, its page as pixels with the pictures where they were anchored
-// and its words where they were set, none under a picture.
+// its text with the Greek letters and its page header with the page's number, its page as pixels
+// with the pictures where they were placed and its words where they were set, none under a
+// picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,14 +27,9 @@ using word_test::run;
 class Pages : public testing::Test {
 protected:
     void SetUp() override {
-        const auto docx = word_test::write_sample_document(folder.path());
-        // A profile of its own, so that a Writer the user has open is neither used nor disturbed.
-        ASSERT_TRUE(run("/usr/bin/soffice",
-                        {"--headless", "--norestore",
-                         "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                         "--convert-to", "pdf", "--outdir", folder.path().string(), docx.string()}));
-        pdf = folder.path() / "raport.pdf";
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << "LibreOffice made no PDF of the document";
+        const auto made = word_test::convert_to_pdf(word_test::write_sample_document(folder.path()));
+        ASSERT_TRUE(made);
+        pdf = *made;
     }
 
     support::TempFolder folder;
@@ -45,9 +41,9 @@ TEST_F(Pages, TextShowsWithItsGreekLetters) {
     ASSERT_TRUE(run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), text_file.string()}));
     const auto text = read_text(text_file);
     // The PDF's text runs blanks together; every word and letter is there.
-    for (const char* expected :
-         {"Kastrel 2007 - sprawdzanie przekrojów i elementów stalowych", "Dwuteownik IPE 200 <&> \"S235\"",
-          "\u03B1px = 1.120", "\u03C6 = 0.853", "\u03BC = 0.7", "\u03A6L = 0.91", "Wiersz 30"})
+    for (const char* expected : {"Kastrel 2007 - sprawdzanie przekrojów i elementów stalowych",
+                                 "Dwuteownik IPE 200 <&> \"S235\"", "Hala A", "Strona 1", "\u03B1px = 1.120",
+                                 "\u03C6 = 0.853", "\u03BC = 0.7", "\u03A6L = 0.91", "Wiersz 30"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
 }
 
@@ -91,8 +87,8 @@ std::optional<Box> pixels_where(const package_test::Png& page,
 
 bool near(int value, int wanted) { return std::abs(value - wanted) < 24; }
 
-// Each picture where it was anchored: at its place from the left margin, in the band after the
-// lines before its paragraph and above that paragraph's text; no word lies under a picture; the
+// Each picture where it was placed: at its place from the left margin, in its paragraph's band
+// after the lines before it and above the text after it; no word lies under a picture; the
 // hidden placeholder does not show.
 TEST_F(Pages, PicturesStandInTheirParagraphsWithNoWordUnderThem) {
     constexpr int kDpi = 144;  // two pixels a point

@@ -42,13 +42,13 @@ TEST_P(InsertAfter, EndsParagraphsAsTheWordProcessorsRange) {
 }
 
 // Text inserted in red colours each paragraph it writes into, and only those.
-TEST(InsertAfterRed, ColoursTheParagraphsItWritesInto) {
+TEST(InsertAfterInRed, ColoursTheParagraphsItWritesInto) {
     support::TempFolder folder;
     platform::WordDocument doc;
     doc.Range().InsertAfter("(55): 0.80\r\n");
-    doc.Range().InsertAfterRed("(58): 1.07   - warunek\r\n");
+    doc.Range().InsertAfter("(58): 1.07   - warunek\r\n", {.Red = true});
     doc.Range().InsertAfter("P/PRC");
-    doc.Range().InsertAfterRed("          1.20\r\n");
+    doc.Range().InsertAfter("          1.20\r\n", {.Red = true});
     doc.Range().InsertAfter("koniec");
     const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
     ASSERT_TRUE(saved);
@@ -59,36 +59,173 @@ TEST(InsertAfterRed, ColoursTheParagraphsItWritesInto) {
               (std::vector<std::string>{"(58): 1.07   - warunek", "P/PRC          1.20"}));
 }
 
+// Subscripts, underlines and sizes, each piece in the font it was inserted in; pieces of one font
+// in a row make one run.
+TEST(InsertAfterInAFont, KeepsEachPiecesFont) {
+    support::TempFolder folder;
+    platform::WordDocument doc;
+    auto text = doc.Range();
+    text.InsertAfter("Nośność obliczeniowa\r\n", {.Underline = true, .Size = 11});
+    text.InsertAfter("M");
+    text.InsertAfter("R", {.Subscript = true});
+    text.InsertAfter(",V", {.Subscript = true});
+    text.InsertAfter(" = 1 097.1 kNm\r\nKlasa przekroju:");
+    text.InsertAfter("\t4");
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(word_test::marked_texts(saved->document),
+              (std::vector<std::string>{"<11 pt><u>Nośność obliczeniowa</u></>", "M_{R,V} = 1 097.1 kNm",
+                                        "Klasa przekroju:\t4"}));
+    EXPECT_EQ(word_test::paragraph_texts(saved->document)[1], "MR,V = 1 097.1 kNm");
+}
+
+// Tab stops, keeping with the next paragraph and the rule belong to the paragraph the next text
+// goes into, and to no other.
+TEST(ParagraphFormat, BelongsToTheOpenParagraph) {
+    support::TempFolder folder;
+    platform::WordDocument doc;
+    doc.Range().InsertAfter("Momenty:");
+    // 90.7 pt = 1814 twentieths of a point; given out of order, kept in order.
+    doc.Paragraphs().Last().TabStopsAdd(240.95);
+    doc.Paragraphs().Last().TabStopsAdd(90.7);
+    doc.Paragraphs().Last().KeepWithNext(true);
+    doc.Range().InsertAfter("\tMx=400.0 kNm\r\n");
+    doc.Paragraphs().Last().DashedRuleBelow();
+    doc.Paragraphs().Last().TabStopsAdd(481.9, platform::WordTabAlignment::Right);
+    doc.Range().InsertAfter("15/12/26\tStrona 1\r\nkoniec");
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    const auto formats = word_test::paragraph_formats(saved->document);
+    ASSERT_EQ(formats.size(), 3u);
+    using Tabs = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(formats[0].tabs, (Tabs{{"left", 1814}, {"left", 4819}}));
+    EXPECT_TRUE(formats[0].keep_with_next);
+    EXPECT_FALSE(formats[0].rule_below);
+    EXPECT_EQ(formats[1].tabs, (Tabs{{"right", 9638}}));
+    EXPECT_FALSE(formats[1].keep_with_next);
+    EXPECT_TRUE(formats[1].rule_below);
+    EXPECT_TRUE(formats[2].tabs.empty());
+    EXPECT_FALSE(formats[2].keep_with_next || formats[2].rule_below);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, InsertAfter,
-    testing::Values(TextCase{"new_document_is_one_empty_paragraph", {}, {""}},
-                    TextCase{"cr_lf_ends_a_paragraph_and_the_next_one_stays_open",
-                             {"Kastrel\r\n", "PN-90\r\n"},
-                             {"Kastrel", "PN-90", ""}},
-                    TextCase{"lone_cr_and_lone_lf_each_end_one", {"a\rb\nc"}, {"a", "b", "c"}},
-                    TextCase{"empty_lines_stay", {"\r\n\r\n"}, {"", "", ""}},
-                    // A piece without a line end is continued by the next one on the same line.
-                    TextCase{"piece_without_line_end_is_continued",
-                             {"lambda = 1.2", std::string(10, ' '), "mi = 0.7\r\n"},
-                             {"lambda = 1.2          mi = 0.7", ""}},
-                    TextCase{"blanks_kept",
-                             {std::string(60, ' ') + "Dwuteownik  IPE 200   \r\n"},
-                             {std::string(60, ' ') + "Dwuteownik  IPE 200   ", ""}},
-                    TextCase{"greek_letters_and_xml_characters",
-                             {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"},
-                             {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"}},
-                    TextCase{"tab_kept", {"N\t= 12.5 kN"}, {"N\t= 12.5 kN"}},
-                    // XML cannot carry control characters or broken UTF-8; the rest of the line survives.
-                    TextCase{"control_characters_left_out",
-                             {std::string("a\x01\x0B\x0C"
-                                          "b")},
-                             {"ab"}},
-                    TextCase{"broken_utf8_replaced",
-                             {"a\xFF"
-                              "b\xCE"},
-                             {"a\xEF\xBF\xBD"
-                              "b\xEF\xBF\xBD"}}),
+    testing::Values(
+        TextCase{"new_document_is_one_empty_paragraph", {}, {""}},
+        TextCase{"cr_lf_ends_a_paragraph_and_the_next_one_stays_open",
+                 {"Kastrel\r\n", "PN-90\r\n"},
+                 {"Kastrel", "PN-90", ""}},
+        TextCase{"lone_cr_and_lone_lf_each_end_one", {"a\rb\nc"}, {"a", "b", "c"}},
+        TextCase{"empty_lines_stay", {"\r\n\r\n"}, {"", "", ""}},
+        // A piece without a line end is continued by the next one on the same line.
+        TextCase{"piece_without_line_end_is_continued",
+                 {"lambda = 1.2", std::string(10, ' '), "mi = 0.7\r\n"},
+                 {"lambda = 1.2          mi = 0.7", ""}},
+        TextCase{"blanks_kept",
+                 {std::string(60, ' ') + "Dwuteownik  IPE 200   \r\n"},
+                 {std::string(60, ' ') + "Dwuteownik  IPE 200   ", ""}},
+        TextCase{"greek_letters_and_xml_characters",
+                 {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"},
+                 {"\xCE\xB1px = 1.120 \xCF\x86 \xCE\xBC \xCE\xA6 <&> \"x\" 'y'"}},
+        TextCase{"tab_kept", {"N\t= 12.5 kN"}, {"N\t= 12.5 kN"}},
+        // XML cannot carry control characters or broken UTF-8; the rest of the line survives.
+        TextCase{"control_characters_left_out",
+                 {std::string("a\x01\x0C"
+                              "b")},
+                 {"ab"}},
+        // The range's character 11 breaks the line inside its paragraph.
+        TextCase{"vertical_tab_breaks_the_line", {"Wyboczenie\vmi = 1.0\v"}, {"Wyboczenie\nmi = 1.0\n"}},
+        TextCase{"broken_utf8_replaced",
+                 {"a\xFF"
+                  "b\xCE"},
+                 {"a\xEF\xBF\xBD"
+                  "b\xEF\xBF\xBD"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Page header --------------------------------------------------------------------------
+
+// The section's properties: the page margins and the references to the header.
+const xml_test::Element* section_of(const xml_test::Element& document) {
+    const auto* body = document.child("w:body");
+    return body && !body->children.empty() && body->children.back().name == "w:sectPr"
+               ? &body->children.back()
+               : nullptr;
+}
+
+long long margin(const xml_test::Element& section, const char* side) {
+    return std::stoll(*section.child("w:pgMar")->attribute(side));
+}
+
+TEST(PageHeader, IsAPartShownOnEveryPageWithItsPageNumber) {
+    support::TempFolder folder;
+    platform::WordDocument doc;
+    doc.Range().InsertAfter("tekst");
+    auto header = doc.Header();
+    header.InsertAfter("Kastrel 2007\r\n", {.Size = 8});
+    doc.HeaderParagraphs().Last().DashedRuleBelow();
+    header.InsertAfter("\r\n");
+    doc.HeaderParagraphs().Last().TabStopsAdd(481.9, platform::WordTabAlignment::Right);
+    header.InsertAfter("15/12/26     19:41\tStrona ", {.Size = 8});
+    header.InsertPageNumber({.Size = 8});
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(word_test::paragraph_texts(saved->document), (std::vector<std::string>{"tekst"}));
+
+    ASSERT_TRUE(saved->parts.count("word/header1.xml"));
+    const auto parsed = xml_test::parse(saved->parts.at("word/header1.xml"));
+    ASSERT_TRUE(std::holds_alternative<xml_test::Element>(parsed)) << std::get<std::string>(parsed);
+    const auto& part = std::get<xml_test::Element>(parsed);
+    EXPECT_EQ(part.name, "w:hdr");
+    EXPECT_EQ(word_test::marked_texts(part),
+              (std::vector<std::string>{"<8 pt>Kastrel 2007</>", "",
+                                        "<8 pt>15/12/26     19:41\tStrona </>{PAGE}"}));
+    const auto formats = word_test::paragraph_formats(part);
+    ASSERT_EQ(formats.size(), 3u);
+    EXPECT_TRUE(formats[1].rule_below);
+    EXPECT_EQ(formats[2].tabs, (std::vector<std::pair<std::string, long long>>{{"right", 9638}}));
+    const auto fields = part.all("w:fldSimple");
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(*fields[0]->attribute("w:instr"), " PAGE ");
+
+    // The default header of the one section, reached through the document's relationships, with
+    // its content type; its reference comes first among the section's properties.
+    const auto* section = section_of(saved->document);
+    ASSERT_TRUE(section);
+    ASSERT_FALSE(section->children.empty());
+    const auto& reference = section->children.front();
+    ASSERT_EQ(reference.name, "w:headerReference");
+    EXPECT_EQ(*reference.attribute("w:type"), "default");
+    const auto rels = xml_test::parse(saved->parts.at("word/_rels/document.xml.rels"));
+    ASSERT_TRUE(std::holds_alternative<xml_test::Element>(rels));
+    std::string target, type;
+    for (const auto* r : std::get<xml_test::Element>(rels).all("Relationship"))
+        if (*r->attribute("Id") == *reference.attribute("r:id"))
+            target = *r->attribute("Target"), type = *r->attribute("Type");
+    EXPECT_EQ(target, "header1.xml");
+    EXPECT_EQ(type, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
+    EXPECT_NE(saved->parts.at("[Content_Types].xml")
+                  .find("<Override PartName=\"/word/header1.xml\" "
+                        "ContentType=\"application/"
+                        "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"),
+              std::string::npos);
+    // The header 1 cm from the sheet's top edge; the body starts below its three lines (a line
+    // of 8 pt Arial is 9.2 pt high, an empty one of 10 pt 11.5 pt: 31.9 pt = 638 twips at least).
+    EXPECT_EQ(margin(*section, "w:header"), 567);
+    EXPECT_GE(margin(*section, "w:top"), 567 + 638);
+}
+
+TEST(PageHeader, NoneUntilTextGoesIntoIt) {
+    support::TempFolder folder;
+    platform::WordDocument doc;
+    doc.Range().InsertAfter("tekst");
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->parts.count("word/header1.xml"));
+    const auto* section = section_of(saved->document);
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->child("w:headerReference"), nullptr);
+    EXPECT_EQ(margin(*section, "w:top"), 1134);  // 2 cm
+}
 
 // --- Pictures -----------------------------------------------------------------------------
 
@@ -112,47 +249,99 @@ protected:
     }
 };
 
-TEST_F(Pictures, NamedFromTwoInOrderAndMovedByTheSumOfTheirIncrements) {
+TEST_F(Pictures, StandInlineAtTheirIncrementsInTheParagraphTheyWereInsertedInto) {
     doc.Range().InsertAfter("Opis\r\n");
     add(section);
-    doc.Range().InsertAfter("Charakterystyki\r\n\r\n");
+    doc.Range().InsertAfter("\r\nCharakterystyki\r\n");
     const auto second = add(colours);
     add(section);
-    doc.Range().InsertAfter("Stal");
+    doc.Range().InsertAfter("\r\nStal");
     auto first = doc.Shapes().Item("Picture 2");
     ASSERT_TRUE(first) << first.failure().text;
-    first->IncrementTop(180);
+    first->IncrementTop(6);
     first->IncrementLeft(75);
     second.IncrementLeft(250);
-    second.IncrementTop(185);
+    second.IncrementTop(2);
     second.IncrementLeft(-10);
+    doc.Shapes().Item("Picture 4")->IncrementLeft(360);
 
-    const auto placed = saved_placements();
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    // The pictures' paragraphs hold no text; the text goes on in the paragraphs after them.
+    EXPECT_EQ(word_test::paragraph_texts(saved->document),
+              (std::vector<std::string>{"Opis", "", "Charakterystyki", "", "Stal"}));
+    const auto placed = word_test::placements(saved->document);
     ASSERT_EQ(placed.size(), 3u);
-    // 1 pt = 12700 EMU: 75 pt = 952500; 250 - 10 = 240 pt = 3048000. Down from the paragraph's
-    // top by the increment and the 3 pt gap kept above a picture: 183 pt = 2324100, 188 pt =
-    // 2387600, 3 pt = 38100. A pixel at 96 dpi = 914400 / 96 = 9525 EMU: 160 px = 1524000,
-    // 120 px = 1143000, 80 px = 762000.
-    const std::vector<std::vector<long long>> expected{{952500, 2324100, 1524000, 1524000},
-                                                       {3048000, 2387600, 1143000, 762000},
-                                                       {0, 38100, 1524000, 1524000}};
+    // 1 pt = 12700 EMU: 75 pt = 952500; 250 - 10 = 240 pt = 3048000; 360 pt = 4572000. Lowered
+    // in its line by the increments down: 6 pt = 76200, 2 pt = 25400. A pixel at 96 dpi = 914400
+    // / 96 = 9525 EMU: 160 px = 1524000, 120 px = 1143000, 80 px = 762000.
+    const std::vector<std::vector<long long>> expected{
+        {952500, 76200, 1524000, 1524000}, {3048000, 25400, 1143000, 762000}, {4572000, 0, 1524000, 1524000}};
     const std::vector<std::string> names{"Picture 2", "Picture 3", "Picture 4"};
-    // Each in the paragraph the next text went into: "Charakterystyki" (1), then "Stal" (3).
     const std::vector<std::size_t> paragraphs{1, 3, 3};
     for (std::size_t i = 0; i < placed.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(placed[i].name, names[i]);
         EXPECT_EQ(placed[i].paragraph, paragraphs[i]);
-        EXPECT_EQ(placed[i].h_from, "margin");
-        EXPECT_EQ(placed[i].v_from, "paragraph");
-        // The text above and below a picture, never beside or under it.
-        EXPECT_EQ(placed[i].wrap, "wp:wrapTopAndBottom");
-        EXPECT_FALSE(placed[i].behind);
+        EXPECT_TRUE(placed[i].in_line);
         EXPECT_FALSE(placed[i].hidden);
         EXPECT_EQ(
             (std::vector<long long>{placed[i].x_emu, placed[i].y_emu, placed[i].cx_emu, placed[i].cy_emu}),
             expected[i]);
     }
+}
+
+// A block of lines kept on one page with its pictures and their captions is one paragraph of
+// several lines: each tab to a stop reaches it past the stops the other lines brought.
+TEST_F(Pictures, LinesOfOneParagraphReachTheirOwnStops) {
+    auto text = doc.Range();
+    text.InsertAfter("WYBOCZENIE\v");
+    text.InsertTabTo(14.2);  // 284 twips
+    text.InsertAfter("μx = 1.0\v");
+    add(section).IncrementLeft(75);   // 1500 twips, 120 pt wide: its line ends at 3900
+    add(colours).IncrementLeft(250);  // 5000 twips
+    text.InsertAfter("\v");
+    text.InsertTabTo(135, platform::WordTabAlignment::Center);  // 2700: under the section drawing
+    text.InsertAfter("Schemat X");
+    text.InsertTabTo(295, platform::WordTabAlignment::Center);  // 5900
+    text.InsertAfter("Schemat Y\r\nkoniec");
+    doc.Paragraphs().Last().KeepTogether(true);
+
+    const auto saved = word_test::save_and_open(doc, folder.path() / "raport.docx");
+    ASSERT_TRUE(saved);
+    // Stops 284, 1500, 2700, 5000, 5900: three tabs from the line's start reach 2700, one more
+    // from the centred caption's stop 5900.
+    EXPECT_EQ(word_test::paragraph_texts(saved->document),
+              (std::vector<std::string>{"WYBOCZENIE\n\tμx = 1.0\n\n\t\t\tSchemat X\tSchemat Y", "koniec"}));
+    const auto formats = word_test::paragraph_formats(saved->document);
+    using Tabs = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(formats[0].tabs,
+              (Tabs{{"left", 284}, {"left", 1500}, {"center", 2700}, {"left", 5000}, {"center", 5900}}));
+    const auto placed = word_test::placements(saved->document);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].x_emu, 952500);   // 75 pt
+    EXPECT_EQ(placed[1].x_emu, 3175000);  // 250 pt
+    // Only the last paragraph, which was open, keeps its lines together.
+    EXPECT_FALSE(formats[0].keep_together);
+    EXPECT_TRUE(formats[1].keep_together);
+}
+
+// A picture's size is that of its pixels at the resolution its file states: 640 pixels at 384 dpi
+// are 120 pt, as 160 at 96 dpi are.
+TEST_F(Pictures, SizedByTheResolutionTheFileStates) {
+    const auto fine = word_test::write_bmp(folder.path(), "qvrys1d.bmp",
+                                           bitmap_test::picture(640, 320,
+                                                                [](int, int) {
+                                                                    return bitmap_test::Colour{0, 0, 128};
+                                                                }),
+                                           {.bpp = 24, .pixels_per_metre = 15118});
+    const auto shape = add(fine);
+    EXPECT_DOUBLE_EQ(shape.Width(), 120);
+    EXPECT_DOUBLE_EQ(shape.Height(), 60);
+    const auto placed = saved_placements();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].cx_emu, 120 * 12700);
+    EXPECT_EQ(placed[0].cy_emu, 60 * 12700);
 }
 
 // A hidden picture keeps its name and its place in the order, lies behind the text and takes no
@@ -169,13 +358,14 @@ TEST_F(Pictures, HiddenPictureKeepsItsNameAndTakesNoRoom) {
     EXPECT_EQ(placed[0].name, "Picture 2");
     EXPECT_TRUE(placed[0].hidden);
     EXPECT_TRUE(placed[0].behind);
+    EXPECT_FALSE(placed[0].in_line);
     EXPECT_EQ(placed[0].wrap, "wp:wrapNone");
     EXPECT_EQ(placed[0].cx_emu, 0);  // no size: a reader that shows hidden drawings shows nothing
     EXPECT_EQ(placed[0].cy_emu, 0);
     EXPECT_EQ(placed[1].cx_emu, 120 * 9525);
     EXPECT_EQ(placed[1].name, "Picture 3");
     EXPECT_FALSE(placed[1].hidden);
-    EXPECT_EQ(placed[1].wrap, "wp:wrapTopAndBottom");
+    EXPECT_TRUE(placed[1].in_line);
 }
 
 TEST_F(Pictures, EmbeddedPictureHoldsTheBitmapsPixels) {

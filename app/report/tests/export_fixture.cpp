@@ -103,8 +103,22 @@ std::optional<Dokument> open_document(const std::filesystem::path& file) {
     const auto document = tree(d.parts, "word/document.xml");
     if (!whole || !document) return std::nullopt;
     d.paragraphs = word_test::paragraph_texts(*document);
+    for (const std::string& p : d.paragraphs) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = p.find('\n', start)) != std::string::npos; start = end + 1)
+            d.lines.push_back(p.substr(start, end - start));
+        d.lines.push_back(p.substr(start));
+    }
+    d.marked = word_test::marked_texts(*document);
     d.red = word_test::red_paragraph_texts(*document);
+    d.formats = word_test::paragraph_formats(*document);
     d.pictures = word_test::placements(*document);
+    if (d.parts.count("word/header1.xml")) {
+        const auto header = tree(d.parts, "word/header1.xml");
+        if (!header) return std::nullopt;
+        d.header = word_test::marked_texts(*header);
+        d.header_formats = word_test::paragraph_formats(*header);
+    }
     return d;
 }
 

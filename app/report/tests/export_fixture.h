@@ -30,9 +30,14 @@ std::vector<std::string> exported_lines(const Report& r, const std::vector<std::
 
 struct Dokument {
     std::map<std::string, std::string> parts;  // by name inside the package
-    std::vector<std::string> paragraphs;       // of the body, in order
+    std::vector<std::string> paragraphs;       // of the body, in order; line breaks as '\n'
+    std::vector<std::string> lines;            // the same split at the line breaks
+    std::vector<std::string> marked;           // the paragraphs with their fonts marked (word_fixture.h)
     std::vector<std::string> red;              // the paragraphs in red (a failing check)
+    std::vector<word_test::ParagraphFormat> formats;
     std::vector<word_test::Placement> pictures;
+    std::vector<std::string> header;  // the page header's paragraphs, fonts marked; none without one
+    std::vector<word_test::ParagraphFormat> header_formats;
 };
 
 // The .docx saved as `file`; fails the test (nullopt) when it cannot be read, a part is no XML or a

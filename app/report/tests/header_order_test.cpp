@@ -75,13 +75,14 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
                 r.okno().mnuZapiszdoc->trigger();
                 const auto d = open_document(r.c.folder() / (plik + ".docx"));
                 ASSERT_TRUE(d);
-                ASSERT_GE(d->paragraphs.size(), 8u);
-                EXPECT_EQ(d->paragraphs[3], regula.substr(0, 150));
-                EXPECT_EQ(d->paragraphs[7], d->paragraphs[3]);
-                EXPECT_TRUE(date_line(d->paragraphs[5], strona)) << d->paragraphs[5];
-                // The document's first page is its page 1, whatever the printouts counted.
-                EXPECT_TRUE(d->paragraphs[5].ends_with(strona + "1")) << d->paragraphs[5];
-                EXPECT_EQ(d->paragraphs[6], "Hala A");
+                // The document's header, on each of its pages: the rules, the time it was made and
+                // the page's own number (a field), the task name.
+                ASSERT_EQ(d->header.size(), 8u);
+                EXPECT_TRUE(d->header_formats[3].rule_below && d->header_formats[7].rule_below);
+                EXPECT_TRUE(std::regex_match(d->header[5], std::regex(R"(<8 pt>\d\d/\d\d/\d\d +\d\d:\d\d\t)" +
+                                                                      strona + R"(</>\{PAGE\})")))
+                    << d->header[5];
+                EXPECT_EQ(d->header[6], "<8 pt>Hala A</>");
                 break;
             }
             default:

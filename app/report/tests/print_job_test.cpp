@@ -367,16 +367,13 @@ TEST(PrintedReport, LongMemberReportInsideTheSheet) {
     r.okno().mnuDrukuj->trigger();
     ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(r.services.message_texts());
     to_png(pdf, "printed_long_report");
-    // The same report as a Word document, opened by LibreOffice (slow: only for a look).
+    // The same report as a Word document, opened by LibreOffice (only for a look).
     if (std::getenv("KASTREL_SCREENSHOT_DIR")) {
         r.services.file_answers.push_back((r.c.folder() / "dlugi_word.docx").string());
         r.okno().mnuZapiszdoc->trigger();
-        ASSERT_TRUE(word_test::run(
-            "/usr/bin/soffice",
-            {"--headless", "--norestore",
-             "-env:UserInstallation=file://" + (r.c.folder() / "profile").string(), "--convert-to", "pdf",
-             "--outdir", r.c.folder().string(), (r.c.folder() / "dlugi_word.docx").string()}));
-        to_png(r.c.folder() / "dlugi_word.pdf", "word_long_report");
+        const auto word_pdf = word_test::convert_to_pdf(r.c.folder() / "dlugi_word.docx");
+        ASSERT_TRUE(word_pdf);
+        to_png(*word_pdf, "word_long_report");
     }
 }
 

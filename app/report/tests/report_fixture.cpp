@@ -180,6 +180,26 @@ void laced_four_angles(Report& r) {
     r.c.dialogi.GW0(1, 600, 3.08f, 3.08f).QV8A({6000, 1}, {6000, 1}, {6000, 1});
 }
 
+void long_welded_member(Report& r) {
+    chain_test::welded_i(r.c, 600, 300, 20, 8);
+    r.c.okno.stale.push_back("18G2,18G2A");
+    r.c.okno.stal = 3;
+    chain_test::sily(r.c, -800, 400, 20, 0, 200);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({6000, 1}, {6000, 1}, {6000, 1})
+        .GM0a()
+        .QV2(1)
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 6000,
+                      .dialogi = {"GM3", "GM7", "GM6", "GM4", "GM5"},
+                      .WSKobc = 4,
+                      .M2_kNm = 400,
+                      .WSKwar = 1,
+                      .ao_mm = 150})
+        .GL4({400, 20});
+    r.copy_picture("Gz17.bmp", "Gzsys.bmp");
+}
+
 void confirmed_load_position(Report& r) {
     r.c.dialogi.zwichrzenie({.przypadek = 2,
                              .l1_mm = 4000,

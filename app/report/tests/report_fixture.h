@@ -104,4 +104,10 @@ void confirmed_load_position(Report& r);
 // 6 m about both axes, with the dialogs' answers ready for the check run.
 void laced_four_angles(Report& r);
 
+// The long member report: a welded I 600 / 300 / 20 / 8 mm (class 4) of 18G2 under N -800 kN,
+// Mx 400 kNm, My 20 kNm and Vy 200 kN, 6 m about both axes, with lateral-torsional buckling
+// through the wizard (a beam without bracing, M2 = Mx, fork supports) and the load 150 mm above
+// the axis confirmed, with the dialogs' answers ready for the check run.
+void long_welded_member(Report& r);
+
 }  // namespace report_testing

@@ -3,7 +3,12 @@
 // force; checked in the report model and on the recorded canvas of the real GZ4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "app/core/section_description.h"
+#include "app/report/report_pictures.h"
 #include "app/report/tests/report_fixture.h"
 #include "support/file_names.h"
 
@@ -15,6 +20,19 @@ using chain_test::Separator;
 using chain_test::sily;
 
 class PropertiesOfIpe300 : public ::testing::TestWithParam<Separator> {};
+
+// The box of a picture's black pixels (the section's outline): left, top, right, bottom.
+std::optional<std::array<int, 4>> ink_box(const ui::Picture& p) {
+    std::optional<std::array<int, 4>> box;
+    for (int y = 0; y < p.height_px; ++y)
+        for (int x = 0; x < p.width_px; ++x) {
+            if ((p.argb[static_cast<std::size_t>(y * p.width_px + x)] & 0xFFFFFFu) != 0) continue;
+            if (!box) box = std::array<int, 4>{x, y, x, y};
+            auto& b = *box;
+            b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+        }
+    return box;
+}
 
 // IPE 300 of DIPE.WAL (EN 10365: A 53.81 cm2, Ix 8356 cm4, Iy 603.8 cm4, IT 20.12 cm4, h 300,
 // bf 150, tf 10.7 mm) as Ferrad computes it, through Format_liczby: Wx = 2·8356/30 = 557.07,
@@ -49,11 +67,20 @@ TEST_P(PropertiesOfIpe300, AsFerradComputesThem) {
     ASSERT_TRUE(nazwa);
     EXPECT_DOUBLE_EQ(nazwa->at.x, 190);
     EXPECT_DOUBLE_EQ(nazwa->at.y, 60);
-    // The drawing is in Picture3 and saved for the exports.
+    // The drawing is in Picture3 and saved for the printout and the document four times finer,
+    // at 384 dpi: the same size on paper, the same drawing.
     const report::ObrazRaportu& p3 = r.model().obrazek(report::Obrazek::Picture3);
     EXPECT_TRUE(p3.widoczny);
     EXPECT_EQ(p3.obraz.width_px, 160);
-    EXPECT_TRUE(fs::exists(r.c.folder() / "qvrys1.bmp"));
+    const auto plik = report::load_picture(r.c.folder(), "qvrys1.bmp");
+    ASSERT_TRUE(plik) << plik.failure().text;
+    EXPECT_EQ(plik->width_px, 640);
+    EXPECT_EQ(plik->height_px, 640);
+    EXPECT_NEAR(plik->dpi_x, 384, 0.5);
+    EXPECT_NEAR(plik->dpi_y, 384, 0.5);
+    const auto ink = ink_box(p3.obraz), fine_ink = ink_box(*plik);
+    ASSERT_TRUE(ink && fine_ink);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR((*fine_ink)[k] / 4.0, (*ink)[k], 2) << k;
     EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
 }
 

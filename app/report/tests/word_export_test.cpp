@@ -1,6 +1,7 @@
 // "Zapisz jako dokum. &Word'a 97" on the real results window: the saved document opened again,
-// its text in order, its pictures at their places, the task name and header, Cancel and the
-// failures to write.
+// its page header, its text in order with its subscripts, headings and columns, its pictures at
+// their places with their blocks, the task name, Cancel and the failures to write; and the pages
+// LibreOffice Writer lays out of it.
 #include "app/report/word_export.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,13 @@
 #include <QLabel>
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
 
 #include "app/core/handover_files.h"
+#include "app/core/page_header.h"
 #include "app/report/gz7.h"
 #include "app/report/tests/export_fixture.h"
+#include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "platform/bitmap_file.h"
 #include "support/file_names.h"
@@ -33,20 +37,67 @@ std::optional<Dokument> save(Report& r, const std::string& name, const std::stri
     return open_document(r.c.folder() / file);
 }
 
-// The document's paragraphs: the header, the description indented by 60 blanks, properties,
-// steel and forces, `srodek`, the results, and the empty paragraph after the last line end.
-std::vector<std::string> expected_text(const Report& r, const std::vector<std::string>& srodek) {
-    const core::QV11& qv = r.qv;
+// A line of the model as the document holds it: each move to a column one tab.
+std::string in_document(const report::WierszRaportu& w) {
+    std::string t;
+    std::size_t za = 0;
+    for (const report::Wyroznienie& z : w.wyroznienia()) {
+        t += w.tekst().substr(za, z.od - za);
+        t += z.rodzaj == report::Wyroznienie::Rodzaj::Kolumna ? "\t" : w.tekst().substr(z.od, z.dlugosc);
+        za = z.od + z.dlugosc;
+    }
+    return t + w.tekst().substr(za);
+}
+
+std::vector<std::string> in_document(const Report& r, int od, int do_) {
     std::vector<std::string> t;
-    for (std::size_t k = 1; k <= 8; ++k)
-        t.push_back(k == 4 || k == 8 ? qv.Naglowek[8].substr(0, 150) : qv.Naglowek[k]);
-    // The document's first page is its page 1, whatever page the shared count was at.
-    const std::string& strona = qv.Teksty[54];
-    t[5] = qv.Naglowek[6].substr(0, qv.Naglowek[6].rfind(strona)) + strona + "1";
-    const auto raport = exported_lines(r, srodek, kWciecie);
-    t.insert(t.end(), raport.begin(), raport.end());
+    for (int n = od; od > 0 && n <= do_; ++n) t.push_back(in_document(r.model().wiersz_raportu(n)));
+    return t;
+}
+
+// The document's lines: the description indented by 60 blanks with the section drawing's line
+// under it, the properties (and the line of their pictures when they have any), steel and forces,
+// `srodek`, the results, and the empty paragraph after the last line end. The header is a part of
+// its own: no line of the body.
+std::vector<std::string> expected_lines(const Report& r, const std::vector<std::string>& srodek,
+                                        bool obrazy_wlasnosci = false) {
+    const report::GraniceBlokow& g = r.g();
+    std::vector<std::string> t;
+    for (const std::string& l : r.lines(g.Opis_od, g.Opis_do)) t.push_back(kWciecie + l);
+    t.push_back("");
+    const auto add = [&t](const std::vector<std::string>& lines) {
+        t.insert(t.end(), lines.begin(), lines.end());
+    };
+    add(in_document(r, g.Charakterystyki_od, g.Charakterystyki_do));
+    if (obrazy_wlasnosci) t.push_back("");
+    add(in_document(r, g.Stal_od, g.Stal_do));
+    add(in_document(r, g.Sily_od, g.Sily_do));
+    add(srodek);
+    add(in_document(r, g.Wyniki_od, g.Wyniki_do));
     t.push_back("");
     return t;
+}
+
+// The page header on every page: the eight lines of the printout's header in 8 pt, its rules
+// dashed lines, line 6 the date and time the document was made, "Strona " and the page's number.
+void expect_header(const Report& r, const Dokument& d, const std::string& zadanie) {
+    const auto pt8 = [](const std::string& t) { return t.empty() ? t : "<8 pt>" + t + "</>"; };
+    const core::QV11& qv = r.qv;
+    ASSERT_EQ(d.header.size(), 8u);
+    EXPECT_EQ(d.header[0], pt8(qv.Naglowek[1]));
+    EXPECT_EQ(d.header[1], pt8(qv.Naglowek[2]));
+    EXPECT_EQ(d.header[2], pt8(qv.Naglowek[3]));
+    EXPECT_EQ(d.header[4], pt8(qv.Tytul_projektu));
+    EXPECT_TRUE(std::regex_match(d.header[5], std::regex(R"(<8 pt>\d\d/\d\d/\d\d     \d\d:\d\d\t)" +
+                                                         qv.Teksty[54] + R"(</>\{PAGE\})")))
+        << d.header[5];
+    EXPECT_EQ(d.header[6], pt8(zadanie));
+    for (std::size_t k : {3u, 7u}) {
+        EXPECT_EQ(d.header[k], "") << k;
+        EXPECT_TRUE(d.header_formats[k].rule_below) << k;
+    }
+    EXPECT_TRUE(std::none_of(d.lines.begin(), d.lines.end(),
+                             [&](const std::string& l) { return l == qv.Naglowek[1]; }));
 }
 
 // The text area of the document's A4 page between its 2 cm margins: 595.3 - 2 * 56.7 pt.
@@ -55,15 +106,14 @@ constexpr double kSzerokoscTekstu_pt = 481.9;
 struct Miejsce {
     const char* name;
     const char* plik;            // the picture's file, for its size
-    std::string akapit;          // the text of the paragraph it stands above
+    std::string akapit;          // the paragraph it stands in
     std::optional<double> x_pt;  // where it stands right of the text area's left edge; none:
                                  // hidden, or moved with its row
 };
 
-// Each picture in its order, of its own size (pixels at 96 dpi, 9525 EMU each), anchored at the
-// top of the paragraph its block is followed by, with the text above and below it; a placeholder
-// hidden behind the text. The visible pictures of one paragraph stand side by side, left to
-// right in their order, inside the text area.
+// Each picture in its order, in its own size (its pixels at the file's resolution), inline in the
+// paragraph of its block or hidden in the paragraph the next text goes into. The visible pictures
+// of one paragraph stand side by side, left to right in their order, inside the text area.
 void expect_pictures(const Report& r, const Dokument& d, const std::vector<Miejsce>& miejsca) {
     ASSERT_EQ(d.pictures.size(), miejsca.size());
     const word_test::Placement* poprzedni = nullptr;
@@ -84,21 +134,28 @@ void expect_pictures(const Report& r, const Dokument& d, const std::vector<Miejs
         }
         const auto obraz = platform::read_bitmap_file(support::resolve(r.c.folder(), m.plik));
         ASSERT_TRUE(obraz) << m.plik;
-        EXPECT_EQ(p.cx_emu, obraz->width * 9525LL) << m.plik;
-        EXPECT_EQ(p.cy_emu, obraz->height * 9525LL) << m.plik;
-        EXPECT_EQ(p.wrap, "wp:wrapTopAndBottom");
-        EXPECT_EQ(p.v_from, "paragraph");
-        EXPECT_EQ(p.y_emu, emu(3));  // the gap above a picture
+        EXPECT_NEAR(p.cx_emu, obraz->width * 914400.0 / obraz->dpi_x, 1) << m.plik;
+        EXPECT_NEAR(p.cy_emu, obraz->height * 914400.0 / obraz->dpi_y, 1) << m.plik;
+        EXPECT_TRUE(p.in_line);
+        // Its block's lines on one page with it.
+        EXPECT_TRUE(d.formats[p.paragraph].keep_together);
         if (m.x_pt) {
-            EXPECT_EQ(p.x_emu, emu(*m.x_pt));
+            EXPECT_NEAR(static_cast<double>(p.x_emu), static_cast<double>(emu(*m.x_pt)), 635);  // a twip
         }
         EXPECT_GE(p.x_emu, 0);
-        EXPECT_LE(p.x_emu + p.cx_emu, emu(kSzerokoscTekstu_pt) + 1);
+        EXPECT_LE(p.x_emu + p.cx_emu, emu(kSzerokoscTekstu_pt) + 635);
         if (poprzedni && poprzedni->paragraph == p.paragraph) {
             EXPECT_LE(poprzedni->x_emu + poprzedni->cx_emu, p.x_emu) << "lies over " << poprzedni->name;
         }
         poprzedni = &p;
     }
+}
+
+// Lines of `linie` joined as the lines of one paragraph.
+std::string joined(const std::vector<std::string>& linie) {
+    std::string t;
+    for (std::size_t i = 0; i < linie.size(); ++i) t += (i == 0 ? "" : "\n") + linie[i];
+    return t;
 }
 
 // A member check with N >= 0: the header asked for once, the description indented, placeholders
@@ -118,26 +175,27 @@ TEST(WordExport, TensionMemberCheck) {
               "plik wyników (*.docx)|*.docx|wszystkie pliki (*.docx)|*.*");
     EXPECT_EQ(r.services.beeps, 1);
     EXPECT_EQ(r.qv.Naglowek[7], "Hala A");
-    EXPECT_EQ(d->paragraphs, expected_text(r, {}));
-    EXPECT_EQ(d->paragraphs[4], "Hala magazynowa");
-    EXPECT_EQ(d->paragraphs[6], "Hala A");
-    EXPECT_EQ(d->paragraphs[8], kWciecie + "IPE300");
+    expect_header(r, *d, "Hala A");
+    EXPECT_EQ(d->header[4], "<8 pt>Hala magazynowa</>");
+    EXPECT_EQ(d->lines, expected_lines(r, {}));
+    EXPECT_EQ(d->lines[0], kWciecie + "IPE300");
     // 75 pt = 952 500 EMU.
     EXPECT_EQ(emu(75), 952500);
     const report::GraniceBlokow& g = r.g();
-    const std::string wyniki =
-        d->paragraphs.at(d->paragraphs.size() - 1 - r.lines(g.Wyniki_od, g.Wyniki_do).size());
+    const std::string wyniki = in_document(r.model().wiersz_raportu(g.Wyniki_od));
+    const std::string stal = in_document(r.model().wiersz_raportu(g.Stal_od));
     expect_pictures(r, *d,
-                    {{"Picture 2", "qvrys1.bmp", r.line(g.Charakterystyki_od), 75},
-                     {"Picture 3", "qvrys0.bmp", r.line(g.Stal_od), {}},
-                     {"Picture 4", "qvrys0.bmp", r.line(g.Stal_od), {}},
+                    {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75},
+                     {"Picture 3", "qvrys0.bmp", stal, {}},
+                     {"Picture 4", "qvrys0.bmp", stal, {}},
                      {"Picture 5", "qvrys0.bmp", wyniki, {}},
                      {"Picture 6", "qvrys0.bmp", wyniki, {}}});
     // GZ7 is gone once the document is saved.
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "GZ7");
 }
 
-// A section check: the type picture, the sketch's placeholder, and the results after the forces.
+// A section check: the type picture on a line under the properties, the sketch's placeholder, and
+// the results after the forces.
 TEST(WordExport, SectionCheck) {
     Report r;
     checked(r, 1, -100);
@@ -146,11 +204,14 @@ TEST(WordExport, SectionCheck) {
     r.services.input_answers.push_back("Hala A");
     const auto d = save(r, "przekroj.docx", "przekroj.docx");
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->paragraphs, expected_text(r, {}));
+    EXPECT_EQ(d->lines, expected_lines(r, {}, true));
+    const report::GraniceBlokow& g = r.g();
+    auto wlasnosci = in_document(r, g.Charakterystyki_od, g.Charakterystyki_do);
+    wlasnosci.push_back("");
     expect_pictures(r, *d,
-                    {{"Picture 2", "qvrys1.bmp", r.line(r.g().Charakterystyki_od), 75},
-                     {"Picture 3", "qvrys3.bmp", r.line(r.g().Stal_od), 250},
-                     {"Picture 4", "qvrys0.bmp", r.line(r.g().Stal_od), {}}});
+                    {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75},
+                     {"Picture 3", "qvrys3.bmp", joined(wlasnosci), 250},
+                     {"Picture 4", "qvrys0.bmp", joined(wlasnosci), {}}});
 }
 
 // The number after `poczatek` in `tekst`; -1 when it is not there.
@@ -159,17 +220,72 @@ double number_after(const std::string& tekst, const std::string& poczatek) {
     return at == std::string::npos ? -1 : std::strtod(tekst.c_str() + at + poczatek.size(), nullptr);
 }
 
-// The paragraph that starts with `poczatek`, or "".
-std::string paragraph(const Dokument& d, const std::string& poczatek) {
-    for (const std::string& p : d.paragraphs)
-        if (p.starts_with(poczatek)) return p;
-    ADD_FAILURE() << "no paragraph starts with " << poczatek;
+// The line that starts with `poczatek`, or "".
+std::string line(const std::vector<std::string>& lines, const std::string& poczatek) {
+    for (const std::string& l : lines)
+        if (l.starts_with(poczatek)) return l;
+    ADD_FAILURE() << "no line starts with " << poczatek;
     return {};
 }
 
+// The document's lines with their fonts marked (word_fixture.h).
+std::vector<std::string> marked_lines(const Dokument& d) {
+    std::vector<std::string> lines;
+    for (const std::string& p : d.marked) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = p.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(p.substr(start, end - start));
+        lines.push_back(p.substr(start));
+    }
+    return lines;
+}
+
+// The text of each page of a PDF, as pdftotext gives it.
+std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
+    const auto txt = std::filesystem::path(pdf).replace_extension(".txt");
+    EXPECT_TRUE(word_test::run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), txt.string()}));
+    const std::string tekst = word_test::read_text(txt);
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end; (end = tekst.find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(tekst.substr(start, end - start));
+    return pages;
+}
+
+// The pages LibreOffice Writer lays out of the document: each with the header, its task name and
+// its own page number; the buckling schemes on the page of their captions and of the buckling and
+// lateral-torsional buckling lines they belong to. The pages are saved for a look.
+void expect_pages(const Report& r, const std::filesystem::path& docx, const std::string& zadanie,
+                  const std::string& nazwa) {
+    const auto pdf = word_test::convert_to_pdf(docx);
+    ASSERT_TRUE(pdf);
+    const auto pages = pdf_pages(*pdf);
+    ASSERT_FALSE(pages.empty());
+    const auto& T = r.qv.Teksty;
+    for (std::size_t s = 0; s < pages.size(); ++s) {
+        SCOPED_TRACE("page " + std::to_string(s + 1));
+        EXPECT_NE(pages[s].find(zadanie), std::string::npos);
+        EXPECT_NE(pages[s].find(T[54] + std::to_string(s + 1)), std::string::npos);
+        // The text runs blanks together; the first header line is there.
+        EXPECT_NE(pages[s].find(T[69].substr(0, 10)), std::string::npos);
+        if (pages[s].find(T[11] + "X") == std::string::npos) continue;
+        EXPECT_NE(pages[s].find(T[11] + "Y"), std::string::npos);
+        EXPECT_NE(pages[s].find(T[7]), std::string::npos) << "buckling lines away from their schemes";
+        EXPECT_NE(pages[s].find(T[13]), std::string::npos)
+            << "lateral-torsional buckling away from its picture";
+    }
+    EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                            [&](const std::string& p) { return p.find(T[11] + "X") != std::string::npos; }),
+              1);
+    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(word_test::run("/usr/bin/pdftoppm", {"-r", "110", "-png", pdf->string(),
+                                                         (std::filesystem::path(dir) / nazwa).string()}));
+    }
+}
+
 // The compressed and bent IPE 300 through the real engines, with lateral-torsional buckling and
-// the load position confirmed: the buckling schemes and the load position placed, and the lines
-// the screen shows in Greek written with the letters.
+// the load position confirmed: the buckling schemes and the load position placed with their
+// block, the lines the screen shows in Greek written with the letters and their subscripts.
 TEST(WordExport, CompressedMemberWithLoadPosition) {
     Report r;
     ipe300_column(r);
@@ -179,67 +295,118 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     r.services.input_answers.push_back("Słup S-1");
     const auto d = save(r, "slup.docx", "slup.docx");
     ASSERT_TRUE(d);
-    // The schemes and the load position after the lateral-torsional buckling lines, above the
-    // end moments: asked for at 260, 360 and 450 pt, the row passes the right margin with the
-    // load position's 170 pixels (127.5 pt) and moves left as a whole, its gaps kept.
+    // The schemes and the load position after the lateral-torsional buckling lines, in one
+    // paragraph with them and above the end moments: asked for at 260, 360 and 450 pt, the row
+    // passes the right margin with the load position's 170 pixels (127.5 pt) and moves left as a
+    // whole, its gaps kept; "Schemat X" and "Schemat Y" on the line under them.
     const report::GraniceBlokow& g = r.g();
     ASSERT_NE(g.Zginanie_od, 0);
+    const auto& T = r.qv.Teksty;
+    const auto blok = std::find_if(d->paragraphs.begin(), d->paragraphs.end(),
+                                   [&](const std::string& p) { return p.find(T[7]) != std::string::npos; });
+    ASSERT_NE(blok, d->paragraphs.end());
+    EXPECT_NE(blok->find(T[13]), std::string::npos);  // the lateral-torsional buckling lines
+    EXPECT_TRUE(blok->ends_with("\t" + T[11] + "X\t" + T[11] + "Y")) << *blok;
+    EXPECT_EQ(*(blok + 1), in_document(r.model().wiersz_raportu(g.Zginanie_od)));
+    const std::string stal = in_document(r.model().wiersz_raportu(g.Stal_od));
     expect_pictures(r, *d,
-                    {{"Picture 2", "qvrys1.bmp", r.line(g.Charakterystyki_od), 75},
-                     {"Picture 3", "qvrys0.bmp", r.line(g.Stal_od), {}},
-                     {"Picture 4", "qvrys0.bmp", r.line(g.Stal_od), {}},
-                     {"Picture 5", "qvrys4.bmp", r.line(g.Zginanie_od), {}},
-                     {"Picture 6", "qvrys5.bmp", r.line(g.Zginanie_od), {}},
-                     {"Picture 7", "Gzsys.bmp", r.line(g.Zginanie_od), {}}});
+                    {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75},
+                     {"Picture 3", "qvrys0.bmp", stal, {}},
+                     {"Picture 4", "qvrys0.bmp", stal, {}},
+                     {"Picture 5", "qvrys4.bmp", *blok, {}},
+                     {"Picture 6", "qvrys5.bmp", *blok, {}},
+                     {"Picture 7", "Gzsys.bmp", *blok, {}}});
     const auto& P = d->pictures;
     ASSERT_EQ(P.size(), 6u);
-    EXPECT_EQ(P[4].x_emu - P[3].x_emu, emu(100));
-    EXPECT_EQ(P[5].x_emu - P[4].x_emu, emu(90));
+    EXPECT_NEAR(static_cast<double>(P[4].x_emu - P[3].x_emu), static_cast<double>(emu(100)), 1270);
+    EXPECT_NEAR(static_cast<double>(P[5].x_emu - P[4].x_emu), static_cast<double>(emu(90)), 1270);
     EXPECT_NEAR(static_cast<double>(P[5].x_emu + P[5].cx_emu), static_cast<double>(emu(kSzerokoscTekstu_pt)),
                 12700);
 
-    const auto& T = r.qv.Teksty;
-    // The buckling lines: the length about x as stored, μx of the dialog's 1.0 after ten blanks.
-    EXPECT_EQ(paragraph(*d, T[1] + "X: L= "), T[1] + "X: L= 4 000 mm");
-    EXPECT_EQ(paragraph(*d, S10 + "μx"), S10 + "μx = 1.0");
+    // The buckling lines: the length about x as stored, μx of the dialog's 1.0 in the indent.
+    EXPECT_EQ(line(d->lines, T[1] + "X: L= "), T[1] + "X: L= 4 000 mm");
+    const auto m = marked_lines(*d);
+    EXPECT_EQ(line(m, "\tμ"), "\tμ_{x} = 1.0");
     // Rolled I section: αpx = 1.07, after text 45 and four blanks.
-    EXPECT_EQ(paragraph(*d, T[45]).rfind(T[45] + "    αpx = 1.070", 0), 0u);
+    EXPECT_EQ(line(m, T[45]).rfind(T[45] + "    α_{px} = 1.070", 0), 0u);
     // φx 0.990 (curve a, λ̄ 0.381) and, ten blanks on, φy 0.418 (curve b, λ̄ 1.416).
-    const std::string fi = paragraph(*d, T[46]);
-    EXPECT_NEAR(number_after(fi, T[46] + "  φx = "), 0.990, 1.1e-3) << fi;
-    EXPECT_NEAR(number_after(fi, S10 + "φy = "), 0.418, 1.1e-3) << fi;
+    const std::string fi = line(m, T[46]);
+    EXPECT_NEAR(number_after(fi, T[46] + "  φ_{x} = "), 0.990, 1.1e-3) << fi;
+    EXPECT_NEAR(number_after(fi, S10 + "φ_{y} = "), 0.418, 1.1e-3) << fi;
     // φL = (1 + 1.041^5)^(-1/2.5) = 0.726 for λL = 1.15 sqrt(128.2 / 156.4).
-    EXPECT_NEAR(number_after(paragraph(*d, T[47]), T[47] + "Φ = "), 0.726, 1.1e-3);
+    EXPECT_NEAR(number_after(line(m, T[47]), T[47] + "Φ = "), 0.726, 1.1e-3);
+    // The lateral-torsional buckling data with l1 and ao as the printout shows them.
+    EXPECT_EQ(line(m, T[15]), T[15] + "_{1} = 4 000 mm");
+    EXPECT_EQ(line(m, T[32]), T[32] + "150" + T[33] + "_{o})");
     // The plain spellings are the text file's, not the document's.
     for (const std::string& p : d->paragraphs) {
         EXPECT_EQ(p.find("alfa"), std::string::npos) << p;
         EXPECT_EQ(p.find("mix"), std::string::npos) << p;
     }
+    expect_pages(r, r.c.folder() / "slup.docx", "Słup S-1", "word_ipe300_slup");
+}
 
-    // LibreOffice Writer opens it (converted to PDF headless, its own profile): its pages with the
-    // letters and values; their pictures are saved for a look.
-    const std::filesystem::path folder = r.c.folder(), pdf = folder / "slup.pdf", txt = folder / "slup.txt";
-    ASSERT_TRUE(word_test::run(
-        "/usr/bin/soffice",
-        {"--headless", "--norestore", "-env:UserInstallation=file://" + (folder / "profile").string(),
-         "--convert-to", "pdf", "--outdir", folder.string(), (folder / "slup.docx").string()}));
-    ASSERT_TRUE(word_test::run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), txt.string()}));
-    const std::string tekst = word_test::read_text(txt);
-    // (The PDF's text runs blanks together.)
-    for (const char* l : {"IPE300", "Słup S-1", "αpx = 1.070", "μx = 1.0", "Φ = 0.726"})
-        EXPECT_NE(tekst.find(l), std::string::npos) << l << "\nin:\n" << tekst;
-    // The pictures take bands of their own between the blocks: two pages.
-    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2) << "pages";
-    if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(word_test::run(
-            "/usr/bin/pdftoppm",
-            {"-r", "110", "-png", pdf.string(), (std::filesystem::path(dir) / "word_ipe300_slup").string()}));
-    }
+// The long member report: a welded I 600 / 300 / 20 / 8 of 18G2 in class 4 under N, Mx, My and Vy
+// with lateral-torsional buckling through the wizard. Its columns at tab stops, its subscripts and
+// underlined headings as the printout has them; in Writer its pages each with the header and
+// its page number, the buckling block whole with its pictures.
+TEST(WordExport, LongMemberReport) {
+    Report r;
+    long_welded_member(r);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    r.services.input_answers.push_back("Belka B-1");
+    const auto d = save(r, "dlugi.docx", "dlugi.docx");
+    ASSERT_TRUE(d);
+    const auto& T = r.qv.Teksty;
+    const auto m = marked_lines(*d);
+    // The forces' values in the printout's value column, 32 mm (90.7 pt = 1814 twips) right of
+    // the left one: My and Ms under Mx, Vy under Vx.
+    for (const char* nazwa : {"Mx=", "My=", "Ms=", "Vx=", "Vy="})
+        EXPECT_TRUE(std::any_of(d->lines.begin(), d->lines.end(), [&](const std::string& l) {
+            return l.find(std::string("\t") + nazwa) != std::string::npos;
+        })) << nazwa;
+    const auto forces = std::find_if(d->paragraphs.begin(), d->paragraphs.end(), [](const std::string& p) {
+        return p.find("\tMy=") != std::string::npos;
+    });
+    ASSERT_NE(forces, d->paragraphs.end());
+    using Tabs = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(d->formats[static_cast<std::size_t>(forces - d->paragraphs.begin())].tabs,
+              (Tabs{{"left", 1814}}));
+    // The resistances indented, the second of each pair in the second column (85 mm, 4819 twips).
+    const auto para = [&](const std::string& poczatek) {
+        const auto p = std::find_if(d->marked.begin(), d->marked.end(),
+                                    [&](const std::string& t) { return t.starts_with(poczatek); });
+        return p == d->marked.end() ? std::size_t{0} : static_cast<std::size_t>(p - d->marked.begin());
+    };
+    const std::size_t mr = para("\tM_{R} = 1 ");
+    ASSERT_NE(mr, 0u);
+    EXPECT_TRUE(std::regex_match(d->marked[mr],
+                                 std::regex(R"(\tM_\{R\} = [\d ]+\.\d kNm\tM_\{R,V\} = [\d ]+\.\d kNm)")))
+        << d->marked[mr];
+    EXPECT_EQ(d->formats[mr].tabs, (Tabs{{"left", 283}, {"left", 4819}}));  // 5 mm: the indent
+    EXPECT_TRUE(std::regex_match(d->marked[mr + 1],
+                                 std::regex(R"(\tV_\{R\} = [\d ]+\.\d kN\tV_\{R,N\} = +[\d ]+\.\d kN)")))
+        << d->marked[mr + 1];
+    // Class 4: the heading underlined, a point larger, the class in the middle column (55 mm);
+    // the shear classes with their subscripts; the compression resistance N_Rc.
+    const std::size_t klasa = para("<11 pt><u>" + T[74] + "</u></>\t");
+    ASSERT_NE(klasa, 0u);
+    EXPECT_EQ(d->marked[klasa], "<11 pt><u>" + T[74] + "</u></>\t4");
+    EXPECT_EQ(d->formats[klasa].tabs, (Tabs{{"left", 3118}}));
+    EXPECT_EQ(line(m, T[76] + "V"), T[76] + "V_{y}");
+    EXPECT_TRUE(line(m, "\tN_{Rc} = ").size() > 8);
+    for (int naglowek : {52, 48})
+        EXPECT_EQ(line(m,
+                       "<11 pt>"
+                       "<u>" +
+                           T[naglowek]),
+                  "<11 pt><u>" + T[naglowek] + "</u></>");
+    expect_pages(r, r.c.folder() / "dlugi.docx", "Belka B-1", "word_long_member");
 }
 
 // A welded I of unequal flanges buckles in torsion too: its length and factor (Sendal's 2 500 mm
-// and 0.85 in qvsys.slu) make one paragraph, ten blanks apart.
-TEST(WordExport, TorsionalBucklingLinesFormOneParagraph) {
+// and 0.85 in qvsys.slu) make one line, ten blanks apart, φ their subscript.
+TEST(WordExport, TorsionalBucklingLinesFormOneLine) {
     Report r;
     chain_test::typ(r.c, "dtsn");
     chain_test::sily(r.qv, -100, 0, 0, 0, 0);
@@ -255,7 +422,7 @@ TEST(WordExport, TorsionalBucklingLinesFormOneParagraph) {
     const auto d = save(r, "skret.docx", "skret.docx");
     ASSERT_TRUE(d);
     const auto& T = r.qv.Teksty;
-    EXPECT_EQ(paragraph(*d, T[10]), T[10] + "φ= 2 500 mm" + S10 + "μφ= 0.850");
+    EXPECT_EQ(line(marked_lines(*d), T[10]), T[10] + "_{φ}= 2 500 mm" + S10 + "μ_{φ}= 0.850");
     EXPECT_EQ(r.lines(r.g().Wyboczenie_do - 1, r.g().Wyboczenie_do),
               (std::vector<std::string>{T[10] + "fi= 2 500 mm", "mifi= 0.850"}));
 }
@@ -269,16 +436,19 @@ TEST(WordExport, MultiBranchMemberSketch) {
     const auto d = save(r, "krata.docx", "krata.docx");
     ASSERT_TRUE(d);
     const report::GraniceBlokow& g = r.g();
-    const std::string po_wyboczeniu =
-        d->paragraphs.at(d->paragraphs.size() - 1 - r.lines(g.Wyniki_od, g.Wyniki_do).size());
-    expect_pictures(
-        r, *d,
-        {{"Picture 2", "qvrys1.bmp", r.line(g.Charakterystyki_od), 75},
-         {"Picture 3", "qvrys3.bmp", r.line(g.Stal_od), {}},
-         {"Picture 4", "qvrys2.bmp", r.line(g.Stal_od), {}},
-         {"Picture 5", "qvrys4.bmp", g.Zginanie_od ? r.line(g.Zginanie_od) : po_wyboczeniu, 260},
-         {"Picture 6", "qvrys5.bmp", g.Zginanie_od ? r.line(g.Zginanie_od) : po_wyboczeniu, 360}});
-    EXPECT_EQ(d->paragraphs[8], kWciecie + "L80x80x8");
+    auto wlasnosci = in_document(r, g.Charakterystyki_od, g.Charakterystyki_do);
+    wlasnosci.push_back("");
+    const auto& T = r.qv.Teksty;
+    const auto blok = std::find_if(d->paragraphs.begin(), d->paragraphs.end(),
+                                   [&](const std::string& p) { return p.find(T[7]) != std::string::npos; });
+    ASSERT_NE(blok, d->paragraphs.end());
+    expect_pictures(r, *d,
+                    {{"Picture 2", "qvrys1.bmp", d->paragraphs[0], 75},
+                     {"Picture 3", "qvrys3.bmp", joined(wlasnosci), {}},
+                     {"Picture 4", "qvrys2.bmp", joined(wlasnosci), {}},
+                     {"Picture 5", "qvrys4.bmp", *blok, 260},
+                     {"Picture 6", "qvrys5.bmp", *blok, 360}});
+    EXPECT_EQ(d->lines[0], kWciecie + "L80x80x8");
 }
 
 // The task name is asked while it is empty (twice at most), Cancel saves nothing, and later
@@ -303,13 +473,29 @@ TEST(WordExport, TaskNameCancelAndSecondDocument) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(r.services.input_prompts.size(), 2u);
     EXPECT_EQ(r.qv.Numer_strony, strona);
-    // Each document carries the time it was made: the two may be a minute apart.
-    auto bez_czasu = [](std::vector<std::string> akapity) {
-        akapity.at(5).erase(0, akapity[5].find(' ', akapity[5].find(':')));
-        return akapity;
-    };
-    EXPECT_EQ(bez_czasu(a->paragraphs), bez_czasu(b->paragraphs));
-    EXPECT_TRUE(a->paragraphs[5].ends_with(r.qv.Teksty[54] + "1")) << a->paragraphs[5];
+    EXPECT_EQ(a->paragraphs, b->paragraphs);
+    expect_header(r, *a, "Hala A");
+}
+
+// The document carries the time it is made, in its header on every page, whenever the header of
+// the task name was built (here by a printout at 9:05).
+TEST(WordExport, HeaderCarriesTheTimeTheDocumentIsMade) {
+    Report r;
+    checked(r, 1, -100);
+    ASSERT_EQ(r.build(), std::nullopt);
+    r.services.input_answers.push_back("Hala A");
+    RecordingPrinter p;
+    ASSERT_TRUE(r.okno().Drukuj(p, fixed_time()));
+    std::tm teraz = fixed_time();
+    teraz.tm_hour = 14, teraz.tm_min = 37, teraz.tm_mday = 3;
+    r.services.file_answers.push_back("pozniej.docx");
+    report::Zapisz_dokument(r.qv, r.c.ctx, r.model(), teraz);
+    const auto d = open_document(r.c.folder() / "pozniej.docx");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->header.size(), 8u);
+    EXPECT_EQ(d->header[5],
+              "<8 pt>" + core::data_i_godzina(r.c.ctx, teraz) + "\t" + r.qv.Teksty[54] + "</>{PAGE}");
+    EXPECT_NE(d->header[5].find("14:37"), std::string::npos);
 }
 
 // Run mode 1 never asks: the header carries the member and force set the report was built for.
@@ -326,7 +512,7 @@ TEST(WordExport, HandedOverMemberNeverAsks) {
     const auto d = save(r, "s1.docx", "s1.docx");
     ASSERT_TRUE(d);
     EXPECT_TRUE(r.services.input_prompts.empty());
-    EXPECT_EQ(d->paragraphs[6], "Element S1-zestaw sił nr 2");
+    expect_header(r, *d, "Element S1-zestaw sił nr 2");
     EXPECT_EQ(r.qv.Numer_strony, strona + 1);
 }
 
