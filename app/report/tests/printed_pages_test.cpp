@@ -14,7 +14,6 @@
 #include <cstdlib>
 
 #include "app/core/page_header.h"
-#include "app/core/steel_grades.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
 #include "app/report/report_header.h"
@@ -32,34 +31,6 @@ std::tm evening() {
     t.tm_hour = 17;
     t.tm_min = 45;
     return t;
-}
-
-// The steel list of the main window as far as 18G2 (grade 3).
-void steel_18G2(Report& r) {
-    r.c.okno.stale.clear();
-    for (const core::GatunekStali& g : core::Gatunki_stali()) r.c.okno.stale.emplace_back(g.nazwa);
-    r.c.okno.stal = 3;
-    ASSERT_EQ(r.c.okno.stale[3], "18G2,18G2A");
-}
-
-// The welded I 600 / 300 / 20 / 8 mm of 18G2 (class 4 in compression: web 560 / 8 = 70), a pin-ended
-// member of 6 m under N -800 kN, Mx 400 kNm, My 20 kNm and Vy 200 kN, with the lateral-torsional
-// buckling wizard (beam without bracing, linearly varying moment with M2 = Mx, fork supports).
-void long_welded_member(Report& r) {
-    chain_test::welded_i(r.c, 600, 300, 20, 8);
-    steel_18G2(r);
-    chain_test::sily(r.c, -800, 400, 20, 0, 200);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({6000, 1}, {6000, 1}, {6000, 1})
-        .GM0a()
-        .QV2(1)
-        .zwichrzenie({.przypadek = 2,
-                      .l1_mm = 6000,
-                      .dialogi = {"GM3", "GM7", "GM6"},
-                      .WSKobc = 4,
-                      .M2_kNm = 400,
-                      .WSKwar = 1})
-        .GL4({400.0f, 20.0f});
 }
 
 // UPN 200 of St3S, 3 m, N -100 kN, Mx 10 kNm, the wizard's linearly varying moment with M2 10 kNm.

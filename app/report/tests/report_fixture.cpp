@@ -10,6 +10,7 @@
 #include "app/core/exchange_files.h"
 #include "app/core/section_description.h"
 #include "app/core/start.h"
+#include "app/core/steel_grades.h"
 #include "exchange/classes_file.h"
 #include "exchange/interaction_file.h"
 #include "exchange/lateral_buckling_file.h"
@@ -182,7 +183,9 @@ void laced_four_angles(Report& r) {
 
 void long_welded_member(Report& r) {
     chain_test::welded_i(r.c, 600, 300, 20, 8);
-    r.c.okno.stale.push_back("18G2,18G2A");
+    // The steel list of the main window, 18G2 its grade 3.
+    r.c.okno.stale.clear();
+    for (const core::GatunekStali& g : core::Gatunki_stali()) r.c.okno.stale.emplace_back(g.nazwa);
     r.c.okno.stal = 3;
     chain_test::sily(r.c, -800, 400, 20, 0, 200);
     r.c.okno.rodzaj = 0;
