@@ -46,7 +46,7 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
         if (!siw.check({7, 8, 9})) return false;
         in.point.moving = siw.byte(siw->moving) == 1;
         in.point.Co_mm = siw.real(siw->Co_mm);
-        in.point.side = siw.byte(siw->side);
+        in.point.tension_side = siw.byte(siw->side) == 1;
     }
     if (in.flags(17) == 2) in.e_mm = siw.real(siw->e_mm);
     return run.ok();
