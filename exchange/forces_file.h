@@ -20,7 +20,7 @@ struct ForcesFile {
     Real P_kN;     // line 6, the point force on the web (0 without one)
     Whole moving;  // line 7, 1 a moving, 0 a stationary point force
     Real Co_mm;    // line 8, loaded length
-    Whole side;    // line 9, side of the point force in the engines' code: 1 compressed, 2 tensioned
+    Whole side;    // line 9, side of the point force (dialog GN0): 1 tensioned, 2 compressed, 0 not asked
     Real e_mm;     // line 10, eccentricity of Vy
     friend bool operator==(const ForcesFile&, const ForcesFile&) = default;
 };

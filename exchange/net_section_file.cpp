@@ -51,6 +51,7 @@ std::optional<Refusal> refusal(const NetSectionFile& table, Used used) {
     FirstRefusal r(used);
     int line = 2;
     for (const HoleTableRow& row : table.rows) {
+        r.check_code(row.code, {0, 1}, "otwory wypelnione", line);
         r.check(row.S_mm, Range{0.0, kLength_mm.high}, "S", line);
         r.check(row.Z_mm, Range{0.0, kLength_mm.high}, "Z", line);
         r.check(row.D2_mm, Range{0.0, kLength_mm.high}, "D2", line);

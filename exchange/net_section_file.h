@@ -35,7 +35,9 @@ struct NetSectionFile {
 };
 
 NetSectionFile read_net_section_file(std::string_view text);
-// The first hole sum or path length on the lines `used` that is negative or beyond 1 km.
+// The first value on the lines `used` that no hole row has: a fill mark other than 0 or 1, a hole
+// sum or path length negative or beyond 1 km. (In a connection's table the first two rows carry
+// the connection's part and kind instead, which its reader checks.)
 std::optional<Refusal> refusal(const NetSectionFile& table, Used used = Used::all());
 // The design application's 15 lines.
 std::string write_net_section_file(const NetSectionFile& table, const support::Locale& locale);

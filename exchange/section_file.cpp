@@ -10,8 +10,6 @@ namespace exchange {
 namespace {
 
 constexpr int kLastSlotLine = 14;
-constexpr int kMultiBranchStiffnessLine = 15;
-constexpr int kCrossStiffnessLine = 16;
 constexpr int kSecondTeeLine = 17;  // slots 15 and 16
 
 std::string whole_label(int k) { return "WSKw" + std::to_string(k); }

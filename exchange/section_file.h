@@ -24,8 +24,8 @@ struct SectionFile {
     int whole_lines = 0;
     // Slots 1 to 16 (index 0 unused); slots 15 and 16 only with `second_tee`.
     std::array<SlotNumber, 17> parameters{};
-    Whole multi_branch_stiffness;  // line 15: 1 or 2
-    Whole cross_stiffness;         // line 16: 1 or 2
+    Whole multi_branch_stiffness;  // line 15: 1 or 2 (0 from a state never configured)
+    Whole cross_stiffness;         // line 16: 1 or 2 (0 likewise)
     bool second_tee = false;       // lines 17 and 18 hold slots 15 and 16
     friend bool operator==(const SectionFile&, const SectionFile&) = default;
 
@@ -35,6 +35,20 @@ struct SectionFile {
 
 // The line that holds slot k (1 to 16).
 int section_slot_line(int k);
+
+// The lines of the two stiffness options.
+inline constexpr int kMultiBranchStiffnessLine = 15, kCrossStiffnessLine = 16;
+
+// The codes a line holds where its meaning is a code of its own:
+// the stiffness options of lines 15 and 16 (1, 2; 0 where the configuration gave none),
+inline constexpr std::array<int, 3> kStiffnessOptions{0, 1, 2};
+// the bracing of a multi-branch member's branches, slot 11 (0 none given, 1 to 3 lacing of the
+// branch-bracing dialog, 4 battens, 5 symmetric lacing),
+inline constexpr std::array<int, 6> kBracingCodes{0, 1, 2, 3, 4, 5};
+// the welded code of a multi-branch member's tube branches, slot 3 (round tubes with or without
+// welding stresses, 3 or 23; square tubes 5 or 25).
+inline constexpr std::array<int, 2> kRoundTubeBranchCodes{3, 23};
+inline constexpr std::array<int, 2> kSquareTubeBranchCodes{5, 25};
 
 SectionFile read_section_file(std::string_view text);
 std::string write_section_file(const SectionFile& section, const support::Locale& locale);

@@ -241,7 +241,7 @@ Read<SectionFlags> read_pop(std::string_view bytes) {
     RecordReader in(text);
     Read<SectionFlags> read;
     for (size_t i = 0; i < read.record.values.size(); ++i)
-        read.record.values[i] = Whole(in.whole(2, static_cast<int>(i) + 1)).byte();
+        read.record.values[i] = in.code(2, static_cast<int>(i) + 1);
     read.unreadable = in.take_unreadable();
     return read;
 }

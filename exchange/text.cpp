@@ -210,4 +210,14 @@ std::int64_t RecordReader::whole(int line, int token) {
     return w.value;
 }
 
+int RecordReader::code(int line, int token) {
+    const Whole w = text_.whole(line, token);
+    if (w.unreadable || w.value < std::numeric_limits<int>::min() ||
+        w.value > std::numeric_limits<int>::max()) {
+        unreadable_.push_back(text_.unreadable(line, token, NumberKind::whole));
+        return 0;
+    }
+    return static_cast<int>(w.value);
+}
+
 }  // namespace exchange

@@ -48,10 +48,6 @@ struct Whole {
 
     constexpr Whole() = default;
     constexpr Whole(std::int64_t v) : value(v) {}
-    // The value in eight bits, as the engines' byte reader keeps it (300 is 44, -1 is 255).
-    constexpr std::uint8_t byte() const {
-        return static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) & 0xFFu);
-    }
     friend bool operator==(const Whole&, const Whole&) = default;
 };
 
@@ -138,6 +134,9 @@ public:
     explicit RecordReader(const Text& text) : text_(text) {}
     double real(int line, int token = 1);
     std::int64_t whole(int line, int token = 1);
+    // A whole number that holds a code or a flag, as written (never kept in eight bits: 257 is not
+    // taken for 1); one beyond the range of int does not read.
+    int code(int line, int token = 1);
     const Text& text() const { return text_; }
     std::vector<Unreadable> take_unreadable() { return std::move(unreadable_); }
 

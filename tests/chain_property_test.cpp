@@ -349,7 +349,7 @@ exchange::ForcesFile draw_forces(Draw& d, const DrawnSection& s, const Resistanc
         f.P_kN = std::round(d.uniform(0.1, 5 * R.Vy));
         f.moving = d.integer(0, 1);
         f.Co_mm = d.mm(10, 400);
-        f.side = d.integer(1, 2);
+        f.side = d.integer(0, 2);  // 0 where the side was never asked (a handed-over member)
     }
     f.e_mm = d.mm(0, bf_mm);
     return f;

@@ -26,17 +26,6 @@ exchange::Whole kod(Single value) {
     return exchange::Whole(static_cast<std::int64_t>(std::round(value)));
 }
 
-// The side of the point force as the resistance engine takes it from line 9: 1 the compressed
-// side of the web (where the bending stress lowers the bearing resistance by eta_c), 2 the
-// tensioned side, 0 not asked. The side dialog keeps its answer the other way round (1 the
-// tensioned side, 2 the compressed side), as the report shows it; written as it is, the engine
-// would check a load on the compressed side as one on the tensioned side.
-Single strona_sily_dla_silnika(Single strona) {
-    if (strona == 2) return 1;
-    if (strona == 1) return 2;
-    return strona;
-}
-
 exchange::Brace stezenie(const QV11& qv, std::size_t s) {
     return {qv.Stezenie_dl[s], qv.Stezenie_J[s], exchange::Whole(qv.Stezenie_podparcie[s])};
 }
@@ -88,7 +77,7 @@ exchange::ForcesFile rekord_siw(const QV11& qv) {
     f.P_kN = qv.Sila_na_srodnik == kTak ? s[5] : 0.0f;  // P on the web, only with the box ticked
     f.moving = kod(s[6]);
     f.Co_mm = s[7];
-    f.side = kod(strona_sily_dla_silnika(s[8]));
+    f.side = kod(s[8]);  // the side dialog's code: 1 tensioned, 2 compressed, 0 not asked
     f.e_mm = s[9];
     return f;
 }

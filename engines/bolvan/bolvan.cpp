@@ -31,7 +31,7 @@ struct GirderRequest {
 class GirderSlots {
 public:
     explicit GirderSlots(Input<exchange::GirderFile>& reb) : reb_(reb) {}
-    int code() { return reb_.byte(next().whole); }
+    int code() { return reb_.code(next().whole); }
     std::int64_t record() { return reb_.integer(next().whole); }
     double dimension(std::string_view name) {
         const exchange::SlotNumber& slot = next();

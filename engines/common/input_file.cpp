@@ -1,5 +1,8 @@
 #include "engines/common/input_file.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engines {
 
 InputFile::InputFile(std::string bytes, Engine engine, std::string name, Status& status)
@@ -21,9 +24,22 @@ double InputFile::real(const exchange::Real& value) {
     return value.value;
 }
 
-std::uint8_t InputFile::byte(const exchange::Whole& value) {
-    if (value.unreadable) fail_byte();
-    return value.byte();
+int InputFile::code(const exchange::Whole& value) {
+    constexpr std::int64_t kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    if (value.unreadable || value.value < kLow || value.value > kHigh) {
+        fail_byte();
+        return 0;
+    }
+    return static_cast<int>(value.value);
+}
+
+int InputFile::code(const exchange::Whole& value, std::span<const int> codes, std::string_view quantity,
+                    int line, RefusalKind kind) {
+    const bool before = ok();
+    const int c = code(value);
+    if (!before || !ok() || std::find(codes.begin(), codes.end(), c) != codes.end()) return c;
+    refuse({std::string(quantity), line, static_cast<double>(c)}, kind);
+    return 0;
 }
 
 std::int64_t InputFile::integer(const exchange::Whole& value) {

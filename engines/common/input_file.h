@@ -19,7 +19,9 @@
 // Values whose meaning the section kind decides (the dimensions of the section and girder files)
 // are checked where they are taken, with `dimension` and `within`.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,8 +46,20 @@ public:
 
     // `Czytaj_real`: the value, or 0 and the real reader's failure.
     double real(const exchange::Real& value);
-    // `Czytaj_bajt`: the value in eight bits, or 0 and the byte reader's failure.
-    std::uint8_t byte(const exchange::Whole& value);
+    // `Czytaj_bajt` as the engines take a code: the whole number as written, never kept in eight
+    // bits (258 is not taken for 2 nor -1 for 255), so that a code outside its set is refused by its
+    // own value; 0 and the byte reader's failure when it did not read, or lies beyond any code (the
+    // range of int).
+    int code(const exchange::Whole& value);
+    // A code that must be one of `codes`: `code`, and when it is none of them (and nothing failed
+    // before), 0 and the refusal (`kind`) naming it as written, e.g.
+    // "28 NIEDOPUSZCZALNA WARTOSC WSKspaw=257 W PLIKU qvsys.BEL (WIERSZ 9) W ZELMOR.EXE!".
+    int code(const exchange::Whole& value, std::span<const int> codes, std::string_view quantity, int line,
+             RefusalKind kind = RefusalKind::value);
+    int code(const exchange::Whole& value, std::initializer_list<int> codes, std::string_view quantity,
+             int line, RefusalKind kind = RefusalKind::value) {
+        return code(value, std::span<const int>(codes.begin(), codes.size()), quantity, line, kind);
+    }
     // The same value read wide (no 8-bit wrap), with the byte reader's failure. Used for
     // catalogue record numbers.
     std::int64_t integer(const exchange::Whole& value);
@@ -95,7 +109,15 @@ public:
     InputFile& file() { return *file_; }
 
     double real(const exchange::Real& value) { return file_->real(value); }
-    std::uint8_t byte(const exchange::Whole& value) { return file_->byte(value); }
+    int code(const exchange::Whole& value) { return file_->code(value); }
+    int code(const exchange::Whole& value, std::span<const int> codes, std::string_view quantity, int line,
+             RefusalKind kind = RefusalKind::value) {
+        return file_->code(value, codes, quantity, line, kind);
+    }
+    int code(const exchange::Whole& value, std::initializer_list<int> codes, std::string_view quantity,
+             int line, RefusalKind kind = RefusalKind::value) {
+        return file_->code(value, codes, quantity, line, kind);
+    }
     std::int64_t integer(const exchange::Whole& value) { return file_->integer(value); }
     double within(const exchange::Real& value, const exchange::Range& range, std::string_view quantity,
                   int line, RefusalKind kind = RefusalKind::value) {

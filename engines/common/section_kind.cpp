@@ -38,18 +38,23 @@ std::string unknown_arrangement_text(Engine engine, int arrangement) {
            exe(engine) + "!";
 }
 
+std::string unknown_branch_code_text(Engine engine, int code) {
+    return "22 NIEZNANY KOD GALEZI PRZEKROJU WIELOGALEZIOWEGO " + std::to_string(code) + " W " + exe(engine) +
+           "!";
+}
+
 int take_section_kind(EngineRun& run, Input<exchange::SectionFile>& web) {
-    const int kind = web.byte(web->slot(1).whole);
+    const int kind = web.code(web->slot(1).whole);
     return checked(run, kind, known_section_kind(kind), unknown_kind_text(run.engine(), kind));
 }
 
 int take_welded_code(EngineRun& run, Input<exchange::SectionFile>& web) {
-    const int code = web.byte(web->slot(2).whole);
+    const int code = web.code(web->slot(2).whole);
     return checked(run, code, known_welded_code(code), unknown_welded_code_text(run.engine(), code));
 }
 
 int take_arrangement(EngineRun& run, Input<exchange::SectionFile>& web) {
-    const int arrangement = web.byte(web->slot(2).whole);
+    const int arrangement = web.code(web->slot(2).whole);
     return checked(run, arrangement, known_arrangement(arrangement),
                    unknown_arrangement_text(run.engine(), arrangement));
 }

@@ -1,4 +1,7 @@
 // The one place that chooses Ferrad's computations by section kind.
+#include <algorithm>
+#include <span>
+
 #include "engines/common/section_kind.h"
 #include "engines/ferrad/multi_branch.h"
 #include "engines/ferrad/shapes.h"
@@ -95,8 +98,21 @@ ShapeFailure branch_shape(EngineRun& run, SectionRecord& r) {
     if (a == 9 || a == 10 || a == 13 || a == 14 || a == 19 || a == 20) return rolled_with_walls(run, r, 4, 1);
     if (a == 12) return rolled_with_walls(run, r, 4, p.catalogue_family);
     if ((a >= 15 && a <= 18) || (a >= 21 && a <= 24)) return rolled_with_walls(run, r, 4, 2);
-    if (a == 11 || a == 25 || a == 26) return round_tube(run, r);
-    if (a == 27 || a == 28) return rectangular_tube(run, r);
+    // A tube branch's own code names the tube (and its welding stresses); any other would leave a
+    // tube without its wall table.
+    const auto tube_code = [&](std::span<const int> codes) {
+        return std::find(codes.begin(), codes.end(), p.welded_code) != codes.end();
+    };
+    if (a == 11 || a == 25 || a == 26) {
+        if (!tube_code(exchange::kRoundTubeBranchCodes))
+            return unknown_branch_code_text(Engine::Ferrad, p.welded_code);
+        return round_tube(run, r);
+    }
+    if (a == 27 || a == 28) {
+        if (!tube_code(exchange::kSquareTubeBranchCodes))
+            return unknown_branch_code_text(Engine::Ferrad, p.welded_code);
+        return rectangular_tube(run, r);
+    }
     return unknown_arrangement_text(Engine::Ferrad, a);
 }
 

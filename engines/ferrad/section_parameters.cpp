@@ -12,7 +12,8 @@ constexpr exchange::Range kBranchDistance_mm{0.1, 1.0e5, true};
 class Slots {
 public:
     explicit Slots(Input<exchange::SectionFile>& web) : web_(web) {}
-    int code(int k) { return web_.byte(web_->slot(k).whole); }
+    // A code as written (never in eight bits); whether it names a shape is the computation's to say.
+    int code(int k) { return web_.code(web_->slot(k).whole); }
     std::int64_t record(int k) { return web_.integer(web_->slot(k).whole); }
     double dimension(int k, std::string_view name) {
         return web_.dimension(web_->slot(k).real, name, exchange::section_slot_line(k));
@@ -25,8 +26,14 @@ public:
         return web_.within(web_->slot(k).real, kBranchDistance_mm, name, exchange::section_slot_line(k),
                            RefusalKind::dimension);
     }
-    int multi_branch_stiffness() { return web_.byte(web_->multi_branch_stiffness); }
-    int cross_stiffness() { return web_.byte(web_->cross_stiffness); }
+    int multi_branch_stiffness() {
+        return web_.code(web_->multi_branch_stiffness, exchange::kStiffnessOptions,
+                         "sztywnosc wielogaleziowych", exchange::kMultiBranchStiffnessLine);
+    }
+    int cross_stiffness() {
+        return web_.code(web_->cross_stiffness, exchange::kStiffnessOptions, "sztywnosc krzyzakow",
+                         exchange::kCrossStiffnessLine);
+    }
 
 private:
     Input<exchange::SectionFile>& web_;

@@ -43,9 +43,9 @@ bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flag
         auto kla =
             read_input(run, exchange::kClassesFile, exchange::Used{1, 2, 3}, exchange::read_classes_file);
         if (!kla) return false;
-        in.classes.section = kla.byte(kla->section);
-        in.classes.compression = kla.byte(kla->compression);
-        in.classes.web = kla.byte(kla->web);
+        in.classes.section = kla.code(kla->section);
+        in.classes.compression = kla.code(kla->compression);
+        in.classes.web = kla.code(kla->web);
     }
     if (!run.ok()) return false;
     {

@@ -44,9 +44,9 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
     applied.P = siw.real(siw->P_kN);
     if (applied.P > 0.01) {
         if (!siw.check({7, 8, 9})) return false;
-        in.point.moving = siw.byte(siw->moving) == 1;
+        in.point.moving = siw.code(siw->moving) == 1;
         in.point.Co_mm = siw.real(siw->Co_mm);
-        in.point.side = siw.byte(siw->side);
+        in.point.tension_side = siw.code(siw->side) == 1;
     }
     if (in.flags(17) == 2) in.e_mm = siw.real(siw->e_mm);
     return run.ok();
@@ -64,7 +64,7 @@ bool read_web(EngineRun& run, ResistanceInput& in) {
     } else if (in.section_kind == 3) {
         in.arrangement = take_arrangement(run, web);
         if (!run.ok()) return false;
-        in.bracing_code = web.byte(web->slot(11).whole);
+        in.bracing_code = web.code(web->slot(11).whole, exchange::kBracingCodes, "rodzaj stezen", 11);
         in.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
     }
     return run.ok();
@@ -101,11 +101,11 @@ bool read_classes(EngineRun& run, ResistanceInput& in) {
     auto kla =
         read_input(run, exchange::kClassesFile, exchange::Used{3, 4, 5, 6, 7}, exchange::read_classes_file);
     if (!kla) return false;
-    in.class_web_compression = kla.byte(kla->web);
-    in.class_bending_x = kla.byte(kla->bending_x);
-    in.class_bending_y = kla.byte(kla->bending_y);
-    in.class_shear_y = kla.byte(kla->shear_y);
-    in.class_shear_x = kla.byte(kla->shear_x);
+    in.class_web_compression = kla.code(kla->web);
+    in.class_bending_x = kla.code(kla->bending_x);
+    in.class_bending_y = kla.code(kla->bending_y);
+    in.class_shear_y = kla.code(kla->shear_y);
+    in.class_shear_x = kla.code(kla->shear_x);
     return run.ok();
 }
 

@@ -13,22 +13,26 @@ double second_flange(const SectionProperties& p, const Needed& need) {
     return need(p.h, "h") - need(p.hx, "hx") - need(p.tf, "tf");
 }
 
+// Whether the loaded edge of the web is taken as compressed: for a force on the compressed side,
+// and where the side was never asked (the safe reading).
+bool compressed_side(const PointLoad& point) { return !point.tension_side; }
+
 // h1min [cm]: the least distance of a moving load with ribs from the flange, from the stress
-// distribution of the web.
+// distribution of the web; the flange on the loaded side as for ηc.
 double least_distance(const ResistanceInput& in, const Needed& need) {
     const SectionProperties& p = in.section;
     const double Mx = in.forces.Mx, N = in.forces.N;
-    const int s = in.point.side == 1 ? 1 : 0;
+    const bool compressed = compressed_side(in.point);
     const double tf = need(p.tf, "tf");
     double tk = tf, W = need(p.Wxmax, "Wxmax");
     double t2 = tf;
     if (in.flags(4) > 1) {
         t2 = second_flange(p, need);
-        if ((Mx > 0.0 && s == 0) || (Mx < 0.0 && s == 1)) tk = t2, W = need(p.Wx, "Wx");
+        if ((Mx > 0.0 && !compressed) || (Mx < 0.0 && compressed)) tk = t2, W = need(p.Wx, "Wx");
     }
     const double A = need(p.A, "A"), Ix = need(p.Ix, "Ix");
     const double z = W > 0.0 ? Ix / W : 0.0;
-    double h1min = s == 1 ? z - tk : tk - z;
+    double h1min = compressed ? z - tk : tk - z;
     const double d = std::fabs(Mx) * A * in.psi * 100.0;
     if (d > 0.0) h1min -= N * W * z / d;
     return std::clamp(h1min, 0.0, std::max(0.0, need(p.h, "h") - tf - t2));
@@ -64,14 +68,17 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
     double eta = 1.0;
     if (r.eta_applied) {
         const double Mx = in.forces.Mx;
-        const bool compressed_side = in.point.side == 1;
-        // k: +1 when the loaded flange is on the compressed side of the bending stress.
-        const double k = (compressed_side == (Mx > 0.0)) ? 1.0 : -1.0;
+        // The loaded flange: the first (tf, Wxmax), which a positive Mx' compresses, or the second
+        // (t2, Wx). k is the sign of the bending stress there, compression positive, so that the
+        // edge of the web on the compressed side is compressed and on the tensioned side in
+        // tension, whatever the moment's sign.
+        const bool first_flange = compressed_side(in.point) == (Mx > 0.0);
+        const double k = first_flange ? 1.0 : -1.0;
         double tk = tf, W = need(p.Wx, "Wx");
         if (f(4) > 1) {
-            // A section of one axis of symmetry: the flange on the loaded side of the web.
-            tk = k > 0.0 ? tf : second_flange(p, need);
-            W = k > 0.0 ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
+            // A section of one axis of symmetry: the thickness and modulus of the loaded flange.
+            tk = first_flange ? tf : second_flange(p, need);
+            W = first_flange ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
         }
         const double A = need(p.A, "A"), Ix = need(p.Ix, "Ix");
         if (r.missing) return r;

@@ -31,8 +31,10 @@ struct AxisStability {
 
 struct PointLoad {
     bool moving = false;
-    double Co_mm = 0;   // loaded length
-    int side = 0;       // 1 the compressed side of the web, otherwise the tensioned side
+    double Co_mm = 0;  // loaded length
+    // The force acts on the tensioned side of the web (line 9 of qvsys.siw: 1); otherwise on the
+    // compressed side (2), the safe one where the side was never asked (0).
+    bool tension_side = false;
     bool ribs = false;  // transverse ribs (second spacing a2 > 0)
     double a2_mm = 0;
 };

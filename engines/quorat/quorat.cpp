@@ -102,7 +102,7 @@ void work(EngineRun& run) {
     if (f.N < 0.0) {
         auto kla = read_input(run, exchange::kClassesFile, exchange::Used{2}, exchange::read_classes_file);
         if (!kla) return;
-        section_class = kla.byte(kla->compression);
+        section_class = kla.code(kla->compression);
         if (!run.ok()) return;
     }
 
@@ -116,7 +116,7 @@ void work(EngineRun& run) {
         auto stm =
             read_input(run, exchange::kStabilityFile, exchange::Used{1}, exchange::read_stability_file);
         if (!stm) return;
-        in.chosen_state = stm.byte(stm->state);
+        in.chosen_state = stm.code(stm->state);
         if (!run.ok()) return;
     }
     const bool multi_branch_bending =

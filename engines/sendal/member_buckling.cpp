@@ -178,12 +178,16 @@ private:
         // NR not computed: the resistance engine counts an axial force of 0.01 kN or less as
         // absent, and with it the torsional buckling it would check; the factor stays 1.
         if (!torsional_buckling_applies(s_) || NR_ >= exchange::kNotComputedFrom) return;
+        // A member held against buckling about y and in torsion (both buckling lengths 0, the
+        // "m=0.0" buttons) has no flexural-torsional buckling: Ny and Nz are unbounded and the
+        // factor stays 1 (β of the two factors would be 0 / 0).
+        const int by = s_.flag17 == 2 ? X : Y;  // the block that holds the section's y axis
+        if (in_.mu_phi * in_.l_phi_mm == 0.0 && r_.mu[by] * r_.length_mm[by] == 0.0) return;
         const double i0 = std::sqrt(s_.ys_cm * s_.ys_cm + (s_.Ix_cm4 + s_.Iy_cm4) / s_.A_cm2);
         const double ml = in_.mu_phi * in_.l_phi_mm / 1000.0;
         const double Nz = ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);
         double Ncr = Nz;
         if (s_.flag4 == 2) {
-            const int by = s_.flag17 == 2 ? X : Y;  // the block that holds the section's y axis
             const double mu_y = r_.mu[by];
             const double beta = in_.l_phi_mm == r_.length_mm[by]
                                     ? std::sqrt(std::min(in_.mu_phi, mu_y) / std::max(in_.mu_phi, mu_y))

@@ -31,7 +31,7 @@ void read_web(EngineRun& run, Input<exchange::SectionFile>& web, MemberSection& 
     } else if (s.kind == 3) {
         s.member_type = take_arrangement(run, web);
         if (!run.ok()) return;
-        s.bracing_code = web.byte(web->slot(11).whole);
+        s.bracing_code = web.code(web->slot(11).whole, exchange::kBracingCodes, "rodzaj stezen", 11);
         s.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
         s.Ad = web.within(web->slot(13).real, kLacingArea_cm2, "Ad", 13);
     }

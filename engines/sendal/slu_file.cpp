@@ -4,26 +4,28 @@ namespace engines::sendal {
 
 namespace {
 
-bool valid_count(int n) { return n == 1 || n == 2; }
+// A code of the file taken as written (never in eight bits); one outside `low` to `high` leaves the
+// file's shape failure naming it, unless one was found before.
+int block_code(Input<exchange::BucklingFile>& slu, const exchange::Whole& read, int low, int high,
+               std::string_view quantity, int line, std::optional<std::string>& shape_failure) {
+    const int code = slu.code(read);
+    if ((code < low || code > high) && !shape_failure) shape_failure = slu_shape_text(quantity, code, line);
+    return code;
+}
 
-// The beams of one end: their number on `line`, then one line per beam after it.
+// The beams of one end: their number (1 or 2) on `line`, then one line per beam after it.
 std::vector<FrameBeam> read_beams(Input<exchange::BucklingFile>& slu, const exchange::Whole& count_read,
                                   const std::array<exchange::Brace, 2>& braces, int line,
                                   std::optional<std::string>& shape_failure) {
     std::vector<FrameBeam> beams;
-    const int count = slu.byte(count_read);
-    if (!valid_count(count)) {
-        if (!shape_failure) shape_failure = slu_shape_text(line);
-        return beams;
-    }
+    const int count = block_code(slu, count_read, 1, 2, "liczba rygli", line, shape_failure);
+    if (count < 1 || count > 2) return beams;
     for (int i = 0; i < count; ++i) {
         const exchange::Brace& brace = braces[static_cast<size_t>(i)];
         FrameBeam beam;
         beam.length_mm = slu.real(brace.length_mm);
         beam.I_cm4 = slu.real(brace.I_cm4);
-        beam.far_end = slu.byte(brace.far_end);
-        if (beam.far_end != 1 && beam.far_end != 2 && !shape_failure)
-            shape_failure = slu_shape_text(line + 1 + i);
+        beam.far_end = block_code(slu, brace.far_end, 1, 2, "podparcie rygla", line + 1 + i, shape_failure);
         beams.push_back(beam);
     }
     return beams;
@@ -35,11 +37,9 @@ AxisBlock read_block(Input<exchange::BucklingFile>& slu, int a, std::optional<st
     const exchange::AxisBuckling& axis = slu->axes[static_cast<size_t>(a)];
     const auto line = [a](int n) { return exchange::buckling_axis_line(a, n); };
     AxisBlock block;
-    block.frame_type = slu.byte(axis.frame_kind);
-    if (block.frame_type > 2 && !shape_failure) shape_failure = slu_shape_text(line(1));
+    block.frame_type = block_code(slu, axis.frame_kind, 0, 2, "rodzaj ramy", line(1), shape_failure);
     if (block.frame_type == 1 || block.frame_type == 2) {
-        block.lower_end = slu.byte(axis.scheme);
-        if (block.lower_end > 2 && !shape_failure) shape_failure = slu_shape_text(line(2));
+        block.lower_end = block_code(slu, axis.scheme, 0, 2, "schemat ramy", line(2), shape_failure);
         block.upper = read_beams(slu, axis.end1_count, axis.end1, line(3), shape_failure);
         if (block.lower_end == 0)
             block.lower = read_beams(slu, axis.end2_count, axis.end2, line(6), shape_failure);
@@ -51,9 +51,10 @@ AxisBlock read_block(Input<exchange::BucklingFile>& slu, int a, std::optional<st
 
 }  // namespace
 
-std::string slu_shape_text(int line) {
-    return "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU " + std::string(exchange::kBucklingFile.engines) +
-           " (WIERSZ " + std::to_string(line) + ")!";
+std::string slu_shape_text(std::string_view quantity, int value, int line) {
+    return refusal_text(Engine::Sendal, exchange::kBucklingFile.engines,
+                        {std::string(quantity), line, static_cast<double>(value)},
+                        RefusalKind::buckling_data);
 }
 
 SluInput read_slu(Input<exchange::BucklingFile>& slu, std::optional<std::string>& shape_failure) {

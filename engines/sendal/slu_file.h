@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engines/common/engine_frame.h"
 #include "engines/sendal/frame_column.h"
@@ -24,8 +25,9 @@ struct SluInput {
 // values that do not read fail with the reader's own texts.
 SluInput read_slu(Input<exchange::BucklingFile>& slu, std::optional<std::string>& shape_failure);
 
-// "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 3)!"
-std::string slu_shape_text(int line);
+// A code of a block outside its set, as written:
+// "23 NIEPOPRAWNE DANE WYBOCZENIA liczba rygli=3 W PLIKU qvsys.SLU (WIERSZ 3)!".
+std::string slu_shape_text(std::string_view quantity, int value, int line);
 
 // The rewritten file from the input lines kept and the results.
 ResultFile slu_file(const exchange::Text& input, const BucklingResult& result, const SluInput& data);

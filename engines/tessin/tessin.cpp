@@ -22,7 +22,7 @@ double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed
 // One row of the hole table: the fill mark, S, Z and, with a zig-zag path, D2.
 HoleRow read_hole_row(Input<exchange::NetSectionFile>& pos, const exchange::HoleTableRow& line) {
     HoleRow row;
-    row.filled = pos.byte(line.code);
+    row.filled = pos.code(line.code);  // 0 or 1, checked with the row
     row.S_mm = pos.real(line.S_mm);
     row.Z_mm = pos.real(line.Z_mm);
     if (row.Z_mm > 0.001) row.D2_mm = pos.real(line.D2_mm);
@@ -39,10 +39,10 @@ bool read_section_kind(EngineRun& run, Input<exchange::SectionFile>& web, NetSec
         section.code = take_welded_code(run, web);
     } else if (section.kind == 3) {
         section.code = take_arrangement(run, web);
-        section.family = web.byte(web->slot(3).whole);
+        section.family = web.code(web->slot(3).whole);
     } else {
-        section.code = web.byte(web->slot(2).whole);
-        section.family = web.byte(web->slot(3).whole);
+        section.code = web.code(web->slot(2).whole);
+        section.family = web.code(web->slot(3).whole);
         if (run.ok() && !find_catalogue_family(section.code, section.family))
             run.fail(unknown_family_text(Engine::Tessin, section.code, section.family));
     }
@@ -133,7 +133,7 @@ void work(EngineRun& run) {
     // The rows of the table this check takes: one a wall, or the connection's rows.
     auto pos = read_input(run, exchange::kNetSectionFile, exchange::Used{}, exchange::read_net_section_file);
     if (!pos) return;
-    const int mode = pos.byte(pos->mode);
+    const int mode = pos.code(pos->mode);
     std::vector<HoleRow> rows;
     Connection connection;
     if (mode == 0) {
@@ -142,8 +142,8 @@ void work(EngineRun& run) {
         for (int k = 0; k < taken; ++k) rows.push_back(read_hole_row(pos, pos->rows[static_cast<size_t>(k)]));
     } else if (mode == 1) {
         // Rows 1 and 2 carry the connection's picture and kind, row 3 its holes.
-        connection.part = pos.byte(pos->rows[0].code);
-        connection.type = pos.byte(pos->rows[1].code);
+        connection.part = pos.code(pos->rows[0].code);
+        connection.type = pos.code(pos->rows[1].code);
         if (connection.type != 1) {
             if (!pos.check({4})) return;
             connection.holes = read_hole_row(pos, pos->rows[2]);

@@ -15,8 +15,8 @@ namespace {
 constexpr double kNoRibs = 1'000'000.0;
 constexpr int kMaxIterations = 30;
 
-// A shear area as the section properties engine gives it: positive and computed.
-bool valid_area(double a) { return a > 0.0 && a < 0.5 * kNotComputed; }
+// A shear area as the section properties engine gives it: computed and positive.
+bool valid_area(const std::optional<double>& a) { return a && *a > 0.0; }
 
 std::string slenderness_text(const char* head, double lambda, const char* tail) {
     return std::string(head) + support::format_decimals(lambda, 3) + tail;
@@ -29,9 +29,12 @@ double panel_ratio(const Wall& w, double a_mm) {
     return alpha == 0.0 ? kNoRibs : alpha;
 }
 
-// The section values of one axis.
+// The section values of one axis (the web's second moment and shear area not computed for a
+// section without a web for it).
 struct AxisSection {
-    double I, W, Wmax, Iw, Av, dys;
+    double I, W, Wmax;
+    std::optional<double> Iw, Av;
+    double dys;
 };
 AxisSection axis_section(const BentWallsInput& in, int axis) {
     if (axis == 1) {
@@ -210,7 +213,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
             g_web = g - N_eff * Wce * (cc + g) / (in.Ae_cm2 * 100.0 * load.M_kNm);
     }
     // The parallel-axis terms need a computed web area.
-    const double Av_web = valid_area(sec.Av) ? sec.Av : 0.0;
+    const double Av_web = valid_area(sec.Av) ? *sec.Av : 0.0;
     double J = 0.0;
     if (load.bending_class == 4) {
         for (size_t i = 0; i < n; ++i) {
@@ -222,7 +225,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                     return fail(slenderness_text("11 ZA DUZA SMUKL. SCIANKI SRODNIKA =", ws.lambda,
                                                  " - OBLICZEN WG PN-90/B-03200 NIE JEST MOZLIWE!"));
                 const double phi = Fi_p_krytyczny(in.shape_class, ws.psi, ws.lambda);
-                v.fipminw = std::min(v.fipminw, phi);
+                v.fipminw = std::min(*v.fipminw, phi);
                 if (in.N_kN < 0.0) {
                     // Stress at the most compressed point of the web [MPa], compression
                     // positive: moment M (h + g) / ((cc + g) Wce) and axial force N / (ψ A).
@@ -241,17 +244,19 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
             }
         }
     }
-    v.Jwe = sec.Iw - sec.dys * sec.dys * Av_web + (s * g + sec.dys) * (s * g + sec.dys) * Av_web + J;
-    v.Mw = load.M_kNm * v.Jwe / v.Je;
-    v.MRw = v.Jwe * gradient / 1000.0;
+    // A section without a web for the axis has no web values: never worked out of the marker.
+    if (sec.Iw) {
+        v.Jwe = *sec.Iw - sec.dys * sec.dys * Av_web + (s * g + sec.dys) * (s * g + sec.dys) * Av_web + J;
+        v.Mw = load.M_kNm * *v.Jwe / v.Je;
+        v.MRw = *v.Jwe * gradient / 1000.0;
+    }
 
     if (!valid_area(sec.Av)) {
         // No shear area: a shear force cannot be carried, without one nothing is computed.
         if (std::fabs(load.V_kN) > 0.01) return fail(no_shear_area_text(load.axis));
-        v.Ave = kNotComputed;
         return r;
     }
-    v.Ave = sec.Av;
+    v.Ave = *sec.Av;
     if (load.shear_class == 4) {
         for (size_t i = 0; i < n; ++i) {
             const Wall& w = in.walls[i];
@@ -261,7 +266,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
             if (sv.lambda_v > 5.0)
                 return fail(slenderness_text("9 ZA DUZA SMUKL. SCIANKI SCINANEJ=", sv.lambda_v,
                                              " - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!"));
-            v.Ave = sec.Av * std::min(1.0 / sv.lambda_v, 1.0);
+            v.Ave = *sec.Av * std::min(1.0 / sv.lambda_v, 1.0);
         }
     }
     return r;

@@ -13,16 +13,17 @@
 namespace engines::varnok {
 
 // The nine values of one bending axis in qvsys.STM (lines 6 to 14 for x, 15 to 23 for y).
+// The web's values are not computed (empty) for a section without a web for the axis.
 struct AxisValues {
-    double psiG = 1.0;     // reduction of the bending resistance
-    double Ave = 0.0;      // shear area left to the web [cm2] (1e25 not computed)
-    double Mw = 0.0;       // moment share of the web [kNm]
-    double MRw = 0.0;      // resistance of the web [kNm]
-    double Wc = 0.0;       // effective modulus on the compressed side [cm3]
-    double Wte = 0.0;      // ... on the tension side
-    double Jwe = 0.0;      // effective second moment of the web [cm4]
-    double Je = 0.0;       // effective second moment of the section
-    double fipminw = 1.0;  // smallest factor of a web under the point force
+    double psiG = 1.0;                    // reduction of the bending resistance
+    std::optional<double> Ave;            // shear area left to the web [cm2]
+    std::optional<double> Mw;             // moment share of the web [kNm]
+    std::optional<double> MRw;            // resistance of the web [kNm]
+    double Wc = 0.0;                      // effective modulus on the compressed side [cm3]
+    double Wte = 0.0;                     // ... on the tension side
+    std::optional<double> Jwe;            // effective second moment of the web [cm4]
+    double Je = 0.0;                      // effective second moment of the section
+    std::optional<double> fipminw = 1.0;  // smallest factor of a web under the point force
 };
 
 // What one axis needs of the section and the forces, all in the section's own axes.
@@ -35,8 +36,10 @@ struct BentWallsInput {
     double N_kN = 0.0, P_kN = 0.0;
     double Myt_kNm = 0.0;            // the other axis' moment (axial force in the web of a box)
     double psi = 1.0, Ae_cm2 = 0.0;  // carried from the compressed-wall check
-    // Section properties (cm units).
-    double A = 0, Avx = 0, Avy = 0, Ix = 0, Ixw = 0, Wx = 0, Wxmax = 0, Iy = 0, Iyw = 0, Wy = 0;
+    // Section properties (cm units). The web's shear area and second moment of an axis are not
+    // computed (empty) for a section without a web for it (an angle; a tee about y).
+    double A = 0, Ix = 0, Wx = 0, Wxmax = 0, Iy = 0, Wy = 0;
+    std::optional<double> Avx, Avy, Ixw, Iyw;
     double tx = 0, deltayscw = 0, box = 0;
     double fd_MPa = 215.0;
     double rib_spacing_mm = 0.0;

@@ -1,5 +1,6 @@
 #include "engines/varnok/varnok.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -31,7 +32,8 @@ struct RunData {
 };
 
 exchange::AxisStability axis_lines(const AxisValues& v) {
-    return {v.psiG, v.Ave, v.Mw, v.MRw, v.Wc, v.Wte, v.Jwe, v.Je, v.fipminw};
+    const auto line = [](const std::optional<double>& value) { return value.value_or(kNotComputed); };
+    return {v.psiG, line(v.Ave), line(v.Mw), line(v.MRw), v.Wc, v.Wte, line(v.Jwe), v.Je, line(v.fipminw)};
 }
 
 ResultFile stability_file(const RunData& d, const std::optional<AxisValues>& x,
@@ -61,16 +63,16 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
     }
     if (!run.ok()) return false;
     {
-        auto kla = read_input(run, exchange::kClassesFile, exchange::Used{1, 4, 5, 6, 7},
+        auto kla = read_input(run, exchange::kClassesFile, exchange::Used{1, 3, 4, 5, 6, 7},
                               exchange::read_classes_file);
         if (!kla) return false;
-        d.section_class = kla.byte(kla->section);
-        kla.byte(kla->web);  // the web class in compression is read and not used
+        d.section_class = kla.code(kla->section);
+        kla.code(kla->web);  // the web class in compression is read and not used
         for (auto [value, read] : {std::pair{&d.classes[0], &kla->bending_x},
                                    {&d.classes[1], &kla->bending_y},
                                    {&d.classes[2], &kla->shear_y},
                                    {&d.classes[3], &kla->shear_x}})
-            *value = kla.byte(*read);
+            *value = kla.code(*read);
     }
     if (!run.ok()) return false;
     {
@@ -90,7 +92,7 @@ bool read_forces_and_classes(EngineRun& run, RunData& d, int& wall_count) {
                               compressed ? exchange::Used::lines(1, 5) : exchange::Used{1},
                               exchange::read_stability_file);
         if (!stm) return false;
-        d.state = stm.byte(stm->state);
+        d.state = stm.code(stm->state);
         if (compressed) {
             d.in.psi = stm.real(stm->psi);
             d.in.Ae_cm2 = stm.real(stm->Ae_cm2);
@@ -144,8 +146,8 @@ Axes loaded_axes(const RunData& d) {
 
 // The values of qvsys.par that the loaded axes take: the area always (the effective area of a
 // section not in compression), the second moments and moduli of each axis computed, which must
-// have been computed; the shear areas, the webs' second moments and deltayscw may be not computed
-// (no shear area, no web, no shift), which the computation carries on as such.
+// have been computed; the shear areas and the webs' second moments may be not computed (a section
+// without a web for the axis, see `web_values_given`), deltayscw likewise (no shift).
 bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
     using namespace exchange::par_line;
     const bool x = a.x && !a.x_branch, y = a.y && !a.y_branch;
@@ -166,7 +168,7 @@ bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
     };
     BentWallsInput& in = d.in;
     in.A = needed(p.A, "A");
-    in.Avx = value(p.Avx), in.Avy = value(p.Avy), in.Ixw = value(p.Ixw), in.Iyw = value(p.Iyw);
+    in.Avx = p.Avx, in.Avy = p.Avy, in.Ixw = p.Ixw, in.Iyw = p.Iyw;
     in.deltayscw = value(p.deltayscw);
     in.Ix = value(p.Ix), in.Wx = value(p.Wx), in.Wxmax = value(p.Wxmax);
     in.Iy = value(p.Iy), in.Wy = value(p.Wy), in.tx = value(p.tx), in.box = value(p.box);
@@ -174,6 +176,35 @@ bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
     if (y || branch) in.Iy = needed(p.Iy, "Iy"), in.Wy = needed(p.Wy, "Wy");
     if (box_web) in.tx = needed(p.tx, "tx"), in.box = needed(p.box, "box"), in.Wy = needed(p.Wy, "Wy");
     return run.ok();
+}
+
+// The web's shear area and second moment of a computed axis (qvsys.par lines 4 and 7 about x, 5
+// and 12 about y) come together: a section with a web for the axis has both, one without (an
+// angle; a tee about y) neither, and its web values are then not computed. One without the other,
+// or neither on a section whose walls include a web of the axis (role 1 about x, 2 about y), is
+// the file of no real section: refused as a result the section properties engine did not compute,
+// never computed with the marker.
+bool web_values_given(EngineRun& run, const RunData& d, const Axes& a) {
+    const BentWallsInput& in = d.in;
+    struct Axis {
+        bool computed;
+        double role;
+        const std::optional<double>& Av;
+        const char* Av_name;
+        const std::optional<double>& Iw;
+        const char* Iw_name;
+    };
+    for (const Axis& axis : {Axis{a.x && !a.x_branch, 1.0, in.Avx, "Avx", in.Ixw, "Ixw"},
+                             Axis{a.y && !a.y_branch, 2.0, in.Avy, "Avy", in.Iyw, "Iyw"}}) {
+        if (!axis.computed || (axis.Av && axis.Iw)) continue;
+        const bool web =
+            std::any_of(in.walls.begin(), in.walls.end(), [&](const Wall& w) { return w.role == axis.role; });
+        if (!axis.Av && !axis.Iw && !web) continue;
+        run.fail(missing_result_text(Engine::Varnok, axis.Av ? axis.Iw_name : axis.Av_name,
+                                     exchange::kPropertiesFile.engines, Engine::Ferrad));
+        return false;
+    }
+    return true;
 }
 
 bool read_section(EngineRun& run, RunData& d, const Axes& axes, int wall_count) {
@@ -195,7 +226,7 @@ AxisValues branch_values(const RunData& d) {
     v.psiG = d.in.psi;
     v.Wc = v.Wte = d.in.psi * d.in.Wy;
     v.Je = d.in.psi * d.in.Iy;
-    v.Ave = v.Mw = v.MRw = v.Jwe = v.fipminw = kNotComputed;
+    v.fipminw.reset();  // nor the web values
     return v;
 }
 
@@ -206,7 +237,7 @@ void work(EngineRun& run) {
     if (d.section_class != 4) d.state = 1;
     if (!read_web(run, d)) return;
     const Axes a = loaded_axes(d);
-    if (!read_section(run, d, a, wall_count)) return;
+    if (!read_section(run, d, a, wall_count) || !web_values_given(run, d, a)) return;
 
     std::optional<AxisValues> x, y;
     if (a.x) {

@@ -55,14 +55,16 @@ Moments section_moments(double N, double Mx, double My, double ex_cm, bool chann
 LtbRecord read_record(Input<exchange::LateralBucklingFile>& bel) {
     LtbRecord r;
     r.lo_mm = bel.real(bel->lo_mm);
-    r.bracing = bel.byte(bel->bracing);
-    r.load = bel.byte(bel->load);
-    r.restraint = bel.byte(bel->restraint);
+    r.bracing = bel.code(bel->bracing);
+    // The codes as the wizard writes them (0 where the case asks none); which of them the case
+    // takes is the critical moment's to say.
+    r.load = bel.code(bel->load, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "WSKobc", 3);
+    r.restraint = bel.code(bel->restraint, {0, 1, 2, 3}, "WSKwar", 4);
     r.M2_kNm = bel.real(bel->M2_kNm);
     r.l1_mm = bel.real(bel->l1_mm);
     r.ao_mm = bel.real(bel->ao_mm);
     r.yc_mm = bel.real(bel->yc_mm);
-    r.welding = bel.byte(bel->welding);
+    r.welding = bel.code(bel->welding, {0, 1}, "WSKspaw", 9);
     r.Mcr_kNm = bel.real(bel->Mcr_kNm.value_or(exchange::Real(kNotComputed)));
     return r;
 }
@@ -71,7 +73,8 @@ LtbRecord read_record(Input<exchange::LateralBucklingFile>& bel) {
 EndMoments read_end_moments(Input<exchange::InteractionFile>& file, int axis) {
     const exchange::EndMomentLines& lines = file->axes[static_cast<size_t>(axis)];
     EndMoments e;
-    e.case_code = file.byte(lines.case_code);
+    // 0 none, 1 to 3 from the end-moment dialog, 4 and 6 set by the check run.
+    e.case_code = file.code(lines.case_code, {0, 1, 2, 3, 4, 6}, "przypadek M2", axis == 0 ? 1 : 4);
     if (e.case_code == 1 || e.case_code == 2) e.M2_kNm = file.real(lines.M2_kNm);
     e.M_kNm = file.real(lines.M_kNm);
     return e;

@@ -61,10 +61,17 @@ const TokenCase kTokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tokens, FirstToken, ::testing::ValuesIn(kTokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Whole, ByteKeepsTheLowEightBits) {
-    EXPECT_EQ(Whole(300).byte(), 44);  // 300 - 256
-    EXPECT_EQ(Whole(-1).byte(), 255);
-    EXPECT_EQ(Whole(3).byte(), 3);
+// Codes and flags are read as written, never in eight bits; beyond the range of int they do not read.
+TEST(RecordReader, CodesAsWritten) {
+    const Text text("300 -1 3 4294967297\r\n");
+    RecordReader in(text);
+    EXPECT_EQ(in.code(1, 1), 300);  // not 44
+    EXPECT_EQ(in.code(1, 2), -1);   // not 255
+    EXPECT_EQ(in.code(1, 3), 3);
+    EXPECT_EQ(in.code(1, 4), 0);
+    const auto unreadable = in.take_unreadable();
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].token, "4294967297");
 }
 
 TEST(Text, LinesEndAtLfWithOrWithoutCr) {

@@ -98,19 +98,19 @@ TEST(InternalForces, TenLinesAndThePointForceOnlyWithTheWebLoaded) {
     };
     auto lines = siw();
     ASSERT_EQ(lines.size(), 10u);
-    // Line 9: the dialog's 2 (compressed side) goes to the engine as 1.
+    // Line 9: the side dialog's 2 (compressed side) as it is.
     EXPECT_EQ(lines, (std::vector<std::string>{"-120,5", "35,25", "60,0", "-4,0", "2,0", "0,0", "1", "150,0",
-                                               "1", "12,5"}));
+                                               "2", "12,5"}));
     qv.Sila_na_srodnik = core::kTak;
     EXPECT_EQ(siw()[5], "80,0");
 }
 
-TEST(InternalForces, PointForceSideInTheResistanceEnginesCode) {
-    // Side dialog: 1 tensioned, 2 compressed, 0 not asked; the engine: 1 compressed, 2 tensioned.
+TEST(InternalForces, PointForceSideInTheSideDialogsCode) {
+    // Side dialog GN0: 1 tensioned, 2 compressed, 0 never asked; line 9 carries the same code.
     const struct {
         float dialog;
         const char* line9;
-    } cases[] = {{2, "1"}, {1, "2"}, {0, "0"}};
+    } cases[] = {{2, "2"}, {1, "1"}, {0, "0"}};
     for (const auto& c : cases) {
         core::QV11 qv;
         qv.Sily[8] = c.dialog;

@@ -196,6 +196,49 @@ TEST_P(MemberChain, EveryCrossInCompressionGetsItsTorsionalBuckling) {
     }
 }
 
+// A mono-symmetric column held against buckling about its axis of symmetry and against torsion
+// ("m=0.0" for both, over the same length): its buckling lengths about that axis and in torsion are
+// 0, so Ny and Nz are unbounded and it does not buckle flexural-torsionally: phi_phi = 1.000 (and
+// phi about the axis of symmetry, the section's y axis in qvsys.slu, 1.000: lambda_bar at its least
+// 0.001). A channel's axis of symmetry is its x axis in the main window, a tee's its y axis. St3S,
+// N = -300 kN, 3 m.
+struct BezWyboczenia {
+    const char* kod;
+    void (*przekroj)(AppChain&);
+    bool os_symetrii_x;
+};
+const BezWyboczenia kBezWyboczenia[] = {
+    {"teos",
+     [](AppChain& c) {
+         welded(c, "teos", 26, {300, 200, 15, 10});
+     },
+     false},
+    {"cspw",
+     [](AppChain& c) {
+         welded(c, "cspw", 36, {300, 100, 12, 8});
+     },
+     true},
+};
+
+TEST_P(MemberChain, NoBucklingAboutTheAxisOfSymmetryNorInTorsion) {
+    for (const BezWyboczenia& k : kBezWyboczenia) {
+        SCOPED_TRACE(k.kod);
+        AppChain c(GetParam().locale);
+        k.przekroj(c);
+        sily(c, -300, 0, 0, 0, 0);
+        c.okno.rodzaj = 0;
+        const check_run_testing::Wyboczenie zero{3000, 6}, jeden{3000, 1};
+        c.dialogi.QV8A(k.os_symetrii_x ? zero : jeden, k.os_symetrii_x ? jeden : zero, zero).QV2(1);
+
+        ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+        const auto slu = c.record(exchange::kBucklingFile, exchange::read_buckling_file);
+        ASSERT_FALSE(slu.phi_y.unreadable || slu.phi_torsion.unreadable) << c.line("qvsys.slu", 20);
+        EXPECT_EQ(c.line("qvsys.slu", 19).substr(0, 13), "0.000   3000.");
+        EXPECT_DOUBLE_EQ(slu.phi_torsion.value, 1.0);
+        EXPECT_DOUBLE_EQ(slu.phi_y.value, 1.0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MemberChain, ::testing::ValuesIn(kSeparators),
                          [](const ::testing::TestParamInfo<Separator>& info) {
                              return std::string(info.param.name);

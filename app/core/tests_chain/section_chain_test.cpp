@@ -9,6 +9,8 @@
 #include "app/core/tests_chain/sections.h"
 #include "exchange/classes_file.h"
 #include "exchange/resistance_file.h"
+#include "exchange/section_file.h"
+#include "exchange/stability_file.h"
 
 namespace chain_test {
 namespace {
@@ -158,6 +160,64 @@ TEST_P(SectionChain, PointForceOnTheWebOnTheChosenSide) {
         ASSERT_TRUE(point);
         EXPECT_NEAR(point->Prc_kN.value, side.Prc_eta_kN, 0.006);
         EXPECT_NEAR(point->ratio.value, 100 / side.Prc_eta_kN, 6e-4);
+    }
+}
+
+// Multi-branch members as the application writes them, through the section chain under N, Mx and
+// My: the tube branches' codes (round 3 or 23, square 5 or 25 with and without welding stresses)
+// are taken by the section engine, and a member of four angles, whose branches have no web, gets
+// its section values with the web's values not computed (the bent-wall engine never works them out
+// of the marker of a value the section engine did not compute).
+struct Wielogaleziowy {
+    const char* kod;
+    int uklad;                           // arrangement, slot 2
+    int numer_rury;                      // the branch tube's welded type number (0: angles)
+    bool bez_sieci;                      // branches without a web
+    std::initializer_list<float> sloty;  // slots 4 on: tube dimensions [cm]
+};
+const Wielogaleziowy kWielogaleziowe[] = {
+    {"w4ru", 25, 3, false, {16.83f, 0.8f}},
+    {"w4kw", 27, 5, false, {20, 20, 0.8f, 1.0f}},
+    {"w4k1", 9, 0, true, {}},
+};
+
+TEST_P(SectionChain, MultiBranchMembersOfTubesAndAngles) {
+    for (const Wielogaleziowy& w : kWielogaleziowe) {
+        for (const bool naprezenia : {false, true}) {
+            if (w.numer_rury == 0 && naprezenia) continue;
+            SCOPED_TRACE(std::string(w.kod) + (naprezenia ? " with welding stresses" : ""));
+            AppChain c(GetParam().locale);
+            typ(c, w.kod);
+            core::QV11& qv = c.qv;
+            qv.Przekroj[1] = w.numer_rury ? core::Slot::integer(3) : core::Slot::real(3.4f);
+            qv.Przekroj[2] = core::Slot::integer(w.uklad);
+            // The branch's code as the section acceptance writes it; an angle's record of Krow.WAL
+            // (19: 100 x 100 x 10).
+            const core::Integer galaz =
+                w.numer_rury ? core::welded_number(w.numer_rury, naprezenia, true) : 19;
+            qv.Przekroj[3] = core::Slot::integer(galaz);
+            std::size_t slot = 4;
+            for (float v : w.sloty) qv.Przekroj[slot++] = core::Slot::real(v);
+            qv.Przekroj[9] = core::Slot::real(600);
+            qv.Przekroj[10] = core::Slot::real(600);
+            if (w.numer_rury == 3) qv.Gatunek_stali = 12, qv.Nazwa_stali = "R35", c.okno.stal = -1;
+            c.dialogi.GW0(4, 1000).QV2(1).GM0a();
+            sily(c, -500, 50, 20, 0, 0);
+            c.okno.rodzaj = 1;
+
+            ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
+            EXPECT_EQ(c.record(exchange::kSectionFile, exchange::read_section_file).slot(3).whole.value,
+                      galaz);
+            const auto stm = c.record(exchange::kStabilityFile, exchange::read_stability_file);
+            ASSERT_TRUE(stm.x && stm.y);
+            // The marker itself ("10000000000000000000000000.000"), not a value worked out of it.
+            for (const exchange::AxisStability& a : {*stm.x, *stm.y}) {
+                EXPECT_EQ(a.Mw.value == exchange::kNotComputed, w.bez_sieci) << a.Mw.value;
+                EXPECT_EQ(a.MRw.value == exchange::kNotComputed, w.bez_sieci) << a.MRw.value;
+                EXPECT_EQ(a.Jwe.value == exchange::kNotComputed, w.bez_sieci) << a.Jwe.value;
+                EXPECT_LT(a.Je.value, exchange::kNotComputedFrom);
+            }
+        }
     }
 }
 

@@ -102,14 +102,14 @@ TEST_F(SmallDialogs, QV7NoNumberAndCancel) {
 
 // ---- GN0 ----
 
-TEST_F(SmallDialogs, GN0KeepsItsCodeAndQvsysSiwCarriesTheEnginesCode) {
+TEST_F(SmallDialogs, GN0KeepsItsCodeAndQvsysSiwCarriesIt) {
     struct Case {
         const char* name;
         int option;
         core::Single Sily8;
-        int siw_line9;  // 1 compressed, 2 tensioned
+        int siw_line9;  // 1 tensioned, 2 compressed
     };
-    for (const Case& c : {Case{"rozciąganej", 0, 1, 2}, Case{"ściskanej", 1, 2, 1}}) {
+    for (const Case& c : {Case{"rozciąganej", 0, 1, 1}, Case{"ściskanej", 1, 2, 2}}) {
         SCOPED_TRACE(c.name);
         qv.Sily[8] = 0;  // never asked: the tension side is offered
         open<GN0>("GN0", [&](GN0& w) {

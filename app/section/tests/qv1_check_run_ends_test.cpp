@@ -120,7 +120,7 @@ TEST_F(QV1Sprawdzenie, EccentricConnectionOnlyUnderAnAxialForce) {
 
 // A stationary point force P = 100 kN on the web of the welded I 500 / 250 / 16 / 10 mm over
 // Co = 150 mm under Mx = 400 kNm, on the compressed side ("ściskanej"): the dialog's code 2 stays
-// in Sily(8), qvsys.siw line 9 carries Pirvex's code 1; Pirvex's Prc etac = c tw^2 fd etac with
+// in Sily(8) and qvsys.siw line 9 carries it to Pirvex; Pirvex's Prc etac = c tw^2 fd etac with
 // c = Co / tw = 15: 15 * 1.0 * 21.5 * (1.25 - 0.5 * 0.7857) = 276.43 kN, where the web edge carries
 // sigma = Mx (z - tf) / (z Wx fd) = 400 * 23.4 / 25 / (2216.4 * 0.215) = 0.7857 fd.
 TEST_F(QV1Sprawdzenie, PointForceOnTheCompressedSideOfTheWeb) {
@@ -143,7 +143,7 @@ TEST_F(QV1Sprawdzenie, PointForceOnTheCompressedSideOfTheWeb) {
               (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok", "Pirvex",
                        "Sendal", core::kKreatorZwichrzenia, "QV9", "GM3", "GM7", "GM6", "Zelmor"}));
     EXPECT_FLOAT_EQ(qv_.Sily[8], 2);
-    EXPECT_EQ(line("qvsys.siw", 9), "1");
+    EXPECT_EQ(line("qvsys.siw", 9), "2");
     const auto point = exchange::read_resistance_file(folder_.bytes("qvsys.npr")).point_force;
     ASSERT_TRUE(point);
     EXPECT_NEAR(point->Prc_kN.value, 276.43, 0.006);

@@ -24,7 +24,7 @@ TEST_P(ReaderFailure, NamesTheEngineAndTheFile) {
     if (c.real) {
         EXPECT_DOUBLE_EQ(f.real(f.text().real(1)), 0.0);
     } else {
-        EXPECT_EQ(f.byte(f.text().whole(1)), 0);
+        EXPECT_EQ(f.code(f.text().whole(1)), 0);
     }
     EXPECT_EQ(status.status, c.status);
 }
@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Engines, ReaderFailure, ::testing::ValuesIn(kFailureCas
 
 TEST(InputFile, ReadableValuesLeaveTheStatus) {
     Status status;
-    InputFile f("300 1,5\r\n", Engine::Tessin, "qvsys.POS", status);
-    EXPECT_EQ(f.byte(f.text().whole(1)), 44);  // eight bits: 300 - 256
+    InputFile f("300 1,5\r\n-1\r\n", Engine::Tessin, "qvsys.POS", status);
+    EXPECT_EQ(f.code(f.text().whole(1)), 300);  // as written, never in eight bits (44)
+    EXPECT_EQ(f.code(f.text().whole(2)), -1);   // nor 255
     EXPECT_EQ(f.integer(f.text().whole(1)), 300);
     EXPECT_DOUBLE_EQ(f.real(f.text().real(1, 2)), 1.5);
     EXPECT_TRUE(status.ok());
@@ -54,10 +55,36 @@ TEST(InputFile, ReadableValuesLeaveTheStatus) {
 TEST(InputFile, LastFailureOfAFileStaysAndReadsGoOn) {
     Status status;
     InputFile f("x\r\n2\r\ny\r\n", Engine::Ferrad, "qvsys.WEB", status);
-    f.byte(f.text().whole(1));
+    f.code(f.text().whole(1));
     EXPECT_DOUBLE_EQ(f.real(f.text().real(2)), 2.0);
     f.real(f.text().real(3));
     EXPECT_EQ(status.status, "13 BLAD ODCZYTU LICZBY  typu real w pliku qvsys.WEB!");
+}
+
+// A code outside its set is refused by its value as written; one beyond any whole number a code
+// holds does not read; a refusal leaves an earlier failure of the run as it is.
+TEST(InputFile, CodeOutsideItsSetIsRefusedAsWritten) {
+    struct Case {
+        const char* text;
+        const char* status;
+    };
+    for (const Case& c :
+         {Case{"258", "28 NIEDOPUSZCZALNA WARTOSC tryb=258 W PLIKU qvsys.POS (WIERSZ 1) W TESSIN.EXE!"},
+          Case{"-1", "28 NIEDOPUSZCZALNA WARTOSC tryb=-1 W PLIKU qvsys.POS (WIERSZ 1) W TESSIN.EXE!"},
+          Case{"4294967297", "11 BLAD CZYTANIA LICZBY typu byte W TESSIN.EXE w pliku qvsys.POS!"},
+          Case{"1", "0"}}) {
+        SCOPED_TRACE(c.text);
+        Status status;
+        InputFile f(std::string(c.text) + "\r\n", Engine::Tessin, "qvsys.POS", status);
+        const int taken = f.code(f.text().whole(1), {0, 1}, "tryb", 1);
+        EXPECT_EQ(status.status, c.status);
+        EXPECT_EQ(taken, status.ok() ? 1 : 0);
+    }
+    Status status;
+    InputFile f("x\r\n7\r\n", Engine::Tessin, "qvsys.POS", status);
+    f.real(f.text().real(1));
+    f.code(f.text().whole(2), {0, 1}, "tryb", 2);
+    EXPECT_EQ(status.status, "13 BLAD CZYTANIA LICZBY typu real W TESSIN.EXE w pliku qvsys.POS!");
 }
 
 TEST(InputFile, RecordReadWholeFailsWithItsLastUnreadableValue) {

@@ -244,6 +244,19 @@ const FailureCase kFailures[] = {
      {"3", "25", "3", "10", "6", "0", "0", "0", "300", "300", "1", "500", "0", "0", "1", "1"},
      "26 NIEPOPRAWNY WYMIAR PRZEKROJU d W FERRAD.EXE!"},
     {"UnknownArrangement", {"3", "30"}, "22 NIEZNANY UKLAD PRZEKROJU WIELOGALEZIOWEGO 30 W FERRAD.EXE!"},
+    // Codes are taken as written, never in eight bits (259 was IPE's 3, 257 the I group's 1).
+    {"FamilyAsWritten", {"1", "1", "259", "7"}, "22 NIEZNANA RODZINA PROFILI 259 W GRUPIE 1 W FERRAD.EXE!"},
+    {"GroupAsWritten", {"1", "257", "3", "7"}, "22 NIEZNANA RODZINA PROFILI 3 W GRUPIE 257 W FERRAD.EXE!"},
+    // A tube branch's code names its tube: round 3 or 23, square 5 or 25.
+    {"RoundTubeBranchCode",
+     {"3", "25", "-23", "16.83", "0.8", "0", "0", "0", "600", "600", "4", "1000", "0", "0", "1", "1"},
+     "22 NIEZNANY KOD GALEZI PRZEKROJU WIELOGALEZIOWEGO -23 W FERRAD.EXE!"},
+    {"SquareTubeBranchCode",
+     {"3", "27", "23", "20", "20", "0.8", "1.0", "0", "600", "600", "4", "1000", "0", "0", "1", "1"},
+     "22 NIEZNANY KOD GALEZI PRZEKROJU WIELOGALEZIOWEGO 23 W FERRAD.EXE!"},
+    {"StiffnessOption",
+     {"3", "25", "23", "16.83", "0.8", "0", "0", "0", "600", "600", "4", "1000", "0", "0", "257", "1"},
+     "28 NIEDOPUSZCZALNA WARTOSC sztywnosc wielogaleziowych=257 W PLIKU qvsys.WEB (WIERSZ 15) W FERRAD.EXE!"},
     // Two I branches 0 mm apart: Wy_w = 2 Iy_w / ax = 0 / 0.
     {"ZeroBranchDistance",
      {"3", "3", "1", "3", "2", "0", "0", "0", "0", "0", "1", "500", "0", "0", "1", "1"},

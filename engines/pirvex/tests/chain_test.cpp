@@ -270,7 +270,7 @@ TEST_F(SectionChain, FailureOfOneEngineReachesTheEndUnchanged) {
     // two engines after it pass the status and the message line on.
     fs::copy_file(kCatalogues / "TIPE.WAL", dir() / "TIPE.WAL");
     write_rolled_web(dir(), 3, 3, 5);
-    write_check({.N = -10, .Mx = 5, .P = 20, .Co_mm = 100, .side = 1});
+    write_check({.N = -10, .Mx = 5, .P = 20, .Co_mm = 100, .side = 2});
     write_file(dir(), "qvsys.npr", "earlier\r\n");
     run_chain();
     EXPECT_EQ(

@@ -23,7 +23,7 @@ TEST(PirvexRobustness, DamagedInputs) {
                          .P = 50,
                          .moving = 1,
                          .Co_mm = 100,
-                         .side = 1});
+                         .side = 2});
         write_ribs(d, 1200, 800);
         write_file(d, "qvsys.kla", crlf({"4 a", "4 b", "4 c", "1 d", "1 e", "3 f", "3 g"}));
         write_file(d, "qvsys.stm",

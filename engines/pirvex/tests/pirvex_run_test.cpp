@@ -65,7 +65,7 @@ TEST_F(PirvexRun, IpeResistancesLineByLine) {
 }
 
 TEST_F(PirvexRun, PointForceAddsThreeLines) {
-    write_inputs({.Mx = 20, .P = 50, .moving = 0, .Co_mm = 100, .side = 1});
+    write_inputs({.Mx = 20, .P = 50, .moving = 0, .Co_mm = 100, .side = 2});
     run(dir());
     EXPECT_EQ(status_line(dir()), "0");
     const auto npr = read_lines(dir(), "qvsys.npr");
@@ -74,6 +74,36 @@ TEST_F(PirvexRun, PointForceAddsThreeLines) {
     EXPECT_EQ(npr[16], "120.40 Prc*etac");  // 10 / 0.56 * 0.56² * 21.5, ηc = 1
     EXPECT_EQ(npr[17], "0.415 P/(Prc*etac)");
     EXPECT_EQ(npr[18], "10000000000000000000000000.000  nie obliczane  h1min");
+}
+
+// Line 9 of qvsys.siw in the side dialog's code: 1 the tensioned side, 2 the compressed side, 0
+// never asked (taken as compressed, the safe side), for either sign of Mx. A moving P = 50 kN over
+// Co = 100 mm on the IPE 200 with short ribs every 800 mm (2 Co < a2: c2 = 20 ε = 20 > c).
+// c = Co / tw = 17.857, Prc = 120.40 kN. Compressed side under |Mx| = 40: σ = |Mx| (1 - tf Wx / Ix)
+// / (Wx fd) = 40 * 0.915 / 41.7745 = 0.87613, ηc = 1.25 - 0.5 σ = 0.81194, Prc ηc = 97.76 kN;
+// h1min = z - tf = Ix / Wx - tf = 10 - 0.85 = 9.15 cm, two thirds of it 61 mm. Tensioned side:
+// σ < 0, ηc = 1, and h1min = tf - z < 0 is 0.
+TEST_F(PirvexRun, PointForceSideInTheDialogsCode) {
+    struct Case {
+        int side;
+        double Mx;
+        const char* Prc;
+        const char* h1min;
+    };
+    for (const Case& c :
+         {Case{2, 40, "97.76 Prc*etac", "61  h1min[mm]"}, Case{2, -40, "97.76 Prc*etac", "61  h1min[mm]"},
+          Case{0, 40, "97.76 Prc*etac", "61  h1min[mm]"}, Case{0, -40, "97.76 Prc*etac", "61  h1min[mm]"},
+          Case{1, 40, "120.40 Prc*etac", "0  h1min[mm]"}, Case{1, -40, "120.40 Prc*etac", "0  h1min[mm]"}}) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " Mx " << c.Mx);
+        write_inputs({.Mx = c.Mx, .P = 50, .moving = 1, .Co_mm = 100, .side = c.side});
+        write_ribs(dir(), 1200, 800);
+        run(dir());
+        ASSERT_EQ(status_line(dir()), "0");
+        const auto npr = read_lines(dir(), "qvsys.npr");
+        ASSERT_EQ(npr.size(), 19u);
+        EXPECT_EQ(npr[16], c.Prc);
+        EXPECT_EQ(npr[18], c.h1min);
+    }
 }
 
 TEST_F(PirvexRun, AxialForceBeyondResistanceCapsShearRatio) {

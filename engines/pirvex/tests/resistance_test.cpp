@@ -142,7 +142,7 @@ TEST(PointForce, RolledWebWithoutAndWithEta) {
     // = 1.07 * 20 * 0.915 / 44.6987 = 0.43807 ≤ 0.5: ηc = 1.
     ResistanceInput in = ipe200({.Mx = 20.0, .P = 50.0});
     in.point.Co_mm = 100.0;
-    in.point.side = 1;
+    in.point.tension_side = false;  // qvsys.siw line 9: 2, the compressed side
     ResistanceResult r = Oblicz_nosnosci(in);
     ASSERT_FALSE(r.failure);
     EXPECT_TRUE(r.values.eta_applied);

@@ -190,6 +190,39 @@ TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
     EXPECT_GT(member_buckling(in).phi_f, r.phi_f);
 }
 
+TEST(MemberBuckling, NoBucklingAboutYNorInTorsionLeavesThePhiOne) {
+    // The welded tee above held about y and in torsion ("m=0.0", mu 0 over the same 3 m): both
+    // buckling lengths 0, Ny and Nz unbounded; no flexural-torsional buckling, phi_phi = 1, where
+    // beta of the two factors would be 0 / 0. With another torsional length beta is 1 and Ncr
+    // comes out so large that lambda_bar_phi is about 0.001 and phi_phi 1 all the same.
+    BucklingInput in;
+    MemberSection& s = in.section;
+    s.kind = 2;
+    s.A_cm2 = 30;
+    s.Ix_cm4 = 500;
+    s.Iy_cm4 = 200;
+    s.IT_cm4 = 10;
+    s.ys_cm = 3;
+    s.flag1 = 2;
+    s.flag3 = 2;
+    s.flag4 = 2;
+    s.flag5 = 3;
+    s.flag6 = 3;
+    s.flag17 = 4;
+    in.fd_MPa = 215;
+    in.NR_kN = 30 * 21.5;
+    in.blocks = {pinned(3000), pinned(3000, 0.0)};
+    in.mu_phi = 0;
+    for (double l_phi_mm : {3000.0, 2999.0}) {
+        SCOPED_TRACE(l_phi_mm);
+        in.l_phi_mm = l_phi_mm;
+        const BucklingResult r = member_buckling(in);
+        ASSERT_FALSE(r.failure) << *r.failure;
+        EXPECT_NEAR(r.phi_f, 1.0, 5e-4);
+        EXPECT_NEAR(r.phi_y, 1.0, 1e-6);  // lambda_bar_y at its least, 0.001
+    }
+}
+
 // Two channels 200 (branch A 32.2, Ix 148 parallel to the web, Iy 1910; the channel's curve c
 // about both axes) as a multi-branch member of arrangement `type`: member A 64.4, Ix 3820,
 // Iy 5000, chord distance ay 14 cm; 3 m both ways, fd 215, psi 1.

@@ -124,8 +124,14 @@ TEST(SendalRun, FailuresLeaveTheBucklingFileAsWritten) {
         {"bad number", "qvsys.STM", 2, "abc",
          "13 BLAD CZYTANIA LICZBY typu real W SENDAL.EXE w pliku qvsys.STM!"},
         {"three beams", "qvsys.slu", 10, "1",
-         "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 12)!"},
-        {"frame type 3", "qvsys.slu", 1, "3", "23 NIEPOPRAWNE DANE WYBOCZENIA W PLIKU qvsys.SLU (WIERSZ 1)!"},
+         "23 NIEPOPRAWNE DANE WYBOCZENIA liczba rygli=3 W PLIKU qvsys.SLU (WIERSZ 12)!"},
+        {"frame type 3", "qvsys.slu", 1, "3",
+         "23 NIEPOPRAWNE DANE WYBOCZENIA rodzaj ramy=3 W PLIKU qvsys.SLU (WIERSZ 1)!"},
+        // Codes as written, never in eight bits: 256 is no member without a frame (0), -1 no 255.
+        {"frame type 256", "qvsys.slu", 10, "256",
+         "23 NIEPOPRAWNE DANE WYBOCZENIA rodzaj ramy=256 W PLIKU qvsys.SLU (WIERSZ 10)!"},
+        {"frame type -1", "qvsys.slu", 1, "-1",
+         "23 NIEPOPRAWNE DANE WYBOCZENIA rodzaj ramy=-1 W PLIKU qvsys.SLU (WIERSZ 1)!"},
     };
     for (const auto& c : cases) {
         Column f;

@@ -52,15 +52,16 @@ TEST(BentWalls, GrossValuesBelowClassFour) {
     const AxisResult r = Stat_miejscowa_zginanie(ipe200(), x_axis(20.0, 50.0, 1), 1);
     ASSERT_FALSE(r.failure);
     const AxisValues& v = r.values;
+    ASSERT_TRUE(v.Ave && v.Mw && v.MRw && v.Jwe && v.fipminw);
     EXPECT_DOUBLE_EQ(v.psiG, 1.0);
-    EXPECT_DOUBLE_EQ(v.Ave, 11.2);
-    EXPECT_NEAR(v.Mw, 3.84285, 5e-5);
-    EXPECT_NEAR(v.MRw, 8.02667, 5e-5);
+    EXPECT_DOUBLE_EQ(*v.Ave, 11.2);
+    EXPECT_NEAR(*v.Mw, 3.84285, 5e-5);
+    EXPECT_NEAR(*v.MRw, 8.02667, 5e-5);
     EXPECT_NEAR(v.Wc, 194.3, 1e-9);
     EXPECT_NEAR(v.Wte, 194.3, 1e-9);
-    EXPECT_NEAR(v.Jwe, 373.3333, 5e-4);
+    EXPECT_NEAR(*v.Jwe, 373.3333, 5e-4);
     EXPECT_NEAR(v.Je, 1943.0, 1e-9);
-    EXPECT_DOUBLE_EQ(v.fipminw, 1.0);
+    EXPECT_DOUBLE_EQ(*v.fipminw, 1.0);
 }
 
 TEST(BentWalls, CriticalStateOfSlenderWeb) {
@@ -75,8 +76,8 @@ TEST(BentWalls, CriticalStateOfSlenderWeb) {
     EXPECT_NEAR(v.psiG, 0.73549, 5e-5);
     EXPECT_NEAR(v.Wc, 15655.368, 1e-6);
     EXPECT_NEAR(v.Je, 1205463.333, 1e-6);
-    EXPECT_NEAR(v.MRw, 577.589, 5e-3);
-    EXPECT_NEAR(v.Mw, 233.313, 5e-3);
+    EXPECT_NEAR(v.MRw.value_or(0), 577.589, 5e-3);
+    EXPECT_NEAR(v.Mw.value_or(0), 233.313, 5e-3);
 }
 
 TEST(BentWalls, SupercriticalWebShiftsNeutralAxis) {
@@ -97,9 +98,9 @@ TEST(BentWalls, SupercriticalWebShiftsNeutralAxis) {
     EXPECT_NEAR(v.Wc, 14733.80, 5e-2);
     EXPECT_NEAR(v.Wte, 15965.19, 5e-2);
     EXPECT_NEAR(v.Je, 1180009.41, 5e-1);
-    EXPECT_NEAR(v.Jwe, 254269.75, 5e-1);
-    EXPECT_NEAR(v.MRw, 684.572, 5e-3);
-    EXPECT_NEAR(v.Mw, 1000.0 * 254269.75 / 1180009.41, 5e-3);
+    EXPECT_NEAR(v.Jwe.value_or(0), 254269.75, 5e-1);
+    EXPECT_NEAR(v.MRw.value_or(0), 684.572, 5e-3);
+    EXPECT_NEAR(v.Mw.value_or(0), 1000.0 * 254269.75 / 1180009.41, 5e-3);
 }
 
 TEST(BentWalls, MirroredMomentGivesSameSection) {
@@ -160,14 +161,15 @@ TEST(BentWalls, SmallestWebFactorUnderPointForce) {
     in.N_kN = -500.0;
     in.P_kN = 10.0;
     // M = 1000: φ = 0.8 * 1.40229^-1.6 = 0.46575.
-    EXPECT_NEAR(Stat_miejscowa_zginanie(in, x_axis(1000.0, 0.0, 4), 1).values.fipminw, 0.46575, 5e-5);
+    EXPECT_NEAR(Stat_miejscowa_zginanie(in, x_axis(1000.0, 0.0, 4), 1).values.fipminw.value_or(0), 0.46575,
+                5e-5);
 }
 
 TEST(BentWalls, ShearAreaOfSlenderWeb) {
     // Web 150 x 1 without ribs: Kv = 0.8, λv = 150 * 0.8 / 56 = 2.14286, Ave = 150 / 2.14286 = 70.
     const AxisResult r = Stat_miejscowa_zginanie(slender_i(), x_axis(100.0, 300.0, 4, 4), 1);
     ASSERT_FALSE(r.failure);
-    EXPECT_NEAR(r.values.Ave, 70.0, 1e-9);
+    EXPECT_NEAR(r.values.Ave.value_or(0), 70.0, 1e-9);
 }
 
 TEST(BentWalls, ShearSlendernessAboveFiveFails) {
@@ -192,10 +194,10 @@ TEST(BentWalls, WallSlendernessAboveThreeFails) {
 
 TEST(BentWalls, NoShearAreaLetsNoShearForcePass) {
     BentWallsInput in = ipe200();
-    in.Avx = kNotComputed;
+    in.Avx.reset();
     AxisResult r = Stat_miejscowa_zginanie(in, x_axis(20.0, 0.0, 1), 1);
     ASSERT_FALSE(r.failure);
-    EXPECT_EQ(r.values.Ave, kNotComputed);
+    EXPECT_FALSE(r.values.Ave);
     r = Stat_miejscowa_zginanie(in, x_axis(20.0, 5.0, 1), 1);
     ASSERT_TRUE(r.failure);
     EXPECT_EQ(*r.failure,
@@ -203,6 +205,20 @@ TEST(BentWalls, NoShearAreaLetsNoShearForcePass) {
     in.Avx = 0.0;
     r = Stat_miejscowa_zginanie(in, x_axis(20.0, 5.0, 1), 1);
     ASSERT_TRUE(r.failure);
+}
+
+// A section without a web for the axis (an angle's legs; the IPE's values with its web's shear
+// area and second moment not computed): the section's own values are worked out, the web's are
+// not computed, never worked out of the marker.
+TEST(BentWalls, NoWebLeavesTheWebValuesNotComputed) {
+    BentWallsInput in = ipe200();
+    in.Avx.reset();
+    in.Ixw.reset();
+    const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(20.0, 0.0, 1), 1);
+    ASSERT_FALSE(r.failure);
+    EXPECT_FALSE(r.values.Ave || r.values.Jwe || r.values.Mw || r.values.MRw);
+    EXPECT_NEAR(r.values.Wc, 194.3, 1e-9);
+    EXPECT_NEAR(r.values.Je, 1943.0, 1e-9);
 }
 
 TEST(BentWalls, ZeroModulusFailsNamingQuantity) {

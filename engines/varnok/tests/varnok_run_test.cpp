@@ -138,10 +138,62 @@ TEST_F(VarnokRun, ShiftOfCompressedChannelCompressesItsFlangeTips) {
     EXPECT_EQ(stm[14], kNotComputedLine);
 }
 
-TEST_F(VarnokRun, ShearWithoutShearAreaStopsAndKeepsStabilityFile) {
+// The web's shear area and second moment of a loaded axis (qvsys.par lines 4 and 7 about x, 5 and 12
+// about y) that the section properties engine did not compute, where the section has them (the
+// IPE's web wall about x; one without the other about either axis): refused, never computed with
+// the marker 1e25, and Quorat's file stays as it was.
+TEST_F(VarnokRun, WebValuesNotComputedOfASectionWithAWebAreRefused) {
+    using P = exchange::SectionProperties;
+    struct Case {
+        const char* name;
+        std::optional<double> P::*value;
+        Forces forces;
+        const char* quantity;
+    };
+    const Case cases[] = {{"Avx", &P::Avx, {.Mx = 5, .Vy = 20}, "Avx"},
+                          {"Ixw", &P::Ixw, {.Mx = 5}, "Ixw"},
+                          {"Avy", &P::Avy, {.My = 2}, "Avy"},
+                          {"Iyw", &P::Iyw, {.Vx = 3}, "Iyw"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section s = ipe200();
+        (s.par.properties.*c.value).reset();
+        write_inputs(s, c.forces, {1, 1, 1, 1, 1, 3, 3});
+        const auto before = read_file(dir(), "qvsys.stm");
+        run(dir());
+        EXPECT_EQ(status_line(dir()), std::string("29 BRAK WYNIKU ") + c.quantity +
+                                          " W PLIKU qvsys.PAR W VARNOK.EXE - NAJPIERW URUCHOM FERRAD.EXE!");
+        EXPECT_EQ(read_file(dir(), "qvsys.stm"), before);
+    }
+    // Both about x on the IPE, whose walls include its web.
     Section s = ipe200();
     s.par.properties.Avx.reset();
-    write_inputs(s, {.Mx = 5, .Vy = 20}, {1, 1, 1, 1, 1, 3, 1});
+    s.par.properties.Ixw.reset();
+    write_inputs(s, {.Mx = 5}, {1, 1, 1, 1, 1, 3, 3});
+    run(dir());
+    EXPECT_EQ(status_line(dir()),
+              "29 BRAK WYNIKU Avx W PLIKU qvsys.PAR W VARNOK.EXE - NAJPIERW URUCHOM FERRAD.EXE!");
+}
+
+// A section without a web for the axis (walls that are all outstands, as an angle's legs, with
+// neither the web's shear area nor its second moment): its own values are computed, the web's
+// are written not computed; a shear force it cannot carry stops the run.
+TEST_F(VarnokRun, SectionWithoutAWebHasNoWebValues) {
+    Section s = ipe200();
+    s.par.properties.Avx.reset();
+    s.par.properties.Ixw.reset();
+    for (Wall& w : s.walls.walls) w.role = 0;
+    write_inputs(s, {.Mx = 5}, {1, 1, 1, 1, 1, 3, 3});
+    run(dir());
+    ASSERT_EQ(status_line(dir()), "0");
+    const auto stm = read_lines(dir(), "qvsys.stm");
+    ASSERT_EQ(stm.size(), 23u);
+    EXPECT_EQ(stm[5], "1.000         psiGx");
+    const std::pair<size_t, const char*> web_lines[] = {{6, "Avex"}, {7, "Mwx"}, {8, "MRwx"}, {11, "Jwex"}};
+    for (const auto& [i, label] : web_lines) EXPECT_EQ(stm[i], kNotComputedLine + "         " + label) << i;
+    EXPECT_EQ(stm[9], "194.300         Wcx");
+
+    write_inputs(s, {.Mx = 5, .Vy = 20}, {1, 1, 1, 1, 1, 3, 3});
     const auto before = read_file(dir(), "qvsys.stm");
     run(dir());
     EXPECT_EQ(status_line(dir()),

@@ -282,6 +282,42 @@ TEST(ZelmorRun, ReaderFailuresNameTheFile) {
     }
 }
 
+// The codes of qvsys.bel and qvsys.int are taken as written, never in eight bits: a value outside
+// the wizard's or the end-moment cases' set is refused by itself (260 was taken for 4, 257 for 1,
+// 256 for 0), and neither file is rewritten.
+TEST(ZelmorRun, CodeOutsideItsSetIsRefusedAsWritten) {
+    struct Case {
+        const char* file;
+        size_t line;
+        const char* text;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"qvsys.bel", 3, "260",
+         "28 NIEDOPUSZCZALNA WARTOSC WSKobc=260 W PLIKU qvsys.BEL (WIERSZ 3) W ZELMOR.EXE!"},
+        {"qvsys.bel", 4, "257",
+         "28 NIEDOPUSZCZALNA WARTOSC WSKwar=257 W PLIKU qvsys.BEL (WIERSZ 4) W ZELMOR.EXE!"},
+        {"qvsys.bel", 4, "-2",
+         "28 NIEDOPUSZCZALNA WARTOSC WSKwar=-2 W PLIKU qvsys.BEL (WIERSZ 4) W ZELMOR.EXE!"},
+        {"qvsys.bel", 9, "256",
+         "28 NIEDOPUSZCZALNA WARTOSC WSKspaw=256 W PLIKU qvsys.BEL (WIERSZ 9) W ZELMOR.EXE!"},
+        {"qvsys.int", 1, "260",
+         "28 NIEDOPUSZCZALNA WARTOSC przypadek M2=260 W PLIKU qvsys.INT (WIERSZ 1) W ZELMOR.EXE!"},
+        {"qvsys.int", 1, "5",
+         "28 NIEDOPUSZCZALNA WARTOSC przypadek M2=5 W PLIKU qvsys.INT (WIERSZ 1) W ZELMOR.EXE!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        Beam f;
+        f.replace_line(c.file, c.line, c.text);
+        const std::string bel = f.read("qvsys.bel"), in = f.read("qvsys.int");
+        f.run();
+        EXPECT_EQ(f.status(), c.status);
+        EXPECT_EQ(f.read("qvsys.bel"), bel);
+        EXPECT_EQ(f.read("qvsys.int"), in);
+    }
+}
+
 TEST(ZelmorRun, UnwritableResultFileIsReported) {
     // Without lateral-torsional buckling qvsys.bel is only written; a folder of that name
     // cannot be replaced by the file.
