@@ -80,15 +80,21 @@ function(kastrel_tests target)
     target_link_libraries(${target} PRIVATE Qt6::Test)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
+  # SOURCE_ROOT, PROGRAM_DIR and TEST_DATA_DIR come from support/testing/test_paths.h, included
+  # first in every file (with the precompiled gtest where the program has one), and from one source
+  # file written here with the paths: none is in a compile command or a precompiled header, so the
+  # objects do not depend on where the checkout is.
+  set(KASTREL_TEST_DATA_DIR "${ARG_DATA_DIR}")
+  set(paths ${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.cpp.in ${paths} @ONLY)
+  target_sources(${target} PRIVATE ${paths})
+  set_source_files_properties(${paths} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  set(test_paths ${PROJECT_SOURCE_DIR}/support/testing/test_paths.h)
   list(LENGTH ARG_SOURCES file_count)
   if(file_count GREATER_EQUAL KASTREL_TEST_PCH_MIN_FILES)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
-  endif()
-  target_compile_definitions(${target} PRIVATE
-    SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
-    PROGRAM_DIR="${KASTREL_PROGRAM_DIR}")
-  if(ARG_DATA_DIR)
-    target_compile_definitions(${target} PRIVATE TEST_DATA_DIR="${ARG_DATA_DIR}")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${test_paths})
+  else()
+    target_compile_options(${target} PRIVATE -include ${test_paths})
   endif()
   # Plain gtest names: a parameter printed into the name (pointers under the sanitizer) would
   # differ between discovery and run.

@@ -445,7 +445,8 @@ int status_code(const std::string& status) { return std::atoi(status.c_str()); }
 class Chains {
 public:
     Chains() : limits_(factory_limits()) {
-        for (const auto& entry : std::filesystem::directory_iterator(SOURCE_ROOT "/data/catalogues"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(SOURCE_ROOT) + "/data/catalogues"))
             std::filesystem::copy_file(entry.path(), folder_.path() / entry.path().filename());
     }
 

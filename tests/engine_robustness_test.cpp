@@ -139,7 +139,7 @@ int damage_and_run(const EngineCase& e, const std::function<void(const ProgramFo
     return runs;
 }
 
-const std::string kEngines = ENGINES_DIR;
+const std::string kEngines = std::string(SOURCE_ROOT) + "/engines";
 
 TEST(EngineRobustness, Sendal) {
     const EngineCase e{"Sendal",

@@ -20,7 +20,8 @@ namespace {
 class CheckedMember : public ProgramFolder {
 public:
     explicit CheckedMember(const Lines& web) {
-        for (const auto& entry : std::filesystem::directory_iterator(SOURCE_ROOT "/data/catalogues"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(SOURCE_ROOT) + "/data/catalogues"))
             std::filesystem::copy_file(entry.path(), path() / entry.path().filename());
         write_lines("qvsys.web", web);
         Forces f;

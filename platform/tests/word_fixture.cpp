@@ -300,16 +300,14 @@ namespace word_test {
 
 namespace {
 
-#ifndef OFFICE_PROFILE_DIR
-#define OFFICE_PROFILE_DIR "/tmp/kastrel-office-profile"
-#endif
-
 // The profile Writer's first start made, for the Writer installed now (a new one makes its own).
 std::filesystem::path made_profile(const std::filesystem::path& soffice) {
     struct stat program {};
     const long long stamp =
         ::stat(soffice.c_str(), &program) == 0 ? program.st_mtime : 0;  // follows the link
-    return std::filesystem::path(OFFICE_PROFILE_DIR) / ("writer-" + std::to_string(stamp));
+    // Beside the build's program folder: build/office-profile.
+    return std::filesystem::path(PROGRAM_DIR).parent_path() / "office-profile" /
+           ("writer-" + std::to_string(stamp));
 }
 
 std::string url(const std::filesystem::path& folder) { return "file://" + folder.string(); }

@@ -13,7 +13,7 @@ struct Limit {
 };
 
 inline std::vector<Limit> factory_limits() {
-    std::ifstream in(SOURCE_ROOT "/data/program/qvsys.cfg", std::ios::binary);
+    std::ifstream in(std::string(SOURCE_ROOT) + "/data/program/qvsys.cfg", std::ios::binary);
     std::vector<Limit> limits(1);
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {

@@ -43,7 +43,8 @@ private:
 
 // The number of profiles of a shipped catalogue (its lines after the two header lines).
 inline int catalogue_rows(const std::string& file) {
-    std::ifstream in(std::filesystem::path(SOURCE_ROOT "/data/catalogues") / file, std::ios::binary);
+    std::ifstream in(std::filesystem::path(std::string(SOURCE_ROOT) + "/data/catalogues") / file,
+                     std::ios::binary);
     int lines = 0;
     std::string line;
     while (std::getline(in, line))

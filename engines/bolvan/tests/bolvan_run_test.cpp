@@ -15,7 +15,9 @@ using kastrel_test::Lines;
 using kastrel_test::ProgramFolder;
 
 struct Girder : ProgramFolder {
-    Girder() : ProgramFolder(TEST_DATA_DIR "/catalogues") { write_lines("qvsys.kom", {"0", "0"}); }
+    Girder() : ProgramFolder(std::string(TEST_DATA_DIR) + "/catalogues") {
+        write_lines("qvsys.kom", {"0", "0"});
+    }
     // qvsys.reb as the girder picker writes it: a marker line, then the lines of the girder.
     void reb(const Lines& lines) const {
         Lines all{"1"};

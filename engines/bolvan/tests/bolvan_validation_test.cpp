@@ -103,7 +103,7 @@ class BolvanValidation : public ::testing::TestWithParam<GirderCase> {};
 TEST_P(BolvanValidation, DamagedGirderRefusedMendedGirderComputed) {
     const GirderCase& c = GetParam();
     const auto run_with = [](const Lines& girder) {
-        auto f = std::make_unique<ProgramFolder>(TEST_DATA_DIR "/catalogues");
+        auto f = std::make_unique<ProgramFolder>(std::string(TEST_DATA_DIR) + "/catalogues");
         f->write_lines("qvsys.kom", {"0", "0"});
         Lines reb{"1   na chama pisane"};
         reb.insert(reb.end(), girder.begin(), girder.end());
@@ -130,7 +130,7 @@ TEST(BolvanValidation, CatalogueRowOutsideItsOutlineRefused) {
     // HEB 180 (record 5 of the shipped DHEB.WAL) with Iy sign-flipped; as shipped the girder takes
     // Ix 3831.1 and Iy 1362.8 cm4 (the published table: 3831 and 1363 cm4). A girder whose
     // catalogue row fails gets zeros, as after any catalogue failure: no restraint at all.
-    const std::string catalogue = SOURCE_ROOT "/data/catalogues";
+    const std::string catalogue = std::string(SOURCE_ROOT) + "/data/catalogues";
     for (const bool damaged : {true, false}) {
         ProgramFolder f(catalogue);
         f.write_lines("qvsys.kom", {"0", "0"});

@@ -14,7 +14,7 @@ namespace engines {
 namespace {
 
 std::string read_catalogue(std::string_view file) {
-    std::ifstream in(support::resolve(SOURCE_ROOT "/data/catalogues", file), std::ios::binary);
+    std::ifstream in(support::resolve(std::string(SOURCE_ROOT) + "/data/catalogues", file), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

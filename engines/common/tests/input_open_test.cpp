@@ -73,7 +73,7 @@ TEST(InputOpen, SizeLimitCountsBytes) {
 
 TEST(InputOpen, EveryShippedCatalogueFarBelowTheLimit) {
     std::uintmax_t largest = 0;
-    for (const auto& entry : fs::directory_iterator(SOURCE_ROOT "/data/catalogues"))
+    for (const auto& entry : fs::directory_iterator(std::string(SOURCE_ROOT) + "/data/catalogues"))
         largest = std::max(largest, entry.file_size());
     // The largest, the combined HIN file, is about 14 kB.
     EXPECT_GT(largest, 10'000u);

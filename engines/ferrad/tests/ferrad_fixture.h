@@ -17,7 +17,8 @@ namespace engines::ferrad::testing {
 class FerradFolder {
 public:
     FerradFolder() {
-        for (const auto& entry : std::filesystem::directory_iterator(TEST_DATA_DIR "/catalogues"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(TEST_DATA_DIR) + "/catalogues"))
             std::filesystem::copy_file(entry.path(), path() / entry.path().filename());
     }
     const std::filesystem::path& path() const { return folder_.path(); }

@@ -119,7 +119,8 @@ TEST(FerradValidation, CatalogueRowOutsideItsOutlineRefused) {
     };
     for (const Row& r : rows) {
         FerradFolder f;
-        std::filesystem::copy_file(SOURCE_ROOT "/data/catalogues/DHEB.WAL", f.path() / "DHEB.WAL");
+        std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/data/catalogues/DHEB.WAL",
+                                   f.path() / "DHEB.WAL");
         auto lines = f.lines("DHEB.WAL");
         lines.at(6) = r.text;
         f.write("DHEB.WAL", crlf_lines(lines));

@@ -11,7 +11,7 @@
 namespace engines::ferrad::testing {
 namespace {
 
-const std::filesystem::path kShipped = SOURCE_ROOT "/data/catalogues";
+const std::filesystem::path kShipped = std::string(SOURCE_ROOT) + "/data/catalogues";
 
 TEST(ShippedCatalogues, Ipe200AgreesWithThePublishedTable) {
     if (!std::filesystem::exists(kShipped / "DIPE.WAL")) GTEST_SKIP() << "no shipped catalogues";

@@ -15,7 +15,7 @@ using kastrel_test::ProgramFolder;
 
 // IPE 200 column (A 28.48, Ix 1943, Iy 142.4), pinned, 3 m both ways, N = -300 kN, fd 215.
 struct Column : ProgramFolder {
-    Column() : ProgramFolder(TEST_DATA_DIR "/ipe200_column") {}
+    Column() : ProgramFolder(std::string(TEST_DATA_DIR) + "/ipe200_column") {}
     void run() const { engines::sendal::run(path()); }
 };
 

@@ -20,7 +20,7 @@ using kastrel_test::ProgramFolder;
 // about x: two girders at the top (6 m of 1943 cm4 with a fixed far end, 4 m of 1943 cm4 with a
 // pinned one), one at the bottom (5 m of 3000 cm4, fixed far end).
 struct FrameColumn : ProgramFolder {
-    FrameColumn() : ProgramFolder(TEST_DATA_DIR "/ipe200_column") {
+    FrameColumn() : ProgramFolder(std::string(TEST_DATA_DIR) + "/ipe200_column") {
         replace_line("qvsys.slu", 1, "1");
         replace_line("qvsys.slu", 2, "0");
         replace_line("qvsys.slu", 3, "2");

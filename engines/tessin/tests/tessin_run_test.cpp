@@ -15,7 +15,7 @@ using kastrel_test::ProgramFolder;
 // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand; fd 215,
 // Re 235, Rm 360. The fixture's qvsys.pos carries a line 16 "9.99" left by an earlier run.
 struct Holes : ProgramFolder {
-    Holes() : ProgramFolder(TEST_DATA_DIR "/ipe200_holes") {}
+    Holes() : ProgramFolder(std::string(TEST_DATA_DIR) + "/ipe200_holes") {}
     void run() const { engines::tessin::run(path()); }
 };
 

@@ -32,7 +32,7 @@ class TessinValidation : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(TessinValidation, DamagedInputRefusedMendedInputComputed) {
     const DamageCase& c = GetParam();
     {
-        ProgramFolder f(TEST_DATA_DIR "/ipe200_holes");
+        ProgramFolder f(std::string(TEST_DATA_DIR) + "/ipe200_holes");
         f.replace_line(c.file, c.line, c.damaged);
         const std::string pos = f.read("qvsys.pos");
         engines::tessin::run(f.path());
@@ -41,7 +41,7 @@ TEST_P(TessinValidation, DamagedInputRefusedMendedInputComputed) {
     }
     // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand:
     // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
-    ProgramFolder f(TEST_DATA_DIR "/ipe200_holes");
+    ProgramFolder f(std::string(TEST_DATA_DIR) + "/ipe200_holes");
     engines::tessin::run(f.path());
     ASSERT_EQ(f.status(), "0");
     EXPECT_EQ(f.line("qvsys.pos", 16).substr(0, 5), "0.99 ");
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TessinValidation, ::testing::ValuesIn(kCases),
 // stress out); without one a shear area not computed is not looked at.
 TEST(TessinShearArea, NotComputedRefusedOnlyUnderItsShearForce) {
     for (const bool shear : {true, false}) {
-        ProgramFolder f(TEST_DATA_DIR "/ipe200_holes");
+        ProgramFolder f(std::string(TEST_DATA_DIR) + "/ipe200_holes");
         f.replace_line("qvsys.par", 4, "10000000000000000000000000.000        Avx");
         if (shear) f.replace_line("qvsys.siw", 3, "50");
         engines::tessin::run(f.path());

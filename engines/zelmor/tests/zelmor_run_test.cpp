@@ -18,7 +18,7 @@ using kastrel_test::ProgramFolder;
 // IPE 300 (A 53.8, Ix 8360, Iy 604, IT 20.1, Iomega 125.9e3) bent by Mx = 100 kNm, N = 0,
 // MRx = 150 kNm; beam without bracing, uniform moment, fork supports, l1 = 6 m.
 struct Beam : ProgramFolder {
-    Beam() : ProgramFolder(TEST_DATA_DIR "/ipe300_beam") {}
+    Beam() : ProgramFolder(std::string(TEST_DATA_DIR) + "/ipe300_beam") {}
     void run() const { engines::zelmor::run(path()); }
 };
 

@@ -25,7 +25,7 @@ const std::string kNot = "10000000000000000000000000.000";
 // buckling engine's phi_x 0.8 and phi_y 0.6; the beam's lateral-torsional data of the IPE 300
 // fixture.
 struct CompressedAngle : ProgramFolder {
-    CompressedAngle() : ProgramFolder(TEST_DATA_DIR "/ipe300_beam") {
+    CompressedAngle() : ProgramFolder(std::string(TEST_DATA_DIR) + "/ipe300_beam") {
         write_lines("qvsys.web", {"1   WSKw1", "4   WSKw2", "1   WSKw3", "19   WSKw4"});
         write_lines("qvsys.POP", {"                           POP",
                                   "1  14  1  2  3  3  2  0  0  0  0  0  0  0  0  1  5  1  0  1  "});

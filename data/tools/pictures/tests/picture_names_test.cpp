@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::filesystem::path kCommitted = PICTURES_DIR;
+const std::filesystem::path kCommitted = std::filesystem::path(SOURCE_ROOT) / "data" / "pictures";
 
 struct Opened {
     std::string name;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::filesystem::path kCommitted = PICTURES_DIR;
+const std::filesystem::path kCommitted = std::filesystem::path(SOURCE_ROOT) / "data" / "pictures";
 
 std::string read_bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

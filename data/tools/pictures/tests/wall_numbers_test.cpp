@@ -17,7 +17,7 @@ namespace {
 
 using pictures::WallFamily;
 
-const std::filesystem::path kCatalogues = CATALOGUES_DIR;
+const std::filesystem::path kCatalogues = std::filesystem::path(SOURCE_ROOT) / "data" / "catalogues";
 
 // Where a wall lies against the middle of all walls: on which side it stands across (-1 left,
 // +1 right, 0 over the middle) and up (-1 below, +1 above), and whether it runs up. A wall
