@@ -236,14 +236,7 @@ INSTANTIATE_TEST_SUITE_P(EndMoments, TableTwelve, ::testing::ValuesIn(kKoncowe),
 //             = 0.16311 + 0.66399 + 0.00976 = 0.837.
 TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
     Report r;
-    chain_test::upn200(r.c);
-    chain_test::sily(r.c, -100, 10, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1})
-        .GM0a()
-        .zwichrzenie(
-            {.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM7"}, .WSKobc = 4, .M2_kNm = 10, .WSKwar = 1})
-        .GL4({10.0f, 0.0f});
+    upn200_member(r);
     ASSERT_TRUE(checked_by_the_engines(r));
 
     // Zelmor's own axes: x along the web, the member's y.

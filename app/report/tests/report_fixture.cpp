@@ -203,6 +203,18 @@ void long_welded_member(Report& r) {
     r.copy_picture("Gz17.bmp", "Gzsys.bmp");
 }
 
+// UPN 200 of St3S, 3 m, N -100 kN, Mx 10 kNm, the wizard's linearly varying moment with M2 10 kNm.
+void upn200_member(Report& r) {
+    chain_test::upn200(r.c);
+    chain_test::sily(r.c, -100, 10, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {3000, 1})
+        .GM0a()
+        .zwichrzenie(
+            {.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM7"}, .WSKobc = 4, .M2_kNm = 10, .WSKwar = 1})
+        .GL4({10.0f, 0.0f});
+}
+
 void confirmed_load_position(Report& r) {
     r.c.dialogi.zwichrzenie({.przypadek = 2,
                              .l1_mm = 4000,

@@ -109,5 +109,7 @@ void laced_four_angles(Report& r);
 // through the wizard (a beam without bracing, M2 = Mx, fork supports) and the load 150 mm above
 // the axis confirmed, with the dialogs' answers ready for the check run.
 void long_welded_member(Report& r);
+// UPN 200 of St3S, 3 m, N -100 kN, Mx 10 kNm, the wizard's linearly varying moment with M2 10 kNm.
+void upn200_member(Report& r);
 
 }  // namespace report_testing

@@ -156,8 +156,8 @@ TEST(MemberBuckling, ChannelTakesTheBucklingDataOfTheOtherAxis) {
     EXPECT_EQ(r.failure, "10 ZA DUZA SMUKLOSC=268.33 >250 - OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
 }
 
-TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
-    // Welded tee: A 30, Ix 500, Iy 200, IT 10, Iomega 0, ys 3; 3 m, mu 1 both ways, fd 215.
+// Welded tee: A 30, Ix 500, Iy 200, IT 10, Iomega 0, ys 3; fd 215.
+BucklingInput welded_tee() {
     BucklingInput in;
     MemberSection& s = in.section;
     s.kind = 2;
@@ -174,6 +174,12 @@ TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
     s.flag17 = 4;
     in.fd_MPa = 215;
     in.NR_kN = 30 * 21.5;
+    return in;
+}
+
+TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
+    // The welded tee over 3 m, mu 1 both ways.
+    BucklingInput in = welded_tee();
     in.blocks = {pinned(3000), pinned(3000)};
     in.mu_phi = 1;
     in.l_phi_mm = 3000;
@@ -195,22 +201,7 @@ TEST(MemberBuckling, NoBucklingAboutYNorInTorsionLeavesThePhiOne) {
     // buckling lengths 0, Ny and Nz unbounded; no flexural-torsional buckling, phi_phi = 1, where
     // beta of the two factors would be 0 / 0. With another torsional length beta is 1 and Ncr
     // comes out so large that lambda_bar_phi is about 0.001 and phi_phi 1 all the same.
-    BucklingInput in;
-    MemberSection& s = in.section;
-    s.kind = 2;
-    s.A_cm2 = 30;
-    s.Ix_cm4 = 500;
-    s.Iy_cm4 = 200;
-    s.IT_cm4 = 10;
-    s.ys_cm = 3;
-    s.flag1 = 2;
-    s.flag3 = 2;
-    s.flag4 = 2;
-    s.flag5 = 3;
-    s.flag6 = 3;
-    s.flag17 = 4;
-    in.fd_MPa = 215;
-    in.NR_kN = 30 * 21.5;
+    BucklingInput in = welded_tee();
     in.blocks = {pinned(3000), pinned(3000, 0.0)};
     in.mu_phi = 0;
     for (double l_phi_mm : {3000.0, 2999.0}) {

@@ -262,7 +262,10 @@ TEST(ZelmorRun, TableGapFailsNamingTheCase) {
     EXPECT_EQ(f.read("qvsys.bel"), bel);
 }
 
-TEST(ZelmorRun, ReaderFailuresNameTheFile) {
+// A line that does not read is refused naming its file; the codes of qvsys.bel and qvsys.int are
+// taken as written, never in eight bits: a value outside the wizard's or the end-moment cases' set
+// is refused by itself (260 was taken for 4, 257 for 1, 256 for 0). Neither file is rewritten.
+TEST(ZelmorRun, DamagedLineIsRefusedAsWritten) {
     struct Case {
         const char* file;
         size_t line;
@@ -273,26 +276,6 @@ TEST(ZelmorRun, ReaderFailuresNameTheFile) {
         {"qvsys.bel", 2, "x", "11 BLAD CZYTANIA LICZBY typu byte W ZELMOR.EXE w pliku qvsys.BEL!"},
         {"qvsys.sta", 1, "", "13 BLAD CZYTANIA LICZBY typu real W ZELMOR.EXE w pliku qvsys.STA!"},
         {"qvsys.int", 3, "sto", "13 BLAD CZYTANIA LICZBY typu real W ZELMOR.EXE w pliku qvsys.INT!"},
-    };
-    for (const auto& c : cases) {
-        Beam f;
-        f.replace_line(c.file, c.line, c.text);
-        f.run();
-        EXPECT_EQ(f.status(), c.status) << c.file;
-    }
-}
-
-// The codes of qvsys.bel and qvsys.int are taken as written, never in eight bits: a value outside
-// the wizard's or the end-moment cases' set is refused by itself (260 was taken for 4, 257 for 1,
-// 256 for 0), and neither file is rewritten.
-TEST(ZelmorRun, CodeOutsideItsSetIsRefusedAsWritten) {
-    struct Case {
-        const char* file;
-        size_t line;
-        const char* text;
-        const char* status;
-    };
-    const Case cases[] = {
         {"qvsys.bel", 3, "260",
          "28 NIEDOPUSZCZALNA WARTOSC WSKobc=260 W PLIKU qvsys.BEL (WIERSZ 3) W ZELMOR.EXE!"},
         {"qvsys.bel", 4, "257",
