@@ -140,7 +140,9 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
             if (doubly_symmetric_i) {
                 if (std::fabs(F.Vy) > 0.6 * VRy) MRVx = (1.108 - 0.3 * v2) * MRx;
             } else if (std::fabs(F.Vy) > 0.3 * VRy) {
-                MRVx = (1.0 - v2 * need.stability(in.x.Jwe, "Jwex") / need.stability(in.x.Je, "Jex")) * MRx;
+                MRVx = (1.0 - v2 * need.stability_second_moment(in.x.Jwe, "Jwex") /
+                                  need.stability_second_moment(in.x.Je, "Jex")) *
+                       MRx;
             }
         }
         if (kind == 2 && class_bx < 3 && crossed_tees(in.welded_code))
@@ -192,7 +194,9 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         double MRVy = MRy;
         const double v2 = shear_ratio_squared(F.Vx, VRx);
         if (single_y && std::fabs(F.Vx) > 0.3 * VRx)
-            MRVy = (1.0 - v2 * need.stability(in.y.Jwe, "Jwey") / need.stability(in.y.Je, "Jey")) * MRy;
+            MRVy = (1.0 - v2 * need.stability_second_moment(in.y.Jwe, "Jwey") /
+                              need.stability_second_moment(in.y.Je, "Jey")) *
+                   MRy;
         if (kind == 2 && class_by < 3 && crossed_tees(in.welded_code))
             MRVy = std::fabs(F.Vx) > 0.6 * VRx ? (1.108 - 0.3 * v2) * MRy : MRy;
         r.MRy = bending.MRy = MRy;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engines/pirvex/resistance.h"
+#include "exchange/text.h"
 
 namespace engines::pirvex {
 
@@ -27,6 +28,13 @@ public:
     // A value of qvsys.STM (not computed from 1e8 up).
     double stability(double value, const char* quantity) const {
         return number(value, {quantity, MissingValue::File::stability});
+    }
+    // A second moment of qvsys.STM [cm4]: not computed only at the marker itself, since a deep
+    // plate girder within the dimension limits (h 5 m, flanges 1000 × 100 mm) has 1.6e8 cm4.
+    double stability_second_moment(double value, const char* quantity) const {
+        if (!exchange::is_not_computed(value)) return value;
+        note({quantity, MissingValue::File::stability});
+        return 0.0;
     }
 
 private:

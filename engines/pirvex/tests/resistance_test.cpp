@@ -64,6 +64,13 @@ TEST(Resistance, ShearReducesBendingOfOtherShapesAboveThirtyPercent) {
     ResistanceInput in = ipe200({.Mx = 20.0, .Vy = -50.0});
     in.flags.set(17, 4);
     EXPECT_NEAR(Oblicz_nosnosci(in).values.MRVx, 43.5980, 5e-4);
+    // Second moments of a deep plate girder (from 1e8 cm4 up) are values, not "not computed": the
+    // same ratio Jwe / Je gives the same reduction.
+    in.x.Jwe *= 1e6;
+    in.x.Je *= 1e6;
+    const ResistanceResult deep = Oblicz_nosnosci(in);
+    EXPECT_FALSE(deep.missing);
+    EXPECT_NEAR(deep.values.MRVx, 43.5980, 5e-4);
 }
 
 TEST(Resistance, BendingAboutY) {
