@@ -74,9 +74,6 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-// The system's reason, in the user's words.
-std::string reason(int error) { return system_reason(error); }
-
 enum class Kind { user, exchange };
 
 // What became of a write through an unnamed file.
@@ -94,7 +91,7 @@ UnnamedWrite write_unnamed(const std::filesystem::path& path, std::string_view b
     const auto folder = path.parent_path();
     Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (fd.get() < 0) return {false, std::nullopt};
-    const auto failed = [] { return UnnamedWrite{true, reason(errno)}; };
+    const auto failed = [] { return UnnamedWrite{true, system_reason(errno)}; };
     if (!step_done(WriteStep::created_temporary, path)) return failed();
     if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
     char self[40];
@@ -125,11 +122,11 @@ std::optional<std::string> write_through_temporary(const std::filesystem::path& 
     }
     std::filesystem::path temp;
     Descriptor fd(create_temporary(path, temp));
-    if (fd.get() < 0) return reason(errno);
+    if (fd.get() < 0) return system_reason(errno);
     const auto failed = [&] {
         const int error = errno;
         ::unlink(temp.c_str());
-        return reason(error);
+        return system_reason(error);
     };
     if (!step_done(WriteStep::created_temporary, path)) return failed();
     if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
@@ -138,7 +135,7 @@ std::optional<std::string> write_through_temporary(const std::filesystem::path& 
         return failed();
     if (!fd.close() || !step_done(WriteStep::closed, path)) return failed();
     if (::rename(temp.c_str(), path.c_str()) != 0) return failed();
-    if (!step_done(WriteStep::renamed, path)) return reason(errno);
+    if (!step_done(WriteStep::renamed, path)) return system_reason(errno);
     return std::nullopt;
 }
 
@@ -186,7 +183,7 @@ InPlace write_in_place(const std::filesystem::path& path, std::string_view bytes
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return InPlace::not_taken;
     const auto failed = [&] {
-        why = reason(errno);
+        why = system_reason(errno);
         ::unlink(path.c_str());
         return InPlace::failed;
     };
@@ -202,25 +199,25 @@ InPlace write_in_place(const std::filesystem::path& path, std::string_view bytes
 }  // namespace
 
 std::optional<std::string> write_user_file(const std::filesystem::path& target, std::string_view bytes) {
-    if (target.filename().empty()) return reason(EISDIR);
+    if (target.filename().empty()) return system_reason(EISDIR);
     return write_through_temporary(in_folder(target), bytes, Kind::user);
 }
 
 std::optional<std::string> write_exchange_file(const std::filesystem::path& folder, std::string_view name,
                                                std::string_view bytes, OtherCase other_case) {
-    if (name.empty()) return reason(EISDIR);
+    if (name.empty()) return system_reason(EISDIR);
     const auto dir = folder.empty() ? std::filesystem::path(".") : folder;
     auto path = dir / name;
     bool existed = false;
-    if (!remove_old(path, existed)) return reason(errno);
+    if (!remove_old(path, existed)) return system_reason(errno);
     if (!existed) {
         if (const auto other = find_in_folder(dir, name)) {
             const auto old = dir / *other;
-            if (!remove_old(old, existed)) return reason(errno);
+            if (!remove_old(old, existed)) return system_reason(errno);
             if (other_case == OtherCase::keep_its_name) path = old;
         }
     }
-    if (!step_done(WriteStep::removed_old, path)) return reason(errno);
+    if (!step_done(WriteStep::removed_old, path)) return system_reason(errno);
     return write_through_temporary(path, bytes, Kind::exchange);
 }
 

@@ -65,12 +65,9 @@ void Naglowek_strony(QV11& qv, const Context& ctx, const std::tm& now) {
 
 void Naglowek_strony(QV11& qv, const Context& ctx) { Naglowek_strony(qv, ctx, czas_lokalny()); }
 
-std::string linia_czasu(const QV11& qv, const Context& ctx, const std::tm& czas) {
-    return data_i_godzina(ctx, czas) + std::string(120, ' ') + qv.Teksty[54];
-}
-
 std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona, const std::tm& czas) {
-    return linia_czasu(qv, ctx, czas) + support::format_mask(strona, "####", ctx.locale);
+    return data_i_godzina(ctx, czas) + std::string(120, ' ') + qv.Teksty[54] +
+           support::format_mask(strona, "####", ctx.locale);
 }
 
 std::tm czas_lokalny() {

@@ -46,8 +46,6 @@ void Naglowek_strony(QV11& qv, const Context& ctx);  // at the current local tim
 // once, when it is made, and passes it to every page, so all its pages carry the same time
 // whenever the header lines were last built.
 std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona, const std::tm& czas);
-// The same line without the page number (a document whose page number is a field after it).
-std::string linia_czasu(const QV11& qv, const Context& ctx, const std::tm& czas);
 
 // The current local time.
 std::tm czas_lokalny();

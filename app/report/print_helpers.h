@@ -63,6 +63,9 @@ inline constexpr Integer kMarginesMaks = 20;
 struct Kolumny {
     int L = 25, I = 30, M = 80, RM = 110, R = 150, FR = 165;
 };
+// The forces' values (Mx, My, Ms under one another; Vx, Vy) stand this far right of the left
+// column [mm], on paper and in the document.
+inline constexpr int kKolumnaSil = 32;
 // The columns for a left offset, the offset held to 0..20 mm so every column stays on the sheet.
 Kolumny kolumny(Integer margines);
 

@@ -29,14 +29,14 @@ constexpr double kNaglowekPt = 11;
 double pt_of_mm(double mm) { return mm * 72 / 25.4; }
 
 // Where a column of a line stands [pt from the text area's left edge]: the printout's columns
-// right of its left one (its value column of the forces 32 mm right of it).
+// right of its left one.
 double kolumna_pt(Kolumna k) {
     constexpr Kolumny druk{};
     switch (k) {
         case Kolumna::Wciecie:
             return pt_of_mm(druk.I - druk.L);
         case Kolumna::Wartosci:
-            return pt_of_mm(32);
+            return pt_of_mm(kKolumnaSil);
         case Kolumna::Srodek:
             return pt_of_mm(druk.M - druk.L);
         case Kolumna::Druga:

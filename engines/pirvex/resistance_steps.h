@@ -23,23 +23,21 @@ public:
     }
     // A plastic reserve factor of qvsys.WRP (not computed from 1e8 up).
     double reserve(double value, const char* quantity) const {
-        return number(value, {quantity, MissingValue::File::reserve});
+        return number(value, not_computed(value), {quantity, MissingValue::File::reserve});
     }
     // A value of qvsys.STM (not computed from 1e8 up).
     double stability(double value, const char* quantity) const {
-        return number(value, {quantity, MissingValue::File::stability});
+        return number(value, not_computed(value), {quantity, MissingValue::File::stability});
     }
     // A second moment of qvsys.STM [cm4]: not computed only at the marker itself, since a deep
     // plate girder within the dimension limits (h 5 m, flanges 1000 × 100 mm) has 1.6e8 cm4.
     double stability_second_moment(double value, const char* quantity) const {
-        if (!exchange::is_not_computed(value)) return value;
-        note({quantity, MissingValue::File::stability});
-        return 0.0;
+        return number(value, exchange::is_not_computed(value), {quantity, MissingValue::File::stability});
     }
 
 private:
-    double number(double value, MissingValue missing) const {
-        if (!not_computed(value)) return value;
+    double number(double value, bool missing_value, MissingValue missing) const {
+        if (!missing_value) return value;
         note(std::move(missing));
         return 0.0;
     }

@@ -93,7 +93,6 @@ TEST_F(NaglowekStrony, LineSixCarriesTheDocumentsOwnPageAndTime) {
     std::tm teraz = wczesniej;
     teraz.tm_mday = 6, teraz.tm_hour = 17, teraz.tm_min = 45;
     const std::string odstep(120, ' ');
-    EXPECT_EQ(core::linia_czasu(qv_, ctx_, teraz), "06/03/07     17:45" + odstep + "Strona ");
     for (core::Integer strona : {1, 2, 12})
         EXPECT_EQ(core::linia_strony(qv_, ctx_, strona, teraz),
                   "06/03/07     17:45" + odstep + "Strona " + std::to_string(strona));
