@@ -96,9 +96,9 @@ constexpr std::array<FlagRange, 13> kFlagRanges{{
 }};
 
 // A label as a quantity's name: without its leading blanks.
-std::string trimmed_label(const char* label) {
-    std::string_view l(label);
-    return std::string(l.substr(std::min(l.find_first_not_of(' '), l.size())));
+std::string_view trimmed_label(const char* label) {
+    const std::string_view l(label);
+    return l.substr(std::min(l.find_first_not_of(' '), l.size()));
 }
 
 std::optional<double> marker_as_empty(double value) {

@@ -29,6 +29,13 @@ bool step_done(WriteStep step, const std::filesystem::path& target) {
     return true;
 }
 
+// The same for a path in the system's form (the engines' writes in place): a path object only
+// for the hook.
+bool step_done(WriteStep step, const std::string& target) {
+    if (!step_hook.load(std::memory_order_relaxed)) return true;
+    return step_done(step, std::filesystem::path(target));
+}
+
 // A name for a temporary file that no writer of this or another process picks at the same time:
 // the process, a counter and the clock mixed into 64 bits.
 std::string temporary_suffix() {
@@ -175,8 +182,7 @@ enum class InPlace { written, not_taken, failed };
 // would make ext4 force the data to disk on close. Not taken (nothing done) where there is no such
 // file with this one name, or it is a link, a folder, a device, a file with other names too, or
 // the new content is empty. A failed write removes the file: it never stays as an earlier content.
-InPlace write_in_place(const std::filesystem::path& path, std::string_view bytes,
-                       std::optional<std::string>& why) {
+InPlace write_in_place(const std::string& path, std::string_view bytes, std::optional<std::string>& why) {
     if (bytes.empty()) return InPlace::not_taken;
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return InPlace::not_taken;
@@ -225,8 +231,7 @@ std::optional<std::string> write_result_file(const std::filesystem::path& folder
                                              std::string_view bytes) {
     if (!name.empty()) {
         std::optional<std::string> why;
-        const auto dir = folder.empty() ? std::filesystem::path(".") : folder;
-        switch (write_in_place(dir / name, bytes, why)) {
+        switch (write_in_place(path_in_folder(folder, name), bytes, why)) {
             case InPlace::written:
                 return std::nullopt;
             case InPlace::failed:

@@ -26,6 +26,18 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string path_in_folder(const std::filesystem::path& folder, std::string_view name) {
+    std::string path;
+    const std::string& dir = folder.native();
+    if (!dir.empty() && dir != ".") {
+        path.reserve(dir.size() + 1 + name.size());
+        path.append(dir);
+        if (path.back() != '/') path.push_back('/');
+    }
+    path.append(name);
+    return path;
+}
+
 std::optional<std::string> find_in_folder(const std::filesystem::path& folder, std::string_view name) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return std::nullopt;

@@ -26,6 +26,11 @@ std::filesystem::path resolve(const std::filesystem::path& folder, std::string_v
 // none or the folder cannot be read.
 std::optional<std::string> find_in_folder(const std::filesystem::path& folder, std::string_view name);
 
+// The system path of the file `name` of `folder`, built as a plain string (no path object: the
+// engines name a dozen files per start): the name alone for the working folder (an empty folder
+// or "."), else the folder, a separator and the name.
+std::string path_in_folder(const std::filesystem::path& folder, std::string_view name);
+
 // True when a and b are equal without regard to ASCII case.
 bool iequals(std::string_view a, std::string_view b);
 

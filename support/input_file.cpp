@@ -34,14 +34,18 @@ InputBytes refused(InputBytes in, int error) {
 }  // namespace
 
 InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit) {
+    return read_input_file(path.c_str(), limit);
+}
+
+InputBytes read_input_file(const char* path, std::uintmax_t limit) {
     InputBytes in;
     in.limit = limit;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return refused(std::move(in), errno);
+    if (::stat(path, &st) != 0) return refused(std::move(in), errno);
     in.kind = kind_of(st.st_mode);
     if (in.kind != FileKind::regular) return in;
     // O_NONBLOCK: should the name have become a pipe since, the open does not wait for a writer.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const Descriptor fd(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) return refused(std::move(in), errno);
     if (::fstat(fd.get(), &st) != 0) return refused(std::move(in), errno);
     in.kind = kind_of(st.st_mode);

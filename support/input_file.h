@@ -46,6 +46,9 @@ struct InputBytes {
 };
 
 InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit = kInputSizeLimit);
+// The same for a path already in the system's form: no path object is built (the engines read a
+// dozen files per start and name each by a short relative path).
+InputBytes read_input_file(const char* path, std::uintmax_t limit = kInputSizeLimit);
 
 // The file of `folder` named `name`, found without regard to case (support::resolve).
 InputBytes read_folder_file(const std::filesystem::path& folder, std::string_view name,

@@ -9,9 +9,10 @@
 namespace engines {
 
 InputBytes EngineRun::read_file(std::string_view name) const {
-    InputBytes in = read_input_file(folder_ / name);
+    InputBytes in = read_input_file(support::path_in_folder(folder_, name).c_str());
     if (in.outcome == InputBytes::Outcome::missing) {
-        if (const auto other = support::find_in_folder(folder_, name)) in = read_input_file(folder_ / *other);
+        if (const auto other = support::find_in_folder(folder_, name))
+            in = read_input_file(support::path_in_folder(folder_, *other).c_str());
     }
     return in;
 }

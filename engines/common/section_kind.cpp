@@ -6,9 +6,11 @@ namespace {
 
 std::string exe(Engine engine) { return std::string(engine_exe_name(engine)); }
 
-// The failure of an unknown value, unless the run failed before (the first failure stays).
-int checked(EngineRun& run, int value, bool known, const std::string& text) {
-    if (!known && run.ok()) run.fail(text);
+// The failure of an unknown value, unless the run failed before (the first failure stays). The
+// text is made only for a value that fails.
+template <class Text>
+int checked(EngineRun& run, int value, bool known, Text text) {
+    if (!known && run.ok()) run.fail(text());
     return value;
 }
 
@@ -45,18 +47,20 @@ std::string unknown_branch_code_text(Engine engine, int code) {
 
 int take_section_kind(EngineRun& run, Input<exchange::SectionFile>& web) {
     const int kind = web.code(web->slot(1).whole);
-    return checked(run, kind, known_section_kind(kind), unknown_kind_text(run.engine(), kind));
+    return checked(run, kind, known_section_kind(kind),
+                   [&] { return unknown_kind_text(run.engine(), kind); });
 }
 
 int take_welded_code(EngineRun& run, Input<exchange::SectionFile>& web) {
     const int code = web.code(web->slot(2).whole);
-    return checked(run, code, known_welded_code(code), unknown_welded_code_text(run.engine(), code));
+    return checked(run, code, known_welded_code(code),
+                   [&] { return unknown_welded_code_text(run.engine(), code); });
 }
 
 int take_arrangement(EngineRun& run, Input<exchange::SectionFile>& web) {
     const int arrangement = web.code(web->slot(2).whole);
     return checked(run, arrangement, known_arrangement(arrangement),
-                   unknown_arrangement_text(run.engine(), arrangement));
+                   [&] { return unknown_arrangement_text(run.engine(), arrangement); });
 }
 
 }  // namespace engines

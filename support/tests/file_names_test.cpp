@@ -58,3 +58,20 @@ TEST(TextLines, ReadsCrLfAndLfAndWritesCrLf) {
 }
 
 }  // namespace
+
+// The engines name their files by the name alone in the working folder, elsewhere after the folder.
+TEST(PathInFolder, NameAloneForTheWorkingFolder) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+    } cases[] = {
+        {"", "qvsys.KOM"},
+        {".", "qvsys.KOM"},
+        {"/opt/Kastrel2007", "/opt/Kastrel2007/qvsys.KOM"},
+        {"/opt/Kastrel2007/", "/opt/Kastrel2007/qvsys.KOM"},
+        {"run", "run/qvsys.KOM"},
+        {"./run", "./run/qvsys.KOM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(support::path_in_folder(c.folder, "qvsys.KOM"), c.expected) << c.folder;
+}
