@@ -12,6 +12,9 @@
 #   once per step of every check): linked fully static and not position-independent, unused
 #   sections dropped, so that a start maps one file and relocates nothing; in the sanitizer build
 #   linked as usual (the sanitizers' runtime is a shared library).
+# kastrel_program_name(<name> <program>)
+#   Another name of a program of the program folder: a link <name> beside it (the ten engines'
+#   names of their one program, engines/program); <name> is also the target that makes it.
 # kastrel_ship(<target> [INTO <subfolder>] <files or directories>...)
 #   Copies shipped data into the program folder (or a subfolder of it) at build time.
 #
@@ -121,6 +124,19 @@ function(kastrel_program name library)
     target_link_options(${name} PRIVATE -static -no-pie LINKER:--gc-sections)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KASTREL_PROGRAM_DIR})
+endfunction()
+
+function(kastrel_program_name name program)
+  set(link ${KASTREL_PROGRAM_DIR}/${name})
+  # A link, not a second file or a hard link: relinking the program writes a new file, which the
+  # link follows, and a folder copied with its links keeps one program file.
+  add_custom_command(OUTPUT ${link}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${name}
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE_NAME:${program}> ${name}
+    WORKING_DIRECTORY ${KASTREL_PROGRAM_DIR}
+    DEPENDS ${program}
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${link})
 endfunction()
 
 function(kastrel_ship name)

@@ -4,7 +4,10 @@
 // - chain_vs_floors: rounds of the chain as eight started programs, eight starts of an empty
 //   program linked static and eight of the same program linked dynamically, in turn, so that
 //   all three see the same machine load. Medians over the rounds of the wall time and of the
-//   children's CPU time (wait4), and the chain's ratio to each floor;
+//   children's CPU time (wait4), and the chain's ratio to each floor. The empty programs are
+//   copied into the folder like the engines: a file the linker has just written starts slower
+//   than the same bytes copied (the page cache holds it in smaller pieces), which would flatter
+//   the ratio;
 // - each engine's `run` in process (Bolvan and Tessin too, on a girder and a hole table): wall
 //   and CPU time, the CPU time split into user and system time, and the instructions retired where
 //   the kernel counts them for this process.
@@ -68,6 +71,8 @@ class ChainFolder : public ProgramFolder {
 public:
     ChainFolder() {
         copy_from(PROGRAM_DIR);
+        fs::copy_file(NOOP_STATIC, noop_static());
+        fs::copy_file(NOOP_DYNAMIC, noop_dynamic());
         entries_ = static_cast<int>(std::distance(fs::directory_iterator(path()), fs::directory_iterator()));
         using namespace kastrel_test;
         write_rolled_web(path(), 1, 3, 7);  // IPE 200
@@ -88,6 +93,8 @@ public:
         name_inputs_as_the_application_does();
     }
     int entries() const { return entries_; }
+    fs::path noop_static() const { return path() / "chain_noop_static"; }
+    fs::path noop_dynamic() const { return path() / "chain_noop_dynamic"; }
 
     bool run_chain(Cost& cost) const {
         return timed(cost, [&](double& cpu) {
@@ -97,7 +104,7 @@ public:
         });
     }
     // Eight starts of `program`, as many as the chain has engines.
-    bool run_floor(const char* program, Cost& cost) const {
+    bool run_floor(const fs::path& program, Cost& cost) const {
         return timed(cost, [&](double& cpu) {
             for (size_t i = 0; i < kChain.size(); ++i)
                 if (!run_counted(program, path(), cpu)) return false;
@@ -150,8 +157,8 @@ void chain_vs_floors(benchmark::State& state) {
             const int which = (round + k) % 3;
             Cost c;
             if (which == 0) ok = folder.run_chain(c) && ok;
-            if (which == 1) ok = folder.run_floor(NOOP_STATIC, c) && ok;
-            if (which == 2) ok = folder.run_floor(NOOP_DYNAMIC, c) && ok;
+            if (which == 1) ok = folder.run_floor(folder.noop_static(), c) && ok;
+            if (which == 2) ok = folder.run_floor(folder.noop_dynamic(), c) && ok;
             wall[static_cast<size_t>(which)].push_back(c.wall);
             cpu[static_cast<size_t>(which)].push_back(c.cpu);
             if (which == 0) state.SetIterationTime(c.wall);

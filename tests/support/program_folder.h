@@ -31,13 +31,19 @@ public:
     const std::filesystem::path& path() const { return folder_.path(); }
 
     // Copies every file of `source` (not its subfolders) into the folder, replacing files of
-    // the same name without regard to case.
+    // the same name without regard to case. A link to a file beside it stays a link (the engines'
+    // names of their one program), so the copy has the build's shape.
     void copy_from(const std::filesystem::path& source) const {
-        for (const auto& entry : std::filesystem::directory_iterator(source)) {
-            if (!entry.is_regular_file()) continue;
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(source)) {
             const auto target = support::resolve(path(), entry.path().filename().string());
-            std::filesystem::copy_file(entry.path(), target,
-                                       std::filesystem::copy_options::overwrite_existing);
+            if (entry.is_symlink() && !fs::read_symlink(entry.path()).has_parent_path()) {
+                fs::remove(target);
+                fs::create_symlink(fs::read_symlink(entry.path()), target);
+                continue;
+            }
+            if (!entry.is_regular_file()) continue;
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
         }
     }
 
