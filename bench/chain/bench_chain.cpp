@@ -8,6 +8,8 @@
 //   copied into the folder like the engines: a file the linker has just written starts slower
 //   than the same bytes copied (the page cache holds it in smaller pieces), which would flatter
 //   the ratio;
+// - engine_started: each engine of the chain started on its own, against the empty static program
+//   in turn: wall time and page faults;
 // - each engine's `run` in process (Bolvan and Tessin too, on a girder and a hole table): wall
 //   and CPU time, the CPU time split into user and system time, and the instructions retired where
 //   the kernel counts them for this process.
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/chain/chain_inputs.h"
 #include "engines/bolvan/bolvan.h"
 #include "engines/ferrad/ferrad.h"
 #include "engines/lumbra/lumbra.h"
@@ -49,20 +52,21 @@ using kastrel_test::ProgramFolder;
 const std::vector<std::string> kChain{"Ferrad", "Lumbra", "Quorat", "Morgat",
                                       "Varnok", "Pirvex", "Sendal", "Zelmor"};
 
-// Wall and CPU seconds of a piece of work.
+// Wall and CPU seconds of a piece of work, and the page faults of the programs it started.
 struct Cost {
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, faults = 0;
 };
 
 double seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
 }
 
-// Starts `program` in `folder` and waits for it; adds the child's CPU time to `cpu`.
-bool run_counted(const fs::path& program, const fs::path& folder, double& cpu) {
+// Starts `program` in `folder` and waits for it; adds the child's CPU time and page faults.
+bool run_counted(const fs::path& program, const fs::path& folder, Cost& cost) {
     rusage usage{};
     const int status = kastrel_test::run_program(program, folder, &usage);
-    cpu += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    cost.cpu += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    cost.faults += static_cast<double>(usage.ru_minflt + usage.ru_majflt);
     return status == 0;
 }
 
@@ -74,65 +78,40 @@ public:
         fs::copy_file(NOOP_STATIC, noop_static());
         fs::copy_file(NOOP_DYNAMIC, noop_dynamic());
         entries_ = static_cast<int>(std::distance(fs::directory_iterator(path()), fs::directory_iterator()));
-        using namespace kastrel_test;
-        write_rolled_web(path(), 1, 3, 7);  // IPE 200
-        Forces f;
-        f.N = -300;
-        f.Mx = 20;
-        write_member_check(*this, f, 3000, 3000);
-        LtbData ltb;
-        ltb.lo_mm = 3000;
-        ltb.M2_kNm = 20;
-        ltb.l1_mm = 3000;
-        write_lines("qvsys.bel", bel_file(ltb));
-        write_lines("qvsys.int", int_file(4, 0, 20, 4, 0, 0));
-        // For Tessin: a 22 mm hole in each flange outstand; for Bolvan: an IPE 200 girder.
-        write_lines("qvsys.pos",
-                    pos_holes({{1, 22, 0, 0}, {1, 22, 0, 0}, {0, 0, 0, 0}, {1, 22, 0, 0}, {1, 22, 0, 0}}));
-        write_lines("qvsys.reb", {"1", "1   LWSKw1", "1   LWSKw2", "3   LWSKw3", "7   LWSKw4"});
-        name_inputs_as_the_application_does();
+        write_chain_inputs(*this);
     }
     int entries() const { return entries_; }
     fs::path noop_static() const { return path() / "chain_noop_static"; }
     fs::path noop_dynamic() const { return path() / "chain_noop_dynamic"; }
 
     bool run_chain(Cost& cost) const {
-        return timed(cost, [&](double& cpu) {
+        return timed(cost, [&](Cost& counted) {
             for (const auto& engine : kChain)
-                if (!run_counted(path() / engine, path(), cpu)) return false;
+                if (!run_counted(path() / engine, path(), counted)) return false;
             return true;
         });
     }
     // Eight starts of `program`, as many as the chain has engines.
     bool run_floor(const fs::path& program, Cost& cost) const {
-        return timed(cost, [&](double& cpu) {
+        return timed(cost, [&](Cost& counted) {
             for (size_t i = 0; i < kChain.size(); ++i)
-                if (!run_counted(program, path(), cpu)) return false;
+                if (!run_counted(program, path(), counted)) return false;
             return true;
         });
     }
-
-private:
-    // The fixtures write some inputs in another case than the one spelling the application and the
-    // engines share; renamed to it, so that no lookup reads the folder, as in a real check.
-    void name_inputs_as_the_application_does() const {
-        for (const exchange::FileName& file :
-             {exchange::kSectionFile, exchange::kForcesFile, exchange::kSteelFile, exchange::kRibsFile,
-              exchange::kGirderFile, exchange::kStatusFile, exchange::kStabilityFile,
-              exchange::kNetSectionFile, exchange::kBucklingFile, exchange::kLateralBucklingFile,
-              exchange::kInteractionFile}) {
-            const auto found = support::resolve(path(), file.disk);
-            if (found.filename() != file.disk) fs::rename(found, path() / file.disk);
-        }
+    // One start of `program`.
+    bool run_once(const fs::path& program, Cost& cost) const {
+        return timed(cost, [&](Cost& counted) { return run_counted(program, path(), counted); });
     }
 
+private:
     template <class Work>
     static bool timed(Cost& cost, Work work) {
         const auto start = std::chrono::steady_clock::now();
-        double cpu = 0;
-        const bool ok = work(cpu);
-        cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cost.cpu = cpu;
+        Cost counted;
+        const bool ok = work(counted);
+        counted.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cost = counted;
         return ok;
     }
     int entries_ = 0;
@@ -149,7 +128,7 @@ double median(std::vector<double> v) {
 // and the dynamic floor, the order turning from round to round.
 void chain_vs_floors(benchmark::State& state) {
     ChainFolder folder;
-    std::array<std::vector<double>, 3> wall, cpu;  // chain, static floor, dynamic floor
+    std::array<std::vector<double>, 3> wall, cpu, faults;  // chain, static floor, dynamic floor
     bool ok = true;
     int round = 0;
     for (auto _ : state) {
@@ -161,6 +140,7 @@ void chain_vs_floors(benchmark::State& state) {
             if (which == 2) ok = folder.run_floor(folder.noop_dynamic(), c) && ok;
             wall[static_cast<size_t>(which)].push_back(c.wall);
             cpu[static_cast<size_t>(which)].push_back(c.cpu);
+            faults[static_cast<size_t>(which)].push_back(c.faults);
             if (which == 0) state.SetIterationTime(c.wall);
         }
         ++round;
@@ -177,6 +157,42 @@ void chain_vs_floors(benchmark::State& state) {
     state.counters["dynamic_cpu_ms"] = 1000 * median(cpu[2]);
     state.counters["over_static"] = floor_static > 0 ? chain / floor_static : 0;
     state.counters["over_dynamic"] = floor_dynamic > 0 ? chain / floor_dynamic : 0;
+    state.counters["chain_faults"] = median(faults[0]);
+    state.counters["static_faults"] = median(faults[1]);
+}
+
+// One engine started again and again in the folder where the chain has run (its inputs stay as
+// the chain left them), in turn with the empty static program: medians of the wall time and the
+// page faults of each, and the engine's ratio to the empty program.
+void engine_started(benchmark::State& state, const char* engine) {
+    ChainFolder folder;
+    Cost unused;
+    if (!folder.run_chain(unused) || folder.status() != "0") {
+        state.SkipWithError("the chain did not run");
+        return;
+    }
+    std::array<std::vector<double>, 2> wall, faults;  // the engine, the empty program
+    bool ok = true;
+    int round = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = (round + k) % 2;
+            Cost c;
+            ok = folder.run_once(which == 0 ? folder.path() / engine : folder.noop_static(), c) && ok;
+            wall[static_cast<size_t>(which)].push_back(c.wall);
+            faults[static_cast<size_t>(which)].push_back(c.faults);
+            if (which == 0) state.SetIterationTime(c.wall);
+        }
+        ++round;
+    }
+    if (!ok) state.SkipWithError("a program could not be started or failed");
+    if (folder.status() != "0") state.SkipWithError(("the engine failed: " + folder.status()).c_str());
+    const double own = median(wall[0]), empty = median(wall[1]);
+    state.counters["us"] = 1e6 * own;
+    state.counters["static_us"] = 1e6 * empty;
+    state.counters["over_static"] = empty > 0 ? own / empty : 0;
+    state.counters["faults"] = median(faults[0]);
+    state.counters["static_faults"] = median(faults[1]);
 }
 
 // Instructions retired by this process in user and kernel mode, where the kernel counts them.
@@ -253,6 +269,38 @@ void bolvan_run(const fs::path& p) { engines::bolvan::run(p); }
 }  // namespace
 
 BENCHMARK(chain_vs_floors)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(engine_started, Ferrad, "Ferrad")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Lumbra, "Lumbra")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Quorat, "Quorat")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Morgat, "Morgat")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Varnok, "Varnok")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Pirvex, "Pirvex")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Sendal, "Sendal")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(engine_started, Zelmor, "Zelmor")
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Ferrad, ferrad_run)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Lumbra, lumbra_run)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(engine_in_process, Quorat, quorat_run)->Unit(benchmark::kMicrosecond);
