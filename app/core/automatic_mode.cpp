@@ -12,6 +12,7 @@
 #include "app/core/section_types.h"
 #include "app/core/steel_grades.h"
 #include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace core {
@@ -34,6 +35,14 @@ std::string zones(std::initializer_list<std::string_view> items) {
     return line + kCRLF;
 }
 
+// A ratio of qvsys.npr; one the engine did not compute (1e8 and up, as the file is read) is a
+// condition not checked (-1, "Nie_sprawdz."), never a number in the results file or the summary.
+// A computed ratio far past 1 (at most 99999999) stays a number: the member fails by that much.
+Single ratio_of(const exchange::Real& ratio) {
+    if (ratio.unreadable || !(ratio.value < exchange::kNotComputedFrom)) return -1;
+    return static_cast<Single>(ratio.value);
+}
+
 }  // namespace
 
 WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
@@ -50,11 +59,11 @@ WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
             w.Warunki[2] = condition_of(ceownik ? kla->shear_y : kla->shear_x);
             w.Warunki[3] = condition_of(ceownik ? kla->shear_x : kla->shear_y);
         }
-        w.Wskazniki[1] = static_cast<Single>(npr->utilisation.value);
+        w.Wskazniki[1] = ratio_of(npr->utilisation);
         if (qv.Grupa_przekroju != 2) {
             // Line 7 holds V/VRN of the engines' x lines (Vy of a section), line 12 of the y lines.
-            const Single linia7 = static_cast<Single>(npr->x_lines().shear_ratio.value);
-            const Single linia12 = static_cast<Single>(npr->y_lines().shear_ratio.value);
+            const Single linia7 = ratio_of(npr->x_lines().shear_ratio);
+            const Single linia12 = ratio_of(npr->y_lines().shear_ratio);
             if (S[4] != 0) w.Wskazniki[3] = ceownik ? linia12 : linia7;
             if (S[3] != 0) w.Wskazniki[2] = ceownik ? linia7 : linia12;
         }

@@ -415,6 +415,31 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
     EXPECT_EQ(core::condition_text(0), "Nie_spełn.");
 }
 
+// A ratio the resistance engine did not compute (its marker 1e25, written with three decimals)
+// is a condition not checked, never a number of 26 digits in the results file and the summary; a
+// member failing by far (the largest ratio the engine writes) keeps its number.
+TEST(AutomaticModeSet, ARatioNotComputedIsNotChecked) {
+    const exchange::ClassesFile kla = exchange::read_classes_file(kla_text({1, 1, 1, 1, 1, 1, 1}));
+    const exchange::ResistanceFile npr =
+        exchange::read_resistance_file(npr_text({{1, 99999999.0}, {7, 1e25}, {12, 1e25}}));
+    core::QV11 qv;
+    qv.Typ_przekroju = "dipe";
+    qv.Grupa_przekroju = 1;
+    qv.Przekroj[1] = Slot::real(1);
+    qv.Sily[0] = -100;
+    qv.Sily[3] = 10;  // Vx
+    qv.Sily[4] = 10;  // Vy
+    const core::WynikZestawu w = core::results_of_set(qv, &kla, &npr);
+    EXPECT_FLOAT_EQ(w.Wskazniki[1], 99999999.0f);
+    EXPECT_EQ(w.Wskazniki[2], -1);
+    EXPECT_EQ(w.Wskazniki[3], -1);
+    const support::Locale locale = support::Locale::comma();
+    EXPECT_EQ(core::ratio_text(w.Wskazniki[2], locale), "Nie_sprawdz.");
+    core::MaksimaPartii maksima;
+    maksima.update(w, "E1");
+    EXPECT_EQ(maksima.wskazniki[2], -1);  // no maximum of a ratio not computed
+}
+
 // The torsion ratio of a set: |Ms|·1000/WT over 0.58 fd, by hand 2.5·1000/100/(0.58·215) = 0.2005;
 // where WT was not computed (0, or the engines' marker 1e25 that an IT not computed gives) the
 // check is not made (-1), never reported as met with a ratio near 0.
