@@ -12,6 +12,10 @@
 #include "support/text_lines.h"
 
 namespace core {
+std::string catalogue_missing_text(std::string_view nazwa) {
+    return "Nie można otworzyć pliku katalogu " + std::string(nazwa) + ": nie ma go w folderze programu.";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,9 +26,7 @@ constexpr std::string_view kKrow = "Krow.WAL";
 constexpr std::string_view kCnor = "Cnor.WAL";
 constexpr std::string_view kKnro = "knro.wal";
 
-BladKatalogu file_missing(std::string_view nazwa) {
-    return {"Nie można otworzyć pliku katalogu " + std::string(nazwa) + "."};
-}
+BladKatalogu file_missing(std::string_view nazwa) { return {catalogue_missing_text(nazwa)}; }
 
 BladKatalogu file_incomplete(std::string_view nazwa) {
     return {"Plik katalogu " + std::string(nazwa) +

@@ -34,6 +34,11 @@ struct BladKatalogu {
 template <class T>
 using WynikKatalogu = support::Result<T, BladKatalogu>;
 
+// The message of a catalogue file missing from the program folder: "Nie można otworzyć pliku
+// katalogu <nazwa>: nie ma go w folderze programu." (a file there but unreadable is named with its
+// own reason, support::unreadable_file_text).
+std::string catalogue_missing_text(std::string_view nazwa);
+
 // Reads the catalogue index (seven groups: number; number and text; eight starts; number and
 // text; one start; number and text; two starts).
 WynikKatalogu<PoczatkiRodzin> read_catalogue_index(std::istream& in);

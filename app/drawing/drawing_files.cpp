@@ -48,7 +48,7 @@ Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir,
     const std::filesystem::path sciezka = support::resolve(program_dir, plik);
     const std::string nazwa = sciezka.filename().string();
     auto bytes = support::bytes_or_failure(support::read_input_file(sciezka), nazwa,
-                                           "Nie można otworzyć pliku katalogu " + nazwa + ".");
+                                           core::catalogue_missing_text(nazwa));
     if (!bytes) return BladRysunku{bytes.failure().text};
     std::istringstream in(std::move(bytes.value()));
     auto wiersz = core::read_catalogue_row(in, nazwa, rekord, 13);

@@ -313,8 +313,8 @@ std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesys
     if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
     const std::string nazwa = std::string(typ->kod) + ".WAL";
     const std::filesystem::path plik = support::resolve(program_dir, nazwa);
-    auto bytes = support::bytes_or_failure(support::read_input_file(plik), nazwa,
-                                           "Nie można otworzyć pliku katalogu " + nazwa + ".");
+    auto bytes =
+        support::bytes_or_failure(support::read_input_file(plik), nazwa, core::catalogue_missing_text(nazwa));
     if (!bytes) return error_result(kBladPliku, bytes.failure().text);
     std::istringstream in(std::move(bytes.value()));
     const int rekord = static_cast<int>(std::lround(qv.Przekroj[4].value()));

@@ -161,7 +161,7 @@ TEST(Lists, MissingFileIsAnErrorNamingIt) {
     support::TempFolder dir;
     auto l = Lista_wal(dir.path(), "dipe", "IPE", 3);
     ASSERT_FALSE(l.ok());
-    EXPECT_NE(l.failure().text.find("dipe.WAL"), std::string::npos);
+    EXPECT_EQ(l.failure().text, "Nie można otworzyć pliku katalogu dipe.WAL: nie ma go w folderze programu.");
     auto d = Lista_dhin(dir.path(), PoczatkiRodzin{}, "dhin", " HE", 8);
     ASSERT_FALSE(d.ok());
     EXPECT_NE(d.failure().text.find("DHin.WAL"), std::string::npos);
