@@ -54,7 +54,7 @@ public:
     std::string_view number() const { return {buffer_ + kBlankRoom, size_}; }
     // The number fills the field (no blank before it).
     bool fills_field() const { return blanks_ == 0; }
-    // Blanks to go before `text`, and the field's text after them.
+    // Blanks to write before `text` (a field wider than the room kept for them), and the text.
     std::size_t wide_blanks() const { return wide_blanks_; }
     std::string_view text() const {
         const std::size_t blanks = blanks_ - wide_blanks_;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "support/fixed_point.h"
@@ -30,11 +29,11 @@ constexpr int kWholeDigits = 15;
 constexpr std::int64_t kLowestWhole = 100'000'000'000'000;  // 10^14
 
 // The magnitude's shortest digits found without a shortest-digits search, where they are a whole
-// number w of 15 digits times 10^k (k up to 22) that gives the magnitude back: w × 10^k is then
-// one correctly rounded product of exact operands, and no other decimal of 15 digits or fewer
-// lies as close (the doubles of this size lie further apart than 10^k / 4), so the digits of w
-// without its trailing zeros are the shortest ones (the not-computed marker 1e25 is w = 10^14,
-// k = 11).
+// number w of 15 digits times 10^k, k up to 22, that gives the magnitude back (checked exactly:
+// w × 10^k is one correctly rounded product of exact operands). The doubles of this size lie less
+// than 10^k / 4 apart, so no other multiple of 10^k gives the magnitude back and a decimal with a
+// lower last place needs 16 digits or more: w without its trailing zeros is the shortest form
+// (the not-computed marker 1e25 is w = 10^14, k = 11).
 bool whole_digits(double magnitude, Digits& d) {
     int k = 0;
     while (k <= kMaxExactPower && magnitude >= kPowers[kWholeDigits + k]) ++k;
