@@ -187,8 +187,8 @@ TextWriter write_tos(const WallTable& table) {
             const double value = zeros ? 0.0 : columns[column];
             // A value that fills its whole field would run into the one before it and the
             // readers, which split at blanks, would take both for one number: keep a blank.
-            const std::string text = format_field(value, width, decimals);
-            if (column > 0 && !text.empty() && text.front() != ' ') file.text(" ");
+            const FieldText text(value, width, decimals);
+            if (column > 0 && !text.number().empty() && text.fills_field()) file.text(" ");
             // Thickness, kind, width, role and the lost area are never negative; the ends may be.
             file.formatted_field(text, value, column >= 4, [&] {
                 return "SCIANKA " + std::to_string(row + 1) + " KOLUMNA " + std::to_string(column + 1);

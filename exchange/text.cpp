@@ -1,104 +1,37 @@
 #include "exchange/text.h"
 
-#include <charconv>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
-#include <system_error>
 
 namespace exchange {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Checks the decimal number grammar; from_chars alone would also take "inf" and "nan".
-bool is_decimal_number(std::string_view s) {
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && is_digit(s[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        size_t exp_digits = 0;
-        while (i < s.size() && is_digit(s[i])) ++i, ++exp_digits;
-        if (exp_digits == 0) return false;
-    }
-    return i == s.size();
-}
-
-// For a number out of the double's range: true when it is too large (rather than too small).
-// Its decimal magnitude is the place of its first non-zero digit plus the exponent.
-bool is_too_large(std::string_view s) {
-    long place = 0;
-    bool seen_point = false, seen_digit = false;
-    size_t i = 0;
-    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
-        if (s[i] == '.') {
-            seen_point = true;
-        } else if (is_digit(s[i])) {
-            if (!seen_digit && s[i] != '0') {
-                seen_digit = true;
-            } else if (seen_digit && !seen_point) {
-                ++place;
-            }
-            if (!seen_digit && seen_point) --place;
-        }
-    }
-    long exponent = 0;
-    if (i < s.size()) {
-        std::string_view e = s.substr(i + 1);
-        if (!e.empty() && e.front() == '+') e.remove_prefix(1);
-        std::from_chars(e.data(), e.data() + e.size(), exponent);  // saturates on its own range error below
-        if (e.size() > 6) exponent = (e.front() == '-') ? -1000000 : 1000000;
-    }
-    return place + exponent > 0;
-}
-
 bool is_blank(char c) { return c == ' '; }
 
+// The first blank from `p` on, or `end`: eight characters at a time, since a token may be the
+// thirty characters of the not-computed marker.
+const char* find_blank(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u, kBlanks = 0x20 * kOnes, kHighs = 0x80 * kOnes;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p, sizeof eight);
+            const std::uint64_t x = eight ^ kBlanks;  // a zero byte where a blank is
+            // The lowest byte marked is the first zero byte (a false mark only follows a zero).
+            const std::uint64_t marks = (x - kOnes) & ~x & kHighs;
+            if (marks != 0) return p + std::countr_zero(marks) / 8;
+        }
+    }
+    while (p != end && !is_blank(*p)) ++p;
+    return p;
+}
+
 }  // namespace
-
-bool parse_real(std::string_view text, double& value) {
-    value = 0.0;
-    if (!is_decimal_number(text)) return false;
-    if (text.front() == '+') text.remove_prefix(1);
-    double parsed = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    // Out of range upwards is no usable number; a value too small for a double reads as 0.
-    if (ec == std::errc::result_out_of_range) {
-        if (is_too_large(text)) return false;
-        parsed = 0.0;
-    } else if (ec != std::errc() || end != text.data() + text.size()) {
-        return false;
-    }
-    if (!std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
-}
-
-bool parse_integer(std::string_view text, std::int64_t& value) {
-    value = 0;
-    if (text.empty()) return false;
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return false;
-    for (char c : text)
-        if (!is_digit(c)) return false;
-    std::int64_t parsed = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    value = negative ? -parsed : parsed;
-    return true;
-}
 
 SlotNumber::SlotNumber(double v) : real(v) {
     constexpr double kLimit = 9.0e18;
@@ -110,14 +43,19 @@ SlotNumber::SlotNumber(double v) : real(v) {
 }
 
 Text::Text(std::string_view bytes) {
+    // A line takes at least one byte: room for a usual file's lines at once, so that the list is
+    // not moved as it grows.
+    constexpr size_t kUsualLines = 64;
+    lines_.reserve(std::min(bytes.size(), kUsualLines));
     size_t start = 0;
     while (start < bytes.size()) {
-        const size_t end = bytes.find('\n', start);
-        std::string_view line =
-            bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.push_back(line);
-        if (end == std::string_view::npos) break;
+        size_t end = bytes.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last) end = bytes.size();
+        size_t size = end - start;
+        if (size > 0 && bytes[end - 1] == '\r') --size;
+        lines_.push_back(bytes.substr(start, size));
+        if (last) break;
         start = end + 1;
     }
 }
@@ -127,48 +65,41 @@ std::string_view Text::line(int n) const {
     return lines_[static_cast<size_t>(n - 1)];
 }
 
-Text::TokenSpan Text::span(std::string_view line, int k) const {
-    TokenSpan s;
-    size_t column = 0;
-    for (int i = 0; i < k; ++i) {
-        while (column < line.size() && is_blank(line[column])) ++column;
-        s.start = column;
-        while (column < line.size() && !is_blank(line[column])) ++column;
-        s.end = column;
-        // The blank that ends the token is consumed, the line end is not.
-        if (column < line.size()) ++column;
-        s.next = column;
-    }
-    return s;
-}
-
 std::string_view Text::token(int n, int k) const {
     if (k < 1) return {};
-    const std::string_view text = line(n);
-    const TokenSpan s = span(text, k);
-    return text.substr(s.start, s.end - s.start);
+    // Readers take the tokens of a line in order: the walk goes on from the last token found
+    // when it lies before token k of the same line.
+    const char *p = nullptr, *end = nullptr;
+    int found = 0;
+    if (last_.line == n && last_.k >= 1 && last_.k <= k) {
+        if (last_.k == k) return last_.token;
+        p = last_.next;
+        end = last_.end;
+        found = last_.k;
+    } else {
+        const std::string_view text = line(n);
+        p = text.data();
+        end = p + text.size();
+    }
+    const char *start = nullptr, *token_end = nullptr;
+    do {
+        while (p != end && is_blank(*p)) ++p;
+        start = p;
+        token_end = find_blank(p, end);
+        // The blank that ends the token is consumed, the line end is not.
+        p = token_end == end ? end : token_end + 1;
+    } while (++found < k);
+    last_ = {n, k, p, end, std::string_view(start, static_cast<size_t>(token_end - start))};
+    return last_.token;
 }
 
 std::string_view Text::rest(int n, int k) const {
-    const std::string_view text = line(n);
-    if (k < 1) return text;
-    return text.substr(span(text, k).next);
+    if (k < 1) return line(n);
+    token(n, k);
+    return std::string_view(last_.next, static_cast<size_t>(last_.end - last_.next));
 }
 
 Real Text::real(int n, int k) const { return real_of(token(n, k)); }
-
-Real real_of(std::string_view t) {
-    std::string with_point;
-    if (t.find(',') != std::string_view::npos) {
-        with_point.assign(t);
-        for (char& c : with_point)
-            if (c == ',') c = '.';
-        t = with_point;
-    }
-    Real r;
-    r.unreadable = !parse_real(t, r.value);
-    return r;
-}
 
 Whole Text::whole(int n, int k) const {
     Whole w;

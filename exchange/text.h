@@ -95,6 +95,8 @@ struct Read {
     std::vector<Unreadable> unreadable;
 };
 
+// A text remembers the last token it found (readers walk a line's tokens in order), so one text is
+// read by one thread at a time.
 class Text {
 public:
     // The text is not copied: `bytes` must outlive this object.
@@ -117,14 +119,16 @@ public:
     Unreadable unreadable(int n, int k, NumberKind kind) const;
 
 private:
-    // Where token k of line n starts and ends; start == end == line size past the last token,
-    // with `next` the position after the blank that ends the token.
-    struct TokenSpan {
-        size_t start = 0, end = 0, next = 0;
+    // The last token found: token k of line n, and where the rest of the line after it starts
+    // (the line's end past the last token, the token then empty).
+    struct LastToken {
+        int line = 0, k = 0;
+        const char *next = nullptr, *end = nullptr;  // end: of the line
+        std::string_view token;
     };
-    TokenSpan span(std::string_view line, int k) const;
 
     std::vector<std::string_view> lines_;
+    mutable LastToken last_;
 };
 
 // Reads the values of a file whose readers take every value at once, noting each value that could

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "support/fixed_decimals.h"
@@ -26,14 +27,20 @@ std::string trimmed(std::string_view text) {
 
 std::string format_value(double value) { return support::format_decimals(value, kDecimals); }
 
-std::string format_field(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return {};
+FieldText::FieldText(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return;
     // printf's "%*.*f" (correctly rounded, halves to even), with a point whatever the locale.
-    char buffer[support::kFixedTextMax];
-    char* end = support::write_fixed(buffer, value, std::clamp(decimals, 0, 100));
-    const auto length = static_cast<int>(end - buffer);
-    std::string text(static_cast<size_t>(std::max(width - length, 0)), ' ');
-    text.append(buffer, end);
+    char* const number = buffer_ + kBlankRoom;
+    size_ = static_cast<size_t>(support::write_fixed(number, value, std::clamp(decimals, 0, 100)) - number);
+    blanks_ = static_cast<size_t>(std::max(width - static_cast<int>(size_), 0));
+    std::memset(buffer_, ' ', kBlankRoom);
+    wide_blanks_ = blanks_ > kBlankRoom ? blanks_ - kBlankRoom : 0;
+}
+
+std::string format_field(double value, int width, int decimals) {
+    const FieldText field(value, width, decimals);
+    std::string text(field.wide_blanks(), ' ');
+    text += field.text();
     return text;
 }
 
@@ -62,21 +69,27 @@ void TextWriter::note_non_finite(std::string_view quantity) {
 
 void TextWriter::report_non_finite(std::string_view quantity) { non_finite_ = trimmed(quantity); }
 
-void TextWriter::value(double value, std::string_view quantity) {
-    if (!std::isfinite(value)) note_non_finite(quantity);
-    bytes_ += format_value(value);
+void TextWriter::append(const FieldText& text) {
+    if (text.wide_blanks() > 0) bytes_.append(text.wide_blanks(), ' ');
+    bytes_ += text.text();
 }
 
-void TextWriter::integer(long long value) { bytes_ += std::to_string(value); }
+void TextWriter::value(double value, std::string_view quantity) { decimals(value, kDecimals, quantity); }
+
+void TextWriter::integer(long long value) {
+    char buffer[24];
+    bytes_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 void TextWriter::field(double value, int width, int decimals, std::string_view quantity) {
     if (!std::isfinite(value)) note_non_finite(quantity);
-    bytes_ += format_field(value, width, decimals);
+    append(FieldText(value, width, decimals));
 }
 
 void TextWriter::decimals(double value, int decimals, std::string_view quantity) {
     if (!std::isfinite(value)) note_non_finite(quantity);
-    bytes_ += support::format_decimals(value, decimals);
+    char buffer[support::kDecimalsTextMax];
+    bytes_.append(buffer, support::write_decimals(buffer, value, decimals));
 }
 
 bool TextWriter::negative_since(size_t start) const {

@@ -16,12 +16,14 @@
 // `non_negative` forms: a value that comes out with a minus sign is remembered like a non-finite
 // one, and the engine frame refuses to write the file.
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "exchange/text.h"
+#include "support/fixed_point.h"
 #include "support/locale.h"
 
 namespace exchange {
@@ -42,8 +44,34 @@ std::string printed_whole(long long value);
 // locale's decimal separator (" 215 ", " 215,5 ").
 std::string printed_single(float value, const support::Locale& locale);
 
+// The text of `format_field` held without an allocation, for a writer that looks at a field before
+// it writes it: the usual field whole in `text`, and blanks still to go before it when the field
+// is wider than that room.
+class FieldText {
+public:
+    FieldText(double value, int width, int decimals);
+    // Empty for a non-finite value.
+    std::string_view number() const { return {buffer_ + kBlankRoom, size_}; }
+    // The number fills the field (no blank before it).
+    bool fills_field() const { return blanks_ == 0; }
+    // Blanks to write before `text` (a field wider than the room kept for them), and the text.
+    std::size_t wide_blanks() const { return wide_blanks_; }
+    std::string_view text() const {
+        const std::size_t blanks = blanks_ - wide_blanks_;
+        return {buffer_ + kBlankRoom - blanks, blanks + size_};
+    }
+
+private:
+    static constexpr std::size_t kBlankRoom = 32;
+    std::size_t blanks_ = 0, wide_blanks_ = 0, size_ = 0;
+    char buffer_[kBlankRoom + support::kFixedTextMax];  // the number from kBlankRoom on
+};
+
 class TextWriter {
 public:
+    // Room for a usual file at once, so that the bytes are not moved as they grow.
+    TextWriter() { bytes_.reserve(1024); }
+
     // One value line: the value, the label (with its own leading blanks), CR LF.
     // The quantity named in a failure is the label without its blanks.
     void value_line(double value, std::string_view label);
@@ -71,15 +99,17 @@ public:
     void non_negative_field(double value, int width, int decimals, std::string_view quantity);
     void non_negative_decimals(double value, int decimals, std::string_view quantity);
 
-    // A field already made by `format_field` of `value` (a table formats a field once, to see
-    // whether it needs a blank before it): noted as `field` or, when `non_negative`, as
-    // `non_negative_field` do, the quantity's name asked of `quantity()` only when it is noted.
+    // A field already made of `value` (a table makes a field once, to see whether it needs a
+    // blank before it): noted as `field` or, when `non_negative`, as `non_negative_field` do, the
+    // quantity's name asked of `quantity()` only when it is noted.
     template <class Quantity>
-    void formatted_field(std::string_view text, double value, bool non_negative, Quantity&& quantity) {
+    void formatted_field(const FieldText& text, double value, bool non_negative, Quantity&& quantity) {
         if (!std::isfinite(value)) note_non_finite(quantity());
         const size_t start = bytes_.size();
-        bytes_ += text;
-        if (non_negative && !negative_ && negative_since(start)) note_negative(start, value, quantity());
+        append(text);
+        // (The text written begins, past its blanks, with the number.)
+        if (non_negative && !negative_ && text.number().starts_with('-'))
+            note_negative(start, value, quantity());
     }
 
     const std::string& bytes() const { return bytes_; }
@@ -91,6 +121,7 @@ public:
     const std::optional<std::pair<std::string, double>>& negative_quantity() const { return negative_; }
 
 private:
+    void append(const FieldText& text);
     void note_non_finite(std::string_view quantity);
     // Notes `quantity` when the text written since `start` begins, past its blanks, with a minus.
     void note_negative(size_t start, double value, std::string_view quantity);

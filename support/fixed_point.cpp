@@ -1,11 +1,13 @@
 #include "support/fixed_point.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace support {
 
@@ -25,12 +27,28 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// The decimal digits of `n` written backwards from `last`; returns where they start.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The decimal digits of `n` written backwards from `last`, two at a time; returns where they
+// start.
 char* digits_backwards(char* last, std::uint64_t n) {
-    do {
-        *--last = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+    for (; n >= 100; n /= 100) {
+        last -= 2;
+        std::memcpy(last, &kDigitPairs[static_cast<std::size_t>(n % 100) * 2], 2);
+    }
+    if (n >= 10) {
+        last -= 2;
+        std::memcpy(last, &kDigitPairs[static_cast<std::size_t>(n) * 2], 2);
+    } else {
+        *--last = static_cast<char>('0' + n);
+    }
     return last;
 }
 
@@ -70,30 +88,36 @@ char* write_fixed(char* first, double value, int decimals) {
     if (decimals < 0 || decimals > kFastDecimalsMax || !scaled_magnitude(value, decimals, scaled))
         return std::to_chars(first, first + kFixedTextMax, value, std::chars_format::fixed, decimals).ptr;
 
-    // The digits of the scaled value, at least one before the point.
-    char digits[48];
-    char* const end = digits + sizeof digits;
+    // The digits of the scaled value, at least one before the point, end at `end`; the room after
+    // them lets the two parts be copied in blocks of a fixed size.
+    constexpr std::size_t kBlock = 24, kMostDigits = 40;  // 10^40 > 2^127 > the scaled values
+    char digits[kMostDigits + kBlock];
+    std::memset(digits, '0', sizeof digits);
+    char* const end = digits + kMostDigits;
     constexpr std::uint64_t kChunk = kPowersOfTen.back();
     char* start = end;
-    if (scaled >= kChunk) {
+    if (scaled > std::numeric_limits<std::uint64_t>::max()) {
         const auto high = static_cast<std::uint64_t>(scaled / kChunk);
         const auto low = static_cast<std::uint64_t>(scaled % kChunk);
-        start = digits_backwards(end, low);
-        while (start > end - kFastDecimalsMax) *--start = '0';
-        start = digits_backwards(start, high);
+        digits_backwards(end, low);  // its leading zeros are there already
+        start = digits_backwards(end - kFastDecimalsMax, high);
     } else {
         start = digits_backwards(end, static_cast<std::uint64_t>(scaled));
     }
-    while (end - start < decimals + 1) *--start = '0';
+    start = std::min(start, end - (decimals + 1));
 
     char* out = first;
     if (std::signbit(value)) *out++ = '-';
     const auto integer_digits = static_cast<std::size_t>(end - start - decimals);
-    std::memcpy(out, start, integer_digits);
+    if (integer_digits <= kBlock) {
+        std::memcpy(out, start, kBlock);
+    } else {
+        std::memcpy(out, start, integer_digits);
+    }
     out += integer_digits;
     if (decimals > 0) {
         *out++ = '.';
-        std::memcpy(out, start + integer_digits, static_cast<std::size_t>(decimals));
+        std::memcpy(out, start + integer_digits, kBlock);  // decimals <= 19
         out += decimals;
     }
     return out;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace exchange {
 namespace {
@@ -100,6 +103,75 @@ TEST(Text, TokensAreRunsBetweenBlanks) {
     EXPECT_EQ(text.rest(1, 0), "  6000,  8356,   2");
     EXPECT_EQ(text.rest(1, 2), "  2");
     EXPECT_EQ(text.rest(1, 5), "");
+}
+
+// More lines than a usual file, empty ones among them, the last without its end.
+TEST(Text, ManyLines) {
+    std::string bytes;
+    for (int i = 1; i <= 300; ++i) bytes += i % 7 == 0 ? "\r\n" : std::to_string(i) + " x\r\n";
+    bytes += "end";
+    const Text text(bytes);
+    ASSERT_EQ(text.line_count(), 301);
+    EXPECT_EQ(text.line(1), "1 x");
+    EXPECT_EQ(text.line(7), "");
+    EXPECT_EQ(text.line(300), "300 x");
+    EXPECT_EQ(text.line(301), "end");
+    EXPECT_EQ(text.whole(299, 1).value, 299);
+    EXPECT_EQ(Text(std::string(100, '\n')).line_count(), 100);
+}
+
+// The tokens of a line split at blanks, as a reader finds them in any order of lines and tokens.
+std::vector<std::string> split_at_blanks(const std::string& line) {
+    std::vector<std::string> tokens;
+    std::string token;
+    for (char c : line + ' ') {
+        if (c != ' ') {
+            token += c;
+        } else if (!token.empty()) {
+            tokens.push_back(token);
+            token.clear();
+        }
+    }
+    return tokens;
+}
+
+TEST(Text, TokensInAnyOrderAsTheLineSplitsAtBlanks) {
+    std::mt19937_64 random(5);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> lines(1 + random() % 4);
+        std::string bytes;
+        for (auto& line : lines) {
+            const auto length = random() % 40;
+            for (unsigned i = 0; i < length; ++i) line += " x\t1"[random() % 4];
+            bytes += line + "\r\n";
+        }
+        const Text text(bytes);
+        for (int query = 0; query < 30; ++query) {
+            const int n = 1 + static_cast<int>(random() % (lines.size() + 1));  // one past the end too
+            const int k = static_cast<int>(random() % 12);
+            const std::string line =
+                n <= static_cast<int>(lines.size()) ? lines[static_cast<size_t>(n - 1)] : "";
+            const auto tokens = split_at_blanks(line);
+            const std::string expected =
+                k >= 1 && k <= static_cast<int>(tokens.size()) ? tokens[static_cast<size_t>(k - 1)] : "";
+            ASSERT_EQ(text.token(n, k), expected) << "line \"" << line << "\" token " << k;
+            if (random() % 3 == 0) {
+                // The rest after token k: from past the blank that ends it.
+                std::string rest;
+                if (k < 1) {
+                    rest = line;
+                } else if (k <= static_cast<int>(tokens.size())) {
+                    size_t at = 0;
+                    for (int t = 0; t < k; ++t) {
+                        at = line.find_first_not_of(' ', at);
+                        at = std::min(line.find(' ', at), line.size());
+                    }
+                    rest = line.substr(std::min(at + 1, line.size()));
+                }
+                ASSERT_EQ(text.rest(n, k), rest) << "line \"" << line << "\" after token " << k;
+            }
+        }
+    }
 }
 
 TEST(Text, SlotKeepsBothReadings) {

@@ -90,6 +90,45 @@ TEST(TextWriter, FieldIsWhatPrintfWroteOnALargeSample) {
     EXPECT_EQ(differ, 0u);
 }
 
+// Fields wider than the room a field keeps for its blanks, and the writer's pieces, as printf wrote
+// them.
+TEST(TextWriter, WideFieldsAndLinePiecesAsPrintfWroteThem) {
+    const support::testing::CNumericLocale c;
+    support::testing::NumberSample sample(13);
+    for (int i = 0; i < 20'000; ++i) {
+        const double value = sample.next();
+        const double small = std::fmod(sample.next(), 1e13);  // a value line below 1e14 is "%.3f"
+        const int width = sample.between(0, 90), decimals = sample.between(0, 8);
+        const long long whole = sample.between(-100'000, 100'000);
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%*.*f|%.3f|%lld", width, decimals, value, small, whole);
+        std::string printed = expected;
+        // A value line writes a negative value that rounds to zero without its sign.
+        if (const size_t at = printed.find("|-0.000|"); at != std::string::npos) printed.erase(at + 1, 1);
+        TextWriter f;
+        f.field(value, width, decimals, "x");
+        f.text("|");
+        f.value(small, "y");
+        f.text("|");
+        f.integer(whole);
+        ASSERT_EQ(f.bytes(), printed) << std::hexfloat << value << " " << small;
+    }
+}
+
+// A quantity that cannot be negative is judged on its text: a tiny negative value written with a
+// minus sign counts, as it did under printf.
+TEST(TextWriter, TinyNegativeFieldIsNoted) {
+    TextWriter f;
+    f.non_negative_field(-1e-9, 12, 6, "  t");
+    EXPECT_EQ(f.bytes(), "   -0.000000");
+    ASSERT_TRUE(f.negative_quantity());
+    EXPECT_EQ(f.negative_quantity()->first, "t");
+    TextWriter g;
+    g.non_negative(-1e-9, "A");  // a value line drops the sign of a value that rounds to zero
+    EXPECT_EQ(g.bytes(), "0.000");
+    EXPECT_FALSE(g.negative_quantity());
+}
+
 // Under a locale with a decimal comma the files still carry a point (printf would have followed
 // the locale).
 TEST(TextWriter, NumbersKeepThePointUnderACommaLocale) {

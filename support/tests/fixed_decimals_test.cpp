@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "support/tests/number_sample.h"
 
@@ -61,6 +65,88 @@ TEST(FixedDecimals, WritesWhatPrintfWroteOnALargeSample) {
     }
     EXPECT_EQ(differ, 0u) << "of " << compared;
     EXPECT_GT(compared, testing::number_sample_size() / 2);
+}
+
+// Large values by their rule, written out here from std::to_chars: the shortest scientific digits
+// that give the double back (rounded to the decimals asked when they reach past them), further
+// integer digits written as zeros.
+std::string shortest_decimals(double value, int decimals) {
+    const double magnitude = std::fabs(value);
+    char buffer[128];
+    auto scientific = [&](int precision) {
+        const auto end = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                       std::chars_format::scientific)
+                                       : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                       std::chars_format::scientific, precision);
+        const std::string text(buffer, end.ptr);
+        const size_t e = text.find('e');
+        std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : "");
+        return std::pair{digits, std::stoi(text.substr(e + 1)) + 1};
+    };
+    auto [digits, integer_digits] = scientific(-1);
+    if (static_cast<int>(digits.size()) - integer_digits > decimals)
+        std::tie(digits, integer_digits) = scientific(integer_digits + decimals - 1);
+    std::string text = value < 0 ? "-" : "";
+    const auto whole = static_cast<size_t>(integer_digits);
+    text += digits.substr(0, whole);
+    if (digits.size() < whole) text += std::string(whole - digits.size(), '0');
+    if (decimals > 0) {
+        std::string fraction = digits.size() > whole ? digits.substr(whole) : "";
+        fraction.resize(static_cast<size_t>(decimals), '0');
+        text += "." + fraction;
+    }
+    return text;
+}
+
+TEST(FixedDecimals, LargeValuesTakeTheShortestDigits) {
+    std::vector<double> values;
+    // Round decimal values of every size the files meet and beyond (the marker 1e25 among them),
+    // their neighbours, powers of two, and raw bit patterns of large doubles.
+    const double leads[] = {1,
+                            2,
+                            15,
+                            25,
+                            999,
+                            123456789,
+                            999999999999999,
+                            123456789012345,
+                            100000000000001,
+                            9007199254740991,
+                            4503599627370497};
+    for (double lead : leads) {
+        for (int power = 0; power <= 45; ++power) {
+            const double v = lead * std::pow(10.0, power);
+            values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)});
+        }
+    }
+    for (int power = 46; power <= 140; ++power) values.push_back(std::ldexp(1.0, power));
+    testing::NumberSample sample(3);
+    for (int i = 0; i < 200'000; ++i) values.push_back(sample.next() * std::pow(10.0, sample.between(0, 30)));
+    std::size_t compared = 0, differ = 0;
+    for (const double v : values) {
+        for (const double value : {v, -v}) {
+            if (!(std::fabs(value) >= 1e14) || !std::isfinite(value)) continue;
+            const int decimals = static_cast<int>(compared % 18);
+            ++compared;
+            const std::string expected = shortest_decimals(value, decimals);
+            if (format_decimals(value, decimals) != expected && ++differ <= 10)
+                ADD_FAILURE() << std::hexfloat << value << " with " << decimals << ": "
+                              << format_decimals(value, decimals) << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(differ, 0u) << "of " << compared;
+    EXPECT_GT(compared, 100'000u);
+}
+
+TEST(FixedDecimals, NotComputedMarkerWithEveryCountOfDecimals) {
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        const std::string zeros(static_cast<size_t>(decimals), '0');
+        const std::string expected = "10000000000000000000000000" + (decimals > 0 ? "." + zeros : "");
+        EXPECT_EQ(format_decimals(1e25, decimals), expected);
+        EXPECT_EQ(format_decimals(-1e25, decimals), "-" + expected);
+        char buffer[kDecimalsTextMax];
+        EXPECT_EQ(std::string(buffer, write_decimals(buffer, 1e25, decimals)), expected);
+    }
 }
 
 }  // namespace
