@@ -43,10 +43,10 @@ SlotNumber::SlotNumber(double v) : real(v) {
 }
 
 Text::Text(std::string_view bytes) {
-    // A line takes at least one byte: room for a usual file's lines at once, so that the list is
-    // not moved as it grows.
-    constexpr size_t kUsualLines = 64;
-    lines_.reserve(std::min(bytes.size(), kUsualLines));
+    // Room for every line at once (counted first: a fast scan), so that the list is not moved as
+    // it grows and takes no more memory than its lines: an engine keeps a dozen files read at once,
+    // and each page more of memory is a page fault at every start.
+    lines_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);

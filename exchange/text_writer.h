@@ -69,8 +69,9 @@ private:
 
 class TextWriter {
 public:
-    // Room for a usual file at once, so that the bytes are not moved as they grow.
-    TextWriter() { bytes_.reserve(1024); }
+    // No room taken ahead: an engine keeps several result files at once, and each page more of
+    // memory is a page fault at every start.
+    TextWriter() = default;
 
     // One value line: the value, the label (with its own leading blanks), CR LF.
     // The quantity named in a failure is the label without its blanks.
