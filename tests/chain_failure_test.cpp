@@ -9,19 +9,7 @@ namespace {
 
 const Lines kInjected{"7 BLAD ZASYMULOWANY W TESCIE!", "komunikat z poprzedniego kroku"};
 
-void compressed_column(const Chain& c) {
-    write_rolled_web(c.path(), 1, 3, 7);  // IPE 200
-    Forces f;
-    f.N = -300;
-    f.Mx = 20;
-    write_member_check(c, f, 3000, 3000);
-    LtbData ltb;
-    ltb.lo_mm = 3000;
-    ltb.M2_kNm = 20;
-    ltb.l1_mm = 3000;
-    c.write_lines("qvsys.bel", bel_file(ltb));
-    c.write_lines("qvsys.int", int_file(4, 0, 20, 4, 0, 0));
-}
+void compressed_column(const Chain& c) { write_ipe200_column_check(c); }
 
 void tension_with_holes(const Chain& c) {
     write_rolled_web(c.path(), 1, 3, 7);

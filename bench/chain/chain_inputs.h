@@ -12,17 +12,7 @@
 inline void write_chain_inputs(const kastrel_test::ProgramFolder& folder) {
     namespace fs = std::filesystem;
     using namespace kastrel_test;
-    write_rolled_web(folder.path(), 1, 3, 7);  // IPE 200
-    Forces f;
-    f.N = -300;
-    f.Mx = 20;
-    write_member_check(folder, f, 3000, 3000);
-    LtbData ltb;
-    ltb.lo_mm = 3000;
-    ltb.M2_kNm = 20;
-    ltb.l1_mm = 3000;
-    folder.write_lines("qvsys.bel", bel_file(ltb));
-    folder.write_lines("qvsys.int", int_file(4, 0, 20, 4, 0, 0));
+    write_ipe200_column_check(folder);
     folder.write_lines("qvsys.pos",
                        pos_holes({{1, 22, 0, 0}, {1, 22, 0, 0}, {0, 0, 0, 0}, {1, 22, 0, 0}, {1, 22, 0, 0}}));
     folder.write_lines("qvsys.reb", {"1", "1   LWSKw1", "1   LWSKw2", "3   LWSKw3", "7   LWSKw4"});

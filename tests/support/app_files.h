@@ -98,4 +98,21 @@ inline void write_member_check(const ProgramFolder& f, const Forces& forces, dou
     f.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, lx_mm), slu_plain_axis(1, ly_mm), 1, lx_mm));
 }
 
+// The member check of the engine chain's tests and benchmark: an IPE 200 column, St3S, in
+// compression (N = -300 kN) and bending (Mx = 20 kNm) over 3 m, with lateral-torsional buckling
+// (linear moment, M2 = 20 kNm, l1 = 3 m) and the interaction of case 4 about x.
+inline void write_ipe200_column_check(const ProgramFolder& f) {
+    write_rolled_web(f.path(), 1, 3, 7);  // IPE 200
+    Forces forces;
+    forces.N = -300;
+    forces.Mx = 20;
+    write_member_check(f, forces, 3000, 3000);
+    LtbData ltb;
+    ltb.lo_mm = 3000;
+    ltb.M2_kNm = 20;
+    ltb.l1_mm = 3000;
+    f.write_lines("qvsys.bel", bel_file(ltb));
+    f.write_lines("qvsys.int", int_file(4, 0, 20, 4, 0, 0));
+}
+
 }  // namespace kastrel_test
