@@ -268,7 +268,7 @@ void bolvan_run(const fs::path& p) { engines::bolvan::run(p); }
 
 }  // namespace
 
-BENCHMARK(chain_vs_floors)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(chain_vs_floors)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(engine_started, Ferrad, "Ferrad")
     ->UseManualTime()
     ->Iterations(200)
