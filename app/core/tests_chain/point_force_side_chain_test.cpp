@@ -69,10 +69,7 @@ TEST_P(PointForceSideChain, EtaOnTheCompressedSideOnlyWithTheLoadedFlange) {
         k.section(c);
         sily(c, 0, k.Mx_kNm, 0, 0, 0);
         c.okno.rodzaj = 1;
-        c.qv.Sila_na_srodnik = core::kTak;
-        c.qv.Sily[5] = 100;  // P [kN]
-        c.qv.Sily[6] = 0;    // stationary
-        c.qv.Sily[7] = 100;  // Co [mm]
+        point_force(c, 100, 100);
 
         c.dialogi.GN0(k.side).GM0a();
         ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));

@@ -147,10 +147,7 @@ TEST_P(SectionChain, PointForceOnTheWebOnTheChosenSide) {
         welded_i(c, 500, 250, 16, 10);
         sily(c, 0, 400, 0, 0, 0);
         c.okno.rodzaj = 1;
-        c.qv.Sila_na_srodnik = core::kTak;
-        c.qv.Sily[5] = 100;  // P [kN]
-        c.qv.Sily[6] = 0;    // stationary
-        c.qv.Sily[7] = 150;  // Co [mm]
+        point_force(c, 100, 150);
 
         c.dialogi.GN0(side.answer).GM0a();
         ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));

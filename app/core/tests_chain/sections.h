@@ -102,4 +102,12 @@ inline void sily(AppChain& c, float N, float Mx, float My, float Vx, float Vy) {
     c.okno.type_forces(N, Mx, My, Vx, Vy);
 }
 
+// A stationary point force on the web: P [kN] on the bearing length Co [mm].
+inline void point_force(AppChain& c, float P_kN, float Co_mm) {
+    c.qv.Sila_na_srodnik = core::kTak;
+    c.qv.Sily[5] = P_kN;
+    c.qv.Sily[6] = 0;  // stationary
+    c.qv.Sily[7] = Co_mm;
+}
+
 }  // namespace chain_test

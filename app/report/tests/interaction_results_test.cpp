@@ -88,6 +88,13 @@ struct Odpowiedz {
 // (58) y = 0.172876 / 0.418 + Mb / (0.726 * 128.16) = 0.413579 + 0.0107476 Mb.
 // The end moment M2 gives Mb = (0.55 + 0.45 M2 / M) M, at least 0.4 M (table 12 a); the special
 // case stands for M itself.
+struct Ratios58 {
+    double x, y;
+};
+Ratios58 by_hand_58(double Mb_kNm) {
+    return {0.174622 + (0.0107476 + 0.000242315) * Mb_kNm, 0.413579 + 0.0107476 * Mb_kNm};
+}
+
 const Odpowiedz kOdpowiedzi[] = {
     {"MiddleMomentTyped", true, 40.0f, 40},
     {"MiddleMomentSmaller", true, 20.0f, 20},
@@ -114,8 +121,7 @@ TEST_P(EndMoments, EquivalentMomentReachesZelmorAndTheReport) {
     const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
     EXPECT_EQ(plik.axes[0].case_code.value, 3);
     EXPECT_NEAR(std::fabs(plik.axes[0].M_kNm.value), o.Mb_kNm, 0.01);
-    const double Tx = 0.174622 + (0.0107476 + 0.000242315) * o.Mb_kNm;
-    const double Ty = 0.413579 + 0.0107476 * o.Mb_kNm;
+    const auto [Tx, Ty] = by_hand_58(o.Mb_kNm);
     ASSERT_TRUE(plik.results.Tx && plik.results.Ty);
     EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
     EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
@@ -192,8 +198,7 @@ TEST_P(TableTwelve, OneFactorInEveryVariant) {
     if (!k.rama) {
         EXPECT_NEAR(plik.axes[0].M_kNm.value, k.Mb_kNm, 0.01);
     }
-    const double Tx = 0.174622 + (0.0107476 + 0.000242315) * k.Mb_kNm;
-    const double Ty = 0.413579 + 0.0107476 * k.Mb_kNm;
+    const auto [Tx, Ty] = by_hand_58(k.Mb_kNm);
     ASSERT_TRUE(plik.results.Tx && plik.results.Ty);
     EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
     EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,10 +14,11 @@ namespace {
 using engines::program::engine_for;
 
 TEST(EngineProgram, EveryEngineHasItsOwnName) {
-    std::set<std::string> names, runs;
+    std::set<std::string> names;
+    std::set<void (*)(const std::filesystem::path&)> runs;
     for (const auto& engine : engines::program::named_engines()) {
         names.insert(std::string(engine.name));
-        runs.insert(std::to_string(reinterpret_cast<std::uintptr_t>(engine.run)));
+        runs.insert(engine.run);
     }
     EXPECT_EQ(names, (std::set<std::string>{"Ferrad", "Bolvan", "Tessin", "Quorat", "Lumbra", "Varnok",
                                             "Zelmor", "Pirvex", "Sendal", "Morgat"}));
