@@ -164,12 +164,19 @@ bool is_too_large(std::string_view s) {
             if (!seen_digit && seen_point) --place;
         }
     }
+    // The exponent's own value, however many digits it is written with ("e-000001" is -1): it
+    // saturates far beyond any place a text of up to 4 MB can reach, so its sign never decides alone.
     long exponent = 0;
     if (i < s.size()) {
         std::string_view e = s.substr(i + 1);
-        if (!e.empty() && e.front() == '+') e.remove_prefix(1);
-        std::from_chars(e.data(), e.data() + e.size(), exponent);  // saturates on its own range error below
-        if (e.size() > 6) exponent = (e.front() == '-') ? -1000000 : 1000000;
+        bool negative = false;
+        if (!e.empty() && (e.front() == '+' || e.front() == '-')) {
+            negative = e.front() == '-';
+            e.remove_prefix(1);
+        }
+        constexpr long kSaturated = 1'000'000'000'000L;
+        for (char c : e) exponent = exponent < kSaturated ? exponent * 10 + (c - '0') : kSaturated;
+        if (negative) exponent = -exponent;
     }
     return place + exponent > 0;
 }

@@ -55,6 +55,21 @@ TEST(ChainFailure, FailureOfTheFirstEngineReachesTheEnd) {
     }
 }
 
+// A compressive force past the double's range, written with 310 digits and a padded exponent
+// (-1e309), is no number: the first engine that reads it refuses it, and no ratio is written for a
+// force of 0.
+TEST(ChainFailure, ForcePastTheRangeOfADoubleIsRefused) {
+    for (const std::string exponent : {"e-000001", "e-1", "e+00000000000000000000"}) {
+        Chain c;
+        compressed_column(c);
+        c.replace_line("qvsys.siw", 1, "-1" + std::string(310, '0') + exponent);
+        const Lines ran = c.run(kMemberChain);
+        EXPECT_NE(ran.back(), "Zelmor") << exponent;
+        EXPECT_NE(c.status().rfind('0', 0), 0u) << exponent;
+        EXPECT_NE(c.status().find("qvsys.SIW"), std::string::npos) << c.status();
+    }
+}
+
 TEST(ChainFailure, SendalsSlendernessFailureReachesTheEnd) {
     // 7 m about y: lambda = 700 / 2.23568 = 313.10 > 250; Zelmor then rewrites neither of its files.
     Chain c;

@@ -223,6 +223,40 @@ TEST(RealRule, ReadsOrRefusesAsTheGrammarSays) {
     EXPECT_FALSE(std::signbit(real_of("-1e-400").value));
 }
 
+// A value past the double's range is refused however it is written: a long mantissa, an exponent
+// padded with zeros, either sign of value and exponent. One too small for the double reads as zero.
+TEST(RealRule, ValuesPastTheRangeHoweverWritten) {
+    const support::testing::CNumericLocale c;
+    const std::string zeros310(310, '0');
+    const std::string zeros400(400, '0');
+    struct Case {
+        std::string token;
+        bool readable;
+        double value;
+    };
+    const Case cases[] = {
+        {"1" + zeros310 + "e-000001", false, 0.0},           // 1e309
+        {"-1" + zeros310 + "e-000001", false, 0.0},          // -1e309
+        {"1" + zeros310 + "e-0000000000003", true, 1e307},   // 1e307, in range
+        {"1" + zeros310 + ",0e-000001", false, 0.0},         // the comma as the point
+        {"1e+0000000309", false, 0.0},                       // padded exponent, too large
+        {"-1e0000000000000000000000309", false, 0.0},        //
+        {"1e-0000000000000400", true, 0.0},                  // too small: zero
+        {"0." + zeros400 + "1e+000000000730", false, 0.0},   // 1e329
+        {"0." + zeros400 + "1e+000000000700", true, 1e299},  // 1e299, in range
+        {"0." + zeros400 + "1e-0000001", true, 0.0},         // 1e-402: zero
+        {"1e99999999999999999999999999999", false, 0.0},     // an exponent past any integer
+        {"1e-99999999999999999999999999999", true, 0.0},     //
+    };
+    for (const Case& k : cases) {
+        expect_both_rules(k.token);
+        const Real r = real_of(k.token);
+        EXPECT_EQ(!r.unreadable, k.readable)
+            << k.token.substr(0, 12) << "…" << k.token.substr(k.token.size() - 12);
+        EXPECT_DOUBLE_EQ(r.value, k.value) << k.token.substr(0, 12);
+    }
+}
+
 // Random decimal texts: signs, leading zeros, long digit runs, runs of zeros like the marker's,
 // exponents small and large, and now and then a character out of place.
 std::string random_token(std::mt19937_64& random) {
