@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build build-sanitize clean format check-format check-without-qt
+.PHONY: run test bench deps build build-programs build-sanitize clean format check-format check-without-qt
 
 deps:
 	@scripts/install-deps
@@ -10,11 +10,16 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
+# The program folder alone (the programs and their data, no test program): all that `make run` needs.
+build-programs: deps
+	cmake --preset default
+	cmake --build --preset default --target program_folder -j $(JOBS)
+
 build-sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 
-run: build
+run: build-programs
 	cd build/Kastrel2007 && ./Kastrel2007
 
 test: build build-sanitize

@@ -17,6 +17,9 @@
 #   names of their one program, engines/program); <name> is also the target that makes it.
 # kastrel_ship(<target> [INTO <subfolder>] <files or directories>...)
 #   Copies shipped data into the program folder (or a subfolder of it) at build time.
+# Every target of these three functions also joins `program_folder` (made at the end of the top
+# CMakeLists.txt), which builds the program folder alone: the programs, the engines' names and the
+# shipped data, without the test programs (`make run`).
 #
 # Every library and test program has its includes checked by the build (kastrel_check_includes,
 # cmake/check_includes.cmake): a quoted include of a library the target does not link, or a Qt
@@ -124,6 +127,7 @@ function(kastrel_program name library)
     target_link_options(${name} PRIVATE -static -no-pie LINKER:--gc-sections)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KASTREL_PROGRAM_DIR})
+  set_property(GLOBAL APPEND PROPERTY KASTREL_PROGRAM_FOLDER ${name})
 endfunction()
 
 function(kastrel_program_name name program)
@@ -137,6 +141,7 @@ function(kastrel_program_name name program)
     DEPENDS ${program}
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${link})
+  set_property(GLOBAL APPEND PROPERTY KASTREL_PROGRAM_FOLDER ${name})
 endfunction()
 
 function(kastrel_ship name)
@@ -165,6 +170,7 @@ function(kastrel_ship name)
     endif()
   endforeach()
   add_custom_target(${name} ALL DEPENDS ${stamps})
+  set_property(GLOBAL APPEND PROPERTY KASTREL_PROGRAM_FOLDER ${name})
 endfunction()
 
 # kastrel_check_includes(<target> FILES <files>... [TESTS])
