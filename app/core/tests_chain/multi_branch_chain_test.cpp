@@ -52,7 +52,9 @@ void wymiary_cm(core::QV11& qv, std::size_t od, std::initializer_list<float> cm)
 
 // IPE 300 (DIPE.WAL record 11), UPN 200 (Cnor.WAL family 1, record 9), L 100 x 100 x 10 (Krow.WAL
 // record 19), L 100 x 65 x 11 (KNRO.WAL record 20), welded I 305 / 200 / 12 / 8 mm, round tube
-// 168.3 x 8 mm, square tube 200 x 8 mm with an inner radius of 10 mm.
+// 168.3 x 8 mm, square tube 200 x 8 mm with an inner radius of 10 mm. The four-branch members stand
+// wider along y than along x, so that a moment about x takes them through lateral-torsional
+// buckling.
 const Galezie kGalezie[] = {
     {"w3dt", [](core::QV11& qv) { profil(qv, 4, 3, 11, "IPE 300"), rozstawy(qv, 400, 0); }},
     {"w2dt", [](core::QV11& qv) { profil(qv, 4, 3, 11, "IPE 300"), rozstawy(qv, 400, 0); }},
@@ -68,7 +70,7 @@ const Galezie kGalezie[] = {
      }},
     {"w2c1", [](core::QV11& qv) { profil(qv, 3, 1, 9, "C200"), rozstawy(qv, 0, 200); }},
     {"w2c2", [](core::QV11& qv) { profil(qv, 3, 1, 9, "C200"), rozstawy(qv, 0, 200); }},
-    {"w4k1", [](core::QV11& qv) { profil(qv, 3, 0, 19, "100x100x10"), rozstawy(qv, 400, 400); }},
+    {"w4k1", [](core::QV11& qv) { profil(qv, 3, 0, 19, "100x100x10"), rozstawy(qv, 400, 600); }},
     {"wrur",
      [](core::QV11& qv) {
          qv.Przekroj[3] = Slot::integer(core::welded_number(3, false, true));
@@ -84,12 +86,12 @@ const Galezie kGalezie[] = {
     {"w4ru",
      [](core::QV11& qv) {
          qv.Przekroj[3] = Slot::integer(core::welded_number(3, false, true));
-         wymiary_cm(qv, 4, {16.83f, 0.8f}), rozstawy(qv, 600, 600);
+         wymiary_cm(qv, 4, {16.83f, 0.8f}), rozstawy(qv, 600, 800);
      }},
     {"w4kw",
      [](core::QV11& qv) {
          qv.Przekroj[3] = Slot::integer(core::welded_number(5, false, true));
-         wymiary_cm(qv, 4, {20, 20, 0.8f, 1.0f}), rozstawy(qv, 600, 600);
+         wymiary_cm(qv, 4, {20, 20, 0.8f, 1.0f}), rozstawy(qv, 600, 800);
      }},
 };
 
