@@ -24,8 +24,8 @@ const std::string kNotComputed = "10000000000000000000000000.000";
 // Two UPN 200 back to back 100 mm apart (arrangement 5), two IPE 300 400 mm apart (3) and two
 // L 100 x 100 x 10 crosswise (12), each battened every 800 mm.
 const Lines kTwoChannels = web_two_channels(5, 1, 9, 100, 4, 800, 0, 1);
-const Lines kTwoIBranches{"3 WSKw1", "3 WSKw2", "1", "3", "11", "0", "0",   "0",
-                          "400",     "0",       "4", "800", "0", "0", "1", "1"};
+const Lines kTwoIBranches{"3 WSKw1", "3 WSKw2", "1", "3",   "11", "0", "0", "0",
+                          "400",     "0",       "4", "800", "0",  "0", "1", "1"};
 const Lines kCrosswiseAngles = web_two_channels(12, 1, 19, 0, 4, 800, 0, 1);
 
 // A folder of the shipped catalogues where a member check of `web` under N and Mx [kN, kNm] has
@@ -46,7 +46,8 @@ public:
         ltb.M2_kNm = Mx;
         write_lines("qvsys.bel", bel_file(ltb));
         write_lines("qvsys.int", int_file(4, Mx, Mx, 0, 0, 0));
-        for (const InProcessEngine* e : {&kFerradRun, &kLumbraRun, &kQuoratRun, &kMorgatRun, &kVarnokRun, &kPirvexRun}) {
+        for (const InProcessEngine* e :
+             {&kFerradRun, &kLumbraRun, &kQuoratRun, &kMorgatRun, &kVarnokRun, &kPirvexRun}) {
             e->run(path());
             EXPECT_EQ(status(), "0") << e->name << "\n" << join_lines(web);
         }
@@ -71,8 +72,8 @@ struct Case {
     const Lines* web;
     double N, Mx;
     const InProcessEngine* engine;
-    int line;              // of qvsys.par, 0: as the section engine wrote it
-    const char* refused;   // the quantity the engine names; nullptr: it computes, status "0"
+    int line;             // of qvsys.par, 0: as the section engine wrote it
+    const char* refused;  // the quantity the engine names; nullptr: it computes, status "0"
 };
 
 const Case kCases[] = {

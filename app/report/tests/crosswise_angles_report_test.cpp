@@ -57,8 +57,9 @@ TEST(CrosswiseAngles, RatioAboutTheOneAxisMarkedAsFailing) {
     const int wiersz = r.g().Wyniki_od + static_cast<int>(at - w.begin());
     EXPECT_TRUE(std::binary_search(r.model().Przekroczone.begin(), r.model().Przekroczone.end(), wiersz));
     // No ratio about the other axis, which the member does not buckle about.
-    EXPECT_FALSE(std::any_of(w.begin(), w.end(), [&](const std::string& l) { return l.starts_with(T[116] + "Y"); }))
-        << ::testing::PrintToString(w);
+    EXPECT_FALSE(std::any_of(w.begin(), w.end(), [&](const std::string& l) {
+        return l.starts_with(T[116] + "Y");
+    })) << ::testing::PrintToString(w);
 }
 
 }  // namespace
