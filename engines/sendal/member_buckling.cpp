@@ -35,7 +35,7 @@ public:
     BucklingResult run() {
         if (s_.kind == 3 && !branch_slenderness()) return r_;
         if (s_.kind == 3) NR_ = in_.fd_MPa * s_.A_w_cm2 * psi_b_ / 10.0;
-        if (!(s_.kind == 3 && s_.member_type == 12)) {
+        if (!crosswise_angles(s_)) {
             // A channel's buckling data are given about the member's axes, which are the
             // section's axes turned (x parallel to the web).
             const bool turned = s_.flag17 == 2 && s_.kind != 3;
@@ -74,11 +74,11 @@ private:
     }
 
     // The branch between battens or lacing nodes: psi_b and the branch slenderness per axis;
-    // type 12 (a member of two branches without battens) has its own slenderness check.
+    // two angles crosswise have their own slenderness check.
     bool branch_slenderness() {
         const int t = s_.member_type;
         const double eps = std::sqrt(215.0 / in_.fd_MPa);
-        if (t == 12) {
+        if (crosswise_angles(s_)) {
             const double s_mm =
                 in_.blocks[X].mu * in_.blocks[X].length_mm + in_.blocks[Y].mu * in_.blocks[Y].length_mm;
             const double im = std::sqrt(s_.Ix_w_cm4 / s_.A_w_cm2);
@@ -89,7 +89,7 @@ private:
             r_.phi_x = phi(3, 1, 3, lambda_bar);
             return finite(r_.phi_x, "fi_x");
         }
-        const bool about_y = t <= 4;
+        const bool about_y = branch_buckles_about_y(s_);
         const double I_branch = about_y ? s_.Iy_cm4 : s_.Ix_cm4;
         const int curve = about_y ? s_.flag6 : s_.flag5;
         const double Ad = s_.bracing_code == 3 ? 2.0 * s_.Ad : s_.Ad;
@@ -240,6 +240,10 @@ std::string member_slenderness_text(double lambda, double lambda_bar) {
 }
 
 BucklingResult member_buckling(const BucklingInput& in) { return Buckling(in).run(); }
+
+bool crosswise_angles(const MemberSection& s) { return s.kind == 3 && s.member_type == 12; }
+
+bool branch_buckles_about_y(const MemberSection& s) { return s.member_type <= 4; }
 
 bool torsional_buckling_applies(const MemberSection& s) {
     return (s.kind == 1 || s.kind == 2) && s.flag1 != 1 && s.flag3 < 3 && s.flag4 < 4 &&

@@ -44,6 +44,16 @@ struct BucklingResult {
 
 BucklingResult member_buckling(const BucklingInput& in);
 
+// Two angles crosswise (arrangement 12): the member buckles about the one axis whose second
+// moment Ix wielog the section engine gives, with its own slenderness check from Ix wielog and
+// A wielog; it reads no other section value (its Iy wielog, Wx and Wy wielog are not computed).
+bool crosswise_angles(const MemberSection& s);
+
+// The branch of a multi-branch member (other than two angles crosswise) between battens or lacing
+// nodes buckles about its own y axis for the I branches (arrangements 1 to 4), about its own x
+// axis for the others: the second moment Iy or Ix of the branch that its slenderness takes.
+bool branch_buckles_about_y(const MemberSection& s);
+
 // Whether the member is checked for torsional or flexural-torsional buckling too: open welded
 // shapes with at most one axis of symmetry, and doubly symmetric shapes other than I sections.
 // It then needs IT, Iomega, ys and NR.

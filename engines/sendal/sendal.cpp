@@ -57,8 +57,9 @@ void take_properties(const ParRecord& par, MemberSection& s) {
 }
 
 // The values of qvsys.par and NR of qvsys.npr that this member's computation takes: checked on
-// their lines, and each must have been computed. NR enters the torsional buckling only; the
-// resistance engine leaves it not computed for an axial force of 0.01 kN or less, which counts
+// their lines, and each must have been computed; a value the computation does not take may be
+// not computed (two angles crosswise have no Iy wielog). NR enters the torsional buckling only;
+// the resistance engine leaves it not computed for an axial force of 0.01 kN or less, which counts
 // as absent, and the torsional factor then stays 1.
 void require_needed(EngineRun& run, Input<ParRecord>& par_file, Input<exchange::ResistanceFile>& npr,
                     double N, BucklingInput& in) {
@@ -77,13 +78,23 @@ void require_needed(EngineRun& run, Input<ParRecord>& par_file, Input<exchange::
     const auto needed = [&](const std::optional<double>& v, const char* quantity) {
         return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
     };
-    s.A_cm2 = needed(p.A, "A");
-    s.Ix_cm4 = needed(p.Ix, "Ix");
-    s.Iy_cm4 = needed(p.Iy, "Iy");
-    if (s.kind == 3 && par.totals) {
+    if (s.kind != 3) {
+        s.A_cm2 = needed(p.A, "A");
+        s.Ix_cm4 = needed(p.Ix, "Ix");
+        s.Iy_cm4 = needed(p.Iy, "Iy");
+    } else if (par.totals) {
+        // The member's buckling takes its totals; the branch between battens or lacing nodes its
+        // area and its second moment about the axis it buckles about.
         s.A_w_cm2 = needed(par.totals->A_w, "A wielog");
         s.Ix_w_cm4 = needed(par.totals->Ix_w, "Ix wielog");
-        s.Iy_w_cm4 = needed(par.totals->Iy_w, "Iy wielog");
+        if (!crosswise_angles(s)) {
+            s.Iy_w_cm4 = needed(par.totals->Iy_w, "Iy wielog");
+            s.A_cm2 = needed(p.A, "A");
+            if (branch_buckles_about_y(s))
+                s.Iy_cm4 = needed(p.Iy, "Iy");
+            else
+                s.Ix_cm4 = needed(p.Ix, "Ix");
+        }
     }
     // The buckling curve of a rolled I section follows h / bf.
     if (rolled_i) {

@@ -153,8 +153,10 @@ void work(EngineRun& run) {
     if (!run.ok()) return;
     const bool multi_branch = kind == 3;
 
-    // The second moments that choose the axis of lateral-torsional buckling, needed as numbers;
-    // the other values of the step once it is known to run.
+    // The second moments that choose the axis of lateral-torsional buckling, checked on their lines
+    // and needed as numbers where a moment asks the buckling test (a member of two angles
+    // crosswise, which carries none, has no Iy wielog); the other values of the step once it is
+    // known to run.
     using namespace exchange::par_line;
     auto par_file = read_input(run, exchange::kPropertiesFile,
                                multi_branch ? exchange::Used{kIxWielog, kIyWielog} : exchange::Used{kIx, kIy},
@@ -162,19 +164,23 @@ void work(EngineRun& run) {
     if (!par_file) return;
     const ParRecord par = *par_file;
     if (!run.ok()) return;
-    const auto section_value = [&](const std::optional<double>& v, const char* quantity) {
-        return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
-    };
-    const double Ix =
-        multi_branch ? section_value(par.totals->Ix_w, "Ix wielog") : section_value(par.properties.Ix, "Ix");
-    const double Iy =
-        multi_branch ? section_value(par.totals->Iy_w, "Iy wielog") : section_value(par.properties.Iy, "Iy");
-    if (!run.ok()) return;
 
     const Moments m = section_moments(N, Mx, My, ex, flags(17) == 2 && !multi_branch);
-    const bool about_x = Iy * 1.005 < Ix;
-    const bool about_y = Iy > Ix * 1.005;
-    const bool ltb_applies = (std::fabs(m.Mx) > 0.01 && about_x) || (std::fabs(m.My) > 0.01 && about_y);
+    const bool bent_x = std::fabs(m.Mx) > 0.01, bent_y = std::fabs(m.My) > 0.01;
+    bool about_x = false, about_y = false;
+    if (bent_x || bent_y) {
+        const auto section_value = [&](const std::optional<double>& v, const char* quantity) {
+            return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
+        };
+        const double Ix = multi_branch ? section_value(par.totals->Ix_w, "Ix wielog")
+                                       : section_value(par.properties.Ix, "Ix");
+        const double Iy = multi_branch ? section_value(par.totals->Iy_w, "Iy wielog")
+                                       : section_value(par.properties.Iy, "Iy");
+        if (!run.ok()) return;
+        about_x = Iy * 1.005 < Ix;
+        about_y = Iy > Ix * 1.005;
+    }
+    const bool ltb_applies = (bent_x && about_x) || (bent_y && about_y);
 
     exchange::LateralBucklingResults bel;
     LtbRecord record;

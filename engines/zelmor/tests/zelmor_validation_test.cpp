@@ -82,10 +82,6 @@ const DamageCase kCases[] = {
      "29 BRAK WYNIKU fix W PLIKU qvsys.SLU W ZELMOR.EXE - NAJPIERW URUCHOM SENDAL.EXE!"},
     {"BucklingFactorAboveOne", "qvsys.slu", 20, "0.800   6e99   1.000  fix  fiy  fif",
      "23 NIEPOPRAWNE DANE WYBOCZENIA fiy=6E+99 W PLIKU qvsys.SLU (WIERSZ 20)!"},
-    // The second moments choose the axis of lateral-torsional buckling: the marker taken as a
-    // number left a beam's buckling out ((54) 1.078 instead of 1.462).
-    {"SecondMomentNotComputed", "qvsys.par", 11, kNot + "        Iy",
-     "29 BRAK WYNIKU Iy W PLIKU qvsys.PAR W ZELMOR.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
 };
 
 class ZelmorValidation : public ::testing::TestWithParam<DamageCase> {};
@@ -109,6 +105,44 @@ TEST_P(ZelmorValidation, DamagedInputRefusedMendedInputComputed) {
     // has no (39), and without a moment no (52) and (54).
     EXPECT_EQ(f.line("qvsys.int", 9), "0.152  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
     EXPECT_EQ(f.line("qvsys.int", 10), "0.202  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+}
+
+// The second moments choose the axis of lateral-torsional buckling, which only a moment asks: under
+// one, a second moment not computed is refused (the marker taken as a number left a beam's
+// buckling out, (54) 1.078 instead of 1.462); without a moment the interaction takes neither, and
+// the member gets its (58) (a member of two angles crosswise has no Iy of the member at all).
+TEST(ZelmorSecondMoments, RefusedWhereAMomentAsksTheBucklingTest) {
+    struct Case {
+        const char* name;
+        std::size_t par_line;
+        const char* My;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"IyUnderMy", 11, "5",
+         "29 BRAK WYNIKU Iy W PLIKU qvsys.PAR W ZELMOR.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
+        {"IxUnderMy", 6, "5",
+         "29 BRAK WYNIKU Ix W PLIKU qvsys.PAR W ZELMOR.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
+        {"IyWithoutMoment", 11, "0", "0"},
+        {"IxWithoutMoment", 6, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompressedAngle f;
+        f.replace_line("qvsys.par", c.par_line, kNot + "        I");
+        f.replace_line("qvsys.siw", 4, c.My);
+        f.replace_line("qvsys.npr", 8, "8.524     MRy");
+        const std::string in = f.read("qvsys.int");
+        engines::zelmor::run(f.path());
+        EXPECT_EQ(f.status(), c.status);
+        if (std::string(c.status) != "0") {
+            EXPECT_EQ(f.read("qvsys.int"), in);
+            continue;
+        }
+        // As the mended folder above: a = 50 / 411.83 = 0.12141, Tx = a / 0.8, Ty = a / 0.6.
+        EXPECT_EQ(f.line("qvsys.int", 9), "0.152  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+        EXPECT_EQ(f.line("qvsys.int", 10), "0.202  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZelmorValidation, ::testing::ValuesIn(kCases),
