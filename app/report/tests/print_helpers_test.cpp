@@ -24,20 +24,20 @@ protected:
     RecordingPrinter p_;
 };
 
-// The ratio rounded to two decimals: 1.004 plain, 1.006 marked with text 50, 10.006 text 49
-// alone, marked; red in colour printing, bold otherwise; nothing for 1e25 or below 0.001.
+// The ratio rounded to two decimals: 1.004 plain, 1.006 and 56.514 marked with their values and
+// text 50; red in colour printing, bold otherwise; nothing for 1e25 or below 0.001.
 TEST_F(Helpers, RatioLinesAndTheirMark) {
     const auto& T = r_.qv.Teksty;
     struct Case {
         float r;
-        const char* tekst;  // nullptr: no line; "49": text 49 alone
+        const char* tekst;  // nullptr: no line; a marked one is followed by text 50
         bool marked;
     };
     for (const bool kolor : {true, false}) {
         r_.qv.Druk_kolorowy = kolor ? core::kTak : core::kNie;
-        for (const Case& c :
-             {Case{1.004f, "R: 1.00", false}, Case{1.006f, "R: 1.01   ", true}, Case{10.006f, "49", true},
-              Case{0.0009f, nullptr, false}, Case{1e25f, nullptr, false}}) {
+        for (const Case& c : {Case{1.004f, "R: 1.00", false}, Case{1.006f, "R: 1.01   ", true},
+                              Case{56.514f, "R: 56.51   ", true}, Case{0.0009f, nullptr, false},
+                              Case{1e25f, nullptr, false}}) {
             RecordingPrinter p;
             p.canvas().scale(0, 0, 210, 297);
             report::Druk d(r_.qv, r_.c.ctx, model_, p, fixed_time());
@@ -51,8 +51,8 @@ TEST_F(Helpers, RatioLinesAndTheirMark) {
                 continue;
             }
             ASSERT_EQ(t.size(), 1u);
-            std::string oczekiwany = std::string(c.tekst) == "49" ? T[49] : c.tekst;
-            if (c.marked && std::string(c.tekst) != "49") oczekiwany += T[50];
+            std::string oczekiwany = c.tekst;
+            if (c.marked) oczekiwany += T[50];
             EXPECT_EQ(t[0].text, oczekiwany) << c.r;
             EXPECT_EQ(t[0].at.x, 35);
             EXPECT_EQ(t[0].color, c.marked && kolor ? ui::qb_color(12) : ui::kBlack) << c.r;
