@@ -137,7 +137,7 @@ TEST_P(NastepnyZestaw, FromSet1Of3) {
     EXPECT_EQ(qv.Nr_zestawu, 3);
     EXPECT_EQ(qv.Sily[0], 20);
 
-    // "&Powrót" after a later set: the next check is a first set again, with no task name.
+    // "P&owrót" after a later set: the next check is a first set again, with no task name.
     s->okna.GZ4->mnuPowrot->trigger();
     EXPECT_EQ(qv.Pierwszy_zestaw, 1);
     EXPECT_EQ(qv.Nazwa_zadania, "");
