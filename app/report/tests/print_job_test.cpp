@@ -45,11 +45,11 @@ void to_png(const fs::path& pdf, const std::string& name) {
     }
 }
 
-// The one message a failed print leaves: `text` captioned "Drukuj.." with the exclamation mark.
+// The one message a failed print leaves: `text` captioned "Drukuj" with the exclamation mark.
 void expect_print_failure(const ui::ScriptedServices& services, const std::string& text) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, text);
-    EXPECT_EQ(services.messages[0].caption, "Drukuj..");
+    EXPECT_EQ(services.messages[0].caption, "Drukuj");
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 
@@ -454,7 +454,7 @@ TEST(PrintedReport, PdfWhenNoPrinterIsSetUp) {
     r.okno().mnuDrukuj->trigger();
     ASSERT_EQ(r.services.file_requests.size(), 1u);
     EXPECT_EQ(r.services.file_requests[0].default_name, "Slup A1.pdf");
-    // Titled as the other save dialogs ("Drukuj.." stays the caption of the printout's messages).
+    // Titled as the other save dialogs ("Drukuj" stays the caption of the printout's messages).
     EXPECT_EQ(r.services.file_requests[0].title, "Podaj nazwę pliku PDF wydruku");
     EXPECT_TRUE(r.services.messages.empty());
 
