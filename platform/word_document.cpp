@@ -1,6 +1,7 @@
 #include "platform/word_document.h"
 
 #include <ctime>
+#include <string_view>
 #include <utility>
 
 #include "platform/bitmap_file.h"
@@ -17,6 +18,11 @@ struct WordDocumentState {
     int next_picture_number = 2;  // the word processor's first picture of a new document
     bool open = true;
 
+    bool name_taken(std::string_view name) const {
+        for (const docx::Picture& p : content.pictures)
+            if (p.name == name) return true;
+        return false;
+    }
     docx::Picture* picture(std::size_t index) {
         return open && index < content.pictures.size() ? &content.pictures[index] : nullptr;
     }
@@ -73,6 +79,10 @@ void WordShape::IncrementTop(double Increment_pt) const {
     if (auto* p = state_->picture(index_)) p->top_pt += Increment_pt;
 }
 
+void WordShape::Name(std::string_view Name) const {
+    if (auto* p = state_->picture(index_)) p->name = Name;
+}
+
 void WordShape::Visible(bool Visible) const {
     if (auto* p = state_->picture(index_)) p->hidden = !Visible;
 }
@@ -99,7 +109,9 @@ support::Result<WordShape, WordFailure> WordShapes::AddPicture(const std::filesy
 
     auto& pictures = state_->content.pictures;
     docx::Picture p;
-    p.name = "Picture " + std::to_string(state_->next_picture_number++);
+    // By the count of pictures inserted, past a name another picture was given.
+    do p.name = "Picture " + std::to_string(state_->next_picture_number++);
+    while (state_->name_taken(p.name));
     p.png = std::move(*png);
     p.width_pt = image->width * 72.0 / image->dpi_x;
     p.height_pt = image->height * 72.0 / image->dpi_y;

@@ -70,6 +70,8 @@ public:
     void IncrementTop(double Increment_pt) const;
     // Shows or hides the picture; hidden, it keeps its name and its place among the pictures.
     void Visible(bool Visible) const;
+    // Names the picture (Shape.Name); Item finds it by this name from then on.
+    void Name(std::string_view Name) const;
     // Its size in points.
     double Width() const;
     double Height() const;
@@ -85,7 +87,8 @@ private:
 class WordShapes {
 public:
     // Inserts the Windows bitmap `FileName` (found without regard to the case of its name) as a
-    // new picture named "Picture 2", "Picture 3" ... in the order of insertion. Only embedding
+    // new picture named "Picture 2", "Picture 3" ... in the order of insertion (a name another
+    // picture was given by Name is passed over). Only embedding
     // is offered (LinkToFile false, SaveWithDocument true), as the export asks; a picture that
     // cannot be read inserts nothing and takes no name.
     support::Result<WordShape, WordFailure> AddPicture(const std::filesystem::path& FileName, bool LinkToFile,

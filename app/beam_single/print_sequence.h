@@ -11,7 +11,7 @@
 // The renderer's result: above 0 the pages or files drawn and 0 a cancelled dialog (nothing to
 // say); -7 no printer, the page went to the PDF file (the user is told where); any other
 // negative value "Blad nr ", the number and what it means ("Blad nr -5: Nie można rozpocząć
-// wydruku."), and no result at all "Blad nr 53", in a box titled "Drukuj..".
+// wydruku."), and no result at all "Blad nr 53", in a box titled "Drukuj".
 // Numbers of the sequence's own failures, as the run-time library numbered them: 53 a file not
 // found (no renderer in the program folder, no result after it ran), 75 a file that cannot be
 // written or a program that cannot be started, 76 a program folder that cannot be entered.
@@ -39,7 +39,7 @@ enum class TrybDruku : int {
     plik_emf = 2,            // an enhanced metafile; the renderer asks for its name
 };
 
-inline constexpr const char* kDrukuj = "Drukuj..";
+inline constexpr const char* kDrukuj = "Drukuj";
 inline constexpr int kBladBrakPliku = 53;
 inline constexpr int kBladDostepuDoPliku = 75;
 inline constexpr int kBladBrakFolderu = 76;

@@ -14,15 +14,15 @@ std::string dashed_line() {
     return half + " " + half;
 }
 
-std::string task_name_prompt(const QV11& qv, Context& ctx) {
+std::string task_name_prompt(const QV11& qv, Context& ctx, const std::string& biezaca) {
     // Centred over the window and stopped at the 22 characters kept, so the user sees the cut.
-    const auto answer =
-        ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, "", -1, -1, kDlugoscNazwyZadania);
+    const auto answer = ctx.services.input_box("Podaj nazwę zadania", qv.Tytul_programu, biezaca, -1, -1,
+                                               kDlugoscNazwyZadania);
     return answer ? std::string(support::first_characters(*answer, kDlugoscNazwyZadania)) : std::string();
 }
 
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx) {
-    qv.Nazwa_zadania = task_name_prompt(qv, ctx);
+    qv.Nazwa_zadania = task_name_prompt(qv, ctx, qv.Nazwa_zadania);
     qv.Naglowek[7] = qv.Nazwa_zadania;
 }
 

@@ -18,12 +18,13 @@ std::string dashed_line();
 inline constexpr int kDlugoscNazwyZadania = 22;
 
 // Asks for the task name (input box "Podaj nazwę zadania", title Tytul_programu, centred over the
-// window the user works in, its box taking no more than the 22 characters kept). The answer, cut
-// to 22 characters, becomes Nazwa_zadania and header line 7; Cancel gives an empty name.
+// window the user works in, its box taking no more than the 22 characters kept, opening with the
+// current task name, which OK keeps). The answer, cut to 22 characters, becomes Nazwa_zadania and
+// header line 7; Cancel gives an empty name.
 void Podaj_nazwe_zadania(QV11& qv, Context& ctx);
-// The same prompt for a task name kept elsewhere (each beam calculator keeps its own): the
-// answer cut to 22 characters, empty on Cancel.
-std::string task_name_prompt(const QV11& qv, Context& ctx);
+// The same prompt for a task name kept elsewhere (each beam calculator keeps its own), the box
+// opening with `biezaca`: the answer cut to 22 characters, empty on Cancel.
+std::string task_name_prompt(const QV11& qv, Context& ctx, const std::string& biezaca = {});
 
 // Header line 1: the program's and the standard's line (report texts 68 and 69).
 std::string header_program_line(const QV11& qv);

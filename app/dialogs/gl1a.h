@@ -29,7 +29,7 @@ public:
 
     // ---- Controls ----
     QLabel* Label1 = nullptr;                    // "Względem osi X" / "Y"
-    QLabel* Label2 = nullptr;                    // "Poza zakresemPN-B-03200"
+    QLabel* Label2 = nullptr;                    // "Poza zakresem PN-B-03200"
     std::array<ui::PictureBox*, 10> Picture2{};  // schemes 0, 1, 2, 6 to 9; 4 empty; 3, 5 none
     QGroupBox* fraGorar = nullptr;
     QRadioButton* Option1 = nullptr;  // "Jedno" at end 1

@@ -67,7 +67,7 @@ void GL1A::build_controls() {
     line(this, 4470, 2070, 5580, 15);
     line(this, 4470, 420, 15, 1665);
     line(this, 10035, 420, 15, 1665);
-    Label2 = caption_label(this, "Label2", QStringLiteral("Poza zakresemPN-B-03200"), 4620, 300);
+    Label2 = caption_label(this, "Label2", QStringLiteral("Poza zakresem PN-B-03200"), 4620, 300);
     Label2->setAutoFillBackground(true);
 
     fraGorar = new QGroupBox(QStringLiteral("Ile stężeń na końcu 1"), this);

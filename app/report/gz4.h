@@ -10,7 +10,7 @@
 // which the program keeps for printing and the exports; this class lays out the window and shows
 // the pictures the build left in the model.
 //
-// "&Powrót" and "&Następny zestaw sił" go back to the main window and "&Koniec" / "&Zakończ" end
+// "P&owrót" and "&Następny zestaw sił" go back to the main window and "&Koniec" / "&Zakończ" end
 // the program (the program's composition does these on the signals below, through the main
 // window); "&Tytuł" and the two beam calculators are the window's own (gz4_menus.cpp), "&Drukuj"
 // prints the report (print_window.cpp, the job itself in print_job.h), and the two "Zapisz jako"
@@ -68,8 +68,8 @@ public:
     // The scroll bar's range: the frame's bottom reaches the report's end, no further.
     void set_scroll_end(int koniec_px);
 
-    // "&Powrót": the task name forgotten, the next check counts as a first force set; the window
-    // hides and asks for the main window (`powrot`).
+    // "P&owrót" (Alt+O; Alt+P is "&Plik"): the task name forgotten, the next check counts as a
+    // first force set; the window hides and asks for the main window (`powrot`).
     void mnuPowrot_Click();
     // "&Koniec" and "&Zakończ": the window hides and asks for the end of the program (`koniec`).
     void mnuKoniec_Click();
@@ -116,7 +116,7 @@ public:
     QAction* mnuBelka2 = nullptr;     // "Belka 1-przęsłowa"
     QAction* mnuBelkaciag = nullptr;  // "Belka wieloprzęsł."
     QAction* mnuNastepny = nullptr;   // "&Następny zestaw sił", hidden until run mode 1 offers it
-    QAction* mnuPowrot = nullptr;     // "&Powrót"
+    QAction* mnuPowrot = nullptr;     // "P&owrót"
     QAction* mnuKoniec = nullptr;     // "&Koniec"
 
     const ModelRaportu& model() const { return model_; }

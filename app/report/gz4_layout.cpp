@@ -105,7 +105,7 @@ void GZ4::build_menus() {
         item(statyka, "mnuBelkaciag", QStringLiteral("Belka wieloprzęsł."), &GZ4::mnuBelkaciag_Click);
     mnuNastepny = item(pasek, "mnuNastepny", QStringLiteral("&Następny zestaw sił"), &GZ4::mnuNastepny_Click);
     mnuNastepny->setVisible(false);
-    mnuPowrot = item(pasek, "mnuPowrot", QStringLiteral("&Powrót"), &GZ4::mnuPowrot_Click);
+    mnuPowrot = item(pasek, "mnuPowrot", QStringLiteral("P&owrót"), &GZ4::mnuPowrot_Click);
     mnuKoniec = item(pasek, "mnuKoniec", QStringLiteral("&Koniec"), &GZ4::mnuKoniec_Click);
     // The window is as large as its working area and the menu bar.
     setFixedSize(sizeHint());

@@ -238,13 +238,17 @@ std::string Druk::na_szerokosc(std::string linia) {
     return linia;
 }
 
-// The header in a smaller face, each line held to the text's width; line 6 dates every page with
-// the time the printout was made and numbers the page of this printout.
+// The header in its own font, plain and black in a smaller face, whatever the text before a page
+// break was printed in (an underlined heading, a red or bold ratio), each line held to the text's
+// width; line 6 dates every page with the time the printout was made and numbers the page of this
+// printout. The text after the header goes on in its own font and colour.
 void Druk::naglowek() {
-    const double rozmiar = c_.font_size();
+    const ui::Font czcionka = c_.font();
+    const ui::Color kolor = c_.fore_color();
+    c_.set_fore_color(ui::kBlack);
     c_.set_current_y(kGoraStrony);
     for (int n = 1; n <= 8; ++n) {
-        c_.set_font_size(kNaglowekStronyPt);
+        c_.set_font({kCzcionkaWydruku, kNaglowekStronyPt});
         c_.set_current_x(k_.L);
         const double y = c_.current_y();
         const std::string linia =
@@ -254,7 +258,8 @@ void Druk::naglowek() {
         c_.print_line(linia);
         ostatnia_ = Obszar{0, y, 0, c_.current_y()};
     }
-    c_.set_font_size(rozmiar);
+    c_.set_font(czcionka);
+    c_.set_fore_color(kolor);
 }
 
 void Druk::nowa_strona() {

@@ -38,10 +38,10 @@ public:
     virtual void kill_doc() = 0;
 };
 
-// The message of a failed job (caption "Drukuj.."): "Problem z drukarką" for the printer's
-// failure, "Blad nr " and the number otherwise.
+// The message of a failed job (titled "Drukuj", as the menu item that printed): "Problem z
+// drukarką" for the printer's failure, "Blad nr " and the number otherwise.
 std::string komunikat_bledu_druku(const BladDruku& blad, const support::Locale& locale);
-inline constexpr const char* kTytulDruku = "Drukuj..";
+inline constexpr const char* kTytulDruku = "Drukuj";
 
 // The pages of the job and the end of the document, under the page header as it was prepared
 // (report::przygotuj_naglowek). On an error the job is dropped and the error returned; the

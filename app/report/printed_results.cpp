@@ -134,8 +134,8 @@ private:
         axial_resistance();
         d_.Koniec_strony();
         bool pierwsza = true;
-        resistance_group(" X:", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, pierwsza);
-        resistance_group(" Y:", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, pierwsza);
+        resistance_group("X:", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, pierwsza);
+        resistance_group("Y:", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, pierwsza);
         d_.Koniec_strony();
         if (!ceownik_ && shown(npr(16))) {
             d_.linia_at(k_.L, d_.Tekst(115) + d_.format(npr(16), "## ##0.0") + " kN");
@@ -207,7 +207,7 @@ private:
     void ratios() {
         d_.NaglowekD(element() ? 48 : 105, k_.L);
         const double L = k_.L;
-        d_.OstD(L, d_.Tekst(27), npr(0));
+        d_.OstD(L, etykieta_55(qv_), npr(0));
         if (qv_.Grupa_przekroju != 2) {
             if (qv_.Sily[4] != 0) d_.OstD(L, d_.Tekst(51) + "Y: ", npr(ceownik_ ? 11 : 6));
             if (qv_.Sily[3] != 0) d_.OstD(L, d_.Tekst(51) + "X: ", npr(ceownik_ ? 6 : 11));
@@ -215,23 +215,17 @@ private:
         d_.Koniec_strony();
         if (!element()) return;
         const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
-        if (shown(w24.x)) d_.OstD(L, d_.Tekst(112) + "X: ", w24.x);
-        if (shown(w24.y)) d_.OstD(L, d_.Tekst(112) + "Y: ", w24.y);
+        if (shown(w24.x)) d_.OstD(L, etykieta_24(qv_, 'X'), w24.x);
+        if (shown(w24.y)) d_.OstD(L, etykieta_24(qv_, 'Y'), w24.y);
         d_.Koniec_strony();
         const auto& I = m_.Wartosci_int;
         if (m_.Iloraz52_jest) d_.OstD(L, d_.Tekst(65), I[1]);
         if (m_.Iloraz54_jest == core::kTak) d_.OstD(L, d_.Tekst(66), I[2]);
         if (N() < 0) {
-            const bool krzyz = osie() == core::Osie::KrzyzaKatownikow;
-            const bool katownik = osie() == core::Osie::Katownika;
-            std::string x = d_.Tekst(67) + "X: ", y = d_.Tekst(67) + "Y: ";
-            if (std::fabs(qv_.Sily[1]) < 0.01f && std::fabs(qv_.Sily[2]) < 0.01f) {
-                x = d_.Tekst(116) + (katownik || krzyz ? "X': " : "X: ");
-                y = d_.Tekst(116) + (katownik ? "Y' :" : "Y: ");
-            }
+            const EtykietyOsi e58 = etykiety_58(qv_, typ_);
             const IlorazyOsi w58 = section_axes(qv_, I[3], I[4]);
-            d_.OstD(L, x, w58.x);
-            if (!krzyz) d_.OstD(L, y, w58.y);
+            d_.OstD(L, e58.x, w58.x);
+            if (!e58.y.empty()) d_.OstD(L, e58.y, w58.y);
             d_.Koniec_strony();
             d_.OstD(L, d_.Tekst(70), I[5]);
         }
@@ -244,6 +238,7 @@ private:
         if (!shown(r)) return;
         d_.tekst_at(k_.L, d_.Tekst(111) + "P/P");
         d_.IndeksD("L", "RC");
+        d_.tekst(":");
         if (!d_.OstD(k_.M, "", r)) d_.linia();
     }
 

@@ -70,5 +70,15 @@ IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y
 // The axis of a multi-branch member's second axial resistance, across its bracing: x for the
 // members of I branches and of two angles, y for the members of two channels; empty for others.
 std::string second_axial_axis(const core::TypPrzekroju* typ);
+// The labels of the ratio lines of a member or section check, on the screen and on paper: by (55),
+// by (24) and by (58) about the section's x and y axes, each "label: " before its value. The
+// ratios by (58) of a member without moments are its buckling (report text 116, the angles' axes
+// primed), with moments its interaction (report text 67); a cross of angles has no y line (empty).
+std::string etykieta_55(const core::QV11& qv);
+std::string etykieta_24(const core::QV11& qv, char os);
+struct EtykietyOsi {
+    std::string x, y;
+};
+EtykietyOsi etykiety_58(const core::QV11& qv, const core::TypPrzekroju* typ);
 
 }  // namespace report

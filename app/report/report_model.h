@@ -35,6 +35,9 @@ using core::Single;
 
 // The largest ratio shown (`Max_ilorazu`).
 inline constexpr double kMaxIlorazu = 1e8;
+// The engines' largest ratio (99999999, written for any larger one) as the report keeps it: the
+// Single just below 1e8, since its nearest Single, 1e8 itself, would read as "not computed".
+inline constexpr Single kNajwiekszyIloraz = 99999992.0f;
 inline constexpr std::string_view kSpacje10 = "          ";
 inline constexpr std::string_view kSpacje20 = "                    ";
 
@@ -163,8 +166,8 @@ struct ModelRaportu {
     std::array<Integer, 8> Klasy_kla{};
     std::array<Single, 6> Wartosci_int{};
     bool Tylko_N = false;         // N alone: no class block
-    bool Nosnosc_x_jest = false;  // the resistance group "X :" is shown
-    bool Nosnosc_y_jest = false;  // the resistance group "Y :" is shown
+    bool Nosnosc_x_jest = false;  // the resistance group "X:" is shown
+    bool Nosnosc_y_jest = false;  // the resistance group "Y:" is shown
     bool Iloraz52_jest = false;   // the ratio by (52) is offered
     Integer Iloraz54_jest = 0;    // -1: the ratio by (54) is offered
     int Wynik_oslabienia = 0;     // the line of the net section's ratio; 0 when none is shown

@@ -28,6 +28,10 @@ LiniaIlorazu przekroczenie(std::string tekst, const core::QV11& qv) {
 
 }  // namespace
 
+std::string etykieta(std::string_view tekst) {
+    return std::string(tekst.substr(0, tekst.find_last_not_of(' ') + 1)) + ": ";
+}
+
 double jak_pokazany(double r, std::string_view maska) { return shown_value(r, maska); }
 double jak_pokazany(Single r, std::string_view maska) { return shown_value(r, maska); }
 
@@ -36,9 +40,9 @@ std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, c
     if (!std::isfinite(r) || nie_obliczone(r) || r < 0.001f) return std::nullopt;
     // Rounded as shown: two decimals, read back, in the single precision the ratio is kept in.
     const auto q = static_cast<Single>(jak_pokazany(r, "####.00"));
-    if (q > 10) return LiniaIlorazu{qv.Teksty[49], true};
-    return linia_wytezenia(std::string(etykieta) + support::format_mask(r, "#0.00", locale), q, "####.00",
-                           qv);
+    // The engines' largest ratio stands for any larger one: no number of its own to show.
+    const std::string wartosc = r >= kNajwiekszyIloraz ? "> 10" : support::format_mask(r, "#0.00", locale);
+    return linia_wytezenia(std::string(etykieta) + wartosc, q, "####.00", qv);
 }
 
 LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska, const core::QV11& qv) {
@@ -48,12 +52,14 @@ LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska
 
 LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale) {
     constexpr std::string_view kMaska = "#0.000";
-    return linia_wytezenia(tekst_raportu(qv, 105) + support::format_shown(r, kMaska, locale), r, kMaska, qv);
+    return linia_wytezenia(etykieta(tekst_raportu(qv, 105)) + support::format_shown(r, kMaska, locale), r,
+                           kMaska, qv);
 }
 
 LiniaIlorazu linia_skrecania(double r, const core::QV11& qv, const support::Locale& locale) {
     constexpr std::string_view kMaska = "###0.0%";
-    return linia_wytezenia(tekst_raportu(qv, 124) + support::format_shown(r, kMaska, locale), r, kMaska, qv);
+    return linia_wytezenia(etykieta(tekst_raportu(qv, 124)) + support::format_shown(r, kMaska, locale), r,
+                           kMaska, qv);
 }
 
 EkranRaportu::EkranRaportu(ui::Canvas& canvas, ModelRaportu& model, const core::QV11& qv,

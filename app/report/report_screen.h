@@ -39,15 +39,21 @@ struct LiniaIlorazu {
     bool czerwona = false;  // a failing utilisation
 };
 
+// A report text as the label of the value after it, as every result line has it: the text
+// without its trailing blanks, then ": ".
+std::string etykieta(std::string_view tekst);
+
 // The value of r as the mask shows it (a percentage mask's value divided by 100 again); a Single
 // rounds from its own digits, as it is shown.
 double jak_pokazany(double r, std::string_view maska);
 double jak_pokazany(Single r, std::string_view maska);
 
 // The ratio line of `GZ4.OstE`: nullopt when no line is shown (a ratio not computed, at or above
-// 1e8, or below 0.001). The ratio is rounded to two decimals first: above 10 report text 49
-// alone, above 1 the label, the ratio and the mark of a failing check, else the label and the
-// ratio.
+// 1e8, or below 0.001). Every ratio keeps its label (its formula and axis) and its value, however
+// large, so that a member failing by far still says which check failed and by how much: the label
+// and the ratio, and when it shows above 1 once rounded to two decimals the mark of a failing
+// check. The engines' largest ratio (kNajwiekszyIloraz) stands for any larger one and is shown as
+// "> 10".
 std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, const core::QV11& qv,
                                           const support::Locale& locale);
 
@@ -55,8 +61,9 @@ std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, c
 // mark of a failing check when r shows above 1.
 LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska, const core::QV11& qv);
 
-// The net section's utilisation (report text 105, three decimals) and the torsion line (report
-// text 124, a percentage); the torsion line's note, report text 125, follows it unmarked.
+// The net section's utilisation (labelled with report text 105, three decimals) and the torsion
+// line (labelled with report text 124, a percentage); the torsion line's note, report text 125,
+// follows it unmarked.
 LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale);
 LiniaIlorazu linia_skrecania(double r, const core::QV11& qv, const support::Locale& locale);
 

@@ -25,8 +25,7 @@ using exchange::Real;
 // far) is 1e8 itself, which would read as "not computed" and leave its line out.
 Single single(const Real& r) {
     const auto s = static_cast<Single>(r.value);
-    if (r.value < kMaxIlorazu && nie_obliczone(s))
-        return std::nextafter(static_cast<Single>(kMaxIlorazu), 0.0f);
+    if (r.value < kMaxIlorazu && nie_obliczone(s)) return kNajwiekszyIloraz;
     return s;
 }
 
@@ -136,8 +135,8 @@ public:
         classes();
         e_.NaglowekE(52, kKolumnaL);
         axial_resistance();
-        resistance_group("X :", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, !ceownik_);
-        resistance_group("Y :", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, false);
+        resistance_group("X:", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, !ceownik_);
+        resistance_group("Y:", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, false);
         point_force_resistance();
         ratios();
         return std::nullopt;
@@ -251,7 +250,7 @@ private:
         const bool element = qv_.Rodzaj_sprawdzenia == 0;
         e_.NaglowekE(element ? 48 : 105, kKolumnaL);
         ++m_.granice.Wyniki_do;  // a blank line under the heading in the exports
-        e_.OstE(kKolumnaL, b_.Tekst(27), npr(0));
+        e_.OstE(kKolumnaL, etykieta_55(qv_), npr(0));
         if (qv_.Grupa_przekroju != 2) {
             if (qv_.Sily[4] != 0) e_.OstE(kKolumnaL, b_.Tekst(51) + "Y: ", npr(ceownik_ ? 11 : 6));
             if (qv_.Sily[3] != 0) e_.OstE(kKolumnaL, b_.Tekst(51) + "X: ", npr(ceownik_ ? 6 : 11));
@@ -261,8 +260,8 @@ private:
 
     void member_ratios() {
         const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
-        if (w24.x > 0 && !nie_obliczone(w24.x)) e_.OstE(kKolumnaL, b_.Tekst(112) + "X:", w24.x);
-        if (w24.y > 0 && !nie_obliczone(w24.y)) e_.OstE(kKolumnaL, b_.Tekst(112) + "Y:", w24.y);
+        if (w24.x > 0 && !nie_obliczone(w24.x)) e_.OstE(kKolumnaL, etykieta_24(qv_, 'X'), w24.x);
+        if (w24.y > 0 && !nie_obliczone(w24.y)) e_.OstE(kKolumnaL, etykieta_24(qv_, 'Y'), w24.y);
         const Single Mx = qv_.Sily[1], My = qv_.Sily[2];
         const auto& I = m_.Wartosci_int;
         m_.Iloraz52_jest = false;
@@ -276,16 +275,10 @@ private:
         if (m_.Iloraz52_jest) e_.OstE(kKolumnaL, b_.Tekst(65), I[1]);
         if (m_.Iloraz54_jest == core::kTak) e_.OstE(kKolumnaL, b_.Tekst(66), I[2]);
         if (N() >= 0) return;
-        const bool krzyz = osie() == core::Osie::KrzyzaKatownikow;
-        std::string x = b_.Tekst(67) + "X: ", y = b_.Tekst(67) + "Y: ";
-        if (std::fabs(Mx) < 0.01f && std::fabs(My) < 0.01f) {
-            const bool katownik = osie() == core::Osie::Katownika;
-            x = b_.Tekst(116) + (katownik || krzyz ? "X': " : "X : ");
-            y = b_.Tekst(116) + (katownik ? "Y' : " : "Y : ");
-        }
+        const EtykietyOsi e58 = etykiety_58(qv_, typ_);
         const IlorazyOsi w58 = section_axes(qv_, I[3], I[4]);
-        e_.OstE(kKolumnaL, x, w58.x);
-        if (!krzyz) e_.OstE(kKolumnaL, y, w58.y);
+        e_.OstE(kKolumnaL, e58.x, w58.x);
+        if (!e58.y.empty()) e_.OstE(kKolumnaL, e58.y, w58.y);
         e_.OstE(kKolumnaL, b_.Tekst(70), I[5]);
     }
 
@@ -310,6 +303,22 @@ std::string second_axial_axis(const core::TypPrzekroju* typ) {
     if (typ->stezenia == core::DomyslneStezenia::Galezie) return "x";
     if (typ->stezenia == core::DomyslneStezenia::DwaCeowniki) return "y";
     return {};
+}
+
+std::string etykieta_55(const core::QV11& qv) { return etykieta(tekst_raportu(qv, 27)); }
+
+std::string etykieta_24(const core::QV11& qv, char os) { return tekst_raportu(qv, 112) + os + ": "; }
+
+EtykietyOsi etykiety_58(const core::QV11& qv, const core::TypPrzekroju* typ) {
+    const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
+    const bool krzyz = osie == core::Osie::KrzyzaKatownikow, katownik = osie == core::Osie::Katownika;
+    EtykietyOsi e{tekst_raportu(qv, 67) + "X: ", tekst_raportu(qv, 67) + "Y: "};
+    if (std::fabs(qv.Sily[1]) < 0.01f && std::fabs(qv.Sily[2]) < 0.01f) {
+        e.x = tekst_raportu(qv, 116) + (katownik || krzyz ? "X': " : "X: ");
+        e.y = tekst_raportu(qv, 116) + (katownik ? "Y': " : "Y: ");
+    }
+    if (krzyz) e.y.clear();
+    return e;
 }
 
 core::StepResult resistance_block(Budowa& b) { return Wyniki(b).run(); }

@@ -43,7 +43,9 @@ void point_force_ratio(Budowa& b) {
     c.set_current_x(kKolumnaL);
     c.print(b.Tekst(111) + "P/P");
     b.ekran.IndeksE("L", "RC");
-    b.model.Linie_greckie[10] = b.ekran.store_result(WierszRaportu(b.Tekst(111) + "P/P").indeks("RC"));
+    c.print(":");
+    b.model.Linie_greckie[10] =
+        b.ekran.store_result(WierszRaportu(b.Tekst(111) + "P/P").indeks("RC").dalej(":"));
     // A ratio too small to show still ends the screen line.
     if (!b.ekran.OstE(kKolumnaDruga, "", r)) c.print_line();
 }

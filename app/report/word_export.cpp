@@ -17,9 +17,6 @@ namespace report {
 
 namespace {
 
-// The placeholder that keeps the numbering of the pictures where one is absent.
-constexpr const char* kZaslepka = "qvrys0.bmp";
-
 // Between two pictures of a row [pt].
 constexpr double kOdstepObrazow = 10;
 
@@ -123,29 +120,25 @@ public:
         for (int n = od; n <= do_; ++n) text(m.wiersz_raportu(n));
     }
 
-    // Inserts the picture (the shape it became named by the count of pictures so far): the
-    // placeholder hidden, any other into the row of its block, on a line of its own, asking for
-    // its place `w_prawo`, with its caption under it.
+    // The picture of the next place, named after it ("Picture 2" ... ), into the row of its
+    // block, on a line of its own, asking for its place `w_prawo`, with its caption under it. A
+    // place whose picture the report has not got (no file) inserts nothing and leaves its name
+    // unused, so that each picture keeps the name of its place.
     core::StepResult picture(const char* plik, double w_prawo, std::string podpis = {}) {
-        const bool zaslepka = std::string_view(plik) == kZaslepka;
-        if (!zaslepka && rzad_.empty() && po_wierszu_) doc_.Range().InsertAfter("\v");
-        if (!zaslepka) po_wierszu_ = false;
-        auto shapes = doc_.Shapes();
-        const auto wstawiony = shapes.AddPicture(folder_ / plik, false, true);
+        const std::string nazwa = "Picture " + std::to_string(++numer_);
+        if (!plik) return std::nullopt;
+        if (rzad_.empty() && po_wierszu_) doc_.Range().InsertAfter("\v");
+        po_wierszu_ = false;
+        const auto wstawiony = doc_.Shapes().AddPicture(folder_ / plik, false, true);
         if (!wstawiony) return core::Failure{wstawiony.failure().text};
-        const auto shape = shapes.Item("Picture " + std::to_string(++numer_));
-        if (!shape) return core::Failure{shape.failure().text};
-        if (zaslepka)
-            shape->Visible(false);
-        else
-            rzad_.push_back({*shape, w_prawo, std::move(podpis)});
+        wstawiony->Name(nazwa);
+        rzad_.push_back({*wstawiony, w_prawo, std::move(podpis)});
         return std::nullopt;
     }
 
     // The row of the block's pictures: each at its place or just right of the one before, the
     // row moved left as a whole where it would pass the right edge of the text area; their
-    // captions centred under them; the block's paragraph ends with them. A row of placeholders
-    // alone is none: they stay in the paragraph the next text goes into.
+    // captions centred under them; the block's paragraph ends with them.
     void lay_out_row() {
         if (rzad_.empty()) return;
         std::vector<double> lewe;
@@ -189,7 +182,7 @@ private:
         blok_ = po_wierszu_ = false;
     }
 
-    int numer_ = 1;  // the word processor names a new document's first picture "Picture 2"
+    int numer_ = 1;  // the places are numbered from 2, as a new document's first picture is named
     std::vector<Miejsce> rzad_;
     bool blok_ = false;        // the lines go into one paragraph with the pictures after them
     bool po_wierszu_ = false;  // a line of the block ended: the next starts on a line of its own
@@ -207,9 +200,9 @@ core::StepResult member_check(Wypelnianie& w, const core::QV11& qv, const ModelR
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     const bool katownik = typ && typ->osie == core::Osie::Katownika;
     const std::string& schemat = qv.Teksty[11];
-    if (auto f = w.picture(sciskany ? "qvrys4.bmp" : kZaslepka, 260, schemat + (katownik ? "X'" : "X")))
+    if (auto f = w.picture(sciskany ? "qvrys4.bmp" : nullptr, 260, schemat + (katownik ? "X'" : "X")))
         return f;
-    if (auto f = w.picture(sciskany ? "qvrys5.bmp" : kZaslepka, 360, schemat + (katownik ? "Y'" : "Y")))
+    if (auto f = w.picture(sciskany ? "qvrys5.bmp" : nullptr, 360, schemat + (katownik ? "Y'" : "Y")))
         return f;
     if (polozenie)
         if (auto f = w.picture("gzsys.bmp", 450)) return f;
@@ -238,8 +231,8 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
     const bool typu = !qv.Rysunek_typu.empty(), szkic = wielogaleziowy || oslabiony;
     w.block_with_pictures(typu || szkic);
     lines(g.Charakterystyki_od, g.Charakterystyki_do);
-    if (auto f = w.picture(typu ? "qvrys3.bmp" : kZaslepka, 250)) return f;
-    if (auto f = w.picture(szkic ? "qvrys2.bmp" : kZaslepka, 400)) return f;
+    if (auto f = w.picture(typu ? "qvrys3.bmp" : nullptr, 250)) return f;
+    if (auto f = w.picture(szkic ? "qvrys2.bmp" : nullptr, 400)) return f;
 
     lines(g.Stal_od, g.Stal_do);
     lines(g.Sily_od, g.Sily_do);

@@ -10,27 +10,28 @@
 // letters (greek_lines.h), subscripts as subscripts, the headings underlined, and the columns the
 // stored lines lay out with blanks at tab stops where the printout's columns are.
 //
-// The pictures take the names "Picture 2" ... in the order inserted. The visible pictures of a block
-// stand inline in a paragraph of their own after its lines, each at its place right of the text
-// area's left edge (or just right of the one before), the row moved left where it would pass the
-// right margin; the block's lines are kept on one page with them, the buckling schemes with their
-// captions under them too:
+// The pictures take the names of their places, "Picture 2" to "Picture 7". The visible pictures of
+// a block stand inline in a paragraph of their own after its lines, each at its place right of the
+// text area's left edge (or just right of the one before), the row moved left where it would pass
+// the right margin; the block's lines are kept on one page with them, the buckling schemes with
+// their captions under them too:
 //
 //   name        picture                                      after           right [pt]
 //   Picture 2   section drawing qvrys1.bmp                   the description  75
-//   Picture 3   type picture qvrys3.bmp, or qvrys0.bmp        the properties  250
+//   Picture 3   type picture qvrys3.bmp                       the properties  250
 //   Picture 4   multi-branch, holes or connection sketch      the properties  400
-//               qvrys2.bmp, or qvrys0.bmp (member and
-//               section checks of other sections)
+//               qvrys2.bmp (multi-branch members, holes and
+//               connections)
 //   member checks only:
-//   Picture 5   buckling scheme x qvrys4.bmp (N < 0), or qvrys0.bmp   the lateral-    260
-//               captioned report text 11 + "X" ("X'" for an angle)    torsional
-//   Picture 6   buckling scheme y qvrys5.bmp (N < 0), or qvrys0.bmp   buckling lines  360
+//   Picture 5   buckling scheme x qvrys4.bmp (N < 0)          the lateral-    260
+//               captioned report text 11 + "X" ("X'" for an   torsional
+//               angle)                                         buckling lines
+//   Picture 6   buckling scheme y qvrys5.bmp (N < 0)                          360
 //               captioned report text 11 + "Y" ("Y'")
-//   Picture 7   load position gzsys.bmp, when confirmed                               450
+//   Picture 7   load position gzsys.bmp, when confirmed                       450
 //
-// qvrys0.bmp is the picture the program folder ships for a picture the report has not got: it
-// keeps the numbering of the names and is hidden.
+// A place whose picture the report has not got holds none (no hidden stand-in), and its name
+// stays unused: "Picture 5" is the buckling scheme x whether or not there is a type picture.
 #include <ctime>
 #include <filesystem>
 

@@ -137,7 +137,7 @@ TEST_P(NastepnyZestaw, FromSet1Of3) {
     EXPECT_EQ(qv.Nr_zestawu, 3);
     EXPECT_EQ(qv.Sily[0], 20);
 
-    // "&Powrót" after a later set: the next check is a first set again, with no task name.
+    // "P&owrót" after a later set: the next check is a first set again, with no task name.
     s->okna.GZ4->mnuPowrot->trigger();
     EXPECT_EQ(qv.Pierwszy_zestaw, 1);
     EXPECT_EQ(qv.Nazwa_zadania, "");
@@ -178,6 +178,22 @@ TEST_F(MenuWynikow, TitleKeeps22CharactersAndItsOwnHeader) {
     EXPECT_EQ(qv.Nazwa_zadania, "");
     EXPECT_EQ(qv.Naglowek[7], "");
     EXPECT_EQ(qv.Numer_strony, strona + 1);
+}
+
+// "&Tytuł" with a task name set (the printout asked for it): the box opens with that name, so OK
+// keeps it and the printout's header stays as it was built.
+TEST_F(MenuWynikow, TitleBoxOpensWithTheTaskName) {
+    auto s = report_shown(0);
+    ASSERT_NE(s->okna.GZ4, nullptr);
+    core::QV11& qv = s->qv;
+    s->services.input_answers.push_back("Hala A");
+    s->okna.GZ4->mnuTytul->trigger();
+    ASSERT_EQ(qv.Nazwa_zadania, "Hala A");
+    // No answer typed: the box is closed with OK on what it opened with.
+    s->okna.GZ4->mnuTytul->trigger();
+    EXPECT_EQ(s->services.input_prompts.size(), 2u);
+    EXPECT_EQ(qv.Nazwa_zadania, "Hala A");
+    EXPECT_EQ(qv.Naglowek[7], "Hala A");
 }
 
 // The beam calculators open modal over the report, which stays for after them.

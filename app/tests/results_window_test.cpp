@@ -1,7 +1,13 @@
 // The results window as the check run opens it by name, with the main window hidden: a report that
 // builds shows the window; one that cannot be built shows why and gives the main window back.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <set>
 
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
@@ -74,7 +80,7 @@ TEST_F(OknoWynikow, ReportThatBuildsShowsTheWindow) {
     screenshot(*s->okna.GZ4, "gz4_ipe200.png");
 }
 
-// "&Powrót": the main window comes back with its profile list disabled; the task name is forgotten
+// "P&owrót": the main window comes back with its profile list disabled; the task name is forgotten
 // and the next check counts as a first force set.
 TEST_F(OknoWynikow, BackToTheMainWindow) {
     auto s = checked_member();
@@ -92,6 +98,53 @@ TEST_F(OknoWynikow, BackToTheMainWindow) {
     EXPECT_EQ(s->qv.Pierwszy_zestaw, 1);
     // The model stays for printing and the exports.
     EXPECT_EQ(s->okna.model_raportu.wiersz(1), "IPE200");
+}
+
+// Each menu of the results window, the menu bar and each of its menus, gives every item its own
+// Alt letter: "&Plik" Alt+P, "P&owrót" Alt+O.
+TEST_F(OknoWynikow, EveryMenuLetterOnce) {
+    auto s = checked_member();
+    write_file("qvsys.slu", kBucklingFile);
+    s->services.show_modeless("GZ4");
+    ASSERT_NE(s->okna.GZ4, nullptr);
+    std::vector<QWidget*> menus = {s->okna.GZ4->menuBar()};
+    for (QMenu* m : s->okna.GZ4->findChildren<QMenu*>()) menus.push_back(m);
+    ASSERT_GE(menus.size(), 3u);
+    for (QWidget* menu : menus) {
+        std::set<QString> litery;
+        for (QAction* a : menu->actions()) {
+            const QString litera = QKeySequence::mnemonic(a->text()).toString().toUpper();
+            if (litera.isEmpty()) continue;
+            EXPECT_TRUE(litery.insert(litera).second)
+                << a->text().toStdString() << " repeats " << litera.toStdString();
+        }
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(s->okna.GZ4->mnuPowrot->text()), QKeySequence(Qt::ALT | Qt::Key_O));
+}
+
+// Alt+P, Esc, Alt+P opens and closes "&Plik" and leaves the report; Alt+O goes back to the main
+// window.
+TEST_F(OknoWynikow, AltPOpensTheFileMenuAltOGoesBack) {
+    auto s = checked_member();
+    write_file("qvsys.slu", kBucklingFile);
+    s->services.show_modeless("GZ4");
+    ASSERT_NE(s->okna.GZ4, nullptr);
+    report::GZ4& okno = *s->okna.GZ4;
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    for (int n = 0; n < 2; ++n) {
+        QTest::keyClick(&okno, Qt::Key_P, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << n;
+        EXPECT_EQ(menu->objectName(), "mnuPlik");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (QWidget* w = QApplication::activePopupWidget()) QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(okno.isVisible()) << n;
+        EXPECT_FALSE(s->okna.QV1->isVisible()) << n;
+    }
+    QTest::keyClick(&okno, Qt::Key_O, Qt::AltModifier);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(s->okna.QV1->isVisible());
 }
 
 // "&Koniec" and "&Zakończ" end the program as the main window does: run mode 0 for the next

@@ -137,7 +137,7 @@ public:
         bool ok = false;
     };
     // The run from the click to the report model, its engines' inputs taken (and left out of its
-    // time); then back to the main window, as "&Powrót" does, outside the time.
+    // time); then back to the main window, as "P&owrót" does, outside the time.
     Run run() {
         Run run;
         double outside = 0;

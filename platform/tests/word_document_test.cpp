@@ -368,6 +368,20 @@ TEST_F(Pictures, HiddenPictureKeepsItsNameAndTakesNoRoom) {
     EXPECT_TRUE(placed[1].in_line);
 }
 
+// A picture named by its place keeps that name in the document and is found by it; a later
+// picture's own name passes over it.
+TEST_F(Pictures, NamedPictureIsFoundByItsName) {
+    add(section).Name("Picture 3");
+    add(colours);
+    ASSERT_TRUE(doc.Shapes().Item("Picture 3"));
+    EXPECT_DOUBLE_EQ(doc.Shapes().Item("Picture 3")->Width(), 120);  // the section drawing, 160 px
+    EXPECT_FALSE(doc.Shapes().Item("Picture 2"));
+    const auto placed = saved_placements();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].name, "Picture 3");
+    EXPECT_EQ(placed[1].name, "Picture 4");
+}
+
 TEST_F(Pictures, EmbeddedPictureHoldsTheBitmapsPixels) {
     add(section);
     add(colours);

@@ -86,7 +86,7 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
     const fs::path pdf = fs::absolute(folder.path()) / "podciag P-3.pdf";
     ASSERT_TRUE(m);
     EXPECT_EQ(*m, (Message{"Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".",
-                           ui::vbInformation, "Drukuj.."}));
+                           ui::vbInformation, "Drukuj"}));
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_GT(fs::file_size(pdf), 5000u);
     EXPECT_FALSE(fs::exists(folder.path() / "$a1.pdf"));

@@ -27,7 +27,7 @@ inline void jako_png(const std::filesystem::path& pdf, const std::string& name) 
 // A print without a printer: the message names `pdf`, which holds a page.
 inline void expect_page_in_pdf(const ui::ShownMessage& komunikat, const std::filesystem::path& pdf) {
     EXPECT_EQ(komunikat.text, "Brak drukarki: wydruk zapisano do pliku " + pdf.generic_string() + ".");
-    EXPECT_EQ(komunikat.caption, "Drukuj..");
+    EXPECT_EQ(komunikat.caption, "Drukuj");
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 5000u);
 }

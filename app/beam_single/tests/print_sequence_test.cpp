@@ -175,7 +175,7 @@ TEST_P(WynikDrukowania, IsShownOrNot) {
         want.replace(at, 8, fs::absolute(folder.path()).generic_string());
     EXPECT_EQ(m->text, want);
     EXPECT_EQ(m->style, GetParam().styl);
-    EXPECT_EQ(m->caption, "Drukuj..");
+    EXPECT_EQ(m->caption, "Drukuj");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +207,7 @@ TEST_F(DrukBelki, NoRendererInTheProgramFolder) {
     const auto m = Drukuj_belke(TrybDruku::drukarka_z_oknem, wynik, nazwa_zadania, qv, ctx, now,
                                 renderer("           1\r\n"));
     ASSERT_TRUE(m);
-    EXPECT_EQ(*m, (Message{"Blad nr 53", ui::vbExclamation, "Drukuj.."}));
+    EXPECT_EQ(*m, (Message{"Blad nr 53", ui::vbExclamation, "Drukuj"}));
     EXPECT_FALSE(started);
 }
 

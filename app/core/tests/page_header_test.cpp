@@ -109,8 +109,8 @@ TEST_F(NaglowekStrony, TaskNameCutToTwentyTwoCharacters) {
     EXPECT_EQ(qv_.Naglowek[7], qv_.Nazwa_zadania);
     ASSERT_EQ(services_.input_prompts.size(), 1u);
     EXPECT_EQ(services_.input_prompts[0], "Podaj nazwę zadania");
-    // The program title as caption, no proposed name, centred over its window (no place given),
-    // the box stopping at the 22 characters kept.
+    // The program title as caption, the current name (none yet) proposed, centred over its window (no place
+    // given), the box stopping at the 22 characters kept.
     ASSERT_EQ(services_.boxes.size(), 1u);
     EXPECT_EQ(services_.boxes[0].title, "Kastrel 2007");
     EXPECT_EQ(services_.boxes[0].default_text, "");
@@ -130,6 +130,16 @@ TEST_F(NaglowekStrony, LastPageOfTheSixteenBitCounterStopsTheHeaderQuietly) {
     EXPECT_EQ(qv_.Naglowek[4], core::dashed_line());
     EXPECT_EQ(qv_.Naglowek[8], "poprzednia");
     EXPECT_EQ(qv_.Numer_strony, 32767);
+}
+
+// The box opens with the task name set, so "&Tytuł" shows it and OK keeps it.
+TEST_F(NaglowekStrony, BoxOpensWithTheCurrentTaskName) {
+    qv_.Nazwa_zadania = "Hala A";
+    core::Podaj_nazwe_zadania(qv_, ctx_);
+    ASSERT_EQ(services_.boxes.size(), 1u);
+    EXPECT_EQ(services_.boxes[0].default_text, "Hala A");
+    EXPECT_EQ(qv_.Nazwa_zadania, "Hala A");
+    EXPECT_EQ(qv_.Naglowek[7], "Hala A");
 }
 
 TEST_F(NaglowekStrony, CancelGivesEmptyTaskName) {

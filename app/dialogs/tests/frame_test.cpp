@@ -230,6 +230,7 @@ TEST_F(FrameTest, TheSchemesAndTheirRefusals) {
     qv.Os_ramy = 1;
     open<GL1A>("GL1A", [&](GL1A& w) {
         EXPECT_EQ(w.Label1->text(), QStringLiteral("Względem osi Y"));
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("Poza zakresem PN-B-03200"));
         EXPECT_EQ(w.schemes->marked(), -1);
         click(w.cmdOK);
         emit w.Picture2[9]->clicked();

@@ -2,7 +2,10 @@
 // the point force on the web and the type picture.
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+
 #include "app/core/section_description.h"
+#include "app/dialogs/small_dialogs.h"
 #include "app/report/tests/report_fixture.h"
 
 namespace report_testing {
@@ -151,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointForce,
                          ::testing::Values(Side{"Tension", 1, 1, 92, 95}, Side{"Compression", 2, 0, 93, 94},
                                            Side{"NotAsked", 0, 0, 93, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One word for one thing: the report names the point force as the point-force dialog (QV7) let
+// the user choose it, "Ruchoma" or "Stacjonarna".
+TEST_F(Forces, PointForceNamedByTheDialogsWord) {
+    dialogs::QV7 okno(r_.qv, r_.c.ctx, nullptr);
+    const auto& T = r_.qv.Teksty;
+    EXPECT_EQ(T[92], ", siła " + okno.Option1[0]->text().toLower().toStdString());
+    EXPECT_EQ(T[93], ", siła " + okno.Option1[1]->text().toLower().toStdString());
+    EXPECT_EQ(T[93], ", siła stacjonarna");
+}
 
 // The type picture the check run saved is shown for a type that has one, never for a rolled one.
 TEST_F(Forces, TypePicture) {

@@ -13,12 +13,14 @@
 
 #include "app/core/exchange_files.h"
 #include "app/core/interaction.h"
+#include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "app/report/text_export.h"
+#include "exchange/classes_file.h"
 #include "exchange/interaction_file.h"
 #include "exchange/resistance_file.h"
 #include "support/file_names.h"
@@ -319,7 +321,7 @@ TEST(FailingMemberRatio, MarkedAsAFailingSectionRatioEverywhere) {
     const std::vector<std::string> linie = r.model().Wiersze_raportu;
     EXPECT_NEAR(value_after(linie, T[67] + "Y: "), 1.36, 0.0051);
     EXPECT_NEAR(value_after(linie, T[67] + "X: "), 0.91, 0.0051);
-    EXPECT_NEAR(value_after(linie, T[27]), 0.74, 0.0051);
+    EXPECT_NEAR(value_after(linie, report::etykieta(T[27])), 0.74, 0.0051);
     for (const Oznaczone& o : marked_outputs(r)) {
         SCOPED_TRACE(o.nazwa);
         ASSERT_EQ(o.linie.size(), 1u) << ::testing::PrintToString(o.linie);
@@ -330,41 +332,35 @@ TEST(FailingMemberRatio, MarkedAsAFailingSectionRatioEverywhere) {
 
 // ---- A member failing by far ----
 
-// The lines of each output that show a ratio failing by far, report text 49 ("Wytężenie powyżej
-// 10 ..."): in red on the screen, on paper (colour printing) and in the .docx, as written in the
-// .wyn.
-std::vector<Oznaczone> far_failing_outputs(Report& r) {
-    const std::string& tekst49 = r.qv.Teksty[49];
-    std::vector<Oznaczone> w;
-    for (Oznaczone& o : marked_outputs(r)) {
-        Oznaczone tylko{o.nazwa, {}};
-        for (std::string& l : o.linie)
-            if (l.find(tekst49) != std::string::npos) tylko.linie.push_back(l);
-        w.push_back(std::move(tylko));
-    }
-    std::vector<std::string> wyn;
-    for (const std::string& l :
-         crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time())))
-        if (l.find(tekst49) != std::string::npos) wyn.push_back(l);
-    for (Oznaczone& o : w)
-        if (std::string(o.nazwa) == ".wyn") o.linie = wyn;
-    return w;
-}
-
 // The name a file of the folder has (found without regard to case), so that a test rewrites the
 // file the programs read.
 std::string existing_name(const Report& r, const exchange::FileName& file) {
     return support::resolve(r.c.folder(), file.disk).filename().string();
 }
 
+// In each output exactly the lines `etykiety` name are marked as failing, one each, in their
+// order, each with report text 50; `wartosc` checks what a line shows after its label.
+template <class Wartosc>
+void expect_marked_by_label(Report& r, const std::vector<std::string>& etykiety, Wartosc wartosc) {
+    for (const Oznaczone& o : marked_outputs(r)) {
+        SCOPED_TRACE(o.nazwa);
+        ASSERT_EQ(o.linie.size(), etykiety.size()) << ::testing::PrintToString(o.linie);
+        for (std::size_t i = 0; i < etykiety.size(); ++i) {
+            const std::string& l = o.linie[i];
+            const std::size_t at = l.find(etykiety[i]);
+            ASSERT_NE(at, std::string::npos) << etykiety[i] << " in " << l;
+            EXPECT_NE(l.find(r.qv.Teksty[50]), std::string::npos) << l;
+            wartosc(i, l.substr(at + etykiety[i].size()));
+        }
+    }
+}
+
 // The IPE 300 column (as above) under N -200 kN and Mx 1 000 000 kNm, the largest moment a force
 // box takes: far past the resistance, still checked. By hand (55) = 0.1729 + 1e6 / 128.16 = 7803,
 // (52) = (54) - 0.1729 = 1e6 / (0.726 * 128.16) = 10748, (58) about x and y 10748 plus the axial
-// terms (Delta at its cap 0.1): each of the five ratios above 10, each shown as report text 49,
-// marked as failing, in every output. The same when the engines write their largest ratio,
-// 99999999, as they do for a ratio over a resistance at its floor: never left out as "not
-// computed".
-TEST(FailingByFar, EveryRatioShownAsFailingInEveryOutput) {
+// terms (Delta at its cap 0.1): each of the five ratios above 10 keeps its own line, its label and
+// its value, marked as failing, in every output.
+TEST(FailingByFar, EachRatioKeepsItsLabelAndValueInEveryOutput) {
     Report r;
     ipe300_column(r, -200, 1e6f);
     ASSERT_TRUE(checked_by_the_engines(r));
@@ -372,12 +368,23 @@ TEST(FailingByFar, EveryRatioShownAsFailingInEveryOutput) {
     ASSERT_TRUE(wyniki.f52 && wyniki.f54 && wyniki.Tx && wyniki.Ty);
     EXPECT_NEAR(wyniki.f52->value, 10748, 110);
     EXPECT_NEAR(wyniki.Ty->value, 10748 + 0.4136, 110);
-    for (const Oznaczone& o : far_failing_outputs(r)) {
-        SCOPED_TRACE(o.nazwa);
-        EXPECT_EQ(o.linie.size(), 5u) << ::testing::PrintToString(o.linie);
-    }
+    const auto& T = r.qv.Teksty;
+    const std::vector<std::string> etykiety = {report::etykieta(T[27]), T[65], T[66],
+                                               T[67] + "X: ", T[67] + "Y: "};
+    const std::vector<double> recznie = {7803, 10748, 10748, 10748, 10748};
+    expect_marked_by_label(r, etykiety, [&](std::size_t i, const std::string& reszta) {
+        EXPECT_NEAR(std::strtod(reszta.c_str(), nullptr), recznie[i], 0.011 * recznie[i]) << reszta;
+    });
+}
 
-    // The engines' own writers given ratios past their largest: 99999999 on each line.
+// The engines write their largest ratio, 99999999, for a ratio past it (one over a resistance at
+// its floor): never left out as "not computed", never shown as a number the file does not hold,
+// but "> 10" after its label, marked, in every output.
+TEST(FailingByFar, TheEnginesLargestRatioShowsAsAboveTen) {
+    Report r;
+    ipe300_column(r, -200, 1e6f);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    const auto wyniki = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
     exchange::ResistanceFile npr = r.c.record(exchange::kResistanceFile, exchange::read_resistance_file);
     npr.utilisation = 1e12;
     r.write(existing_name(r, exchange::kResistanceFile), exchange::write_resistance_file(npr).bytes());
@@ -392,10 +399,86 @@ TEST(FailingByFar, EveryRatioShownAsFailingInEveryOutput) {
     EXPECT_EQ(r.c.line("qvsys.int", 7).substr(0, 12), "99999999.000");
     r.services.messages.clear();
     ASSERT_EQ(r.build(), std::nullopt);
-    for (const Oznaczone& o : far_failing_outputs(r)) {
-        SCOPED_TRACE(o.nazwa);
-        EXPECT_EQ(o.linie.size(), 5u) << ::testing::PrintToString(o.linie);
-    }
+    const auto& T = r.qv.Teksty;
+    expect_marked_by_label(
+        r, {report::etykieta(T[27]), T[65], T[66], T[67] + "X: ", T[67] + "Y: "},
+        [](std::size_t, const std::string& reszta) { EXPECT_TRUE(reszta.starts_with("> 10   ")) << reszta; });
+}
+
+// IPE 270 of St3S (DIPE.WAL record 10: A 45.945 cm2, Ix 5789.8 cm4, Iy 419.87 cm4; fd 215 MPa
+// for tf 10.2 mm) as a pin-ended column of 4 m about both axes under N = -19 738 kN, twenty times
+// its resistance by the public section table (A 45.9 cm2: NRc = 45.9 * 21.5 = 986.9 kN). By hand
+// with the catalogue's area: NRc = 45.945 * 21.5 = 987.82 kN, (55) = 19738 / 987.82 = 19.981;
+// ix = sqrt(5789.8 / 45.945) = 11.226 cm, lambda_bar_x = 400 / 11.226 / 84.354 = 0.4224, curve a:
+// phi_x = (1 + 0.4224^4)^(-1/2) = 0.984, (58) x = 19.981 / 0.984 = 20.31; iy = 3.0230 cm,
+// lambda_bar_y = 1.5686, curve b: phi_y = (1 + 1.5686^3.2)^(-1/1.6) = 0.356, (58) y = 19.981 /
+// 0.356 = 56.13. No moments: the ratios by (58) are the buckling ones (report text 116); (39) is
+// not computed for a doubly symmetric I. Each of the three keeps its line, its label and its
+// value, marked as failing, in every output.
+TEST(FailingByFar, Ipe270UnderTwentyTimesItsResistance) {
+    Report r;
+    chain_test::rolled(r.c, "dipe", 1, 3, 10, "IPE 270");
+    chain_test::sily(r.c, -19738, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({4000, 1}, {4000, 1}, {4000, 1});
+    ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto npr = r.c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+    ASSERT_TRUE(npr.NR_kN);
+    EXPECT_NEAR(npr.NR_kN->value, 987.82, 0.01);
+    EXPECT_NEAR(npr.utilisation.value, 19.981, 0.0015);
+    const auto& T = r.qv.Teksty;
+    const std::vector<double> recznie = {19.98, 20.31, 56.13};
+    expect_marked_by_label(r, {report::etykieta(T[27]), T[116] + "X: ", T[116] + "Y: "},
+                           [&](std::size_t i, const std::string& reszta) {
+                               EXPECT_NEAR(std::strtod(reszta.c_str(), nullptr), recznie[i], 0.0051)
+                                   << reszta;
+                           });
+}
+
+// The same column with the four ratios of the engines' files as a user met them, (39) among them:
+// (55) 20.202, (58) about x 20.335 and about y 56.514, (39) 20.760. Each line says which formula
+// and axis failed and by how much, in every output.
+TEST(FailingByFar, FourRatiosAboveTenFourLines) {
+    Report r;
+    chain_test::rolled(r.c, "dipe", 1, 3, 10, "IPE 270");
+    core::Opis_przekroju(r.qv);
+    chain_test::sily(r.qv, -19738, 0, 0, 0, 0);
+    r.qv.Rodzaj_sprawdzenia = 0;
+    r.qv.Nr_mi = {1, 1};
+    r.stm(0);
+    r.slu({.L_x = 4000, .L_y = 4000, .L_t = 4000, .phi_x = 0.984f, .phi_y = 0.356f, .phi_t = 0.97f});
+    exchange::ClassesFile k;
+    k.form = exchange::ClassesFile::Form::bending;
+    k.section = k.compression = k.web = 2;
+    k.bending_x = k.bending_y = k.shear_y = k.shear_x = 1;
+    r.write("qvsys.kla", exchange::write_classes_file(k).bytes());
+    exchange::ResistanceFile f;
+    f.utilisation = 20.202;
+    f.NR_kN = exchange::Real(987.8);
+    r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
+    const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
+    r.write("qvsys.int", exchange::write_interaction_results(momenty, {.compression = true,
+                                                                       .f52 = std::nullopt,
+                                                                       .f54 = std::nullopt,
+                                                                       .Tx = 20.335,
+                                                                       .Ty = 56.514,
+                                                                       .f39 = 20.760})
+                             .bytes());
+    const core::StepResult blad = r.build();
+    ASSERT_EQ(blad, std::nullopt) << blad->text;
+    const auto& T = r.qv.Teksty;
+    // Four lines of their own, none of them alike.
+    const std::vector<std::string> etykiety = {report::etykieta(T[27]),
+                                               T[116] + "X: ", T[116] + "Y: ", T[70]};
+    const std::vector<double> zapisane = {20.20, 20.34, 56.51, 20.76};
+    expect_marked_by_label(r, etykiety, [&](std::size_t i, const std::string& reszta) {
+        EXPECT_NEAR(std::strtod(reszta.c_str(), nullptr), zapisane[i], 0.0051) << reszta;
+    });
+    const std::vector<std::string> wyn =
+        crlf_lines(report::tekst_pliku_wynikow(r.qv, r.c.ctx, r.model(), fixed_time()));
+    EXPECT_TRUE(std::none_of(wyn.begin(), wyn.end(),
+                             [&](const std::string& l) { return l.find(T[49]) != std::string::npos; }));
 }
 
 // Twenty nines typed in Mx: no structure has that moment. The run refuses it naming the box and the

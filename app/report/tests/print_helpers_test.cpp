@@ -24,20 +24,20 @@ protected:
     RecordingPrinter p_;
 };
 
-// The ratio rounded to two decimals: 1.004 plain, 1.006 marked with text 50, 10.006 text 49
-// alone, marked; red in colour printing, bold otherwise; nothing for 1e25 or below 0.001.
+// The ratio rounded to two decimals: 1.004 plain, 1.006 and 56.514 marked with their values and
+// text 50; red in colour printing, bold otherwise; nothing for 1e25 or below 0.001.
 TEST_F(Helpers, RatioLinesAndTheirMark) {
     const auto& T = r_.qv.Teksty;
     struct Case {
         float r;
-        const char* tekst;  // nullptr: no line; "49": text 49 alone
+        const char* tekst;  // nullptr: no line; a marked one is followed by text 50
         bool marked;
     };
     for (const bool kolor : {true, false}) {
         r_.qv.Druk_kolorowy = kolor ? core::kTak : core::kNie;
-        for (const Case& c :
-             {Case{1.004f, "R: 1.00", false}, Case{1.006f, "R: 1.01   ", true}, Case{10.006f, "49", true},
-              Case{0.0009f, nullptr, false}, Case{1e25f, nullptr, false}}) {
+        for (const Case& c : {Case{1.004f, "R: 1.00", false}, Case{1.006f, "R: 1.01   ", true},
+                              Case{56.514f, "R: 56.51   ", true}, Case{0.0009f, nullptr, false},
+                              Case{1e25f, nullptr, false}}) {
             RecordingPrinter p;
             p.canvas().scale(0, 0, 210, 297);
             report::Druk d(r_.qv, r_.c.ctx, model_, p, fixed_time());
@@ -51,8 +51,8 @@ TEST_F(Helpers, RatioLinesAndTheirMark) {
                 continue;
             }
             ASSERT_EQ(t.size(), 1u);
-            std::string oczekiwany = std::string(c.tekst) == "49" ? T[49] : c.tekst;
-            if (c.marked && std::string(c.tekst) != "49") oczekiwany += T[50];
+            std::string oczekiwany = c.tekst;
+            if (c.marked) oczekiwany += T[50];
             EXPECT_EQ(t[0].text, oczekiwany) << c.r;
             EXPECT_EQ(t[0].at.x, 35);
             EXPECT_EQ(t[0].color, c.marked && kolor ? ui::qb_color(12) : ui::kBlack) << c.r;
@@ -156,6 +156,67 @@ TEST_F(Helpers, LineBelowTheSheetGoesOnTheNextPage) {
     EXPECT_NEAR(u[9].at.y, u[8].at.y + 2, 1e-9);
     EXPECT_NEAR(u[10].at.y, u[8].at.y, 1e-9);
 }
+
+// What starts a new page is printed in its own font and colour, and the page header above it in
+// the header's own, plain and black, whatever the text that ran onto the page was printed in: a
+// heading after a checkpoint (10 pt underlined), a heading or a failing ratio (red, or bold on a
+// printer without colour) past the bottom of the sheet, a text in another face, size and italics.
+struct Przelom {
+    const char* name;
+    bool kolor;
+    void (*drukuj)(report::Druk& d, ui::Canvas& c);
+};
+
+class PageBreak : public Helpers, public ::testing::WithParamInterface<Przelom> {};
+
+TEST_P(PageBreak, HeaderInItsOwnFont) {
+    const Przelom& p = GetParam();
+    r_.qv.Druk_kolorowy = p.kolor ? core::kTak : core::kNie;
+    report::Druk d = druk();
+    ui::Canvas& c = p_.canvas();
+    c.move_to(25, 284);
+    p.drukuj(d, c);
+    d.zakoncz();
+    ASSERT_EQ(p_.page_count(), 2);
+    const auto t = p_.texts(2);
+    ASSERT_EQ(t.size(), 9u);
+    for (std::size_t n = 0; n < 8; ++n) {
+        SCOPED_TRACE(t[n].text);
+        EXPECT_EQ(t[n].font.name, report::kCzcionkaWydruku);
+        EXPECT_EQ(t[n].font.size_pt, report::kNaglowekStronyPt);
+        EXPECT_FALSE(t[n].font.underline);
+        EXPECT_FALSE(t[n].font.bold);
+        EXPECT_FALSE(t[n].font.italic);
+        EXPECT_EQ(t[n].color, ui::kBlack);
+    }
+    // The first line of the page keeps what it was printed in.
+    const ui::RecordedText& pierwsza = t[8];
+    const std::string nazwa = p.name;
+    EXPECT_EQ(pierwsza.font.underline, nazwa.starts_with("Heading"));
+    EXPECT_EQ(pierwsza.font.bold, nazwa == "FailingRatioInBold");
+    EXPECT_EQ(pierwsza.color,
+              nazwa == "FailingRatioInRed" ? ui::qb_color(report::kKolorPrzekroczenia) : ui::kBlack);
+    EXPECT_EQ(pierwsza.font.italic, nazwa == "OtherFaceSizeAndItalics");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageBreak,
+    ::testing::Values(
+        Przelom{"HeadingAfterCheckpoint", true,
+                [](report::Druk& d, ui::Canvas& c) {
+                    c.move_to(25, 275);
+                    d.Koniec_strony();
+                    d.NaglowekD(52, 25);
+                }},
+        Przelom{"HeadingPastTheBottom", true, [](report::Druk& d, ui::Canvas&) { d.NaglowekD(52, 25); }},
+        Przelom{"FailingRatioInRed", true, [](report::Druk& d, ui::Canvas&) { d.OstD(25, "R: ", 1.5f); }},
+        Przelom{"FailingRatioInBold", false, [](report::Druk& d, ui::Canvas&) { d.OstD(25, "R: ", 1.5f); }},
+        Przelom{"OtherFaceSizeAndItalics", true,
+                [](report::Druk& d, ui::Canvas& c) {
+                    c.set_font({"Liberation Serif", 14, false, true, false});
+                    d.linia_at(25, "tekst");
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace report_testing

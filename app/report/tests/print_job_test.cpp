@@ -11,6 +11,7 @@
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
@@ -44,11 +45,11 @@ void to_png(const fs::path& pdf, const std::string& name) {
     }
 }
 
-// The one message a failed print leaves: `text` captioned "Drukuj.." with the exclamation mark.
+// The one message a failed print leaves: `text` captioned "Drukuj" with the exclamation mark.
 void expect_print_failure(const ui::ScriptedServices& services, const std::string& text) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, text);
-    EXPECT_EQ(services.messages[0].caption, "Drukuj..");
+    EXPECT_EQ(services.messages[0].caption, "Drukuj");
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 
@@ -87,7 +88,7 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
     // (55): 200 / 612.4 + 20 / 44.7 = 0.774, black; a section check is headed by text 105.
     EXPECT_TRUE(has(l, T[105]));
     EXPECT_FALSE(has(l, T[48]));
-    const auto ratio = p.piece(T[27] + "0.77");
+    const auto ratio = p.piece(report::etykieta(T[27]) + "0.77");
     ASSERT_TRUE(ratio) << ::testing::PrintToString(l);
     EXPECT_EQ(ratio->color, ui::kBlack);
     EXPECT_FALSE(ratio->font.bold);
@@ -195,7 +196,7 @@ TEST(PrintedReport, ChannelsCrosswise) {
         const auto l = p.all_lines();
         EXPECT_TRUE(has(l, T[ceownik ? 76 : 75] + "Vx")) << kod;
         EXPECT_TRUE(has(l, T[ceownik ? 75 : 76] + "Vy")) << kod;
-        EXPECT_TRUE(has(l, T[55] + " X:")) << kod;
+        EXPECT_TRUE(has(l, T[55] + "X:")) << kod;
         EXPECT_TRUE(has_start(l, ceownik ? "MR = 50.0 kNm" : "MR = 100.0 kNm")) << kod;
         EXPECT_TRUE(has(l, T[51] + (ceownik ? "Y: 0.10" : "Y: 0.20"))) << kod;
         EXPECT_TRUE(has(l, T[51] + (ceownik ? "X: 0.20" : "X: 0.10"))) << kod;
@@ -220,7 +221,7 @@ TEST(PrintedReport, TorsionOnly) {
     const auto& T = r.qv.Teksty;
     const auto l = p.all_lines();
     ASSERT_GE(l.size(), 2u);
-    EXPECT_EQ(l[l.size() - 2], T[124] + "13.4%");
+    EXPECT_EQ(l[l.size() - 2], report::etykieta(T[124]) + "13.4%");
     EXPECT_EQ(l.back(), T[125]);
     EXPECT_TRUE(has(l, "Ms=2.5 kNm")) << ::testing::PrintToString(l);
     EXPECT_FALSE(has(l, T[52]));
@@ -260,15 +261,17 @@ TEST(PrintedReport, NetSectionRatio) {
         const auto& T = r.qv.Teksty;
         const auto l = p.all_lines();
         EXPECT_EQ(
-            std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.starts_with(T[105]); }),
+            std::count_if(l.begin(), l.end(),
+                          [&](const std::string& s) { return s.starts_with(report::etykieta(T[105])); }),
             c.shown ? 1 : 0);
         if (c.shown) {
-            const std::string linia = T[105] + c.shown + (c.fails ? "   " + T[50] : std::string());
+            const std::string linia =
+                report::etykieta(T[105]) + c.shown + (c.fails ? "   " + T[50] : std::string());
             const auto piece = p.piece(linia);
             ASSERT_TRUE(piece) << ::testing::PrintToString(l);
             EXPECT_EQ(piece->color, c.fails ? ui::qb_color(report::kKolorPrzekroczenia) : ui::kBlack);
         }
-        EXPECT_EQ(std::count(l.begin(), l.end(), T[124] + "13.4%"), 1);
+        EXPECT_EQ(std::count(l.begin(), l.end(), report::etykieta(T[124]) + "13.4%"), 1);
         EXPECT_EQ(l.back(), T[125]);
     }
 }
@@ -451,7 +454,7 @@ TEST(PrintedReport, PdfWhenNoPrinterIsSetUp) {
     r.okno().mnuDrukuj->trigger();
     ASSERT_EQ(r.services.file_requests.size(), 1u);
     EXPECT_EQ(r.services.file_requests[0].default_name, "Slup A1.pdf");
-    // Titled as the other save dialogs ("Drukuj.." stays the caption of the printout's messages).
+    // Titled as the other save dialogs ("Drukuj" stays the caption of the printout's messages).
     EXPECT_EQ(r.services.file_requests[0].title, "Podaj nazwę pliku PDF wydruku");
     EXPECT_TRUE(r.services.messages.empty());
 

@@ -124,6 +124,37 @@ TEST(PrintedPages, LongWeldedMemberReport) {
     pdf_for_a_look(r, "printed_welded_i_600");
 }
 
+// The long report at the left offset 0 with colour printing: page 2 opens with the resistances'
+// heading, 10 pt underlined, and its page header above it is the first page's, plain and black in
+// its own face; so on every page.
+TEST(PrintedPages, HeaderPlainAboveAHeadingAtThePageBreak) {
+    Report r;
+    long_welded_member(r);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    r.qv.Margines = 0;
+    r.qv.Druk_kolorowy = core::kTak;
+    RecordingPrinter p;
+    r.services.input_answers.push_back("Hala A");
+    ASSERT_TRUE(r.okno().Drukuj(p, evening())) << ::testing::PrintToString(r.services.message_texts());
+    ASSERT_EQ(p.page_count(), 2);
+    const auto b = body(p, 2);
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.front().text, r.qv.Teksty[52]);
+    EXPECT_TRUE(b.front().font.underline);
+    for (int s = 1; s <= p.page_count(); ++s) {
+        const auto t = p.texts(s);
+        ASSERT_GE(t.size(), 8u);
+        for (std::size_t n = 0; n < 8; ++n) {
+            SCOPED_TRACE("page " + std::to_string(s) + ": " + t[n].text);
+            EXPECT_EQ(t[n].font.name, report::kCzcionkaWydruku);
+            EXPECT_LE(t[n].font.size_pt, report::kNaglowekStronyPt);
+            EXPECT_FALSE(t[n].font.underline || t[n].font.bold || t[n].font.italic);
+            EXPECT_EQ(t[n].color, ui::kBlack);
+        }
+    }
+    pdf_for_a_look(r, "printed_margin_0");
+}
+
 // Load case 4 names its end moment in its own line: "M2= 10.0 kNm" once on paper, on the screen
 // and in the .wyn. The report fits one page, and the checkpoint after its last ratio adds no
 // empty page.

@@ -14,6 +14,7 @@
 #include "app/core/handover_files.h"
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/report_fixture.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
@@ -113,7 +114,7 @@ TEST(Build, TorsionOnlyRun) {
     // Then the torsion line alone, though the result files of an earlier run lie in the folder:
     // 2.5 * 1000 / 150 = 16.67 MPa over 0.58 * 215 = 124.7 MPa is 13.4 %.
     EXPECT_EQ(r.lines(r.g().Wyniki_od + 1, r.g().Wyniki_do),
-              (std::vector<std::string>{T[124] + "13.4%", T[125]}));
+              (std::vector<std::string>{report::etykieta(T[124]) + "13.4%", T[125]}));
 }
 
 struct Missing {

@@ -6,6 +6,7 @@
 
 #include "app/core/section_description.h"
 #include "app/report/report_screen.h"
+#include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/classes_file.h"
 #include "exchange/interaction_file.h"
@@ -76,15 +77,15 @@ TEST(Resistances, SectionCheckOfAnISection) {
                               T[76] + "Vy",  // class 4 in line 6
                               T[52],
                               "NRt = 1 000.0 kN",
-                              T[55] + "X :",
+                              T[55] + "X:",
                               "MR = 100.0 kNm" + std::string(report::kSpacje20) + "MR,V = 90.0 kNm",
                               "VR = 300.0 kN" + std::string(report::kSpacje20) + "VR,N =  280.0 kN",
-                              T[55] + "Y :",
+                              T[55] + "Y:",
                               "MR = 50.0 kNm" + std::string(report::kSpacje20) + "MR,V = 45.0 kNm",
                               "VR = 200.0 kN" + std::string(report::kSpacje20) + "VR,N = 190.0 kN",
                               T[105],
                               " ",
-                              T[27] + "0.50",
+                              report::etykieta(T[27]) + "0.50",
                               T[51] + "Y: 0.20",
                               T[51] + "X: 0.10",
                           }));
@@ -137,8 +138,8 @@ TEST(Resistances, AxialForceAloneAndValuesNotComputed) {
     EXPECT_TRUE(r.model().Tylko_N);
     EXPECT_FALSE(r.model().Nosnosc_y_jest);
     EXPECT_EQ(w[0], T[52]);
-    EXPECT_EQ(w[1], T[55] + "X :");
-    EXPECT_FALSE(has(w, T[55] + "Y :"));
+    EXPECT_EQ(w[1], T[55] + "X:");
+    EXPECT_FALSE(has(w, T[55] + "Y:"));
     EXPECT_TRUE(has(w, T[115] + "150.0 kN"));
     for (const std::string& l : w) EXPECT_EQ(l.find("NRc"), std::string::npos);
 }
@@ -185,7 +186,7 @@ TEST_P(MemberRatios, ByTheForcesAndTheAxes) {
     interaction(r, {.compression = p.N < 0, .f52 = 0.61, .f54 = 0.62, .Tx = 0.71, .Ty = 0.72, .f39 = 0.81});
     ASSERT_EQ(r.build(), std::nullopt);
     const auto w = results(r);
-    const auto od = std::find(w.begin(), w.end(), r.qv.Teksty[27] + "0.50");
+    const auto od = std::find(w.begin(), w.end(), report::etykieta(r.qv.Teksty[27]) + "0.50");
     ASSERT_NE(od, w.end());
     std::vector<std::string> oczekiwane;
     for (const std::string& s : p.ratios) {
@@ -203,21 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
                "dtss",
                -100,
                20,
-               {"112|X:0.30", "65|0.61", "66|0.62", "67|X: 0.71", "67|Y: 0.72", "70|0.81"}},
-        Member{"Compressed", "dtss", -100, 0, {"112|X:0.30", "116|X : 0.71", "116|Y : 0.72", "70|0.81"}},
+               {"112|X: 0.30", "65|0.61", "66|0.62", "67|X: 0.71", "67|Y: 0.72", "70|0.81"}},
+        Member{"Compressed", "dtss", -100, 0, {"112|X: 0.30", "116|X: 0.71", "116|Y: 0.72", "70|0.81"}},
         Member{
-            "CompressedAngle", "krow", -100, 0, {"112|X:0.30", "116|X': 0.71", "116|Y' : 0.72", "70|0.81"}},
-        Member{"CompressedCrossOfAngles", "w2k7", -100, 0, {"112|X:0.30", "116|X': 0.71", "70|0.81"}},
-        Member{"InTension", "dtss", 100, 0, {"112|X:0.30", "66|0.62"}},
-        Member{"AngleInTension", "krow", 100, 0, {"112|X:0.30"}},
+            "CompressedAngle", "krow", -100, 0, {"112|X: 0.30", "116|X': 0.71", "116|Y': 0.72", "70|0.81"}},
+        Member{"CompressedCrossOfAngles", "w2k7", -100, 0, {"112|X: 0.30", "116|X': 0.71", "70|0.81"}},
+        Member{"InTension", "dtss", 100, 0, {"112|X: 0.30", "66|0.62"}},
+        Member{"AngleInTension", "krow", 100, 0, {"112|X: 0.30"}},
         // A channel's engines' x axis is its y axis: (24) and (58) change places.
         Member{"CompressedAndBentChannel",
                "cnor",
                -100,
                20,
-               {"112|Y:0.30", "65|0.61", "66|0.62", "67|X: 0.72", "67|Y: 0.71", "70|0.81"}},
+               {"112|Y: 0.30", "65|0.61", "66|0.62", "67|X: 0.72", "67|Y: 0.71", "70|0.81"}},
         Member{
-            "CompressedChannel", "crow", -100, 0, {"112|Y:0.30", "116|X : 0.72", "116|Y : 0.71", "70|0.81"}}),
+            "CompressedChannel", "crow", -100, 0, {"112|Y: 0.30", "116|X: 0.72", "116|Y: 0.71", "70|0.81"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stability state is named for a sum of 1 or 2 only.
@@ -273,10 +274,46 @@ TEST(PointForce, RatioBesideItsLabel) {
     const auto& T = r.qv.Teksty;
     const int n = r.model().Linie_greckie[10];
     ASSERT_GT(n, 0);
-    EXPECT_EQ(r.line(n), T[111] + "P/PRC");
+    EXPECT_EQ(r.line(n), T[111] + "P/PRC:");
     EXPECT_EQ(r.line(n + 1), "1.20   " + T[50]);
     EXPECT_EQ(r.printed("1.20   " + T[50])->at.x, 190);
     EXPECT_EQ(r.printed(T[111] + "P/P")->at.y, r.printed("1.20   " + T[50])->at.y);
+}
+
+// Every ratio line reads "label: value", on the screen (and so in the exports) and on paper alike:
+// a compressed angle without moments, its axes primed, and the web under a point force.
+TEST(RatioLabels, LabelColonValueOnScreenAndPaper) {
+    Report r;
+    checked(r, "krow", 0, -100, 0, 0, 0, 0);
+    exchange::ResistanceFile f = resistances();
+    f.web24x = exchange::Real(0.3);
+    f.point_force = exchange::PointForceResistance{false, 150, 0.85, std::nullopt};
+    write(r, f);
+    interaction(r, {.compression = true,
+                    .f52 = std::nullopt,
+                    .f54 = std::nullopt,
+                    .Tx = 0.71,
+                    .Ty = 0.72,
+                    .f39 = std::nullopt});
+    ASSERT_EQ(r.build(), std::nullopt);
+    const std::vector<std::string> oczekiwane = {
+        "Wytężenie przekroju wg (55): 0.50", "Środnik wg (24), oś X: 0.30", "Wyboczenie wg (58), oś X': 0.71",
+        "Wyboczenie wg (58), oś Y': 0.72"};
+    const auto w = results(r);
+    for (const std::string& l : oczekiwane) EXPECT_TRUE(has(w, l)) << l << ::testing::PrintToString(w);
+    const int n = r.model().Linie_greckie[10];
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(r.line(n), "Środnik pod siłą skupioną P/PRC:");
+    EXPECT_EQ(r.line(n + 1), "0.85");
+
+    RecordingPrinter p;
+    r.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r.okno().Drukuj(p, fixed_time()));
+    const auto l = p.all_lines();
+    for (const std::string& o : oczekiwane) EXPECT_TRUE(has(l, o)) << o << ::testing::PrintToString(l);
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const std::string& s) {
+        return s.starts_with("Środnik pod siłą skupioną P/PRC:") && s.ends_with("0.85");
+    })) << ::testing::PrintToString(l);
 }
 
 // Sections weakened by holes: line 16 of qvsys.pos, marked as any failing utilisation is (1.25:
@@ -291,11 +328,12 @@ TEST(NetSectionResult, FailingRatioMarkedAndTorsion) {
     r.qv.Stal_fd = 215;
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
-    const std::string oslabienie = T[105] + "1.250   " + T[50];
+    const std::string oslabienie = report::etykieta(T[105]) + "1.250   " + T[50];
+    const std::string skrecanie = report::etykieta(T[124]) + "13.4%";
     // 2.5 * 1000 / 150 = 16.67 MPa over 0.58 * 215 = 124.7 MPa: 13.4 %.
-    EXPECT_EQ(results(r), (std::vector<std::string>{oslabienie, T[124] + "13.4%", T[125]}));
+    EXPECT_EQ(results(r), (std::vector<std::string>{oslabienie, skrecanie, T[125]}));
     EXPECT_EQ(r.printed(oslabienie)->color, ui::qb_color(report::kKolorPrzekroczenia));
-    EXPECT_EQ(r.printed(T[124] + "13.4%")->color, ui::kBlack);
+    EXPECT_EQ(r.printed(skrecanie)->color, ui::kBlack);
     EXPECT_EQ(r.model().Przekroczone, std::vector<int>{r.model().Wynik_oslabienia});
 }
 
@@ -332,8 +370,8 @@ TEST(Torsion, ThresholdAndModulus) {
         // 0.02 * 1000 / 150 = 0.133 MPa over 124.7 MPa: 0.107 %, shown as 0.1 %.
         EXPECT_EQ(has(w, r.qv.Teksty[125]), p.linia != nullptr) << p.Ms;
         if (p.linia) {
-            const std::string linia =
-                r.qv.Teksty[124] + p.linia + (p.przekroczony ? "   " + r.qv.Teksty[50] : std::string());
+            const std::string linia = report::etykieta(r.qv.Teksty[124]) + p.linia +
+                                      (p.przekroczony ? "   " + r.qv.Teksty[50] : std::string());
             EXPECT_TRUE(has(w, linia)) << p.Ms;
             ASSERT_TRUE(r.printed(linia)) << p.Ms;
             EXPECT_EQ(r.printed(linia)->color,
@@ -344,7 +382,7 @@ TEST(Torsion, ThresholdAndModulus) {
 }
 
 // Ratios above 1 in red on the window's own canvas, for a look: (55) 1.006 shows 1.01 with its
-// warning, the shear ratio of Vx 12.5 the warning of a ratio above 10 alone, P/PRC 1.2 beside its label.
+// warning, the shear ratio of Vx 12.5 its label, value and warning, P/PRC 1.2 beside its label.
 TEST(Window, ScreenshotOfRatiosAboveOne) {
     Report r;
     checked(r, "dtss", 1, 100, 0, 0, 20, 30);
@@ -355,8 +393,8 @@ TEST(Window, ScreenshotOfRatiosAboveOne) {
     write(r, f);
     ASSERT_EQ(r.build_on_window(), std::nullopt);
     const auto& T = r.qv.Teksty;
-    EXPECT_TRUE(has(results(r), T[27] + "1.01   " + T[50]));
-    EXPECT_TRUE(has(results(r), T[49]));
+    EXPECT_TRUE(has(results(r), report::etykieta(T[27]) + "1.01   " + T[50]));
+    EXPECT_TRUE(has(results(r), T[51] + "X: 12.50   " + T[50]));
     r.screenshot("gz4_ratios_above_one");
 }
 

@@ -2,6 +2,8 @@
 // letters and the total-moment line, on a recording canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/report/report_screen.h"
 #include "app/report/tests/report_fixture.h"
 
@@ -26,11 +28,13 @@ struct Iloraz {
 
 class OstE : public Ekran, public ::testing::WithParamInterface<Iloraz> {};
 
-// The ratio rounded to two decimals decides: above 10 text 49 alone, above 1 the value with
-// text 50, both in red; not computed (at or above 1e8, the marker 1e25) or below 0.001 nothing.
+// The ratio rounded to two decimals decides: above 1 the label and the value with text 50, in red,
+// however far above 1 (the label and the value say which check failed and by how much); the
+// engines' largest ratio, which stands for any larger one, "> 10" for its value; not computed (at
+// or above 1e8, the marker 1e25) or below 0.001 nothing.
 TEST_P(OstE, RatioLine) {
     const Iloraz& p = GetParam();
-    const std::string t49 = r_.qv.Teksty[49], t50 = r_.qv.Teksty[50];
+    const std::string t50 = r_.qv.Teksty[50];
     model_.granice.Wyniki_do = 40;
     canvas_.move_to(0, 100);
     const bool pokazana = ekran_.OstE(report::kKolumnaL, "Ratio: ", p.r);
@@ -42,7 +46,6 @@ TEST_P(OstE, RatioLine) {
         return;
     }
     std::string oczekiwany = p.tekst;
-    if (oczekiwany == "49") oczekiwany = t49;
     if (oczekiwany.ends_with("+50")) oczekiwany = oczekiwany.substr(0, oczekiwany.size() - 3) + "   " + t50;
     ASSERT_TRUE(pokazana);
     ASSERT_EQ(teksty.size(), 1u);
@@ -60,8 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Ilorazy, OstE,
                                            Iloraz{"RoundsTo1", 0.999f, "Ratio: 1.00", false},
                                            Iloraz{"Above1", 1.006f, "Ratio: 1.01+50", true},
                                            Iloraz{"TenRoundedDown", 10.004f, "Ratio: 10.00+50", true},
-                                           Iloraz{"AboveTen", 10.006f, "49", true},
-                                           Iloraz{"FarAboveTen", 25.3f, "49", true},
+                                           Iloraz{"AboveTen", 10.006f, "Ratio: 10.01+50", true},
+                                           Iloraz{"FarAboveTen", 25.3f, "Ratio: 25.30+50", true},
+                                           Iloraz{"ThousandsAbove", 10748.3f, "Ratio: 10748.30+50", true},
+                                           // 99999999 as the report keeps it, the Single below 1e8
+                                           Iloraz{"EnginesLargest", 99999992.0f, "Ratio: > 10+50", true},
+                                           Iloraz{"Millions", 1234567.0f, "Ratio: 1234567.00+50", true},
                                            Iloraz{"BelowThreshold", 0.0009f, nullptr, false},
                                            Iloraz{"Huge", 2e8f, nullptr, false},
                                            Iloraz{"NotComputed", 1e25f, nullptr, false}),
@@ -71,6 +78,9 @@ TEST(NotComputed, AtOrAbove1e8) {
     EXPECT_FALSE(report::nie_obliczone(99999999.0));
     EXPECT_TRUE(report::nie_obliczone(1e8));
     EXPECT_TRUE(report::nie_obliczone(1e25));
+    // The engines' largest ratio as kept: the Single just below 1e8, itself computed.
+    EXPECT_EQ(report::kNajwiekszyIloraz, std::nextafter(1e8f, 0.0f));
+    EXPECT_FALSE(report::nie_obliczone(report::kNajwiekszyIloraz));
 }
 
 // A heading is 9 pt underlined, stored as the next results line; the body goes on at 8 pt.

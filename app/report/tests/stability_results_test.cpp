@@ -8,6 +8,7 @@
 
 #include "app/core/section_description.h"
 #include "app/core/tests_chain/expectations.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/lateral_buckling_file.h"
 
@@ -197,7 +198,7 @@ TEST(RealEngines, Ipe300ColumnResults) {
     // l1 max by (40) = 35 iy = 35 * 33.5 mm = 1 172 mm.
     EXPECT_NEAR(number_after(w, T[117] + "1maximum = "), 1172, 2);
     // (55): 200 / 1156.9 + 40 / 128.2 = 0.173 + 0.312 = 0.485; (52): 40 / (0.726 * 128.2) = 0.430.
-    EXPECT_TRUE(has(w, T[27] + "0.49"));
+    EXPECT_TRUE(has(w, report::etykieta(T[27]) + "0.49"));
     EXPECT_TRUE(has(w, T[65] + "0.43"));
     // (58) about y: 200 / (0.418 * 1156.9) + 40 / (0.726 * 128.2) = 0.414 + 0.430 = 0.843.
     EXPECT_TRUE(has(w, T[67] + "Y: 0.84"));

@@ -107,13 +107,14 @@ struct Miejsce {
     const char* name;
     const char* plik;            // the picture's file, for its size
     std::string akapit;          // the paragraph it stands in
-    std::optional<double> x_pt;  // where it stands right of the text area's left edge; none:
-                                 // hidden, or moved with its row
+    std::optional<double> x_pt;  // where it stands right of the text area's left edge; none: moved
+                                 // with its row
 };
 
-// Each picture in its order, in its own size (its pixels at the file's resolution), inline in the
-// paragraph of its block or hidden in the paragraph the next text goes into. The visible pictures
-// of one paragraph stand side by side, left to right in their order, inside the text area.
+// Each picture in its order, named after its place, in its own size (its pixels at the file's
+// resolution), inline in the paragraph of its block, none hidden: a place without its picture
+// holds none. The pictures of one paragraph stand side by side, left to right in their order,
+// inside the text area.
 void expect_pictures(const Report& r, const Dokument& d, const std::vector<Miejsce>& miejsca) {
     ASSERT_EQ(d.pictures.size(), miejsca.size());
     const word_test::Placement* poprzedni = nullptr;
@@ -124,14 +125,7 @@ void expect_pictures(const Report& r, const Dokument& d, const std::vector<Miejs
         EXPECT_EQ(p.name, m.name);
         ASSERT_LT(p.paragraph, d.paragraphs.size());
         EXPECT_EQ(d.paragraphs[p.paragraph], m.akapit);
-        const bool zaslepka = std::string(m.plik) == "qvrys0.bmp";
-        EXPECT_EQ(p.hidden, zaslepka);
-        if (zaslepka) {
-            // Hidden, behind the text and without a size: it shows nowhere.
-            EXPECT_EQ(p.wrap, "wp:wrapNone");
-            EXPECT_EQ(p.cx_emu, 0);
-            continue;
-        }
+        EXPECT_FALSE(p.hidden);
         const auto obraz = platform::read_bitmap_file(support::resolve(r.c.folder(), m.plik));
         ASSERT_TRUE(obraz) << m.plik;
         EXPECT_NEAR(p.cx_emu, obraz->width * 914400.0 / obraz->dpi_x, 1) << m.plik;
@@ -158,8 +152,9 @@ std::string joined(const std::vector<std::string>& linie) {
     return t;
 }
 
-// A member check with N >= 0: the header asked for once, the description indented, placeholders
-// for the type picture, the sketch and the two buckling schemes, and no buckling lines.
+// A member check with N >= 0: the header asked for once, the description indented, the section
+// drawing its one picture (no type picture, sketch or buckling schemes, and nothing standing in
+// for them), and no buckling lines.
 TEST(WordExport, TensionMemberCheck) {
     Report r;
     checked(r, 0, 100);
@@ -181,21 +176,13 @@ TEST(WordExport, TensionMemberCheck) {
     EXPECT_EQ(d->lines[0], kWciecie + "IPE300");
     // 75 pt = 952 500 EMU.
     EXPECT_EQ(emu(75), 952500);
-    const report::GraniceBlokow& g = r.g();
-    const std::string wyniki = in_document(r.model().wiersz_raportu(g.Wyniki_od));
-    const std::string stal = in_document(r.model().wiersz_raportu(g.Stal_od));
-    expect_pictures(r, *d,
-                    {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75},
-                     {"Picture 3", "qvrys0.bmp", stal, {}},
-                     {"Picture 4", "qvrys0.bmp", stal, {}},
-                     {"Picture 5", "qvrys0.bmp", wyniki, {}},
-                     {"Picture 6", "qvrys0.bmp", wyniki, {}}});
+    expect_pictures(r, *d, {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75}});
     // GZ7 is gone once the document is saved.
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "GZ7");
 }
 
-// A section check: the type picture on a line under the properties, the sketch's placeholder, and
-// the results after the forces.
+// A section check: the type picture on a line under the properties, no sketch, and the results
+// after the forces.
 TEST(WordExport, SectionCheck) {
     Report r;
     checked(r, 1, -100);
@@ -210,8 +197,7 @@ TEST(WordExport, SectionCheck) {
     wlasnosci.push_back("");
     expect_pictures(r, *d,
                     {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75},
-                     {"Picture 3", "qvrys3.bmp", joined(wlasnosci), 250},
-                     {"Picture 4", "qvrys0.bmp", joined(wlasnosci), {}}});
+                     {"Picture 3", "qvrys3.bmp", joined(wlasnosci), 250}});
 }
 
 // The number after `poczatek` in `tekst`; -1 when it is not there.
@@ -308,19 +294,16 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     EXPECT_NE(blok->find(T[13]), std::string::npos);  // the lateral-torsional buckling lines
     EXPECT_TRUE(blok->ends_with("\t" + T[11] + "X\t" + T[11] + "Y")) << *blok;
     EXPECT_EQ(*(blok + 1), in_document(r.model().wiersz_raportu(g.Zginanie_od)));
-    const std::string stal = in_document(r.model().wiersz_raportu(g.Stal_od));
     expect_pictures(r, *d,
                     {{"Picture 2", "qvrys1.bmp", kWciecie + "IPE300\n", 75},
-                     {"Picture 3", "qvrys0.bmp", stal, {}},
-                     {"Picture 4", "qvrys0.bmp", stal, {}},
                      {"Picture 5", "qvrys4.bmp", *blok, {}},
                      {"Picture 6", "qvrys5.bmp", *blok, {}},
                      {"Picture 7", "Gzsys.bmp", *blok, {}}});
     const auto& P = d->pictures;
-    ASSERT_EQ(P.size(), 6u);
-    EXPECT_NEAR(static_cast<double>(P[4].x_emu - P[3].x_emu), static_cast<double>(emu(100)), 1270);
-    EXPECT_NEAR(static_cast<double>(P[5].x_emu - P[4].x_emu), static_cast<double>(emu(90)), 1270);
-    EXPECT_NEAR(static_cast<double>(P[5].x_emu + P[5].cx_emu), static_cast<double>(emu(kSzerokoscTekstu_pt)),
+    ASSERT_EQ(P.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(P[2].x_emu - P[1].x_emu), static_cast<double>(emu(100)), 1270);
+    EXPECT_NEAR(static_cast<double>(P[3].x_emu - P[2].x_emu), static_cast<double>(emu(90)), 1270);
+    EXPECT_NEAR(static_cast<double>(P[3].x_emu + P[3].cx_emu), static_cast<double>(emu(kSzerokoscTekstu_pt)),
                 12700);
 
     // The buckling lines: the length about x as stored, μx of the dialog's 1.0 in the indent.

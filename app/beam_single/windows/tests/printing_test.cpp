@@ -104,7 +104,7 @@ struct WynikRenderera {
 class WynikDruku : public Obliczenie, public ::testing::WithParamInterface<WynikRenderera> {};
 
 // From every print key: a cancelled dialog says nothing, any failure "Blad nr ", its number and,
-// for the renderer's own numbers, what the number means, in a box titled "Drukuj..".
+// for the renderer's own numbers, what the number means, in a box titled "Drukuj".
 TEST_P(WynikDruku, EveryPrintKeyReportsTheRenderersResult) {
     if (GetParam().W_X) renderer_zastepczy(*GetParam().W_X);
     for (const char* klawisz : {"Drukuj", "Drukujw", "ZapiszEMF"}) {
@@ -120,7 +120,7 @@ TEST_P(WynikDruku, EveryPrintKeyReportsTheRenderersResult) {
         }
         ASSERT_EQ(services.messages.size(), 1u) << klawisz;
         EXPECT_EQ(services.messages[0].text, *GetParam().komunikat);
-        EXPECT_EQ(services.messages[0].caption, "Drukuj..");
+        EXPECT_EQ(services.messages[0].caption, "Drukuj");
     }
 }
 
