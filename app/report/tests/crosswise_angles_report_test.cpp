@@ -9,6 +9,7 @@
 #include "app/core/section_description.h"
 #include "app/core/section_types.h"
 #include "app/core/tests_chain/expectations.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/report_fixture.h"
 
 namespace report_testing {
@@ -49,7 +50,7 @@ TEST(CrosswiseAngles, RatioAboutTheOneAxisMarkedAsFailing) {
 
     const auto& T = r.qv.Teksty;
     const std::vector<std::string> w = r.lines(r.g().Wyniki_od, r.g().Wyniki_do);
-    EXPECT_TRUE(has(w, T[27] + "0.64")) << ::testing::PrintToString(w);
+    EXPECT_TRUE(has(w, report::etykieta(T[27]) + "0.64")) << ::testing::PrintToString(w);
     const std::string x = T[116] + "X': ";
     const auto at = std::find_if(w.begin(), w.end(), [&](const std::string& l) { return l.starts_with(x); });
     ASSERT_NE(at, w.end()) << ::testing::PrintToString(w);
