@@ -32,7 +32,7 @@ double shear_ratio_squared(double V, double VR) { return not_computed(VR) ? 0.0 
 
 }  // namespace
 
-Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
+Forces effective_forces(const Forces& applied, double ex_cm, bool channel, const CarriedForces& carried) {
     Forces f = applied;
     if (channel) {
         // The section axes first (x parallel to the web), then the shift across x as for every
@@ -45,8 +45,8 @@ Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
     } else {
         f.Mx = shifted_moment(applied.Mx, applied.N, ex_cm);
     }
-    for (double* v : {&f.Mx, &f.My, &f.Vy, &f.Vx})
-        if (std::fabs(*v) <= 0.01) *v = 0.0;
+    f.Mx = taken_force(f.Mx, carried.Mx), f.My = taken_force(f.My, carried.My);
+    f.Vy = taken_force(f.Vy, carried.Vy), f.Vx = taken_force(f.Vx, carried.Vx);
     if (!(f.P > 0.01)) f.P = 0.0;
     return f;
 }
@@ -251,10 +251,10 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         r.web24y = squared(m + 10.0 * std::fabs(Nw) / (A * in.psi * fd)) + shear_ratio_squared(F.Vx, r.VRx);
     }
 
-    // Utilisation of the section, formula (55).
+    // Utilisation of the section, formula (55): every moment taken, whatever its size.
     r.utilisation = std::fabs(F.N) / r.NR;
-    if (std::fabs(F.Mx) > 0.001) r.utilisation += std::fabs(F.Mx) / r.MRVx;
-    if (std::fabs(F.My) > 0.001) r.utilisation += std::fabs(F.My) / r.MRVy;
+    if (F.Mx != 0.0) r.utilisation += std::fabs(F.Mx) / r.MRVx;
+    if (F.My != 0.0) r.utilisation += std::fabs(F.My) / r.MRVy;
     return result;
 }
 
