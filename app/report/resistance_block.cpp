@@ -267,7 +267,8 @@ private:
         const auto& I = m_.Wartosci_int;
         m_.Iloraz52_jest = false;
         m_.Iloraz54_jest = 0;
-        if (std::fabs(Mx) <= 0.01f && std::fabs(My) <= 0.01f) {
+        // The engines take a moment of any size into (52) and (54).
+        if (Mx == 0 && My == 0) {
             if (N() > 0 && qv_.Grupa_przekroju != 2) m_.Iloraz54_jest = core::kTak;
         } else {
             m_.Iloraz52_jest = true;
