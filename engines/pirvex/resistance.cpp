@@ -102,7 +102,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
 
     // Bending about x and shear Vy.
     BendingResult bending;
-    r.MRx = r.MRVx = bending.MRx;
+    r.MRx = r.MRVx = 1e-10;
     r.VRy = r.VRyN = kNotComputed;
     const bool single_x = !multi || in_range(arr, 1, 4);
     if (F.Mx != 0.0 || F.Vy != 0.0) {
@@ -116,10 +116,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
             const double alpha = class_bx > 2 ? 1.0 : alfapx;
             const double Wsel = F.Mx > 0.0 ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
             const double MRxpl = alpha * psiGx * Wsel * fd / 1000.0;
-            if (MRxpl > MRxel)
-                MRx = MRxel, bending.alpha_x = alfapx;
-            else
-                MRx = MRxpl, bending.alpha_x = alpha;
+            MRx = std::min(MRxpl, MRxel);
             // A section with a shear area has it left to the web by the bent-wall check.
             VRy = shear_resistance(p.Avx ? need.stability(in.x.Ave, "Avex") : in.x.Ave, fd);
         }
@@ -147,7 +144,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         }
         if (kind == 2 && class_bx < 3 && crossed_tees(in.welded_code))
             MRVx = std::fabs(F.Vy) > 0.6 * VRy ? (1.108 - 0.3 * v2) * MRx : MRx;
-        r.MRx = bending.MRx = MRx;
+        r.MRx = MRx;
         r.MRVx = std::max(MRVx, 1e-6);
         r.VRy = VRy;
         r.VRyN = reduced_shear(VRy, rN);
