@@ -93,7 +93,9 @@ StepResult Dane_interakcji(QV11& qv, Context& ctx) {
             m2 = {M, 0};
             qv.Interakcja_M[axis] = M;
         } else if (std::fabs(M) <= 0.01) {
-            m2 = {0, 0};
+            // No dialog for so small a moment; Zelmor still takes it, as the moment given of case
+            // 0 on line 3 (β = 1).
+            m2 = {0, M};
             qv.Interakcja_M[axis] = M;
         } else {
             qv.Os_ramy = static_cast<Integer>(axis);

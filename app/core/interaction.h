@@ -39,8 +39,9 @@ StepResult Os_mocna(QV11& qv, Context& ctx);
 // (group 2); the cantilever button (m = 2) gives case 4 and the button m = 0.0 case 6, each with
 // the applied moment; otherwise a moment above 0.01 kNm opens the end-moment dialog GL4 for that
 // axis (Os_ramy 0 x, 1 y; shown through ui::Services::show_modal) and a smaller one gives case 0
-// and zero moments; Interakcja_M keeps the moment each axis's values were given for. Ends by
-// writing qvsys.int. A GL4 the program does not have leaves the run cancelled (Anulowano -1).
+// with the applied moment as its second value (M2 0), which qvsys.int carries on the axis's third
+// line for Zelmor to take (β = 1); Interakcja_M keeps the moment each axis's values were given
+// for. Ends by writing qvsys.int. A GL4 the program does not have leaves the run cancelled (Anulowano -1).
 StepResult Dane_interakcji(QV11& qv, Context& ctx);
 
 // The buckling cases of QV8A (Nr_mi) for which GL4 asks the end moment M2 (3 "m = 1", 5 a sway

@@ -266,7 +266,8 @@ private:
         const auto& I = m_.Wartosci_int;
         m_.Iloraz52_jest = false;
         m_.Iloraz54_jest = 0;
-        if (std::fabs(Mx) <= 0.01f && std::fabs(My) <= 0.01f) {
+        // The engines take a moment of any size into (52) and (54).
+        if (Mx == 0 && My == 0) {
             if (N() > 0 && qv_.Grupa_przekroju != 2) m_.Iloraz54_jest = core::kTak;
         } else {
             m_.Iloraz52_jest = true;
@@ -313,7 +314,7 @@ EtykietyOsi etykiety_58(const core::QV11& qv, const core::TypPrzekroju* typ) {
     const core::Osie osie = typ ? typ->osie : core::Osie::Zwykle;
     const bool krzyz = osie == core::Osie::KrzyzaKatownikow, katownik = osie == core::Osie::Katownika;
     EtykietyOsi e{tekst_raportu(qv, 67) + "X: ", tekst_raportu(qv, 67) + "Y: "};
-    if (std::fabs(qv.Sily[1]) < 0.01f && std::fabs(qv.Sily[2]) < 0.01f) {
+    if (qv.Sily[1] == 0 && qv.Sily[2] == 0) {  // any moment, however small, enters (58)
         e.x = tekst_raportu(qv, 116) + (katownik || krzyz ? "X': " : "X: ");
         e.y = tekst_raportu(qv, 116) + (katownik ? "Y': " : "Y: ");
     }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kNoRibs = 1e6;
 
+// A force the member does not carry is refused above 0.01 in magnitude.
 bool present(double force) { return std::fabs(force) > 0.01; }
 
 int wall_kind(int shape_class, const Wall& w) {
@@ -64,19 +65,22 @@ Loads shifted_moments(double N, const Loads& applied, double ex, double ey) {
 
 Loads turned_to_channel_axes(const Loads& l) { return {-l.My, l.Mx, -l.Vx, l.Vy}; }
 
+Loads taken_loads(const Loads& l, const CarriedForces& c) {
+    return {taken_force(l.Mx, c.Mx), taken_force(l.My, c.My), taken_force(l.Vy, c.Vy),
+            taken_force(l.Vx, c.Vx)};
+}
+
 std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& l,
                                    double P_kN) {
-    if (family == 5 && section_kind < 3) return "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!";
-    if (section_kind == 3) {
-        if (arrangement >= 1 && arrangement <= 4) {
-            if (present(l.Vx)) return "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!";
-        } else if (arrangement >= 5 && arrangement <= 8) {
-            if (present(l.Vy)) return "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI Y!";
-        } else if ((arrangement >= 9 && arrangement <= 11) || (arrangement >= 25 && arrangement <= 28)) {
-            if (present(l.Vy) || present(l.Vx)) return "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO!";
-        } else {
-            return "19   NIEDOPUSZCZALNE ZGINANIE I SCINANIE PRZ. WIELOGALEZIOWEGO!";
-        }
+    const CarriedForces c = carried_forces(family, section_kind, arrangement);
+    const bool refused = (!c.Mx && present(l.Mx)) || (!c.My && present(l.My)) || (!c.Vy && present(l.Vy)) ||
+                         (!c.Vx && present(l.Vx));
+    if (refused) {
+        if (section_kind != 3) return "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!";
+        if (!c.Mx) return "19   NIEDOPUSZCZALNE ZGINANIE I SCINANIE PRZ. WIELOGALEZIOWEGO!";
+        if (!c.Vx && !c.Vy) return "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO!";
+        return !c.Vx ? "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"
+                     : "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI Y!";
     }
     if (P_kN > 0.01 && family != 1 && family != 3)
         return "4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!";
@@ -137,8 +141,10 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     if (!(in.fd_MPa > 0.0) || !std::isfinite(eps)) return fail("eps");
 
     const bool multi_branch = in.section_kind == 3;
-    const bool x_loaded = present(in.loads.Mx) || present(in.loads.Vy);
-    const bool y_loaded = present(in.loads.My) || present(in.loads.Vx);
+    // Every force taken loads its axis, whatever its size (the class sets the resistance that
+    // takes it).
+    const bool x_loaded = in.loads.Mx != 0.0 || in.loads.Vy != 0.0;
+    const bool y_loaded = in.loads.My != 0.0 || in.loads.Vx != 0.0;
     // Members of two branches side by side along y carry no class work for axis x.
     if (multi_branch && in.arrangement >= 5 && in.arrangement <= 8 && x_loaded) return result;
 
@@ -198,7 +204,7 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
 
     if (x_loaded) {
         AxisClasses a;
-        if (auto failure = classify_axis(1, in.loads.Mx < -0.01 ? -1.0 : 1.0, in.loads.Vy, a))
+        if (auto failure = classify_axis(1, in.loads.Mx < 0.0 ? -1.0 : 1.0, in.loads.Vy, a))
             return fail_with(*failure);
         c.bending_x = a.bending;
         c.shear_y = a.shear;
@@ -207,7 +213,7 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
     const bool y_skipped = multi_branch && in.arrangement >= 1 && in.arrangement <= 4;
     if (y_loaded && !y_skipped) {
         AxisClasses a;
-        if (auto failure = classify_axis(2, in.loads.My < -0.01 ? -1.0 : 1.0, in.loads.Vx, a))
+        if (auto failure = classify_axis(2, in.loads.My < 0.0 ? -1.0 : 1.0, in.loads.Vx, a))
             return fail_with(*failure);
         c.bending_y = a.bending;
         c.shear_x = a.shear;

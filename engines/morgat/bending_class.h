@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/section_files.h"
 
 namespace engines::morgat {
@@ -28,8 +29,14 @@ Loads shifted_moments(double N, const Loads& applied, double ex, double ey);
 // way (the flange tips that lost area would come out in tension).
 Loads turned_to_channel_axes(const Loads& loads);
 
-// The force combinations the check refuses, as their status text; nothing when accepted.
-// `family` is flag 17, `section_kind` and `arrangement` those of qvsys.web.
+// The loads as the checks take them (`taken_force`): those the member carries as given, whatever
+// their size; the others at or below 0.01 in magnitude as none.
+Loads taken_loads(const Loads& loads, const CarriedForces& carried);
+
+// The force combinations the check refuses, as their status text; nothing when accepted: a
+// moment or shear force the member does not carry (`carried_forces`) above 0.01 in magnitude, a
+// point force on a shape that takes none. `family` is flag 17, `section_kind` and `arrangement`
+// those of qvsys.web.
 std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& loads,
                                    double P_kN);
 
@@ -55,7 +62,7 @@ struct Classes {
 
 struct BendingClassInput {
     Classes classes;  // lines 1 to 3 as read
-    Loads loads;      // effective moments and shear forces, in the section's axes
+    Loads loads;      // effective moments and shear forces, in the section's axes, as taken
     double N_kN = 0.0;
     double P_kN = 0.0;
     int shape_class = 1;  // flag 3

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
@@ -105,7 +106,7 @@ void work(EngineRun& run) {
     double ex = 0.0, ey = 0.0;
     if (!read_first_inputs(run, in, flags, applied, ex, ey)) return;
     // The section kind (qvsys.web slot 1) and, once loads are found, a multi-branch member's
-    // arrangement (slot 2).
+    // arrangement (slot 2), which says which of them the member carries.
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
     in.section_kind = take_section_kind(run, web);
@@ -114,10 +115,15 @@ void work(EngineRun& run) {
     const bool channel = flags(17) == 2 && in.section_kind < 3;
     Loads loads = shifted_moments(in.N_kN, channel ? turned_to_channel_axes(applied) : applied, ex, ey);
 
-    const auto absent = [](double f) { return std::fabs(f) <= 0.01; };
-    if (!(absent(loads.Mx) && absent(loads.Vy) && absent(loads.My) && absent(loads.Vx))) {
+    const auto loaded = [](const Loads& l) {
+        return l.Mx != 0.0 || l.Vy != 0.0 || l.My != 0.0 || l.Vx != 0.0;
+    };
+    if (loaded(loads)) {
         if (in.section_kind == 3) in.arrangement = take_arrangement(run, web);
         if (!run.ok()) return;
+        loads = taken_loads(loads, carried_forces(flags(17), in.section_kind, in.arrangement));
+    }
+    if (loaded(loads)) {
         if (const auto text = refusal(flags(17), in.section_kind, in.arrangement, loads, in.P_kN)) {
             run.fail(*text);
             return;

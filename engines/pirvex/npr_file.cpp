@@ -20,8 +20,9 @@ exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& c) {
     const Forces& F = c.forces;
     file.utilisation = r.utilisation;
     if (present(F.N)) file.NR_kN = r.NR;
-    if (present(F.Mx) || present(F.Vy)) file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, std::fabs(F.Vy) / r.VRyN};
-    if (present(F.My) || present(F.Vx)) file.y = {r.MRy, r.MRVy, r.VRx, r.VRxN, std::fabs(F.Vx) / r.VRxN};
+    // The lines of each axis its forces load, whatever their size.
+    if (F.Mx != 0.0 || F.Vy != 0.0) file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, std::fabs(F.Vy) / r.VRyN};
+    if (F.My != 0.0 || F.Vx != 0.0) file.y = {r.MRy, r.MRVy, r.VRx, r.VRxN, std::fabs(F.Vx) / r.VRxN};
     file.web24x = computed(r.web24x);
     file.web24y = computed(r.web24y);
     if (c.multi_branch) file.multi_branch = exchange::MultiBranchResistance{r.NRwielog, r.psi1};

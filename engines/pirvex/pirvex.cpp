@@ -156,9 +156,11 @@ void work(EngineRun& run) {
     stm.real(stm->ey_cm);
     if (!run.ok() || !read_web(run, in)) return;
     const bool channel = in.flags(17) == 2 && (in.section_kind == 1 || in.section_kind == 2);
-    in.forces = effective_forces(applied, ex, channel);
+    in.forces =
+        effective_forces(applied, ex, channel, carried_forces(in.flags(17), in.section_kind, in.arrangement));
     const Forces& F = in.forces;
-    if (!present(F.N) && F.Mx == 0.0 && F.My == 0.0 && F.Vx == 0.0 && F.Vy == 0.0 && F.P == 0.0) {
+    // No force above 0.01 in magnitude, as the design application counts forces absent.
+    if (!present(F.N) && !present(F.Mx) && !present(F.My) && !present(F.Vx) && !present(F.Vy) && F.P == 0.0) {
         run.fail("101 BRAK SIL WEWNETRZNYCH");
         return;
     }

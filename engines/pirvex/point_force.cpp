@@ -68,10 +68,10 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
     double eta = 1.0;
     if (r.eta_applied) {
         const double Mx = in.forces.Mx;
-        // The loaded flange: the first (tf, Wxmax), which a positive Mx' compresses, or the second
-        // (t2, Wx). k is the sign of the bending stress there, compression positive, so that the
-        // edge of the web on the compressed side is compressed and on the tensioned side in
-        // tension, whatever the moment's sign.
+        // The loaded flange: the first (tf, its outer face's modulus Wxmax), which a positive Mx'
+        // compresses, or the second (t2, Wx). k is the sign of the bending stress there,
+        // compression positive, so that the edge of the web on the compressed side is compressed
+        // and on the tensioned side in tension, whatever the moment's sign.
         const bool first_flange = compressed_side(in.point) == (Mx > 0.0);
         const double k = first_flange ? 1.0 : -1.0;
         double tk = tf, W = need(p.Wx, "Wx");
@@ -82,8 +82,11 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
         }
         const double A = need(p.A, "A"), Ix = need(p.Ix, "Ix");
         if (r.missing) return r;
-        double sigma =
-            -in.forces.N / (A * fd / 10.0) + k * bending.alpha_x * Mx * (1.0 - tk * W / Ix) / bending.MRx;
+        // σc / fd at the loaded edge of the web (PN-90/B-03200, 4.2.4), the elastic stress of the
+        // gross section: N over A, and Mx' over the modulus of that edge, Ix / (z - tk) with the
+        // loaded flange's outer face at z = Ix / W from the centroid. (The far face's modulus
+        // would overstate the stress on one side of an unequal I and the relief on the other.)
+        double sigma = -in.forces.N / (A * fd / 10.0) + k * Mx * (1.0 - tk * W / Ix) / (W * fd / 1000.0);
         if (f(17) == 3 && in.forces.My != 0.0)
             sigma += std::fabs(in.forces.My) * bending.alpha_y * (need(p.box, "box") / need(p.bf, "bf")) /
                      bending.MRy;

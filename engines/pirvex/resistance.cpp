@@ -32,7 +32,7 @@ double shear_ratio_squared(double V, double VR) { return not_computed(VR) ? 0.0 
 
 }  // namespace
 
-Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
+Forces effective_forces(const Forces& applied, double ex_cm, bool channel, const CarriedForces& carried) {
     Forces f = applied;
     if (channel) {
         // The section axes first (x parallel to the web), then the shift across x as for every
@@ -45,8 +45,8 @@ Forces effective_forces(const Forces& applied, double ex_cm, bool channel) {
     } else {
         f.Mx = shifted_moment(applied.Mx, applied.N, ex_cm);
     }
-    for (double* v : {&f.Mx, &f.My, &f.Vy, &f.Vx})
-        if (std::fabs(*v) <= 0.01) *v = 0.0;
+    f.Mx = taken_force(f.Mx, carried.Mx), f.My = taken_force(f.My, carried.My);
+    f.Vy = taken_force(f.Vy, carried.Vy), f.Vx = taken_force(f.Vx, carried.Vx);
     if (!(f.P > 0.01)) f.P = 0.0;
     return f;
 }
@@ -102,7 +102,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
 
     // Bending about x and shear Vy.
     BendingResult bending;
-    r.MRx = r.MRVx = bending.MRx;
+    r.MRx = r.MRVx = 1e-10;
     r.VRy = r.VRyN = kNotComputed;
     const bool single_x = !multi || in_range(arr, 1, 4);
     if (F.Mx != 0.0 || F.Vy != 0.0) {
@@ -116,10 +116,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
             const double alpha = class_bx > 2 ? 1.0 : alfapx;
             const double Wsel = F.Mx > 0.0 ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
             const double MRxpl = alpha * psiGx * Wsel * fd / 1000.0;
-            if (MRxpl > MRxel)
-                MRx = MRxel, bending.alpha_x = alfapx;
-            else
-                MRx = MRxpl, bending.alpha_x = alpha;
+            MRx = std::min(MRxpl, MRxel);
             // A section with a shear area has it left to the web by the bent-wall check.
             VRy = shear_resistance(p.Avx ? need.stability(in.x.Ave, "Avex") : in.x.Ave, fd);
         }
@@ -147,7 +144,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         }
         if (kind == 2 && class_bx < 3 && crossed_tees(in.welded_code))
             MRVx = std::fabs(F.Vy) > 0.6 * VRy ? (1.108 - 0.3 * v2) * MRx : MRx;
-        r.MRx = bending.MRx = MRx;
+        r.MRx = MRx;
         r.MRVx = std::max(MRVx, 1e-6);
         r.VRy = VRy;
         r.VRyN = reduced_shear(VRy, rN);
@@ -251,10 +248,10 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         r.web24y = squared(m + 10.0 * std::fabs(Nw) / (A * in.psi * fd)) + shear_ratio_squared(F.Vx, r.VRx);
     }
 
-    // Utilisation of the section, formula (55).
+    // Utilisation of the section, formula (55): every moment taken, whatever its size.
     r.utilisation = std::fabs(F.N) / r.NR;
-    if (std::fabs(F.Mx) > 0.001) r.utilisation += std::fabs(F.Mx) / r.MRVx;
-    if (std::fabs(F.My) > 0.001) r.utilisation += std::fabs(F.My) / r.MRVy;
+    if (F.Mx != 0.0) r.utilisation += std::fabs(F.Mx) / r.MRVx;
+    if (F.My != 0.0) r.utilisation += std::fabs(F.My) / r.MRVy;
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/section_files.h"
 
 namespace engines::pirvex {
@@ -18,10 +19,11 @@ struct Forces {
 
 // The forces in the section's own axes (a channel's exchanged: Mx' = -My, My' = Mx, Vy' = -Vx,
 // Vx' = Vy), then Mx' with the shift ex of the effective centroid (Mx' + ex N / 100, or the
-// unshifted moment when that is larger), and every force of magnitude 0.01 or less (and a
-// point force that is not positive) set to exactly zero, so that no step computes with values
-// of an axis that were not read.
-Forces effective_forces(const Forces& applied, double ex_cm, bool channel);
+// unshifted moment when that is larger), as the checks take them: every moment and shear force
+// the member carries as given, whatever its size (it loads its axis); one it does not carry, of
+// 0.01 or less, and a point force of 0.01 or less (or not positive), as exactly zero, so that
+// no step computes with values of an axis that were not read.
+Forces effective_forces(const Forces& applied, double ex_cm, bool channel, const CarriedForces& carried);
 
 // The nine values of one axis left by the bent-wall check (1e25 or more: not computed; where the
 // computation needs one as a number it names it as missing).

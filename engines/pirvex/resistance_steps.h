@@ -56,9 +56,9 @@ struct BranchResult {
 };
 BranchResult Smuklosc_galezi(const ResistanceInput& in);
 
-// What the point-force step needs of the bending step: MRx and MRy and the α that gave them.
+// What the point-force step needs of the bending step: MRy and the α that gave it (the stress
+// that My puts on the webs of a tube or box).
 struct BendingResult {
-    double MRx = 1e-10, alpha_x = 1;
     double MRy = 1e-6, alpha_y = 1;
 };
 

@@ -80,8 +80,9 @@ bool no_forces(const SectionForces& f) {
 }
 
 ForceCase force_case(const SectionForces& f) {
-    const bool N_only = std::fabs(f.Mx_kNm) < kThreshold && std::fabs(f.Vy_kN) < kThreshold &&
-                        std::fabs(f.My_kNm) < kThreshold && std::fabs(f.Vx_kN) < kThreshold;
+    // Any moment or shear force, whatever its size, makes the wall-by-wall check: the sum of the
+    // effective areas holds for tension alone.
+    const bool N_only = f.Mx_kNm == 0.0 && f.Vy_kN == 0.0 && f.My_kNm == 0.0 && f.Vx_kN == 0.0;
     if (!N_only) return ForceCase::General;
     if (f.N_kN > kThreshold) return ForceCase::PureTension;
     if (f.N_kN >= -kThreshold) return ForceCase::None;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
@@ -136,8 +137,12 @@ Axes loaded_axes(const RunData& d) {
     // before the turn would bend it the wrong way.)
     a.Mxt = shifted_moment(Mx, d.in.N_kN, d.ex);
     a.Myt = shifted_moment(My, d.in.N_kN, d.ey);
-    a.x = std::fabs(a.Mxt) > 0.01 || std::fabs(a.Vy) > 0.01 || std::fabs(d.in.P_kN) > 0.01;
-    a.y = std::fabs(a.Myt) > 0.01 || std::fabs(a.Vx) > 0.01;
+    // Every force the member carries loads its axis, whatever its size.
+    const CarriedForces c = carried_forces(d.in.family, d.in.section_kind, d.arrangement);
+    a.Mxt = taken_force(a.Mxt, c.Mx), a.Myt = taken_force(a.Myt, c.My);
+    a.Vy = taken_force(a.Vy, c.Vy), a.Vx = taken_force(a.Vx, c.Vx);
+    a.x = a.Mxt != 0.0 || a.Vy != 0.0 || std::fabs(d.in.P_kN) > 0.01;
+    a.y = a.Myt != 0.0 || a.Vx != 0.0;
     const bool multi = d.in.section_kind == 3;
     a.x_branch = multi && d.arrangement >= 5 && d.arrangement <= 8;
     a.y_branch = multi && d.arrangement >= 1 && d.arrangement <= 4;
@@ -257,7 +262,7 @@ void work(EngineRun& run) {
         if (a.y_branch) {
             y = branch_values(d);
         } else {
-            const AxisLoad load{2,           a.Myt < -0.01 ? -1.0 : 1.0, std::fabs(a.Myt), a.Vx, d.classes[1],
+            const AxisLoad load{2,           a.Myt < 0.0 ? -1.0 : 1.0, std::fabs(a.Myt), a.Vx, d.classes[1],
                                 d.classes[3]};
             const AxisResult r = Stat_miejscowa_zginanie(d.in, load, d.state);
             if (r.failure) return run.fail(*r.failure);

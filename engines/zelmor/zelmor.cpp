@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/section_files.h"
 #include "engines/common/section_kind.h"
@@ -209,18 +210,23 @@ void work(EngineRun& run) {
         if (!run.ok()) return;
     }
 
+    // The moments the interaction takes: every one the member carries, whatever its size, with
+    // the resistance computed for it; lateral-torsional buckling (above) is asked for from
+    // 0.01 kNm, and a smaller moment is taken with fiL = 1.
+    const CarriedForces carried = carried_forces(flags(17), kind, arrangement);
+    const Moments taken{taken_force(m.Mx, carried.Mx), taken_force(m.My, carried.My)};
     InteractionInput ii;
     const bool Nw_needed = multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement);
     exchange::Used npr_used;
     if (std::fabs(N) > 0.01) npr_used.add(2);
-    if (std::fabs(m.Mx) > 0.01) npr_used.add(3);
-    if (std::fabs(m.My) > 0.01) npr_used.add(8);
+    if (taken.Mx != 0.0) npr_used.add(3);
+    if (taken.My != 0.0) npr_used.add(8);
     if (Nw_needed) npr_used.add(15);
     auto npr = read_input(run, exchange::kResistanceFile, npr_used, exchange::read_resistance_file);
     if (!npr) return;
     ii.NR_kN = npr.real(npr->NR_line());
-    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = npr.real(npr->x_lines().MR);
-    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = npr.real(npr->y_lines().MR);
+    if (taken.Mx != 0.0) ii.MRx_kNm = npr.real(npr->x_lines().MR);
+    if (taken.My != 0.0) ii.MRy_kNm = npr.real(npr->y_lines().MR);
     if (multi_branch) {
         ii.Nw_kN = npr.real(npr->multi_branch_lines().NRwielog);
         npr.real(npr->multi_branch_lines().psi1);  // psi1: already in NR
@@ -229,8 +235,8 @@ void work(EngineRun& run) {
     // The resistances the checks divide by, where the resistance engine computes them; one at its
     // floor gives a large ratio.
     if (std::fabs(N) > 0.01) ii.NR_kN = run.resistance(ii.NR_kN, "NR");
-    if (std::fabs(m.Mx) > 0.01) ii.MRx_kNm = run.resistance(ii.MRx_kNm, "MRx");
-    if (std::fabs(m.My) > 0.01) ii.MRy_kNm = run.resistance(ii.MRy_kNm, "MRy");
+    if (taken.Mx != 0.0) ii.MRx_kNm = run.resistance(ii.MRx_kNm, "MRx");
+    if (taken.My != 0.0) ii.MRy_kNm = run.resistance(ii.MRy_kNm, "MRy");
     if (Nw_needed) ii.Nw_kN = run.resistance(ii.Nw_kN, "NRwielog");
     if (!run.ok()) return;
 
@@ -257,7 +263,7 @@ void work(EngineRun& run) {
     }
 
     std::array<std::string, 6> int_lines;
-    if (std::fabs(m.Mx) > 0.01 || std::fabs(m.My) > 0.01) {
+    if (taken.Mx != 0.0 || taken.My != 0.0) {
         auto file = read_input(run, exchange::kInteractionFile, exchange::read_interaction_file);
         if (!file) return;
         ii.x = read_end_moments(file, 0);
@@ -307,8 +313,8 @@ void work(EngineRun& run) {
     bel.record = record_lines(record, Mcr_kNm);
 
     ii.N_kN = N;
-    ii.Mx_kNm = m.Mx;
-    ii.My_kNm = m.My;
+    ii.Mx_kNm = taken.Mx;
+    ii.My_kNm = taken.My;
     ii.fiLx = bel.fiLx;
     ii.fiLy = bel.fiLy;
     ii.flag1 = flags(1);

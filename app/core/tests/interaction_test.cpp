@@ -99,9 +99,12 @@ TEST_F(InteractionData, SmallMomentAndZeroFactorButton) {
     EXPECT_TRUE(axes.empty());
     EXPECT_EQ(qv.Interakcja_rodzaj[0], 6);
     EXPECT_EQ(qv.Interakcja_M2[0][0], 8.0f);
+    // My of 0.01 kNm asks no end moment: case 0 with the moment itself on line 6 of qvsys.int,
+    // which Zelmor takes whole (β = 1) rather than leave it out of (58).
     EXPECT_EQ(qv.Interakcja_rodzaj[1], 0);
     EXPECT_EQ(qv.Interakcja_M2[1][0], 0.0f);
-    EXPECT_EQ(qv.Interakcja_M2[1][1], 0.0f);
+    EXPECT_EQ(qv.Interakcja_M2[1][1], 0.01f);
+    EXPECT_EQ(lines("qvsys.int"), (std::vector<std::string>{"6", "8.0", "0.0", "0", "0.0", "0.01"}));
 }
 
 TEST_F(InteractionData, AnglesTakeNoEndMoments) {

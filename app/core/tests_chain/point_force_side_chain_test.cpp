@@ -43,20 +43,21 @@ struct Case {
 // The unequal I: hx = 40 - 1.6 - 1.0 = 37.4 cm, A = 32 + 12 + 29.92 = 73.92 cm2, centroid from the
 // first flange's face yc = (32 * 0.8 + 12 * 39.5 + 29.92 * 20.3) / 73.92 = 14.9753 cm,
 // Ix = 17991.29 cm4, Wx = Ix / (40 - yc) = 718.942 cm3 (second flange), Wxmax = Ix / yc (first).
-// Classes 1: MRx = αx Wx fd (the smaller modulus) for either sign. c = min(Co / tw,
-// sqrt(tf / tw) (25 Co / hx + 15)) = min(12.5, 30.67) = 12.5, Prc = 12.5 * 0.8² * 21.5 = 172.0 kN.
-// Under M = ±150 kNm, |M| / (Wx fd) = 15000 / (718.942 * 21.5) = 0.97042:
-// - M > 0 compresses the first flange: σ = 0.97042 (1 - 1.6 / 14.9753) = 0.86674, ηc = 0.81663,
-//   Prc ηc = 140.46 kN (with the second flange's 1.0 / 25.0247 it would be 128.5 kN);
-// - M < 0 compresses the second flange: σ = 0.97042 (1 - 1.0 / 25.0247) = 0.93164, ηc = 0.78418,
-//   Prc ηc = 134.88 kN (with the first flange's 1.6 / 25.0247 it would be 136.9 kN);
+// c = min(Co / tw, sqrt(tf / tw) (25 Co / hx + 15)) = min(12.5, 30.67) = 12.5,
+// Prc = 12.5 * 0.8² * 21.5 = 172.0 kN. The stress at the web's edge at the loaded flange is
+// |M| (z - tk) / Ix, z the distance of that flange's face from the centroid:
+// - M = 150 kNm compresses the first flange: σ = 15000 (14.9753 - 1.6) / (17991.29 * 21.5) =
+//   0.51867, ηc = 0.99066, Prc ηc = 170.39 kN (with the second flange's 1.0 it would be 168.39
+//   kN; with the far face's modulus Wx, 15000 / (718.942 * 21.5) (1 - 1.6 / 14.9753), 140.46 kN);
+// - M = -150 kNm compresses the second flange: σ = 15000 (25.0247 - 1.0) / (17991.29 * 21.5) =
+//   0.93164, ηc = 0.78418, Prc ηc = 134.88 kN (with the first flange's 1.6 it would be 136.9 kN);
 // - on the tensioned side σ < 0 and ηc = 1: 172.00 kN.
 const Case kCases[] = {
     {"Ipe300PositiveCompressed", ipe300, 100, kCompressed, 131.63},
     {"Ipe300PositiveTensioned", ipe300, 100, kTensioned, 152.65},
     {"Ipe300NegativeCompressed", ipe300, -100, kCompressed, 131.63},
     {"Ipe300NegativeTensioned", ipe300, -100, kTensioned, 152.65},
-    {"UnequalIPositiveCompressed", unequal_i, 150, kCompressed, 140.46},
+    {"UnequalIPositiveCompressed", unequal_i, 150, kCompressed, 170.39},
     {"UnequalINegativeCompressed", unequal_i, -150, kCompressed, 134.88},
     {"UnequalIPositiveTensioned", unequal_i, 150, kTensioned, 172.00},
     {"UnequalINegativeTensioned", unequal_i, -150, kTensioned, 172.00},

@@ -14,6 +14,7 @@
 #include "app/core/exchange_files.h"
 #include "app/core/interaction.h"
 #include "app/core/section_description.h"
+#include "app/core/steel_grades.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
@@ -264,6 +265,38 @@ TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
         EXPECT_NE(y->find(T[50]), std::string::npos) << *y;
         EXPECT_NE(x->find(T[67] + "X: 0.84"), std::string::npos) << *x;
         EXPECT_EQ(x->find(T[50]), std::string::npos) << *x;
+    }
+}
+
+// ---- A small moment ----
+
+// Round tube 20 x 1.5 mm of 18G2 (fd 305 MPa), 1 m about both axes, under N -10 kN and Mx 0.01
+// kNm, a moment too small for the end-moment and plastic-reserve dialogs (the engines take it
+// with beta 1 and the reserve factor offered). By hand, as the engines read the section (A 0.872
+// cm2, W 0.375 cm3, alfapx 1.185): NR = 26.596 kN, MRx = 1.185 * 0.375 * 0.305 = 0.135534 kNm
+// (0.136 in qvsys.npr), phi 0.211 (lambda_bar 2.153). (55) = 10 / 26.596 + 0.01 / 0.135534 =
+// 0.376 + 0.074 = 0.450; (54) = 0.376 + 0.01 / 0.136 = 0.450; (58) about x = 0.376 / 0.211 +
+// 0.01 / 0.136 + 2.153^2 * 1.25 * 0.211 * 0.01 * 10 / (0.136 * 26.596) = 1.889.
+TEST(SmallMoment, ItsRatiosInEveryOutput) {
+    Report r;
+    chain_test::round_tube(r.c, 20, 1.5);
+    r.c.okno.stale.clear();
+    for (const core::GatunekStali& g : core::Gatunki_stali()) r.c.okno.stale.emplace_back(g.nazwa);
+    r.c.okno.stal = 3;  // 18G2
+    chain_test::sily(r.c, -10, 0.01f, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({1000, 1}, {1000, 1}, {1000, 1});
+    ASSERT_TRUE(checked_by_the_engines(r));
+
+    const auto wyniki = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
+    ASSERT_TRUE(wyniki.f54 && wyniki.Tx);
+    EXPECT_NEAR(wyniki.f54->value, 0.4495, 6e-4);
+    EXPECT_NEAR(wyniki.Tx->value, 1.8893, 6e-4);
+    const auto& T = r.qv.Teksty;
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        EXPECT_NEAR(value_after(w.linie, T[27]), 0.45, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, T[66]), 0.45, 0.0051);
     }
 }
 

@@ -148,7 +148,38 @@ const RefusalCase kRefusals[] = {
      "4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!"},
     {"PointForceOnI", 1, 1, 0, {5, 0, 0, 0}, 10, nullptr},
     {"PointForceOnBox", 3, 2, 0, {5, 0, 0, 0}, 10, nullptr},
+    // What a member does not carry is refused above 0.01 only: a rounding remainder is taken as
+    // none (taken_loads), not refused.
+    {"RolledAngleRemainder", 5, 1, 0, {0.01, -0.01, 0.01, -0.01}, 0, nullptr},
+    {"RolledAngleAboveTheRemainder",
+     5,
+     1,
+     0,
+     {0, 0, 0, -0.011},
+     0,
+     "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!"},
+    {"Arrangement12Remainder", 1, 3, 12, {0.01, 0.01, 0.01, 0.01}, 0, nullptr},
+    {"Arrangement6ShearYRemainder", 1, 3, 6, {0.005, 0, -0.01, 0}, 0, nullptr},
 };
+
+TEST(TakenLoads, CarriedWhateverTheirSizeOthersAboveTheRemainder) {
+    const Loads tiny{0.005, -0.01, 0.002, -0.008};
+    const Loads all = taken_loads(tiny, carried_forces(1, 1, 0));
+    EXPECT_EQ(all.Mx, 0.005);
+    EXPECT_EQ(all.My, -0.01);
+    EXPECT_EQ(all.Vy, 0.002);
+    EXPECT_EQ(all.Vx, -0.008);
+    // Arrangement 5 (two channels side by side) carries no Vy; an angle nothing.
+    const Loads branches = taken_loads(tiny, carried_forces(2, 3, 5));
+    EXPECT_EQ(branches.Mx, 0.005);
+    EXPECT_EQ(branches.Vy, 0.0);
+    EXPECT_EQ(branches.Vx, -0.008);
+    const Loads angle = taken_loads({0.01, 0.011, -0.01, -0.011}, carried_forces(5, 1, 0));
+    EXPECT_EQ(angle.Mx, 0.0);
+    EXPECT_EQ(angle.My, 0.011);  // kept, for the refusal
+    EXPECT_EQ(angle.Vy, 0.0);
+    EXPECT_EQ(angle.Vx, -0.011);
+}
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTable, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -334,6 +365,27 @@ TEST_F(MorgatRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
     EXPECT_EQ(kla[0], "4          klasa przekroju");
     EXPECT_EQ(kla[3], "4          klasa przekr. na zginanie os x");
     EXPECT_EQ(kla[4], "1          klasa przekr. na zginanie os y");
+}
+
+TEST_F(MorgatRun, TinyMomentClassifiedWithItsSign) {
+    // The slender welded channel above without axial force: a member My of any size bends it in
+    // its own axes by Mx' = -My, and its sign says which side is compressed, as for the shift
+    // above. My > 0: Mx' < 0, s = -1, the flange tips compressed (u from -0.653846 at the web to
+    // 8.346154 at the tip): class 4. My < 0: the flanges in tension but for 0.653846 at the web
+    // (α = 0.07265): class 1.
+    const struct {
+        double My;
+        const char* class_x;
+    } cases[] = {{0.005, "4"}, {-0.005, "1"}, {0.011, "4"}, {-0.011, "1"}};
+    for (const auto& c : cases) {
+        write_inputs(slender_welded_channel(), {.My = c.My});
+        write_welded_web(dir(), 36, {30, 10, 0.5, 1.0});
+        run(dir());
+        ASSERT_EQ(status_line(dir()), "0") << c.My;
+        const auto kla = read_lines(dir(), "qvsys.kla");
+        ASSERT_EQ(kla.size(), 7u);
+        EXPECT_EQ(kla[3], std::string(c.class_x) + "          klasa przekr. na zginanie os x") << c.My;
+    }
 }
 
 TEST_F(MorgatRun, MissingStabilityFileUnderCompression) {

@@ -118,14 +118,25 @@ TEST_F(PirvexRun, AxialForceBeyondResistanceCapsShearRatio) {
     EXPECT_EQ(npr[11], "1000000.000     Vx/VRxN  (56)");
 }
 
-TEST_F(PirvexRun, TinyMomentCountsAsZero) {
-    // Mx = 0.005 kNm: lines 3 to 7 not computed and (55) = 100 / 612.32 only.
-    write_inputs({.N = -100, .Mx = 0.005});
-    run(dir());
-    const auto npr = read_lines(dir(), "qvsys.npr");
-    ASSERT_EQ(npr.size(), 16u);
-    EXPECT_EQ(npr[0], "0.163      (55) z PN-90/B-03200");
-    EXPECT_EQ(npr[2], kNot);
+TEST_F(PirvexRun, TinyMomentCountsInTheRatio) {
+    // A moment of any size loads its axis: MRx = 1.07 * 194.3 * 0.215 = 44.699 kNm is written and
+    // (55) = 100 / 612.32 + |Mx| / 44.699 takes it: 0.163313 + 0.000224 = 0.163537 for 0.01 kNm
+    // of either sign, 0.163425 for 0.005 kNm; 0.163313 without a moment (line 3 not computed).
+    const struct {
+        double Mx;
+        const char* utilisation;
+        bool x_lines;
+    } cases[] = {
+        {0.0, "0.163", false}, {0.005, "0.163", true}, {0.01, "0.164", true}, {-0.01, "0.164", true}};
+    for (const auto& c : cases) {
+        write_inputs({.N = -100, .Mx = c.Mx});
+        run(dir());
+        ASSERT_EQ(status_line(dir()), "0") << c.Mx;
+        const auto npr = read_lines(dir(), "qvsys.npr");
+        ASSERT_EQ(npr.size(), 16u);
+        EXPECT_EQ(npr[0], std::string(c.utilisation) + "      (55) z PN-90/B-03200") << c.Mx;
+        EXPECT_EQ(npr[2], c.x_lines ? "44.699     MRx" : kNot) << c.Mx;
+    }
 }
 
 TEST_F(PirvexRun, NoForcesKeepsEarlierFile) {

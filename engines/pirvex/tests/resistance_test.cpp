@@ -172,26 +172,38 @@ TEST(PointForce, RefusedOnShapesThatMayNotTakeIt) {
 }
 
 TEST(EffectiveForces, ShiftTurnAndTinyValues) {
+    const CarriedForces all;
     // Mx' = 10 + 2 * (-100) / 100 = 8 is smaller than 10: Mx stays.
-    Forces f = effective_forces({.N = -100.0, .Mx = 10.0}, 2.0, false);
+    Forces f = effective_forces({.N = -100.0, .Mx = 10.0}, 2.0, false, all);
     EXPECT_DOUBLE_EQ(f.Mx, 10.0);
-    f = effective_forces({.N = -100.0, .Mx = -10.0}, 2.0, false);
+    f = effective_forces({.N = -100.0, .Mx = -10.0}, 2.0, false, all);
     EXPECT_DOUBLE_EQ(f.Mx, -12.0);
     // A channel in its section axes: Mx' = -My = -4, shifted by ex N / 100 = 1 * (-100) / 100 = -1
     // to -5 (larger in magnitude: kept); My' = Mx, Vy' = -Vx, Vx' = Vy.
-    f = effective_forces({.N = -100.0, .Mx = 3.0, .My = 4.0, .Vy = -5.0, .Vx = 6.0}, 1.0, true);
+    f = effective_forces({.N = -100.0, .Mx = 3.0, .My = 4.0, .Vy = -5.0, .Vx = 6.0}, 1.0, true, all);
     EXPECT_DOUBLE_EQ(f.Mx, -5.0);
     EXPECT_DOUBLE_EQ(f.My, 3.0);
     EXPECT_DOUBLE_EQ(f.Vy, -6.0);
     EXPECT_DOUBLE_EQ(f.Vx, -5.0);
-    // Moments, shear forces and point forces of 0.01 or less count as zero everywhere.
-    f = effective_forces({-100.0, 0.005, 0.01, -0.008, 0.002, 0.01}, 0.0, false);
+    // Moments and shear forces the member carries count whatever their size; a point force of
+    // 0.01 or less is none.
+    const Forces tiny{-100.0, 0.005, 0.01, -0.008, 0.002, 0.01};
+    f = effective_forces(tiny, 0.0, false, all);
+    EXPECT_EQ(f.Mx, 0.005);
+    EXPECT_EQ(f.My, 0.01);
+    EXPECT_EQ(f.Vy, -0.008);
+    EXPECT_EQ(f.Vx, 0.002);
+    EXPECT_EQ(f.P, 0.0);
+    EXPECT_EQ(f.N, -100.0);
+    // Those a member does not carry (a single angle: none of them) are none up to 0.01, and kept
+    // above, where the bending class engine refuses them.
+    const CarriedForces angle = carried_forces(5, 1, 0);
+    f = effective_forces(tiny, 0.0, false, angle);
     EXPECT_EQ(f.Mx, 0.0);
     EXPECT_EQ(f.My, 0.0);
     EXPECT_EQ(f.Vy, 0.0);
     EXPECT_EQ(f.Vx, 0.0);
-    EXPECT_EQ(f.P, 0.0);
-    EXPECT_EQ(f.N, -100.0);
+    EXPECT_EQ(effective_forces({.Mx = 0.011}, 0.0, false, angle).Mx, 0.011);
 }
 
 TEST(Branches, ExponentTextOfSlenderness) {
