@@ -295,7 +295,7 @@ TEST(SmallMoment, ItsRatiosInEveryOutput) {
     const auto& T = r.qv.Teksty;
     for (const Wyjscia& w : outputs(r)) {
         SCOPED_TRACE(w.nazwa);
-        EXPECT_NEAR(value_after(w.linie, T[27]), 0.45, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, report::etykieta(T[27])), 0.45, 0.0051);
         EXPECT_NEAR(value_after(w.linie, T[66]), 0.45, 0.0051);
     }
 }
