@@ -15,6 +15,11 @@ constexpr const char* kNot39 =
 constexpr const char* kNot58x = "10000000000000000000000000.000 wg(58) os X nie oblicza sie";
 constexpr const char* kNot58y = "10000000000000000000000000.000 wg(58) os Y nie oblicza sie";
 
+std::optional<double> optional_value(const std::optional<Real>& v) {
+    if (!v) return std::nullopt;
+    return v->value;
+}
+
 // A result line: empty when it is the line written for a result not computed.
 std::optional<Real> result(const Text& text, int line, std::string_view not_computed = {}) {
     if (!not_computed.empty() && text.line(line) == not_computed) return std::nullopt;
@@ -36,6 +41,10 @@ InteractionFile read_interaction_file(std::string_view bytes) {
         r.Tx = result(t, 9);
         r.Ty = result(t, 10, kNotTy);
         r.f39 = result(t, 11, kNot39);
+        if (t.line_count() >= 13) {
+            r.Mbx_kNm = result(t, 12);
+            r.Mby_kNm = result(t, 13);
+        }
     }
     return f;
 }
@@ -77,6 +86,8 @@ TextWriter write_interaction_results(const std::array<std::string, 6>& lines, co
         } else {
             file.text_line(kNot39);
         }
+        file.non_negative_line(optional_value(r.Mbx_kNm), "  Moment zastepczy wg (58) [kNm] - os x");
+        file.non_negative_line(optional_value(r.Mby_kNm), "  Moment zastepczy wg (58) [kNm] - os y");
     } else {
         file.text_line(kNot58x);
         file.text_line(kNot58y);

@@ -2,7 +2,10 @@
 // The interaction file qvsys.int (`Momenty_koncowe`). The design application writes the end
 // moments in 6 lines, three per bending axis (x first): the end-moment case, M2 and the second
 // value of the case. Zelmor keeps the six lines and appends the results of the interaction
-// checks: (52) and (54), then for a member in compression (58) about x and y and (39).
+// checks: (52) and (54), then for a member in compression (58) about x and y and (39), and after
+// them (lines 12 and 13, added last so that a reader of the eleven lines before keeps working)
+// the equivalent moments |β·M| [kNm] that (58) took about x and y. The results are in Zelmor's
+// axes: a single channel's x is the member's y.
 #include <array>
 #include <optional>
 #include <string>
@@ -23,8 +26,11 @@ struct EndMomentLines {
 
 // Zelmor's results; an empty one was not computed.
 struct InteractionResults {
-    bool compression = false;  // N < -0.01: lines 9 to 11 hold (58) and (39)
+    bool compression = false;  // N < -0.01: lines 9 to 13 hold (58), (39) and the moments of (58)
     std::optional<Real> f52, f54, Tx, Ty, f39;
+    // The equivalent moments of (58) [kNm, magnitudes]; empty where (58) took no moment about the
+    // axis, or in a file written before they were (eleven lines).
+    std::optional<Real> Mbx_kNm, Mby_kNm;
     friend bool operator==(const InteractionResults&, const InteractionResults&) = default;
 };
 

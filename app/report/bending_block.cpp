@@ -1,6 +1,6 @@
 // The end moments of a compressed and bent member in the report: per bending axis the end-moment
 // case of the interaction check, as the end-moment dialog and the check run left it, with its
-// moment; a case 3 given by its end moment also with the moment (58) takes from it.
+// moment, and the equivalent moment that (58) took about the axis, as Zelmor wrote it.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,23 +17,32 @@ const std::string kSzescSpacji(6, ' ');
 
 }  // namespace
 
-std::vector<std::string> moment_lines(const core::QV11& qv, std::size_t os, const support::Locale& locale) {
+std::vector<std::string> moment_lines(const core::QV11& qv, const ModelRaportu& model, std::size_t os,
+                                      const support::Locale& locale) {
     const auto linia = [&](int tekst, Single M) {
         return tekst_raportu(qv, tekst) + support::format_mask(M, "## ##0.0", locale) + " kNm";
     };
+    const Single M = qv.Sily[1 + os];
+    const auto ze_znakiem_M = [M](Single v) { return M < 0 ? -std::fabs(v) : std::fabs(v); };
+    const Integer przypadek = qv.Interakcja_rodzaj[os];
     const auto& M2 = qv.Interakcja_M2[os];
-    if (qv.Interakcja_rodzaj[os] != 3) return {linia(43, M2[0])};
-    if (!core::case3_by_end_moment(qv, os)) return {linia(41, M2[1])};
-    return {linia(43, M2[0]), linia(41, core::case3_moment_kNm(qv, os))};
+    std::vector<std::string> linie;
+    if (przypadek == 3 && !core::case3_by_end_moment(qv, os))
+        linie.push_back(linia(41, ze_znakiem_M(M2[1])));
+    else if (przypadek >= 1 && przypadek <= 4)
+        linie.push_back(linia(43, M2[0]));
+    if (const auto& Mb = model.Moment_zastepczy[os]) linie.push_back(linia(131, ze_znakiem_M(*Mb)));
+    return linie;
 }
 
-void bending_block(Budowa& b) {
+core::StepResult bending_block(Budowa& b) {
     const core::QV11& qv = b.qv;
     ModelRaportu& m = b.model;
     GraniceBlokow& g = b.granice();
     m.Zginanie_jest = (std::fabs(qv.Sily[1]) > 0.01f || std::fabs(qv.Sily[2]) > 0.01f) && qv.Sily[0] < 0 &&
                       qv.Grupa_przekroju != 2;
-    if (!m.Zginanie_jest) return;
+    if (!m.Zginanie_jest) return std::nullopt;
+    if (auto f = read_equivalent_moments(qv, b.ctx, m)) return f;
     g.Zginanie_od = b.ekran.store_next(b.Tekst(36));
     for (std::size_t os = 0; os < 2; ++os) {
         const Integer przypadek = qv.Interakcja_rodzaj[os];
@@ -46,16 +55,17 @@ void bending_block(Budowa& b) {
                          : przypadek == 3 ? 40
                          : przypadek == 4 ? 42
                                           : 0;
-        // Cases 5 and 6 have no text of their own: their line stays blank.
-        if (opis != 0) {
+        // Cases 5 and 6 have no text of their own: their line stays blank, and case 6 (μ = 0)
+        // shows the moment (58) took.
+        if (opis != 0)
             m.ustaw(linia, WierszRaportu().kolumna(Kolumna::Wciecie, kSzescSpacji).dalej(b.Tekst(opis)));
-            for (const std::string& l : moment_lines(qv, os, b.ctx.locale))
-                b.ekran.store_next(WierszRaportu().kolumna(Kolumna::Wciecie, kSzescSpacji).dalej(l));
-        }
+        for (const std::string& l : moment_lines(qv, m, os, b.ctx.locale))
+            b.ekran.store_next(WierszRaportu().kolumna(Kolumna::Wciecie, kSzescSpacji).dalej(l));
         b.canvas().print_line();
     }
     g.Zginanie_do = g.Biezacy_wiersz;
     for (int n = g.Zginanie_od; n <= g.Zginanie_do; ++n) b.ekran.print_line_at(kKolumnaL, m.wiersz(n));
+    return std::nullopt;
 }
 
 }  // namespace report

@@ -286,8 +286,7 @@ void bending(Druk& d) {
                          : przypadek == 4 ? 42
                                           : 0;
         if (opis != 0) d.linia_at(k.I, d.Tekst(opis));
-        if (przypadek >= 1 && przypadek <= 4)
-            for (const std::string& l : moment_lines(qv, os, d.context().locale)) d.linia_at(k.I, l);
+        for (const std::string& l : moment_lines(qv, d.model(), os, d.context().locale)) d.linia_at(k.I, l);
         d.linia();
     }
 }

@@ -42,13 +42,20 @@ core::StepResult lateral_buckling_block(Budowa& b);
 // The load case of the lateral-torsional buckling data (Dane_zwichrzenia slot 3) whose line names
 // the end moment M2 itself: a linearly varying moment.
 inline constexpr Single kMomentLiniowy = 4;
-// End moments of a bent member.
-void bending_block(Budowa& b);
-// The moment lines of an end-moment case (cases 1 to 4), without their indent: the end moment M2
-// of cases 1, 2 and 4 (report text 43); for case 3 the largest moment in the middle part (report
-// text 41) where the dialog asked it, else the end moment M2 and, as the largest moment in the
-// middle part, the equivalent moment (58) takes from it (core::case3_moment_kNm).
-std::vector<std::string> moment_lines(const core::QV11& qv, std::size_t os, const support::Locale& locale);
+// End moments of a bent member, with the equivalent moments (58) took (read_equivalent_moments).
+core::StepResult bending_block(Budowa& b);
+// The moment lines of an axis's end-moment case, without their indent: the end moment M2 as given
+// of cases 1, 2 and 4 and of case 3 where the dialog asked the end moment (report text 43), or
+// the largest moment in the middle part of case 3 (report text 41); then the equivalent moment
+// (58) took about the axis, for every case (report text 131). The middle and the equivalent
+// moment, which (58) takes as magnitudes, carry the sign of the axis's applied moment, the sign
+// the user gave it: the end-moment dialog's diagram draws the middle moment opposite to the
+// applied one, and the sign its box keeps plays no part in the check.
+std::vector<std::string> moment_lines(const core::QV11& qv, const ModelRaportu& model, std::size_t os,
+                                      const support::Locale& locale);
+// The equivalent moments (58) took (qvsys.int lines 12 and 13, Zelmor's axes) into
+// Moment_zastepczy, turned into the member's axes; none where Zelmor wrote none.
+core::StepResult read_equivalent_moments(const core::QV11& qv, const core::Context& ctx, ModelRaportu& m);
 // Holes, or the eccentric connection, with the sketch.
 core::StepResult net_section_block(Budowa& b);
 

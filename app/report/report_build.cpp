@@ -47,8 +47,7 @@ core::StepResult member_check_part(Budowa& b) {
             b.canvas().print_line();
             if (qv.Zwichrzenie == 1 || qv.Zwichrzenie == 2)
                 if (auto f = lateral_buckling_block(b)) return f;
-            bending_block(b);
-            return std::nullopt;
+            return bending_block(b);
         case 2:
         case 3:
             return net_section_block(b);

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,9 +154,12 @@ struct ModelRaportu {
     std::array<int, 2> Liczba_opisow_stezen{};
     std::array<std::string, 3> Podpis_schematu{};
 
-    // Bending block: shown at all, and per axis whether its end-moment case is listed.
+    // Bending block: shown at all, and per axis whether its end-moment case is listed; per axis of
+    // the member (0 x, 1 y) the equivalent moment |β·M| that (58) took [kNm] (qvsys.int lines 12
+    // and 13), empty where it took none.
     bool Zginanie_jest = false;
     std::array<bool, 2> Interakcja_jest{};
+    std::array<std::optional<Single>, 2> Moment_zastepczy{};
 
     // Results part (printing draws its pages from these). Plastic reserve shown; the two
     // lateral-torsional buckling factors and the largest spacing of lateral restraints [mm].

@@ -2,9 +2,12 @@
 // section classes, the resistances and the utilisation ratios, from the engines' qvsys.kla,
 // qvsys.npr and qvsys.int. For the channels the engines' x axis is the section's y axis, so the
 // resistance groups, the shear classes, the shear ratios and the ratios by (24) and (58) are taken
-// crosswise.
+// crosswise; so are the equivalent moments (58) took, which the bending block reads.
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
@@ -112,6 +115,32 @@ core::StepResult read_interaction(const core::Context& ctx, ModelRaportu& m) {
     }
     return std::nullopt;
 }
+
+}  // namespace
+
+core::StepResult read_equivalent_moments(const core::QV11& qv, const core::Context& ctx, ModelRaportu& m) {
+    m.Moment_zastepczy = {};
+    const std::string_view name = exchange::kInteractionFile.application;
+    const auto read = core::read_exchange_file(ctx.program_dir, exchange::kInteractionFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
+    const exchange::InteractionResults r = exchange::read_interaction_file(bytes).results;
+    const std::optional<Real> w_pliku[] = {r.Mbx_kNm, r.Mby_kNm};
+    std::array<std::optional<Single>, 2> momenty{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::optional<Real>& v = w_pliku[k];
+        if (!v) continue;
+        if (v->unreadable)
+            return unreadable_at(name, bytes, 12 + static_cast<int>(k), exchange::NumberKind::real);
+        momenty[k] = static_cast<Single>(v->value);
+    }
+    // Zelmor's x is a channel's y, as for the ratios (section_axes).
+    if (core::ceownik_osie_zamienione(qv.Typ_przekroju)) std::swap(momenty[0], momenty[1]);
+    m.Moment_zastepczy = momenty;
+    return std::nullopt;
+}
+
+namespace {
 
 class Wyniki {
 public:

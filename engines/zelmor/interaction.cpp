@@ -48,6 +48,10 @@ double equivalent_moment(const EndMoments& end, double M) {
         case 2:
             return exchange::end_moment_equivalent_kNm(M, end.M2_kNm);
         case 4:
+        case 6:
+            // The cantilever (μ = 2) and the member that does not buckle about the axis (μ = 0):
+            // the moment itself, β = 1. A member held against buckling about an axis still
+            // carries its moment about that axis.
             return M;
         default:
             return end.M_kNm;
@@ -78,12 +82,14 @@ InteractionResult interaction(const InteractionInput& in) {
         base_terms(in, a, Tx, Ty);
         if (in.Mx_kNm != 0) {
             const double Mb = equivalent_moment(in.x, Mx);
+            r.Mbx = std::fabs(Mb);
             const double bending = std::fabs(Mb) / (in.fiLx * in.MRx_kNm);
             Tx += bending + delta_term(in.lambda_x, in.phi_x, Mb, in.N_kN, in.MRx_kNm, in.NR_kN);
             Ty += bending;
         }
         if (in.My_kNm != 0) {
             const double Mb = equivalent_moment(in.y, My);
+            r.Mby = std::fabs(Mb);
             const double bending = std::fabs(Mb) / (in.fiLy * in.MRy_kNm);
             Ty += bending + delta_term(in.lambda_y, in.phi_y, Mb, in.N_kN, in.MRy_kNm, in.NR_kN);
             Tx += bending;

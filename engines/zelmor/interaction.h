@@ -7,7 +7,7 @@
 
 namespace engines::zelmor {
 
-// End-moment data of one bending axis from qvsys.int: case 1 to 4 (or another code), the second
+// End-moment data of one bending axis from qvsys.int: case 1 to 4 or 6 (or another code), the second
 // end moment and the moment with the sign of the applied moment.
 struct EndMoments {
     int case_code = 0;
@@ -33,11 +33,14 @@ struct InteractionInput {
 struct InteractionResult {
     std::optional<double> f52, f54, f39;
     std::optional<double> Tx, Ty;  // (58) about x and about y, members in compression only
+    // The equivalent moments |β·M| [kNm] (58) took about x and about y; empty where it took none.
+    std::optional<double> Mbx, Mby;
 };
 
 // Equivalent moment of (58) for the end-moment case: 1: M + 0.15 M2 (at most M); 2: the end
 // moments of a non-sway member, table 12 (a) (exchange::end_moment_equivalent_kNm: 0.55 M +
-// 0.45 M2, at least 0.4 M); 4: M; other cases the moment given.
+// 0.45 M2, at least 0.4 M); 4 (cantilever) and 6 (μ = 0, no buckling about the axis): M;
+// other cases the moment given.
 double equivalent_moment(const EndMoments& end, double M_kNm);
 
 InteractionResult interaction(const InteractionInput& in);

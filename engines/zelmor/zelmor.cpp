@@ -331,6 +331,8 @@ void work(EngineRun& run) {
     results.Tx = result(interaction_result.Tx);
     results.Ty = result(interaction_result.Ty);
     results.f39 = result(interaction_result.f39);
+    results.Mbx_kNm = result(interaction_result.Mbx);
+    results.Mby_kNm = result(interaction_result.Mby);
 
     const ResultFile bel_out(exchange::kLateralBucklingFile, exchange::write_lateral_buckling_results(bel));
     const ResultFile int_out(exchange::kInteractionFile,

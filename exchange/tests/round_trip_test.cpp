@@ -357,6 +357,7 @@ TEST_P(RoundTrip, InteractionFileOfTheApplicationAndOfZelmor) {
             results.f52 = Real(0.25);
             results.Tx = Real(0.498);
             results.f39 = Real(1.125);
+            results.Mbx_kNm = Real(32.5);  // the moment about y not taken: not computed
         }
         std::array<std::string, 6> lines;
         const Text text(bytes);
@@ -365,6 +366,23 @@ TEST_P(RoundTrip, InteractionFileOfTheApplicationAndOfZelmor) {
         EXPECT_EQ(back.axes, data.axes);
         EXPECT_EQ(back.results, results);
     }
+}
+
+// A file of eleven lines, as Zelmor wrote it before it wrote the equivalent moments of (58), reads
+// with its ratios and without the moments.
+TEST(InteractionFile, ElevenLinesReadWithoutTheEquivalentMoments) {
+    const InteractionFile f = read_interaction_file(
+        "4\r\n0\r\n100\r\n4\r\n0\r\n0\r\n"
+        "1.568  (52) z PN-90/B-03200\r\n1.568  (54) z PN-90/B-03200\r\n"
+        "1.893  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x\r\n"
+        "2.068  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y\r\n"
+        "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego\r\n");
+    EXPECT_TRUE(f.results.compression);
+    EXPECT_EQ(f.results.Tx, Real(1.893));
+    EXPECT_EQ(f.results.Ty, Real(2.068));
+    EXPECT_EQ(f.results.f39, Real(0.148));
+    EXPECT_FALSE(f.results.Mbx_kNm);
+    EXPECT_FALSE(f.results.Mby_kNm);
 }
 
 TEST_P(RoundTrip, GirderFiles) {

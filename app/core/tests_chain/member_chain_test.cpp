@@ -239,6 +239,62 @@ TEST_P(MemberChain, NoBucklingAboutTheAxisOfSymmetryNorInTorsion) {
     }
 }
 
+// IPE 300 (DIPE.WAL record 11, EN 10365: A 53.812 cm2, Ix 8356.2, Iy 603.78, IT 20.118 cm4,
+// Iomega 125934 cm6) of St3S as a column of 6 m under N -100 kN and Mx 50 kNm, held against
+// buckling about x ("m=0.0"), "m = 1" about y; no lateral bracing between its ends (l1 = 6 m,
+// linearly varying moment with M2 = M: beta = 1, fork supports). A member that does not buckle
+// about x still carries Mx: (58) takes it about both axes, as the moment itself (beta = 1).
+// By hand: fd 215 MPa (tf 10.7 mm), class 1; NR = 53.812 * 21.5 = 1156.96 kN; MRx = 1.07 *
+// (8356.2 / 15) * 0.215 = 128.16 kNm.
+// About y: i = sqrt(603.78 / 53.812) = 3.3497 cm, lambda = 600 / 3.3497 = 179.12, lambda_bar =
+// 179.12 / 84.354 = 2.1235, curve b (n = 1.6): phi_y = (1 + 2.1235^3.2)^(-1/1.6) = 0.210; about x
+// (mu = 0): lambda_bar 0, phi_x = 1.
+// Lateral-torsional buckling: N_y = 20.2327 * 603.78 / 36 = 339.34 kN; i_s = sqrt((8356.2 +
+// 603.78) / 53.812) = 12.904 cm; N_z = (20.2327 * 125934 / 36 + 8000 * 20.118) / 166.51 = 1391.7
+// kN; Mcr = 0.12904 * sqrt(339.34 * 1391.7) = 88.67 kNm; lambda_L = 1.15 sqrt(128.16 / 88.67) =
+// 1.3825, rolled (n = 2.5): phi_L = (1 + 1.3825^5)^(-0.4) = 0.4867.
+// With N / NR = 0.086434 and 50 / (0.4867 * 128.16) = 0.80159:
+// (52) = (54) - 0.086434 = 0.802; (58) x = 0.086434 / 1 + 0.80159 + 0 (Delta_x with lambda_bar 0)
+// = 0.888; (58) y = 0.086434 / 0.210 + 0.80159 = 1.213 > 1: the member fails. (Without Mx the
+// chain wrote 0.086 and 0.413, and the member passed.)
+TEST_P(MemberChain, MemberHeldAgainstBucklingAboutXKeepsMxIn58) {
+    AppChain c(GetParam().locale);
+    rolled(c, "dipe", 1, 3, 11, "IPE300");
+    sily(c, -100, 50, 0, 0, 0);
+    c.okno.rodzaj = 0;
+    c.dialogi.QV8A({6000, 6}, {6000, 1}, {6000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 6000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 50,
+                      .WSKwar = 1});
+    // No end-moment dialog: the button "m=0.0" fixes the case about x, and about y no moment acts.
+    c.services.register_window("GL4", [] { ADD_FAILURE() << "GL4 opened"; });
+
+    ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+    const auto slu = c.record(exchange::kBucklingFile, exchange::read_buckling_file);
+    ASSERT_FALSE(slu.phi_x.unreadable || slu.phi_y.unreadable) << c.line("qvsys.slu", 20);
+    EXPECT_DOUBLE_EQ(slu.phi_x.value, 1.0);
+    EXPECT_NEAR(slu.phi_y.value, 0.210, 6e-4);
+    const auto bel = c.record(exchange::kLateralBucklingFile, exchange::read_lateral_buckling_file);
+    EXPECT_NEAR(bel.line11_first.value, 0.4867, 6e-4);  // fiLx
+
+    const auto plik = c.record(exchange::kInteractionFile, exchange::read_interaction_file);
+    EXPECT_EQ(plik.axes[0].case_code.value, 6);
+    const auto& r = plik.results;
+    ASSERT_TRUE(r.f52 && r.f54 && r.Tx && r.Ty);
+    EXPECT_NEAR(r.f52->value, 0.802, 1.5e-3);
+    EXPECT_NEAR(r.f54->value, 0.888, 1.5e-3);
+    EXPECT_NEAR(r.Tx->value, 0.888, 1.5e-3);
+    EXPECT_NEAR(r.Ty->value, 1.213, 1.5e-3);
+    // The moment (58) took about x: Mx itself; about y none.
+    ASSERT_TRUE(r.Mbx_kNm);
+    EXPECT_NEAR(r.Mbx_kNm->value, 50, 1e-3);
+    EXPECT_FALSE(r.Mby_kNm);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MemberChain, ::testing::ValuesIn(kSeparators),
                          [](const ::testing::TestParamInfo<Separator>& info) {
                              return std::string(info.param.name);

@@ -3,10 +3,12 @@
 // end-moment dialog's every answer, and a channel's ratios by (58) about the member's own axes.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "app/core/section_description.h"
 #include "app/core/steel_grades.h"
 #include "app/core/tests_chain/expectations.h"
+#include "app/dialogs/gl4.h"
 #include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
@@ -129,17 +132,20 @@ TEST_P(EndMoments, EquivalentMomentReachesZelmorAndTheReport) {
     EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
     EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
 
-    // Every output: the moment given and, for an end moment, the moment (58) took from it; the
-    // ratios by (58) to two decimals.
+    // What Zelmor says (58) took, in Zelmor's axes (an I section's are the member's).
+    ASSERT_TRUE(plik.results.Mbx_kNm);
+    EXPECT_NEAR(plik.results.Mbx_kNm->value, o.Mb_kNm, 0.01);
+    EXPECT_FALSE(plik.results.Mby_kNm);
+
+    // Every output: the moment given (the middle one, or the end moment M2) and the equivalent
+    // moment (58) took; the ratios by (58) to two decimals.
     const auto& T = r.qv.Teksty;
-    const double M2 = o.M_kNm.value_or(40);
+    const double M = o.M_kNm.value_or(40);
     for (const Wyjscia& w : outputs(r)) {
         SCOPED_TRACE(w.nazwa);
-        EXPECT_NEAR(value_after(w.linie, T[41]), o.Mb_kNm, 0.05);
-        if (o.srodkowy)
-            EXPECT_FALSE(line_with(w.linie, T[43]));
-        else
-            EXPECT_NEAR(value_after(w.linie, T[43]), M2, 0.05);
+        EXPECT_NEAR(value_after(w.linie, T[o.srodkowy ? 41 : 43]), M, 0.05);
+        EXPECT_FALSE(line_with(w.linie, T[o.srodkowy ? 43 : 41]));
+        EXPECT_NEAR(value_after(w.linie, T[131]), o.Mb_kNm, 0.05);
         EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), Tx, 0.0051);
         EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), Ty, 0.0051);
     }
@@ -206,14 +212,16 @@ TEST_P(TableTwelve, OneFactorInEveryVariant) {
     EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
     EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
 
-    // Every output keeps the end moment M2 as given, and for case 3 the moment (58) took.
+    ASSERT_TRUE(plik.results.Mbx_kNm);
+    EXPECT_NEAR(plik.results.Mbx_kNm->value, k.Mb_kNm, 0.01);
+
+    // Every output keeps the end moment M2 as given, and the equivalent moment (58) took.
     const auto& T = r.qv.Teksty;
     for (const Wyjscia& w : outputs(r)) {
         SCOPED_TRACE(w.nazwa);
         EXPECT_NEAR(value_after(w.linie, T[43]), k.M2_kNm, 0.05);
-        if (!k.rama) {
-            EXPECT_NEAR(value_after(w.linie, T[41]), k.Mb_kNm, 0.05);
-        }
+        EXPECT_NEAR(value_after(w.linie, T[131]), k.Mb_kNm, 0.05);
+        EXPECT_FALSE(line_with(w.linie, T[41]));
         EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), Tx, 0.0051);
         EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), Ty, 0.0051);
     }
@@ -223,6 +231,93 @@ INSTANTIATE_TEST_SUITE_P(EndMoments, TableTwelve, ::testing::ValuesIn(kKoncowe),
                          [](const ::testing::TestParamInfo<KoncowyMoment>& info) {
                              return std::string(info.param.nazwa);
                          });
+
+// ---- The moments as the user gave them ----
+
+// The IPE 300 column above under Mx +70 or -70 kNm, GL4 for the largest moment in the middle part
+// opened with its real window and closed by O&K, its proposal (-M) accepted. (58) takes the middle
+// moment as a magnitude, so both signs give by_hand_58(70): (58) x = 0.174622 + 0.0109899 * 70 =
+// 0.944, (58) y = 0.413579 + 0.0107476 * 70 = 1.166. Every output shows the applied moment, the
+// middle moment and the equivalent moment (58) took in the sign the user gave Mx.
+class AppliedSign : public ::testing::TestWithParam<float> {};
+
+TEST_P(AppliedSign, MomentLinesKeepTheSignOfMx) {
+    const float Mx = GetParam();
+    Report r;
+    ipe300_column(r, -200, Mx);
+    r.services.register_window("GL4", [&r] {
+        dialogs::GL4 okno(r.qv, r.c.ctx, nullptr);
+        okno.Form_Load();
+        okno.cmdOK->click();
+    });
+    ASSERT_TRUE(checked_by_the_engines(r));
+    // The dialog kept its proposal, the middle moment -M; Zelmor took |M|.
+    EXPECT_EQ(r.qv.Moment_srodkowy[0], core::kTak);
+    EXPECT_FLOAT_EQ(r.qv.Interakcja_M2[0][1], -Mx);
+    const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
+    ASSERT_TRUE(plik.results.Mbx_kNm && plik.results.Tx && plik.results.Ty);
+    EXPECT_NEAR(plik.results.Mbx_kNm->value, 70, 0.01);
+    const auto [Tx, Ty] = by_hand_58(70);
+    EXPECT_NEAR(plik.results.Tx->value, Tx, 1.5e-3);
+    EXPECT_NEAR(plik.results.Ty->value, Ty, 1.5e-3);
+
+    const auto& T = r.qv.Teksty;
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        EXPECT_NEAR(value_after(w.linie, "Mx="), Mx, 0.05);
+        EXPECT_NEAR(value_after(w.linie, T[41]), Mx, 0.05);
+        EXPECT_NEAR(value_after(w.linie, T[131]), Mx, 0.05);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), Tx, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), Ty, 0.0051);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, AppliedSign, ::testing::Values(70.0f, -70.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return std::string(info.param > 0 ? "Positive" : "Negative");
+                         });
+
+// ---- A member that does not buckle about an axis ----
+
+// IPE 300 of St3S, a column of 6 m under N -100 kN and Mx 50 kNm, held against buckling about x
+// ("m=0.0", end-moment case 6 without the end-moment dialog), "m = 1" about y, no lateral bracing
+// between its ends (l1 6 m, uniform moment). By hand (the chain test of this member): NR =
+// 1156.96 kN, MRx = 128.16 kNm, phi_x = 1 (lambda_bar 0), phi_y = 0.210, phi_L = 0.4867;
+// 50 / (0.4867 * 128.16) = 0.80159: (52) = 0.80; (58) x = 0.086434 + 0.80159 = 0.89;
+// (58) y = 0.086434 / 0.210 + 0.80159 = 1.21 > 1, the failing check. The bending block shows
+// about x the moment (58) took, Mx itself.
+TEST(MuZero, MomentKeptAndShownInEveryOutput) {
+    Report r;
+    ipe300(r.c);
+    chain_test::sily(r.c, -100, 50, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({6000, 6}, {6000, 1}, {6000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 6000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 50,
+                      .WSKwar = 1});
+    ASSERT_TRUE(checked_by_the_engines(r));
+    EXPECT_EQ(r.qv.Interakcja_rodzaj[0], 6);
+
+    const auto& T = r.qv.Teksty;
+    const std::string s6(6, ' ');
+    const report::GraniceBlokow& g = r.g();
+    EXPECT_EQ(r.lines(g.Zginanie_od, g.Zginanie_do),
+              (std::vector<std::string>{T[36], T[1] + "X", " ", s6 + T[131] + "50.0 kNm"}));
+    for (const Wyjscia& w : outputs(r)) {
+        SCOPED_TRACE(w.nazwa);
+        EXPECT_NEAR(value_after(w.linie, T[131]), 50, 0.05);
+        EXPECT_NEAR(value_after(w.linie, T[65]), 0.80, 0.0051);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "X: "), 0.89, 0.0051);
+        const auto y = line_with(w.linie, T[67] + "Y: ");
+        ASSERT_TRUE(y);
+        EXPECT_NEAR(value_after(w.linie, T[67] + "Y: "), 1.21, 0.0051);
+        EXPECT_NE(y->find(T[50]), std::string::npos) << *y;
+    }
+}
 
 // ---- A channel's axes ----
 
@@ -252,6 +347,10 @@ TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
     ASSERT_TRUE(wyniki.Tx && wyniki.Ty);
     EXPECT_NEAR(wyniki.Tx->value, 1.159, 1.5e-3);
     EXPECT_NEAR(wyniki.Ty->value, 0.837, 1.5e-3);
+    // The moment (58) took, 10 kNm (beta 1), about Zelmor's y, none about its x.
+    ASSERT_TRUE(wyniki.Mby_kNm);
+    EXPECT_NEAR(wyniki.Mby_kNm->value, 10, 0.01);
+    EXPECT_FALSE(wyniki.Mbx_kNm);
 
     // The report in the member's axes: about Y 1.16 with "warunek nośności niespełniony", about X
     // 0.84.
@@ -265,6 +364,17 @@ TEST(ChannelAxes, FailingInteractionIsAboutTheMembersYAxis) {
         EXPECT_NE(y->find(T[50]), std::string::npos) << *y;
         EXPECT_NE(x->find(T[67] + "X: 0.84"), std::string::npos) << *x;
         EXPECT_EQ(x->find(T[50]), std::string::npos) << *x;
+        // The equivalent moment under the member's axis X, the axis of its moment Mx: the axis line
+        // nearest above it names X.
+        const auto Mb = std::find_if(w.linie.begin(), w.linie.end(), [&](const std::string& l) {
+            return l.find(T[131]) != std::string::npos;
+        });
+        ASSERT_NE(Mb, w.linie.end());
+        EXPECT_NEAR(value_after(w.linie, T[131]), 10, 0.05);
+        const auto os = std::find_if(std::make_reverse_iterator(Mb), w.linie.rend(),
+                                     [&](const std::string& l) { return l.find(T[1]) != std::string::npos; });
+        ASSERT_NE(os, w.linie.rend());
+        EXPECT_NE(os->find(T[1] + "X"), std::string::npos) << *os;
     }
 }
 

@@ -2,7 +2,13 @@
 // eccentric connection of a weakened section.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/report/tests/report_fixture.h"
+#include "exchange/interaction_file.h"
 
 namespace report_testing {
 namespace {
@@ -126,34 +132,150 @@ INSTANTIATE_TEST_SUITE_P(Cases, BendingBlock,
                                            Bending{"NoMoment", 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The end-moment cases of both axes: case 3 shows the middle moment where the dialog asked for it,
-// else the end moment M2 the dialog keeps as its first value and the moment (58) takes from it,
-// by table 12 (a) (0.55 + 0.45 * 25 / 40) * 40 = 33.25 kNm; case 6 has a blank line.
-TEST_F(MemberCheck, EndMomentCases) {
-    member("dipe", -100, 40, 20);
-    r_.qv.Interakcja_rodzaj = {3, 3};
-    r_.qv.Interakcja_M2 = {{{25, 0}, {0, 18}}};
-    r_.qv.Moment_srodkowy = {0, core::kTak};
-    ASSERT_EQ(r_.build(), std::nullopt);
-    const auto& T = r_.qv.Teksty;
-    const std::string s6(6, ' ');
-    EXPECT_EQ(
-        r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do),
-        (std::vector<std::string>{T[36], T[1] + "X", s6 + T[40], s6 + T[43] + "25.0 kNm",
-                                  s6 + T[41] + "33.3 kNm", T[1] + "Y", s6 + T[40], s6 + T[41] + "18.0 kNm"}));
+// The end-moment cases of both axes as the bending block lists them, with the equivalent moment
+// each axis's (58) took as Zelmor wrote it (qvsys.int lines 12 and 13, in Zelmor's axes): case 3
+// shows the end moment M2 as given, or the largest moment in the middle part, then the equivalent
+// moment; cases 4 and 6 (6 without a text of its own: a blank line) the moment itself. The middle
+// and the equivalent moment carry the sign of the axis's applied moment, the sign the user gave:
+// the end-moment dialog proposes the middle moment as -M, the sign of its diagram.
+struct KoncoweMomenty {
+    const char* nazwa;
+    const char* kod;
+    float Mx, My;
+    std::array<core::Integer, 2> rodzaj;
+    std::array<std::array<float, 2>, 2> M2;
+    std::array<core::Integer, 2> srodkowy;
+    std::optional<double> Mbx_zelmora, Mby_zelmora;
+    // The lines after the heading: text number (0 a blank line, -1 "X", -2 "Y") and value.
+    std::vector<std::pair<int, const char*>> linie;
+};
 
-    Report r6;
-    chain_test::typ(r6.c, "dipe");
-    sily(r6.qv, -100, 40, 20, 0, 0);
-    r6.qv.Rodzaj_sprawdzenia = 0;
-    r6.stm(0);
-    r6.slu({});
-    r6.qv.Interakcja_rodzaj = {4, 6};
-    r6.qv.Interakcja_M2 = {{{30, 0}, {20, 0}}};
-    ASSERT_EQ(r6.build(), std::nullopt);
-    EXPECT_EQ(
-        r6.lines(r6.g().Zginanie_od, r6.g().Zginanie_do),
-        (std::vector<std::string>{T[36], T[1] + "X", s6 + T[42], s6 + T[43] + "30.0 kNm", T[1] + "Y", " "}));
+const KoncoweMomenty kKoncoweMomenty[] = {
+    // x: M2 = 20 of M = 40, (0.55 + 0.45 * 20 / 40) * 40 = 31 kNm by table 12 (a); y: the middle
+    // moment 18 kNm.
+    {"EndAndMiddleMoment",
+     "dipe",
+     40,
+     20,
+     {3, 3},
+     {{{20, 0}, {0, 18}}},
+     {0, core::kTak},
+     31,
+     18,
+     {{-1, ""}, {40, ""}, {43, "20.0"}, {131, "31.0"}, {-2, ""}, {40, ""}, {41, "18.0"}, {131, "18.0"}}},
+    // The cantilever (m = 2) and the member held against buckling (m=0.0): the moment itself.
+    {"CantileverAndMuZero",
+     "dipe",
+     40,
+     20,
+     {4, 6},
+     {{{40, 0}, {20, 0}}},
+     {0, 0},
+     40,
+     20,
+     {{-1, ""}, {42, ""}, {43, "40.0"}, {131, "40.0"}, {-2, ""}, {0, ""}, {131, "20.0"}}},
+    // The middle moment accepted as the dialog proposed it (-70 for Mx 70) and one typed +18 for
+    // My -20: each in the sign of its applied moment; the end moment M2 -20 of Mx -40 as given.
+    {"MiddleMomentsInTheAppliedSign",
+     "dipe",
+     70,
+     -20,
+     {3, 3},
+     {{{0, -70}, {0, 18}}},
+     {core::kTak, core::kTak},
+     70,
+     18,
+     {{-1, ""}, {40, ""}, {41, "70.0"}, {131, "70.0"}, {-2, ""}, {40, ""}, {41, "-18.0"}, {131, "-18.0"}}},
+    {"EndMomentOfANegativeMoment",
+     "dipe",
+     -40,
+     0,
+     {3, 0},
+     {{{-20, 0}, {0, 0}}},
+     {0, 0},
+     31,
+     std::nullopt,
+     {{-1, ""}, {40, ""}, {43, "-20.0"}, {131, "-31.0"}}},
+    // A channel: Zelmor's y is the member's x.
+    {"ChannelAxesCrossed",
+     "cnor",
+     10,
+     0,
+     {3, 0},
+     {{{10, 0}, {0, 0}}},
+     {0, 0},
+     std::nullopt,
+     10,
+     {{-1, ""}, {40, ""}, {43, "10.0"}, {131, "10.0"}}},
+    // No equivalent moment written (not computed): no line for it.
+    {"NotComputed",
+     "dipe",
+     40,
+     0,
+     {3, 0},
+     {{{0, 40}, {0, 0}}},
+     {core::kTak, 0},
+     std::nullopt,
+     std::nullopt,
+     {{-1, ""}, {40, ""}, {41, "40.0"}}},
+};
+
+class BendingBlockMoments : public ::testing::TestWithParam<KoncoweMomenty> {};
+
+TEST_P(BendingBlockMoments, ListedWithTheEquivalentMoment) {
+    const KoncoweMomenty& k = GetParam();
+    Report r;
+    chain_test::typ(r.c, k.kod);
+    sily(r.qv, -100, k.Mx, k.My, 0, 0);
+    r.qv.Rodzaj_sprawdzenia = 0;
+    r.stm(0);
+    r.slu({});
+    r.qv.Interakcja_rodzaj = k.rodzaj;
+    r.qv.Interakcja_M2 = k.M2;
+    r.qv.Moment_srodkowy = k.srodkowy;
+    exchange::InteractionResults wyniki;
+    wyniki.compression = true;
+    if (k.Mbx_zelmora) wyniki.Mbx_kNm = exchange::Real(*k.Mbx_zelmora);
+    if (k.Mby_zelmora) wyniki.Mby_kNm = exchange::Real(*k.Mby_zelmora);
+    r.write("qvsys.int",
+            exchange::write_interaction_results({"3", "0.0", "0.0", "3", "0.0", "0.0"}, wyniki).bytes());
+    ASSERT_EQ(r.build(), std::nullopt) << ::testing::PrintToString(r.services.message_texts());
+
+    const auto& T = r.qv.Teksty;
+    const std::string s6(6, ' ');
+    std::vector<std::string> oczekiwane{T[36]};
+    for (const auto& [tekst, wartosc] : k.linie) {
+        if (tekst == -1 || tekst == -2)
+            oczekiwane.push_back(T[1] + (tekst == -1 ? "X" : "Y"));
+        else if (tekst == 0)
+            oczekiwane.push_back(" ");
+        else
+            oczekiwane.push_back(s6 + T[static_cast<std::size_t>(tekst)] + wartosc +
+                                 (*wartosc ? " kNm" : ""));
+    }
+    EXPECT_EQ(r.lines(r.g().Zginanie_od, r.g().Zginanie_do), oczekiwane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BendingBlockMoments, ::testing::ValuesIn(kKoncoweMomenty),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// An equivalent moment that does not read stops the build naming the file, as every result of
+// the engines does.
+TEST_F(MemberCheck, UnreadableEquivalentMomentStopsTheBuild) {
+    member("dipe", -100, 40, 0);
+    r_.qv.Interakcja_rodzaj = {4, 0};
+    r_.qv.Interakcja_M2 = {{{40, 0}, {0, 0}}};
+    exchange::InteractionResults wyniki;
+    wyniki.compression = true;
+    std::string plik =
+        exchange::write_interaction_results({"4", "40.0", "0.0", "0", "0.0", "0.0"}, wyniki).bytes();
+    const std::size_t linia12 = plik.find("10000000000000000000000000.000  Moment zastepczy");
+    ASSERT_NE(linia12, std::string::npos);
+    plik.replace(linia12, 30, "abc");
+    r_.write("qvsys.int", plik);
+    const auto f = r_.build();
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->text.find("qvsys.int"), std::string::npos) << f->text;
 }
 
 // An angle in compression and bending has no bending block.

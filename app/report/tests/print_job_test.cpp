@@ -187,7 +187,9 @@ TEST(PrintedReport, ChannelsCrosswise) {
                                                                            .f54 = std::nullopt,
                                                                            .Tx = 0.71,
                                                                            .Ty = 0.72,
-                                                                           .f39 = std::nullopt})
+                                                                           .f39 = std::nullopt,
+                                                                           .Mbx_kNm = std::nullopt,
+                                                                           .Mby_kNm = std::nullopt})
                                  .bytes());
         ASSERT_EQ(r.build(), std::nullopt) << kod;
         RecordingPrinter p;

@@ -183,7 +183,14 @@ TEST_P(MemberRatios, ByTheForcesAndTheAxes) {
     exchange::ResistanceFile f = resistances();
     f.web24x = exchange::Real(0.3);
     write(r, f);
-    interaction(r, {.compression = p.N < 0, .f52 = 0.61, .f54 = 0.62, .Tx = 0.71, .Ty = 0.72, .f39 = 0.81});
+    interaction(r, {.compression = p.N < 0,
+                    .f52 = 0.61,
+                    .f54 = 0.62,
+                    .Tx = 0.71,
+                    .Ty = 0.72,
+                    .f39 = 0.81,
+                    .Mbx_kNm = std::nullopt,
+                    .Mby_kNm = std::nullopt});
     ASSERT_EQ(r.build(), std::nullopt);
     const auto w = results(r);
     const auto od = std::find(w.begin(), w.end(), report::etykieta(r.qv.Teksty[27]) + "0.50");

@@ -80,19 +80,72 @@ TEST(Interaction, EquivalentMomentOfTheEndMomentCases) {
     };
     // M = 10.
     const Case cases[] = {
-        {1, -20, 0, 7.0},  // 10 + 0.15 * (-20) = 7
-        {1, 20, 0, 10.0},  // 13, but not more than M
-        {2, 0, 0, 5.5},    // 0.55 M
-        {2, -10, 0, 4.0},  // 1.0, but not less than 0.4 M
-        {2, 10, 0, 10.0},  // uniform: 5.5 + 4.5
-        {2, 20, 0, 15.5},  // M2 the larger end moment: 0.55 * 20 + 0.45 * 10
-        {4, 0, 0, 10.0},   // M
-        {3, 0, 8.5, 8.5},  // the moment given
+        {1, -20, 0, 7.0},                    // 10 + 0.15 * (-20) = 7
+        {1, 20, 0, 10.0},                    // 13, but not more than M
+        {2, 0, 0, 5.5},                      // 0.55 M
+        {2, -10, 0, 4.0},                    // 1.0, but not less than 0.4 M
+        {2, 10, 0, 10.0},                    // uniform: 5.5 + 4.5
+        {2, 20, 0, 15.5},                    // M2 the larger end moment: 0.55 * 20 + 0.45 * 10
+        {4, 0, 0, 10.0},                     // M
+        {6, 0, 0, 10.0},                     // mu = 0: M, whatever line 3 holds
+        {6, 0, 3, 10.0},  {3, 0, 8.5, 8.5},  // the moment given
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(equivalent_moment({c.code, c.M2, c.M_int}, 10), c.expected, 1e-12)
             << c.code << " " << c.M2;
     }
+}
+
+// The buckling button "m=0.0" about one axis (end-moment case 6): no buckling about it (phi 1,
+// lambda_bar 0), but (58) about both axes still takes its moment, as the applied moment (beta 1).
+// IPE 300 of St3S, N -100 kN, M 50 kNm about the axis with mu = 0, NR 1156.96 kN, MR 128.16 kNm,
+// phi_L 0.487 of the bent axis; phi 0.210 about the other axis:
+// a = 100 / 1156.96 = 0.086433; bending term 50 / (0.487 * 128.16) = 0.801104; Delta 0;
+// (58) about the bent axis 0.086433 + 0.801104 = 0.887537,
+// about the other 0.086433 / 0.210 + 0.801104 = 1.212690 > 1: the member fails.
+TEST(Interaction, MuZeroAxisKeepsItsMomentIn58) {
+    for (const bool about_x : {true, false}) {
+        SCOPED_TRACE(about_x ? "about x" : "about y");
+        InteractionInput in;
+        in.N_kN = -100;
+        in.NR_kN = 1156.96;
+        (about_x ? in.Mx_kNm : in.My_kNm) = 50;
+        (about_x ? in.MRx_kNm : in.MRy_kNm) = 128.16;
+        (about_x ? in.fiLx : in.fiLy) = 0.487;
+        (about_x ? in.phi_y : in.phi_x) = 0.210;
+        (about_x ? in.lambda_y : in.lambda_x) = 2.132;
+        // What the check run writes for the axis: case 6, its moment on line 2, line 3 zero.
+        (about_x ? in.x : in.y) = {6, 50, 0};
+        const InteractionResult r = interaction(in);
+        ASSERT_TRUE(r.Tx && r.Ty);
+        EXPECT_NEAR(about_x ? *r.Tx : *r.Ty, 0.887537, 1e-5);
+        EXPECT_NEAR(about_x ? *r.Ty : *r.Tx, 1.212690, 1e-5);
+        const std::optional<double>& bent = about_x ? r.Mbx : r.Mby;
+        ASSERT_TRUE(bent);
+        EXPECT_DOUBLE_EQ(*bent, 50);
+        EXPECT_FALSE(about_x ? r.Mby : r.Mbx);  // no moment about the other axis
+    }
+}
+
+// The equivalent moment (58) took is reported per axis as a magnitude, whatever the sign of the
+// moment or of the moment the file gave: case 3 with the largest moment in the middle part -30 kNm
+// (the sign the end-moment dialog keeps) for Mx = 40, case 2 with M2 = 0 for My = -20 (0.55 * 20).
+TEST(Interaction, EquivalentMomentsReportedAsMagnitudes) {
+    InteractionInput in;
+    in.N_kN = -100;
+    in.NR_kN = 1000;
+    in.Mx_kNm = 40;
+    in.My_kNm = -20;
+    in.MRx_kNm = 100;
+    in.MRy_kNm = 50;
+    in.x = {3, 0, -30};
+    in.y = {2, 0, 0};
+    const InteractionResult r = interaction(in);
+    ASSERT_TRUE(r.Mbx && r.Mby);
+    EXPECT_DOUBLE_EQ(*r.Mbx, 30);
+    EXPECT_DOUBLE_EQ(*r.Mby, 11);
+    // (58) about x: 0.1 + 30 / 100 + 11 / 50 = 0.62 (Delta 0 with lambda_bar 0).
+    EXPECT_NEAR(*r.Tx, 0.62, 1e-12);
 }
 
 TEST(Interaction, FlexuralTorsionalBucklingOnlyForWeldedOpenShapes) {

@@ -118,6 +118,10 @@ TEST(ZelmorRun, CompressionWithBendingWritesThe58Lines) {
         f.line("qvsys.int", 11),
         "10000000000000000000000000.000  Wsp. wg (39) z PN-90/B-03200 dla wyboczenia gietno-skretnego nie "
         "oblicza sie");
+    // The equivalent moments (58) took: case 4 about x, the moment itself; none about y.
+    EXPECT_EQ(f.line("qvsys.int", 12), "100.000  Moment zastepczy wg (58) [kNm] - os x");
+    EXPECT_EQ(f.line("qvsys.int", 13),
+              "10000000000000000000000000.000  Moment zastepczy wg (58) [kNm] - os y");
 }
 
 // The slender welded channel 300/100/5/10 mm (x parallel to the web, Ix 236.33 < Iy 4208.25
@@ -158,15 +162,18 @@ TEST(ZelmorRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
     // My = -2: Mx' = 2, and 2 - 0.8 = 1.2 is smaller: Mx' = 2; (54) = a + 2 / 6 = 0.467; (58) x:
     //   0.266667 + 0.333333 + 0.04 = 0.640; y: 0.166667 + 0.333333 = 0.500. (Before: 0.600.)
     // (39) = a / 0.9 = 0.148 either way: a welded channel of shape class 1.
+    // The equivalent moment (58) took about the channel's x (the member's y, case 4): |Mx'|, 2.8
+    // and 2; none about the channel's y (the member's Mx is 0).
     struct Case {
         const char* name;
         double My;
         const char* f54;
         const char* Tx;
         const char* Ty;
+        const char* Mbx;
     };
-    const Case cases[] = {{"FlangeTipsCompressedByTheMoment", 2, "0.600", "0.789", "0.633"},
-                          {"WebCompressedByTheMoment", -2, "0.467", "0.640", "0.500"}};
+    const Case cases[] = {{"FlangeTipsCompressedByTheMoment", 2, "0.600", "0.789", "0.633", "2.800"},
+                          {"WebCompressedByTheMoment", -2, "0.467", "0.640", "0.500", "2.000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CompressedChannel f(c.My);
@@ -180,7 +187,9 @@ TEST(ZelmorRun, ShiftOfCompressedChannelBendsItsFlangeTips) {
                    std::string(c.f54) + "  (54) z PN-90/B-03200",
                    std::string(c.Tx) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x",
                    std::string(c.Ty) + "  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y",
-                   "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego"}));
+                   "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego",
+                   std::string(c.Mbx) + "  Moment zastepczy wg (58) [kNm] - os x",
+                   "10000000000000000000000000.000  Moment zastepczy wg (58) [kNm] - os y"}));
     }
 }
 

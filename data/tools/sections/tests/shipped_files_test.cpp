@@ -88,11 +88,11 @@ TEST(ShippedFiles, KeptSectionAndRunMode) {
     EXPECT_EQ(ms0->at(0), "0");
 }
 
-TEST(ShippedFiles, TextTablesHave130LinesAndThePlainTableIsAscii) {
+TEST(ShippedFiles, TextTablesHave131LinesAndThePlainTableIsAscii) {
     for (const char* name : {"QVPL.txt", "QVGB.txt", "QVP2.txt"}) {
         auto t = support::read_file_lines(kProgram, name);
         ASSERT_TRUE(t.has_value()) << name;
-        EXPECT_EQ(t->size(), 130u) << name;
+        EXPECT_EQ(t->size(), 131u) << name;
     }
     auto p2 = support::read_file_lines(kProgram, "QVP2.txt");
     for (const std::string& line : *p2) {
@@ -104,12 +104,12 @@ TEST(ShippedFiles, TextTablesHave130LinesAndThePlainTableIsAscii) {
 
 TEST(ShippedFiles, TextTablesAreMadeFromTheTableOfTexts) {
     const auto texts = report_texts();
-    ASSERT_EQ(texts.size(), 130u);
+    ASSERT_EQ(texts.size(), 131u);
     const auto pl = support::read_file_lines(kProgram, "QVPL.txt");
     const auto gb = support::read_file_lines(kProgram, "QVGB.txt");
     const auto p2 = support::read_file_lines(kProgram, "QVP2.txt");
     ASSERT_TRUE(pl && gb && p2);
-    ASSERT_EQ(pl->size(), 130u);
+    ASSERT_EQ(pl->size(), 131u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(support::cp1250_to_utf8(pl->at(i)), texts[i].pl)
             << "text " << i + 1 << ": run make_texts.py";
@@ -121,7 +121,7 @@ TEST(ShippedFiles, TextTablesAreMadeFromTheTableOfTexts) {
 // Texts printed where the report leaves them little room, in both languages.
 TEST(ShippedFiles, TextsFitWhereTheReportPrintsThem) {
     const auto texts = report_texts();
-    ASSERT_EQ(texts.size(), 130u);
+    ASSERT_EQ(texts.size(), 131u);
     const struct {
         int number;
         std::size_t most;
