@@ -606,7 +606,9 @@ TEST(FailingByFar, FourRatiosAboveTenFourLines) {
                                                                        .f54 = std::nullopt,
                                                                        .Tx = 20.335,
                                                                        .Ty = 56.514,
-                                                                       .f39 = 20.760})
+                                                                       .f39 = 20.760,
+                                                                       .Mbx_kNm = std::nullopt,
+                                                                       .Mby_kNm = std::nullopt})
                              .bytes());
     const core::StepResult blad = r.build();
     ASSERT_EQ(blad, std::nullopt) << blad->text;

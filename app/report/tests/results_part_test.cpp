@@ -301,7 +301,9 @@ TEST(RatioLabels, LabelColonValueOnScreenAndPaper) {
                     .f54 = std::nullopt,
                     .Tx = 0.71,
                     .Ty = 0.72,
-                    .f39 = std::nullopt});
+                    .f39 = std::nullopt,
+                    .Mbx_kNm = std::nullopt,
+                    .Mby_kNm = std::nullopt});
     ASSERT_EQ(r.build(), std::nullopt);
     const std::vector<std::string> oczekiwane = {
         "Wytężenie przekroju wg (55): 0.50", "Środnik wg (24), oś X: 0.30", "Wyboczenie wg (58), oś X': 0.71",
