@@ -57,19 +57,20 @@ std::vector<GrupaListy> grupy_obciazen(const BeamData& d, const support::Locale&
 }
 
 void reakcje(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
-    const auto para = [&](Single d, Single k) {
-        return support::format_mask(d, kMaskaWartosci, loc) + " / " +
-               support::format_mask(k, kMaskaWartosci, loc);
+    // Characteristic / design, as the heading and the results window say.
+    const auto para = [&](Single k, Single d) {
+        return support::format_mask(k, kMaskaWartosci, loc) + " / " +
+               support::format_mask(d, kMaskaWartosci, loc);
     };
-    const ReakcjePodpor &d = w.Reakcje_d, &k = w.Reakcje_k;
-    p.text("3,5.,195.,1,,3.5,1.,0.,0,0,0,400,5", "RA = " + para(d.RA, k.RA) + " kN");
+    const ReakcjePodpor &k = w.Reakcje_k, &d = w.Reakcje_d;
+    p.text("3,5.,195.,1,,3.5,1.,0.,0,0,0,400,5", "RA = " + para(k.RA, d.RA) + " kN");
     const int typ = w.Typ_podparcia;
     if (typ == 0 || typ == 10 || typ == 11)
-        p.text("3,41.,195.,1,,3.5,1.,0.,0,0,0,400,5", "RB = " + para(d.RB, k.RB) + " kN");
+        p.text("3,41.,195.,1,,3.5,1.,0.,0,0,0,400,5", "RB = " + para(k.RB, d.RB) + " kN");
     if (typ == 10 || typ == 11)
-        p.text("3,5.,200.,1,,3.5,1.,0.,0,0,0,400,5", "MA = " + para(d.MA, k.MA) + " kNm");
-    if (typ == 11) p.text("3,42.,200.,1,,3.5,1.,0.,0,0,0,400,5", "MB = " + para(d.MB, k.MB) + " kNm");
-    if (typ == 12) p.text("3,42.,200.,1,,3.5,1.,0.,0,0,0,400,5", "MA = " + para(d.MA, k.MA) + " kNm");
+        p.text("3,5.,200.,1,,3.5,1.,0.,0,0,0,400,5", "MA = " + para(k.MA, d.MA) + " kNm");
+    if (typ == 11) p.text("3,42.,200.,1,,3.5,1.,0.,0,0,0,400,5", "MB = " + para(k.MB, d.MB) + " kNm");
+    if (typ == 12) p.text("3,42.,200.,1,,3.5,1.,0.,0,0,0,400,5", "MA = " + para(k.MA, d.MA) + " kNm");
 }
 
 void dolny_blok(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
@@ -85,7 +86,7 @@ void dolny_blok(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
     write_diagram_legend(p, {{ui::qb_color(kKolorMomentuK), "M charakt. [kNm]"},
                              {ui::qb_color(kKolorMomentuD), "M obl. [kNm]"},
                              {ui::qb_color(kKolorUgiecia), "ugięcie [cm]"}});
-    p.text("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5", "REAKCJE (obliczeniowe/charakterystyczne):");
+    p.text("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5", "REAKCJE (charakterystyczne/obliczeniowe):");
     p.text("3,1.0,205.0,1,,3.5,1.,0.,0,0,0,400,5", "Momenty zginające (obliczeniowe):");
     p.text("3,7.,210.0,1,,3.5,1.,0.,0,0,0,400,5", ekstremum("max.: ", w.Ekstrema_d[0], w.Nr_ekstremow_d[0]));
     p.text("3,7.,215.0,1,,3.5,1.,0.,0,0,0,400,5", ekstremum("min.: ", w.Ekstrema_d[1], w.Nr_ekstremow_d[1]));

@@ -267,9 +267,10 @@ void QV1::build_force_controls(QWidget* area) {
         set_caption(*b, QString::fromUtf8(caption));
         return b;
     };
-    optEle = option("optEle", "Elementu", {120, 480, 1095, 255});
-    optPrz = option("optPrz", "Przekroju", {1200, 480, 975, 255});
-    optOslot = option("optOslot", "Przekroju osłabionego otworami", {2280, 240, 1335, 735});
+    // Side by side, each wide enough for its caption beside the indicator.
+    optEle = option("optEle", "Elementu", {120, 480, 1080, 255});
+    optPrz = option("optPrz", "Przekroju", {1200, 480, 1065, 255});
+    optOslot = option("optOslot", "Przekroju osłabionego otworami", {2280, 240, 1320, 735});
     optZammim =
         option("optZammim", "Przekroju osłabionego zamocowaniem mimośrodowym", {3600, 240, 1935, 735});
 }

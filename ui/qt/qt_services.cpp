@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "ui/qt/file_dialog_dates.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/qt_picture.h"
 
@@ -124,6 +125,7 @@ std::optional<std::string> QtServices::ask_text(const std::string& prompt, const
 std::optional<std::string> QtServices::save_file(const FileDialogRequest& r) {
     QFileDialog dialog(parent_, q(r.title), q(r.initial_folder), q(qt_filter_from_toolkit(r.filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    show_dates_in_polish(dialog);
     dialog.setDefaultSuffix(q(r.default_extension));
     if (!r.default_name.empty()) dialog.selectFile(q(r.default_name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -131,10 +133,11 @@ std::optional<std::string> QtServices::save_file(const FileDialogRequest& r) {
 }
 
 std::optional<std::string> QtServices::open_file(const FileDialogRequest& r) {
-    const auto name = QFileDialog::getOpenFileName(parent_, q(r.title), q(r.initial_folder),
-                                                   q(qt_filter_from_toolkit(r.filter)));
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    QFileDialog dialog(parent_, q(r.title), q(r.initial_folder), q(qt_filter_from_toolkit(r.filter)));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    show_dates_in_polish(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> QtServices::choose_printer() {

@@ -146,6 +146,21 @@ TEST_F(StronaBelki, LowerBlockAndBeamData) {
     EXPECT_EQ(*(rysunki + 1), "/prog/belka1.bmp");
 }
 
+// Every pair on the page is characteristic / design, as its heading and the results windows say.
+// Simply supported 6 m, q 10 with factor 1.2: M = qL²/8 = 45 / 54 kNm, V = R = qL/2 = 30 / 36 kN.
+TEST_F(StronaBelki, PairsCharacteristicFirst) {
+    belka_.obciazenia = {{}, {}, {ciagle(10, 10, 0, 6, 1.2f)}};
+    const std::vector<std::string> linie = strona();
+    EXPECT_EQ(teksty(linie, "3,1.0,187.0,").at(0).tekst,
+              "Momenty zginające (charakterystyczne/obliczeniowe):");
+    EXPECT_TRUE(teksty(linie, "3,5.,191.5,").at(0).tekst.starts_with("max.: 45,00 / 54,00"))
+        << teksty(linie, "3,5.,191.5,").at(0).tekst;
+    EXPECT_TRUE(teksty(linie, "3,5.,200.5,").at(0).tekst.starts_with("max.: 30,00 / 36,00"))
+        << teksty(linie, "3,5.,200.5,").at(0).tekst;
+    EXPECT_TRUE(teksty(linie, "3,7.,218.5,").at(0).tekst.starts_with("R1 = 30,00 / 36,00 kN"))
+        << teksty(linie, "3,7.,218.5,").at(0).tekst;
+}
+
 // 5 + 5 m, P 50 at 4.99 m: the extreme shear forces by hand (computation_test), -49.95 kN just
 // left of the middle support, on the page.
 TEST_F(StronaBelki, ExtremeShearOfAForceJustBeforeASupport) {

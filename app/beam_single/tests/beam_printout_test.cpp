@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reakcja{1, 2, {"5.,195.", "42.,200."}, {"RA = ", "MA = "}}));
 
 TEST_F(StronaBelki, CantileverPageAsByHand) {
-    // Cantilever L = 3 m, P = 10 kN at the tip, factor 1.2: RA 12 / 10 kN, MA −36 / −30 kNm at the
+    // Cantilever L = 3 m, P = 10 kN at the tip, factor 1.2: RA 10 / 12 kN, MA −30 / −36 kNm at the
     // clamp (sample 1, 0 mm), the largest moment 0 at the tip (3 000 mm); with E = 205 GPa,
     // EJ = 20500 × 8356 kNcm2 = 17 129.8 kNm2 and w = PL³/(3EJ) = 270/51389 m = 0.53 cm at the tip.
     auto d = belka(1, 2, 3000);
@@ -150,8 +150,8 @@ TEST_F(StronaBelki, CantileverPageAsByHand) {
     EXPECT_EQ(tekst("3,134.,44.0,1,,3.1,1.,0.,0,0,0,400,5"), "L  = 3 000 mm");
     EXPECT_EQ(tekst("3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5"), "Jx = 8 356,0 cm4");
     EXPECT_EQ(tekst("3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5"), "E  = 205 GPa");
-    EXPECT_EQ(tekst("3,5.,195.,1,,3.5,1.,0.,0,0,0,400,5"), "RA = 12,0 / 10,0 kN");
-    EXPECT_EQ(tekst("3,42.,200.,1,,3.5,1.,0.,0,0,0,400,5"), "MA = -36,0 / -30,0 kNm");
+    EXPECT_EQ(tekst("3,5.,195.,1,,3.5,1.,0.,0,0,0,400,5"), "RA = 10,0 / 12,0 kN");
+    EXPECT_EQ(tekst("3,42.,200.,1,,3.5,1.,0.,0,0,0,400,5"), "MA = -30,0 / -36,0 kNm");
     const std::string folder = std::filesystem::absolute(ctx.program_dir).generic_string();
     EXPECT_EQ(tekst("5,2.0,45.0,104.0,70.0"), folder + "/belka1.bmp");
     EXPECT_EQ(tekst("5,2.0,130.0,104.0,50.0"), folder + "/belka2.bmp");
@@ -163,7 +163,7 @@ TEST_F(StronaBelki, CantileverPageAsByHand) {
               "Max. ugięcie: 0,53 cm w odległości ok. 3 000 mm od lewej podpory.");
     EXPECT_EQ(tekst("3,7.,235.0,1,,3.5,1.,0.,0,0,0,400,5"),
               "min.: -30,0 kNm w odległości ok. 0 mm od lewej podpory.");
-    EXPECT_EQ(tekst("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5"), "REAKCJE (obliczeniowe/charakterystyczne):");
+    EXPECT_EQ(tekst("3,1.0,190.0,1,,3.5,1.,0.,0,0,0,400,5"), "REAKCJE (charakterystyczne/obliczeniowe):");
     // One page only.
     EXPECT_TRUE(std::none_of(z.begin(), z.end(), [](const Zapis& r) { return r.rekord == "10"; }));
 }

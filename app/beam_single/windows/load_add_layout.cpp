@@ -1,5 +1,6 @@
 // The add windows' controls at their places (twips) and with their texts at load, and the
 // picture of the load each shows.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -60,6 +61,15 @@ QLineEdit* number_box(QWidget* parent, const QString& nazwa, const char* tekst, 
     return box;
 }
 
+// "Współczynnik obciążenia" in the column of the other captions, in two lines beside its box: in
+// one line it would reach over the picture.
+QLabel* factor_label(QWidget* parent, const QString& nazwa) {
+    auto* l =
+        named(new QLabel(QStringLiteral("Współczynnik obciążenia"), parent), nazwa, 2040, 990, 1395, 420);
+    l->setWordWrap(true);
+    return l;
+}
+
 QToolBar* add_toolbar(OknoObciazenia* okno, std::function<void(const QString&)> na_klawisz) {
     return toolbar(okno, QStringLiteral("tlbBelka"), 420, {{"Anuluj", "Anuluj"}, {"Odswiez", "Odśwież"}},
                    std::move(na_klawisz));
@@ -99,7 +109,7 @@ Belka_P::Belka_P(ListaPunktowa& sily, core::Context& ctx, const WariantOkienObci
     Label1[0] = named(new KlikanaEtykieta(QStringLiteral("Char. siła P"), this), indexed("Label1", 0), 2040,
                       600, 1395, 255);
     label_at(this, indexed("Label3", 0), QStringLiteral("kN"), 4395, 600);
-    label_at(this, QStringLiteral("Label5"), QStringLiteral("Współczynnik obciążenia"), 1560, 1080);
+    factor_label(this, QStringLiteral("Label5"));
     label_at(this, QStringLiteral("Label2"), QStringLiteral("Odległość a"), 2040, 1560);
     label_at(this, QStringLiteral("Label4"), QStringLiteral("mm"), 4395, 1560);
     if (wariant.opis_odleglosci)
@@ -119,7 +129,7 @@ Belka_M::Belka_M(ListaPunktowa& momenty, core::Context& ctx, const WariantOkienO
     Ile_mom = numer_ = label_at(this, QStringLiteral("Ile_mom"), QStringLiteral("Moment nr "), 120, 540);
     label_at(this, QStringLiteral("Label1"), QStringLiteral("Char. moment M"), 2040, 600);
     label_at(this, QStringLiteral("Label3"), QStringLiteral("kNm"), 4395, 600);
-    label_at(this, QStringLiteral("Label6"), QStringLiteral("Współczynnik obciążenia"), 1560, 1080);
+    factor_label(this, QStringLiteral("Label6"));
     label_at(this, QStringLiteral("Label2"), QStringLiteral("Odległość a"), 2040, 1560);
     label_at(this, QStringLiteral("Label4"), QStringLiteral("mm"), 4395, 1560);
     Label5 = named(new QLabel(QStringLiteral("Moment obliczeniowy M"), this), QStringLiteral("Label5"), 120,

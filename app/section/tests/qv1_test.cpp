@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cstdlib>
 #include <string>
 
@@ -139,6 +141,39 @@ TEST_F(QV1Window, FontsAndColours) {
     if (const char* path = std::getenv("KASTREL_SCREENSHOT")) {
         EXPECT_TRUE(shot.save(QString::fromUtf8(path)));
     }
+}
+
+// The room an option's or check box's style leaves for its caption beside the indicator.
+QRect caption_room(QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement room =
+        qobject_cast<QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    return button.style()->subElementRect(room, &option, &button);
+}
+
+// Every option and check box shows its whole caption (each line as wrapped, in the window's font)
+// within that room, and the four check options lie side by side without covering one another.
+TEST_F(QV1Window, EveryCaptionFitsItsControl) {
+    int checked = 0;
+    for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+        SCOPED_TRACE(b->objectName().toStdString());
+        const QRect room = caption_room(*b);
+        const QRect text = QFontMetrics(b->font()).boundingRect(
+            QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextShowMnemonic, b->text());
+        EXPECT_LE(text.width(), room.width()) << b->text().toStdString();
+        EXPECT_LE(text.height(), room.height()) << b->text().toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+    const QRadioButton* const kinds[] = {window_->optEle, window_->optPrz, window_->optOslot,
+                                         window_->optZammim};
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(kinds[i]->geometry().intersects(kinds[j]->geometry()))
+                << kinds[i]->objectName().toStdString() << " " << kinds[j]->objectName().toStdString();
 }
 
 TEST_F(QV1Window, FixedSizeWithoutTitleBarButtons) {

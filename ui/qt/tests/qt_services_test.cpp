@@ -3,15 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <string>
 #include <vector>
 
+#include "support/tests/temp_folder.h"
+#include "ui/qt/file_dialog_dates.h"
 #include "ui/qt/qt_translations.h"
 #include "ui/qt/tests/qt_app.h"
 
@@ -77,6 +85,53 @@ TEST(QtServices, InputBoxOverTheActiveWindowInPolish) {
     EXPECT_TRUE(przyciski.contains(QStringLiteral("Anuluj"))) << przyciski.join(',').toStdString();
     QCoreApplication::removeTranslator(polski);
     delete polski;
+}
+
+// The file dialogs' list in its detail view: a file's modification date in the Polish short form
+// whatever the system's locale (no English month names), in a column wide enough for it.
+TEST(QtServices, FileDialogsShowDatesInPolish) {
+    ui::testing::application();
+    support::TempFolder folder;
+    {
+        QFile f(QString::fromStdString((folder.path() / "raport.wyn").string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1");
+        ASSERT_TRUE(f.flush());  // not written at the close, after the date
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2023, 12, 28), QTime(20, 58)), QFileDevice::FileModificationTime));
+    }
+    ui::QtServices s;
+    const ui::FileDialogRequest prosba{"Podaj nazwę pliku tekstowego", "plik wyników (*.wyn)|*.wyn",
+                                       folder.path().string(), "", "wyn"};
+    for (const bool zapis : {true, false}) {
+        SCOPED_TRACE(zapis ? "save" : "open");
+        QString data;
+        int kolumna = 0, tekst = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->setViewMode(QFileDialog::Detail);
+            auto* widok = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            // The toolkit reads the folder in a thread of its own: the file's row comes when it is read.
+            for (int czekano = 0; widok && data.isEmpty() && czekano < 5000; czekano += 20) {
+                QTest::qWait(20);
+                const QModelIndex korzen = widok->rootIndex();
+                for (int w = 0; w < widok->model()->rowCount(korzen); ++w) {
+                    const QModelIndex nazwa = widok->model()->index(w, 0, korzen);
+                    if (nazwa.data().toString() == QStringLiteral("raport.wyn"))
+                        data = nazwa.siblingAtColumn(ui::kDateColumn).data().toString();
+                }
+            }
+            if (widok) {
+                kolumna = widok->header()->sectionSize(ui::kDateColumn);
+                tekst = widok->fontMetrics().horizontalAdvance(data);
+            }
+            dialog->reject();
+        });
+        EXPECT_FALSE(zapis ? s.save_file(prosba) : s.open_file(prosba));
+        EXPECT_EQ(data.toStdString(), "28.12.2023 20:58");
+        EXPECT_GT(kolumna, tekst);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The add and edit windows of the single-span loads, built as the data window opens them, typed
 // into and pressed.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +139,45 @@ TEST_F(OknaObciazen, DesignValuesWhileTyping) {
     type_into(q.Text1[1], "3");  // 1.1 × 3 = 3.30
     EXPECT_EQ(q.Label5[1]->text(), QStringLiteral("Obciążenie obliczeniowe q2 = 3,30 kN/m"));
     EXPECT_EQ(q.Label5[0]->text(), QStringLiteral("Obciążenie obliczeniowe q1 = 1,10 kN/m"));
+}
+
+// Every label of a window shows its whole text (wrapped where the label wraps) and covers no other
+// control of the window.
+void expect_labels_clear(QWidget& okno) {
+    const QList<QWidget*> kontrolki = okno.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* k : kontrolki) {
+        auto* l = qobject_cast<QLabel*>(k);
+        if (!l || !l->isVisibleTo(&okno)) continue;
+        SCOPED_TRACE(okno.objectName().toStdString() + " " + l->objectName().toStdString());
+        const int flagi = Qt::AlignLeft | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect tekst = QFontMetrics(l->font()).boundingRect(
+            QRect(0, 0, l->wordWrap() ? l->width() : 2000, 2000), flagi, l->text());
+        EXPECT_LE(tekst.width(), l->width()) << l->text().toStdString();
+        EXPECT_LE(tekst.height(), l->height()) << l->text().toStdString();
+        for (QWidget* inna : kontrolki) {
+            if (inna == l || !inna->isVisibleTo(&okno)) continue;
+            EXPECT_FALSE(l->geometry().intersects(inna->geometry())) << inna->objectName().toStdString();
+        }
+    }
+}
+
+// The add windows of both calculators (the continuous beam's force window has a line more).
+TEST_F(OknaObciazen, TheAddWindowsLabelsShowWholeAndCoverNothing) {
+    constexpr WariantOkienObciazen kCiagla{.przyrostek = "c", .opis_odleglosci = true};
+    for (const WariantOkienObciazen* wariant : {&kOknaJednoprzeslowe, &kCiagla}) {
+        auto sily = force_list(belka.dane);
+        auto momenty = moment_list(belka.dane);
+        auto lista = distributed_load_list(belka.dane);
+        Belka_P P(*sily, ctx, *wariant);
+        Belka_M M(*momenty, ctx, *wariant);
+        Belka_q q(*lista, ctx, *wariant);
+        P.Form_Load();
+        M.Form_Load();
+        q.Form_Load();
+        for (QWidget* okno :
+             {static_cast<QWidget*>(&P), static_cast<QWidget*>(&M), static_cast<QWidget*>(&q)})
+            expect_labels_clear(*okno);
+    }
 }
 
 // ---- Edit windows ----
