@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
+#include "app/core/engine_run.h"
 #include "app/core/exchange_files.h"
+#include "app/core/section_types.h"
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/net_section_windows.h"
 #include "app/dialogs/tests/dialog_fixture.h"
@@ -219,6 +222,87 @@ TEST_F(NetSection, RefusedSectionEndsTheRun) {
     EXPECT_EQ(qv.Anulowano, core::kTak);
     EXPECT_EQ(qv.Oslabienie[2][0], 9);
     EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+// A section the section engine computed: GW4 refuses a row of holes that leaves no material in its
+// wall, as it is typed, naming the wall and the sum it must stay below, and keeps the dialog open;
+// a row a real member has goes through. U 40x20x4 (CNOP.WAL record 1: h 40, bf 20, tw 4, tf 5.5 mm):
+// its web, wall 2, is 40 - 2 * 5.5 = 29 mm wide between the flanges, a flange 20 - 4 = 16 mm.
+class NetSectionOfAComputedSection : public NetSection {
+protected:
+    std::vector<std::string> programs() const override { return {"Ferrad"}; }
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        NetSection::SetUp();
+        qv.Typ_przekroju = "cnop";
+        qv.Grupa_przekroju = core::section_group("cnop");
+        qv.Przekroj = {};
+        qv.Przekroj[1] = core::Slot::integer(1);
+        qv.Przekroj[2] = core::Slot::integer(2);
+        qv.Przekroj[3] = core::Slot::integer(2);
+        qv.Przekroj[4] = core::Slot::integer(1);
+        qv.Sztywnosc_wielog = qv.Sztywnosc_krzyz = 1;
+        ASSERT_FALSE(core::Zapisz_web(qv, ctx));
+        ASSERT_TRUE(core::Uruchom_silnik("Ferrad", ctx));
+        ASSERT_EQ(lines("qvsys.kom").at(0), "0");
+    }
+    // The engine runs in the program folder; leave it before it is removed.
+    void TearDown() override { std::filesystem::current_path(previous_); }
+    std::filesystem::path previous_;
+};
+
+TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
+    struct Case {
+        const char* nazwa;
+        int sciana, uklad;  // the wall; 0 rectangular, 1 staggered layout
+        const char *D, *L2, *D2;
+        const char* komunikat;
+    };
+    const Case cases[] = {
+        {"SumTwiceTheWeb", 2, 0, "60", "", "",
+         "Suma średnic otworów 60 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        {"SumAtTheWeb", 2, 0, "29", "", "",
+         "Suma średnic otworów 29 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        // 28.6 is stored as 29.
+        {"SumRoundedToTheWeb", 2, 0, "28.6", "", "",
+         "Suma średnic otworów 29 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        {"SumAtTheFlange", 1, 1, "16", "40", "10",
+         "Suma średnic otworów 16 mm nie zostawia materiału w ściance nr 1: musi być mniejsza od 16 mm."},
+        // The zig-zag line 2-2 of 20 mm through holes of 20 mm in all.
+        {"ZigZagLineAllHoles", 1, 1, "9", "20", "20",
+         "Suma średnic otworów w przekroju 2-2 20 mm nie zostawia materiału w ściance nr 1: musi być "
+         "mniejsza od 20 mm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        services.messages.clear();
+        walls.clear();
+        qv.Oslabienie[static_cast<std::size_t>(c.sciana) + 1] = {7, 7, 7, 7};
+        holes("cnop", [&](int n, GW4& g) {
+            if (n == c.sciana) {
+                click(g.Command1[static_cast<std::size_t>(c.uklad)]);
+                type(g.Text1, c.D);
+                type(g.Text2, c.L2);
+                type(g.Text3, c.D2);
+                click(g.cmdOK);
+                EXPECT_EQ(row(static_cast<std::size_t>(c.sciana) + 1), (std::array<float, 4>{7, 7, 7, 7}));
+                ASSERT_EQ(services.messages.size(), 1u);
+                EXPECT_EQ(services.messages[0].text, c.komunikat);
+                EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+            }
+            // What a real member has: a hole of 11 mm in the flange, of 13 mm in the web, on a
+            // zig-zag line of 40 mm through 22 mm of holes.
+            click(g.Command1[1]);
+            type(g.Text1, n == 2 ? "13" : "11");
+            type(g.Text2, "40");
+            type(g.Text3, "22");
+            click(g.cmdOK);
+            EXPECT_TRUE(g.summary());
+        });
+        EXPECT_EQ(walls, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(row(3), (std::array<float, 4>{13, 40, 22, 1}));
+    }
 }
 
 // ---- GW2 ----
