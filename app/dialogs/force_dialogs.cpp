@@ -63,8 +63,9 @@ void cancel_QV7(core::QV11& qv) {
 
 int GN0_option(const core::QV11& qv) {
     const core::Single s = qv.Sily[8];
-    if (s == 0 || s == 1) return kRozciagana;
-    if (s == 2) return kSciskana;
+    if (s == 1) return kRozciagana;
+    // A side never given (0) is the compression side, as the engines read it: the safe one.
+    if (s == 0 || s == 2) return kSciskana;
     return -1;
 }
 

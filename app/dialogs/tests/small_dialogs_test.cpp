@@ -111,9 +111,10 @@ TEST_F(SmallDialogs, GN0KeepsItsCodeAndQvsysSiwCarriesIt) {
     };
     for (const Case& c : {Case{"rozciąganej", 0, 1, 1}, Case{"ściskanej", 1, 2, 2}}) {
         SCOPED_TRACE(c.name);
-        qv.Sily[8] = 0;  // never asked: the tension side is offered
+        qv.Sily[8] = 0;  // never asked: the compression side is offered
         open<GN0>("GN0", [&](GN0& w) {
-            EXPECT_TRUE(w.Option1[0]->isChecked());
+            EXPECT_TRUE(w.Option1[1]->isChecked());
+            EXPECT_FALSE(w.Option1[0]->isChecked());
             EXPECT_EQ(w.Option1[static_cast<std::size_t>(c.option)]->text().toStdString(), c.name);
             click(w.Option1[static_cast<std::size_t>(c.option)]);
             click(w.cmdOK);
