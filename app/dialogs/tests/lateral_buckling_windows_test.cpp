@@ -399,7 +399,8 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
         EXPECT_EQ(w.Label2->text(), QStringLiteral("M1= -40.0 kNm"));
         EXPECT_EQ(w.Label1->text(),
                   QStringLiteral("Moment zginający na drugim końcu odcinka między stężeniami [kNm]"));
-        EXPECT_EQ(text_of(w.Text1), "0.0");
+        // M1 proposed: the uniform moment.
+        EXPECT_EQ(text_of(w.Text1), "-40.0");
         type(w.Text1, "40.1");
         click(w.cmdOK);
         EXPECT_FALSE(w.unloaded());
