@@ -25,8 +25,8 @@ void store_QV2(core::QV11& qv, int option);
 
 // ---- QV7 ----
 struct WidokQV7 {
-    std::string P, Co;  // "## ##0"
-    bool ruchoma = false;
+    std::string P, Co;     // "## ##0"
+    bool ruchoma = false;  // Sily(6) 1, or no force given yet (P 0): "Ruchoma"
     // Shown before the dialog for the sections of two webs.
     std::optional<std::string> komunikat;
 };
