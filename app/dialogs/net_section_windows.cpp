@@ -45,7 +45,9 @@ GW4::GW4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Text3 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text3"), 4440, 3855, 1095, 315);
     chkOtwyp = named(new QCheckBox(QStringLiteral("Otwory wypełnione"), this), QStringLiteral("chkOtwyp"),
                      240, 4320, 2700, 255);
-    chkOtwyp->setChecked(true);
+    // Holes are taken as open until the user says the fasteners fill them: filled holes leave a
+    // compressed wall its whole area, open ones never more than its net area (the safe answer).
+    chkOtwyp->setChecked(false);
     cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 6600, 4080);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { Command1_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -65,7 +65,8 @@ TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
             click(g.cmdOK);
         },
         [&](GW3& w) {
-            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, wypełn."));
+            // Holes taken as open unless the box is ticked.
+            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, niewypełn."));
             EXPECT_TRUE(w.Label2[5]->isHidden());
             EXPECT_FALSE(w.Label2[4]->isHidden());
             screenshot(w, "GW3.png");
@@ -74,8 +75,8 @@ TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
     EXPECT_EQ(qv.Liczba_scianek, 5);
     // The second wall opens with what the first left: the same dialog serves the pass.
     EXPECT_EQ(first_text[1], "41.5");
-    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{42, 0, 0, 1})) << r;
-    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40, 0, 0, 1})) << r;
+    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{42, 0, 0, 0})) << r;
+    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40, 0, 0, 0})) << r;
 }
 
 TEST_F(NetSection, TwelveWallsOfTheIWithTwoTees) {
@@ -103,31 +104,35 @@ TEST_F(NetSection, StaggeredLayoutAndItsSummary) {
                 type(g.Text2, "120");
                 type(g.Text3, "60");
             }
-            if (n == 2) g.chkOtwyp->setChecked(false);
+            if (n == 1) {
+                EXPECT_FALSE(g.chkOtwyp->isChecked());
+            }
+            if (n == 2) g.chkOtwyp->setChecked(true);
             click(g.cmdOK);
         },
         [&](GW3& w) {
             EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("U. przestaw."));
             EXPECT_EQ(w.Label4[0]->text(),
-                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
-            EXPECT_EQ(w.Label4[1]->text(),
                       QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, niewypełn."));
+            EXPECT_EQ(w.Label4[1]->text(),
+                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
             EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Ścianka 2"));
         });
-    EXPECT_EQ(row(2), (std::array<float, 4>{40, 120, 60, 1}));
-    EXPECT_EQ(row(3), (std::array<float, 4>{40, 120, 60, 0}));
+    EXPECT_EQ(row(2), (std::array<float, 4>{40, 120, 60, 0}));
+    EXPECT_EQ(row(3), (std::array<float, 4>{40, 120, 60, 1}));
 }
 
-TEST_F(NetSection, PureTensionKeepsTheFilledTick) {
+// In pure tension the fill of the holes changes nothing: the box is disabled and keeps its state.
+TEST_F(NetSection, PureTensionKeepsTheFilledBoxAsItIs) {
     qv.Sily[0] = 300;
     holes("tnor", [&](int, GW4& g) {
         EXPECT_FALSE(g.chkOtwyp->isEnabled());
-        EXPECT_TRUE(g.chkOtwyp->isChecked());
+        EXPECT_FALSE(g.chkOtwyp->isChecked());
         click(g.Command1[0]);
         type(g.Text1, "13");
         click(g.cmdOK);
     });
-    EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 1}));
+    EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 0}));
 }
 
 // OK refused while a box holds no number or the sum of the diameters passes the 16-bit range
@@ -301,7 +306,7 @@ TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
         });
         EXPECT_EQ(walls, (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(row(3), (std::array<float, 4>{13, 40, 22, 1}));
+        EXPECT_EQ(row(3), (std::array<float, 4>{13, 40, 22, 0}));
     }
 }
 
@@ -363,7 +368,7 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
         EXPECT_TRUE(caption_hidden);
         EXPECT_EQ(qv.Oslabienie[2][3], 0);
         EXPECT_EQ(qv.Oslabienie[3][3], c.kind);
-        EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 1}));
+        EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 0}));  // open holes unless ticked
         ASSERT_FALSE(core::Zapisz_pos(qv, ctx));
         EXPECT_EQ(lines("qvsys.pos").at(2).substr(0, 1), std::to_string(static_cast<int>(c.kind)));
     }
