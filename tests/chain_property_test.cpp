@@ -4,7 +4,8 @@
 // limits of qvsys.cfg, multi-branch members), random steel grades, forces of the section's shape
 // group up to five times its resistance and random answers of the dialogs run through the member,
 // section and net-section chains in the order of the check run; no engine may end with status 27
-// (file too large), 28 (impossible value), 29 (result not computed) or 30 (negative result), and
+// (file too large), 28 (impossible value), 29 (result not computed), 30 (negative result) or 31
+// (holes that leave no material in their wall), and
 // most members must reach the end of their chain. The engines run in this process (each engine
 // program is a few lines over the same `run`), so that the many members take a few seconds.
 #include <gtest/gtest.h>
@@ -416,7 +417,8 @@ exchange::InteractionFile draw_end_moments(Draw& d, double Mx, double My) {
 }
 
 // The holes of each wall (sums of diameters below the wall's width, some zig-zag paths), or an
-// eccentric connection of the first flange or a leg.
+// eccentric connection of the first flange or a leg (its holes below the width of the leg or
+// flange outstand it is drawn for).
 exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchange::WallTable& walls) {
     exchange::NetSectionFile t;
     const bool connection = s.connection && d.chance(0.3);
@@ -424,7 +426,9 @@ exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchan
     if (connection) {
         t.rows[0].code = d.integer(0, 1);
         t.rows[1].code = d.integer(1, 3);
-        t.rows[2] = {d.integer(0, 1), d.mm(0, 40), 0.0, 0.0};
+        const auto part = static_cast<size_t>(t.rows[0].code.value);
+        const double width_mm = part < walls.walls.size() ? 10 * walls.walls[part].b : 80.0;
+        t.rows[2] = {d.integer(0, 1), d.mm(0, std::min(40.0, width_mm / 2)), 0.0, 0.0};
         return t;
     }
     for (size_t k = 0; k < walls.walls.size() && k < t.rows.size(); ++k) {
@@ -528,7 +532,7 @@ private:
         const std::string status = status_line(folder_.path());
         const int code = status_code(status);
         ++statuses_[code];
-        EXPECT_FALSE(code >= 27 && code <= 30) << e.name << ": " << status << "\n" << what;
+        EXPECT_FALSE(code >= 27 && code <= 31) << e.name << ": " << status << "\n" << what;
         return status.rfind('0', 0) == 0;
     }
 

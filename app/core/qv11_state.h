@@ -189,11 +189,12 @@ struct QV11 {
     // ---- Data of the other member-stability and net-section dialogs ----
     std::array<Integer, 2> Moment_srodkowy{};  // -1 where case 3 asked for the largest middle moment
     Integer Polozenie_obciazenia = 0;          // -1 once the load-position dialog saved Gzsys.bmp
-    Single Rozstaw_l1prim = 0;                 // batten spacing l1' [mm]
-    Single Rozstaw_l1bis = 0;                  // batten spacing l1'' [mm]
-    Integer Liczba_scianek = 0;                // walls the holes dialog asks for
-    Integer Nr_scianki = 0;                    // wall the holes dialog is on
-    std::array<Single, 9> Dane_rygla{};        // girder record, slots 1..8 (3 family, 4 row)
+    Integer Krok_zwichrzenia = 2;        // the step the next lateral-torsional buckling detail dialog shows
+    Single Rozstaw_l1prim = 0;           // batten spacing l1' [mm]
+    Single Rozstaw_l1bis = 0;            // batten spacing l1'' [mm]
+    Integer Liczba_scianek = 0;          // walls the holes dialog asks for
+    Integer Nr_scianki = 0;              // wall the holes dialog is on
+    std::array<Single, 9> Dane_rygla{};  // girder record, slots 1..8 (3 family, 4 row)
 
     // ---- Settings, texts and page header (record `Konfiguracja`) ----
     std::array<Integer, 2> Jezyk_wynikow{};        // slot 1: 0 Polish, 1 English, 2 Polish without diacritics

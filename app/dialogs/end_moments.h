@@ -32,12 +32,15 @@ struct WidokGL4 {
     bool Label6 = false;  // the index 2: the end moment
     std::string Label3;
     std::string Text1;
+    // Which sign of M2 bends the member how; shown with the end moment only.
+    std::string znaki;
 };
 
 // The load: Moment_srodkowy(a) set, the pictures, the texts on the diagram and the box, which
 // proposes the stored moment where it was given for the applied moment M the axis has now
-// (Interakcja_M), and −M where it holds less than 0.1 in absolute value or was given for another
-// moment (one typed for other forces is never proposed).
+// (Interakcja_M), and M itself where it holds less than 0.1 in absolute value or was given for
+// another moment (one typed for other forces is never proposed): the safe answer, the uniform
+// moment (β = 1 of table 12), which a user who accepts it without reading checks the member for.
 WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale);
 
 // OK: with optBM (`podaje`) the moment of the box, at most |M| + 0.5 kNm in absolute value ("Za
@@ -47,6 +50,11 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale);
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale);
 
 inline constexpr std::string_view kKoncowyMoment = "Końcowy moment zginający M2";
+// The end moment's sign in words: M2 of the sign of M (as the diagram draws it) bends the member in
+// single curvature, of the other sign in double curvature (PN-90/B-03200, table 12).
+inline constexpr std::string_view kZnakiM2 =
+    "M2 tego samego znaku co M (jak na rysunku) - pręt jednokrzywiznowy; przy M2 = M moment stały, "
+    "β = 1. M2 znaku przeciwnego - pręt dwukrzywiznowy.";
 inline constexpr std::string_view kMomentSrodkowy =
     "Maksymalny moment zgin. w środkowym przedziale elementu wg tabl.12 [kNm]";
 

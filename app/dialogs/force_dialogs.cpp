@@ -26,7 +26,9 @@ WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale) {
     WidokQV7 w;
     w.P = support::format_mask(qv.Sily[5], "## ##0", locale);
     w.Co = support::format_mask(qv.Sily[7], "## ##0", locale);
-    w.ruchoma = qv.Sily[6] == 1;
+    // A force never given (P 0) is offered as moving, the safe answer: the web then carries it over
+    // at most 20·ε of its thickness (PN-90/B-03200, 4.2.4), never more than a stationary one.
+    w.ruchoma = qv.Sily[6] == 1 || qv.Sily[5] == 0;
     // Boxes of two webs: the force is asked for the whole section.
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     if (typ && typ->sila_na_dwa_srodniki) w.komunikat = "Podaj siłę P dla całego przekroju (na dwa środniki)";
@@ -63,8 +65,9 @@ void cancel_QV7(core::QV11& qv) {
 
 int GN0_option(const core::QV11& qv) {
     const core::Single s = qv.Sily[8];
-    if (s == 0 || s == 1) return kRozciagana;
-    if (s == 2) return kSciskana;
+    if (s == 1) return kRozciagana;
+    // A side never given (0) is the compression side, as the engines read it: the safe one.
+    if (s == 0 || s == 2) return kSciskana;
     return -1;
 }
 

@@ -25,8 +25,8 @@ void store_QV2(core::QV11& qv, int option);
 
 // ---- QV7 ----
 struct WidokQV7 {
-    std::string P, Co;  // "## ##0"
-    bool ruchoma = false;
+    std::string P, Co;     // "## ##0"
+    bool ruchoma = false;  // Sily(6) 1, or no force given yet (P 0): "Ruchoma"
     // Shown before the dialog for the sections of two webs.
     std::optional<std::string> komunikat;
 };
@@ -42,8 +42,8 @@ void cancel_QV7(core::QV11& qv);
 // ---- GN0 ----
 inline constexpr int kRozciagana = 0;  // Option1(0) "rozciąganej", stored as 1
 inline constexpr int kSciskana = 1;    // Option1(1) "ściskanej", stored as 2
-// The option the load chooses from Sily(8): 0 or 1 the tension side, 2 the compression side,
-// anything else none (-1).
+// The option the load chooses from Sily(8): 1 the tension side; 2, and 0 (never given, which the
+// engines read as the compression side), the compression side; anything else none (-1).
 int GN0_option(const core::QV11& qv);
 // OK: the dialog's code into Sily(8) (1 tension side, 2 compression side), unchanged with none
 // chosen. The file qvsys.siw carries it in the engines' code (core::rekord_siw).

@@ -22,10 +22,12 @@ GL4::GL4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
 }
 
 void GL4::Form_Load() {
+    const WidokGL4 w = load_GL4(qv_, ctx_.locale);
+    // The window ends under the box where no words on the sign follow it.
+    setFixedSize(ui::twips_size(6840, w.znaki.empty() ? 3750 : 4290));
     centre();
     setWindowTitle(QStringLiteral("Interakcja ściskania ze zginaniem"));
     optBM->setChecked(true);
-    const WidokGL4 w = load_GL4(qv_, ctx_.locale);
     // A frame member's picture is twice as wide as a single case's.
     Picture1->set_inner_size(ui::twips_size(w.szeroki_obrazek ? 1800 : 900, 1320));
     show_picture(Picture1, w.Picture1);
@@ -37,6 +39,8 @@ void GL4::Form_Load() {
     Label6->setVisible(w.Label6);
     Label3->setText(QString::fromStdString(w.Label3));
     Text1->setText(QString::fromStdString(w.Text1));
+    znaki->setText(QString::fromStdString(w.znaki));
+    znaki->setVisible(!w.znaki.empty());
 }
 
 void GL4::print_on_diagram(const WidokGL4& w) {

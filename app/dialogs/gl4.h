@@ -35,6 +35,7 @@ public:
     QLabel* Label3 = nullptr;            // the box's caption
     QLineEdit* Text1 = nullptr;          // the moment [kNm]
     QPushButton* cmdOK = nullptr;
+    QLabel* znaki = nullptr;  // ours: which sign of M2 is single, which double curvature
 
 private:
     void build_controls();

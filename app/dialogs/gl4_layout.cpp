@@ -13,7 +13,7 @@
 namespace dialogs {
 
 void GL4::build_controls() {
-    setFixedSize(ui::twips_size(6840, 3750));
+    setFixedSize(ui::twips_size(6840, 4290));
     Label2 = caption_label(this, "Label2", QString(), 150, 120);
     Label2->setFont(section::window_font(9.75, true));
 
@@ -47,6 +47,11 @@ void GL4::build_controls() {
 
     cmdOK = named(new QPushButton(QStringLiteral("O&K"), this), "cmdOK", 5250, 2340, 1440, 495);
     cmdOK->setToolTip(QStringLiteral("Kontynuacja..."));
+
+    // Under the box, the end moment's sign in words (the diagram draws M2 of the sign of M).
+    znaki = named(new QLabel(this), "znaki", 150, 3630, 6540, 480);
+    znaki->setWordWrap(true);
+    znaki->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace dialogs

@@ -124,6 +124,10 @@ bool short_member(Single v, int WSKprzyp, Single Stal_fd, Single l1) {
     return granica >= l1;
 }
 
+std::string step_caption(core::Integer krok, std::string_view what) {
+    return "Zwichrzenie (" + std::to_string(krok) + " - " + std::string(what) + ")";
+}
+
 std::string GM3_first_caption(int WSKprzyp) {
     return WSKprzyp == kWspornik ? "Stały moment" : "Moment zm. liniowo";
 }
@@ -140,47 +144,53 @@ std::string GM7_question(int WSKprzyp) {
 }
 
 void ask_details(core::QV11& qv, const OpenDialog& open) {
+    // The dialogs titled "Zwichrzenie (n - ...)" are numbered in the order they come, after QV9 (1).
+    core::Integer krok = 1;
+    const auto step = [&](std::string_view name) {
+        qv.Krok_zwichrzenia = ++krok;
+        open(name);
+    };
     const int c = static_cast<int>(slot(qv, kWSKprzyp));
     const auto wskobc = [&] { return static_cast<int>(std::lround(slot(qv, kWSKobc))); };
     if (c == kWspornik) {
-        open("GM3");
+        step("GM3");
         slot(qv, kWSKwar) = 0;
         if (wskobc() == 2 || wskobc() == 3)
-            open("GM4");
+            step("GM4");
         else
             qv.Polozenie_obciazenia = 0;
     } else if (c == kBelkaBezStezen && channel(qv)) {
-        open("GM7");
+        step("GM7");
         slot(qv, kWSKobc) = 4;
         slot(qv, kWSKwar) = 1;
         qv.Polozenie_obciazenia = 0;
     } else if (c == kBelkaBezStezen || c == kStezenieTarcza) {
         if (c == kStezenieTarcza) open("GM2");
-        open("GM3");
+        step("GM3");
         const int obc = wskobc();
         if (obc == 4) {
-            open("GM7");
-            open("GM6");
+            step("GM7");
+            step("GM6");
             qv.Polozenie_obciazenia = 0;
         } else if (obc == 5 || obc == 6) {
-            open("GM6");
-            open("GM4");
+            step("GM6");
+            step("GM4");
         } else if (obc == 7 || obc == 8) {
             slot(qv, kWSKwar) = 3;
-            open("GM4");
+            step("GM4");
         }
     } else if (c == kStezenieRyglami) {
         slot(qv, kWSKobc) = 4;
         slot(qv, kWSKwar) = 1;
         qv.Polozenie_obciazenia = 0;
-        open("GM7");
+        step("GM7");
     } else {
         slot(qv, kWSKobc) = slot(qv, kWSKwar) = slot(qv, kM2) = slot(qv, kYc) = 0;
         qv.Polozenie_obciazenia = 0;
         if (multi_branch_member(qv))
             slot(qv, kMcr) = 0;
         else
-            open("GM9");
+            step("GM9");
     }
     // Welding kind: asked on a welded section's first force set; its later sets carry that answer.
     if (qv.Przekroj[1].value() == 2) {

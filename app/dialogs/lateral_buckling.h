@@ -70,9 +70,15 @@ bool short_member(core::Single v, int WSKprzyp, core::Single Stal_fd, core::Sing
 using OpenDialog = std::function<void(std::string_view name)>;
 
 // Steps 3 to 5 of the wizard: the detail dialogs by the bracing case (GM3, GM2, GM4, GM6, GM7,
-// GM9), the welding kind (GM5 on a welded section's first force set; its later sets carry the
-// first set's answer, Rodzaj_spawania), and ao cleared when no load position was confirmed.
+// GM9), each of those titled by its step given its number in Krok_zwichrzenia before it opens; the
+// welding kind (GM5 on a welded section's first force set; its later sets carry the first set's
+// answer, Rodzaj_spawania), and ao cleared when no load position was confirmed.
 void ask_details(core::QV11& qv, const OpenDialog& open);
+
+// The caption of a detail dialog titled by its step in the wizard, "Zwichrzenie (3 - warunki
+// brzegowe)": the steps run in the order the dialogs come (QV9 is 1), as ask_details numbers them
+// in Krok_zwichrzenia, so whichever dialogs a bracing case and load type ask for read 1, 2, 3 ...
+std::string step_caption(core::Integer krok, std::string_view what);
 
 // GM3's first button and GM7's question by the bracing case.
 std::string GM3_first_caption(int WSKprzyp);

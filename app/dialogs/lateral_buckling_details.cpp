@@ -140,7 +140,9 @@ WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale) {
     // The diagram of a moment varying linearly, as GM3 shows it for the sign of M1.
     w.obraz = M1 > 0 ? "GZ36.bmp" : "GZ26.bmp";
     w.Label2 = "M1= " + support::format_mask(M1, "### ###.0", locale) + " kNm";
-    w.Text1 = support::format_mask(0, "0.0", locale);
+    // M2 = M1 proposed: the uniform moment, the smallest critical moment (β = 1; M2 = 0 would give
+    // β = 0.55 and a critical moment 1 / 0.55 times as large), the safe answer for one who accepts it.
+    w.Text1 = support::format_mask(M1, "### ###.0", locale);
     return w;
 }
 

@@ -55,7 +55,8 @@ Refusal ok_GM6(core::QV11& qv, int marked);
 // The governing moment M1 (Sily(Zwichrzenie)).
 core::Single governing_moment(const core::QV11& qv);
 struct WidokGM7 {
-    std::string Label1, Label2, Text1, obraz;
+    std::string Label1, Label2, obraz;
+    std::string Text1;  // M2 proposed: M1 itself, the uniform moment (the safe answer)
 };
 WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale);
 // OK: M2 stored at once; larger in magnitude than M1: "Za duży moment zginający M2".

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/dialogs/choice_row.h"
+#include "app/dialogs/lateral_buckling.h"
 #include "app/dialogs/lateral_buckling_details.h"
 #include "ui/qt/picture_box.h"
 
@@ -29,7 +30,7 @@ int marked_shown(const std::array<QPushButton*, N>& buttons) {
 // ---- GM3 ----
 
 void GM3::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (2 - rodzaj obciążenia)"));
+    setWindowTitle(qs(step_caption(qv_.Krok_zwichrzenia, "rodzaj obciążenia")));
     centre();
     const WidokGM3 w = load_GM3(qv_, ctx_.locale);
     Label1->setText(qs(w.Label1));
@@ -71,7 +72,7 @@ void GM2::cmdOK_Click() {
 // ---- GM4 ----
 
 void GM4::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (3 - położenie obciążenia)"));
+    setWindowTitle(qs(step_caption(qv_.Krok_zwichrzenia, "położenie obciążenia")));
     centre();
     const WidokGM4 w = load_GM4(qv_, ctx_.locale);
     Text1->setText(qs(w.Text1));
@@ -88,7 +89,7 @@ void GM4::cmdOK_Click() {
 // ---- GM6 ----
 
 void GM6::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (4 - warunki brzegowe)"));
+    setWindowTitle(qs(step_caption(qv_.Krok_zwichrzenia, "warunki brzegowe")));
     centre();
     const WidokGM6 w = load_GM6(qv_);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -111,7 +112,7 @@ void GM6::cmdOK_Click() {
 // ---- GM7 ----
 
 void GM7::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (5 - moment zginający)"));
+    setWindowTitle(qs(step_caption(qv_.Krok_zwichrzenia, "moment zginający")));
     centre();
     const WidokGM7 w = load_GM7(qv_, ctx_.locale);
     Label1->setText(qs(w.Label1));
@@ -130,7 +131,7 @@ void GM7::cmdOK_Click() {
 // ---- GM9 ----
 
 void GM9::Form_Load() {
-    setWindowTitle(QStringLiteral("Zwichrzenie (6 - moment zginający)"));
+    setWindowTitle(qs(step_caption(qv_.Krok_zwichrzenia, "moment zginający")));
     centre();
     const WidokGM9 w = load_GM9(qv_, ctx_.locale);
     Label2->setText(qs(w.Label2));

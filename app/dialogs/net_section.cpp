@@ -5,6 +5,7 @@
 
 #include "app/core/section_types.h"
 #include "exchange/physical_bounds.h"
+#include "exchange/section_property_files.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -24,6 +25,15 @@ bool two_parts(const core::QV11& qv) { return !connection(qv).czesc0.empty(); }
 Single& cell(core::QV11& qv, std::size_t row, std::size_t column) { return qv.Oslabienie[row][column]; }
 
 std::string picture_name(int n) { return "imlGW2_mimosr_zamoc0" + std::to_string(n) + ".bmp"; }
+
+// A row of holes that takes its whole wall, as the dialog says it.
+Message no_material(const exchange::HoleRowFault& f, int wall, const support::Locale& locale) {
+    const std::string suma = f.zig_zag ? "Suma średnic otworów w przekroju 2-2 " : "Suma średnic otworów ";
+    return Message{suma + range_number(f.sum_mm, locale) + " mm nie zostawia materiału w ściance nr " +
+                       std::to_string(wall) + ": musi być mniejsza od " +
+                       range_number(std::round(f.limit_mm * 10) / 10, locale) + " mm.",
+                   ui::vbExclamation, ui::kDefaultCaption};
+}
 
 }  // namespace
 
@@ -58,7 +68,21 @@ std::string diameters_label(int uklad) {
            " [mm]";
 }
 
+std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::string_view> pop,
+                                                            std::optional<std::string_view> tos,
+                                                            std::optional<std::string_view> par) {
+    if (!pop || !tos || !par) return {};
+    const auto flags = exchange::read_pop(*pop);
+    if (!flags.unreadable.empty()) return {};
+    const auto walls = exchange::read_tos(*tos, flags.record(7));
+    const auto properties = exchange::read_par(*par, false);
+    const std::optional<double> A = properties.record.properties.A;
+    if (!walls.unreadable.empty() || walls.record.round_tube || !A) return {};
+    return exchange::walls_for_holes(walls.record.walls, *A);
+}
+
 support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& pola,
+                                                 const std::vector<exchange::WallForHoles>& sciany,
                                                  const support::Locale& locale) {
     const auto suma = box_number(pola.Text1, locale, qv.Blad_liczby);
     if (!suma) return suma.failure();
@@ -85,6 +109,10 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
     const std::size_t r = static_cast<std::size_t>(qv.Nr_scianki + (qv.Rodzaj_sprawdzenia == 3 ? 3 : 1));
     if (r >= qv.Oslabienie.size())
         return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
+    const auto sciana = static_cast<std::size_t>(qv.Nr_scianki - 1);
+    if (qv.Rodzaj_sprawdzenia == 2 && qv.Nr_scianki >= 1 && sciana < sciany.size())
+        if (const auto fault = exchange::hole_row_fault(d, L2, D2, sciany[sciana]))
+            return no_material(*fault, qv.Nr_scianki, locale);
     const auto f4 = [&](Single v) { return support::format_mask(v, "####", locale); };
     PodsumowanieGW4 p;
     cell(qv, r, 0) = static_cast<Single>(d);

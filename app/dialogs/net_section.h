@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/qv11_state.h"
 #include "app/dialogs/message.h"
+#include "exchange/wall_widths.h"
 #include "support/locale.h"
 
 namespace dialogs {
@@ -41,14 +43,25 @@ struct PolaGW4 {
     std::string Text1, Text2, Text3;
     bool wypelnione = true;
 };
+// The walls of the section as its rows of holes see them (exchange::walls_for_holes), from the files
+// the section engine wrote for it: qvsys.POP (the number of walls), qvsys.TOS and qvsys.par (A).
+// Empty where one of them is missing or does not read; the net-section engine then refuses a row
+// that leaves no material itself.
+std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::string_view> pop,
+                                                            std::optional<std::string_view> tos,
+                                                            std::optional<std::string_view> par);
+
 // What GW3's summary row of the wall shows.
 struct PodsumowanieGW4 {
     std::string Label2, Label3, Label4;
     int Label4_twips = 2500;
 };
 // OK: the row of the wall (Nr_scianki + 1 for holes, + 3 for an eccentric connection); the sum of
-// diameters made whole, halves to even; a sum beyond a 16-bit integer: "Inny błąd".
+// diameters made whole, halves to even; a sum beyond a 16-bit integer: "Inny błąd". For holes, a
+// row that leaves no material in its wall of `sciany` (section_walls_for_holes; none known when
+// empty) is refused naming the wall and the sum it must stay below, and nothing is stored.
 support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& pola,
+                                                 const std::vector<exchange::WallForHoles>& sciany,
                                                  const support::Locale& locale);
 
 // ---- GW2 ----

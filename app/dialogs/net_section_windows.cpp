@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/core/program_files.h"
 #include "app/dialogs/choice_row.h"
+#include "exchange/file_names.h"
 #include "ui/qt/picture_box.h"
 
 namespace dialogs {
@@ -43,7 +45,9 @@ GW4::GW4(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Text3 = named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("Text3"), 4440, 3855, 1095, 315);
     chkOtwyp = named(new QCheckBox(QStringLiteral("Otwory wypełnione"), this), QStringLiteral("chkOtwyp"),
                      240, 4320, 2700, 255);
-    chkOtwyp->setChecked(true);
+    // Holes are taken as open until the user says the fasteners fill them: filled holes leave a
+    // compressed wall its whole area, open ones never more than its net area (the safe answer).
+    chkOtwyp->setChecked(false);
     cmdOK = button(this, QStringLiteral("cmdOK"), "O&K", 6600, 4080);
     connect(row, &ChoiceRow::chosen, this, [this](int i) { Command1_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -59,6 +63,17 @@ void GW4::Form_Load() {
           static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3)})
         w->hide();
     chkOtwyp->setEnabled(filled_box_enabled(qv_));
+    // The section's walls as the section engine left them for this check.
+    const auto plik = [this](const exchange::FileName& f) -> std::optional<std::string> {
+        auto bytes = core::czytaj_plik(ctx_.program_dir, f.application);
+        return bytes ? std::optional<std::string>(std::move(*bytes)) : std::nullopt;
+    };
+    const auto pop = plik(exchange::kFlagsFile), tos = plik(exchange::kWallsFile),
+               par = plik(exchange::kPropertiesFile);
+    const auto view = [](const std::optional<std::string>& b) {
+        return b ? std::optional<std::string_view>(*b) : std::nullopt;
+    };
+    sciany_ = section_walls_for_holes(view(pop), view(tos), view(par));
 }
 
 void GW4::Command1_Click(int index) {
@@ -76,7 +91,7 @@ void GW4::Command1_Click(int index) {
 void GW4::cmdOK_Click() {
     const PolaGW4 pola{row->marked(), Text1->text().toStdString(), Text2->text().toStdString(),
                        Text3->text().toStdString(), chkOtwyp->isChecked()};
-    const auto p = ok_GW4(qv_, pola, ctx_.locale);
+    const auto p = ok_GW4(qv_, pola, sciany_, ctx_.locale);
     if (!p) return show_message(p.failure());
     summary_ = *p;
     // Only hidden: the same dialog serves the next wall of the pass.

@@ -48,6 +48,7 @@ public:
 
 private:
     std::optional<PodsumowanieGW4> summary_;
+    std::vector<exchange::WallForHoles> sciany_;  // the section's walls, read on load
 };
 
 // How the opener of GW4 shows it: modal in the program; a test's handler types and clicks.

@@ -11,12 +11,10 @@ using core::Single;
 
 WidokGM0a load_GM0a(const core::QV11& qv, const support::Locale& locale) {
     WidokGM0a w;
-    const bool jeden = qv.Rezerwa_plast < 3;
+    // The dialog shows both factors, whichever reserve applies: its texts speak of two.
     w.caption = std::string(kTytulGM0a);
-    w.Label1 = jeden ? "Program określił następujący współczynnik rezerwy plastycznej:"
-                     : "Program określił następujące współczynniki rezerwy plastycznej:";
-    w.Label2 = jeden ? "Możesz go zmniejszyć, ale nie bardziej niż do wartości 1.00"
-                     : "Możesz je zmniejszyć, ale nie bardziej niż do wartości 1.00";
+    w.Label1 = "Program określił następujące współczynniki rezerwy plastycznej:";
+    w.Label2 = "Możesz je zmniejszyć, ale nie bardziej niż do wartości 1.00";
     for (std::size_t i = 0; i < 2; ++i) {
         const Single alfa = qv.Wsp_rezerwy[i + 1];
         CzynnikGM0a& c = w.czynniki[i];

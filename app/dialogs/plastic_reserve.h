@@ -19,7 +19,8 @@ struct CzynnikGM0a {
     int minimum = 1000;   // 1000, or the maximum when the factor is below 1
 };
 
-// The dialog's caption, one for one factor or two (it shows both boxes either way).
+// The dialog's caption, one for one factor or two: it shows both boxes either way, and its texts
+// speak of the two factors shown.
 inline constexpr std::string_view kTytulGM0a = "Współczynniki rezerwy plastycznej";
 
 struct WidokGM0a {

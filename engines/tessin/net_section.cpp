@@ -8,6 +8,8 @@
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "exchange/file_names.h"
+#include "exchange/wall_widths.h"
+#include "support/fixed_decimals.h"
 
 namespace engines::tessin {
 
@@ -47,6 +49,25 @@ Shear wall_shear(const NetSection& s, int k) {
 double shear_stress(double V_kN, double Av_cm2) {
     if (Av_cm2 > 0.001) return 10.0 * std::fabs(V_kN) / Av_cm2;
     return std::fabs(V_kN) <= kThreshold ? 0.0 : kNotComputed;
+}
+
+// "SCIANCE 3 (SRODNIK)": wall k (from 1) as the texts name it.
+std::string wall_label(const NetSection& s, int k) {
+    const std::string name = wall_name(s, k);
+    return "SCIANCE " + std::to_string(k) + (name.empty() ? "" : " (" + name + ")");
+}
+
+// The first wall whose row of holes leaves no material in it, as the refusal that names it.
+std::optional<std::string> wall_without_material(const NetSection& s, const std::vector<HoleRow>& rows) {
+    const double dA = area_allowance(s);
+    for (size_t k = 0; k < s.walls.size() && k < rows.size(); ++k) {
+        const NetWall& w = s.walls[k];
+        const HoleRow& h = rows[k];
+        const auto wall = exchange::wall_for_holes(w.clear_cm, w.L_cm, w.t_cm, dA);
+        if (const auto fault = exchange::hole_row_fault(h.S_mm, h.Z_mm, h.D2_mm, wall))
+            return no_material_text(wall_label(s, static_cast<int>(k) + 1), *fault);
+    }
+    return std::nullopt;
 }
 
 NetResult finished(double ratio, bool holes_found) {
@@ -90,9 +111,12 @@ ForceCase force_case(const SectionForces& f) {
 }
 
 double area_allowance(const NetSection& s) {
-    double walls = 0.0;
-    for (const auto& w : s.walls) walls += w.t_cm * w.L_cm;
-    return (s.A_cm2 - walls) / static_cast<double>(s.walls.size());
+    std::vector<exchange::Wall> rows(s.walls.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        rows[k].t = s.walls[k].t_cm;
+        rows[k].b = s.walls[k].L_cm;
+    }
+    return exchange::area_allowance_cm2(rows, s.A_cm2);
 }
 
 double net_area(double L_cm, double t_cm, double dA_cm2, double Ag_cm2, double sigma_m, const HoleRow& h) {
@@ -116,6 +140,12 @@ double effective_area(double An_cm2, double Ag_cm2, const Steel& steel) {
 
 NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& steel,
                       const std::vector<HoleRow>& rows, ForceCase fc) {
+    // A wall left without material would have a net area of nothing, or less than nothing.
+    if (auto refusal = wall_without_material(s, rows)) {
+        NetResult r;
+        r.status = std::move(refusal);
+        return r;
+    }
     const double dA = s.walls.empty() ? 0.0 : area_allowance(s);
     const double tau_y = shear_stress(f.Vy_kN, s.Avx_cm2);
     const double tau_x = shear_stress(f.Vx_kN, s.Avy_cm2);
@@ -190,15 +220,18 @@ NetResult connection_check(const NetSection& s, const SectionForces& f, const St
     const bool flange_connected =
         (rolled && (s.code == 1 || s.code == 3)) || (s.kind == 2 && one_of(s.code, {1, 21, 26}));
     const bool leg_or_wall = rolled && ((s.code == 4 && s.family == 2) || s.code == 2);
-    double L = 0, t = 0, dA_part = dA;
+    double L = 0, t = 0, dA_part = dA, clear = 0;
+    int wall = 1;  // the connected part's (first) wall, from 1
     if (equal_angle) {
         L = s.walls[0].L_cm;
         t = s.walls[0].t_cm;
+        clear = s.walls[0].clear_cm;
     } else if (flange_connected) {
         // Both halves of the first flange.
         L = 2.0 * s.walls[0].L_cm;
         t = s.walls[0].t_cm;
         dA_part = 2.0 * dA;
+        clear = 2.0 * s.walls[0].clear_cm;
     } else if (leg_or_wall) {
         if ((c.part != 0 && c.part != 1) || static_cast<size_t>(c.part) >= s.walls.size()) {
             r.status = bad_data_text("czesc przylaczona " + std::to_string(c.part));
@@ -206,12 +239,21 @@ NetResult connection_check(const NetSection& s, const SectionForces& f, const St
         }
         L = s.walls[static_cast<size_t>(c.part)].L_cm;
         t = s.walls[static_cast<size_t>(c.part)].t_cm;
+        clear = s.walls[static_cast<size_t>(c.part)].clear_cm;
+        wall = c.part + 1;
     } else {
         r.status = bad_data_text("polaczenie mimosrodowe nieprzewidziane dla przekroju");
         return r;
     }
     if (c.type < 1 || c.type > 3) {
         r.status = bad_data_text("rodzaj polaczenia " + std::to_string(c.type));
+        return r;
+    }
+    const auto part = exchange::wall_for_holes(clear, L, t, dA_part);
+    const auto fault = exchange::hole_row_fault(c.holes.S_mm, c.holes.Z_mm, c.holes.D2_mm, part);
+    if (c.type != 1 && fault) {
+        const std::string name = wall_name(s, wall);
+        r.status = no_material_text("CZESCI PRZYLACZONEJ" + (name.empty() ? "" : " (" + name + ")"), *fault);
         return r;
     }
     const double Ag = t * L + dA_part;
@@ -238,6 +280,33 @@ std::string steel_strengths_text(const Steel& steel) {
 }
 
 std::string no_holes_text() { return "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"; }
+
+std::string no_material_text(const std::string& wall, const exchange::HoleRowFault& fault) {
+    const std::string sum = fault.zig_zag ? "D2=" : "S=";
+    return "31 OTWORY NIE ZOSTAWIAJA MATERIALU W " + wall + ": SUMA SREDNIC " + sum +
+           exchange::refused_value_text(fault.sum_mm) + " MM NIE MNIEJSZA OD " +
+           support::format_decimals(fault.limit_mm, 1) + " MM W " +
+           std::string(engine_exe_name(Engine::Tessin)) + "!";
+}
+
+std::string wall_name(const NetSection& s, int k) {
+    switch (s.flag17) {
+        case 1:
+        case 4:  // I sections and tees: the web (a tee's stem) is wall 3
+            return k == 3 ? "SRODNIK" : "POLKA";
+        case 2:  // channels: the web between the two flanges
+            return k == 2 ? "SRODNIK" : "POLKA";
+        case 3:  // tubes and boxes: the webs stand between the top and the bottom wall
+            return one_of(k, {2, 3}) ? "SRODNIK" : "POLKA";
+        case 5:
+            return "RAMIE";
+        case 6:  // crosses of plates have four arms; crosses of I sections and tees their webs at 3, 6, 9, 12
+            if (s.kind == 2 && one_of(s.code, {4, 24, 12, 32})) return "RAMIE";
+            return one_of(k, {3, 6, 9, 12}) ? "SRODNIK" : "POLKA";
+        default:
+            return "";
+    }
+}
 
 std::string bad_data_text(const std::string& what) {
     return "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: " + what + "!";

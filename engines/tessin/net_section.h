@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/wall_widths.h"
+
 namespace engines::tessin {
 
 // One row of the hole table: the fill mark (1 = holes filled by the fasteners), the sum S of
@@ -35,11 +37,13 @@ enum class ForceCase {
 };
 ForceCase force_case(const SectionForces& f);
 
-// A wall of the wall table: its ends, thickness and length (cm).
+// A wall of the wall table: its ends, thickness and length (cm), and its clear width between the
+// faces of the walls it meets (exchange/wall_widths.h), which no row of its holes may reach.
 struct NetWall {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double t_cm = 0.0;
     double L_cm = 0.0;
+    double clear_cm = 0.0;
 };
 
 struct NetSection {
@@ -96,6 +100,14 @@ std::string steel_strengths_text(const Steel& steel);
 
 // "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!"
 std::string no_holes_text();
+// A row of holes that leaves no material in its wall (exchange::hole_row_fault), the wall named by
+// its number and, where the section's kind tells it, what it is, with the sum and what it must
+// stay below: "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 2 (SRODNIK): SUMA SREDNIC S=60 MM NIE
+// MNIEJSZA OD 29.0 MM W TESSIN.EXE!"; the zig-zag line's sum as "D2="; the part of an eccentric
+// connection "... W CZESCI PRZYLACZONEJ (POLKA): ...".
+std::string no_material_text(const std::string& wall, const exchange::HoleRowFault& fault);
+// What wall k (from 1) of the section is: "SRODNIK", "POLKA", "RAMIE", or empty.
+std::string wall_name(const NetSection& s, int k);
 // "25 NIEPOPRAWNE DANE OSLABIENIA PRZEKROJU: <what>!"
 std::string bad_data_text(const std::string& what);
 

@@ -12,6 +12,7 @@
 #include "exchange/net_section_file.h"
 #include "exchange/section_file.h"
 #include "exchange/steel_file.h"
+#include "exchange/wall_widths.h"
 
 namespace engines::tessin {
 
@@ -96,7 +97,11 @@ void work(EngineRun& run) {
 
     NetSection section;
     section.flag17 = flags(17);
-    for (const Wall& w : table.walls) section.walls.push_back({w.x1, w.y1, w.x2, w.y2, w.t, w.b});
+    const std::vector<double> clear = exchange::clear_widths_cm(table.walls);
+    for (size_t k = 0; k < table.walls.size(); ++k) {
+        const Wall& w = table.walls[k];
+        section.walls.push_back({w.x1, w.y1, w.x2, w.y2, w.t, w.b, clear[k]});
+    }
 
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;

@@ -46,6 +46,37 @@ TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
     EXPECT_NE(pos[15].find("wspolczynnik wyk. nosnosci przekr. oslab."), std::string::npos);
 }
 
+// U 40x20x4 (CNOP.WAL record 1: h 40, bf 20, tw 4, tf 5.5 mm) in tension, N = 50 kN. Its web, wall
+// 2, is 40 - 2 * 5.5 = 29 mm between the flanges: holes of 60 mm in all there leave nothing of it,
+// and Tessin refuses them naming the web, with no ratio; holes of 13 mm are checked.
+TEST_P(NetSectionChain, HolesWiderThanTheirWallAreRefused) {
+    for (const int S : {60, 29, 13}) {
+        SCOPED_TRACE(S);
+        AppChain c(GetParam().locale);
+        rolled(c, "cnop", 2, 2, 1, "U40x20x4");
+        sily(c, 50, 0, 0, 0, 0);
+        c.okno.rodzaj = 2;
+        c.dialogi.GW3({{.sciana = 2, .S_mm = static_cast<float>(S)}});
+        const RunResult run = check_run(c);
+        const auto ratio = c.record(exchange::kNetSectionFile, exchange::read_net_section_file).ratio;
+        if (S == 13) {
+            ASSERT_TRUE(ran_to_the_end(c, run, {"Ferrad", "Tessin"}));
+            EXPECT_TRUE(ratio);
+            continue;
+        }
+        EXPECT_EQ(run.koniec, core::KoniecSprawdzenia::Przerwany);
+        const std::string refusal =
+            "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 2 (SRODNIK): SUMA SREDNIC S=" + std::to_string(S) +
+            " MM NIE MNIEJSZA OD 29.0 MM W TESSIN.EXE!";
+        EXPECT_EQ(c.status(), refusal);
+        // The user is shown the text after its number.
+        ASSERT_FALSE(c.services.messages.empty());
+        EXPECT_NE(c.services.messages.back().text.find(refusal.substr(3)), std::string::npos)
+            << c.services.messages.back().text;
+        EXPECT_FALSE(ratio);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, NetSectionChain, ::testing::ValuesIn(kSeparators),
                          [](const ::testing::TestParamInfo<Separator>& info) {
                              return std::string(info.param.name);

@@ -44,16 +44,56 @@ TEST_F(GL4Test, MiddleMomentForCase0WithoutLateralBuckling) {
         EXPECT_FALSE(w.Label6->isVisibleTo(&w));
         EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("Gb20.bmp"));
         EXPECT_EQ(w.Picture2->property("picture").toString(), QStringLiteral("QV29b.bmp"));
-        // Nothing stored before: −M proposed, one optional decimal, no bare separator.
-        EXPECT_EQ(text_of(w.Text1), "-100");
+        // Nothing stored before: M proposed, one optional decimal, no bare separator.
+        EXPECT_EQ(text_of(w.Text1), "100");
+        // The sign of a middle moment says nothing of the curvature: no words on it.
+        EXPECT_FALSE(w.znaki->isVisibleTo(&w));
         screenshot(w, "GL4_case0_middle_moment_M100.png");
         click(w.cmdOK);
     });
     EXPECT_EQ(qv.Moment_srodkowy[0], core::kTak);
     EXPECT_EQ(qv.Interakcja_rodzaj[0], 3);
     EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][0], 0);
-    EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][1], -100);
+    EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][1], 100);
     EXPECT_TRUE(exists("qvsys.int"));
+}
+
+// The end moment accepted as proposed is M itself: a moment diagram of one sign, the uniform
+// moment, which qvsys.int carries as a positive M2 (bending the member as M does) and, for
+// a case-3 axis, as its equivalent moment β M = M (table 12 a: 0.55 + 0.45 · 1 = 1). The words
+// under the box say which sign is which curvature, and the diagram draws M2 on the side of M.
+TEST_F(GL4Test, TheEndMomentProposedIsTheUniformMoment) {
+    struct Case {
+        const char* name;
+        core::Single M;
+        int przypadek;
+        core::Integer kind;
+        const char* proposed;
+        const char* diagram;
+        std::vector<std::string> axis_x;  // qvsys.int lines 1 to 3
+    };
+    const Case cases[] = {
+        {"NonSwayFrame", 80, 7, 2, "80", "QV29d.bmp", {"2", "80.0", "0.0"}},
+        {"SwayFrameNegative", -50, 5, 1, "-50", "QV29c.bmp", {"1", "50.0", "0.0"}},
+        {"SwayTop", 40, 3, 1, "40", "QV29d.bmp", {"1", "40.0", "0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv.Interakcja_M2 = {};
+        run(c.M, c.przypadek, [&](GL4& w) {
+            EXPECT_EQ(text_of(w.Text1), c.proposed);
+            EXPECT_EQ(w.Picture2->property("picture").toString().toStdString(), c.diagram);
+            EXPECT_TRUE(w.znaki->isVisibleTo(&w));
+            EXPECT_EQ(w.znaki->text().toStdString(), std::string(kZnakiM2));
+            if (c.przypadek == 7) screenshot(w, "GL4_case7_end_moment_M80.png");
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(qv.Interakcja_rodzaj[0], c.kind);
+        EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{c.M, 0}));
+        const auto written = lines("qvsys.int");
+        ASSERT_EQ(written.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 3), c.axis_x);
+    }
 }
 
 TEST_F(GL4Test, AMomentUpToHalfAKilonewtonMetreAboveIsClampedWithItsSign) {
@@ -129,7 +169,7 @@ TEST_F(GL4Test, AMomentGivenForOtherForcesIsNeverProposed) {
     });
     ASSERT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, -60}));
     for (const Case& c :
-         {Case{100, 0, "-60.0"}, Case{120, 0, "-120"}, Case{120, 3, "-120"}, Case{-40, 3, "40"}}) {
+         {Case{100, 0, "-60.0"}, Case{120, 0, "120"}, Case{120, 3, "120"}, Case{-40, 3, "-40"}}) {
         SCOPED_TRACE(c.M);
         run(c.M, c.przypadek, [&](GL4& w) {
             EXPECT_EQ(text_of(w.Text1), c.proposed);
@@ -137,7 +177,7 @@ TEST_F(GL4Test, AMomentGivenForOtherForcesIsNeverProposed) {
         });
     }
     // What O&K took is the last proposal, given for -40.
-    EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{40, 0}));
+    EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{-40, 0}));
     EXPECT_EQ(qv.Interakcja_M[0], -40.0f);
 }
 

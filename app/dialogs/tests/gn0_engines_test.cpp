@@ -41,14 +41,16 @@ protected:
 // stationary P = 100 kN on the web over Co = 150 mm. The web's bearing resistance (PN-90/B-03200,
 // 4.2.4): c = Co / tw = 15, Prc = c·tw²·fd = 15·1.0²·21.5 = 322.5 kN. On the compressed side the
 // web edge carries σ = Mx (z − tf) / (z·Wx·fd) = 400·(25 − 1.6) / 25 / (2216.408·0.215) = 0.7857 fd,
-// so ηc = 1.25 − 0.5·0.7857 = 0.8572 and Prc·ηc = 276.43 kN; on the tensioned side ηc = 1.
+// so ηc = 1.25 − 0.5·0.7857 = 0.8572 and Prc·ηc = 276.43 kN; on the tensioned side ηc = 1. A side
+// never given and accepted as the dialog offers it is the compressed one.
 TEST_F(GN0Engines, TheSideChosenReachesTheResistanceEngine) {
     struct Case {
         const char* name;
-        int option;
+        int option;  // -1: OK as offered
         double Prc_kN;
     };
-    for (const Case& c : {Case{"ściskanej", kSciskana, 276.43}, Case{"rozciąganej", kRozciagana, 322.50}}) {
+    for (const Case& c : {Case{"ściskanej", kSciskana, 276.43}, Case{"rozciąganej", kRozciagana, 322.50},
+                          Case{"as offered", -1, 276.43}}) {
         SCOPED_TRACE(c.name);
         qv.Typ_przekroju = "dtss";
         qv.Grupa_przekroju = core::section_group("dtss");
@@ -78,7 +80,7 @@ TEST_F(GN0Engines, TheSideChosenReachesTheResistanceEngine) {
 
         // The check run asks the side when the section's class is below 4, and writes the forces again.
         open<GN0>("GN0", [&](GN0& w) {
-            click(w.Option1[static_cast<std::size_t>(c.option)]);
+            if (c.option >= 0) click(w.Option1[static_cast<std::size_t>(c.option)]);
             click(w.cmdOK);
         });
         ASSERT_FALSE(core::Zapisz_siw(qv, ctx));

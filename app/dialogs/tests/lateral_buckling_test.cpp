@@ -78,14 +78,18 @@ protected:
         qv.Typ_przekroju = kod;
         qv.Dane_zwichrzenia[kWSKprzyp] = static_cast<float>(przypadek);
         Names opened;
+        steps.clear();
         ask_details(qv, [&](std::string_view name) {
             opened.emplace_back(name);
+            // The step each dialog titled "Zwichrzenie (n - ...)" is given as it opens.
+            if (name != "GM2" && name != "GM5") steps.push_back(qv.Krok_zwichrzenia);
             if (name == "GM3") qv.Dane_zwichrzenia[kWSKobc] = static_cast<float>(obciazenie);
             if (name == "GM4") qv.Polozenie_obciazenia = core::kTak;
         });
         return opened;
     }
     core::QV11 qv;
+    std::vector<core::Integer> steps;
 };
 
 TEST_F(Details, OrderByCaseAndLoadType) {
@@ -115,6 +119,8 @@ TEST_F(Details, OrderByCaseAndLoadType) {
         qv.Dane_zwichrzenia[kWSKwar] = 9;  // GM6's answer stands where the wizard sets none
         qv.Dane_zwichrzenia[kMcr] = 55;
         EXPECT_EQ(run(c.kod, c.przypadek, c.obciazenie), c.order);
+        // Numbered in the order they come, after QV9's 1, whichever the case asks for.
+        for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], static_cast<core::Integer>(i + 2));
         EXPECT_EQ(qv.Dane_zwichrzenia[kWSKobc], c.WSKobc);
         EXPECT_EQ(qv.Dane_zwichrzenia[kWSKwar], c.WSKwar);
         if (std::string(c.kod) == "w2dt") {

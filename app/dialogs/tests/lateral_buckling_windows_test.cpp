@@ -284,6 +284,67 @@ TEST_F(LateralBuckling, BeamWithLinearMomentAsksMomentAndRestraint) {
     EXPECT_EQ(qv.Warunki_brzegowe, 0);
 }
 
+// The captions number the dialogs in the order they come: a beam under a distributed load asks
+// the end restraint before the load position, and reads (1), (2), (3), (4); under a linearly
+// varying moment the moment at the other end comes third, proposed as M1 (the uniform moment).
+TEST_F(LateralBuckling, CaptionsNumberTheDialogsInTheOrderTheyCome) {
+    struct Case {
+        const char* name;
+        int load;  // GM3's button
+        Names dialogs, captions;
+    };
+    const Case cases[] = {
+        {"DistributedLoad",
+         1,
+         {"QV9", "GM3", "GM6", "GM4"},
+         {"Zwichrzenie (1)", "Zwichrzenie (2 - rodzaj obciążenia)", "Zwichrzenie (3 - warunki brzegowe)",
+          "Zwichrzenie (4 - położenie obciążenia)"}},
+        {"LinearMoment",
+         0,
+         {"QV9", "GM3", "GM7", "GM6"},
+         {"Zwichrzenie (1)", "Zwichrzenie (2 - rodzaj obciążenia)", "Zwichrzenie (3 - moment zginający)",
+          "Zwichrzenie (4 - warunki brzegowe)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.modal_windows.clear();
+        qv.Typ_przekroju = "dipe";
+        qv.Sily[1] = 40;
+        Names captions;
+        const auto caption = [&](QWidget& w) { captions.push_back(w.windowTitle().toStdString()); };
+        script<QV9>("QV9", [&](QV9& w) {
+            caption(w);
+            click(w.cmdZw1[1]);
+            type(w.Text1[1], "4000");
+            click(w.cmdOK);
+        });
+        script<GM3>("GM3", [&](GM3& w) {
+            caption(w);
+            click(w.cmdObc[static_cast<std::size_t>(c.load)]);
+            click(w.cmdOK);
+        });
+        script<GM7>("GM7", [&](GM7& w) {
+            caption(w);
+            EXPECT_EQ(text_of(w.Text1), "40.0");
+            click(w.cmdOK);
+        });
+        script<GM6>("GM6", [&](GM6& w) {
+            caption(w);
+            click(w.cmdOK);
+        });
+        script<GM4>("GM4", [&](GM4& w) {
+            caption(w);
+            click(w.cmdOK);
+        });
+        EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
+        EXPECT_EQ(services.modal_windows, c.dialogs);
+        EXPECT_EQ(captions, c.captions);
+        if (c.load == 0) {
+            EXPECT_DOUBLE_EQ(bel().M2_kNm.value, 40);
+        }
+    }
+}
+
 TEST_F(LateralBuckling, GM3PicturesBySignAndCantileverRefusesAHiddenType) {
     qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieTarcza;
     qv.Sily[1] = 0;  // a zero moment counts as negative here
@@ -399,7 +460,8 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
         EXPECT_EQ(w.Label2->text(), QStringLiteral("M1= -40.0 kNm"));
         EXPECT_EQ(w.Label1->text(),
                   QStringLiteral("Moment zginający na drugim końcu odcinka między stężeniami [kNm]"));
-        EXPECT_EQ(text_of(w.Text1), "0.0");
+        // M1 proposed: the uniform moment.
+        EXPECT_EQ(text_of(w.Text1), "-40.0");
         type(w.Text1, "40.1");
         click(w.cmdOK);
         EXPECT_FALSE(w.unloaded());

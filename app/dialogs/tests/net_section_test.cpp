@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
+#include "app/core/engine_run.h"
 #include "app/core/exchange_files.h"
+#include "app/core/section_types.h"
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/net_section_windows.h"
 #include "app/dialogs/tests/dialog_fixture.h"
@@ -62,7 +65,8 @@ TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
             click(g.cmdOK);
         },
         [&](GW3& w) {
-            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, wypełn."));
+            // Holes taken as open unless the box is ticked.
+            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, niewypełn."));
             EXPECT_TRUE(w.Label2[5]->isHidden());
             EXPECT_FALSE(w.Label2[4]->isHidden());
             screenshot(w, "GW3.png");
@@ -71,8 +75,8 @@ TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
     EXPECT_EQ(qv.Liczba_scianek, 5);
     // The second wall opens with what the first left: the same dialog serves the pass.
     EXPECT_EQ(first_text[1], "41.5");
-    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{42, 0, 0, 1})) << r;
-    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40, 0, 0, 1})) << r;
+    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{42, 0, 0, 0})) << r;
+    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40, 0, 0, 0})) << r;
 }
 
 TEST_F(NetSection, TwelveWallsOfTheIWithTwoTees) {
@@ -100,31 +104,35 @@ TEST_F(NetSection, StaggeredLayoutAndItsSummary) {
                 type(g.Text2, "120");
                 type(g.Text3, "60");
             }
-            if (n == 2) g.chkOtwyp->setChecked(false);
+            if (n == 1) {
+                EXPECT_FALSE(g.chkOtwyp->isChecked());
+            }
+            if (n == 2) g.chkOtwyp->setChecked(true);
             click(g.cmdOK);
         },
         [&](GW3& w) {
             EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("U. przestaw."));
             EXPECT_EQ(w.Label4[0]->text(),
-                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
-            EXPECT_EQ(w.Label4[1]->text(),
                       QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, niewypełn."));
+            EXPECT_EQ(w.Label4[1]->text(),
+                      QStringLiteral("Suma D1= 40 mm, L2= 120 mm, Suma D2= 60 mm, wypełn."));
             EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("Ścianka 2"));
         });
-    EXPECT_EQ(row(2), (std::array<float, 4>{40, 120, 60, 1}));
-    EXPECT_EQ(row(3), (std::array<float, 4>{40, 120, 60, 0}));
+    EXPECT_EQ(row(2), (std::array<float, 4>{40, 120, 60, 0}));
+    EXPECT_EQ(row(3), (std::array<float, 4>{40, 120, 60, 1}));
 }
 
-TEST_F(NetSection, PureTensionKeepsTheFilledTick) {
+// In pure tension the fill of the holes changes nothing: the box is disabled and keeps its state.
+TEST_F(NetSection, PureTensionKeepsTheFilledBoxAsItIs) {
     qv.Sily[0] = 300;
     holes("tnor", [&](int, GW4& g) {
         EXPECT_FALSE(g.chkOtwyp->isEnabled());
-        EXPECT_TRUE(g.chkOtwyp->isChecked());
+        EXPECT_FALSE(g.chkOtwyp->isChecked());
         click(g.Command1[0]);
         type(g.Text1, "13");
         click(g.cmdOK);
     });
-    EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 1}));
+    EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 0}));
 }
 
 // OK refused while a box holds no number or the sum of the diameters passes the 16-bit range
@@ -221,6 +229,87 @@ TEST_F(NetSection, RefusedSectionEndsTheRun) {
     EXPECT_EQ(closed, std::vector<bool>{true});
 }
 
+// A section the section engine computed: GW4 refuses a row of holes that leaves no material in its
+// wall, as it is typed, naming the wall and the sum it must stay below, and keeps the dialog open;
+// a row a real member has goes through. U 40x20x4 (CNOP.WAL record 1: h 40, bf 20, tw 4, tf 5.5 mm):
+// its web, wall 2, is 40 - 2 * 5.5 = 29 mm wide between the flanges, a flange 20 - 4 = 16 mm.
+class NetSectionOfAComputedSection : public NetSection {
+protected:
+    std::vector<std::string> programs() const override { return {"Ferrad"}; }
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        NetSection::SetUp();
+        qv.Typ_przekroju = "cnop";
+        qv.Grupa_przekroju = core::section_group("cnop");
+        qv.Przekroj = {};
+        qv.Przekroj[1] = core::Slot::integer(1);
+        qv.Przekroj[2] = core::Slot::integer(2);
+        qv.Przekroj[3] = core::Slot::integer(2);
+        qv.Przekroj[4] = core::Slot::integer(1);
+        qv.Sztywnosc_wielog = qv.Sztywnosc_krzyz = 1;
+        ASSERT_FALSE(core::Zapisz_web(qv, ctx));
+        ASSERT_TRUE(core::Uruchom_silnik("Ferrad", ctx));
+        ASSERT_EQ(lines("qvsys.kom").at(0), "0");
+    }
+    // The engine runs in the program folder; leave it before it is removed.
+    void TearDown() override { std::filesystem::current_path(previous_); }
+    std::filesystem::path previous_;
+};
+
+TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
+    struct Case {
+        const char* nazwa;
+        int sciana, uklad;  // the wall; 0 rectangular, 1 staggered layout
+        const char *D, *L2, *D2;
+        const char* komunikat;
+    };
+    const Case cases[] = {
+        {"SumTwiceTheWeb", 2, 0, "60", "", "",
+         "Suma średnic otworów 60 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        {"SumAtTheWeb", 2, 0, "29", "", "",
+         "Suma średnic otworów 29 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        // 28.6 is stored as 29.
+        {"SumRoundedToTheWeb", 2, 0, "28.6", "", "",
+         "Suma średnic otworów 29 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        {"SumAtTheFlange", 1, 1, "16", "40", "10",
+         "Suma średnic otworów 16 mm nie zostawia materiału w ściance nr 1: musi być mniejsza od 16 mm."},
+        // The zig-zag line 2-2 of 20 mm through holes of 20 mm in all.
+        {"ZigZagLineAllHoles", 1, 1, "9", "20", "20",
+         "Suma średnic otworów w przekroju 2-2 20 mm nie zostawia materiału w ściance nr 1: musi być "
+         "mniejsza od 20 mm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        services.messages.clear();
+        walls.clear();
+        qv.Oslabienie[static_cast<std::size_t>(c.sciana) + 1] = {7, 7, 7, 7};
+        holes("cnop", [&](int n, GW4& g) {
+            if (n == c.sciana) {
+                click(g.Command1[static_cast<std::size_t>(c.uklad)]);
+                type(g.Text1, c.D);
+                type(g.Text2, c.L2);
+                type(g.Text3, c.D2);
+                click(g.cmdOK);
+                EXPECT_EQ(row(static_cast<std::size_t>(c.sciana) + 1), (std::array<float, 4>{7, 7, 7, 7}));
+                ASSERT_EQ(services.messages.size(), 1u);
+                EXPECT_EQ(services.messages[0].text, c.komunikat);
+                EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+            }
+            // What a real member has: a hole of 11 mm in the flange, of 13 mm in the web, on a
+            // zig-zag line of 40 mm through 22 mm of holes.
+            click(g.Command1[1]);
+            type(g.Text1, n == 2 ? "13" : "11");
+            type(g.Text2, "40");
+            type(g.Text3, "22");
+            click(g.cmdOK);
+            EXPECT_TRUE(g.summary());
+        });
+        EXPECT_EQ(walls, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(row(3), (std::array<float, 4>{13, 40, 22, 0}));
+    }
+}
+
 // ---- GW2 ----
 
 class EccentricConnection : public NetSection {
@@ -279,7 +368,7 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
         EXPECT_TRUE(caption_hidden);
         EXPECT_EQ(qv.Oslabienie[2][3], 0);
         EXPECT_EQ(qv.Oslabienie[3][3], c.kind);
-        EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 1}));
+        EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 0}));  // open holes unless ticked
         ASSERT_FALSE(core::Zapisz_pos(qv, ctx));
         EXPECT_EQ(lines("qvsys.pos").at(2).substr(0, 1), std::to_string(static_cast<int>(c.kind)));
     }

@@ -96,12 +96,14 @@ TEST_F(PlasticReserveDialog, BothFactorsCorrectedInOneMessage) {
 TEST_F(PlasticReserveDialog, ScrollBarShowsItsFactor) {
     qv.Rezerwa_plast = 1;
     run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
-        // One title whether one factor or two are offered; the labels speak of one.
+        // Only the reserve about x applies, and both factors are shown: the texts speak of two.
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Współczynniki rezerwy plastycznej"));
         EXPECT_EQ(w.Label1->text(),
-                  QStringLiteral("Program określił następujący współczynnik rezerwy plastycznej:"));
+                  QStringLiteral("Program określił następujące współczynniki rezerwy plastycznej:"));
         EXPECT_EQ(w.Label2->text(),
-                  QStringLiteral("Możesz go zmniejszyć, ale nie bardziej niż do wartości 1.00"));
+                  QStringLiteral("Możesz je zmniejszyć, ale nie bardziej niż do wartości 1.00"));
+        EXPECT_FALSE(w.Text1[1]->isHidden());
+        EXPECT_EQ(text_of(w.Text1[1]), "1.000");
         EXPECT_TRUE(w.HScroll1[0]->isHidden());
         click(w.cmdZmniej[0]);
         EXPECT_FALSE(w.HScroll1[0]->isHidden());

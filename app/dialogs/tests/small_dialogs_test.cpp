@@ -71,6 +71,29 @@ TEST_F(SmallDialogs, QV7StoresThePointForce) {
     EXPECT_EQ(closed, std::vector<bool>{true});
 }
 
+// A force never given is offered as moving (the smaller resistance of the web); one given as
+// stationary is offered as it was given.
+TEST_F(SmallDialogs, QV7OffersAForceNeverGivenAsMoving) {
+    struct Case {
+        const char* name;
+        core::Single P, ruchoma;
+        bool offered_moving;
+    };
+    for (const Case& c : {Case{"NeverGiven", 0, 0, true}, Case{"GivenStationary", 80, 0, false},
+                          Case{"GivenMoving", 80, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        qv.Sily[5] = c.P;
+        qv.Sily[6] = c.ruchoma;
+        open<QV7>("QV7", [&](QV7& w) {
+            EXPECT_EQ(w.Option1[0]->isChecked(), c.offered_moving);
+            EXPECT_EQ(w.Option1[1]->isChecked(), !c.offered_moving);
+            type(w.Text1[0], "80");
+            click(w.cmdOK);
+        });
+        EXPECT_FLOAT_EQ(qv.Sily[6], c.offered_moving ? 1 : 0);
+    }
+}
+
 TEST_F(SmallDialogs, QV7AsksTheWholeForceOfTwoWebsFirst) {
     for (const char* kod : {"skrz", "sksc"}) {
         services.messages.clear();
@@ -111,9 +134,10 @@ TEST_F(SmallDialogs, GN0KeepsItsCodeAndQvsysSiwCarriesIt) {
     };
     for (const Case& c : {Case{"rozciąganej", 0, 1, 1}, Case{"ściskanej", 1, 2, 2}}) {
         SCOPED_TRACE(c.name);
-        qv.Sily[8] = 0;  // never asked: the tension side is offered
+        qv.Sily[8] = 0;  // never asked: the compression side is offered
         open<GN0>("GN0", [&](GN0& w) {
-            EXPECT_TRUE(w.Option1[0]->isChecked());
+            EXPECT_TRUE(w.Option1[1]->isChecked());
+            EXPECT_FALSE(w.Option1[0]->isChecked());
             EXPECT_EQ(w.Option1[static_cast<std::size_t>(c.option)]->text().toStdString(), c.name);
             click(w.Option1[static_cast<std::size_t>(c.option)]);
             click(w.cmdOK);

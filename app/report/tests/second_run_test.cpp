@@ -19,7 +19,7 @@ namespace {
 // HEA 200 of St3S (DHEA.WAL record 6, EN 10365: h 190, bf 200, tw 6.5, tf 10 mm, A 53.832 cm2,
 // Ix 3692.2 cm4, Iy 1335.5 cm4, Iomega 108000 cm6, IT 20.985 cm4) as a column of 5 m, "m = 1"
 // about both axes, under N -250 kN and Mx: the plastic reserve offered, a beam without bracing
-// over 5 m under a linear moment with the M2 GM7 proposes (0), fork supports; GL4 for the middle
+// over 5 m under a linear moment with M2 = 0 given in GM7, fork supports; GL4 for the middle
 // moment opened and closed by O&K.
 void hea200_column(Report& r, float Mx_kNm) {
     chain_test::rolled(r.c, "dhea", 1, 5, 6, "HEA 200");
@@ -67,7 +67,7 @@ Linia ratio_line(const Report& r, const std::string& label) {
 // Nz = (20.2327 * 108000 / 25 + 8000 * 20.985) / 93.396 = 2733.4 kN,
 // Mcr = sqrt(93.396) / 100 * sqrt(1080.8 * 2733.4) / 0.55 = 302.0 kNm;
 // lambda_L = 1.15 sqrt(87.95 / 302.0) = 0.6206, rolled (n = 2.5): phi_L = 0.9654; phi_L MR = 84.91.
-// The middle moment of GL4's proposal, -M, gives beta M = |M|:
+// The middle moment of GL4's proposal, M, gives beta M = M:
 // (58) x = 0.216004 / 0.83171 + M / 84.91 + 0.71572^2 * 1.25 * 0.83171 * M * 250 / (87.95 * 1157.39)
 //        = 0.25971 + 0.011777 M + 0.0013080 M,
 // (58) y = 0.216004 / 0.46318 + M / 84.91 = 0.46635 + 0.011777 M.
@@ -87,10 +87,10 @@ TEST(SecondRun, EndMomentDialogProposesTheMomentOfTheNewForces) {
         SCOPED_TRACE(p.Mx);
         hea200_column(r, p.Mx);
         ASSERT_TRUE(checked_by_the_engines(r));
-        // GL4 asked the largest moment in the middle part and proposed the applied one, -M.
+        // GL4 asked the largest moment in the middle part and proposed the applied one, M.
         const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
         EXPECT_EQ(plik.axes[0].case_code.value, 3);
-        EXPECT_NEAR(plik.axes[0].M_kNm.value, -p.Mx, 0.01);
+        EXPECT_NEAR(plik.axes[0].M_kNm.value, p.Mx, 0.01);
         ASSERT_TRUE(plik.results.Tx && plik.results.Ty);
         EXPECT_NEAR(plik.results.Tx->value, ratio58x(p.Mx), 4e-3);
         EXPECT_NEAR(plik.results.Ty->value, ratio58y(p.Mx), 4e-3);

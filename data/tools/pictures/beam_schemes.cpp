@@ -179,7 +179,9 @@ void end_moment_diagram(Sketch& s, bool middle_moment, bool positive_moment) {
     if (middle_moment) {
         m = [&](double t) { return sign * (end * (1 - t) + 4 * t - 110 * t * (1 - t)); };
     } else {
-        m = [&](double t) { return sign * end * (1 - 1.5 * t); };
+        // M2 of the sign of M, on the same side: the member bent in single curvature, as the dialog
+        // proposes it (M2 = M, the uniform moment) and as its text says the sign is read.
+        m = [&](double t) { return sign * end * (1 - 0.5 * t); };
     }
     k.moment_diagram(x1, x2, y, m);
     k.bar(QPoint(x1, y), QPoint(x2, y), 2);

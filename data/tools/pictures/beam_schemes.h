@@ -36,8 +36,9 @@ void load_position(Sketch& s, bool cantilever, bool downward);
 void diaphragm_position(Sketch& s);
 
 // Moment diagram of the end-moment dialog: the applied moment M at the left end (drawn above the
-// axis when M <= 0), and either the end moment M2 at the other end or the largest moment in the
-// middle part, with the chain 0.4 l, 0.2 l, 0.4 l under the member.
+// axis when M <= 0), and either the end moment M2 at the other end, smaller and of the same sign
+// (single curvature), or the largest moment in the middle part, with the chain 0.4 l, 0.2 l,
+// 0.4 l under the member.
 void end_moment_diagram(Sketch& s, bool middle_moment, bool positive_moment);
 
 }  // namespace pictures

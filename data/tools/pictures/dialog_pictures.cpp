@@ -126,8 +126,10 @@ void end_moments(std::vector<PictureRecipe>& v) {
         {"QV29b.bmp", true, true,
          "moment diagram, M > 0 at the end, largest moment beta M in the middle part, chain 0.4 l / 0.2 l / "
          "0.4 l"},
-        {"QV29c.bmp", false, false, "linear moment diagram, M <= 0 at one end and M_2 at the other"},
-        {"QV29d.bmp", false, true, "linear moment diagram, M > 0 at one end and M_2 at the other"},
+        {"QV29c.bmp", false, false,
+         "linear moment diagram, M <= 0 at one end and M_2 of the same sign at the other (single curvature)"},
+        {"QV29d.bmp", false, true,
+         "linear moment diagram, M > 0 at one end and M_2 of the same sign at the other (single curvature)"},
     };
     for (const Diagram& d : diagrams) {
         v.push_back(scheme_picture(d.name, inside_of_box(4530, 1830), d.shows,

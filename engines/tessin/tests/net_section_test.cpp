@@ -13,7 +13,8 @@ const Steel kSteel{215, 235, 360};
 
 // IPE 200 (h 200, bf 100, tw 5.6, tf 8.5, r 12, A 28.48) as the rolled I wall table lays it
 // out: four flange outstands of 35.2 mm from 14.8 mm off the web axis, the web 159 mm between
-// the fillets. dA = (28.48 - 4 * 0.85 * 3.52 - 0.56 * 15.9) / 5 = 1.5216 cm2.
+// the fillets. dA = (28.48 - 4 * 0.85 * 3.52 - 0.56 * 15.9) / 5 = 1.5216 cm2. Clear widths: an
+// outstand (100 - 5.6) / 2 = 47.2 mm, the web 200 - 2 * 8.5 = 183 mm.
 NetSection ipe200() {
     NetSection s;
     s.A_cm2 = 28.48;
@@ -25,11 +26,11 @@ NetSection ipe200() {
     s.kind = 1;
     s.code = 1;
     s.family = 3;
-    s.walls = {{-1.48, 9.575, -5, 9.575, 0.85, 3.52},
-               {1.48, 9.575, 5, 9.575, 0.85, 3.52},
-               {0, 7.95, 0, -7.95, 0.56, 15.9},
-               {-1.48, -9.575, -5, -9.575, 0.85, 3.52},
-               {1.48, -9.575, 5, -9.575, 0.85, 3.52}};
+    s.walls = {{-1.48, 9.575, -5, 9.575, 0.85, 3.52, 4.72},
+               {1.48, 9.575, 5, 9.575, 0.85, 3.52, 4.72},
+               {0, 7.95, 0, -7.95, 0.56, 15.9, 18.3},
+               {-1.48, -9.575, -5, -9.575, 0.85, 3.52, 4.72},
+               {1.48, -9.575, 5, -9.575, 0.85, 3.52, 4.72}};
     return s;
 }
 
@@ -128,10 +129,10 @@ TEST(NetSection, CrossOfPlatesCarriesShearInItsArmsWhateverItsCode) {
         s.flag17 = 6;
         s.kind = 2;
         s.code = code;
-        s.walls = {{0, 0.5, 0, 10, 1, 9.5},
-                   {-0.5, 0, -10, 0, 1, 9.5},
-                   {0.5, 0, 10, 0, 1, 9.5},
-                   {0, -0.5, 0, -10, 1, 9.5}};
+        s.walls = {{0, 0.5, 0, 10, 1, 9.5, 9.5},
+                   {-0.5, 0, -10, 0, 1, 9.5, 9.5},
+                   {0.5, 0, 10, 0, 1, 9.5, 9.5},
+                   {0, -0.5, 0, -10, 1, 9.5, 9.5}};
         SectionForces f;
         f.N_kN = 200;
         f.Vy_kN = 100;
@@ -141,15 +142,64 @@ TEST(NetSection, CrossOfPlatesCarriesShearInItsArmsWhateverItsCode) {
     }
 }
 
+// A row of holes that leaves no material in its wall is refused naming the wall, before anything
+// is computed; one just inside the wall is computed. The IPE 200's walls leave holes below their
+// clear widths (an outstand 47.2 mm, the web 183 mm) some net area: t (b - S) + dA with b 35.2 and
+// 159 mm and dA 152.16 mm2 stays above 0 up to 35.2 + 152.16 / 8.5 = 53.1 mm and 159 + 152.16 / 5.6 =
+// 186.2 mm.
+TEST(NetSection, HolesThatLeaveNoMaterialInTheirWall) {
+    struct Case {
+        const char* name;
+        std::vector<HoleRow> rows;
+        const char* refusal;  // nullptr: computed
+    };
+    const Case cases[] = {
+        {"WebAtItsClearWidth",
+         {{}, {}, {0, 183, 0, 0}},
+         "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 3 (SRODNIK): SUMA SREDNIC S=183 MM NIE MNIEJSZA OD "
+         "183.0 MM "
+         "W TESSIN.EXE!"},
+        {"WebJustInside", {{}, {}, {0, 182, 0, 0}}, nullptr},
+        {"OutstandPastItsClearWidth",
+         {{}, {}, {}, {}, {1, 48, 0, 0}},
+         "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 5 (POLKA): SUMA SREDNIC S=48 MM NIE MNIEJSZA OD 47.2 "
+         "MM W "
+         "TESSIN.EXE!"},
+        {"OutstandJustInside", {{1, 47, 0, 0}}, nullptr},
+        // A zig-zag line 2-2 of 30 mm through 30 mm of holes.
+        {"ZigZagLineAllHoles",
+         {{0, 20, 30, 30}},
+         "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC D2=30 MM NIE MNIEJSZA OD 30.0 "
+         "MM W "
+         "TESSIN.EXE!"},
+        {"ZigZagLineWithMaterial", {{0, 20, 30, 29}}, nullptr},
+    };
+    SectionForces f;
+    f.N_kN = 100;
+    f.Mx_kNm = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NetResult r = holes_check(ipe200(), f, kSteel, c.rows, ForceCase::General);
+        if (c.refusal) {
+            EXPECT_EQ(r.status, c.refusal);
+            EXPECT_FALSE(r.ratio);
+        } else {
+            EXPECT_FALSE(r.status);
+            EXPECT_TRUE(r.ratio);
+        }
+    }
+}
+
 NetSection equal_angle() {
-    // L 100 x 10: two legs of 95 mm mid-line, A 19.2; dA = (19.2 - 19) / 2 = 0.1.
+    // L 100 x 10: two legs of 95 mm mid-line, A 19.2; dA = (19.2 - 19) / 2 = 0.1; a leg's clear
+    // width 100 - 10 = 90 mm.
     NetSection s;
     s.A_cm2 = 19.2;
     s.flag17 = 5;
     s.kind = 1;
     s.code = 4;
     s.family = 1;
-    s.walls = {{0.35, 2.47, -6.37, -4.25, 1, 9.5}, {-0.35, 2.47, 6.37, -4.25, 1, 9.5}};
+    s.walls = {{0.35, 2.47, -6.37, -4.25, 1, 9.5, 9.0}, {-0.35, 2.47, 6.37, -4.25, 1, 9.5, 9.0}};
     return s;
 }
 
@@ -171,6 +221,19 @@ TEST(NetSection, AngleWithOneBoltInTension) {
     const NetResult r = connection_check(equal_angle(), f, kSteel, {0, 3, {0, 22, 0, 0}});
     ASSERT_TRUE(r.ratio);
     EXPECT_NEAR(*r.ratio, 1.0257, 0.0001);
+}
+
+TEST(NetSection, BoltHoleThatTakesTheWholeConnectedLeg) {
+    // A leg of L 100 x 10 is 100 - 10 = 90 mm wide between the other leg's face and its edge.
+    SectionForces f;
+    f.N_kN = 200;
+    const NetResult r = connection_check(equal_angle(), f, kSteel, {0, 3, {0, 90, 0, 0}});
+    EXPECT_EQ(
+        r.status,
+        "31 OTWORY NIE ZOSTAWIAJA MATERIALU W CZESCI PRZYLACZONEJ (RAMIE): SUMA SREDNIC S=90 MM NIE MNIEJSZA "
+        "OD 90.0 MM W TESSIN.EXE!");
+    EXPECT_FALSE(r.ratio);
+    EXPECT_TRUE(connection_check(equal_angle(), f, kSteel, {0, 3, {0, 89, 0, 0}}).ratio);
 }
 
 TEST(NetSection, ConnectionOutsideItsCasesFailsNamingIt) {

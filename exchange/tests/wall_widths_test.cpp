@@ -1,0 +1,125 @@
+// The clear widths of walls laid out as the section engine lays them out, and the rule for a row of
+// holes, against hand values.
+#include "exchange/wall_widths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace exchange {
+namespace {
+
+std::vector<double> widths_mm(const std::vector<Wall>& walls) {
+    std::vector<double> mm;
+    for (double cm : clear_widths_cm(walls)) mm.push_back(10 * cm);
+    return mm;
+}
+
+void expect_widths(const std::vector<Wall>& walls, const std::vector<double>& by_hand_mm) {
+    const std::vector<double> mm = widths_mm(walls);
+    ASSERT_EQ(mm.size(), by_hand_mm.size());
+    for (std::size_t k = 0; k < mm.size(); ++k) EXPECT_NEAR(mm[k], by_hand_mm[k], 1e-9) << "wall " << k + 1;
+}
+
+TEST(ClearWidths, WeldedISectionWallsRunBetweenTheFaces) {
+    // 500 / 250 / 16 / 10 mm, centroid at mid-height: outstands from the web's face (x = 0.5 cm) to
+    // the edge on the flanges' mid-planes (y = 24.2 cm), the web between the flanges' inner faces.
+    const std::vector<Wall> walls{
+        make_wall(-0.5, 24.2, -12.5, 24.2, 1.6, 2), make_wall(0.5, 24.2, 12.5, 24.2, 1.6, 2),
+        make_wall(0, 23.4, 0, -23.4, 1.0, 1, 1), make_wall(-0.5, -24.2, -12.5, -24.2, 1.6, 2),
+        make_wall(0.5, -24.2, 12.5, -24.2, 1.6, 2)};
+    // (250 - 10) / 2 = 120, 500 - 2 * 16 = 468.
+    expect_widths(walls, {120, 120, 468, 120, 120});
+}
+
+TEST(ClearWidths, RolledISectionWallsReachOverTheFillets) {
+    // IPE 300 (h 300, bf 150, tw 7.1, tf 10.7, r 15): the outstands from the fillet's end
+    // (3.55 + 15 mm off the web's axis), the web between the fillets' ends (300 / 2 - 10.7 - 15).
+    const double c = 1.855, yf = 14.465, yw = 12.43;
+    const std::vector<Wall> walls{make_wall(-c, yf, -7.5, yf, 1.07, 2), make_wall(c, yf, 7.5, yf, 1.07, 2),
+                                  make_wall(0, yw, 0, -yw, 0.71, 1, 1),
+                                  make_wall(-c, -yf, -7.5, -yf, 1.07, 2),
+                                  make_wall(c, -yf, 7.5, -yf, 1.07, 2)};
+    // (150 - 7.1) / 2 = 71.45, 300 - 2 * 10.7 = 278.6.
+    expect_widths(walls, {71.45, 71.45, 278.6, 71.45, 71.45});
+}
+
+TEST(ClearWidths, AWallsFreeEdgeReachesNoOtherWall) {
+    // A cross of an I of 80 x 46 mm (tf 5.2, tw 3.8, r 5) and two of its halves: the horizontal I's
+    // outstand ends 14.4 mm short of the line of the vertical tees' flanges; that edge stays free:
+    // (46 - 3.8) / 2 = 21.1 mm. Its web runs from the flange's face to the other webs' face:
+    // 40 - 5.2 - 1.9 = 32.9 mm.
+    const double c = 0.69, yf = 3.74, yw = 2.98, a = 2.3;
+    std::vector<Wall> walls;
+    for (int side : {1, -1}) {
+        walls.push_back(make_wall(-c, side * yf, -a, side * yf, 0.52, 2));
+        walls.push_back(make_wall(c, side * yf, a, side * yf, 0.52, 2));
+        walls.push_back(make_wall(0, side * yw, 0, side * 0.19, 0.38, 1, 1));
+        walls.push_back(make_wall(side * yf, c, side * yf, a, 0.52, 2));
+        walls.push_back(make_wall(side * yf, -c, side * yf, -a, 0.52, 2));
+        walls.push_back(make_wall(side * yw, 0, side * 0.19, 0, 0.38, 1, 2));
+    }
+    expect_widths(walls, {21.1, 21.1, 32.9, 21.1, 21.1, 32.9, 21.1, 21.1, 32.9, 21.1, 21.1, 32.9});
+}
+
+TEST(ClearWidths, AngleLegs) {
+    // L 100 x 100 x 12 with its legs at 45 degrees to the axes, each 100 mm from its heel:
+    // 100 - 12 = 88 mm past the other leg's face.
+    const double u = 0.6 / std::sqrt(2.0), v = 10 / std::sqrt(2.0), c = 4.1;
+    expect_widths(
+        {make_wall(u, c - u, u - v, c - u - v, 1.2, 2), make_wall(-u, c - u, v - u, c - u - v, 1.2, 2)},
+        {88, 88});
+    // L 100 x 65 x 11, its legs laid out along one line from the heel: 100 - 11 and 65 - 11.
+    expect_widths({make_wall(0, 0, 10, 0, 1.1, 2), make_wall(0, 0, 6.5, 0, 1.1, 2)}, {89, 54});
+}
+
+TEST(ClearWidths, TubeWallsOverTheWholeOuterLength) {
+    // 200 x 100 x 8: each wall row over the whole outer side; between the inner faces 100 - 16 and
+    // 200 - 16.
+    expect_widths({make_wall(-5, 9.6, 5, 9.6, 0.8, 1), make_wall(-4.6, 10, -4.6, -10, 0.8, 1),
+                   make_wall(4.6, 10, 4.6, -10, 0.8, 1), make_wall(-5, -9.6, 5, -9.6, 0.8, 1)},
+                  {84, 184, 184, 84});
+}
+
+TEST(HoleRows, WhatLeavesNoMaterial) {
+    // A web 29 mm between the flanges, its row 17.9 mm long, dA 0.508 cm2 over t 4 mm adding 12.7 mm.
+    const WallForHoles web = wall_for_holes(2.9, 1.79, 0.4, 0.508);
+    EXPECT_NEAR(web.allowance_mm, 12.7, 1e-9);
+    // A tube's wall whose rows overlap at the corners: dA -0.375 cm2 over t 2 mm takes 18.75 mm off
+    // the row of 100 mm; between the inner faces 96 mm.
+    const WallForHoles tube = wall_for_holes(9.6, 10, 0.2, -0.375);
+    struct Case {
+        const char* name;
+        double S, L2, D2;
+        const WallForHoles* wall;
+        std::optional<HoleRowFault> fault;
+    };
+    const Case cases[] = {
+        {"NoHoles", 0, 0, 0, &web, std::nullopt},
+        {"BelowTheClearWidth", 28, 0, 0, &web, std::nullopt},
+        {"AtTheClearWidth", 29, 0, 0, &web, HoleRowFault{false, 29, 29}},
+        {"WithinAMicrometre", 28.9995, 0, 0, &web, HoleRowFault{false, 28.9995, 29}},
+        {"TwiceTheWall", 60, 0, 0, &web, HoleRowFault{false, 60, 29}},
+        // The row's net area t (b - S) + dA runs out at 100 - 18.75 = 81.25 mm, before the clear width.
+        {"PastTheRowsNetArea", 82, 0, 0, &tube, HoleRowFault{false, 82, 81.25}},
+        {"WithinTheRowsNetArea", 81, 0, 0, &tube, std::nullopt},
+        {"ZigZagLineWithMaterial", 10, 40, 39, &web, std::nullopt},
+        {"ZigZagLineAllHoles", 10, 40, 40, &web, HoleRowFault{true, 40, 40}},
+        // Without holes on the straight line the zig-zag line is not looked at.
+        {"ZigZagLineWithoutStraightHoles", 0, 40, 40, &web, std::nullopt},
+        // A negative allowance takes its share off the zig-zag line too: 40 - 18.75.
+        {"ZigZagLineOfTheTube", 10, 40, 22, &tube, HoleRowFault{true, 22, 21.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fault = hole_row_fault(c.S, c.L2, c.D2, *c.wall);
+        ASSERT_EQ(fault.has_value(), c.fault.has_value());
+        if (!fault) continue;
+        EXPECT_EQ(fault->zig_zag, c.fault->zig_zag);
+        EXPECT_DOUBLE_EQ(fault->sum_mm, c.fault->sum_mm);
+        EXPECT_NEAR(fault->limit_mm, c.fault->limit_mm, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace exchange

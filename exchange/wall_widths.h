@@ -1,0 +1,62 @@
+#pragma once
+// The walls of qvsys.TOS as rows of holes see them, and the one rule of the system for such a row:
+// holes that take the whole wall leave no material in it, which no real member has. The
+// net-section engine refuses such a row in the files it reads, and the holes dialog as it is
+// typed, by this rule.
+//
+// The clear width of a wall runs between the faces of the walls it meets, or to its free edge: a
+// rolled I web h - 2 tf, a flange outstand (bf - tw) / 2, a channel's web h - 2 tf and flange
+// bf - tw, an angle's leg b - t, a tube's wall between the inner faces of its neighbours. A wall row
+// of the section engine runs along the wall's mid-line between the ends of the root fillets or
+// corners (or, for an angle leg and a tube wall, over the whole outer length), so its length b
+// differs from the clear width by the fillets and by the other walls' thickness.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "exchange/section_property_files.h"
+
+namespace exchange {
+
+// The clear width [cm] of each wall of the table. An outstand wall (kind 2) meets another wall at
+// one end (the end nearer a crossing with another wall's mid-line) and is free at the other; an
+// internal wall (kind 1) meets one at each end. At an end that meets a wall, the clear part starts
+// at that wall's face, found where the two mid-lines cross (walls at less than 30 degrees to each
+// other are taken as parallel: they never meet, except two that start at one point, as the legs of
+// an angle of unequal legs are laid out along one line from their heel, which meet at a right
+// angle there).
+std::vector<double> clear_widths_cm(std::span<const Wall> walls);
+
+// `Naddatek_pola` of the net-section engine: the part of the section's area A not covered by the
+// wall rows (fillets, corners; negative where the rows overlap at corners), shared equally by the
+// walls [cm2].
+double area_allowance_cm2(std::span<const Wall> walls, double A_cm2);
+
+// A wall (or the connected part of an eccentric connection) as its holes see it [mm]: its clear
+// width, its length b in the wall table, and the width its share of the allowance adds (dA / t).
+// The net-section engine's net area of the wall, t (b - S) + dA, is above 0 exactly when S is
+// below b + dA / t.
+struct WallForHoles {
+    double clear_mm = 0;
+    double b_mm = 0;
+    double allowance_mm = 0;
+};
+std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_cm2);
+// One wall (or part) of clear width, length and thickness [cm] with the allowance dA [cm2].
+WallForHoles wall_for_holes(double clear_cm, double b_cm, double t_cm, double dA_cm2);
+
+// A row of holes that leaves no material: the sum along the straight line (S) at least the
+// smaller of the clear width and b + dA / t; or, where there are holes (S > 0) and a zig-zag line
+// 2-2 (L2 > 0), the sum on it (D2) at least its length, less what a negative allowance takes.
+// `limit_mm` is what the sum must stay below.
+struct HoleRowFault {
+    bool zig_zag = false;
+    double sum_mm = 0;
+    double limit_mm = 0;
+};
+// The fault of a row of holes [mm], or none. A sum within 0.001 mm of its limit counts as reaching
+// it (the wall table gives widths to a few micrometres), so that a sum typed as the width in whole
+// millimetres is refused.
+std::optional<HoleRowFault> hole_row_fault(double S_mm, double L2_mm, double D2_mm, const WallForHoles& wall);
+
+}  // namespace exchange
