@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(EndMoments, TableTwelve, ::testing::ValuesIn(kKoncowe),
 // ---- The moments as the user gave them ----
 
 // The IPE 300 column above under Mx +70 or -70 kNm, GL4 for the largest moment in the middle part
-// opened with its real window and closed by O&K, its proposal (-M) accepted. (58) takes the middle
+// opened with its real window and closed by O&K, its proposal (M, the uniform moment) accepted. (58) takes the middle
 // moment as a magnitude, so both signs give by_hand_58(70): (58) x = 0.174622 + 0.0109899 * 70 =
 // 0.944, (58) y = 0.413579 + 0.0107476 * 70 = 1.166. Every output shows the applied moment, the
 // middle moment and the equivalent moment (58) took in the sign the user gave Mx.
@@ -251,9 +251,9 @@ TEST_P(AppliedSign, MomentLinesKeepTheSignOfMx) {
         okno.cmdOK->click();
     });
     ASSERT_TRUE(checked_by_the_engines(r));
-    // The dialog kept its proposal, the middle moment -M; Zelmor took |M|.
+    // The dialog kept its proposal, the middle moment M; Zelmor took |M|.
     EXPECT_EQ(r.qv.Moment_srodkowy[0], core::kTak);
-    EXPECT_FLOAT_EQ(r.qv.Interakcja_M2[0][1], -Mx);
+    EXPECT_FLOAT_EQ(r.qv.Interakcja_M2[0][1], Mx);
     const auto plik = r.c.record(exchange::kInteractionFile, exchange::read_interaction_file);
     ASSERT_TRUE(plik.results.Mbx_kNm && plik.results.Tx && plik.results.Ty);
     EXPECT_NEAR(plik.results.Mbx_kNm->value, 70, 0.01);
