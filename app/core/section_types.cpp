@@ -1,5 +1,8 @@
 #include "app/core/section_types.h"
 
+#include <cctype>
+#include <cmath>
+
 #include "app/core/section_type_table.h"
 
 namespace core {
@@ -49,7 +52,10 @@ std::optional<std::string> catalogue_file(std::string_view kod) {
     const TypPrzekroju* t = find_section_type(kod);
     if (!t || t->rodzaj != RodzajPrzekroju::Walcowany) return std::nullopt;
     if (!t->katalog.plik.empty()) return std::string(t->katalog.plik);
-    return std::string(kod) + ".WAL";
+    // The installation spells a family's own file in capitals.
+    std::string plik(kod);
+    for (char& c : plik) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return plik + ".WAL";
 }
 
 std::optional<std::string> type_picture_file(std::string_view kod) {

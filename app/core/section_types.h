@@ -475,8 +475,9 @@ std::string code_from_file(std::string_view kod);
 // the group the main window starts with.
 Integer section_group(std::string_view kod);
 
-// Catalogue file of a rolled code: the family's own file (the code and ".WAL") or its combined
-// file; nullopt for codes that are not rolled or not in the table.
+// Catalogue file of a rolled code as the installation spells it: the family's own file (the code
+// in capitals and ".WAL") or its combined file; nullopt for codes that are not rolled or not in
+// the table.
 std::optional<std::string> catalogue_file(std::string_view kod);
 
 // Type picture "QV" & code & ".bmp" of the round tube and the plate sections (dtss, dtsn, rura,

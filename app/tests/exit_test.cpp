@@ -83,7 +83,7 @@ TEST_F(Koniec, AFileThatCannotBeWrittenLetsTheUserStay) {
     s->services.msg_answers.push_back(ui::vbNo);
     EXPECT_FALSE(end_program(*s));
     ASSERT_EQ(s->services.messages.size(), 1u) << s->services.messages[1].text;
-    EXPECT_NE(s->services.messages[0].text.find("QVsys.cfg"), std::string::npos)
+    EXPECT_NE(s->services.messages[0].text.find("Nie można zapisać pliku qvsys.cfg"), std::string::npos)
         << s->services.messages[0].text;
     EXPECT_NE(s->services.messages[0].text.find("Zakończyć program mimo to?"), std::string::npos);
     EXPECT_TRUE(s->okna.QV1->isVisible());

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TypyPrzekrojow, FileNamesOnlyFromTableCodes) {
-    EXPECT_EQ(core::catalogue_file("dheb"), "dheb.WAL");
-    EXPECT_EQ(core::catalogue_file("knro"), "knro.WAL");
+    EXPECT_EQ(core::catalogue_file("dheb"), "DHEB.WAL");
+    EXPECT_EQ(core::catalogue_file("knro"), "KNRO.WAL");
     EXPECT_EQ(core::catalogue_file("djis"), "DHin.WAL");
     EXPECT_EQ(core::catalogue_file("cAST"), "Cnor.WAL");
     EXPECT_EQ(core::catalogue_file("kroB"), "Krow.WAL");

@@ -296,7 +296,8 @@ TEST_F(Odtworzenie, RecordOutsideTheFamilyFails) {
 TEST_F(Odtworzenie, MissingCatalogueFailsNamingIt) {
     support::TempFolder pusty;
     kept_section("dhea", {1, 1, 5, 1});
-    EXPECT_NE(failure_text(pusty.path()).find("dhea.WAL"), std::string::npos);  // the name the code gives
+    EXPECT_NE(failure_text(pusty.path()).find("DHEA.WAL"),
+              std::string::npos);  // as the installation spells it
 }
 
 TEST_F(Odtworzenie, KeptSectionOfAnotherKindFails) {
