@@ -1,5 +1,6 @@
 #include "app/core/config_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -396,6 +397,11 @@ const Konfiguracja& factory_configuration() {
         return f;
     }();
     return k;
+}
+
+bool OdczytKonfiguracji::type_read() const {
+    return std::find(wiersze_fabryczne.begin(), wiersze_fabryczne.end(), kWierszTypu) ==
+           wiersze_fabryczne.end();
 }
 
 OdczytKonfiguracji read_configuration(std::istream& in) {

@@ -90,6 +90,9 @@ struct OdczytKonfiguracji {
     // would be restored with the kept section's slots of another type.
     std::optional<std::string> nieznany_typ;
     bool whole() const { return wiersze_fabryczne.empty() && !nieznany_typ; }
+    // Whether line 45 was read from the file (a code, an empty line or an unknown text): false when
+    // the file ended before it, and k holds the factory's code.
+    bool type_read() const;
 };
 
 // Reads a whole configuration; never fails (see above).

@@ -556,6 +556,21 @@ bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17
 // family and a record, and a profile a picker chooses is chosen.
 bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
 
+// Whether kept section parameters (qvsys.we2, as the acceptance writes them) name the type: slot
+// 1 its kind (3 or 3.4 exactly for a member); a rolled type's shape and family in slots 2 and 3
+// and a record of 1 or more that lies in the family (the families of a combined file told apart by
+// their starts `poczatki`); a welded type's number in slot 2, with or without welding stresses; a
+// member's arrangement in slot 2, its welded branches' number in their slot, and a profile a
+// picker chooses from a family of the picker's shape.
+bool slots_name_type(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj,
+                     const std::array<Integer, 12>& poczatki);
+
+// The one type kept section parameters name (slots_name_type); nullptr when none or more than one
+// do (a two-branch member of rolled I-sections of the first family and one of welded I-sections
+// with welding stresses keep the same numbers in slots 1, 2 and 4).
+const TypPrzekroju* type_named_by_slots(const std::array<Slot, 17>& przekroj,
+                                        const std::array<Integer, 12>& poczatki);
+
 // Forces a shape group offers (the torsional moment belongs to no group).
 struct SilyGrupy {
     bool N, Mx, My, Vx, Vy;

@@ -60,12 +60,13 @@ enum class PoOK {
     ZamknijIWymagajAkceptacji,  // and the main window's "&Dalej..." waits for a new acceptance
 };
 
-// The OK: takes the choices into the shared state, writes the configuration (qvsys.cfg and
-// qvsys.we2) and loads the report texts of the chosen language. A page number that is no number
-// gives Blad_liczby and a text table that cannot be read its failure; both leave the shared state
-// and the files as they were and the window open. A configuration that cannot be written is said,
-// and the choices hold for this run (the exit writes them again). In a batch (run mode 2) the
-// handed-over member needs no acceptance and "&Dalej..." starts the batch, so it stays.
+// The OK: takes the choices into the shared state, writes the configuration (qvsys.cfg alone: the
+// kept section is the exit's, core::write_settings_cfg) and loads the report texts of the chosen
+// language. A page number that is no number gives Blad_liczby and a text table that cannot be read
+// its failure; both leave the shared state and the files as they were and the window open. A
+// configuration that cannot be written is said, and the choices hold for this run (the exit writes
+// them again). In a batch (run mode 2) the handed-over member needs no acceptance and "&Dalej..."
+// starts the batch, so it stays.
 PoOK confirm_configuration(const WyborKonfiguracji& wybor, core::QV11& qv, core::Context& ctx);
 
 }  // namespace section
