@@ -155,6 +155,9 @@ std::string configuration_warning(const OdczytKonfiguracji& odczyt, const suppor
                 " pliku " + kPlik + " nie podaje znanego typu przekroju („" +
                 support::shortened(*odczyt.nieznany_typ, 40) +
                 "”).\r\nOstatni przekrój nie zostanie odtworzony.\r\n" + std::string(kWe2BezZmian);
+    for (const UstawieniePozaZakresem& u : odczyt.poza_zakresem)
+        text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(u.wiersz) + " pliku " +
+                kPlik + ": " + u.opis + ".";
     if (!odczyt.whole() && holds_unusable_data(file, whole_configuration))
         text += backup_note(ctx.program_dir, kPlik);
     return text;

@@ -34,9 +34,9 @@ struct OdczytCfg {
     bool typ_z_pliku = true;
 };
 
-// Reads qvsys.cfg of the program folder. A missing, empty or unreadable file, and missing or
-// unreadable lines, give a message (caption "UWAGA") and the factory values; nothing stops
-// start-up. The message is shown once a run: a second
+// Reads qvsys.cfg of the program folder. A missing, empty or unreadable file, missing or
+// unreadable lines, and settings outside their ranges give a message (caption "UWAGA") and the
+// factory or reset values; nothing stops start-up. The message is shown once a run: a second
 // reading that finds the same (the configuration window's at start) says nothing
 // (QV11::Ostrzezenie_cfg).
 OdczytCfg load_configuration(QV11& qv, Context& ctx);

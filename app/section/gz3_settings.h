@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/core/basic_types.h"
+#include "app/core/config_file.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "support/locale.h"
@@ -15,8 +16,8 @@ namespace section {
 
 // The left margin the slider offers [mm]: from 0 up to the margin that still keeps the far-right
 // column of the printout on an A4 sheet.
-inline constexpr int kMarginesMin_mm = 0;
-inline constexpr int kMarginesMax_mm = 20;
+inline constexpr int kMarginesMin_mm = core::kMarginesMin_mm;
+inline constexpr int kMarginesMax_mm = core::kMarginesMax_mm;
 
 // The title an empty title box gives, and the longest title the page header takes.
 inline constexpr std::string_view kTytulTestowy = "Obliczenia testowe";

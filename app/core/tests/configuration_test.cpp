@@ -141,14 +141,14 @@ TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
     // Meanwhile the file says English and another margin.
     auto lines = this->lines("qvsys.cfg");
     lines[0] = " 1";
-    lines[4] = " 35";
+    lines[4] = " 12";
     lines[25] = " 20 45 Limit 17";
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     write("qvsys.cfg", text);
     core::read_settings_cfg(qv, ctx);
     EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
-    EXPECT_EQ(qv.Margines, 35);
+    EXPECT_EQ(qv.Margines, 12);
     EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);
     EXPECT_EQ(qv.Typ_przekroju, "rura");
     EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(2));
@@ -312,6 +312,62 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         EXPECT_EQ(lines("qvsys.cfg")[44], p.kod);
         EXPECT_EQ(bytes("qvsys.we2"), p.we2);
     }
+}
+
+// Settings the configuration window sets, stored outside their ranges: each is reset to the value
+// the program uses and named with its line and value; the message is not repeated by the next
+// reading of the same file (the configuration window's at start).
+TEST_F(Configuration, SettingsOutsideTheirRangesAreResetAndSaid) {
+    struct Przypadek {
+        int wiersz;
+        const char* tekst;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {5, " 255",
+         "Wiersz 5 pliku qvsys.cfg: lewy margines 255 mm leży poza zakresem od 0 do 20 mm; przyjęto 20 mm."},
+        {5, "-3",
+         "Wiersz 5 pliku qvsys.cfg: lewy margines -3 mm leży poza zakresem od 0 do 20 mm; przyjęto 0 mm."},
+        {6, " 5000          Numer strony do druku",
+         "Wiersz 6 pliku qvsys.cfg: numer pierwszej drukowanej strony 5000 leży poza zakresem od 1 do 998; "
+         "przyjęto 1."},
+        {8, " 257",
+         "Wiersz 8 pliku qvsys.cfg: sztywność elementów wielogałęziowych 257 nie jest ani 1, ani 2; "
+         "przyjęto 2."},
+        {9, " 0             Sztywnosc krzyzakow",
+         "Wiersz 9 pliku qvsys.cfg: sztywność krzyżaków z dwuteówek 0 nie jest ani 1, ani 2; przyjęto 2."},
+        {56, " 7            Spawanie: 0 reczne 1 zmechanizowane",
+         "Wiersz 56 pliku qvsys.cfg: rodzaj spawania 7 nie jest ani 0 (ręczne), ani 1 (mechaniczne); "
+         "przyjęto 1 "
+         "(mechaniczne)."},
+    };
+    const std::string sound = bytes("qvsys.cfg");
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.komunikat);
+        write("qvsys.cfg", sound);
+        folder.replace_line("qvsys.cfg", static_cast<std::size_t>(p.wiersz), p.tekst);
+        core::QV11 stan;
+        services.messages.clear();
+        ASSERT_FALSE(core::Czytaj_cfg(stan, ctx));
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, p.komunikat);
+        EXPECT_EQ(services.messages[0].caption, "UWAGA");
+        core::read_settings_cfg(stan, ctx);
+        EXPECT_EQ(services.messages.size(), 1u);  // said once
+        ASSERT_FALSE(core::Zapisz_cfg(stan, ctx));
+        core::QV11 next;
+        ASSERT_FALSE(core::Czytaj_cfg(next, ctx));
+        EXPECT_EQ(services.messages.size(), 1u);  // the value used was written
+        EXPECT_EQ(next.Margines, stan.Margines);
+        EXPECT_EQ(next.Sztywnosc_wielog, stan.Sztywnosc_wielog);
+    }
+    core::QV11 stan;
+    write("qvsys.cfg", sound);
+    ASSERT_FALSE(core::Czytaj_cfg(stan, ctx));
+    EXPECT_EQ(stan.Margines, 20);
+    EXPECT_EQ(stan.Numer_strony, 1);
+    EXPECT_EQ(stan.Sztywnosc_wielog, 2);
+    EXPECT_EQ(stan.Rodzaj_spawania, 0);
 }
 
 // The configuration window's write leaves the kept section to the exit: line 45 keeps the code of
