@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "limits_editor/limit_entry.h"
+#include "support/file_names.h"
 #include "ui/qt/image_file.h"
 
 namespace limits_editor {
@@ -75,7 +76,7 @@ void frmEdytor::cmdAkceptuj_Click() {
     for (int r = 0; r < Liczba_wierszy; ++r) {
         entries.push_back({Nr_wymiaru[r], Text1[r]->text().toStdString(), Text2[r]->text().toStdString()});
     }
-    const auto check = check_entries(entries);
+    const auto check = check_entries(entries, locale_);
     if (!check.ok()) {
         services_.msg_box(check.message, check.style, kProgramName);
         return;
@@ -104,10 +105,18 @@ void frmEdytor::cmdOryginal_Click() {
 
 void frmEdytor::cmdKoniec_Click() {
     std::string error;
-    try {
-        error = save_limits(program_folder_, biezace_, Opisy_limitow);
-    } catch (const std::exception& e) {
-        error = e.what();
+    // A limit the design application must not take (read so from a damaged file, or left so) is
+    // never saved: the file keeps the limits it has.
+    if (const auto fault = first_limit_fault(biezace_, locale_)) {
+        const std::string nazwa = support::resolve(program_folder_, kConfigName).filename().string();
+        error = *fault + "\nPlik " + nazwa +
+                " pozostaje bez zmian. Popraw to ograniczenie albo przywróć ograniczenia oryginalne.";
+    } else {
+        try {
+            error = save_limits(program_folder_, biezace_, Opisy_limitow);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
     }
     if (error.empty()) return end_program();
     const auto answer = services_.msg_box(

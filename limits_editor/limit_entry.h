@@ -59,8 +59,18 @@ struct EntryCheck {
     bool ok() const { return message.empty(); }
 };
 
-// Converts the rows in order; stops at the first box that holds no number or the first row
-// whose minimum exceeds its maximum (both compared as kept; equal values pass).
-EntryCheck check_entries(const std::vector<RowEntry>& entries);
+// Converts the rows in order; stops at the first box that holds no number, the first row whose
+// minimum exceeds its maximum (both compared as kept; equal values pass) or the first value
+// outside its limit's allowed range (limit_fault, numbers in `locale`).
+EntryCheck check_entries(const std::vector<RowEntry>& entries,
+                         const support::Locale& locale = support::Locale::point());
+
+// What is wrong with the values of limit n (1..20), named for the user: a value outside the
+// limit's allowed range (limits_table.h), "Ograniczenie nr 17 (grubość ścianki t rur okrągłych):
+// minimum -3 mm leży poza dopuszczalnym zakresem od 0.1 do 100000 mm.", or a minimum above its
+// maximum, "…: minimum 50 mm jest większe od maksimum 30 mm."; nothing for a sound limit.
+std::optional<std::string> limit_fault(int limit, float min, float max, const support::Locale& locale);
+// The fault of the first unsound limit of the twenty.
+std::optional<std::string> first_limit_fault(const LimitValues& values, const support::Locale& locale);
 
 }  // namespace limits_editor

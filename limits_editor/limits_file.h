@@ -18,7 +18,9 @@
 
 namespace limits_editor {
 
-inline constexpr const char* kConfigName = "Qvsys.cfg";
+// The installation's spelling; a file of any case is found (support::resolve) and named as the
+// folder spells it.
+inline constexpr const char* kConfigName = "qvsys.cfg";
 inline constexpr int kConfigLineCount = 59;
 inline constexpr int kFirstLimitLine = 10;
 

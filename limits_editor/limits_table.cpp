@@ -12,6 +12,37 @@ LimitValues factory_limits() {
              1000, 50,   1000, 50,  1000, 2000, 30,   5000, 50,   200}};
 }
 
+const char* limit_name(int limit) {
+    static constexpr const char* kNames[kLimitCount] = {
+        "grubość półek tf, tf2 dwuteowników",
+        "szerokość półek bf, bf2 dwuteowników",
+        "wysokość h dwuteowników",
+        "grubość półki tf teowników",
+        "grubość środnika tw teowników",
+        "szerokość półki bf teowników",
+        "wysokość h teowników",
+        "grubość blach t, tf, tw krzyżaków",
+        "wysokość lub szerokość h, b krzyżaków",
+        "grubość ścianki lub promień wewnętrzny t, r rur prostokątnych",
+        "wysokość lub szerokość h, bf rur prostokątnych",
+        "grubość blach t skrzynek",
+        "wysokość lub szerokość h, b skrzynek",
+        "grubość blach tw1, tw2, bf1, bf2 krzyżaków z dwuteowników spawanych",
+        "szerokość półek bf, hf krzyżaków z dwuteowników spawanych",
+        "wysokość lub szerokość h, b krzyżaków z dwuteowników spawanych",
+        "grubość ścianki t rur okrągłych",
+        "średnica zewnętrzna D rur okrągłych",
+        "grubość środnika tw dwuteowników",
+        "stosunek średnicy do grubości ścianki D/t rur okrągłych",
+    };
+    return limit >= 1 && limit <= kLimitCount ? kNames[limit - 1] : "";
+}
+
+AllowedRange allowed_range(int limit) {
+    if (limit == kRatioLimit) return {2.0f, 1000000.0f};
+    return {0.1f, 100000.0f};
+}
+
 const std::array<ProfileGroup, kGroupCount>& profile_groups() {
     static const std::array<ProfileGroup, kGroupCount> groups = {{
         {"Dwuteowniki (pojedyncze i wielogałęziowe)",

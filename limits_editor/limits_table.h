@@ -25,6 +25,18 @@ struct LimitValues {
 // The factory values of all twenty limits.
 LimitValues factory_limits();
 
+// What limit n (1..20) bounds, as a message names it ("grubość ścianki t rur okrągłych").
+const char* limit_name(int limit);
+
+// The values a limit may take, both ends included: a dimension (limits 1..19) from 0.1 mm, the
+// precision its minimum is kept in, to 100 m, the range of a section dimension the engines take;
+// the ratio D/t (limit 20) from 2, a wall of half the diameter, to 1000000 (100 m over 0.1 mm).
+struct AllowedRange {
+    float min;
+    float max;
+};
+AllowedRange allowed_range(int limit);
+
 // One row of a group: its caption and the number (1..20) of the limit it edits.
 struct GroupRow {
     const char* caption;

@@ -9,6 +9,7 @@
 #include "app/core/exchange_files.h"
 #include "app/core/force_input.h"
 #include "app/core/interaction.h"
+#include "app/core/kept_section.h"
 #include "app/core/numbers.h"
 #include "app/core/program_files.h"
 #include "app/core/section_description.h"
@@ -110,7 +111,10 @@ private:
         okno_.set_wait_pointer(true);
         if (!start_engine("Ferrad")) return false;
         choose_steel_grade(qv_, okno_.steel_index(), okno_.steel_texts());
-        return status_ok();
+        if (!status_ok()) return false;
+        // Its properties computed, the section is accepted: the exit keeps it for the next start.
+        keep_current_section(qv_);
+        return true;
     }
 
     // Steps 14 and 15: the design strengths for the grade and the governing thickness.

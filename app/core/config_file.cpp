@@ -1,5 +1,6 @@
 #include "app/core/config_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -398,8 +399,55 @@ const Konfiguracja& factory_configuration() {
     return k;
 }
 
+bool OdczytKonfiguracji::type_read() const {
+    return std::find(wiersze_fabryczne.begin(), wiersze_fabryczne.end(), kWierszTypu) ==
+           wiersze_fabryczne.end();
+}
+
+namespace {
+
+std::string whole_text(Integer v) { return std::to_string(v); }
+
+// The settings of the configuration window outside their ranges, reset to the value the window
+// would show and write: the margin to the nearest end of the slider, a page number to 1, the two
+// stiffness options to 2 (the branches' and the tee's stiffness included), welding to mechanised.
+std::vector<UstawieniePozaZakresem> reset_out_of_range(Konfiguracja& k) {
+    std::vector<UstawieniePozaZakresem> zmienione;
+    if (k.Margines < kMarginesMin_mm || k.Margines > kMarginesMax_mm) {
+        const Integer nowy = k.Margines < kMarginesMin_mm ? kMarginesMin_mm : kMarginesMax_mm;
+        zmienione.push_back({5, "lewy margines " + whole_text(k.Margines) + " mm leży poza zakresem od " +
+                                    whole_text(kMarginesMin_mm) + " do " + whole_text(kMarginesMax_mm) +
+                                    " mm; przyjęto " + whole_text(nowy) + " mm"});
+        k.Margines = nowy;
+    }
+    // A stored 0 is taken as it stands: the printout starts at page 1.
+    if (k.Numer_strony < 0 || k.Numer_strony > kNumerStronyMax) {
+        zmienione.push_back({6, "numer pierwszej drukowanej strony " + whole_text(k.Numer_strony) +
+                                    " leży poza zakresem od 1 do " + whole_text(kNumerStronyMax) +
+                                    "; przyjęto 1"});
+        k.Numer_strony = 1;
+    }
+    const auto stiffness = [&](int wiersz, Integer& v, const char* czego) {
+        if (v == 1 || v == 2) return;
+        zmienione.push_back({wiersz, std::string("sztywność ") + czego + " " + whole_text(v) +
+                                         " nie jest ani 1, ani 2; przyjęto 2"});
+        v = 2;
+    };
+    stiffness(8, k.Sztywnosc_wielog, "elementów wielogałęziowych");
+    stiffness(9, k.Sztywnosc_krzyz, "krzyżaków z dwuteówek");
+    if (k.Rodzaj_spawania != 0 && k.Rodzaj_spawania != 1) {
+        zmienione.push_back(
+            {56, "rodzaj spawania " + whole_text(k.Rodzaj_spawania) +
+                     " nie jest ani 0 (ręczne), ani 1 (mechaniczne); przyjęto 1 (mechaniczne)"});
+        k.Rodzaj_spawania = 1;
+    }
+    return zmienione;
+}
+
+}  // namespace
+
 OdczytKonfiguracji read_configuration(std::istream& in) {
-    OdczytKonfiguracji odczyt{factory_configuration(), {}, std::nullopt};
+    OdczytKonfiguracji odczyt{factory_configuration(), {}, std::nullopt, {}};
     std::string line;
     int nr = 1;
     for (; nr <= kWierszeKonfiguracji && support::read_line(in, line); ++nr) {
@@ -413,6 +461,7 @@ OdczytKonfiguracji read_configuration(std::istream& in) {
         }
     }
     for (; nr <= kWierszeKonfiguracji; ++nr) odczyt.wiersze_fabryczne.push_back(nr);
+    odczyt.poza_zakresem = reset_out_of_range(odczyt.k);
     return odczyt;
 }
 

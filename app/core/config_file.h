@@ -82,6 +82,19 @@ const Konfiguracja& factory_configuration();
 
 inline constexpr int kWierszTypu = 45;  // the kept section's type code
 
+// The ranges of the settings the configuration window sets: the left margin its slider offers
+// [mm], the highest first page number (one above starts the numbering at 1 again).
+inline constexpr Integer kMarginesMin_mm = 0;
+inline constexpr Integer kMarginesMax_mm = 20;
+inline constexpr Integer kNumerStronyMax = 998;
+
+// A setting read outside its range and reset to the value the program uses: its line, and what
+// the user is told ("lewy margines 255 mm leży poza zakresem od 0 do 20 mm; przyjęto 20 mm").
+struct UstawieniePozaZakresem {
+    int wiersz = 0;
+    std::string opis;
+};
+
 struct OdczytKonfiguracji {
     Konfiguracja k;
     std::vector<int> wiersze_fabryczne;  // lines missing or unreadable, which took the factory line
@@ -89,7 +102,13 @@ struct OdczytKonfiguracji {
     // text found there. The configuration then keeps no section, never the factory's, whose code
     // would be restored with the kept section's slots of another type.
     std::optional<std::string> nieznany_typ;
+    // Settings of lines 5, 6, 8, 9 and 56 outside their ranges, reset. The file is whole with them:
+    // the message says what they held.
+    std::vector<UstawieniePozaZakresem> poza_zakresem;
     bool whole() const { return wiersze_fabryczne.empty() && !nieznany_typ; }
+    // Whether line 45 was read from the file (a code, an empty line or an unknown text): false when
+    // the file ended before it, and k holds the factory's code.
+    bool type_read() const;
 };
 
 // Reads a whole configuration; never fails (see above).

@@ -72,7 +72,7 @@ void limits_from_file(Konfiguracja& k, Context& ctx) {
 
 }  // namespace
 
-Konfiguracja configuration_from_state(const QV11& qv) {
+Konfiguracja configuration_from_state(const QV11& qv, const std::string& kod) {
     Konfiguracja k;
     k.Jezyk_wynikow = qv.Jezyk_wynikow[1];
     k.Jezyk_tekstow = qv.Jezyk_tekstow;
@@ -92,7 +92,7 @@ Konfiguracja configuration_from_state(const QV11& qv) {
     k.Wyboczenie_ost = qv.Wyboczenie_ost;
     k.Stezenie_ost = qv.Stezenie_ost;
     k.Stezenia_galezi_ost = qv.Stezenia_galezi_ost;
-    k.Typ_przekroju = kept_code(qv);
+    k.Typ_przekroju = kod;
     k.Sily = qv.Sily;
     k.Rodzaj_sprawdzenia = qv.Rodzaj_sprawdzenia;
     k.Sila_na_srodnik = qv.Sila_na_srodnik;
@@ -140,41 +140,68 @@ void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
     qv.Ms = k.Ms;
 }
 
-Konfiguracja load_configuration(Context& ctx) {
+namespace {
+
+// What reading the file found wrong, in the user's words; empty when it read whole.
+std::string configuration_warning(const OdczytKonfiguracji& odczyt, const support::InputBytes& file,
+                                  Context& ctx) {
+    std::string text;
+    if (!odczyt.wiersze_fabryczne.empty())
+        text = "Plik " + std::string(kPlik) +
+               " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
+               ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
+    if (odczyt.nieznany_typ)
+        text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(kWierszTypu) +
+                " pliku " + kPlik + " nie podaje znanego typu przekroju („" +
+                support::shortened(*odczyt.nieznany_typ, 40) +
+                "”).\r\nOstatni przekrój nie zostanie odtworzony.\r\n" + std::string(kWe2BezZmian);
+    for (const UstawieniePozaZakresem& u : odczyt.poza_zakresem)
+        text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(u.wiersz) + " pliku " +
+                kPlik + ": " + u.opis + ".";
+    if (!odczyt.whole() && holds_unusable_data(file, whole_configuration))
+        text += backup_note(ctx.program_dir, kPlik);
+    return text;
+}
+
+}  // namespace
+
+OdczytCfg load_configuration(QV11& qv, Context& ctx) {
     const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
-    if (file.outcome != support::InputBytes::Outcome::read) {
-        std::string text = support::input_failure_text(kPlik, ctx.program_dir, file);
+    OdczytCfg wynik;
+    std::string text;
+    if (file.outcome != support::InputBytes::Outcome::read || file.bytes.empty()) {
+        text = file.outcome == support::InputBytes::Outcome::read
+                   ? "Plik " + std::string(kPlik) + " w folderze programu " + ctx.program_dir.string() +
+                         " jest pusty."
+                   : support::input_failure_text(kPlik, ctx.program_dir, file);
         if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
-        ctx.services.msg_box(
-            text + "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.",
-            ui::vbExclamation, "UWAGA");
-        return factory_configuration();
+        text += "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.";
+        wynik.k = factory_configuration();
+        wynik.typ_z_pliku = false;
+    } else {
+        std::istringstream in(file.bytes);
+        OdczytKonfiguracji odczyt = read_configuration(in);
+        text = configuration_warning(odczyt, file, ctx);
+        wynik.typ_z_pliku = odczyt.type_read();
+        wynik.k = std::move(odczyt.k);
     }
-    std::istringstream in(file.bytes);
-    OdczytKonfiguracji odczyt = read_configuration(in);
-    if (!odczyt.whole()) {
-        std::string text;
-        if (!odczyt.wiersze_fabryczne.empty())
-            text = "Plik " + std::string(kPlik) +
-                   " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
-                   ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
-        if (odczyt.nieznany_typ)
-            text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(kWierszTypu) +
-                    " pliku " + kPlik + " nie podaje znanego typu przekroju („" +
-                    support::shortened(*odczyt.nieznany_typ, 40) +
-                    "”).\r\nOstatni przekrój nie zostanie odtworzony.";
-        if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
-        ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
-    }
-    return std::move(odczyt.k);
+    // Said once: the configuration window reads the file again at start.
+    if (!text.empty() && text != qv.Ostrzezenie_cfg) ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
+    qv.Ostrzezenie_cfg = text;
+    return wynik;
 }
 
 StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
-    take_configuration(load_configuration(ctx), qv, ZakresOdczytu::Calosc);
-    Czytaj_we2(qv, ctx);
-    // Kept as read until a section is accepted or restored whole: a section the main window cannot
-    // show (its catalogue missing) is written back unchanged, not lost.
-    qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, false};
+    const OdczytCfg odczyt = load_configuration(qv, ctx);
+    take_configuration(odczyt.k, qv, ZakresOdczytu::Calosc);
+    // The factory's code names the factory's kept section, not the one in qvsys.we2.
+    if (!odczyt.typ_z_pliku) qv.Typ_przekroju.clear();
+    const bool we2 = Czytaj_we2(qv, ctx);
+    if (!odczyt.typ_z_pliku && we2) take_type_from_kept_slots(qv, ctx);
+    // Kept as read until a section is accepted: a section the main window cannot show (its
+    // catalogue missing) or could not read (qvsys.we2 damaged) stays in the files, not lost.
+    const std::string kod_plikow = odczyt.typ_z_pliku ? odczyt.k.Typ_przekroju : qv.Typ_przekroju;
+    qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, false, kod_plikow};
     qv.Pierwszy_zestaw = 1;
     if (qv.Tryb_pracy == 1)
         Czytaj_MS1(qv, ctx);
@@ -191,22 +218,37 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
 }
 
 void read_settings_cfg(QV11& qv, Context& ctx) {
-    take_configuration(load_configuration(ctx), qv, ZakresOdczytu::Ustawienia);
+    take_configuration(load_configuration(qv, ctx).k, qv, ZakresOdczytu::Ustawienia);
 }
 
-StepResult Zapisz_cfg(QV11& qv, Context& ctx) {
-    Konfiguracja k = configuration_from_state(qv);
+namespace {
+
+// qvsys.cfg with `kod` on line 45.
+StepResult write_cfg(QV11& qv, Context& ctx, const std::string& kod) {
+    Konfiguracja k = configuration_from_state(qv, kod);
     limits_from_file(k, ctx);
     qv.Wymiar_min = k.Wymiar_min;
     qv.Wymiar_max = k.Wymiar_max;
     for (std::size_t n = 1; n <= 20; ++n) qv.Opisy_cfg[n] = k.Opisy_cfg[n];
     std::ostringstream out;
     write_configuration(out, k);
-    // The file is written under the name the configuration window has always used; an existing
-    // file of any case is the same file.
-    if (auto failure = write_over_user_file(ctx.program_dir, "QVsys.cfg", out.str(), whole_configuration))
-        return failure;
-    return Zapisz_we2(qv, ctx);
+    // An existing file of any case is the same file; a new one gets the installation's spelling.
+    return write_over_user_file(ctx.program_dir, kPlik, out.str(), whole_configuration);
 }
+
+}  // namespace
+
+StepResult Zapisz_cfg(QV11& qv, Context& ctx) {
+    if (!kept_section_to_write(qv)) return write_cfg(qv, ctx, files_code(qv));  // qvsys.we2 stays
+    if (StepResult blad = write_cfg(qv, ctx, kept_code(qv))) return blad;
+    if (StepResult blad = Zapisz_we2(qv, ctx)) {
+        write_cfg(qv, ctx, files_code(qv));  // the code of the qvsys.we2 that stayed
+        return blad;
+    }
+    if (qv.Przekroj_zachowany) qv.Przekroj_zachowany->kod_plikow = qv.Przekroj_zachowany->kod;
+    return std::nullopt;
+}
+
+StepResult write_settings_cfg(QV11& qv, Context& ctx) { return write_cfg(qv, ctx, files_code(qv)); }
 
 }  // namespace core

@@ -11,8 +11,8 @@
 namespace core {
 
 // The record of the shared state as the configuration writes it (line 52 carries the user's
-// steel name when the grade is 10, line 45 the kept section's code).
-Konfiguracja configuration_from_state(const QV11& qv);
+// steel name when the grade is 10), with `kod` on line 45.
+Konfiguracja configuration_from_state(const QV11& qv, const std::string& kod);
 
 // What a reading of the configuration restores.
 enum class ZakresOdczytu {
@@ -26,25 +26,45 @@ enum class ZakresOdczytu {
 };
 void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres);
 
-// Reads qvsys.cfg of the program folder. A missing file, or missing or unreadable lines, give a
-// message (caption "UWAGA") and the factory values for what is missing; nothing stops start-up.
-Konfiguracja load_configuration(Context& ctx);
+// qvsys.cfg as read, and whether its line 45 was there.
+struct OdczytCfg {
+    Konfiguracja k;
+    // Line 45 came from the file; false when the file could not be read or ended before it, and
+    // `k` holds the factory's code, which does not belong to the kept section's slots.
+    bool typ_z_pliku = true;
+};
+
+// Reads qvsys.cfg of the program folder. A missing, empty or unreadable file, missing or
+// unreadable lines, and settings outside their ranges give a message (caption "UWAGA") and the
+// factory or reset values; nothing stops start-up. The message is shown once a run: a second
+// reading that finds the same (the configuration window's at start) says nothing
+// (QV11::Ostrzezenie_cfg).
+OdczytCfg load_configuration(QV11& qv, Context& ctx);
 
 // `QV11.Czytaj_cfg` at start: the whole configuration, the kept section qvsys.we2, Pierwszy_zestaw
 // 1, in run mode 1 the member of Kastrel.MS1 and in run mode 2 the first member of Kastrel.MS2,
-// and Grupa_przekroju from the type code. The start procedure then loads the main window, which
-// restores the section and shows the forces. Never fails.
+// and Grupa_przekroju from the type code. Where the configuration gives no type for the kept
+// section, the type its slots name is taken (take_type_from_kept_slots), never the factory's. The
+// start procedure then loads the main window, which restores the section and shows the forces.
+// Never fails.
 StepResult Czytaj_cfg(QV11& qv, Context& ctx);
 
 // The configuration window's reading: the settings alone (ZakresOdczytu::Ustawienia); neither the
 // kept section nor the hand-over files are read again.
 void read_settings_cfg(QV11& qv, Context& ctx);
 
-// `QV11.Zapisz_cfg`: writes qvsys.cfg, then qvsys.we2, each through a temporary file; the section
-// written (line 45 and qvsys.we2) is the kept one (QV11::Przekroj_zachowany). Lines 10
-// to 29 (the dimension limits, which the limits editor may have saved meanwhile) are taken from
-// the file as it now stands, and the shared state's limits follow them; a limit line the file does
-// not hold readably is written from the shared state.
+// `QV11.Zapisz_cfg` on exit: writes qvsys.cfg, then qvsys.we2, each through a temporary file. The
+// section written (line 45 and qvsys.we2) is the one accepted in this run (kept_section_to_write);
+// when none was, qvsys.we2 is not written and line 45 keeps the code it pairs with. A qvsys.we2
+// that cannot be written puts that code back on line 45, so that the files never pair one
+// section's code with another's slots. Lines 10 to 29 (the dimension limits, which the limits
+// editor may have saved meanwhile) are taken from the file as it now stands, and the shared
+// state's limits follow them; a limit line the file does not hold readably is written from the
+// shared state.
 StepResult Zapisz_cfg(QV11& qv, Context& ctx);
+
+// The configuration window's OK: qvsys.cfg alone, as Zapisz_cfg writes it, with line 45 the code
+// of the qvsys.we2 on disk; the kept section is left to the exit.
+StepResult write_settings_cfg(QV11& qv, Context& ctx);
 
 }  // namespace core

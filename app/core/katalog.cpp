@@ -12,6 +12,12 @@
 #include "support/text_lines.h"
 
 namespace core {
+std::string family_file(std::string_view kod) {
+    const std::string nazwa = std::string(kod) + ".WAL";
+    if (const auto plik = catalogue_file(kod); plik && support::iequals(*plik, nazwa)) return *plik;
+    return nazwa;
+}
+
 std::string catalogue_missing_text(std::string_view nazwa) {
     return "Nie można otworzyć pliku katalogu " + std::string(nazwa) + ": nie ma go w folderze programu.";
 }
@@ -24,7 +30,7 @@ constexpr std::string_view kIndeks = "Katalog.WAL";
 constexpr std::string_view kDhin = "DHin.WAL";
 constexpr std::string_view kKrow = "Krow.WAL";
 constexpr std::string_view kCnor = "Cnor.WAL";
-constexpr std::string_view kKnro = "knro.wal";
+constexpr std::string_view kKnro = "KNRO.WAL";
 
 BladKatalogu file_missing(std::string_view nazwa) { return {catalogue_missing_text(nazwa)}; }
 
@@ -88,14 +94,21 @@ WynikKatalogu<std::vector<std::string>> read_family(std::istream& in, std::strin
     return lista;
 }
 
-// The text of a catalogue file, read whole by the one reader; `missing` words a file that is not
-// there, any other failure is named with its reason.
-WynikKatalogu<std::istringstream> open_file(const fs::path& program_dir, std::string_view nazwa,
-                                            const BladKatalogu& missing) {
-    auto bytes =
-        support::bytes_or_failure(support::read_folder_file(program_dir, nazwa), nazwa, missing.text);
+// A catalogue file read whole by the one reader, with its name as the folder spells it (as the
+// installation does where it is missing): every message names the file the user finds there.
+struct PlikKatalogu {
+    std::string nazwa;
+    std::istringstream in;
+};
+
+// `missing` words a file that is not there, any other failure is named with its reason.
+WynikKatalogu<PlikKatalogu> open_file(const fs::path& program_dir, std::string_view nazwa,
+                                      const BladKatalogu& missing) {
+    const fs::path plik = support::resolve(program_dir, nazwa);
+    std::string na_dysku = plik.filename().string();
+    auto bytes = support::bytes_or_failure(support::read_input_file(plik), na_dysku, missing.text);
     if (!bytes) return BladKatalogu{bytes.failure().text};
-    return std::istringstream(std::move(bytes.value()));
+    return PlikKatalogu{std::move(na_dysku), std::istringstream(std::move(bytes.value()))};
 }
 
 // Line 1 of a single-family file: a text item whose first three characters spell the count.
@@ -108,10 +121,9 @@ int count_from_header(const std::string& linia) {
 template <std::size_t N>
 WynikKatalogu<std::array<Single, N>> row_dimensions(const fs::path& program_dir, std::string_view nazwa,
                                                     int rekord, std::size_t skalowane) {
-    auto in = open_file(program_dir, nazwa, file_missing(nazwa));
-    if (!in) return in.failure();
-    const std::string znaleziony = support::resolve(program_dir, nazwa).filename().string();
-    auto wiersz = read_catalogue_row(in.value(), znaleziony, rekord, static_cast<int>(N));
+    auto plik = open_file(program_dir, nazwa, file_missing(nazwa));
+    if (!plik) return plik.failure();
+    auto wiersz = read_catalogue_row(plik.value().in, plik->nazwa, rekord, static_cast<int>(N));
     if (!wiersz) return wiersz.failure();
     std::array<Single, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -161,55 +173,55 @@ WynikKatalogu<PoczatkiRodzin> read_catalogue_index(std::istream& in) {
 }
 
 WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const fs::path& program_dir) {
-    auto in = open_file(program_dir, kIndeks, {"Nie można otworzyć pliku " + std::string(kIndeks) + "."});
-    if (!in) return in.failure();
-    return read_catalogue_index(in.value());
+    auto plik = open_file(program_dir, kIndeks, {"Nie można otworzyć pliku " + std::string(kIndeks) + "."});
+    if (!plik) return plik.failure();
+    return read_catalogue_index(plik.value().in);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_wal(const fs::path& program_dir, std::string_view kod,
                                                   std::string_view prefix, int n) {
-    const std::string nazwa = support::resolve(program_dir, std::string(kod) + ".WAL").filename().string();
-    auto in = open_file(program_dir, nazwa, file_missing(nazwa));
-    if (!in) return in.failure();
+    const std::string nazwa = family_file(kod);
+    auto plik = open_file(program_dir, nazwa, file_missing(nazwa));
+    if (!plik) return plik.failure();
     std::string linia;
-    if (!support::read_line(in.value(), linia)) return file_incomplete(nazwa);
-    return read_family(in.value(), nazwa, Zakres{0, count_from_header(linia)}, prefix, n);
+    if (!support::read_line(plik.value().in, linia)) return file_incomplete(plik->nazwa);
+    return read_family(plik.value().in, plik->nazwa, Zakres{0, count_from_header(linia)}, prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_dhin(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki, std::string_view kod,
                                                    std::string_view prefix, int n) {
-    auto in = open_file(program_dir, kDhin, file_missing(kDhin));
-    if (!in) return in.failure();
+    auto plik = open_file(program_dir, kDhin, file_missing(kDhin));
+    if (!plik) return plik.failure();
     std::string linia;
-    if (!support::read_line(in.value(), linia)) return file_incomplete(kDhin);
-    return read_family(in.value(), kDhin, rows_in_file(kod, kDhin, poczatki), prefix, n);
+    if (!support::read_line(plik.value().in, linia)) return file_incomplete(plik->nazwa);
+    return read_family(plik.value().in, plik->nazwa, rows_in_file(kod, kDhin, poczatki), prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_cnor(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki, std::string_view kod,
                                                    std::string_view prefix, int n) {
-    auto in = open_file(program_dir, kCnor, file_missing(kCnor));
-    if (!in) return in.failure();
+    auto plik = open_file(program_dir, kCnor, file_missing(kCnor));
+    if (!plik) return plik.failure();
     std::string linia;
-    if (!support::read_line(in.value(), linia)) return file_incomplete(kCnor);
-    return read_family(in.value(), kCnor, rows_in_file(kod, kCnor, poczatki), prefix, n);
+    if (!support::read_line(plik.value().in, linia)) return file_incomplete(plik->nazwa);
+    return read_family(plik.value().in, plik->nazwa, rows_in_file(kod, kCnor, poczatki), prefix, n);
 }
 
 WynikKatalogu<std::vector<std::string>> Lista_krow(const fs::path& program_dir,
                                                    const PoczatkiRodzin& poczatki, std::string_view kod,
                                                    std::string_view prefix, int n) {
-    auto in = open_file(program_dir, kKrow, file_missing(kKrow));
-    if (!in) return in.failure();
+    auto plik = open_file(program_dir, kKrow, file_missing(kKrow));
+    if (!plik) return plik.failure();
     std::string linia;
-    if (!support::read_line(in.value(), linia)) return file_incomplete(kKrow);
+    if (!support::read_line(plik.value().in, linia)) return file_incomplete(plik->nazwa);
     // Line 1: the total number of rows of the three families, then a text.
     const auto start = linia.find_first_not_of(' ');
     const int razem = start == std::string::npos
                           ? 0
                           : static_cast<int>(support::leading_number(
                                 std::string_view(linia).substr(start, linia.find(' ', start) - start)));
-    return read_family(in.value(), kKrow, rows_in_file(kod, kKrow, poczatki, razem), prefix, n);
+    return read_family(plik.value().in, plik->nazwa, rows_in_file(kod, kKrow, poczatki, razem), prefix, n);
 }
 
 SkutekListy list_side_effects(Integer wybor_rygla, double przekroj_1) {
@@ -248,7 +260,7 @@ WynikKatalogu<std::vector<Single>> read_catalogue_row(std::istream& in, std::str
 }
 
 WynikKatalogu<Wymiary6> Wymiary_wal(const fs::path& program_dir, std::string_view typ_przekroju, int rekord) {
-    return row_dimensions<6>(program_dir, std::string(typ_przekroju) + ".WAL", rekord, 6);
+    return row_dimensions<6>(program_dir, family_file(typ_przekroju), rekord, 6);
 }
 
 WynikKatalogu<Wymiary6> Wymiary_dhin(const fs::path& program_dir, int rekord) {

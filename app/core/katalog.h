@@ -34,6 +34,10 @@ struct BladKatalogu {
 template <class T>
 using WynikKatalogu = support::Result<T, BladKatalogu>;
 
+// The family's own catalogue file, the code and ".WAL", spelled as the installation ships it
+// ("DIPE.WAL", "Cnor.WAL"): the name opened, and the one a message gives for a missing file.
+std::string family_file(std::string_view kod);
+
 // The message of a catalogue file missing from the program folder: "Nie można otworzyć pliku
 // katalogu <nazwa>: nie ma go w folderze programu." (a file there but unreadable is named with its
 // own reason, support::unreadable_file_text).
@@ -47,7 +51,7 @@ WynikKatalogu<PoczatkiRodzin> read_catalogue_index(const std::filesystem::path& 
 
 // The designations of one family, each the prefix followed by the last n characters of its
 // row (the whole row when it is shorter). A code the loader does not serve gives an empty list.
-// Lista_wal: the family's own file, code + ".WAL", as many rows as line 1 announces.
+// Lista_wal: the family's own file (family_file), as many rows as line 1 announces.
 WynikKatalogu<std::vector<std::string>> Lista_wal(const std::filesystem::path& program_dir,
                                                   std::string_view kod, std::string_view prefix, int n);
 // Lista_dhin: one family of DHin.WAL.

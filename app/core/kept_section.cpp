@@ -5,6 +5,7 @@
 
 #include "app/core/print_form.h"
 #include "app/core/program_files.h"
+#include "app/core/section_types.h"
 #include "support/input_file.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
@@ -61,7 +62,7 @@ void write_we2(std::ostream& out, const SlotyPrzekroju& slots) {
         support::write_line(out, slot_text(slots[static_cast<std::size_t>(i)]));
 }
 
-void Czytaj_we2(QV11& qv, Context& ctx) {
+bool Czytaj_we2(QV11& qv, Context& ctx) {
     const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
     std::string why;
     if (file.outcome != support::InputBytes::Outcome::read) {
@@ -72,13 +73,31 @@ void Czytaj_we2(QV11& qv, Context& ctx) {
         if (slots) {
             for (int i = 1; i <= kSlotyPrzekroju; ++i)
                 qv.Przekroj[static_cast<std::size_t>(i)] = (*slots)[static_cast<std::size_t>(i)];
-            return;
+            return true;
         }
         why = slots.failure().text;
     }
     if (holds_unusable_data(file, whole_kept_section)) why += backup_note(ctx.program_dir, kPlik);
     qv.Typ_przekroju.clear();
-    ctx.services.msg_box(why + "\r\nOstatni przekrój nie zostanie odtworzony.", ui::vbExclamation, "UWAGA");
+    why += "\r\nOstatni przekrój nie zostanie odtworzony.";
+    if (file.outcome != support::InputBytes::Outcome::missing) why += "\r\n" + std::string(kWe2BezZmian);
+    ctx.services.msg_box(why, ui::vbExclamation, "UWAGA");
+    return false;
+}
+
+void take_type_from_kept_slots(QV11& qv, Context& ctx) {
+    qv.Typ_przekroju.clear();
+    if (qv.Przekroj[1].empty() || qv.Przekroj[1].value() == 0) return;  // no section was kept
+    if (const TypPrzekroju* typ = type_named_by_slots(qv.Przekroj, qv.Poczatki_rodzin)) {
+        qv.Typ_przekroju = std::string(typ->kod);
+        return;
+    }
+    ctx.services.msg_box("Plik qvsys.cfg nie podaje typu ostatniego przekroju, a przekrój zapisany w pliku " +
+                             std::string(kPlik) +
+                             " nie wskazuje jednoznacznie żadnego typu.\r\nOstatni przekrój nie zostanie "
+                             "odtworzony.\r\n" +
+                             std::string(kWe2BezZmian),
+                         ui::vbExclamation, "UWAGA");
 }
 
 const std::string& kept_code(const QV11& qv) {
@@ -89,9 +108,18 @@ const SlotyPrzekroju& kept_slots(const QV11& qv) {
     return qv.Przekroj_zachowany ? qv.Przekroj_zachowany->sloty : qv.Przekroj;
 }
 
+bool kept_section_to_write(const QV11& qv) {
+    return !qv.Przekroj_zachowany || qv.Przekroj_zachowany->przyjety;
+}
+
+const std::string& files_code(const QV11& qv) {
+    return qv.Przekroj_zachowany ? qv.Przekroj_zachowany->kod_plikow : qv.Typ_przekroju;
+}
+
 void keep_current_section(QV11& qv) {
-    if (!qv.Typ_przekroju.empty())
-        qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, true};
+    if (qv.Typ_przekroju.empty()) return;
+    const std::string kod_plikow = files_code(qv);
+    qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, true, kod_plikow};
 }
 
 StepResult Zapisz_we2(const QV11& qv, Context& ctx) {

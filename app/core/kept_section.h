@@ -8,6 +8,7 @@
 #include <array>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "app/core/basic_types.h"
 #include "app/core/context.h"
@@ -19,29 +20,46 @@ namespace core {
 inline constexpr int kSlotyPrzekroju = 16;
 using SlotyPrzekroju = std::array<Slot, 17>;  // slots 1..16; 0 unused
 
+// What a message on a kept section that is not restored adds: the file is not written over.
+inline constexpr std::string_view kWe2BezZmian =
+    "Plik qvsys.we2 pozostaje bez zmian, dopóki nie zostanie przyjęty inny przekrój.";
+
 // The 16 slots of a kept section; a failure names the line that is missing or no number.
 support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in);
 
 // The 16 lines, CR LF.
 void write_we2(std::ostream& out, const SlotyPrzekroju& slots);
 
-// Reads qvsys.we2 of the program folder into Przekroj slots 1 to 16. A kept section that is
-// missing, short or damaged is not restored: the user is told, the slots stay as they are and the
-// section type code is cleared (no section), so that no restore works on parameters that do not
-// belong to the code. Start-up goes on either way.
-void Czytaj_we2(QV11& qv, Context& ctx);
+// Reads qvsys.we2 of the program folder into Przekroj slots 1 to 16; whether it read whole. A kept
+// section that is missing, short or damaged is not restored: the user is told, the slots stay as
+// they are and the section type code is cleared (no section), so that no restore works on
+// parameters that do not belong to the code. The file stays as it is until a section is accepted.
+// Start-up goes on either way.
+bool Czytaj_we2(QV11& qv, Context& ctx);
 
-// Writes the kept section's slots (Przekroj_zachowany; the current Przekroj where none is kept) to
-// qvsys.we2 (through a temporary file).
+// The code of a kept section whose configuration gave none (qvsys.cfg unreadable, or cut before
+// line 45): the one type its slots name (core::type_named_by_slots) becomes Typ_przekroju. Slots
+// that name no type or several leave no section, and the user is told that the kept section is
+// not restored and that qvsys.we2 stays as it is; slots of no section (slot 1 empty or 0) say
+// nothing.
+void take_type_from_kept_slots(QV11& qv, Context& ctx);
+
+// Writes the kept section's slots (kept_slots) to qvsys.we2 (through a temporary file).
 StepResult Zapisz_we2(const QV11& qv, Context& ctx);
 
-// The type code and the slots the configuration writes as the kept section: Przekroj_zachowany,
-// or the current section where none is kept.
+// The section the exit writes: the kept one (Przekroj_zachowany), or the current section where no
+// start read the files.
 const std::string& kept_code(const QV11& qv);
 const SlotyPrzekroju& kept_slots(const QV11& qv);
+// Whether the exit writes it: it was accepted in this run, or no start read the files. Otherwise
+// qvsys.we2 stays as it is and line 45 keeps the code it pairs with (files_code).
+bool kept_section_to_write(const QV11& qv);
+// The code line 45 holds for the qvsys.we2 now on disk.
+const std::string& files_code(const QV11& qv);
 
-// The current section (code and slots) becomes the kept one: it was accepted, or restored whole.
-// A state without a section (empty code) keeps what it kept.
+// The current section (code and slots) becomes the kept one: its properties were computed (the
+// acceptance, the check run), or a handed-over member was restored whole. A state without a section
+// (empty code) keeps what it kept.
 void keep_current_section(QV11& qv);
 
 }  // namespace core

@@ -24,6 +24,11 @@ Failure cannot_write(std::string_view name, const std::filesystem::path& folder,
             " (" + reason + ")."};
 }
 
+// A file's name as the folder spells it; as given where there is none.
+std::string on_disk(const std::filesystem::path& folder, std::string_view name) {
+    return support::resolve(folder, name).filename().string();
+}
+
 }  // namespace
 
 Failure brak_pliku(std::string_view name, const std::filesystem::path& folder) {
@@ -81,7 +86,8 @@ StepResult write_over_user_file(const std::filesystem::path& folder, std::string
     if (holds_unusable_data(support::read_folder_file(folder, name), usable)) {
         const auto copy = keep_backup(folder, name);
         if (!copy)
-            return Failure{copy.failure().text + "\r\nPlik " + std::string(name) + " nie został nadpisany."};
+            return Failure{copy.failure().text + "\r\nPlik " + on_disk(folder, name) +
+                           " nie został nadpisany."};
     }
     return zapisz_plik(folder, name, bytes);
 }
@@ -89,9 +95,10 @@ StepResult write_over_user_file(const std::filesystem::path& folder, std::string
 support::Result<std::string, Failure> keep_backup(const std::filesystem::path& folder,
                                                   std::string_view name) {
     const std::filesystem::path source = support::resolve(folder, name);
+    const std::string nazwa = source.filename().string();  // as the folder spells it
     const auto no_copy = [&](const std::string& why) {
-        return Failure{"Nie można zachować kopii pliku " + std::string(name) + " w folderze programu " +
-                       folder.string() + " (" + why + ")."};
+        return Failure{"Nie można zachować kopii pliku " + nazwa + " w folderze programu " + folder.string() +
+                       " (" + why + ")."};
     };
     struct stat st {};
     if (::stat(source.c_str(), &st) != 0) return no_copy(support::system_reason(errno));
@@ -103,7 +110,7 @@ support::Result<std::string, Failure> keep_backup(const std::filesystem::path& f
     if (bytes.outcome != support::InputBytes::Outcome::read && !too_large)
         return no_copy(support::input_failure_reason(bytes));
     for (int n = 1; n <= 9; ++n) {
-        const std::string copy = std::string(name) + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+        const std::string copy = nazwa + ".bak" + (n == 1 ? std::string() : std::to_string(n));
         const std::filesystem::path target = support::resolve(folder, copy);
         struct stat there {};
         if (::stat(target.c_str(), &there) == 0) {
@@ -124,12 +131,13 @@ support::Result<std::string, Failure> keep_backup(const std::filesystem::path& f
         if (const auto reason = support::write_user_file(target, bytes.bytes)) return no_copy(*reason);
         return copy;
     }
-    return no_copy("nazwy " + std::string(name) + ".bak do " + std::string(name) + ".bak9 są zajęte");
+    return no_copy("nazwy " + nazwa + ".bak do " + nazwa + ".bak9 są zajęte");
 }
 
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
-    if (const auto reason = support::write_user_file(support::resolve(folder, name), bytes))
-        return cannot_write(name, folder, *reason);
+    const std::filesystem::path path = support::resolve(folder, name);
+    if (const auto reason = support::write_user_file(path, bytes))
+        return cannot_write(path.filename().string(), folder, *reason);
     return std::nullopt;
 }
 

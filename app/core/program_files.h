@@ -49,8 +49,8 @@ std::optional<std::string> read_optional_file(Context& ctx, std::string_view nam
 // name, a hard link, instead). The name of the copy, or why there is none.
 support::Result<std::string, Failure> keep_backup(const std::filesystem::path& folder, std::string_view name);
 
-// Writes a file of the user's in full (temporary file, then rename); the failure names the file
-// and says why.
+// Writes a file of the user's in full (temporary file, then rename) over an existing file of any
+// case, or under `name`; the failure names the file as the folder spells it and says why.
 StepResult zapisz_plik(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
 
 // Whether a file as the one reader found it is the user's and holds what the program cannot use

@@ -76,17 +76,22 @@ struct PolaGM8 {
 struct PrzekrojZachowany {
     std::string kod;
     std::array<Slot, 17> sloty{};  // slots 1..16
-    bool przyjety = false;         // accepted or restored whole in this run (else: as read at start)
+    // Accepted in this run (its properties computed), or a handed-over member restored whole: the
+    // exit writes it. Otherwise the files keep what they hold: qvsys.we2 is not written.
+    bool przyjety = false;
+    // The code line 45 pairs with the qvsys.we2 now on disk: the one read at start (or the one its
+    // slots name where the configuration gave none), the accepted one once the exit wrote both.
+    std::string kod_plikow;
 };
 
 struct QV11 {
     // ---- Section (records `Przekroj` and `Opis_typu`) ----
     std::array<Slot, 17> Przekroj{};  // slots 1..16, section parameters
     std::string Typ_przekroju;        // four-letter type code; empty while no section is chosen
-    // What the exit and the configuration window write as the kept section: the last one accepted
-    // or restored whole in this run, until then the one read at start, kept as read even when the
-    // main window could not show it (a catalogue missing) so that no write loses it. Unset where no
-    // start read the files: the current section is written.
+    // The kept section: the last one accepted in this run, until then the one read at start, kept
+    // as read even when the main window could not show it (a catalogue missing, qvsys.we2 damaged)
+    // so that no write loses it. Unset where no start read the files: the current section is
+    // written.
     std::optional<PrzekrojZachowany> Przekroj_zachowany;
     Integer Grupa_przekroju = 0;                     // shape group 1..7
     Integer Typ_spawanego = 0;                       // welded type of the picture buttons, 0 none
@@ -218,6 +223,9 @@ struct QV11 {
     std::array<std::string, 12> Opisy_wymiarow{};  // slots 1..11, comments of lines 31 to 41
     std::array<Single, 21> Wymiar_min{};           // slots 1..20, dimension limits [mm]
     std::array<Single, 21> Wymiar_max{};
+    // The warning on qvsys.cfg already shown in this run (what could not be read, a setting
+    // reset): a second reading of the same file does not show it again.
+    std::string Ostrzezenie_cfg;
 
     // ---- Last choices of the member-stability dialogs ----
     Integer Przypadek_stezenia = 0;  // last lateral-support case

@@ -1,5 +1,8 @@
 #include "app/core/section_types.h"
 
+#include <cctype>
+#include <cmath>
+
 #include "app/core/section_type_table.h"
 
 namespace core {
@@ -49,7 +52,10 @@ std::optional<std::string> catalogue_file(std::string_view kod) {
     const TypPrzekroju* t = find_section_type(kod);
     if (!t || t->rodzaj != RodzajPrzekroju::Walcowany) return std::nullopt;
     if (!t->katalog.plik.empty()) return std::string(t->katalog.plik);
-    return std::string(kod) + ".WAL";
+    // The installation spells a family's own file in capitals.
+    std::string plik(kod);
+    for (char& c : plik) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return plik + ".WAL";
 }
 
 std::optional<std::string> type_picture_file(std::string_view kod) {
@@ -200,6 +206,79 @@ bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
             return rodzaj >= 3 && rodzaj < 4 && profile_chosen(typ, p);
     }
     return false;
+}
+
+namespace {
+
+bool whole_at_least_1(double v) { return v >= 1 && v == std::trunc(v); }
+
+// The family number of a picked profile names a rolled family of the picker's shape (angle
+// members fix their family by the code or by slot 3).
+bool picked_family_known(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
+    const ProfilCzlonu& profil = typ.profil;
+    if (profil.slot_rodziny <= 0) return true;
+    const double rodzina = p[static_cast<std::size_t>(profil.slot_rodziny)].value();
+    if (!whole_at_least_1(rodzina) || rodzina > 99) return false;
+    switch (profil.wybierak) {
+        case Wybierak::Dwuteowniki:
+            return rolled_family(1, static_cast<Integer>(rodzina)) != nullptr;
+        case Wybierak::Ceowniki:
+            return rolled_family(2, static_cast<Integer>(rodzina)) != nullptr;
+        case Wybierak::Katowniki:
+            return rodzina == 1 || rodzina == 2;
+        case Wybierak::Brak:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool slots_name_type(const TypPrzekroju& typ, const std::array<Slot, 17>& p,
+                     const std::array<Integer, 12>& poczatki) {
+    const double rodzaj = p[1].value();
+    const double numer = p[2].value();
+    switch (typ.rodzaj) {
+        case RodzajPrzekroju::Walcowany: {
+            if (!rolled_slots_name_family(typ, p) || !(p[4].value() >= 1)) return false;
+            return rolled_type_of_record(typ.katalog.ksztalt, typ.katalog.rodzina, p[4].value(), poczatki,
+                                         false) == &typ;
+        }
+        case RodzajPrzekroju::Spawany: {
+            const Integer n = typ.sloty.numer;
+            const bool opcja = typ.sloty.napr_spawalnicze;
+            if (rodzaj != 2 ||
+                (numer != welded_number(n, true, opcja) && numer != welded_number(n, false, opcja)))
+                return false;
+            break;
+        }
+        case RodzajPrzekroju::Wielogaleziowy:
+        case RodzajPrzekroju::ZKatownikow: {
+            const SlotyTypu& s = typ.sloty;
+            const bool uklad = (s.przewiazki != 0 && numer == s.przewiazki) ||
+                               (s.skratowanie != 0 && numer == s.skratowanie);
+            if (rodzaj != kind_slot_value(typ.rodzaj) || !uklad) return false;
+            if (s.galaz.slot > 0) {
+                const double galaz = p[static_cast<std::size_t>(s.galaz.slot)].value();
+                if (galaz != welded_number(s.galaz.numer, true, true) &&
+                    galaz != welded_number(s.galaz.numer, false, true))
+                    return false;
+            }
+            break;
+        }
+    }
+    return profile_chosen(typ, p) && picked_family_known(typ, p);
+}
+
+const TypPrzekroju* type_named_by_slots(const std::array<Slot, 17>& przekroj,
+                                        const std::array<Integer, 12>& poczatki) {
+    const TypPrzekroju* wynik = nullptr;
+    for (const TypPrzekroju& t : section_types()) {
+        if (!slots_name_type(t, przekroj, poczatki)) continue;
+        if (wynik) return nullptr;
+        wynik = &t;
+    }
+    return wynik;
 }
 
 std::optional<SilyGrupy> group_forces(int grupa) {

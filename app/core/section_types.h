@@ -475,8 +475,9 @@ std::string code_from_file(std::string_view kod);
 // the group the main window starts with.
 Integer section_group(std::string_view kod);
 
-// Catalogue file of a rolled code: the family's own file (the code and ".WAL") or its combined
-// file; nullopt for codes that are not rolled or not in the table.
+// Catalogue file of a rolled code as the installation spells it: the family's own file (the code
+// in capitals and ".WAL") or its combined file; nullopt for codes that are not rolled or not in
+// the table.
 std::optional<std::string> catalogue_file(std::string_view kod);
 
 // Type picture "QV" & code & ".bmp" of the round tube and the plate sections (dtss, dtsn, rura,
@@ -554,6 +555,21 @@ bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17
 // slot 1 is the type's kind (3 or 3.4 for a multi-branch member), a rolled type's slots name its
 // family and a record, and a profile a picker chooses is chosen.
 bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
+// Whether kept section parameters (qvsys.we2, as the acceptance writes them) name the type: slot
+// 1 its kind (3 or 3.4 exactly for a member); a rolled type's shape and family in slots 2 and 3
+// and a record of 1 or more that lies in the family (the families of a combined file told apart by
+// their starts `poczatki`); a welded type's number in slot 2, with or without welding stresses; a
+// member's arrangement in slot 2, its welded branches' number in their slot, and a profile a
+// picker chooses from a family of the picker's shape.
+bool slots_name_type(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj,
+                     const std::array<Integer, 12>& poczatki);
+
+// The one type kept section parameters name (slots_name_type); nullptr when none or more than one
+// do (a two-branch member of rolled I-sections of the first family and one of welded I-sections
+// with welding stresses keep the same numbers in slots 1, 2 and 4).
+const TypPrzekroju* type_named_by_slots(const std::array<Slot, 17>& przekroj,
+                                        const std::array<Integer, 12>& poczatki);
 
 // Forces a shape group offers (the torsional moment belongs to no group).
 struct SilyGrupy {

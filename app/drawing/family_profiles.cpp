@@ -61,7 +61,7 @@ Wynik<WymiaryRysunku> channel_profile(const std::filesystem::path& program_dir, 
                                       WymiaryRysunku w) {
     const auto k = channel_family_code(rodzina);
     if (!k) return unknown_family(rodzina);
-    return channel_profile(program_dir, std::string(*k) + ".WAL", rekord, w);
+    return channel_profile(program_dir, core::family_file(*k), rekord, w);
 }
 
 Wynik<Katownik> equal_angle(const std::filesystem::path& program_dir, int rekord) {

@@ -177,7 +177,7 @@ Galaz rolled_angle(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
 // family, by the first family's code.
 Galaz rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& typ, bool rownolegle) {
     const core::TypPrzekroju* pierwsza = core::rolled_family(typ.katalog.ksztalt, typ.katalog.rodzina);
-    const std::string plik = std::string(pierwsza ? pierwsza->kod : typ.kod) + ".WAL";
+    const std::string plik = core::family_file(pierwsza ? pierwsza->kod : typ.kod);
     const auto w = channel_profile(d.program_dir, plik, record_of(d), d.wymiary);
     if (!w) return w.failure();
     const Single b = w.value().Wym_b, e = w.value().Wym_r1;

@@ -72,7 +72,7 @@ PoOK confirm_configuration(const WyborKonfiguracji& wybor, core::QV11& qv, core:
     qv.Rodzaj_spawania = wybor.spawanie;
     qv.Sztywnosc_wielog = wybor.sztywnosc_wielog;
     qv.Sztywnosc_krzyz = wybor.sztywnosc_krzyz;
-    if (const core::StepResult blad = core::Zapisz_cfg(qv, ctx)) {
+    if (const core::StepResult blad = core::write_settings_cfg(qv, ctx)) {
         ctx.services.msg_box(blad->text +
                                  "\r\nUstawienia obowiązują do końca pracy programu; zostaną zapisane "
                                  "przy wyjściu z programu.",

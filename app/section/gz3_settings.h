@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/core/basic_types.h"
+#include "app/core/config_file.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
 #include "support/locale.h"
@@ -15,8 +16,8 @@ namespace section {
 
 // The left margin the slider offers [mm]: from 0 up to the margin that still keeps the far-right
 // column of the printout on an A4 sheet.
-inline constexpr int kMarginesMin_mm = 0;
-inline constexpr int kMarginesMax_mm = 20;
+inline constexpr int kMarginesMin_mm = core::kMarginesMin_mm;
+inline constexpr int kMarginesMax_mm = core::kMarginesMax_mm;
 
 // The title an empty title box gives, and the longest title the page header takes.
 inline constexpr std::string_view kTytulTestowy = "Obliczenia testowe";
@@ -60,12 +61,13 @@ enum class PoOK {
     ZamknijIWymagajAkceptacji,  // and the main window's "&Dalej..." waits for a new acceptance
 };
 
-// The OK: takes the choices into the shared state, writes the configuration (qvsys.cfg and
-// qvsys.we2) and loads the report texts of the chosen language. A page number that is no number
-// gives Blad_liczby and a text table that cannot be read its failure; both leave the shared state
-// and the files as they were and the window open. A configuration that cannot be written is said,
-// and the choices hold for this run (the exit writes them again). In a batch (run mode 2) the
-// handed-over member needs no acceptance and "&Dalej..." starts the batch, so it stays.
+// The OK: takes the choices into the shared state, writes the configuration (qvsys.cfg alone: the
+// kept section is the exit's, core::write_settings_cfg) and loads the report texts of the chosen
+// language. A page number that is no number gives Blad_liczby and a text table that cannot be read
+// its failure; both leave the shared state and the files as they were and the window open. A
+// configuration that cannot be written is said, and the choices hold for this run (the exit writes
+// them again). In a batch (run mode 2) the handed-over member needs no acceptance and "&Dalej..."
+// starts the batch, so it stays.
 PoOK confirm_configuration(const WyborKonfiguracji& wybor, core::QV11& qv, core::Context& ctx);
 
 }  // namespace section

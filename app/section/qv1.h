@@ -195,10 +195,10 @@ public:
     // After a failed engine status: both buttons enabled, the default mouse pointer back.
     void unlock_buttons() override;
     // "Konie&c": writes the configuration and the kept section, sets run mode 0 and ends the
-    // program (koniec_programu). The section kept is the last one accepted or restored whole
-    // (QV11::Przekroj_zachowany), never a choice that was not accepted (its profile not chosen, a
-    // dimension refused); while no section is chosen whole and none was accepted or restored, the
-    // program refuses to end. True when the program ends.
+    // program (koniec_programu), whatever the window shows. The section kept is the last one
+    // accepted in this run (QV11::Przekroj_zachowany), never a choice that was not accepted (its
+    // profile not chosen, a dimension refused, its properties refused by the engine); with none
+    // accepted, the kept section stays in the files as it is. True when the program ends.
     bool mnuKoniec_Click();
     // Shows a section's caption (Opis_przekroju) in Label4.
     void show_caption(const std::string& podpis) override;
@@ -246,8 +246,8 @@ private:
     void choose_kept_steel_grade();
     bool end_despite_error(const std::string& tekst);
 
-    // The section restored whole becomes the kept one (QV11::Przekroj_zachowany), which the exit
-    // writes; an accepted one does in the validation (WyborPrzekroju::Kontrola_przekroju).
+    // A handed-over member restored whole becomes the kept one (QV11::Przekroj_zachowany), which
+    // the exit writes; an accepted one does once its properties are computed (compute_properties).
     void remember_section();
 
     std::unique_ptr<WyborPrzekroju> wybor_;

@@ -6,7 +6,6 @@
 #include "app/core/configuration.h"
 #include "app/core/handover_files.h"
 #include "app/core/kept_section.h"
-#include "app/core/section_types.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 
@@ -18,16 +17,8 @@ void QV1::connect_exit() {
 }
 
 bool QV1::mnuKoniec_Click() {
-    const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
-    const bool wybrany = typ && core::section_complete(*typ, qv_.Przekroj);
-    const bool przyjety = qv_.Przekroj_zachowany && qv_.Przekroj_zachowany->przyjety;
-    if (!wybrany && !przyjety) {
-        ctx_.services.msg_box("Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.", ui::vbOKOnly,
-                              "UWAGA!");
-        return false;
-    }
-    // The configuration writes the kept section: a choice not accepted since (an unfinished one, a
-    // dimension refused) is not kept for the next start.
+    // The configuration writes the kept section: one accepted in this run, or else what the files
+    // keep as they are (a choice left unaccepted, a kept section the start could not show).
     if (const core::StepResult blad = core::Zapisz_cfg(qv_, ctx_); blad && !end_despite_error(blad->text))
         return false;
     if (const core::StepResult blad = core::Zeruj_MS0(qv_, ctx_); blad && !end_despite_error(blad->text))

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/core/kept_section.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_section_choice.h"
 
@@ -44,8 +43,6 @@ WynikKontroli WyborPrzekroju::Kontrola_przekroju(Przebieg przebieg) {
     WynikKontroli wynik = validate_section(qv_, section_boxes(), ctx_.locale, ctx_.program_dir, przebieg);
     if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
     if (!wynik.accepted()) return wynik;
-    // An accepted section is the one the exit keeps for the next start.
-    core::keep_current_section(qv_);
     if (wynik.zebra == KrokZeber::Odslon)
         o_.Odslon_zebra(0);
     else if (wynik.zebra == KrokZeber::Pokaz)

@@ -65,7 +65,9 @@ std::optional<std::string> QV1::Form_Load() {
             *ostrzezenie +=
                 "\r\nPliki qvsys.cfg i qvsys.we2 zachowują go, dopóki nie zostanie przyjęty inny "
                 "przekrój.";
-    } else {
+    } else if (qv_.Tryb_pracy == 1 || qv_.Tryb_pracy == 2) {
+        // A handed-over member is this run's section and is kept for the next start; a section
+        // restored from the files stays in them as it is until another one is accepted.
         remember_section();
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
+#include "app/core/kept_section.h"
 #include "app/core/section_types.h"
 
 namespace section {
@@ -9,7 +10,10 @@ namespace section {
 WynikWlasciwosci compute_properties(core::QV11& qv, core::Context& ctx) {
     qv.WT_uzytk = 0;
     if (!core::Uruchom_silnik("Ferrad", ctx)) return WynikWlasciwosci::BrakSilnika;
-    return core::Czytaj_kom(ctx) == 0 ? WynikWlasciwosci::Obliczone : WynikWlasciwosci::BladSilnika;
+    if (core::Czytaj_kom(ctx) != 0) return WynikWlasciwosci::BladSilnika;
+    // A section whose properties were computed is accepted: the exit keeps it for the next start.
+    core::keep_current_section(qv);
+    return WynikWlasciwosci::Obliczone;
 }
 
 std::string error_message(const WynikKontroli& wynik, const core::QV11& qv) {

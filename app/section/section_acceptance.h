@@ -25,10 +25,12 @@ enum class WynikWlasciwosci {
     BrakSilnika,  // Ferrad could not be started; the user was told which program and why
 };
 
-// Runs Ferrad of the program folder on the qvsys.web written before it and waits for its end,
-// then reads its status (core::Czytaj_kom). The torsion modulus typed for the section accepted
-// before (WT_uzytk) is forgotten first: it belongs to that section, and the report takes a typed
-// value only when the properties window of this section confirmed one.
+// Runs Ferrad of the program folder on the qvsys.web written before it and waits for its end, then
+// reads its status (core::Czytaj_kom). A good status accepts the section: it becomes the kept one
+// (core::keep_current_section); a section the engine refuses leaves the kept one as it was. The
+// torsion modulus typed for the section accepted before (WT_uzytk) is forgotten first: it belongs
+// to that section, and the report takes a typed value only when the properties window of this
+// section confirmed one.
 WynikWlasciwosci compute_properties(core::QV11& qv, core::Context& ctx);
 
 // The message of the acceptance's error trap for a validation that could not read the section:

@@ -260,6 +260,19 @@ WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path&
         return refusal("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
                        " zapisanego w pliku qvsys.cfg (rodzaj przekroju " + plain_number(slot(qv, 1)) + ").");
     }
+    // A rolled profile of another family, or a welded section of another number, would show the
+    // code's list or boxes filled from another type's slots.
+    if (typ->rodzaj == core::RodzajPrzekroju::Walcowany &&
+        !core::rolled_slots_name_family(*typ, qv.Przekroj)) {
+        return refusal("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
+                       " zapisanego w pliku qvsys.cfg (kształt " + plain_number(slot(qv, 2)) + ", rodzina " +
+                       plain_number(slot(qv, 3)) + ").");
+    }
+    if (typ->rodzaj == core::RodzajPrzekroju::Spawany && slot(qv, 2) != typ->sloty.numer &&
+        slot(qv, 2) != typ->sloty.numer + 20) {
+        return refusal("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
+                       " zapisanego w pliku qvsys.cfg (numer typu " + plain_number(slot(qv, 2)) + ").");
+    }
     if (typ->rodzaj == core::RodzajPrzekroju::Walcowany) return rolled_plan(*typ, qv, program_dir);
     return dimensioned_plan(*typ, qv, program_dir, locale);
 }

@@ -7,9 +7,9 @@
 // sections and tubes fill their dimension boxes (cm kept, mm shown); sections welded from rolled
 // profiles and multi-branch members of rolled profiles name the kept profile, read from the
 // rebuilt list of the profile pickers. The restore writes no slot of Przekroj and keeps the type
-// code; a kept section that cannot be shown (kind that does not belong to the code, catalogue
-// missing or short, record number or family outside the rebuilt list) gives an error value with
-// the user's text, and the window then starts without a section.
+// code; a kept section that cannot be shown (a kind, a rolled family or a welded number that does
+// not belong to the code, catalogue missing or short, record number or family outside the rebuilt
+// list) gives an error value with the user's text, and the window then starts without a section.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -311,7 +311,7 @@ std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesys
             ? core::rolled_family(ceownik ? 2 : 1, static_cast<core::Integer>(rodzina))
             : nullptr;
     if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
-    const std::string nazwa = std::string(typ->kod) + ".WAL";
+    const std::string nazwa = core::family_file(typ->kod);
     const std::filesystem::path plik = support::resolve(program_dir, nazwa);
     auto bytes =
         support::bytes_or_failure(support::read_input_file(plik), nazwa, core::catalogue_missing_text(nazwa));

@@ -226,6 +226,42 @@ TEST_F(Konfiguracja, LimitsSavedMeanwhileAreTakenAndKept) {
     EXPECT_NE(file_lines("qvsys.cfg")[9].find("Limit 1: zmieniony"), std::string::npos);
 }
 
+// What the start finds wrong in qvsys.cfg (a line that does not read, settings outside their
+// ranges) is said once: the configuration window the start shows reads the same file without a
+// second message, shows the values used, and its OK writes them.
+TEST_F(Konfiguracja, WhatTheStartSaysOfTheFileIsSaidOnce) {
+    config_line(3, "0");  // the window at start
+    config_line(5, " 255");
+    config_line(8, " 257");
+    config_line(54, " x            Rodzaj obciazenia");
+    auto s = start_session();
+    ASSERT_EQ(s->services.messages.size(), 1u);
+    const std::string& m = s->services.messages[0].text;
+    EXPECT_NE(m.find("Plik qvsys.cfg jest niepełny lub uszkodzony (wiersze: 54)."), std::string::npos) << m;
+    EXPECT_NE(m.find("Wiersz 5 pliku qvsys.cfg: lewy margines 255 mm leży poza zakresem od 0 do 20 mm; "
+                     "przyjęto 20 mm."),
+              std::string::npos)
+        << m;
+    EXPECT_NE(
+        m.find("Wiersz 8 pliku qvsys.cfg: sztywność elementów wielogałęziowych 257 nie jest ani 1, ani 2; "
+               "przyjęto 2."),
+        std::string::npos)
+        << m;
+    ASSERT_TRUE(s->okna.GZ3);
+    section::GZ3& okno = *s->okna.GZ3;
+    EXPECT_EQ(okno.Slider1->value(), 20);
+    EXPECT_TRUE(okno.optSztyw_wielog[1]->isChecked());
+    press_OK(okno);
+    EXPECT_EQ(s->services.messages.size(), 1u);
+    const auto lines = file_lines("qvsys.cfg");
+    EXPECT_EQ(lines[4], " 20 ");
+    EXPECT_EQ(lines[7], " 2 ");
+    EXPECT_EQ(lines[53].substr(0, 3), " 1 ");  // the factory's line
+    // Opened again from the menu over a file that now reads whole, nothing is said.
+    open_configuration(*s);
+    EXPECT_EQ(s->services.messages.size(), 1u);
+}
+
 TEST_F(Konfiguracja, ShowsEveryControlAndF1AsksForItsHelp) {
     auto s = start_session();
     section::GZ3& okno = open_configuration(*s);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -20,6 +21,7 @@ using app_testing::Sesja;
 
 class Koniec : public app_testing::ProgramFolder {
 protected:
+    Koniec() { programy_ = {"Ferrad"}; }
     void SetUp() override {
         ProgramFolder::SetUp();
         config_line(3, "1");
@@ -46,25 +48,28 @@ TEST_F(Koniec, WritesTheConfigurationTheKeptSectionAndRunMode0) {
     EXPECT_EQ(we2[3], "1");
 }
 
-TEST_F(Koniec, RefusesWhileNoSectionIsChosen) {
+// A kept section the start could not show (its record past the family): the program ends all the
+// same, from the menu or by closing the window, and the files keep that section as they hold it.
+TEST_F(Koniec, EndsWithoutASectionAndTheFilesKeepTheirs) {
     kept_section("dhea", {"1", "1", "5", "99"});  // cannot be restored: start-up leaves no section
-    auto s = start_session();
-    ASSERT_EQ(s->services.messages.size(), 1u);
-    const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2"),
-                      ms0 = file_bytes("Kastrel.MS0");
-
-    EXPECT_FALSE(end_program(*s));
-    ASSERT_EQ(s->services.messages.size(), 2u);
-    EXPECT_EQ(s->services.messages[1].text, "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
-    EXPECT_EQ(s->services.messages[1].caption, "UWAGA!");
-    EXPECT_EQ(s->services.messages[1].style, ui::vbOKOnly);
-
-    s->okna.QV1->close();  // closing the window from outside is refused the same way
-    EXPECT_TRUE(s->okna.QV1->isVisible());
-    EXPECT_EQ(s->services.messages.size(), 3u);
-    EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);
-    EXPECT_EQ(file_bytes("qvsys.we2"), we2);
-    EXPECT_EQ(file_bytes("Kastrel.MS0"), ms0);
+    const std::string we2 = file_bytes("qvsys.we2");
+    for (const bool zamkniecie : {false, true}) {
+        SCOPED_TRACE(zamkniecie ? "window closed" : "Koniec");
+        auto s = start_session();
+        ASSERT_EQ(s->services.messages.size(), 1u);
+        ASSERT_TRUE(s->qv.Typ_przekroju.empty());
+        if (zamkniecie) {
+            QSignalSpy koniec(s->okna.QV1.get(), &section::QV1::koniec_programu);
+            s->okna.QV1->close();
+            EXPECT_EQ(koniec.count(), 1);
+            EXPECT_FALSE(s->okna.QV1->isVisible());
+        } else {
+            EXPECT_TRUE(end_program(*s));
+        }
+        EXPECT_EQ(s->services.messages.size(), 1u);  // nothing refused
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "dhea");
+        EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+    }
 }
 
 // Every write of the configuration fails as a full disk would, once its temporary file exists.
@@ -83,7 +88,7 @@ TEST_F(Koniec, AFileThatCannotBeWrittenLetsTheUserStay) {
     s->services.msg_answers.push_back(ui::vbNo);
     EXPECT_FALSE(end_program(*s));
     ASSERT_EQ(s->services.messages.size(), 1u) << s->services.messages[1].text;
-    EXPECT_NE(s->services.messages[0].text.find("QVsys.cfg"), std::string::npos)
+    EXPECT_NE(s->services.messages[0].text.find("Nie można zapisać pliku qvsys.cfg"), std::string::npos)
         << s->services.messages[0].text;
     EXPECT_NE(s->services.messages[0].text.find("Zakończyć program mimo to?"), std::string::npos);
     EXPECT_TRUE(s->okna.QV1->isVisible());
@@ -101,7 +106,8 @@ TEST_F(Koniec, TheNextStartRestoresSectionSteelAndForces) {
     choose(okno, {"mnuPrzekroj", "mnuRura"});
     okno.Text1[0]->setText("200");
     okno.Text1[1]->setText("8.5");
-    ASSERT_TRUE(okno.Kontrola_przekroju().accepted());
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled());  // accepted, its properties computed
     // The forces as a check run takes them from the boxes.
     s->qv.Sily[0] = -125.5f;
     s->qv.Sily[1] = 0.04f;
@@ -142,7 +148,8 @@ TEST_F(Koniec, PipeSteelLeftWithAnIPEStartsAsGrade1) {
     ASSERT_EQ(s->qv.Gatunek_stali, 12);
     choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
     okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("IPE300"));
-    ASSERT_TRUE(okno.Kontrola_przekroju().accepted());
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled());
     ASSERT_TRUE(end_program(*s));
     s.reset();
 

@@ -1,13 +1,18 @@
-// The kept section never lost: what the next start restores is the last section accepted (or
-// restored whole), never a choice the user left unaccepted, and a kept section the start cannot
-// show stays in the files until the user accepts another one. Driven as a new user drives the
-// program: the real main window, offscreen, the configuration window shown at start.
+// The kept section never lost or re-paired: what the next start restores is the last section
+// accepted (its properties computed), never a choice the user left unaccepted or the engine
+// refused; a kept section the start cannot show stays in the files, byte for byte, until the user
+// accepts another one, whichever way the program ends; a configuration that cannot be read never
+// pairs the kept slots with another type. Driven as a new user drives the program: the real main
+// window, offscreen, the configuration window shown at start.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "app/section/gz3.h"
 #include "app/tests/program_session.h"
+#include "support/testing/damaged_file.h"
+#include "ui/qt/picture_box.h"
 
 namespace {
 
@@ -30,6 +35,34 @@ protected:
         choose(okno, {"mnuPrzekroj", "mnuSpawany"});
         okno.Picture1_Click(0);
         okno.Text1[0]->setText(QString::fromUtf8(h));
+    }
+    // The welded I's four boxes: h, bf, tf, tw [mm].
+    static void type_welded_I(section::QV1& okno, std::initializer_list<const char*> wymiary) {
+        int k = 0;
+        for (const char* w : wymiary)
+            okno.Text1[static_cast<std::size_t>(k++)]->setText(QString::fromUtf8(w));
+    }
+    // A rolled profile of a family menu, accepted: its properties computed.
+    static void accept_rolled(Sesja& s, std::initializer_list<const char*> menu, const char* profil) {
+        section::QV1& okno = *s.okna.QV1;
+        choose(okno, menu);
+        okno.cmbProfil->setCurrentIndex(
+            okno.cmbProfil->findText(QString::fromUtf8(profil), Qt::MatchEndsWith));
+        ASSERT_GE(okno.cmbProfil->currentIndex(), 0) << profil;
+        okno.cmdWlasciwosci->click();
+        ASSERT_TRUE(okno.cmdDalej->isEnabled()) << profil;
+    }
+    // "Konie&c", or the window closed as Alt+F4 closes it; whether the program ended.
+    static bool end_by(Sesja& s, bool zamkniecie) {
+        if (!zamkniecie) return end_program(s);
+        QSignalSpy koniec(s.okna.QV1.get(), &section::QV1::koniec_programu);
+        s.okna.QV1->close();
+        return koniec.count() == 1;
+    }
+    static std::string all_messages(const Sesja& s) {
+        std::string all;
+        for (const auto& m : s.services.messages) all += m.text + "\n";
+        return all;
     }
 };
 
@@ -63,6 +96,182 @@ TEST_F(KeptSection, ARefusedChoiceLeavesTheAcceptedSectionForTheNextStart) {
     EXPECT_TRUE(n->services.messages.empty()) << n->services.messages.front().text;
     EXPECT_EQ(n->qv.Typ_przekroju, "dhea");
     EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "HEA 200");
+}
+
+// HEA 200 kept; a welded I within the boxes' limits that the section-properties engine refuses
+// (flanges thicker than half the height), by "Akceptacja przekroju" or by "&Dalej..." over an
+// accepted welded I: the kept section stays the last one whose properties were computed, and the
+// next start shows it.
+TEST_F(KeptSection, ASectionTheEngineRefusesIsNotKept) {
+    kept_section("dhea", {"1", "1", "5", "6"});  // HEA 200
+    config_line(3, "1");
+    const std::string we2 = file_bytes("qvsys.we2");
+    for (const bool dalej : {false, true}) {
+        SCOPED_TRACE(dalej ? "Dalej" : "Akceptacja przekroju");
+        write_file("qvsys.we2", we2);
+        auto s = start_session();
+        ASSERT_TRUE(s->services.messages.empty()) << all_messages(*s);
+        ASSERT_EQ(s->okna.QV1->cmbProfil->currentText(), "HEA 200");
+        section::QV1& okno = *s->okna.QV1;
+        choose_welded_I(okno, "300");
+        if (dalej) {
+            type_welded_I(okno, {"300", "200", "12", "8"});
+            okno.cmdWlasciwosci->click();
+            ASSERT_TRUE(okno.cmdDalej->isEnabled()) << all_messages(*s);  // this welded I accepted
+            s->services.messages.clear();
+        }
+        type_welded_I(okno, {"100", "300", "60", "10"});
+        (dalej ? okno.cmdDalej : okno.cmdWlasciwosci)->click();
+        ASSERT_EQ(s->services.messages.size(), 1u);
+        EXPECT_NE(s->services.messages[0].text.find("FERRAD"), std::string::npos) << all_messages(*s);
+        ASSERT_TRUE(end_program(*s));
+        if (dalej) {
+            EXPECT_EQ(file_lines("qvsys.cfg")[44], "dtss");
+            const auto linie = file_lines("qvsys.we2");
+            ASSERT_EQ(linie.size(), 16u);
+            EXPECT_EQ(linie[2], "30");  // h of the accepted one [cm], not the refused 10
+            EXPECT_EQ(linie[4], "1.2");
+        } else {
+            EXPECT_EQ(file_lines("qvsys.cfg")[44], "dhea");
+            EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+        }
+        s.reset();
+
+        auto n = start_session();
+        EXPECT_TRUE(n->services.messages.empty()) << all_messages(*n);
+        if (dalej) {
+            EXPECT_EQ(n->qv.Typ_przekroju, "dtss");
+            EXPECT_EQ(n->okna.QV1->Text1[0]->text(), "300");
+            EXPECT_EQ(n->okna.QV1->Text1[2]->text(), "12");
+        } else {
+            EXPECT_EQ(n->qv.Typ_przekroju, "dhea");
+            EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "HEA 200");
+        }
+        config_line(45, "dhea");
+    }
+}
+
+// The angle L 45x45x5 kept, and qvsys.cfg gone, empty, a pipe or over the size limit: the start
+// takes the factory settings with one message, and the kept section's type from its slots, an
+// angle, never the factory's IPE. The configuration window's OK and "Koniec" write line 45 as
+// the angle's and leave qvsys.we2 byte for byte; only the file too large to read keeps a copy. The
+// next start shows the angle without a word.
+TEST_F(KeptSection, AConfigurationThatCannotBeReadLeavesTheKeptSectionItsType) {
+    {
+        config_line(3, "1");
+        auto s = start_session();
+        accept_rolled(*s, {"mnuPrzekroj", "mnuWalcowany", "mnuKatown", "mnuKrowPN"}, " 45x45x5");
+        ASSERT_TRUE(end_program(*s));
+    }
+    const std::string we2 = file_bytes("qvsys.we2");
+    ASSERT_EQ(file_lines("qvsys.cfg")[44], "krow");
+    const std::string cfg = file_bytes("qvsys.cfg");
+    using support::testing::Damage;
+    for (const std::optional<Damage> d : {std::optional<Damage>(), std::optional(Damage::empty),
+                                          std::optional(Damage::fifo), std::optional(Damage::too_large)}) {
+        SCOPED_TRACE(d ? support::testing::damage_name(*d) : "deleted");
+        if (d)
+            support::testing::damage_file(folder_.path() / "qvsys.cfg", *d, cfg);
+        else
+            fs::remove(folder_.path() / "qvsys.cfg");
+        auto s = start_session();
+        ASSERT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
+        EXPECT_NE(s->services.messages[0].text.find("Przyjęto ustawienia fabryczne"), std::string::npos);
+        EXPECT_EQ(s->qv.Typ_przekroju, "krow");
+        EXPECT_TRUE(s->okna.QV1->cmbProfil->currentText().endsWith(" 45x45x5"))
+            << s->okna.QV1->cmbProfil->currentText().toStdString();
+        confirm_configuration(*s);  // at start: the factory settings show it
+        EXPECT_EQ(s->services.messages.size(), 1u) << all_messages(*s);  // not said again
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "krow");
+        ASSERT_TRUE(end_program(*s));
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "krow");
+        EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+        EXPECT_EQ(folder_.exists("qvsys.cfg.bak"), d == Damage::too_large);
+        s.reset();
+
+        auto n = start_session();
+        EXPECT_TRUE(n->services.messages.empty()) << all_messages(*n);
+        EXPECT_EQ(n->qv.Typ_przekroju, "krow");
+        EXPECT_TRUE(n->okna.QV1->cmbProfil->currentText().endsWith(" 45x45x5"));
+        n.reset();
+        fs::remove(folder_.path() / "qvsys.cfg.bak");
+    }
+}
+
+// Without the configuration, slots that two types keep alike (two rolled I-sections of the first
+// family with lacing, or two welded I-sections with welding stresses) restore neither: the start
+// says so, and the exit leaves qvsys.we2 as it is, line 45 naming no type.
+TEST_F(KeptSection, KeptSlotsOfTwoTypesAreNotRestoredWithoutTheConfiguration) {
+    kept_section("w2ds", {"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"});
+    const std::string we2 = file_bytes("qvsys.we2");
+    fs::remove(folder_.path() / "qvsys.cfg");
+    auto s = start_session();
+    ASSERT_EQ(s->services.messages.size(), 2u) << all_messages(*s);
+    const std::string& m = s->services.messages[1].text;
+    EXPECT_NE(m.find("nie wskazuje jednoznacznie"), std::string::npos) << m;
+    EXPECT_NE(m.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos) << m;
+    EXPECT_NE(m.find("Plik qvsys.we2 pozostaje bez zmian"), std::string::npos) << m;
+    EXPECT_EQ(s->qv.Typ_przekroju, "");
+    EXPECT_FALSE(s->okna.QV1->Picture2->isVisible());
+    confirm_configuration(*s);
+    ASSERT_TRUE(end_program(*s));
+    EXPECT_EQ(file_lines("qvsys.cfg")[44], "");
+    EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+}
+
+// The kept section's catalogue missing, or qvsys.we2 damaged: the start says so, and the program
+// ends by "Koniec" or by closing its window, the configuration window's OK pressed or not; the kept
+// files stay byte for byte (a damaged qvsys.we2 also whole in the copy the start kept).
+TEST_F(KeptSection, TheProgramEndsWhileTheKeptSectionIsNotRestored) {
+    struct Przypadek {
+        const char* nazwa;
+        std::string we2;        // empty: the shipped IPE 200
+        const char* bez_pliku;  // a file taken out of the folder
+        const char* w_komunikacie;
+    };
+    const Przypadek przypadki[] = {
+        {"catalogue missing", "", "DIPE.WAL", "DIPE.WAL"},
+        {"qvsys.we2 no number", "1\r\n1\r\n3\r\nIPE200\r\n0\r\n0\r\n0\r\n0\r\n", nullptr,
+         "Wiersz 4 pliku qvsys.we2"},
+        {"qvsys.we2 cut short", "1\r\n1\r\n", nullptr, "ma tylko 2 wierszy"},
+    };
+    const std::string katalog = file_bytes("DIPE.WAL");
+    const std::string shipped = file_bytes("qvsys.we2");
+    for (const Przypadek& p : przypadki) {
+        for (const bool zamkniecie : {false, true}) {
+            for (const bool ok : {false, true}) {
+                SCOPED_TRACE(std::string(p.nazwa) + (zamkniecie ? ", closed" : ", Koniec") +
+                             (ok ? ", OK" : ""));
+                const std::string we2 = p.we2.empty() ? shipped : p.we2;
+                write_file("qvsys.we2", we2);
+                if (p.bez_pliku) fs::remove(folder_.path() / p.bez_pliku);
+                auto s = start_session();
+                ASSERT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
+                const std::string& m = s->services.messages[0].text;
+                EXPECT_NE(m.find(p.w_komunikacie), std::string::npos) << m;
+                EXPECT_NE(m.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos) << m;
+                EXPECT_EQ(s->qv.Typ_przekroju, "");
+                if (ok) confirm_configuration(*s);
+                EXPECT_EQ(file_lines("qvsys.cfg")[44], "dipe");
+                EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+                ASSERT_TRUE(end_by(*s, zamkniecie));
+                EXPECT_EQ(s->services.messages.size(), 1u) << all_messages(*s);  // nothing refused
+                EXPECT_EQ(file_lines("qvsys.cfg")[44], "dipe");
+                EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+                if (!p.we2.empty()) {
+                    EXPECT_EQ(file_bytes("qvsys.we2.bak"), we2);
+                }
+                s.reset();
+                if (p.bez_pliku) write_file(p.bez_pliku, katalog);
+                fs::remove(folder_.path() / "qvsys.we2.bak");
+            }
+        }
+    }
+    // The catalogue back, the next start shows the IPE 200 kept all along.
+    write_file("qvsys.we2", shipped);
+    auto n = start_session();
+    EXPECT_TRUE(n->services.messages.empty()) << all_messages(*n);
+    EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "IPE200");
 }
 
 // The catalogue of the kept IPE 200 cannot be read at start (missing, or a folder in its place):

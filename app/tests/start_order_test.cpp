@@ -171,10 +171,11 @@ TEST_F(BezProfilu, ExitKeepsTheLastSectionAndTheNextStartRestoresIt) {
     }
 }
 
-// With no section kept the program refuses to end, and after a restart it says why again: the
-// same both times.
-TEST_F(BezProfilu, ExitWithoutAnySectionRefusesTheSameWayEachTime) {
+// With no section shown the program ends all the same, the files keeping the unfinished w2dt as
+// they hold it, and after a restart it says why again: the same both times.
+TEST_F(BezProfilu, ExitWithoutAnySectionKeepsTheFilesAndSaysTheSameEachTime) {
     kept_section("w2dt", {"3", "3", "0", "0", "0"});  // the unfinished w2dt the issue met
+    const std::string we2 = file_bytes("qvsys.we2");
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
         auto s = start_session();
@@ -182,13 +183,9 @@ TEST_F(BezProfilu, ExitWithoutAnySectionRefusesTheSameWayEachTime) {
         EXPECT_NE(s->services.messages[0].text.find("Ostatni przekrój nie zostanie odtworzony."),
                   std::string::npos);
         choose(*s->okna.QV1, kWybory[0]);
-        const std::string cfg = file_bytes("qvsys.cfg"), we2 = file_bytes("qvsys.we2");
-        EXPECT_FALSE(end_program(*s));
-        ASSERT_EQ(s->services.messages.size(), 2u);
-        EXPECT_EQ(s->services.messages[1].text,
-                  "Nie zamykaj programu w tym stanie, dokończ wyboru przekroju.");
-        EXPECT_TRUE(s->okna.QV1->isVisible());
-        EXPECT_EQ(file_bytes("qvsys.cfg"), cfg);
+        EXPECT_TRUE(end_program(*s));
+        EXPECT_EQ(s->services.messages.size(), 1u);
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "w2dt");
         EXPECT_EQ(file_bytes("qvsys.we2"), we2);
     }
 }

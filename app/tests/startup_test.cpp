@@ -230,7 +230,7 @@ class StartNieudany : public Start, public ::testing::WithParamInterface<Nieudan
 const Nieudany kNieudane[] = {
     {"RecordPastTheFamily", "dhea", {"1", "1", "5", "99"}, nullptr, "Profil nr 99"},
     {"RecordZero", "dipe", {"1", "1", "3", "0"}, nullptr, "Profil nr 0"},
-    {"MissingCatalogue", "dhea", {"1", "1", "5", "1"}, "DHEA.WAL", "dhea.WAL"},
+    {"MissingCatalogue", "dhea", {"1", "1", "5", "1"}, "DHEA.WAL", "DHEA.WAL"},
     {"KeptSectionOfAnotherKind", "rura", {"1", "1", "3", "7"}, nullptr, "qvsys.we2"},
     {"UnknownBranchFamily", "w2c1", {"3", "5", "9", "1"}, nullptr, "rodziny"},
 };

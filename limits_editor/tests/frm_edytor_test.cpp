@@ -159,6 +159,22 @@ TEST_F(TolvardWindow, MinimumAboveMaximumRefusedEqualAccepted) {
     EXPECT_EQ(lines()[20].substr(0, 28), zone(" 500") + zone(" 50"));   // limit 12
 }
 
+// A value outside what its limit may hold is refused at "&Akceptuj", naming the limit.
+TEST_F(TolvardWindow, ValueOutsideTheLimitsRangeRefusedNamingIt) {
+    auto form = start(',');
+    choose(*form, 7);  // limits 18, 17, 20
+    type(*form, 2, "1", "200");
+    form->cmdAkceptuj->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(
+        services.messages[0].text,
+        "Ograniczenie nr 20 (stosunek średnicy do grubości ścianki D/t rur okrągłych): minimum 1 leży poza "
+        "dopuszczalnym zakresem od 2 do 1000000.");
+    EXPECT_EQ(services.messages[0].caption, "Tolvard");
+    choose(*form, 7);
+    EXPECT_EQ(form->Text1[2]->text().toStdString(), "5,0");  // nothing of the press was stored
+}
+
 TEST_F(TolvardWindow, BoxWithoutNumberGivesMessageNotCrash) {
     const auto before = read_bytes(config());
     auto form = start();
@@ -231,6 +247,64 @@ TEST_F(TolvardWindow, SaveKeepsLinesWrittenMeanwhile) {
     EXPECT_EQ(written[2], " 1");
     EXPECT_EQ(written[44], "dipe");
     EXPECT_EQ(written[9].substr(0, 28), zone(" 40") + zone(" 100"));
+}
+
+// Limits a damaged file holds that the design application must not take are never saved: the
+// exit names the first of them and keeps the file as it is; with the limit put right (here the
+// factory values restored) the exit saves.
+TEST_F(TolvardWindow, AbsurdLimitsOfTheFileAreNotSaved) {
+    struct Case {
+        const char* name;
+        int line;
+        const char* record;
+        const char* names;
+        std::string factory;  // the first two zones once the factory values are restored
+    };
+    const Case cases[] = {
+        {"minimum above maximum", 26, " 500          30           Grubosc scianki rur",
+         "Ograniczenie nr 17 (grubość ścianki t rur okrągłych): minimum 50 mm jest większe od maksimum 30 "
+         "mm.",
+         zone(" 14") + zone(" 30")},
+        {"negative minimum", 12, "-300          4000         Wysokosc h dwuteownikow",
+         "Ograniczenie nr 3 (wysokość h dwuteowników): minimum -30 mm leży poza dopuszczalnym zakresem",
+         zone(" 200") + zone(" 5000")},
+        {"maximum of a kilometre", 27, " 200          1000000      Srednica rur",
+         "Ograniczenie nr 18 (średnica zewnętrzna D rur okrągłych): maksimum 1000000 mm leży poza",
+         zone(" 200") + zone(" 5000")},
+        {"ratio below two", 29, " 1            200          Proporcja D/t rur",
+         "Ograniczenie nr 20 (stosunek średnicy do grubości ścianki D/t rur okrągłych): minimum 1 leży poza",
+         zone(" 5") + zone(" 200")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto damaged = support::read_file_lines(TEST_DATA_DIR, "qvsys.cfg").value();
+        damaged[static_cast<std::size_t>(c.line - 1)] = c.record;
+        std::string bytes;
+        for (const auto& l : damaged) bytes += l + "\r\n";
+        ASSERT_EQ(support::write_user_file(config(), bytes), std::nullopt);
+        services.messages.clear();
+        auto form = start();
+        services.msg_answers.push_back(ui::vbNo);  // stay in the program
+        form->cmdKoniec->click();
+        EXPECT_FALSE(form->ended());
+        ASSERT_EQ(services.messages.size(), 1u);
+        const std::string& m = services.messages[0].text;
+        EXPECT_EQ(m.rfind(c.names, 0), 0u) << m;
+        EXPECT_NE(m.find("Plik qvsys.cfg pozostaje bez zmian."), std::string::npos) << m;
+        EXPECT_NE(m.find("Zakończyć program bez zapisywania zmian?"), std::string::npos) << m;
+        EXPECT_EQ(read_bytes(config()), bytes);
+
+        services.msg_answers.push_back(ui::vbYes);  // leave without saving
+        form->cmdKoniec->click();
+        EXPECT_TRUE(form->ended());
+        EXPECT_EQ(read_bytes(config()), bytes);
+
+        auto again = start();
+        again->cmdOryginal->click();
+        again->cmdKoniec->click();
+        EXPECT_TRUE(again->ended());
+        EXPECT_EQ(lines()[static_cast<std::size_t>(c.line - 1)].substr(0, 28), c.factory);
+    }
 }
 
 TEST_F(TolvardWindow, SaveRefusedWhenFileBecameShortOrMissing) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "limits_editor/limits_file.h"
 #include "ui/services.h"
 
@@ -80,6 +82,77 @@ TEST(LimitEntryCheck, BoxWithoutNumberGivesTheStandardMessage) {
         EXPECT_EQ(check.message, "Podany ciąg znaków nie tworzy liczby") << bad;
         EXPECT_TRUE(check.rows.empty());
     }
+}
+
+// A value outside its limit's allowed range is refused like a minimum above its maximum, with a
+// message naming the limit; nothing of the press is accepted.
+TEST(LimitEntryCheck, ValueOutsideTheAllowedRangeNamesTheLimit) {
+    const auto check = check_entries({{3, "20", "5000"}, {17, "1.4", "200000"}});
+    EXPECT_EQ(check.message,
+              "Ograniczenie nr 17 (grubość ścianki t rur okrągłych): maksimum 200000 mm leży poza "
+              "dopuszczalnym zakresem od 0.1 do 100000 mm.");
+    EXPECT_EQ(check.style, ui::vbExclamation);
+    EXPECT_TRUE(check.rows.empty());
+}
+
+struct FaultCase {
+    const char* name;
+    int limit;
+    float min, max;
+    char separator;
+    const char* expected;  // nullptr: sound
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(LimitFault, NamesTheLimitAndTheValue) {
+    const auto& c = GetParam();
+    const auto fault = limit_fault(c.limit, c.min, c.max, support::Locale(c.separator));
+    if (!c.expected) {
+        EXPECT_FALSE(fault) << *fault;
+    } else {
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(*fault, c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LimitFault,
+    testing::Values(
+        FaultCase{"factory", 1, 4, 100, '.', nullptr},
+        FaultCase{"at_the_ends", 18, 0.1f, 100000, '.', nullptr},
+        FaultCase{"ratio_at_the_ends", 20, 2, 1000000, '.', nullptr},
+        FaultCase{"minimum_above_maximum", 17, 50, 30, '.',
+                  "Ograniczenie nr 17 (grubość ścianki t rur okrągłych): minimum 50 mm jest większe od "
+                  "maksimum 30 mm."},
+        FaultCase{"negative_minimum", 3, -3, 5000, '.',
+                  "Ograniczenie nr 3 (wysokość h dwuteowników): minimum -3 mm leży poza dopuszczalnym "
+                  "zakresem od 0.1 "
+                  "do 100000 mm."},
+        FaultCase{
+            "zero_minimum_comma", 1, 0, 100, ',',
+            "Ograniczenie nr 1 (grubość półek tf, tf2 dwuteowników): minimum 0 mm leży poza dopuszczalnym "
+            "zakresem od 0,1 do 100000 mm."},
+        FaultCase{"ratio_below_two", 20, 1, 200, '.',
+                  "Ograniczenie nr 20 (stosunek średnicy do grubości ścianki D/t rur okrągłych): minimum 1 "
+                  "leży poza "
+                  "dopuszczalnym zakresem od 2 do 1000000."},
+        FaultCase{"not_a_number", 9, std::numeric_limits<float>::quiet_NaN(), 1000, '.',
+                  "Ograniczenie nr 9 (wysokość lub szerokość h, b krzyżaków): minimum NaN mm leży poza "
+                  "dopuszczalnym "
+                  "zakresem od 0.1 do 100000 mm."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LimitFault, FirstUnsoundLimitOfTheTwenty) {
+    auto values = limits_editor::factory_limits();
+    EXPECT_FALSE(first_limit_fault(values, support::Locale::point()));
+    values.max[12] = 10;  // limit 13 below its minimum of 20
+    values.min[16] = -1;  // limit 17
+    const auto fault = first_limit_fault(values, support::Locale::point());
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->rfind("Ograniczenie nr 13 ", 0), 0u) << *fault;
 }
 
 struct ShownCase {

@@ -141,14 +141,14 @@ TEST_F(Configuration, SettingsAloneAreRefreshedForTheConfigurationWindow) {
     // Meanwhile the file says English and another margin.
     auto lines = this->lines("qvsys.cfg");
     lines[0] = " 1";
-    lines[4] = " 35";
+    lines[4] = " 12";
     lines[25] = " 20 45 Limit 17";
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     write("qvsys.cfg", text);
     core::read_settings_cfg(qv, ctx);
     EXPECT_EQ(qv.Jezyk_wynikow[1], 1);
-    EXPECT_EQ(qv.Margines, 35);
+    EXPECT_EQ(qv.Margines, 12);
     EXPECT_FLOAT_EQ(qv.Wymiar_min[17], 2.0f);
     EXPECT_EQ(qv.Typ_przekroju, "rura");
     EXPECT_EQ(qv.Przekroj[1], core::Slot::integer(2));
@@ -237,7 +237,8 @@ TEST_F(Configuration, UnknownSectionTypeIsToldAndTheFileKept) {
 }
 
 // A kept section that cannot be written (a folder in its place) says why in the user's words, as
-// its reading at start did; the folder stays.
+// its reading at start did; the folder stays, and line 45 keeps the code it had, not the one of
+// the section that could not be written.
 TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
     std::filesystem::remove(folder.path() / "qvsys.we2");
     std::filesystem::create_directory(folder.path() / "qvsys.we2");
@@ -245,12 +246,150 @@ TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_NE(services.messages[0].text.find("qvsys.we2"), std::string::npos);
     EXPECT_NE(services.messages[0].text.find("w jego miejscu jest folder"), std::string::npos);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));  // nothing accepted: the folder is left alone
+    // A tube accepted.
+    qv.Typ_przekroju = "rura";
+    qv.Przekroj[1] = core::Slot::integer(2);
+    qv.Przekroj[2] = core::Slot::integer(23);
+    qv.Przekroj[3] = core::Slot::integer(20);
+    qv.Przekroj[4] = core::Slot::real(0.8);
+    core::keep_current_section(qv);
     const core::StepResult blad = core::Zapisz_cfg(qv, ctx);
+    EXPECT_EQ(lines("qvsys.cfg")[44], "dipe");
     ASSERT_TRUE(blad);
     EXPECT_NE(blad->text.find("Nie można zapisać pliku qvsys.we2"), std::string::npos) << blad->text;
     EXPECT_NE(blad->text.find("(w jego miejscu jest folder)"), std::string::npos) << blad->text;
     EXPECT_EQ(blad->text.find("directory"), std::string::npos) << blad->text;
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "qvsys.we2"));
+}
+
+// qvsys.cfg unreadable or cut before line 45: the kept section's type is the one its slots name,
+// never the factory's "dipe"; slots that name none or several leave no section and say so. Either
+// way qvsys.we2 stays as it is until a section is accepted, and line 45 is written with the code
+// it pairs with.
+TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
+    struct Przypadek {
+        const char* nazwa;
+        std::string cfg;  // "-": no file
+        std::string we2;
+        const char* kod;
+        bool powiedziane;  // the kept section is said not to be restored
+    };
+    std::string do_44;
+    for (int nr = 0; nr < 44; ++nr) do_44 += lines("qvsys.cfg")[static_cast<std::size_t>(nr)] + "\r\n";
+    const auto we2 = [](std::initializer_list<const char*> sloty) {
+        std::string text;
+        for (const char* s : sloty) text += std::string(s) + "\r\n";
+        for (std::size_t i = sloty.size(); i < 16; ++i) text += "0\r\n";
+        return text;
+    };
+    const Przypadek przypadki[] = {
+        {"missing, an angle", "-", we2({"1", "4", "1", "3"}), "krow", false},
+        {"empty, an angle", "", we2({"1", "4", "1", "3"}), "krow", false},
+        {"cut before line 45, a welded I", do_44, we2({"2", "21", "30", "20", "1.2", "0.8"}), "dtss", false},
+        {"missing, rolled or welded I branches", "-",
+         we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true},
+        {"missing, no section", "-", we2({}), "", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        std::filesystem::remove(folder.path() / "qvsys.cfg");
+        if (p.cfg != "-") write("qvsys.cfg", p.cfg);
+        write("qvsys.we2", p.we2);
+        core::QV11 stan;
+        stan.Poczatki_rodzin = {0, 12, 24, 49, 59, 87, 94, 120, 149, 18, 42, 55};  // Katalog.WAL
+        services.messages.clear();
+        ASSERT_FALSE(core::Czytaj_cfg(stan, ctx));
+        EXPECT_EQ(stan.Typ_przekroju, p.kod);
+        std::string said;
+        for (const auto& m : services.messages) said += m.text + "\n";
+        EXPECT_NE(said.find("qvsys.cfg"), std::string::npos) << said;  // the configuration's own message
+        EXPECT_EQ(said.find("Ostatni przekrój nie zostanie odtworzony.") != std::string::npos, p.powiedziane)
+            << said;
+        EXPECT_EQ(said.find("Plik qvsys.we2 pozostaje bez zmian") != std::string::npos, p.powiedziane)
+            << said;
+        ASSERT_FALSE(core::Zapisz_cfg(stan, ctx));
+        EXPECT_EQ(lines("qvsys.cfg")[44], p.kod);
+        EXPECT_EQ(bytes("qvsys.we2"), p.we2);
+    }
+}
+
+// Settings the configuration window sets, stored outside their ranges: each is reset to the value
+// the program uses and named with its line and value; the message is not repeated by the next
+// reading of the same file (the configuration window's at start).
+TEST_F(Configuration, SettingsOutsideTheirRangesAreResetAndSaid) {
+    struct Przypadek {
+        int wiersz;
+        const char* tekst;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {5, " 255",
+         "Wiersz 5 pliku qvsys.cfg: lewy margines 255 mm leży poza zakresem od 0 do 20 mm; przyjęto 20 mm."},
+        {5, "-3",
+         "Wiersz 5 pliku qvsys.cfg: lewy margines -3 mm leży poza zakresem od 0 do 20 mm; przyjęto 0 mm."},
+        {6, " 5000          Numer strony do druku",
+         "Wiersz 6 pliku qvsys.cfg: numer pierwszej drukowanej strony 5000 leży poza zakresem od 1 do 998; "
+         "przyjęto 1."},
+        {8, " 257",
+         "Wiersz 8 pliku qvsys.cfg: sztywność elementów wielogałęziowych 257 nie jest ani 1, ani 2; "
+         "przyjęto 2."},
+        {9, " 0             Sztywnosc krzyzakow",
+         "Wiersz 9 pliku qvsys.cfg: sztywność krzyżaków z dwuteówek 0 nie jest ani 1, ani 2; przyjęto 2."},
+        {56, " 7            Spawanie: 0 reczne 1 zmechanizowane",
+         "Wiersz 56 pliku qvsys.cfg: rodzaj spawania 7 nie jest ani 0 (ręczne), ani 1 (mechaniczne); "
+         "przyjęto 1 "
+         "(mechaniczne)."},
+    };
+    const std::string sound = bytes("qvsys.cfg");
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.komunikat);
+        write("qvsys.cfg", sound);
+        folder.replace_line("qvsys.cfg", static_cast<std::size_t>(p.wiersz), p.tekst);
+        core::QV11 stan;
+        services.messages.clear();
+        ASSERT_FALSE(core::Czytaj_cfg(stan, ctx));
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, p.komunikat);
+        EXPECT_EQ(services.messages[0].caption, "UWAGA");
+        core::read_settings_cfg(stan, ctx);
+        EXPECT_EQ(services.messages.size(), 1u);  // said once
+        ASSERT_FALSE(core::Zapisz_cfg(stan, ctx));
+        core::QV11 next;
+        ASSERT_FALSE(core::Czytaj_cfg(next, ctx));
+        EXPECT_EQ(services.messages.size(), 1u);  // the value used was written
+        EXPECT_EQ(next.Margines, stan.Margines);
+        EXPECT_EQ(next.Sztywnosc_wielog, stan.Sztywnosc_wielog);
+    }
+    core::QV11 stan;
+    write("qvsys.cfg", sound);
+    ASSERT_FALSE(core::Czytaj_cfg(stan, ctx));
+    EXPECT_EQ(stan.Margines, 20);
+    EXPECT_EQ(stan.Numer_strony, 1);
+    EXPECT_EQ(stan.Sztywnosc_wielog, 2);
+    EXPECT_EQ(stan.Rodzaj_spawania, 0);
+}
+
+// The configuration window's write leaves the kept section to the exit: line 45 keeps the code of
+// the qvsys.we2 on disk, which it does not write, a section accepted since included.
+TEST_F(Configuration, TheSettingsWriteLeavesTheKeptSection) {
+    ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
+    const std::string we2 = bytes("qvsys.we2");
+    qv.Typ_przekroju = "rura";
+    qv.Przekroj.fill(core::Slot::integer(0));
+    qv.Przekroj[1] = core::Slot::integer(2);
+    qv.Przekroj[2] = core::Slot::integer(23);
+    core::keep_current_section(qv);
+    qv.Margines = 7;
+    ASSERT_FALSE(core::write_settings_cfg(qv, ctx));
+    EXPECT_EQ(lines("qvsys.cfg")[4], " 7 ");
+    EXPECT_EQ(lines("qvsys.cfg")[44], "dipe");
+    EXPECT_EQ(bytes("qvsys.we2"), we2);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));  // the exit writes the accepted tube
+    EXPECT_EQ(lines("qvsys.cfg")[44], "rura");
+    EXPECT_EQ(lines("qvsys.we2")[1], "23");
+    ASSERT_FALSE(core::write_settings_cfg(qv, ctx));  // and pairs line 45 with it from then on
+    EXPECT_EQ(lines("qvsys.cfg")[44], "rura");
 }
 
 TEST(SectionGroup, ByTheCodeTable) {

@@ -122,8 +122,8 @@ TEST_F(DamagedFiles, EveryReaderTellsWhichFileAndLosesNothing) {
              return r ? std::string() : r.failure();
          }},
         {"qvsys.cfg", "qvsys.cfg", "",
-         [&](auto&, auto& c) {
-             core::load_configuration(c);
+         [&](auto& q, auto& c) {
+             core::load_configuration(q, c);
              return std::string();
          }},
         {"qvsys.we2", "qvsys.we2", "",

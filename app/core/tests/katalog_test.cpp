@@ -161,10 +161,24 @@ TEST(Lists, MissingFileIsAnErrorNamingIt) {
     support::TempFolder dir;
     auto l = Lista_wal(dir.path(), "dipe", "IPE", 3);
     ASSERT_FALSE(l.ok());
-    EXPECT_EQ(l.failure().text, "Nie można otworzyć pliku katalogu dipe.WAL: nie ma go w folderze programu.");
+    EXPECT_EQ(l.failure().text, "Nie można otworzyć pliku katalogu DIPE.WAL: nie ma go w folderze programu.");
     auto d = Lista_dhin(dir.path(), PoczatkiRodzin{}, "dhin", " HE", 8);
     ASSERT_FALSE(d.ok());
     EXPECT_NE(d.failure().text.find("DHin.WAL"), std::string::npos);
+}
+
+// A file of another case than the installation's is named as the folder spells it.
+TEST(Lists, AFileOfAnotherCaseIsNamedAsTheFolderSpellsIt) {
+    support::TempFolder dir;
+    std::filesystem::create_directory(dir.path() / "dhin.wal");
+    auto d = Lista_dhin(dir.path(), PoczatkiRodzin{}, "dhin", " HE", 8);
+    ASSERT_FALSE(d.ok());
+    EXPECT_NE(d.failure().text.find("dhin.wal"), std::string::npos) << d.failure().text;
+    EXPECT_EQ(d.failure().text.find("DHin.WAL"), std::string::npos) << d.failure().text;
+    write(dir.path() / "Dipe.wal", "3 IPE\r\nkolumny\r\n");
+    auto l = Lista_wal(dir.path(), "dipe", "IPE", 3);
+    ASSERT_FALSE(l.ok());
+    EXPECT_NE(l.failure().text.find("Dipe.wal"), std::string::npos) << l.failure().text;
 }
 
 TEST(Lists, FileShorterThanItsCountIsAnErrorNamingIt) {

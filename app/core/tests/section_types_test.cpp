@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TypyPrzekrojow, FileNamesOnlyFromTableCodes) {
-    EXPECT_EQ(core::catalogue_file("dheb"), "dheb.WAL");
-    EXPECT_EQ(core::catalogue_file("knro"), "knro.WAL");
+    EXPECT_EQ(core::catalogue_file("dheb"), "DHEB.WAL");
+    EXPECT_EQ(core::catalogue_file("knro"), "KNRO.WAL");
     EXPECT_EQ(core::catalogue_file("djis"), "DHin.WAL");
     EXPECT_EQ(core::catalogue_file("cAST"), "Cnor.WAL");
     EXPECT_EQ(core::catalogue_file("kroB"), "Krow.WAL");
@@ -178,6 +178,76 @@ TEST(TabelaTypow, EveryCodeGoesToItsSlotsAndBack) {
             }
         }
     }
+}
+
+// The kept section's slots as an acceptance leaves them: the type's own, a picked profile from the
+// first family of its picker's shape (the I-sections of IPE, a family number no welded branch
+// number equals) and the welded branches' number.
+std::array<core::Slot, 17> kept_slots(const TypPrzekroju& t, bool napr, bool przewiazki) {
+    core::QV11 qv = stored(t, napr, przewiazki);
+    const core::ProfilCzlonu& p = t.profil;
+    if (p.slot_rekordu > 0) qv.Przekroj[static_cast<std::size_t>(p.slot_rekordu)] = core::Slot::integer(1);
+    if (p.slot_rodziny > 0) {
+        const core::Integer rodzina = p.wybierak == core::Wybierak::Dwuteowniki ? 3 : 1;
+        qv.Przekroj[static_cast<std::size_t>(p.slot_rodziny)] = core::Slot::integer(rodzina);
+    }
+    if (t.sloty.galaz.slot > 0)
+        qv.Przekroj[static_cast<std::size_t>(t.sloty.galaz.slot)] =
+            core::Slot::integer(core::welded_number(t.sloty.galaz.numer, napr, true));
+    return qv.Przekroj;
+}
+
+// Without the configuration's code, the kept slots name their type and no other.
+TEST(TabelaTypow, KeptSlotsNameTheirTypeAlone) {
+    for (const TypPrzekroju& t : core::section_types()) {
+        for (const bool napr : {true, false}) {
+            for (const bool przewiazki : {true, false}) {
+                SCOPED_TRACE(std::string(t.kod) + (napr ? " stresses" : "") +
+                             (przewiazki ? " battens" : " lacing"));
+                const TypPrzekroju* typ =
+                    core::type_named_by_slots(kept_slots(t, napr, przewiazki), family_starts());
+                ASSERT_NE(typ, nullptr);
+                EXPECT_EQ(typ->kod, t.kod);
+            }
+        }
+    }
+}
+
+// Slots that name no type, or two, name none: the kept section is then not restored.
+TEST(TabelaTypow, KeptSlotsThatNameNoneOrTwoTypesNameNone) {
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<double> sloty;
+    };
+    const Przypadek przypadki[] = {
+        {"no section", {0, 0, 0, 0}},
+        {"rolled record 0", {1, 1, 3, 0}},
+        {"unknown rolled family", {1, 1, 77, 1}},
+        {"unknown welded number", {2, 19, 30, 20}},
+        {"member of an unknown arrangement", {3, 99, 1, 3, 1}},
+        {"member of angles kept as kind 3", {3, 13, 1}},
+        {"two-branch I member without its profile", {3, 3, 1, 0, 0}},
+        // Slot 4 = 1: dnor branches (w2dt), or welded branches with welding stresses (w2ds), whose
+        // height of 5 cm also reads as a record.
+        {"rolled or welded I branches", {3, 3, 0.1, 1, 5, 20, 1.2, 0.8, 300}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        std::array<core::Slot, 17> sloty{};
+        for (std::size_t i = 0; i < p.sloty.size(); ++i) sloty[i + 1] = core::Slot::real(p.sloty[i]);
+        EXPECT_EQ(core::type_named_by_slots(sloty, family_starts()), nullptr);
+        if (std::string_view(p.nazwa) == "rolled or welded I branches") {
+            EXPECT_TRUE(core::slots_name_type(*core::find_section_type("w2dt"), sloty, family_starts()));
+            EXPECT_TRUE(core::slots_name_type(*core::find_section_type("w2ds"), sloty, family_starts()));
+        }
+    }
+    // The angle L 45x45x5 (record 3 of the equal angles) is an angle, not IPE 120 (record 3 of IPE).
+    std::array<core::Slot, 17> katownik{};
+    for (std::size_t i = 1; i <= 4; ++i) katownik[i] = core::Slot::integer(std::array{1, 4, 1, 3}[i - 1]);
+    ASSERT_NE(core::type_named_by_slots(katownik, family_starts()), nullptr);
+    EXPECT_EQ(core::type_named_by_slots(katownik, family_starts())->kod, "krow");
+    katownik[4] = core::Slot::integer(45);  // past the PN/DIN/EN rows: the DIN/EN family
+    EXPECT_EQ(core::type_named_by_slots(katownik, family_starts())->kod, "kroB");
 }
 
 TEST(TabelaTypow, SlotMapWritesWhatTheWeldedAndMemberTablesGive) {

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fails{"IFamilyTen", "krtw", 10, 1, "nieznaną rodzinę profili nr 10"},
                       Fails{"RecordZero", "skdw", 3, 0, "nie zawiera profilu nr 0"},
                       Fails{"RecordPastEnd", "skcz", 1, 9, "nie zawiera profilu nr 9"},
-                      Fails{"MissingCatalogue", "sksc", 2, 1, "cnop.WAL"}),
+                      Fails{"MissingCatalogue", "sksc", 2, 1, "CNOP.WAL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

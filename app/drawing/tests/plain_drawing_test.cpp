@@ -275,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"RecordPastEnd", "dipe", 4, "nie zawiera profilu nr 4"},
                       FailCase{"RecordNotANumber", "dnor", 1e9, "nie zawiera profilu nr 0"},
                       FailCase{"ChannelRecordZero", "cnor", 0, "nie zawiera profilu nr 0"},
-                      FailCase{"MissingCatalogue", "dheb", 1, "dheb.WAL"},
-                      FailCase{"MissingChannelCatalogue", "crow", 1, "crow.WAL"},
+                      FailCase{"MissingCatalogue", "dheb", 1, "DHEB.WAL"},
+                      FailCase{"MissingChannelCatalogue", "crow", 1, "CROW.WAL"},
                       FailCase{"MissingPar", "teos", 1, "qvsys.par"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -286,7 +286,7 @@ TEST_F(GZ5Okno, MissingCatalogueIsNamedAndTheCloseBoxLeavesNoProfile) {
     script([&](pickers::GZ5& w) {
         choose(w, {"mnuKato", "mnuKnroPN"});
         ASSERT_EQ(services_.messages.size(), 1u);
-        EXPECT_NE(services_.messages[0].text.find("knro.WAL"), std::string::npos)
+        EXPECT_NE(services_.messages[0].text.find("KNRO.WAL"), std::string::npos)
             << services_.messages[0].text;
         EXPECT_EQ(w.cmbProfil->count(), 0);
         w.close();  // the close box

@@ -137,7 +137,7 @@ TEST_F(OKKonfiguracji, AConfigurationThatCannotBeWrittenIsSaid) {
     wybor_.margines_mm = 3;
     EXPECT_EQ(section::confirm_configuration(wybor_, qv_, ctx_), section::PoOK::ZamknijIWymagajAkceptacji);
     ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_NE(services_.messages[0].text.find("QVsys.cfg"), std::string::npos);
+    EXPECT_NE(services_.messages[0].text.find("qvsys.cfg"), std::string::npos);
     EXPECT_NE(services_.messages[0].text.find("przy wyjściu z programu"), std::string::npos);
     EXPECT_EQ(qv_.Margines, 3);
     EXPECT_TRUE(std::filesystem::is_directory(plik));  // nothing of what was there is lost

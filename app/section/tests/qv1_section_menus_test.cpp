@@ -156,7 +156,7 @@ TEST_F(QV1Menu, MissingCatalogueNamesTheFileAndTheWindowStaysUsable) {
     std::filesystem::remove(folder_.path() / "DHEA.WAL");
     choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"});
     ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_NE(services_.messages[0].text.find("dhea.WAL"), std::string::npos) << services_.messages[0].text;
+    EXPECT_NE(services_.messages[0].text.find("DHEA.WAL"), std::string::npos) << services_.messages[0].text;
     EXPECT_EQ(okno_->cmbProfil->count(), 0);
     EXPECT_TRUE(okno_->cmbProfil->isHidden());
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/core/katalog.h"
+#include "app/core/section_types.h"
 #include "app/section/force_text.h"
 #include "support/tests/temp_folder.h"
 
@@ -88,7 +89,8 @@ const Walcowany kWalcowane[] = {
 
 TEST_P(OdtworzenieWalcowanych, ListsTheFamilyAndSelectsTheKeptProfile) {
     const Walcowany& c = GetParam();
-    kept_section(c.kod, {1, 1, 0, c.rekord});
+    const core::KatalogTypu& k = core::find_section_type(c.kod)->katalog;  // shape and family number
+    kept_section(c.kod, {1, static_cast<double>(k.ksztalt), static_cast<double>(k.rodzina), c.rekord});
     const PlanOdtworzenia p = plan_of();
     ASSERT_TRUE(p.etykieta_rodziny);
     EXPECT_EQ(*p.etykieta_rodziny, c.etykieta);
@@ -158,8 +160,8 @@ TEST_F(Odtworzenie, CrossOfTwoTeesTakesItsOwnSlotOrder) {
 }
 
 TEST_F(Odtworzenie, WeldingStressesAreHiddenForThreeTypes) {
-    for (const char* kod : {"dtsn", "krz1", "teos"}) {
-        kept_section(kod, {2, 2, 40, 20, 1, 1, 20, 1});
+    for (const auto& [kod, numer] : {std::pair{"dtsn", 22}, std::pair{"krz1", 24}, std::pair{"teos", 26}}) {
+        kept_section(kod, {2, static_cast<double>(numer), 40, 20, 1, 1, 20, 1});
         EXPECT_FALSE(plan_of().napr_spawalnicze) << kod;
     }
     kept_section("teos", {2, 26, 40, 20, 1, 1});
@@ -296,7 +298,8 @@ TEST_F(Odtworzenie, RecordOutsideTheFamilyFails) {
 TEST_F(Odtworzenie, MissingCatalogueFailsNamingIt) {
     support::TempFolder pusty;
     kept_section("dhea", {1, 1, 5, 1});
-    EXPECT_NE(failure_text(pusty.path()).find("dhea.WAL"), std::string::npos);  // the name the code gives
+    EXPECT_NE(failure_text(pusty.path()).find("DHEA.WAL"),
+              std::string::npos);  // as the installation spells it
 }
 
 TEST_F(Odtworzenie, KeptSectionOfAnotherKindFails) {
@@ -304,6 +307,18 @@ TEST_F(Odtworzenie, KeptSectionOfAnotherKindFails) {
     EXPECT_NE(failure_text().find("qvsys.we2"), std::string::npos);
     kept_section("dipe", {2, 3, 20, 0.8});
     EXPECT_FALSE(section::restore_plan(qv_, PROGRAM_DIR, support::Locale::point()));
+}
+
+// Slots of another type of the same kind are not shown under the code: an angle's record is no
+// IPE (record 3 of both: L 45x45x5 and IPE 120), a tube's dimensions are no welded I's.
+TEST_F(Odtworzenie, KeptSectionOfAnotherTypeOfTheKindFails) {
+    kept_section("dipe", {1, 4, 1, 3});
+    std::string tekst = failure_text();
+    EXPECT_NE(tekst.find("nie należy do typu dipe"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("(kształt 4, rodzina 1)"), std::string::npos) << tekst;
+    kept_section("dtss", {2, 23, 20, 0.8});
+    tekst = failure_text();
+    EXPECT_NE(tekst.find("(numer typu 23)"), std::string::npos) << tekst;
 }
 
 TEST_F(Odtworzenie, UnknownFamilyFails) {

@@ -439,7 +439,7 @@ TEST_F(KontrolaPrzekroju, MissingCatalogueRowIsAnErrorNamingTheFile) {
     qv.Przekroj[4] = Slot::integer(1);
     const WynikKontroli brak = validate("skdw", {"300", "400", "10"});
     EXPECT_EQ(brak.stan, Stan::Blad);
-    EXPECT_NE(brak.komunikat.find("dipe.WAL"), std::string::npos) << brak.komunikat;
+    EXPECT_NE(brak.komunikat.find("DIPE.WAL"), std::string::npos) << brak.komunikat;
 }
 
 }  // namespace
