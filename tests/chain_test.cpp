@@ -221,6 +221,61 @@ TEST(MemberChain, IpeBeamWithMidSpanPointLoadOnTheTopFlange) {
     EXPECT_EQ(c.line("qvsys.int", 8), "1.601  (54) z PN-90/B-03200");
 }
 
+struct CantileverCase {
+    const char* name;
+    double ao_mm;
+    double Mcr_kNm;
+    const char* fiL;  // line 11 of qvsys.bel
+};
+
+TEST(MemberChain, IpeCantileverWithAPointLoadAtItsTip) {
+    // IPE 300 (record 11 of DIPE.WAL, values as in the beam above), a cantilever of 3 m
+    // ("Wspornik") with a downward point load at its tip ("Sila skupiona"): Mx = -60 kNm at the
+    // support, as the load-position dialog shows it (a positive ao is the load on the top flange,
+    // from which it points to the axis). The load's height acts as on any beam: above the shear
+    // centre it lowers Mcr, below it raises it.
+    // Coefficients of the cantilever: A1 0, A2 1.1, B 2.56, mu_y = mu_w = 2 (6 m). ys = rx = 0.
+    // i_s^2 = 166.505 cm2, i_s = 12.9037 cm; N_y = 20.2327 * 603.78 / 36 = 339.336 kN;
+    // N_z = (20.2327 * 125934 / 36 + 8000 * 20.118) / 166.505 = 1391.676 kN;
+    // (B i_s / 100)^2 N_y N_z = (2.56 * 0.129037)^2 * 339.336 * 1391.676 = 51531.85.
+    // Top flange, ao = 150 mm: A0 = 1.1 * (-15) / 100 = -0.165 m, A0 N_y = -55.990;
+    //   Mcr = -55.990 + sqrt(55.990^2 + 51531.85) = -55.990 + 233.809 = 177.819 kNm;
+    //   lambda_L = 1.15 sqrt(128.156 / 177.819) = 0.9763, fiLx = (1 + 0.9763^5)^(-0.4) = 0.776.
+    // At the shear centre: Mcr = sqrt(51531.85) = 227.006 kNm, lambda_L = 0.8641, fiLx = 0.854.
+    // Bottom flange, ao = -150 mm: Mcr = 55.990 + 233.809 = 289.800 kNm, lambda_L = 0.7647,
+    //   fiLx = 0.911.
+    // (The elastic critical moment of the tip load at the shear centre from the differential
+    // equations, warping restrained at the support, is about 417 kNm and on the top flange about
+    // 162 kNm: the load above the shear centre costs the cantilever more than half its Mcr.)
+    const CantileverCase cases[] = {
+        {"top flange", 150, 177.819, "0.776  1.000  fiLx     fiLy"},
+        {"shear centre", 0, 227.006, "0.854  1.000  fiLx     fiLy"},
+        {"bottom flange", -150, 289.800, "0.911  1.000  fiLx     fiLy"},
+    };
+    for (const auto& k : cases) {
+        Chain c;
+        write_rolled_web(c.path(), 1, 3, 11);
+        Forces f;
+        f.Mx = -60;
+        write_member_check(c, f, 3000, 3000);
+        LtbData ltb;
+        ltb.lo_mm = 3000;
+        ltb.bracing = 1;
+        ltb.load = 3;  // "Sila skupiona" of a cantilever
+        ltb.restraint = 0;
+        ltb.l1_mm = 3000;
+        ltb.ao_mm = k.ao_mm;
+        c.write_lines("qvsys.bel", bel_file(ltb));
+        c.write_lines("qvsys.int", int_file(4, 0, -60, 4, 0, 0));
+
+        EXPECT_EQ(c.run(kMemberChain), kMemberChain) << k.name;
+        ASSERT_EQ(c.status(), "0") << k.name;
+        EXPECT_NEAR(c.number("qvsys.npr", 3), 128.156, 0.001) << k.name;
+        EXPECT_NEAR(c.number("qvsys.bel", 10), k.Mcr_kNm, 0.002) << k.name;
+        EXPECT_EQ(c.line("qvsys.bel", 11), k.fiL) << k.name;
+    }
+}
+
 struct ConnectionCase {
     const char* name;
     int catalogue, record;  // angle family (1 equal legs, 2 unequal legs) and record

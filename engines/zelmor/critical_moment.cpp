@@ -257,7 +257,11 @@ LtbResult ltb_for_axis(const LtbInput& in) {
                          {"ys", sec.ys_cm},
                          {"rx", sec.rx_cm}}))
                 return r;
-            const CriticalForces f = critical_forces(sec, in.Mx_kNm, rec.ao_mm, rec.l1_mm, c->mu_y, c->mu_w);
+            // ao is positive on the side the load comes from (the flange from which it points to
+            // the axis), where the load lowers Mcr, on a cantilever as on a beam. The cantilever's
+            // A0 turns with its moment (critical_moment), so its ao is turned here to keep that.
+            const double ao_mm = rec.bracing == 1 ? -rec.ao_mm : rec.ao_mm;
+            const CriticalForces f = critical_forces(sec, in.Mx_kNm, ao_mm, rec.l1_mm, c->mu_y, c->mu_w);
             if (rec.bracing != 3) {
                 Mcr = critical_moment(f, *c, rec.bracing);
                 lambda = ltb_slenderness(MR, Mcr);

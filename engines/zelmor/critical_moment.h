@@ -94,7 +94,9 @@ struct CriticalForces {
 CriticalForces critical_forces(const LtbSection& section, double Mx_kNm, double ao_mm, double l1_mm,
                                double mu_y, double mu_w);
 
-// Mcr by the coefficient formula; the cantilever (bracing case 1) turns the sign of A0.
+// Mcr by the coefficient formula; the cantilever (bracing case 1) turns the sign of A0, so its
+// forces are worked out with ao turned (ltb_for_axis): a load above the shear centre then lowers
+// Mcr as on a beam.
 double critical_moment(const CriticalForces& forces, const McrCoefficients& c, int bracing);
 
 // lambda_L = 1.15 sqrt(MR / Mcr).

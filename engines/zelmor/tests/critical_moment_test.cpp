@@ -142,6 +142,48 @@ TEST(CriticalMoment, MidSpanPointLoadOnTheTopFlange) {
     }
 }
 
+struct CantileverCase {
+    const char* name;
+    double Mx_kNm;  // negative: a downward load; positive: an upward one
+    double ao_mm;
+    double Mcr_kNm;
+};
+
+TEST(CriticalMoment, CantileverLoadOnTheSideItComesFromLowersMcr) {
+    // Cantilever (1) of 3 m with a point load at its tip (3): A1 0, A2 1.1, B 2.56,
+    // mu_y = mu_w = 2 (6 m); ys = rx = 0. A positive ao is the load on the flange from which it
+    // points to the axis: the top flange for a downward load (Mx < 0), the bottom flange for an
+    // upward one (Mx > 0); both lie beyond the shear centre as seen from the load and lower Mcr.
+    // i_s^2 = 8964 / 53.8 = 166.617 cm2; N_y = 20.2327 * 604 / 36 = 339.460 kN;
+    // N_z = (20.2327 * 126000 / 36 + 8000 * 20.1) / 166.617 = 1390.100 kN;
+    // (B i_s / 100)^2 N_y N_z = 2.56^2 * 0.00166617 * 339.460 * 1390.100 = 51526.85.
+    // ao = 150 mm: a_s = -15 cm, A0 N_y = 1.1 * (-0.15) * 339.460 = -56.011;
+    //   Mcr = -56.011 + sqrt(56.011^2 + 51526.85) = -56.011 + 233.804 = 177.793 kNm.
+    // ao = 0: Mcr = sqrt(51526.85) = 226.995 kNm. ao = -150 mm: Mcr = 56.011 + 233.804 = 289.814.
+    const CantileverCase cases[] = {
+        {"downward load on the top flange", -100, 150, 177.793},
+        {"downward load at the axis", -100, 0, 226.995},
+        {"downward load under the bottom flange", -100, -150, 289.814},
+        {"upward load under the bottom flange", 100, 150, 177.793},
+        {"upward load at the axis", 100, 0, 226.995},
+        {"upward load on the top flange", 100, -150, 289.814},
+    };
+    for (const auto& c : cases) {
+        LtbInput in = ipe300(1.26e5);
+        in.Mx_kNm = c.Mx_kNm;
+        in.sign = c.Mx_kNm < 0 ? -1 : 1;
+        in.record.bracing = 1;
+        in.record.load = 3;
+        in.record.restraint = 0;
+        in.record.l1_mm = 3000;
+        in.record.ao_mm = c.ao_mm;
+        const LtbResult r = ltb_for_axis(in);
+        ASSERT_FALSE(r.failure) << c.name;
+        ASSERT_TRUE(r.Mcr_kNm) << c.name;
+        EXPECT_NEAR(*r.Mcr_kNm, c.Mcr_kNm, 0.01) << c.name;
+    }
+}
+
 TEST(CriticalMoment, SpacingWithinFormula40NeedsNoReduction) {
     // beta = 1, l1 max = 35 sqrt(604 / 53.8) sqrt(215 / 215) = 117.272 cm; l1 = 1172 mm is inside.
     LtbInput in = ipe300(1.26e5);
