@@ -88,7 +88,9 @@ TEST_P(WebPointForce, EtaFromTheStressAtTheLoadedEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, WebPointForce, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace kastrel_test

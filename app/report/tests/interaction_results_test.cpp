@@ -235,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(EndMoments, TableTwelve, ::testing::ValuesIn(kKoncowe),
 // ---- The moments as the user gave them ----
 
 // The IPE 300 column above under Mx +70 or -70 kNm, GL4 for the largest moment in the middle part
-// opened with its real window and closed by O&K, its proposal (M, the uniform moment) accepted. (58) takes the middle
-// moment as a magnitude, so both signs give by_hand_58(70): (58) x = 0.174622 + 0.0109899 * 70 =
+// opened with its real window and closed by O&K, its proposal (M, the uniform moment) accepted. (58) takes
+// the middle moment as a magnitude, so both signs give by_hand_58(70): (58) x = 0.174622 + 0.0109899 * 70 =
 // 0.944, (58) y = 0.413579 + 0.0107476 * 70 = 1.166. Every output shows the applied moment, the
 // middle moment and the equivalent moment (58) took in the sign the user gave Mx.
 class AppliedSign : public ::testing::TestWithParam<float> {};
