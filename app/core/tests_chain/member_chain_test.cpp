@@ -259,17 +259,7 @@ TEST_P(MemberChain, NoBucklingAboutTheAxisOfSymmetryNorInTorsion) {
 // chain wrote 0.086 and 0.413, and the member passed.)
 TEST_P(MemberChain, MemberHeldAgainstBucklingAboutXKeepsMxIn58) {
     AppChain c(GetParam().locale);
-    rolled(c, "dipe", 1, 3, 11, "IPE300");
-    sily(c, -100, 50, 0, 0, 0);
-    c.okno.rodzaj = 0;
-    c.dialogi.QV8A({6000, 6}, {6000, 1}, {6000, 1})
-        .GM0a()
-        .zwichrzenie({.przypadek = 2,
-                      .l1_mm = 6000,
-                      .dialogi = {"GM3", "GM7", "GM6"},
-                      .WSKobc = 4,
-                      .M2_kNm = 50,
-                      .WSKwar = 1});
+    ipe300_held_about_x(c);
     // No end-moment dialog: the button "m=0.0" fixes the case about x, and about y no moment acts.
     c.services.register_window("GL4", [] { ADD_FAILURE() << "GL4 opened"; });
 

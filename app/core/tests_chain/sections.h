@@ -102,6 +102,23 @@ inline void sily(AppChain& c, float N, float Mx, float My, float Vx, float Vy) {
     c.okno.type_forces(N, Mx, My, Vx, Vy);
 }
 
+// IPE 300 of St3S checked as a member, N = -100 kN, Mx = 50 kNm, 6 m about both axes: held against
+// buckling about x (the button "m=0.0"), pinned about y (mu = 1), lateral-torsional buckling of a
+// beam without bracing over l1 = 6 m under a uniform moment (M2 = M), load at the axis.
+inline void ipe300_held_about_x(AppChain& c) {
+    rolled(c, "dipe", 1, 3, 11, "IPE300");
+    sily(c, -100, 50, 0, 0, 0);
+    c.okno.rodzaj = 0;
+    c.dialogi.QV8A({6000, 6}, {6000, 1}, {6000, 1})
+        .GM0a()
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 6000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 50,
+                      .WSKwar = 1});
+}
+
 // A stationary point force on the web: P [kN] on the bearing length Co [mm].
 inline void point_force(AppChain& c, float P_kN, float Co_mm) {
     c.qv.Sila_na_srodnik = core::kTak;

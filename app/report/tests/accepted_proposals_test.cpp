@@ -41,22 +41,7 @@ void ipe300_non_sway_frame_member(Report& r) {
     ipe300(r.c);
     chain_test::sily(r.c, -200, 80, 0, 0, 0);
     r.c.okno.rodzaj = 0;
-    // QV8A after the frame dialogs: Sendal computes the factor from the beams.
-    r.services.register_window("QV8A", [&r] {
-        core::QV11& qv = r.qv;
-        qv.Nr_mi = {7, 1};
-        qv.Mi = {0, 1, 1};
-        qv.Dl_wybocz = {4000, 4000, 4000};
-        qv.Rodzaj_ramy[0] = 2;
-        qv.Schemat_ramy[0] = 0;
-        qv.Stezenia_k1[0] = 1;
-        qv.Stezenia_k2[0] = 1;
-        qv.Stezenie_J = {8356.2f, 0, 0, 0, 8356.2f, 0, 0, 0};
-        qv.Stezenie_dl = {6000, 0, 0, 0, 6000, 0, 0, 0};
-        qv.Stezenie_podparcie = {1, 0, 0, 0, 1, 0, 0, 0};
-        qv.Anulowano = 0;
-        core::Zapisz_slu(qv, r.c.ctx);
-    });
+    frame_member_about_x(r, false, 8356.2f, 1);
     r.c.dialogi.GM0a();
     // The wizard: a beam without bracing (its length proposed, 4 m), a linearly varying moment,
     // then M2 and the end restraint as proposed.

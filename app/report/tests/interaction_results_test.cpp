@@ -288,17 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, AppliedSign, ::testing::Values(70.0f, -70.0f),
 // about x the moment (58) took, Mx itself.
 TEST(MuZero, MomentKeptAndShownInEveryOutput) {
     Report r;
-    ipe300(r.c);
-    chain_test::sily(r.c, -100, 50, 0, 0, 0);
-    r.c.okno.rodzaj = 0;
-    r.c.dialogi.QV8A({6000, 6}, {6000, 1}, {6000, 1})
-        .GM0a()
-        .zwichrzenie({.przypadek = 2,
-                      .l1_mm = 6000,
-                      .dialogi = {"GM3", "GM7", "GM6"},
-                      .WSKobc = 4,
-                      .M2_kNm = 50,
-                      .WSKwar = 1});
+    chain_test::ipe300_held_about_x(r.c);
     ASSERT_TRUE(checked_by_the_engines(r));
     EXPECT_EQ(r.qv.Interakcja_rodzaj[0], 6);
 

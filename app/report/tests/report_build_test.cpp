@@ -302,23 +302,7 @@ TEST(RealEngines, Ipe300ColumnBuildsWithoutAMessage) {
 TEST(RealEngines, ScreenshotOfACompressedIpeFrameMember) {
     Report r;
     ipe300_column(r);
-    // QV8A after the frame dialog GL1A: a sway frame about x with one beam at each end; Sendal
-    // computes the factor.
-    r.services.register_window("QV8A", [&r] {
-        core::QV11& qv = r.qv;
-        qv.Nr_mi = {5, 1};
-        qv.Mi = {0, 1, 1};
-        qv.Dl_wybocz = {4000, 4000, 4000};
-        qv.Rodzaj_ramy[0] = 1;
-        qv.Schemat_ramy[0] = 0;
-        qv.Stezenia_k1[0] = 1;
-        qv.Stezenia_k2[0] = 1;
-        qv.Stezenie_J = {8356, 0, 0, 0, 8356, 0, 0, 0};
-        qv.Stezenie_dl = {6000, 0, 0, 0, 6000, 0, 0, 0};
-        qv.Stezenie_podparcie = {1, 0, 0, 0, 2, 0, 0, 0};
-        qv.Anulowano = 0;
-        core::Zapisz_slu(qv, r.c.ctx);
-    });
+    frame_member_about_x(r, true, 8356, 2);
     confirmed_load_position(r);
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kMemberEngines));
     r.services.messages.clear();

@@ -132,6 +132,24 @@ std::optional<ui::RecordedText> Report::printed(const std::string& text) const {
     return std::nullopt;
 }
 
+void frame_member_about_x(Report& r, bool sway, float J_cm4, core::Integer far_support) {
+    r.services.register_window("QV8A", [&r, sway, J_cm4, far_support] {
+        core::QV11& qv = r.qv;
+        qv.Nr_mi = {static_cast<core::Integer>(sway ? 5 : 7), 1};
+        qv.Mi = {0, 1, 1};
+        qv.Dl_wybocz = {4000, 4000, 4000};
+        qv.Rodzaj_ramy[0] = sway ? 1 : 2;
+        qv.Schemat_ramy[0] = 0;
+        qv.Stezenia_k1[0] = 1;
+        qv.Stezenia_k2[0] = 1;
+        qv.Stezenie_J = {J_cm4, 0, 0, 0, J_cm4, 0, 0, 0};
+        qv.Stezenie_dl = {6000, 0, 0, 0, 6000, 0, 0, 0};
+        qv.Stezenie_podparcie = {1, 0, 0, 0, far_support, 0, 0, 0};
+        qv.Anulowano = 0;
+        core::Zapisz_slu(qv, r.c.ctx);
+    });
+}
+
 void ipe300_column(Report& r, float N_kN, float Mx_kNm, float Vy_kN) {
     ipe300(r.c);
     chain_test::sily(r.c, N_kN, Mx_kNm, 0, 0, Vy_kN);

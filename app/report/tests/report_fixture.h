@@ -99,6 +99,11 @@ inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3
 void ipe300_column(Report& r, float N_kN = -200, float Mx_kNm = 40, float Vy_kN = 0);
 // Its load 150 mm above the axis, confirmed in GM4, which leaves the load-position picture.
 void confirmed_load_position(Report& r);
+// The buckling lengths as QV8A leaves them after the frame dialogs GL1A/GL2A: about x a frame
+// member 4 m long, sway (button 5) or not (7), with one beam of Ix J [cm4] and 6 m at each end,
+// the far end of the upper one pinned and of the lower one as `far_support` (1 pinned, 2 fixed);
+// about y 4 m with mu = 1. Sendal computes the factor from the beams.
+void frame_member_about_x(Report& r, bool sway, float J_cm4, core::Integer far_support);
 
 // Four equal angles L 80x80x8 laced (N lacing) in both planes, 400 mm apart, under N -500 kN,
 // 6 m about both axes, with the dialogs' answers ready for the check run.
