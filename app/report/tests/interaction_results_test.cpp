@@ -590,16 +590,7 @@ TEST(FailingByFar, FourRatiosAboveTenFourLines) {
     f.utilisation = 20.202;
     f.NR_kN = exchange::Real(987.8);
     r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
-    const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
-    r.write("qvsys.int", exchange::write_interaction_results(momenty, {.compression = true,
-                                                                       .f52 = std::nullopt,
-                                                                       .f54 = std::nullopt,
-                                                                       .Tx = 20.335,
-                                                                       .Ty = 56.514,
-                                                                       .f39 = 20.760,
-                                                                       .Mbx_kNm = std::nullopt,
-                                                                       .Mby_kNm = std::nullopt})
-                             .bytes());
+    r.write_interaction(compressed_member(20.335, 56.514, 20.760));
     const core::StepResult blad = r.build();
     ASSERT_EQ(blad, std::nullopt) << blad->text;
     const auto& T = r.qv.Teksty;

@@ -181,16 +181,7 @@ TEST(PrintedReport, ChannelsCrosswise) {
         f.web24x = exchange::Real(0.3);
         f.web24y = exchange::Real(0.4);
         r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
-        const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
-        r.write("qvsys.int", exchange::write_interaction_results(momenty, {.compression = true,
-                                                                           .f52 = std::nullopt,
-                                                                           .f54 = std::nullopt,
-                                                                           .Tx = 0.71,
-                                                                           .Ty = 0.72,
-                                                                           .f39 = std::nullopt,
-                                                                           .Mbx_kNm = std::nullopt,
-                                                                           .Mby_kNm = std::nullopt})
-                                 .bytes());
+        r.write_interaction(compressed_member(0.71, 0.72));
         ASSERT_EQ(r.build(), std::nullopt) << kod;
         RecordingPrinter p;
         print(r, p);

@@ -132,6 +132,20 @@ std::optional<ui::RecordedText> Report::printed(const std::string& text) const {
     return std::nullopt;
 }
 
+void Report::write_interaction(const exchange::InteractionResults& w) const {
+    const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
+    write("qvsys.int", exchange::write_interaction_results(momenty, w).bytes());
+}
+
+exchange::InteractionResults compressed_member(double Tx, double Ty, std::optional<double> f39) {
+    exchange::InteractionResults w;
+    w.compression = true;
+    w.Tx = exchange::Real(Tx);
+    w.Ty = exchange::Real(Ty);
+    if (f39) w.f39 = exchange::Real(*f39);
+    return w;
+}
+
 void frame_member_about_x(Report& r, bool sway, float J_cm4, core::Integer far_support) {
     r.services.register_window("QV8A", [&r, sway, J_cm4, far_support] {
         core::QV11& qv = r.qv;

@@ -16,6 +16,7 @@
 #include "app/core/tests_chain/sections.h"
 #include "app/report/gz4.h"
 #include "app/report/report_model.h"
+#include "exchange/interaction_file.h"
 #include "ui/recording_canvas.h"
 
 namespace report_testing {
@@ -44,6 +45,8 @@ public:
     // qvsys.STM as the local-stability engine of compressed walls leaves it, e [cm] on line 4.
     void stm(double e_cm) const;
     void slu(const Slu& s) const;
+    // qvsys.int as Zelmor leaves it with these results, no moment acting.
+    void write_interaction(const exchange::InteractionResults& w) const;
     // A file of the program folder written so.
     void write(const std::string& name, const std::string& bytes) const;
     // Result files of the engines in their own form with nothing computed (one class 1 in each
@@ -76,6 +79,11 @@ private:
     std::unique_ptr<report::GZ4> okno_;
     std::unique_ptr<ui::RecordingCanvas> canvas_;
 };
+
+// Zelmor's results of a compressed member without moments: (58) about x and y and (39) as given,
+// the rest not computed.
+exchange::InteractionResults compressed_member(double Tx, double Ty,
+                                               std::optional<double> f39 = std::nullopt);
 
 // Whether `lines` holds `line`.
 bool has(const std::vector<std::string>& lines, const std::string& line);

@@ -52,11 +52,6 @@ exchange::ResistanceFile resistances() {
 void write(const Report& r, const exchange::ResistanceFile& f) {
     r.write("qvsys.npr", exchange::write_resistance_file(f).bytes());
 }
-// qvsys.int with the results (52), (54), (58) x and y, (39).
-void interaction(const Report& r, const exchange::InteractionResults& w) {
-    const std::array<std::string, 6> momenty = {"0", "0.0", "0.0", "0", "0.0", "0.0"};
-    r.write("qvsys.int", exchange::write_interaction_results(momenty, w).bytes());
-}
 
 std::vector<std::string> results(const Report& r) { return r.lines(r.g().Wyniki_od + 1, r.g().Wyniki_do); }
 
@@ -183,14 +178,14 @@ TEST_P(MemberRatios, ByTheForcesAndTheAxes) {
     exchange::ResistanceFile f = resistances();
     f.web24x = exchange::Real(0.3);
     write(r, f);
-    interaction(r, {.compression = p.N < 0,
-                    .f52 = 0.61,
-                    .f54 = 0.62,
-                    .Tx = 0.71,
-                    .Ty = 0.72,
-                    .f39 = 0.81,
-                    .Mbx_kNm = std::nullopt,
-                    .Mby_kNm = std::nullopt});
+    r.write_interaction({.compression = p.N < 0,
+                         .f52 = 0.61,
+                         .f54 = 0.62,
+                         .Tx = 0.71,
+                         .Ty = 0.72,
+                         .f39 = 0.81,
+                         .Mbx_kNm = std::nullopt,
+                         .Mby_kNm = std::nullopt});
     ASSERT_EQ(r.build(), std::nullopt);
     const auto w = results(r);
     const auto od = std::find(w.begin(), w.end(), report::etykieta(r.qv.Teksty[27]) + "0.50");
@@ -296,14 +291,7 @@ TEST(RatioLabels, LabelColonValueOnScreenAndPaper) {
     f.web24x = exchange::Real(0.3);
     f.point_force = exchange::PointForceResistance{false, 150, 0.85, std::nullopt};
     write(r, f);
-    interaction(r, {.compression = true,
-                    .f52 = std::nullopt,
-                    .f54 = std::nullopt,
-                    .Tx = 0.71,
-                    .Ty = 0.72,
-                    .f39 = std::nullopt,
-                    .Mbx_kNm = std::nullopt,
-                    .Mby_kNm = std::nullopt});
+    r.write_interaction(compressed_member(0.71, 0.72));
     ASSERT_EQ(r.build(), std::nullopt);
     const std::vector<std::string> oczekiwane = {
         "Wytężenie przekroju wg (55): 0.50", "Środnik wg (24), oś X: 0.30", "Wyboczenie wg (58), oś X': 0.71",
