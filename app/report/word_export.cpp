@@ -248,9 +248,16 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
 
 void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now) {
     platform::WordDocument doc;
-    przygotuj_naglowek(qv, ctx, now);
-    if (qv.Nazwa_zadania.empty()) zapytaj_o_nazwe_zadania(qv, ctx, now);
+    prepare_task_name(qv, ctx);
+    if (qv.Nazwa_zadania.empty()) core::Podaj_nazwe_zadania(qv, ctx);
 
+    // The document's pages take the numbers of printed pages: its first the next printout's, so
+    // that the document stands where it belongs in a longer calculation.
+    const core::Integer dawny = qv.Numer_strony;
+    const core::Integer pierwsza = core::first_page_number(qv.Numer_strony);
+    qv.Numer_strony = pierwsza;
+    core::Naglowek_strony(qv, ctx, now);
+    doc.StartingPageNumber(pierwsza);
     core::StepResult blad;
     {
         GZ7 notka;
@@ -258,9 +265,16 @@ void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& mod
         blad = wypelnij_dokument(doc, qv, model, ctx, now);
     }
     // A document that could not be filled is never offered for saving.
+    bool zapisany = false;
     if (!blad)
-        if (const auto plik = zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu}))
-            if (const auto nie_zapisany = doc.SaveAs(*plik)) blad = core::Failure{nie_zapisany->text};
+        if (const auto plik =
+                zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu})) {
+            if (const auto nie_zapisany = doc.SaveAs(*plik))
+                blad = core::Failure{nie_zapisany->text};
+            else
+                zapisany = true;
+        }
+    qv.Numer_strony = zapisany ? core::next_page_number(pierwsza, doc.Pages()) : dawny;
     doc.Close();
     doc.Quit();
     if (blad)

@@ -184,4 +184,22 @@ TEST(PokazStezenie, ShowsTheDialogOncePerBraceLeft) {
     EXPECT_EQ(services.modal_windows.size(), 2u);
 }
 
+// The page numbers a printout takes: its first the next printed page's (a number below 1 stored by
+// hand starts at 1), the next printout's after its last; past 998, the highest the configuration
+// window takes, at 1 again.
+TEST(NumeryStron, FirstPageAndTheNextPrintoutsFirst) {
+    struct Case {
+        core::Integer numer;
+        int strony;
+        core::Integer pierwsza, nastepna;
+    };
+    for (const Case& c : {Case{5, 2, 5, 7}, Case{0, 1, 1, 2}, Case{-3, 1, 1, 2}, Case{996, 2, 996, 998},
+                          Case{997, 2, 997, 1}, Case{998, 1, 998, 1}, Case{12, 0, 12, 12}}) {
+        SCOPED_TRACE(c.numer);
+        const core::Integer pierwsza = core::first_page_number(c.numer);
+        EXPECT_EQ(pierwsza, c.pierwsza);
+        EXPECT_EQ(core::next_page_number(pierwsza, c.strony), c.nastepna);
+    }
+}
+
 }  // namespace
