@@ -75,7 +75,8 @@ private:
         }
     }
     void text_line(double size, bool subscript) {
-        line_.height_pt = std::max(line_.height_pt, size * (kLineHeight * kTallLine + (subscript ? kSubscriptDrop : 0)));
+        line_.height_pt =
+            std::max(line_.height_pt, size * (kLineHeight * kTallLine + (subscript ? kSubscriptDrop : 0)));
     }
     double next_stop(double x) const {
         for (const TabStop& t : paragraph_.tabs)

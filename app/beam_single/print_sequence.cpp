@@ -75,6 +75,7 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_za
     const fs::path folder = fs::absolute(ctx.program_dir, ec);
     if (ec) return blad_nr(kBladBrakFolderu, ctx.locale);
 
+    core::NumeracjaStron numeracja(Numer_strony);
     std::ostringstream rysunek;
     const int strony = pisz_scratch(rysunek);
     // Without a printer the page goes into a PDF file the user names, as the report's printing
@@ -110,8 +111,7 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_za
 
     const auto tekst = zawartosc(support::resolve(folder, kPlikWyniku));
     const std::optional<int> kod = tekst ? czytaj_W_X(*tekst) : std::nullopt;
-    if (kod && (*kod > 0 || *kod == exchange::plot_result::kPrintedToPdf))
-        Numer_strony = core::next_page_number(core::first_page_number(Numer_strony), strony);
+    if (kod && (*kod > 0 || *kod == exchange::plot_result::kPrintedToPdf)) numeracja.printed(strony);
     return komunikat_wyniku(kod, pdf.value_or(folder / exchange::plot_result::kPdfFallbackName), ctx.locale);
 }
 

@@ -79,6 +79,20 @@ Integer next_page_number(Integer pierwsza, int strony) {
     return nastepna > kNumerStronyMax ? Integer{1} : static_cast<Integer>(nastepna);
 }
 
+NumeracjaStron::NumeracjaStron(Integer& Numer_strony)
+    : numer_(Numer_strony), dawny_(Numer_strony), pierwsza_(first_page_number(Numer_strony)) {
+    numer_ = pierwsza_;
+}
+
+NumeracjaStron::~NumeracjaStron() {
+    if (!wydrukowany_) numer_ = dawny_;
+}
+
+void NumeracjaStron::printed(int strony) {
+    numer_ = next_page_number(pierwsza_, strony);
+    wydrukowany_ = true;
+}
+
 std::tm czas_lokalny() {
     const std::time_t t = std::time(nullptr);
     std::tm now{};

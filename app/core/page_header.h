@@ -61,6 +61,25 @@ Integer first_page_number(Integer Numer_strony);
 // configuration window takes, the numbering starts at 1 again.
 Integer next_page_number(Integer pierwsza, int strony);
 
+// The page numbers of one printout or document while it is made: `Numer_strony` holds its first
+// page's number (first_page_number) from the start; printed(n) leaves it the number after the n
+// pages made; one that was never printed puts it back as it was when it ends.
+class NumeracjaStron {
+public:
+    explicit NumeracjaStron(Integer& Numer_strony);
+    ~NumeracjaStron();
+    NumeracjaStron(const NumeracjaStron&) = delete;
+    NumeracjaStron& operator=(const NumeracjaStron&) = delete;
+
+    Integer first() const { return pierwsza_; }
+    void printed(int strony);
+
+private:
+    Integer& numer_;
+    Integer dawny_, pierwsza_;
+    bool wydrukowany_ = false;
+};
+
 // The current local time.
 std::tm czas_lokalny();
 

@@ -30,9 +30,7 @@ std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx,
     c.scale(0, 0, kSzerokoscA4, kWysokoscA4);
     c.set_font({kCzcionkaWydruku, kTekstDrukuPt});
     c.set_fore_color(ui::kBlack);
-    const core::Integer dawny = qv.Numer_strony;
-    const core::Integer pierwsza = core::first_page_number(qv.Numer_strony);
-    qv.Numer_strony = pierwsza;
+    core::NumeracjaStron numeracja(qv.Numer_strony);
     Druk d(qv, ctx, model, strony, teraz);
     core::Naglowek_strony(qv, ctx, teraz);
     qv.Naglowek[1] = first_line(qv);
@@ -48,12 +46,10 @@ std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx,
     d.zakoncz();
     if (!d.blad())
         if (auto b = strony.end_doc()) d.blad(std::move(*b));
-    if (d.blad()) {
+    if (d.blad())
         strony.kill_doc();
-        qv.Numer_strony = dawny;
-    } else {
-        qv.Numer_strony = core::next_page_number(pierwsza, d.strona());
-    }
+    else
+        numeracja.printed(d.strona());
     return d.blad();
 }
 

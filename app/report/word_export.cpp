@@ -253,11 +253,9 @@ void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& mod
 
     // The document's pages take the numbers of printed pages: its first the next printout's, so
     // that the document stands where it belongs in a longer calculation.
-    const core::Integer dawny = qv.Numer_strony;
-    const core::Integer pierwsza = core::first_page_number(qv.Numer_strony);
-    qv.Numer_strony = pierwsza;
+    core::NumeracjaStron numeracja(qv.Numer_strony);
     core::Naglowek_strony(qv, ctx, now);
-    doc.StartingPageNumber(pierwsza);
+    doc.StartingPageNumber(numeracja.first());
     core::StepResult blad;
     {
         GZ7 notka;
@@ -265,16 +263,14 @@ void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& mod
         blad = wypelnij_dokument(doc, qv, model, ctx, now);
     }
     // A document that could not be filled is never offered for saving.
-    bool zapisany = false;
     if (!blad)
         if (const auto plik =
                 zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu})) {
             if (const auto nie_zapisany = doc.SaveAs(*plik))
                 blad = core::Failure{nie_zapisany->text};
             else
-                zapisany = true;
+                numeracja.printed(doc.Pages());
         }
-    qv.Numer_strony = zapisany ? core::next_page_number(pierwsza, doc.Pages()) : dawny;
     doc.Close();
     doc.Quit();
     if (blad)

@@ -202,4 +202,23 @@ TEST(NumeryStron, FirstPageAndTheNextPrintoutsFirst) {
     }
 }
 
+// While a printout is made the count holds its first page's number; made, the number after its
+// pages; not made (cancelled, failed), the number as it was, a stored 0 included.
+TEST(NumeryStron, APrintoutNotMadeLeavesTheCountAsItWas) {
+    core::Integer numer = 0;
+    {
+        core::NumeracjaStron numeracja(numer);
+        EXPECT_EQ(numeracja.first(), 1);
+        EXPECT_EQ(numer, 1);
+        numer = 4;  // its pages' headers move the count on as they are built
+    }
+    EXPECT_EQ(numer, 0);
+    numer = 5;
+    {
+        core::NumeracjaStron numeracja(numer);
+        numeracja.printed(3);
+    }
+    EXPECT_EQ(numer, 8);
+}
+
 }  // namespace

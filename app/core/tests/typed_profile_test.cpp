@@ -30,7 +30,8 @@ TEST(EntryNamed, BlanksAndLetterCaseAsideAndNothingElse) {
         {"BlanksAlone", hea, "   ", 0, -1},
         {"ChoiceOutsideTheList", hea, "HEA 100", 7, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(core::entry_named(c.lista, c.tekst, c.biezaca), c.pozycja) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(core::entry_named(c.lista, c.tekst, c.biezaca), c.pozycja) << c.name;
 }
 
 TEST(EntryNamed, OfEntriesSharingANameTheOneShownAsChosen) {

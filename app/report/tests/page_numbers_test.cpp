@@ -23,7 +23,8 @@ namespace {
     const std::string szukany = strona + std::to_string(numer);
     const std::size_t at = strony[s].find(szukany);
     if (at == std::string::npos)
-        return ::testing::AssertionFailure() << "page " << s + 1 << " without \"" << szukany << "\":\n" << strony[s];
+        return ::testing::AssertionFailure() << "page " << s + 1 << " without \"" << szukany << "\":\n"
+                                             << strony[s];
     const std::size_t po = at + szukany.size();
     if (po < strony[s].size() && std::isdigit(static_cast<unsigned char>(strony[s][po])))
         return ::testing::AssertionFailure() << "page " << s + 1 << " numbered more than " << numer;
@@ -118,7 +119,8 @@ TEST_F(NumeryStron, PastTheHighestFirstPageTheNextStartsAt1) {
         ASSERT_TRUE(r.okno().Drukuj(p, fixed_time()));
         ASSERT_EQ(p.page_count(), 2);
         for (int s = 1; s <= 2; ++s)
-            EXPECT_TRUE(p.lines(s).at(5).ends_with(strona + std::to_string(c.pierwsza + s - 1))) << p.lines(s).at(5);
+            EXPECT_TRUE(p.lines(s).at(5).ends_with(strona + std::to_string(c.pierwsza + s - 1)))
+                << p.lines(s).at(5);
         EXPECT_EQ(r.qv.Numer_strony, c.nastepna);
     }
 }
