@@ -136,6 +136,7 @@ std::string paragraph_properties(const Paragraph& paragraph, const std::vector<P
     std::string x;
     if (paragraph.keep_with_next) x += "<w:keepNext/>";
     if (paragraph.keep_together) x += "<w:keepLines/>";
+    if (paragraph.page_break_before) x += "<w:pageBreakBefore/>";
     if (paragraph.rule_below)
         x += "<w:pBdr><w:bottom w:val=\"dashed\" w:sz=\"4\" w:space=\"1\" w:color=\"auto\"/></w:pBdr>";
     if (!stops.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/docx_pages.h"
 #include "platform/docx_paragraphs.h"
 
 namespace platform::docx {
@@ -15,7 +16,7 @@ constexpr std::string_view kRelationshipsBase =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-constexpr int kFontHalfPoints = 20;  // 10 pt
+constexpr auto kFontHalfPoints = static_cast<int>(kFontSize_pt * 2);
 
 std::string n(long long value) { return std::to_string(value); }
 
@@ -27,8 +28,6 @@ constexpr std::string_view kDrawingNamespaces =
 // The page header's distance from the sheet's top edge (1 cm), and the gap under it [twips].
 constexpr int kHeaderFrom = 567;
 constexpr int kGapUnderHeader = 170;
-// A line of Arial is 1.15 times its size high.
-constexpr double kLineHeight = 1.15;
 
 std::string content_types(const Content& content) {
     std::string x(kDeclaration);
@@ -93,28 +92,42 @@ int header_bottom(const std::vector<Paragraph>& header) {
     double points = 0;
     for (const Paragraph& p : header) {
         double size = 0;
-        for (const Run& r : p.runs) size = std::max(size, r.size_pt > 0 ? r.size_pt : kFontHalfPoints / 2.0);
-        if (size == 0) size = kFontHalfPoints / 2.0;
+        for (const Run& r : p.runs) size = std::max(size, r.size_pt > 0 ? r.size_pt : kFontSize_pt);
+        if (size == 0) size = kFontSize_pt;
         points += size * kLineHeight + (p.rule_below ? 2 : 0);
     }
     return kHeaderFrom + static_cast<int>(std::ceil(points * 20));
 }
 
+}  // namespace
+
+// The body starts under the page header, whose distance from the sheet's edge is the margin's.
+int body_top(const Content& content) {
+    if (content.header.empty()) return kMargin;
+    return std::max(kMargin, header_bottom(content.header) + kGapUnderHeader);
+}
+
+namespace {
+
 std::string document(const Content& content) {
     std::string x(kDeclaration);
     x += "<w:document xmlns:w=\"" + std::string(kWordMain) + "\" xmlns:r=\"" +
          std::string(kRelationshipsBase) + "\"" + std::string(kDrawingNamespaces) + "><w:body>";
-    x += paragraphs_xml(content.body, content.pictures);
-    // The body starts under the page header, whose distance from the sheet's edge is the margin's.
+    std::vector<Paragraph> body = content.body;
+    for (const std::size_t p : page_breaks(content).before) body[p].page_break_before = true;
+    x += paragraphs_xml(body, content.pictures);
     const bool header = !content.header.empty();
-    const int top = header ? std::max(kMargin, header_bottom(content.header) + kGapUnderHeader) : kMargin;
     x += "<w:sectPr>";
     if (header)
         x += "<w:headerReference w:type=\"default\" r:id=\"" + std::string(kHeaderRelationship) + "\"/>";
-    x += "<w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) + "\"/><w:pgMar w:top=\"" + n(top) +
-         "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) + "\" w:left=\"" + n(kMargin) +
-         "\" w:header=\"" + n(header ? kHeaderFrom : 709) +
-         "\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+    x += "<w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) + "\"/><w:pgMar w:top=\"" +
+         n(body_top(content)) + "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) +
+         "\" w:left=\"" + n(kMargin) + "\" w:header=\"" + n(header ? kHeaderFrom : 709) +
+         "\" w:footer=\"709\" w:gutter=\"0\"/>";
+    // The page numbers start at the document's first (the element follows the margins).
+    if (content.first_page_number != 1)
+        x += "<w:pgNumType w:start=\"" + n(content.first_page_number) + "\"/>";
+    x += "</w:sectPr></w:body></w:document>";
     return x;
 }
 

@@ -58,14 +58,16 @@ struct Paragraph {
     std::vector<Run> runs;
     std::vector<TabStop> tabs;
     bool keep_with_next = false;
-    bool keep_together = false;  // its lines on one page
-    bool rule_below = false;     // a dashed bottom border
+    bool keep_together = false;      // its lines on one page
+    bool rule_below = false;         // a dashed bottom border
+    bool page_break_before = false;  // opens a new page
 };
 
 struct Content {
     std::vector<Paragraph> body{Paragraph{}};  // at least one
     std::vector<Paragraph> header;             // none: the document has no page header
     std::vector<Picture> pictures;             // in the order inserted
+    int first_page_number = 1;                 // the number the PAGE field shows on the first page
 };
 
 struct Part {
@@ -85,8 +87,14 @@ inline constexpr double kTextWidth_pt = (kPageWidth - 2 * kMargin) / 20.0;
 // The gap kept between a paragraph of pictures and the text above and below it.
 inline constexpr double kPictureGap_pt = 3;
 
+// How far down the sheet the body starts [twips]: under the page header, when there is one.
+int body_top(const Content& content);
+// The font's size and how high a line of it is.
+inline constexpr double kFontSize_pt = 10;
+inline constexpr double kLineHeight = 1.15;  // a line of Arial is 1.15 times its size high
+
 // Every part of the package, "[Content_Types].xml" first; `created` stamps the document
-// properties.
+// properties. The body's pages are broken as docx_pages.h lays them out.
 std::vector<Part> package_parts(const Content& content, std::time_t created);
 
 // Text as XML character data: & < > " escaped, control characters other than tab left out (XML

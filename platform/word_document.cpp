@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/bitmap_file.h"
+#include "platform/docx_pages.h"
 #include "platform/docx_parts.h"
 #include "platform/png_encoder.h"
 #include "platform/zip_archive.h"
@@ -201,6 +202,12 @@ WordRange WordDocument::Header() { return WordRange(state_.get(), WordStory::Hea
 WordParagraphs WordDocument::HeaderParagraphs() { return WordParagraphs(state_.get(), WordStory::Header); }
 WordShapes WordDocument::Shapes() { return WordShapes(state_.get()); }
 double WordDocument::text_width_pt() { return docx::kTextWidth_pt; }
+
+void WordDocument::StartingPageNumber(int Number) {
+    if (state_->open) state_->content.first_page_number = Number;
+}
+
+int WordDocument::Pages() const { return state_->open ? docx::page_breaks(state_->content).pages : 0; }
 
 std::optional<WordFailure> WordDocument::SaveAs(const std::filesystem::path& FileName) {
     if (!state_->open) return kClosed;

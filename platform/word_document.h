@@ -169,6 +169,12 @@ public:
     WordShapes Shapes();
     // The width of the text area of a page [pt]: where a picture's right edge must stay.
     static double text_width_pt();
+    // The number the first page carries in the page header (Sections(1).Headers(1).PageNumbers.
+    // StartingNumber); the pages after it count on. 1 unless set.
+    void StartingPageNumber(int Number);
+    // The pages of the document as saved (ComputeStatistics(wdStatisticPages)): the document breaks
+    // its own pages (docx_pages.h), so a word processor lays it out on as many.
+    int Pages() const;
 
     // Writes the document to `FileName` as a .docx (the name is used as given). The file is
     // replaced in one step: on failure an existing file of that name stays as it was and no

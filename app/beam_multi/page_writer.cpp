@@ -5,6 +5,7 @@
 #include "app/beam_multi/diagram_drawing.h"
 #include "app/beam_single/beam_page.h"
 #include "app/beam_single/load_list_layout.h"
+#include "app/core/page_header.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
 
@@ -106,14 +107,14 @@ void pisz_podpory(PlotFile& out, const WynikiObliczen& wyniki, const support::Lo
 
 }  // namespace
 
-void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki,
-                    std::string& nazwa_zadania, const core::QV11& qv, core::Context& ctx,
-                    const std::tm& now) {
+int Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki,
+                   std::string& nazwa_zadania, const core::QV11& qv, core::Context& ctx, const std::tm& now) {
     const support::Locale& locale = ctx.locale;
     beam_single::przygotuj_nazwe_zadania(qv, ctx, nazwa_zadania);
     const std::vector<std::string> lista = lista_obciazen(belka.obciazenia, locale);
+    const core::Integer pierwsza = core::first_page_number(qv.Numer_strony);
     PlotFile p(out);
-    beam_single::write_title_block(p, qv, ctx, now, 1, nazwa_zadania);
+    beam_single::write_title_block(p, qv, ctx, now, pierwsza, nazwa_zadania);
     beam_single::write_title(p);
     beam_single::write_beam_data(p, na_mm(belka.wezly.L()), belka.Jx_belki, belka.E_belki, locale);
     beam_single::write_load_list_title(p);
@@ -121,7 +122,8 @@ void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObl
     beam_single::write_pictures(p, ctx.program_dir);
     pisz_ekstrema(p, wyniki, locale);
     pisz_podpory(p, wyniki, locale);
-    beam_single::write_continuation_pages(p, lista, qv, ctx, now, nazwa_zadania);
+    beam_single::write_continuation_pages(p, lista, qv, ctx, now, nazwa_zadania, pierwsza);
+    return static_cast<int>(lista.size());
 }
 
 }  // namespace beam_multi

@@ -26,9 +26,10 @@ namespace beam_multi {
 inline constexpr Single kDolListy_mm = 240.0f;
 
 // The page of the beam and of its last computation, with the calculator's task name, which is
-// asked for first when there is none.
-void Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki,
-                    std::string& nazwa_zadania, const core::QV11& qv, core::Context& ctx, const std::tm& now);
+// asked for first when there is none; its first page numbered core::first_page_number(
+// Numer_strony), the pages after it on. The pages written.
+int Rysunek_belkic(std::ostream& out, const BelkaCiagla& belka, const WynikiObliczen& wyniki,
+                   std::string& nazwa_zadania, const core::QV11& qv, core::Context& ctx, const std::tm& now);
 
 // The load list, page by page: the records and text lines of each page's part.
 std::vector<std::string> lista_obciazen(const ObciazeniaBelki& obciazenia, const support::Locale& locale);

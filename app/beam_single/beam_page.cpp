@@ -111,11 +111,11 @@ void write_pictures(PlotFile& p, const std::filesystem::path& program_dir) {
 }
 
 void write_continuation_pages(PlotFile& p, const std::vector<std::string>& strony, const core::QV11& qv,
-                              const core::Context& ctx, const std::tm& now,
-                              const std::string& nazwa_zadania) {
+                              const core::Context& ctx, const std::tm& now, const std::string& nazwa_zadania,
+                              core::Integer pierwsza) {
     for (std::size_t strona = 1; strona < strony.size(); ++strona) {
         p.record("10");
-        write_title_block(p, qv, ctx, now, static_cast<core::Integer>(strona + 1), nazwa_zadania);
+        write_title_block(p, qv, ctx, now, static_cast<core::Integer>(pierwsza + strona), nazwa_zadania);
         write_title(p);
         write_load_list_title(p);
         p.lines(strony[strona]);

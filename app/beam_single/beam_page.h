@@ -16,8 +16,9 @@
 // Each calculator keeps its own task name for its pages (asked for before its first page, changed
 // in its results window), as the report keeps its own: a beam page never carries the report's or
 // the other calculator's name. The title block takes the program's line and the project's title as
-// the report's header has them, and the time and the page number of its own printout; the report's
-// header lines and its page counter are left as they are.
+// the report's header has them, the time of its own printout and the page's number: the pages of
+// all printouts, the report's and the beams', are numbered on from the configuration's first page
+// (core/page_header.h); the report's header lines are left as they are.
 #include <ctime>
 #include <filesystem>
 #include <ostream>
@@ -56,7 +57,7 @@ void przygotuj_nazwe_zadania(const core::QV11& qv, core::Context& ctx, std::stri
 inline constexpr const char* kMaskaPolozeniaMm = "######0";
 
 // The title block: the frame, the program's line, the project's title, the date and time of
-// `now`, the page's own number `strona` (1 for the first page of the printout) and the task name.
+// `now`, the page's number `strona` and the task name.
 void write_title_block(PlotFile& p, const core::QV11& qv, const core::Context& ctx, const std::tm& now,
                        core::Integer strona, const std::string& nazwa_zadania);
 // "S T A T Y K A    B E L K I".
@@ -87,8 +88,9 @@ void Pisz_wspolczynnik(PlotFile& plik, core::Single& y, core::Single wsp, core::
 void write_pictures(PlotFile& p, const std::filesystem::path& program_dir);
 
 // The pages of a load list after the first (`strony` from load_list_layout.h), each after its
-// page break and its page's top, numbered 2, 3, ...
+// page break and its page's top, numbered on from the first page's `pierwsza`.
 void write_continuation_pages(PlotFile& p, const std::vector<std::string>& strony, const core::QV11& qv,
-                              const core::Context& ctx, const std::tm& now, const std::string& nazwa_zadania);
+                              const core::Context& ctx, const std::tm& now, const std::string& nazwa_zadania,
+                              core::Integer pierwsza);
 
 }  // namespace beam_single

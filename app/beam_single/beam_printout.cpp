@@ -100,12 +100,13 @@ void dolny_blok(PlotFile& p, const BeamResults& w, const support::Locale& loc) {
 
 }  // namespace
 
-void pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::string& nazwa_zadania,
-                       const core::QV11& qv, const core::Context& ctx, const std::tm& now) {
+int pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::string& nazwa_zadania,
+                      const core::QV11& qv, const core::Context& ctx, const std::tm& now) {
     const std::vector<std::string> lista =
         lay_out_load_list(grupy_obciazen(w.dane, ctx.locale), kStylListy, ctx.locale);
+    const core::Integer pierwsza = core::first_page_number(qv.Numer_strony);
     PlotFile p(out);
-    write_title_block(p, qv, ctx, now, 1, nazwa_zadania);
+    write_title_block(p, qv, ctx, now, pierwsza, nazwa_zadania);
     write_title(p);
     write_beam_data(p, w.dane.L_belki, w.dane.Jx_belki, w.dane.E_belki, ctx.locale);
     write_load_list_title(p);
@@ -113,25 +114,27 @@ void pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::strin
     reakcje(p, w, ctx.locale);
     write_pictures(p, ctx.program_dir);
     dolny_blok(p, w, ctx.locale);
-    write_continuation_pages(p, lista, qv, ctx, now, nazwa_zadania);
+    write_continuation_pages(p, lista, qv, ctx, now, nazwa_zadania, pierwsza);
+    return static_cast<int>(lista.size());
 }
 
-void Rysunek_belki(std::ostream& out, const BeamResults& w, std::string& nazwa_zadania, const core::QV11& qv,
-                   core::Context& ctx, const std::tm& now) {
+int Rysunek_belki(std::ostream& out, const BeamResults& w, std::string& nazwa_zadania, const core::QV11& qv,
+                  core::Context& ctx, const std::tm& now) {
     przygotuj_nazwe_zadania(qv, ctx, nazwa_zadania);
-    pisz_strone_belki(out, w, nazwa_zadania, qv, ctx, now);
+    return pisz_strone_belki(out, w, nazwa_zadania, qv, ctx, now);
 }
 
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
-                                    const core::QV11& qv, core::Context& ctx, const std::tm& now,
+                                    core::QV11& qv, core::Context& ctx, const std::tm& now,
                                     const Renderer& renderer) {
     return drukuj_strone(
         tryb, nazwa_zadania, ctx,
-        [&](std::ostream& out) { Rysunek_belki(out, w, nazwa_zadania, qv, ctx, now); }, renderer);
+        [&](std::ostream& out) { return Rysunek_belki(out, w, nazwa_zadania, qv, ctx, now); },
+        qv.Numer_strony, renderer);
 }
 
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
-                                    const core::QV11& qv, core::Context& ctx, const Renderer& renderer) {
+                                    core::QV11& qv, core::Context& ctx, const Renderer& renderer) {
     return Drukuj_belke(tryb, w, nazwa_zadania, qv, ctx, core::czas_lokalny(), renderer);
 }
 

@@ -10,7 +10,7 @@
 // A load list too long for the space above the lower block (7 distributed loads, 10 forces and
 // 10 moments run to Y 213.5 while the lower block starts at Y 205) goes on to further pages: a
 // page-break record, the title block (page 2, 3, ...) and the list's heading again, then the rest
-// of the list with its group heading repeated. The printout numbers its own pages from 1
+// of the list with its group heading repeated. The pages are numbered on from Numer_strony
 // (beam_page.h).
 #include <ctime>
 #include <functional>
@@ -32,20 +32,22 @@ namespace beam_single {
 inline constexpr Single kDolListyStrona1_mm = 205.0f;
 inline constexpr Single kDolListyDalej_mm = 235.0f;
 
-// The page itself, from the results, with the calculator's task name.
-void pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::string& nazwa_zadania,
-                       const core::QV11& qv, const core::Context& ctx, const std::tm& now);
+// The page itself, from the results, with the calculator's task name, its first page numbered
+// core::first_page_number(Numer_strony); the pages written (more than one for a long load list).
+int pisz_strone_belki(std::ostream& out, const BeamResults& w, const std::string& nazwa_zadania,
+                      const core::QV11& qv, const core::Context& ctx, const std::tm& now);
 
 // Both, as the printout runs them: the task name asked for first when there is none.
-void Rysunek_belki(std::ostream& out, const BeamResults& w, std::string& nazwa_zadania, const core::QV11& qv,
-                   core::Context& ctx, const std::tm& now);
+int Rysunek_belki(std::ostream& out, const BeamResults& w, std::string& nazwa_zadania, const core::QV11& qv,
+                  core::Context& ctx, const std::tm& now);
 
 // The print sequence of the single-span page with mode `tryb` (print_sequence.h): what the
-// window shows afterwards, if anything.
+// window shows afterwards, if anything. Once the pages are printed Numer_strony is the number
+// after their last.
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
-                                    const core::QV11& qv, core::Context& ctx, const std::tm& now,
+                                    core::QV11& qv, core::Context& ctx, const std::tm& now,
                                     const Renderer& renderer = {});
 std::optional<Message> Drukuj_belke(TrybDruku tryb, const BeamResults& w, std::string& nazwa_zadania,
-                                    const core::QV11& qv, core::Context& ctx, const Renderer& renderer = {});
+                                    core::QV11& qv, core::Context& ctx, const Renderer& renderer = {});
 
 }  // namespace beam_single

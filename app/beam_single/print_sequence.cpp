@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/core/page_header.h"
 #include "app/core/save_file.h"
 #include "exchange/plot_result_codes.h"
 #include "support/file_io.h"
@@ -68,14 +69,15 @@ std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const fs::path
 }
 
 std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_zadania, core::Context& ctx,
-                                     const std::function<void(std::ostream&)>& pisz_scratch,
-                                     const Renderer& renderer) {
+                                     const std::function<int(std::ostream&)>& pisz_scratch,
+                                     core::Integer& Numer_strony, const Renderer& renderer) {
     std::error_code ec;
     const fs::path folder = fs::absolute(ctx.program_dir, ec);
     if (ec) return blad_nr(kBladBrakFolderu, ctx.locale);
 
+    core::NumeracjaStron numeracja(Numer_strony);
     std::ostringstream rysunek;
-    pisz_scratch(rysunek);
+    const int strony = pisz_scratch(rysunek);
     // Without a printer the page goes into a PDF file the user names, as the report's printing
     // asks for it; a metafile's name the renderer asks for itself.
     std::optional<fs::path> pdf;
@@ -108,8 +110,9 @@ std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_za
     renderer.czekaj(static_cast<core::Long>(std::get<long>(started)), -1);
 
     const auto tekst = zawartosc(support::resolve(folder, kPlikWyniku));
-    return komunikat_wyniku(tekst ? czytaj_W_X(*tekst) : std::nullopt,
-                            pdf.value_or(folder / exchange::plot_result::kPdfFallbackName), ctx.locale);
+    const std::optional<int> kod = tekst ? czytaj_W_X(*tekst) : std::nullopt;
+    if (kod && (*kod > 0 || *kod == exchange::plot_result::kPrintedToPdf)) numeracja.printed(strony);
+    return komunikat_wyniku(kod, pdf.value_or(folder / exchange::plot_result::kPdfFallbackName), ctx.locale);
 }
 
 }  // namespace beam_single

@@ -73,12 +73,15 @@ std::optional<Message> komunikat_wyniku(std::optional<int> wynik, const std::fil
                                         const support::Locale& locale);
 
 // The sequence: the page made by `pisz_scratch` (which may ask the user for the task name first,
-// into `nazwa_zadania`); for a print without a printer the PDF file asked for, the task name
-// proposed (Cancel: nothing more); W_X.TXT deleted, W_TJ.txt and SCRATCH written, the renderer
-// started in the program folder without arguments and waited for without limit, W_X.TXT read.
-// Files are written whole or not at all.
+// into `nazwa_zadania`, and gives the pages it wrote, numbered from core::first_page_number(
+// `Numer_strony`)); for a print without a printer the PDF file asked for, the task name proposed
+// (Cancel: nothing more); W_X.TXT deleted, W_TJ.txt and SCRATCH written, the renderer started in
+// the program folder without arguments and waited for without limit, W_X.TXT read. Files are
+// written whole or not at all. Once the renderer has drawn the pages (on the printer, into the
+// PDF file or the metafiles) `Numer_strony` is the number after their last; a cancelled or failed
+// print leaves it.
 std::optional<Message> drukuj_strone(TrybDruku tryb, const std::string& nazwa_zadania, core::Context& ctx,
-                                     const std::function<void(std::ostream&)>& pisz_scratch,
-                                     const Renderer& renderer = {});
+                                     const std::function<int(std::ostream&)>& pisz_scratch,
+                                     core::Integer& Numer_strony, const Renderer& renderer = {});
 
 }  // namespace beam_single

@@ -112,8 +112,14 @@ Konfiguracja configuration_from_state(const QV11& qv, const std::string& kod) {
 }
 
 void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
+    // The page number the next printout starts with is the run's: its printouts have moved it on
+    // since the file was written (the exit and the configuration window's OK write it).
+    const Integer strona = qv.Numer_strony;
     take_settings(k, qv);
-    if (zakres == ZakresOdczytu::Ustawienia) return;
+    if (zakres == ZakresOdczytu::Ustawienia) {
+        qv.Numer_strony = strona;
+        return;
+    }
     qv.Jezyk_tekstow = k.Jezyk_tekstow;
     qv.Tytul_projektu = k.Tytul_projektu;
     qv.Sztywnosc_wielog = k.Sztywnosc_wielog;

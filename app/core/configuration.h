@@ -18,10 +18,11 @@ Konfiguracja configuration_from_state(const QV11& qv, const std::string& kod);
 enum class ZakresOdczytu {
     // Everything: settings, limits, last choices, section code, forces, steel, check kind.
     Calosc,
-    // The settings alone: lines 1 and 3 to 9 (language, start window, printing, page, title,
+    // The settings alone: lines 1, 3 to 5 and 7 to 9 (language, start window, printing, title,
     // the two stiffness options), the dimension limits, the welding (line 56) and the comments.
     // In run modes 1 and 2 the title and the two stiffness options stay as the handed-over member
-    // set them. What the user chose or typed since start is kept.
+    // set them. The page number (line 6) stays the run's, which its printouts moved on. What the
+    // user chose or typed since start is kept.
     Ustawienia,
 };
 void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres);

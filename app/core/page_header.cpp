@@ -1,8 +1,10 @@
 #include "app/core/page_header.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
+#include "app/core/config_file.h"
 #include "support/number_format.h"
 #include "support/utf8_text.h"
 
@@ -68,6 +70,27 @@ void Naglowek_strony(QV11& qv, const Context& ctx) { Naglowek_strony(qv, ctx, cz
 std::string linia_strony(const QV11& qv, const Context& ctx, Integer strona, const std::tm& czas) {
     return data_i_godzina(ctx, czas) + std::string(120, ' ') + qv.Teksty[54] +
            support::format_mask(strona, "####", ctx.locale);
+}
+
+Integer first_page_number(Integer Numer_strony) { return std::max<Integer>(Numer_strony, 1); }
+
+Integer next_page_number(Integer pierwsza, int strony) {
+    const long nastepna = static_cast<long>(pierwsza) + std::max(strony, 0);
+    return nastepna > kNumerStronyMax ? Integer{1} : static_cast<Integer>(nastepna);
+}
+
+NumeracjaStron::NumeracjaStron(Integer& Numer_strony)
+    : numer_(Numer_strony), dawny_(Numer_strony), pierwsza_(first_page_number(Numer_strony)) {
+    numer_ = pierwsza_;
+}
+
+NumeracjaStron::~NumeracjaStron() {
+    if (!wydrukowany_) numer_ = dawny_;
+}
+
+void NumeracjaStron::printed(int strony) {
+    numer_ = next_page_number(pierwsza_, strony);
+    wydrukowany_ = true;
 }
 
 std::tm czas_lokalny() {

@@ -85,8 +85,8 @@ public:
     // "&Drukuj": the report on the system's default printer, or, where none is set up, into a
     // PDF file the save dialog names; a message says where it went.
     void mnuDrukuj_Click();
-    // The page header prepared at `teraz` and the report printed on these pages; false when the
-    // job failed (its message shown) or was cancelled.
+    // The task name asked for when there is none and the report printed on these pages at
+    // `teraz`; false when the job failed (its message shown) or was cancelled.
     bool Drukuj(StronyWydruku& strony, const std::tm& teraz);
 
     // "Zapisz jako dokum. &Word'a 97" and "Zapisz jako &txt": the report saved (word_export.h,

@@ -5,7 +5,6 @@
 #include "app/core/handover_files.h"
 #include "app/core/page_header.h"
 #include "app/report/gz4.h"
-#include "app/report/report_header.h"
 #include "app/report/report_screen.h"
 #include "ui/qt/picture_box.h"
 
@@ -29,9 +28,8 @@ void GZ4::mnuTytul_Click() {
         plotno.move_to(200, 28);
         plotno.print_line(std::string(39, ' '));
     }
-    // A printout or document reuses the header of its task name, so a new name gets its own
-    // header now; an empty name is asked for again by the printout.
-    ask_task_name(qv_, ctx_, core::czas_lokalny());
+    // The printouts and documents after it carry the new name; an empty one is asked for again.
+    core::Podaj_nazwe_zadania(qv_, ctx_);
 }
 
 void GZ4::mnuBelka2_Click() { ctx_.services.show_modal("Belka_dane"); }

@@ -24,7 +24,8 @@ Druk::Druk(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model, 
       strony_(strony),
       c_(strony.canvas()),
       teraz_(teraz),
-      k_(kolumny(qv.Margines)) {}
+      k_(kolumny(qv.Margines)),
+      pierwsza_(core::first_page_number(qv.Numer_strony)) {}
 
 const std::string& Druk::Tekst(int n) const { return tekst_raportu(qv_, n); }
 
@@ -240,8 +241,8 @@ std::string Druk::na_szerokosc(std::string linia) {
 
 // The header in its own font, plain and black in a smaller face, whatever the text before a page
 // break was printed in (an underlined heading, a red or bold ratio), each line held to the text's
-// width; line 6 dates every page with the time the printout was made and numbers the page of this
-// printout. The text after the header goes on in its own font and colour.
+// width; line 6 dates every page with the time the printout was made and gives the page's number.
+// The text after the header goes on in its own font and colour.
 void Druk::naglowek() {
     const ui::Font czcionka = c_.font();
     const ui::Color kolor = c_.fore_color();
@@ -251,9 +252,8 @@ void Druk::naglowek() {
         c_.set_font({kCzcionkaWydruku, kNaglowekStronyPt});
         c_.set_current_x(k_.L);
         const double y = c_.current_y();
-        const std::string linia =
-            na_szerokosc(n == 6 ? core::linia_strony(qv_, ctx_, static_cast<Integer>(strona_), teraz_)
-                                : qv_.Naglowek[static_cast<std::size_t>(n)]);
+        const std::string linia = na_szerokosc(n == 6 ? core::linia_strony(qv_, ctx_, numer_strony(), teraz_)
+                                                      : qv_.Naglowek[static_cast<std::size_t>(n)]);
         if (auto t = ink(c_, k_.L, y, linia)) teksty_.push_back(*t);
         c_.print_line(linia);
         ostatnia_ = Obszar{0, y, 0, c_.current_y()};

@@ -113,6 +113,9 @@ public:
     void zakoncz();
     // Pages begun so far (1 for the first).
     int strona() const { return strona_; }
+    // The number the page begun last carries: the first page's (Numer_strony when the job began)
+    // and one more for each page after it.
+    Integer numer_strony() const { return static_cast<Integer>(pierwsza_ + strona_ - 1); }
 
     // Header lines 1 to 8 at the left column from Y 10.
     void naglowek();
@@ -163,6 +166,7 @@ private:
     Kolumny k_;
     std::optional<BladDruku> blad_;
     double y_naglowka_ = 0;
+    Integer pierwsza_ = 1;  // the first page's number
     int strona_ = 1;
     std::vector<Kawalek> linia_;      // the line being printed
     std::vector<Obszar> teksty_;      // the ink of the lines printed on this page

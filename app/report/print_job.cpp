@@ -1,5 +1,6 @@
 #include "app/report/print_job.h"
 
+#include "app/core/page_header.h"
 #include "app/report/print_helpers.h"
 #include "app/report/report_build.h"
 #include "support/number_format.h"
@@ -29,7 +30,9 @@ std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx,
     c.scale(0, 0, kSzerokoscA4, kWysokoscA4);
     c.set_font({kCzcionkaWydruku, kTekstDrukuPt});
     c.set_fore_color(ui::kBlack);
+    core::NumeracjaStron numeracja(qv.Numer_strony);
     Druk d(qv, ctx, model, strony, teraz);
+    core::Naglowek_strony(qv, ctx, teraz);
     qv.Naglowek[1] = first_line(qv);
     d.naglowek();
     printed_first_page(d);
@@ -43,7 +46,10 @@ std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx,
     d.zakoncz();
     if (!d.blad())
         if (auto b = strony.end_doc()) d.blad(std::move(*b));
-    if (d.blad()) strony.kill_doc();
+    if (d.blad())
+        strony.kill_doc();
+    else
+        numeracja.printed(d.strona());
     return d.blad();
 }
 

@@ -43,9 +43,11 @@ public:
 std::string komunikat_bledu_druku(const BladDruku& blad, const support::Locale& locale);
 inline constexpr const char* kTytulDruku = "Drukuj";
 
-// The pages of the job and the end of the document, under the page header as it was prepared
-// (report::przygotuj_naglowek). On an error the job is dropped and the error returned; the
-// caller shows it. `teraz`, when the printout is made, dates every page.
+// The pages of the job and the end of the document. Each page's header is built as the page is
+// begun (core::Naglowek_strony): dated `teraz`, when the printout is made, and numbered from
+// core::first_page_number on; a job that ends leaves Numer_strony the number after its last page
+// (core::next_page_number). On an error the job is dropped, Numer_strony stays as it was and the
+// error is returned; the caller shows it.
 std::optional<BladDruku> drukuj_raport(core::QV11& qv, const core::Context& ctx, const ModelRaportu& model,
                                        StronyWydruku& strony, const std::tm& teraz);
 

@@ -39,7 +39,7 @@ std::string nazwa_pliku(std::string nazwa) {
     return nazwa.empty() ? "raport" : nazwa;
 }
 
-// The job under the header as prepared; a failure is shown.
+// The job; a failure is shown.
 bool wydrukuj(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, StronyWydruku& strony,
               const std::tm& czas) {
     const std::optional<BladDruku> blad = drukuj_raport(qv, ctx, model, strony, czas);
@@ -50,13 +50,13 @@ bool wydrukuj(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, Str
 }  // namespace
 
 bool GZ4::Drukuj(StronyWydruku& strony, const std::tm& czas) {
-    przygotuj_naglowek(qv_, ctx_, czas);
+    prepare_task_name(qv_, ctx_);
     return wydrukuj(qv_, ctx_, model_, strony, czas);
 }
 
 void GZ4::mnuDrukuj_Click() {
     const std::tm czas = core::czas_lokalny();
-    przygotuj_naglowek(qv_, ctx_, czas);
+    prepare_task_name(qv_, ctx_);
     std::unique_ptr<ui::Printer> drukarka;
     const bool na_drukarce = ui::Printer::has_system_printer();
     if (na_drukarce) {

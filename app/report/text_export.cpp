@@ -2,7 +2,6 @@
 
 #include "app/core/page_header.h"
 #include "app/report/export_file.h"
-#include "app/report/report_header.h"
 #include "support/file_io.h"
 
 namespace report {
@@ -40,8 +39,8 @@ std::string tekst_pliku_wynikow(const core::QV11& qv, const core::Context& ctx, 
 }
 
 void Zapisz_tekst(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now) {
-    // The header is built with the name, so a printout or document after this file has one.
-    if (qv.Nazwa_zadania.empty()) ask_task_name(qv, ctx, now);
+    // The file prints no page: the page numbers stay for the next printout.
+    if (qv.Nazwa_zadania.empty()) core::Podaj_nazwe_zadania(qv, ctx);
     const auto plik =
         zapytaj_o_plik(ctx, {kTytulPlikuTekstowego, kFiltrPlikuTekstowego, kRozszerzeniePlikuTekstowego});
     if (!plik) return;

@@ -27,10 +27,10 @@ inline constexpr const char* kRozszerzeniePlikuTekstowego = "wyn";
 std::string tekst_pliku_wynikow(const core::QV11& qv, const core::Context& ctx, const ModelRaportu& model,
                                 const std::tm& now);
 
-// The menu item's whole work: an empty task name asked for (and the page header built with it,
-// report_header.h), the save dialog, the file written (a
-// temporary file of the target's folder renamed over it, so a file that cannot be written leaves
-// an earlier one whole, and the user is told which file and why). Cancel writes nothing.
+// The menu item's whole work: an empty task name asked for (core::Podaj_nazwe_zadania), the save
+// dialog, the file written (a temporary file of the target's folder renamed over it, so a file
+// that cannot be written leaves an earlier one whole, and the user is told which file and why).
+// Cancel writes nothing. The file prints no page: the page numbers stay as they are.
 void Zapisz_tekst(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now);
 
 }  // namespace report

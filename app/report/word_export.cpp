@@ -248,9 +248,14 @@ core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11
 
 void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now) {
     platform::WordDocument doc;
-    przygotuj_naglowek(qv, ctx, now);
-    if (qv.Nazwa_zadania.empty()) zapytaj_o_nazwe_zadania(qv, ctx, now);
+    prepare_task_name(qv, ctx);
+    if (qv.Nazwa_zadania.empty()) core::Podaj_nazwe_zadania(qv, ctx);
 
+    // The document's pages take the numbers of printed pages: its first the next printout's, so
+    // that the document stands where it belongs in a longer calculation.
+    core::NumeracjaStron numeracja(qv.Numer_strony);
+    core::Naglowek_strony(qv, ctx, now);
+    doc.StartingPageNumber(numeracja.first());
     core::StepResult blad;
     {
         GZ7 notka;
@@ -259,8 +264,13 @@ void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& mod
     }
     // A document that could not be filled is never offered for saving.
     if (!blad)
-        if (const auto plik = zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu}))
-            if (const auto nie_zapisany = doc.SaveAs(*plik)) blad = core::Failure{nie_zapisany->text};
+        if (const auto plik =
+                zapytaj_o_plik(ctx, {kTytulDokumentu, kFiltrDokumentu, kRozszerzenieDokumentu})) {
+            if (const auto nie_zapisany = doc.SaveAs(*plik))
+                blad = core::Failure{nie_zapisany->text};
+            else
+                numeracja.printed(doc.Pages());
+        }
     doc.Close();
     doc.Quit();
     if (blad)

@@ -3,11 +3,11 @@
 // pictures, through platform::WordDocument.
 //
 // The document's page header, on every page, holds the eight lines of the printout's header: the
-// rules as dashed lines, line 6 with the date and time the document is made and the page's own
-// number (a page-number field after report text 54). The body holds the section description
-// indented by 60 blanks, the properties, steel and forces, the member-check or net-section lines,
-// and the results, as the printout shows them: the lines the screen shows in Greek rebuilt with the
-// letters (greek_lines.h), subscripts as subscripts, the headings underlined, and the columns the
+// rules as dashed lines, line 6 with the date and time the document is made and the page's number
+// (a page-number field after report text 54, counting from the document's first number). The body holds the
+// section description indented by 60 blanks, the properties, steel and forces, the member-check or
+// net-section lines, and the results, as the printout shows them: the lines the screen shows in Greek rebuilt
+// with the letters (greek_lines.h), subscripts as subscripts, the headings underlined, and the columns the
 // stored lines lay out with blanks at tab stops where the printout's columns are.
 //
 // The pictures take the names of their places, "Picture 2" to "Picture 7". The visible pictures of
@@ -53,11 +53,13 @@ inline constexpr const char* kRozszerzenieDokumentu = "docx";
 core::StepResult wypelnij_dokument(platform::WordDocument& doc, const core::QV11& qv,
                                    const ModelRaportu& model, const core::Context& ctx, const std::tm& now);
 
-// The menu item's whole work at `now`, the one time the document carries: the task name and header
-// (report_header.h), the note GZ7 while the document is filled, the save dialog and the save, and
-// the beep. Cancel writes nothing. A
-// document that cannot be written is discarded with a message naming the file and the reason; a
-// file of that name stays as it was.
+// The menu item's whole work at `now`, the one time the document carries: the task name
+// (report_header.h) and the header, the note GZ7 while the document is filled, the save dialog and
+// the save, and the beep. The document's pages are numbered as a printout's are, from
+// core::first_page_number on; once it is saved Numer_strony is the number after its last page
+// (the document breaks its own pages, platform::WordDocument::Pages). Cancel writes nothing and
+// leaves the number as it was. A document that cannot be written is discarded with a message
+// naming the file and the reason; a file of that name stays as it was.
 void Zapisz_dokument(core::QV11& qv, core::Context& ctx, const ModelRaportu& model, const std::tm& now);
 
 }  // namespace report

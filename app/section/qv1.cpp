@@ -130,6 +130,8 @@ void QV1::build_section_controls(QWidget* area) {
     cmbProfil = named(new QComboBox(area), QStringLiteral("cmbProfil"));
     ui::place(cmbProfil, 120, 2160, 1815, 360);
     cmbProfil->setEditable(true);
+    // A typed name is never added to the family's list: it names one of its entries or none.
+    cmbProfil->setInsertPolicy(QComboBox::NoInsert);
     cmbProfil->setEditText(QStringLiteral("cmbProfil"));
     cmbProfil->hide();
 

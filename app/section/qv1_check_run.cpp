@@ -12,6 +12,7 @@
 #include "app/section/qv1.h"
 #include "app/section/section_acceptance.h"
 #include "app/section/window_font.h"
+#include "ui/qt/combo_items.h"
 #include "ui/qt/picture_box.h"
 
 namespace section {
@@ -55,11 +56,7 @@ bool QV1::point_force_ticked() const {
 
 int QV1::steel_index() const { return CmbStal->currentIndex(); }
 
-std::vector<std::string> QV1::steel_texts() const {
-    std::vector<std::string> teksty;
-    for (int i = 0; i < CmbStal->count(); ++i) teksty.push_back(CmbStal->itemText(i).toStdString());
-    return teksty;
-}
+std::vector<std::string> QV1::steel_texts() const { return ui::item_texts(*CmbStal); }
 
 core::WalidacjaSprawdzenia QV1::validate_section() {
     const WynikKontroli wynik = Kontrola_przekroju(Przebieg::Sprawdzenie);

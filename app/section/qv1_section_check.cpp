@@ -8,6 +8,7 @@
 
 #include "app/section/qv1.h"
 #include "app/section/qv1_section_choice.h"
+#include "ui/qt/combo_items.h"
 
 namespace section {
 
@@ -18,13 +19,9 @@ PolaPrzekroju WyborPrzekroju::section_boxes() const {
             o_.Text1[static_cast<std::size_t>(core::text_box_index(k - 1))]->text().toStdString();
     p.napr_spawalnicze = o_.ChkSpawal->checkState() == Qt::Checked;
     p.przewiazki = o_.optPrzewi->isChecked();
-    const QString tekst = o_.cmbProfil->currentText();
-    p.tekst_listy = tekst.toStdString();
-    // An item counts as selected while the list shows it; a text typed over it selects none.
-    const int i = o_.cmbProfil->currentIndex();
-    p.wybrana = (i >= 0 && o_.cmbProfil->itemText(i) == tekst) ? i : -1;
-    for (int k = 0; k < o_.cmbProfil->count(); ++k)
-        p.lista.push_back(o_.cmbProfil->itemText(k).toStdString());
+    p.tekst_listy = o_.cmbProfil->currentText().toStdString();
+    p.wybrana = o_.cmbProfil->currentIndex();
+    p.lista = ui::item_texts(*o_.cmbProfil);
     return p;
 }
 
@@ -43,6 +40,8 @@ WynikKontroli WyborPrzekroju::Kontrola_przekroju(Przebieg przebieg) {
     WynikKontroli wynik = validate_section(qv_, section_boxes(), ctx_.locale, ctx_.program_dir, przebieg);
     if (wynik.stan == WynikKontroli::Stan::Odrzucony) show_refusal(wynik);
     if (!wynik.accepted()) return wynik;
+    // The list shows the entry accepted, in its own spelling, in place of a name typed for it.
+    if (wynik.pozycja_listy >= 0) o_.cmbProfil->setCurrentIndex(wynik.pozycja_listy);
     if (wynik.zebra == KrokZeber::Odslon)
         o_.Odslon_zebra(0);
     else if (wynik.zebra == KrokZeber::Pokaz)

@@ -47,7 +47,8 @@ void WyborPrzekroju::cmbProfil_LostFocus() {
     for (const char* name : {"mnuDwuteo", "mnuTeowy", "mnuKatown", "mnuRura", "mnuSpawany", "mnuWielog"})
         o_.menu_item(QString::fromLatin1(name))->setEnabled(true);
     o_.Label4->hide();
-    qv_.Profil_wybrany = core::kTak;  // also with nothing selected: the kept record number stays
+    // The acceptance takes the profile the list's text names (or refuses a text that names none).
+    qv_.Profil_wybrany = core::kTak;
 }
 
 void WyborPrzekroju::show_boxes(std::span<const core::PoleWymiaru> pola) {

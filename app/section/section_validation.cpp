@@ -7,6 +7,7 @@
 #include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
+#include "app/core/typed_profile.h"
 #include "support/file_names.h"
 #include "support/input_file.h"
 
@@ -143,22 +144,15 @@ WynikKontroli profile_from_list(core::QV11& qv, const PolaPrzekroju& pola, const
     // Rows before the family in its catalogue file.
     const Integer slot = typ.katalog.slot_poczatku;
     const int start = slot > 0 ? qv.Poczatki_rodzin[static_cast<std::size_t>(slot)] : 0;
-    if (pola.wybrana < 0) {
-        if (qv.Profil_wybrany == 0) return refused(std::string(kMusiszWybracProfil));
-        // A profile restored or chosen earlier: the kept record number names the list item. One
-        // that lies outside the list names no profile of this family and is refused.
-        const long pozycja = std::lround(qv.Przekroj[4].value()) - 1 - start;
-        if (pozycja < 0 || pozycja >= static_cast<long>(pola.lista.size()))
-            return refused(std::string(kMusiszWybracProfil));
-        qv.Nazwa_profilu = pola.lista[static_cast<std::size_t>(pozycja)];
-    } else {
-        qv.Profil_wybrany = core::kTak;
-        qv.Przekroj[4] = integer_slot(pola.wybrana + 1 + start);
-        qv.Nazwa_profilu = pola.wybrana < static_cast<int>(pola.lista.size())
-                               ? pola.lista[static_cast<std::size_t>(pola.wybrana)]
-                               : pola.tekst_listy;
-    }
+    // The profile the list's text names: a typed name counts as the entry it spells, and a text
+    // that names no entry is no choice, whatever entry or record an earlier choice left.
+    const int pozycja = core::entry_named(pola.lista, pola.tekst_listy, pola.wybrana);
+    if (pozycja < 0) return refused(std::string(kMusiszWybracProfil));
+    qv.Profil_wybrany = core::kTak;
+    qv.Przekroj[4] = integer_slot(pozycja + 1 + start);
+    qv.Nazwa_profilu = pola.lista[static_cast<std::size_t>(pozycja)];
     WynikKontroli w;
+    w.pozycja_listy = pozycja;
     if (typ.okno.zebra) w.zebra = przebieg == Przebieg::Akceptacja ? KrokZeber::Odslon : KrokZeber::Pokaz;
     return w;
 }

@@ -29,7 +29,7 @@ struct PolaPrzekroju {
     bool napr_spawalnicze = false;   // "Naprężenia spawalnicze" ticked
     bool przewiazki = true;          // "Przewiązki" chosen; otherwise "Skratowanie"
     std::string tekst_listy;         // text of the profile list cmbProfil
-    int wybrana = -1;                // selected item of the list, -1 when none
+    int wybrana = -1;                // the item the list shows as chosen, -1 when none
     std::vector<std::string> lista;  // the items of the list
 };
 
@@ -58,6 +58,9 @@ struct WynikKontroli {
     int pole = 0;           // the dimension box a refusal names (1..8), 0 none
     int numer_bledu = 0;    // Blad: 13 for a text that is no number, 53 for a catalogue
     KrokZeber zebra = KrokZeber::Brak;
+    // The list entry of an accepted catalogue profile, which the list shows from then on (a typed
+    // name is replaced by the entry it names); -1 for other sections.
+    int pozycja_listy = -1;
     // The boxes as read, in mm (element k is box k); the check run keeps them in `Wymiary`.
     std::array<core::Single, 9> wymiary_mm{};
 
@@ -76,7 +79,9 @@ std::string dimension_message(int pole);
 // "Musisz wybrać profil!" and two beeps.
 WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy);
 
-// Per-code step, by Typ_przekroju. Box texts are read by the rules of `locale`; the catalogue
+// Per-code step, by Typ_przekroju. A catalogue profile is the list entry the list's text names
+// (core::entry_named, the chosen entry first): a text that names none is refused with "Musisz
+// wybrać profil!". Box texts are read by the rules of `locale`; the catalogue
 // rows of skcw, skcz and skdw come from `program_dir`. A code that no branch names passes
 // without a check and without a change.
 WynikKontroli validate_section(core::QV11& qv, const PolaPrzekroju& pola, const support::Locale& locale,

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using app_testing::Sesja;
+namespace fs = std::filesystem;
 
 // An HEA 100 handed over with three force sets (N, Mx, My, Vx, Vy, Ms, P): a point force on the
 // web in set 1, none in set 2, whose N and Mx the old box mask "### ##0.0" gave back as 0 and
@@ -152,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NastepnyZestaw,
                                                        "2,25", "-10,0", "0,04"}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
-// "&Tytuł": the name asked for and cut to 22 characters (not bytes), kept for the printout with a
-// header of its own; Cancel leaves no name, which the printout will ask for.
+// "&Tytuł": the name asked for and cut to 22 characters (not bytes), kept for the printout; it prints
+// no page, so the page number stays; Cancel leaves no name, which the printout will ask for.
 TEST_F(MenuWynikow, TitleKeeps22CharactersAndItsOwnHeader) {
     auto s = report_shown(0);
     ASSERT_NE(s->okna.GZ4, nullptr);
@@ -167,8 +170,7 @@ TEST_F(MenuWynikow, TitleKeeps22CharactersAndItsOwnHeader) {
     EXPECT_EQ(s->services.input_titles[0], qv.Tytul_programu);
     EXPECT_EQ(qv.Nazwa_zadania, "Hala główna – rama 14,");
     EXPECT_EQ(qv.Naglowek[7], "Hala główna – rama 14,");
-    EXPECT_EQ(qv.Naglowek[4], core::dashed_line());
-    EXPECT_EQ(qv.Numer_strony, strona + 1);
+    EXPECT_EQ(qv.Numer_strony, strona);
     EXPECT_EQ(s->okna.GZ4->Picture2->canvas().font_size(), 12);
     EXPECT_TRUE(s->okna.GZ4->isVisible());
 
@@ -177,7 +179,56 @@ TEST_F(MenuWynikow, TitleKeeps22CharactersAndItsOwnHeader) {
     EXPECT_EQ(s->services.input_prompts.size(), 2u);
     EXPECT_EQ(qv.Nazwa_zadania, "");
     EXPECT_EQ(qv.Naglowek[7], "");
-    EXPECT_EQ(qv.Numer_strony, strona + 1);
+    EXPECT_EQ(qv.Numer_strony, strona);
+}
+
+// The configuration's "Zacznij numerację drukowanych stron od" in the whole program: 5 set in
+// "&Konfiguracja" is the number the first page of the next printout carries (into a PDF, as where no
+// printer is set up: read back from its text), the pages after it count on; a text file takes no
+// number; the window then shows the number the next printout starts with, and its OK stores it.
+TEST_F(MenuWynikow, TheConfiguredFirstPageIsPrintedAndTheNextOneShown) {
+    auto s = report_shown(0);
+    ASSERT_NE(s->okna.GZ4, nullptr);
+    const auto configure = [&](const char* numer) {
+        choose(*s->okna.QV1, {"mnuKonfiguracja"});
+        EXPECT_TRUE(s->okna.GZ3);
+        if (!s->okna.GZ3) return std::string();
+        const std::string pokazany = s->okna.GZ3->Text1->text().toStdString();
+        if (numer) s->okna.GZ3->Text1->setText(QString::fromLatin1(numer));
+        s->okna.GZ3->cmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pokazany;
+    };
+    configure("5");
+    EXPECT_EQ(file_lines("qvsys.cfg")[5].substr(0, 3), " 5 ");
+
+    s->services.input_answers.push_back("Hala A");
+    const fs::path pdf = folder_.path() / "raport.pdf";
+    s->services.file_answers.push_back(pdf.string());
+    s->okna.GZ4->mnuDrukuj->trigger();
+    ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(s->services.message_texts());
+    const fs::path tekst = folder_.path() / "raport.txt";
+    ASSERT_EQ(QProcess::execute("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdf.string()),
+                                              QString::fromStdString(tekst.string())}),
+              0);
+    const std::string strony = file_bytes("raport.txt");
+    std::vector<std::string> strona;
+    for (std::size_t od = 0, f; (f = strony.find('\f', od)) != std::string::npos; od = f + 1)
+        strona.push_back(strony.substr(od, f - od));
+    ASSERT_FALSE(strona.empty());
+    const int ile = static_cast<int>(strona.size());
+    for (int k = 0; k < ile; ++k)
+        EXPECT_NE(strona[static_cast<std::size_t>(k)].find("Strona " + std::to_string(5 + k)),
+                  std::string::npos)
+            << strona[static_cast<std::size_t>(k)];
+    EXPECT_EQ(s->qv.Numer_strony, 5 + ile);
+
+    s->services.file_answers.push_back((folder_.path() / "wyniki.wyn").string());
+    s->okna.GZ4->mnuZapisztxt->trigger();
+    EXPECT_EQ(s->qv.Numer_strony, 5 + ile);
+
+    EXPECT_EQ(configure(nullptr), std::to_string(5 + ile));
+    EXPECT_EQ(file_lines("qvsys.cfg")[5].substr(0, 3), " " + std::to_string(5 + ile) + " ");
 }
 
 // "&Tytuł" with a task name set (the printout asked for it): the box opens with that name, so OK

@@ -47,6 +47,68 @@ TEST_F(Pages, TextShowsWithItsGreekLetters) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
 }
 
+// A document of several pages numbered from 7 (lines, blocks of lines kept together with a
+// picture under them, lines with subscripts): LibreOffice lays it out on the pages the document
+// counts, each opened by the paragraph the document marks, its header numbering them 7, 8, ...
+TEST(PagesOfALongDocument, AreTheOnesTheDocumentCountsNumberedFromItsFirst) {
+    support::TempFolder folder;
+    const auto section = word_test::write_bmp(folder.path(), "qvrys1.bmp", word_test::section_drawing(), {4});
+    platform::WordDocument doc;
+    doc.Header().InsertAfter("Kastrel 2007\r\n", {.Size = 8});
+    doc.HeaderParagraphs().Last().TabStopsAdd(platform::WordDocument::text_width_pt(),
+                                              platform::WordTabAlignment::Right);
+    doc.Header().InsertAfter("Hala A\tStrona ", {.Size = 8});
+    doc.Header().InsertPageNumber({.Size = 8});
+    std::vector<std::string> openings;  // the first words of each paragraph
+    auto range = doc.Range();
+    for (int b = 1; b <= 6; ++b) {
+        for (int i = 1; i <= 14; ++i) {
+            openings.push_back("Linia" + std::to_string(b) + "x" + std::to_string(i));
+            range.InsertAfter(openings.back() + " M");
+            range.InsertAfter("R,V", {.Subscript = true});
+            range.InsertAfter(" = 1 097.1 kNm\r\n");
+        }
+        openings.push_back("Blok" + std::to_string(b));
+        for (int i = 1; i <= 8; ++i)
+            range.InsertAfter((i == 1 ? openings.back() : "dalej") + std::string(" wiersz\v"));
+        ASSERT_TRUE(doc.Shapes().AddPicture(section, false, true));
+        doc.Paragraphs().Last().KeepTogether(true);
+        range.InsertAfter("\r\n");
+    }
+    doc.StartingPageNumber(7);
+    const int pages = doc.Pages();
+    ASSERT_GE(pages, 3);
+    const auto file = folder.path() / "dlugi.docx";
+    const auto saved = word_test::save_and_open(doc, file);
+    ASSERT_TRUE(saved);
+    std::vector<std::string> opening_pages;  // what the document marks to open a page
+    const auto formats = word_test::paragraph_formats(saved->document);
+    for (std::size_t i = 0; i < formats.size() && i < openings.size(); ++i)
+        if (formats[i].page_break_before) opening_pages.push_back(openings[i]);
+    ASSERT_EQ(opening_pages.size(), static_cast<std::size_t>(pages - 1));
+
+    const auto made = word_test::convert_to_pdf(file);
+    ASSERT_TRUE(made);
+    const auto text_file = folder.path() / "dlugi.txt";
+    ASSERT_TRUE(run("/usr/bin/pdftotext", {"-enc", "UTF-8", made->string(), text_file.string()}));
+    const auto text = read_text(text_file);
+    std::vector<std::string> laid_out;
+    for (std::size_t start = 0, end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+        laid_out.push_back(text.substr(start, end - start));
+    ASSERT_EQ(laid_out.size(), static_cast<std::size_t>(pages));
+    for (int s = 0; s < pages; ++s) {
+        SCOPED_TRACE("page " + std::to_string(s + 1));
+        const std::string& page = laid_out[static_cast<std::size_t>(s)];
+        EXPECT_NE(page.find("Strona " + std::to_string(7 + s)), std::string::npos) << page;
+        if (s == 0) continue;
+        // The page's body opens with the paragraph marked to open it.
+        const std::string& opening = opening_pages[static_cast<std::size_t>(s - 1)];
+        std::size_t first = std::string::npos;
+        for (const std::string& o : openings) first = std::min(first, page.find(o + " "));
+        EXPECT_EQ(first, page.find(opening + " ")) << opening;
+    }
+}
+
 // A box on the page [pt], from its top left corner.
 struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

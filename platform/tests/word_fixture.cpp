@@ -116,6 +116,7 @@ std::vector<ParagraphFormat> paragraph_formats(const xml_test::Element& document
         if (const auto* properties = p->child("w:pPr")) {
             f.keep_with_next = properties->child("w:keepNext") != nullptr;
             f.keep_together = properties->child("w:keepLines") != nullptr;
+            f.page_break_before = properties->child("w:pageBreakBefore") != nullptr;
             const auto* border = properties->child("w:pBdr");
             f.rule_below = border && value_of(border->child("w:bottom")) == "dashed";
             if (const auto* tabs = properties->child("w:tabs"))

@@ -38,6 +38,7 @@ struct ParagraphFormat {
     bool keep_with_next = false;
     bool keep_together = false;
     bool rule_below = false;  // a dashed bottom border
+    bool page_break_before = false;
 };
 std::vector<ParagraphFormat> paragraph_formats(const xml_test::Element& document);
 

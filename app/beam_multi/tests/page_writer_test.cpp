@@ -138,8 +138,9 @@ TEST_F(StronaBelki, LowerBlockAndBeamData) {
     EXPECT_TRUE(teksty(linie, "3,5.,191.5,").at(0).tekst.starts_with("max.: 25,31 / 25,31     min.: -45,00"));
     EXPECT_EQ(teksty(linie, "3,134.,44.0,").at(0).tekst, "L  = 12 000 mm");
     EXPECT_EQ(teksty(linie, "3,134.,52.0,").at(0).tekst, "E  = 210 GPa");
-    // The printout numbers its own page; the report's page counter stays where it was.
-    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 1");
+    // The page takes the number the next printed page takes; writing it moves no count (the print
+    // sequence does, once the renderer printed it).
+    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 3");
     EXPECT_EQ(qv_.Numer_strony, 3);
     const auto rysunki = std::find(linie.begin(), linie.end(), "5,2.0,45.0,104.0,70.0");
     ASSERT_NE(rysunki, linie.end());
@@ -183,7 +184,7 @@ TEST_F(StronaBelki, WithoutTaskNameItsOwnIsAskedFor) {
     EXPECT_EQ(teksty(linie, "3,3.,4.5,").at(0).tekst, "Kastrel 2007 - statyka");
     EXPECT_EQ(teksty(linie, "3,3.,19.0,").at(0).tekst, "Hala A");
     EXPECT_EQ(teksty(linie, "3,3.,23.5,").at(0).tekst, "05/03/07     09:04");
-    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 1");
+    EXPECT_EQ(teksty(linie, "3,147.,23.5,").at(0).tekst, "Strona 3");
     EXPECT_EQ(qv_.Numer_strony, 3);
     EXPECT_EQ(qv_.Nazwa_zadania, "Raport R-1");
     EXPECT_EQ(qv_.Naglowek, naglowek);
@@ -244,11 +245,11 @@ TEST_F(StronaBelki, LongListGoesOnOverAPageBreak) {
     // The ninth moment's subscript would reach 240.7: moments 9 and 10 go on page 2.
     EXPECT_EQ(ile(lista_2, "M = "), 2);
     // Page 2 has the first page's top: the title block with its own number, the title and the
-    // list's title. The printout's pages are 1 and 2 whatever the report's counter holds.
+    // list's title. The pages are 3 and 4, on from the count.
     ASSERT_GE(strona_2.size(), 4u);
     EXPECT_EQ(strona_2[0], "1,177.,0.,1");
-    EXPECT_EQ(teksty(strona_1, "3,147.,23.5,").at(0).tekst, "Strona 1");
-    EXPECT_EQ(teksty(strona_2, "3,147.,23.5,").at(0).tekst, "Strona 2");
+    EXPECT_EQ(teksty(strona_1, "3,147.,23.5,").at(0).tekst, "Strona 3");
+    EXPECT_EQ(teksty(strona_2, "3,147.,23.5,").at(0).tekst, "Strona 4");
     EXPECT_EQ(qv_.Numer_strony, 3);
     EXPECT_EQ(teksty(strona_2, "3,40.0,39.0,").at(0).tekst, "S T A T Y K A    B E L K I");
     EXPECT_EQ(teksty(strona_2, "3,109.,57.0,").at(0).tekst, "OBCIĄŻENIA:");

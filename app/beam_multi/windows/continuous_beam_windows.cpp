@@ -31,9 +31,9 @@ std::optional<beam_single::Message> print_page(beam_single::TrybDruku tryb, Stan
     return beam_single::drukuj_strone(
         tryb, stan.Nazwa_zadania, ctx,
         [&](std::ostream& out) {
-            Rysunek_belkic(out, stan.belka, *stan.wyniki, stan.Nazwa_zadania, qv, ctx, now);
+            return Rysunek_belkic(out, stan.belka, *stan.wyniki, stan.Nazwa_zadania, qv, ctx, now);
         },
-        beam_single::desktop_renderer());
+        qv.Numer_strony, beam_single::desktop_renderer());
 }
 
 }  // namespace

@@ -220,7 +220,8 @@ TEST_F(StronaBelki, ALongLoadListGoesOnToASecondPage) {
     ASSERT_FALSE(l2.empty());
     EXPECT_EQ(pola(l2.front().rekord)[2], "61.5");
     EXPECT_EQ(l2.front().tekst, "Momenty skupione:");
-    // The printout numbers its pages 1 and 2 of its own: the report's page counter stays as it was.
+    // The pages are numbered 1 and 2 from the count (1 here); writing the page takes no number, the
+    // print sequence moves the count on once the renderer printed them.
     EXPECT_TRUE(
         std::any_of(strona1.begin(), strona1.end(), [](const Zapis& r) { return r.tekst == "Strona 1"; }));
     EXPECT_EQ(qv.Numer_strony, 1);
@@ -229,9 +230,9 @@ TEST_F(StronaBelki, ALongLoadListGoesOnToASecondPage) {
         std::none_of(strona2.begin(), strona2.end(), [](const Zapis& r) { return r.rekord[0] == '5'; }));
 }
 
-// Each printout numbers its own page from 1, in run mode 1 too; the report's page counter and
+// The page takes the number the next printed page takes (7), in run mode 1 too; the report's
 // header lines are the report's and stay as they were.
-TEST_F(StronaBelki, EveryPrintoutNumbersItsOwnPageFromOneAndLeavesTheReportsHeader) {
+TEST_F(StronaBelki, ThePageTakesTheNextPageNumberAndLeavesTheReportsHeader) {
     auto d = belka(0, 0, 6000);
     sila(d, 10, 3000);
     const auto r = oblicz(d, qv.Tytul_programu);
@@ -244,7 +245,7 @@ TEST_F(StronaBelki, EveryPrintoutNumbersItsOwnPageFromOneAndLeavesTheReportsHead
         std::ostringstream out;
         Rysunek_belki(out, r.value(), nazwa_zadania, qv, ctx, now);
         const auto z = zapisy(out.str());
-        EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const Zapis& x) { return x.tekst == "Strona 1"; }));
+        EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const Zapis& x) { return x.tekst == "Strona 7"; }));
         EXPECT_EQ(qv.Numer_strony, 7);
         EXPECT_EQ(qv.Naglowek, naglowek);
     }

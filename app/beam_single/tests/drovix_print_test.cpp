@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -73,8 +74,10 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
     obrazki(b);
 
     // No task name yet: it is asked for and the header built before the page. No printer: the
-    // PDF file is asked for, the task name proposed; a bare name lies in the program folder.
+    // PDF file is asked for, the task name proposed; a bare name lies in the program folder. The
+    // page takes the next page number, 5, as the configuration or the printouts before left it.
     nazwa_zadania.clear();
+    qv.Numer_strony = 5;
     services.input_answers = {std::string("Podciąg P-3 nad halą")};
     services.file_answers = {std::string("podciag P-3")};
     Renderer bez_drukarki;
@@ -91,13 +94,20 @@ TEST_F(DrovixDrukuje, ThePageToPdfAndToAMetafile) {
     EXPECT_GT(fs::file_size(pdf), 5000u);
     EXPECT_FALSE(fs::exists(folder.path() / "$a1.pdf"));
     jako_png(pdf, "beam_single_page");
+    const std::string tekst = pdf_text(pdf);
+    EXPECT_NE(tekst.find("Strona 5"), std::string::npos) << tekst;
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 1);
+    EXPECT_EQ(qv.Numer_strony, 6);
 
-    // The renderer's named metafile mode: $a1.emf beside the job, a result above 0.
-    const auto emf = drukuj_strone(static_cast<TrybDruku>(-2), nazwa_zadania, ctx, [&](std::ostream& out) {
-        pisz_strone_belki(out, *b.wynik, nazwa_zadania, qv, ctx, now);
-    });
+    // The renderer's named metafile mode: $a1.emf beside the job, a result above 0; the page takes
+    // number 6.
+    const auto emf = drukuj_strone(
+        static_cast<TrybDruku>(-2), nazwa_zadania, ctx,
+        [&](std::ostream& out) { return pisz_strone_belki(out, *b.wynik, nazwa_zadania, qv, ctx, now); },
+        qv.Numer_strony);
     EXPECT_FALSE(emf) << emf->text;
     EXPECT_TRUE(fs::exists(folder.path() / "$a1.emf"));
+    EXPECT_EQ(qv.Numer_strony, 7);
 }
 
 TEST_F(DrovixDrukuje, AlongLoadListPrintsOnTwoPages) {
@@ -110,17 +120,26 @@ TEST_F(DrovixDrukuje, AlongLoadListPrintsOnTwoPages) {
     ASSERT_TRUE(r.ok());
     b.wynik = r.value();
     obrazki(b);
-    const auto m = drukuj_strone(static_cast<TrybDruku>(-2), nazwa_zadania, ctx, [&](std::ostream& out) {
-        pisz_strone_belki(out, *b.wynik, nazwa_zadania, qv, ctx, now);
-    });
+    qv.Numer_strony = 3;
+    const auto m = drukuj_strone(
+        static_cast<TrybDruku>(-2), nazwa_zadania, ctx,
+        [&](std::ostream& out) { return pisz_strone_belki(out, *b.wynik, nazwa_zadania, qv, ctx, now); },
+        qv.Numer_strony);
     EXPECT_FALSE(m) << m->text;
-    // Two pages: $a1.emf and $a1_1.emf.
+    // Two pages: $a1.emf and $a1_1.emf, numbered 3 and 4.
     EXPECT_TRUE(fs::exists(folder.path() / "$a1.emf"));
     EXPECT_TRUE(fs::exists(folder.path() / "$a1_1.emf"));
-    if (std::getenv("KASTREL_SCREENSHOT_DIR")) {
-        const auto pdf = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, nazwa_zadania, qv, ctx, now);
-        if (pdf && pdf->style == ui::vbInformation)
-            jako_png(folder.path() / "$a1.pdf", "beam_single_long_list");
+    EXPECT_EQ(qv.Numer_strony, 5);
+    // On paper (into $a1.pdf where no printer is set up): 5 and 6.
+    const auto pdf = Drukuj_belke(TrybDruku::drukarka_z_oknem, *b.wynik, nazwa_zadania, qv, ctx, now);
+    if (pdf && pdf->style == ui::vbInformation) {
+        const std::string tekst = pdf_text(folder.path() / "$a1.pdf");
+        const auto strona_2 = tekst.find('\f');
+        ASSERT_NE(strona_2, std::string::npos) << tekst;
+        EXPECT_NE(tekst.substr(0, strona_2).find("Strona 5"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.substr(strona_2).find("Strona 6"), std::string::npos) << tekst;
+        EXPECT_EQ(qv.Numer_strony, 7);
+        jako_png(folder.path() / "$a1.pdf", "beam_single_long_list");
     }
 }
 

@@ -125,9 +125,10 @@ TEST_P(PytanieOPdf, AsTheReportsPrinting) {
         EXPECT_EQ(fs::path(q.initial_folder), folder.path());
     }
     if (c.pyta && !c.odpowiedz) {
-        // Cancel: nothing written, nothing started, nothing to say.
+        // Cancel: nothing written, nothing started, nothing to say, no page number taken.
         EXPECT_FALSE(m);
         EXPECT_FALSE(started);
+        EXPECT_EQ(qv.Numer_strony, 1);
         EXPECT_FALSE(fs::exists(folder.path() / "W_TJ.txt"));
         return;
     }
@@ -156,9 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         PytaniePdf{"NotKnown", TrybDruku::drukarka_z_oknem, std::nullopt, std::nullopt, false, std::nullopt}),
     [](const auto& info) { return info.param.nazwa; });
 
+// What the renderer's result makes the window show, and the page number the next printout
+// starts with: the page printed (on paper or into the PDF file) took number 4, a page not printed
+// took none.
 struct Wynik {
     std::string nazwa;
     std::optional<std::string> w_x;  // nothing: the renderer left no result
+    bool wydrukowana;
     std::optional<std::string> tekst;
     int styl = ui::vbExclamation;
 };
@@ -166,8 +171,12 @@ struct Wynik {
 class WynikDrukowania : public DrukBelki, public ::testing::WithParamInterface<Wynik> {};
 
 TEST_P(WynikDrukowania, IsShownOrNot) {
+    qv.Numer_strony = 4;
     const auto m = Drukuj_belke(TrybDruku::drukarka_domyslna, wynik, nazwa_zadania, qv, ctx, now,
                                 renderer(GetParam().w_x));
+    const auto z = zapisy(plik("SCRATCH"));
+    EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const Zapis& r) { return r.tekst == "Strona 4"; }));
+    EXPECT_EQ(qv.Numer_strony, GetParam().wydrukowana ? 5 : 4);
     ASSERT_EQ(m.has_value(), GetParam().tekst.has_value());
     if (!m) return;
     std::string want = *GetParam().tekst;
@@ -178,21 +187,22 @@ TEST_P(WynikDrukowania, IsShownOrNot) {
     EXPECT_EQ(m->caption, "Drukuj");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    W_X, WynikDrukowania,
-    ::testing::Values(Wynik{"Printed", "           1\r\n", std::nullopt},
-                      Wynik{"Cancelled", "           0\r\n", std::nullopt},
-                      Wynik{"NoPrinterPdf", "          -7\r\n",
-                            "Brak drukarki: wydruk zapisano do pliku <folder>/$a1.pdf.", ui::vbInformation},
-                      Wynik{"PlotFileUnreadable", "          -1\r\n",
-                            "Blad nr -1: Nie można odczytać pliku rysunku."},
-                      Wynik{"JobNotStarted", "          -5\r\n", "Blad nr -5: Nie można rozpocząć wydruku."},
-                      Wynik{"DefaultPrinterUnusable", "          -6\r\n",
-                            "Blad nr -6: Nie można otworzyć drukarki domyślnej."},
-                      Wynik{"UnknownCode", "         -99\r\n", "Blad nr -99"},
-                      Wynik{"NoResult", std::nullopt, "Blad nr 53"},
-                      Wynik{"ResultNoNumber", "x\r\n", "Blad nr 53"}),
-    [](const auto& info) { return info.param.nazwa; });
+INSTANTIATE_TEST_SUITE_P(W_X, WynikDrukowania,
+                         ::testing::Values(Wynik{"Printed", "           1\r\n", true, std::nullopt},
+                                           Wynik{"Cancelled", "           0\r\n", false, std::nullopt},
+                                           Wynik{"NoPrinterPdf", "          -7\r\n", true,
+                                                 "Brak drukarki: wydruk zapisano do pliku <folder>/$a1.pdf.",
+                                                 ui::vbInformation},
+                                           Wynik{"PlotFileUnreadable", "          -1\r\n", false,
+                                                 "Blad nr -1: Nie można odczytać pliku rysunku."},
+                                           Wynik{"JobNotStarted", "          -5\r\n", false,
+                                                 "Blad nr -5: Nie można rozpocząć wydruku."},
+                                           Wynik{"DefaultPrinterUnusable", "          -6\r\n", false,
+                                                 "Blad nr -6: Nie można otworzyć drukarki domyślnej."},
+                                           Wynik{"UnknownCode", "         -99\r\n", false, "Blad nr -99"},
+                                           Wynik{"NoResult", std::nullopt, false, "Blad nr 53"},
+                                           Wynik{"ResultNoNumber", "x\r\n", false, "Blad nr 53"}),
+                         [](const auto& info) { return info.param.nazwa; });
 
 TEST_F(DrukBelki, AResultLeftByAnEarlierPrintDoesNotCount) {
     std::ofstream(folder.path() / "w_x.txt") << "           1\r\n";

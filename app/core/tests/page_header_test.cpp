@@ -184,4 +184,41 @@ TEST(PokazStezenie, ShowsTheDialogOncePerBraceLeft) {
     EXPECT_EQ(services.modal_windows.size(), 2u);
 }
 
+// The page numbers a printout takes: its first the next printed page's (a number below 1 stored by
+// hand starts at 1), the next printout's after its last; past 998, the highest the configuration
+// window takes, at 1 again.
+TEST(NumeryStron, FirstPageAndTheNextPrintoutsFirst) {
+    struct Case {
+        core::Integer numer;
+        int strony;
+        core::Integer pierwsza, nastepna;
+    };
+    for (const Case& c : {Case{5, 2, 5, 7}, Case{0, 1, 1, 2}, Case{-3, 1, 1, 2}, Case{996, 2, 996, 998},
+                          Case{997, 2, 997, 1}, Case{998, 1, 998, 1}, Case{12, 0, 12, 12}}) {
+        SCOPED_TRACE(c.numer);
+        const core::Integer pierwsza = core::first_page_number(c.numer);
+        EXPECT_EQ(pierwsza, c.pierwsza);
+        EXPECT_EQ(core::next_page_number(pierwsza, c.strony), c.nastepna);
+    }
+}
+
+// While a printout is made the count holds its first page's number; made, the number after its
+// pages; not made (cancelled, failed), the number as it was, a stored 0 included.
+TEST(NumeryStron, APrintoutNotMadeLeavesTheCountAsItWas) {
+    core::Integer numer = 0;
+    {
+        core::NumeracjaStron numeracja(numer);
+        EXPECT_EQ(numeracja.first(), 1);
+        EXPECT_EQ(numer, 1);
+        numer = 4;  // its pages' headers move the count on as they are built
+    }
+    EXPECT_EQ(numer, 0);
+    numer = 5;
+    {
+        core::NumeracjaStron numeracja(numer);
+        numeracja.printed(3);
+    }
+    EXPECT_EQ(numer, 8);
+}
+
 }  // namespace

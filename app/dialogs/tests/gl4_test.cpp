@@ -58,6 +58,55 @@ TEST_F(GL4Test, MiddleMomentForCase0WithoutLateralBuckling) {
     EXPECT_TRUE(exists("qvsys.int"));
 }
 
+// Which side of the member's axis the moment diagram lies on at a fraction `t` of the picture's
+// width: +1 below (where the diagrams draw a positive moment), -1 above, 0 no ink next to the axis
+// (ink: anything darker than light grey on the white picture; the hatching is grey).
+// The axis is the first full black row of two (the chain under the member is one row); the ink
+// looked for is 3 to 6 pixels off it, a few columns either side, so the numbers and labels further
+// off count for nothing.
+int side_of_diagram(const QImage& obraz, double t) {
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() && qGray(obraz.pixel(x, y)) < 192;
+    };
+    const int x1 = obraz.width() * 6 / 100, x2 = obraz.width() * 94 / 100;
+    const auto full_row = [&](int y) {
+        for (int x = x1; x <= x2; ++x)
+            if (!ink(x, y)) return false;
+        return true;
+    };
+    int os = -1;
+    for (int y = 1; y + 1 < obraz.height() && os < 0; ++y)
+        if (full_row(y) && full_row(y + 1)) os = y;
+    if (os < 0) return 0;
+    const int x = static_cast<int>(obraz.width() * t);
+    int nad = 0, pod = 0;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int d = 3; d <= 6; ++d) {
+            nad += ink(x + dx, os - d);
+            pod += ink(x + dx, os + 1 + d);
+        }
+    return pod > nad ? 1 : nad > pod ? -1 : 0;
+}
+
+// The middle-moment diagram draws βM, the largest moment of the middle part, on the side of M, as
+// the box proposes it (M itself, of its sign) and as the end-moment diagram draws M2: next to the
+// left end (M) and in the middle of the middle part (βM) the diagram lies on one side of the axis,
+// below it for M > 0.
+TEST_F(GL4Test, TheMiddleMomentIsDrawnOnTheSideOfM) {
+    for (const core::Single M : {100.0f, -100.0f}) {
+        SCOPED_TRACE(M);
+        run(M, 0, [&](GL4& w) {
+            const QImage& obraz = w.Picture2->image();
+            const int strona_M = M > 0 ? 1 : -1;
+            EXPECT_EQ(side_of_diagram(obraz, 0.065), strona_M);
+            EXPECT_EQ(side_of_diagram(obraz, 0.50), strona_M);
+            EXPECT_EQ(text_of(w.Text1), M > 0 ? "100" : "-100");
+            screenshot(w, M > 0 ? "GL4_case0_middle_moment_M100.png" : "GL4_case0_middle_moment_M-100.png");
+            click(w.cmdOK);
+        });
+    }
+}
+
 // The end moment accepted as proposed is M itself: a moment diagram of one sign, the uniform
 // moment, which qvsys.int carries as a positive M2 (bending the member as M does) and, for
 // a case-3 axis, as its equivalent moment β M = M (table 12 a: 0.55 + 0.45 · 1 = 1). The words

@@ -122,6 +122,17 @@ std::optional<Dokument> open_document(const std::filesystem::path& file) {
     return d;
 }
 
+std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
+    const auto txt = std::filesystem::path(pdf).replace_extension(".txt");
+    EXPECT_TRUE(word_test::run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), txt.string()}));
+    const std::string tekst = word_test::read_text(txt);
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end; (end = tekst.find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(tekst.substr(start, end - start));
+    return pages;
+}
+
 std::vector<std::string> crlf_lines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -44,6 +44,9 @@ struct Dokument {
 // relationship names a part the package has not got.
 std::optional<Dokument> open_document(const std::filesystem::path& file);
 
+// The text of each page of a PDF, as pdftotext gives it.
+std::vector<std::string> pdf_pages(const std::filesystem::path& pdf);
+
 // Lines of a text ending each with CR LF; fails the test at a bare line feed or a missing last end.
 std::vector<std::string> crlf_lines(const std::string& bytes);
 

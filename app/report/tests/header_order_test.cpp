@@ -1,9 +1,12 @@
 // The page header after any order of "&Tytuł", "Zapisz jako &txt", "&Drukuj" and "Zapisz jako
 // dokum. &Word'a 97" on the real results window: wherever the task name was asked for, every printed
-// page and the document carry the date and time, "Strona n" and both rule lines.
+// page and the document carry the date and time, "Strona n" and both rule lines. The pages are
+// numbered on from one printout or document to the next, from the page number the configuration
+// gives (3 here); the title and the text file take no number.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -34,7 +37,8 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
     ASSERT_EQ(r.build(), std::nullopt);
     const std::string strona = r.qv.Teksty[54];
     ASSERT_FALSE(strona.empty());
-    r.qv.Numer_strony = 1;  // the mask "####" shows no 0
+    r.qv.Numer_strony = 3;
+    int nastepna = 3;
     const std::string regula = core::dashed_line();
     for (int i = 0; i < 4; ++i) r.services.input_answers.push_back("Hala A");
     int n = 0;
@@ -44,10 +48,12 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
         switch (*k) {
             case 'T':
                 r.okno().mnuTytul->trigger();
+                EXPECT_EQ(r.qv.Numer_strony, nastepna);
                 break;
             case 'X':
                 r.services.file_answers.push_back(plik + ".wyn");
                 r.okno().mnuZapisztxt->trigger();
+                EXPECT_EQ(r.qv.Numer_strony, nastepna);
                 break;
             case 'P': {
                 RecordingPrinter p;
@@ -63,11 +69,14 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
                         p.canvas().set_font(t.font);
                         EXPECT_LE(t.at.x + p.canvas().text_width(t.text), 210 - report::kPrawyMargines) << s;
                     }
-                    // Each printout numbers its own pages from 1.
+                    // The pages go on from the number the last printout or document left.
                     EXPECT_TRUE(date_line(l[5], strona)) << s << ": " << l[5];
-                    EXPECT_TRUE(l[5].ends_with(strona + std::to_string(s))) << s << ": " << l[5];
+                    EXPECT_TRUE(l[5].ends_with(strona + std::to_string(nastepna + s - 1)))
+                        << s << ": " << l[5];
                     EXPECT_EQ(l[6], "Hala A") << s;
                 }
+                nastepna += p.page_count();
+                EXPECT_EQ(r.qv.Numer_strony, nastepna);
                 break;
             }
             case 'W': {
@@ -83,6 +92,17 @@ TEST_P(NaglowekPoKolejnosci, EveryPageAndTheDocumentCarryTheHeader) {
                                                                       strona + R"(</>\{PAGE\})")))
                     << d->header[5];
                 EXPECT_EQ(d->header[6], "<8 pt>Hala A</>");
+                // Its first page takes the next number; its pages, as it breaks them, the ones after.
+                const auto glowny = xml_test::parse(d->parts.at("word/document.xml"));
+                ASSERT_TRUE(std::holds_alternative<xml_test::Element>(glowny));
+                const auto* sekcja =
+                    std::get<xml_test::Element>(glowny).child("w:body")->children.back().child("w:pgNumType");
+                ASSERT_TRUE(sekcja);
+                EXPECT_EQ(*sekcja->attribute("w:start"), std::to_string(nastepna));
+                nastepna +=
+                    1 + static_cast<int>(std::count_if(d->formats.begin(), d->formats.end(),
+                                                       [](const auto& f) { return f.page_break_before; }));
+                EXPECT_EQ(r.qv.Numer_strony, nastepna);
                 break;
             }
             default:

@@ -85,8 +85,8 @@ TEST(Columns, FromTheMarginHeldToTheSlider) {
 }
 
 // A checkpoint at Y 269.6 counts as 270 and starts a page whose header begins at Y 10 with a
-// freshly built first line (no multi-branch note) and the printout's own page number, 2, whatever
-// the shared count (which still advances); its first line stands at 48 mm, where the first page's
+// freshly built first line (no multi-branch note) and the number after the first page's, 5 after
+// 4, which the page takes from the count; its first line stands at 48 mm, where the first page's
 // body starts, the empty line before it left out. 269.4 does not. The page is begun by what is
 // printed on it: a checkpoint after the last line, or before empty lines alone, adds no page.
 TEST_F(Helpers, CheckpointAt270) {
@@ -112,7 +112,7 @@ TEST_F(Helpers, CheckpointAt270) {
         EXPECT_EQ(t[0].at, (ui::Point{25, 10}));
         EXPECT_EQ(t[0].text, r_.qv.Teksty[68] + r_.qv.Teksty[69]);
         EXPECT_EQ(t[6].text, "task");
-        EXPECT_TRUE(t[5].text.ends_with(r_.qv.Teksty[54] + "2")) << t[5].text;
+        EXPECT_TRUE(t[5].text.ends_with(r_.qv.Teksty[54] + "5")) << t[5].text;
         EXPECT_EQ(t[8].text, "first");
         EXPECT_EQ(t[8].at, (ui::Point{35, report::kGoraTresci}));
         EXPECT_EQ(r_.qv.Numer_strony, 5);

@@ -101,7 +101,7 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
     // The forces as the screen lists them, the torsional moment 0.0 included.
     EXPECT_TRUE(has(l, "Ms=0.0 kNm")) << ::testing::PrintToString(l);
     // The header: the program named once in line 1 (lines 2 and 3 empty), the first page numbered
-    // 1 whatever page the shared count is at, the task name in line 7.
+    // 5 as the count stood, the task name in line 7; the next printout starts at 6.
     EXPECT_EQ(p.lines(1).at(0), T[68] + T[69]);
     EXPECT_EQ(std::count_if(l.begin(), l.end(),
                             [](const std::string& s) { return s.find("Kastrel") != std::string::npos; }),
@@ -111,8 +111,9 @@ TEST(PrintedReport, Ipe200SectionCheckHandValues) {
         return s.find(T[54]) != std::string::npos;
     });
     ASSERT_NE(strona, naglowek.end());
-    EXPECT_TRUE(strona->ends_with(T[54] + "1")) << *strona;
+    EXPECT_TRUE(strona->ends_with(T[54] + "5")) << *strona;
     EXPECT_EQ(*(strona + 1), "Zadanie 1");
+    EXPECT_EQ(r.qv.Numer_strony, 6);
 }
 
 // IPE 200 pin-ended, 3 m, N -100 kN: buckling about the minor axis (i = 2.2357 cm, λ = 300 /

@@ -16,7 +16,6 @@
 #include "app/core/page_header.h"
 #include "app/core/tests_chain/expectations.h"
 #include "app/report/print_helpers.h"
-#include "app/report/report_header.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
@@ -60,21 +59,23 @@ TEST(PrintedPages, LongWeldedMemberReport) {
     ASSERT_TRUE(checked_by_the_engines(r));
     r.qv.Margines = 20;  // as the program ships its configuration
     const auto& T = r.qv.Teksty;
-    // The task name given at 9:05 ("&Tytuł"), the report printed at 17:45.
+    // The task name given earlier ("&Tytuł"), the report printed at 17:45 from page 5 on.
     r.services.input_answers.push_back("Hala A");
-    report::ask_task_name(r.qv, r.c.ctx, fixed_time());
+    r.okno().mnuTytul_Click();
+    r.qv.Numer_strony = 5;
     RecordingPrinter p;
     ASSERT_TRUE(r.okno().Drukuj(p, evening())) << ::testing::PrintToString(r.services.message_texts());
     ASSERT_EQ(p.page_count(), 2);
+    EXPECT_EQ(r.qv.Numer_strony, 7);
 
     const std::string godzina = core::data_i_godzina(r.c.ctx, evening());
     for (int s = 1; s <= p.page_count(); ++s) {
         SCOPED_TRACE("page " + std::to_string(s));
         const auto l = p.lines(s);
         ASSERT_GT(l.size(), 8u);
-        // One time, the printout's, and the page's own number.
+        // One time, the printout's, and the page's number: 5, then 6.
         EXPECT_TRUE(l[5].starts_with(godzina)) << l[5];
-        EXPECT_TRUE(l[5].ends_with(T[54] + std::to_string(s))) << l[5];
+        EXPECT_TRUE(l[5].ends_with(T[54] + std::to_string(4 + s))) << l[5];
         EXPECT_EQ(l[6], "Hala A");
         // The rules: a hyphen and a blank all along.
         for (const std::string& regula : {l[3], l[7]}) {

@@ -226,32 +226,23 @@ std::vector<std::string> marked_lines(const Dokument& d) {
     return lines;
 }
 
-// The text of each page of a PDF, as pdftotext gives it.
-std::vector<std::string> pdf_pages(const std::filesystem::path& pdf) {
-    const auto txt = std::filesystem::path(pdf).replace_extension(".txt");
-    EXPECT_TRUE(word_test::run("/usr/bin/pdftotext", {"-enc", "UTF-8", pdf.string(), txt.string()}));
-    const std::string tekst = word_test::read_text(txt);
-    std::vector<std::string> pages;
-    std::size_t start = 0;
-    for (std::size_t end; (end = tekst.find('\f', start)) != std::string::npos; start = end + 1)
-        pages.push_back(tekst.substr(start, end - start));
-    return pages;
-}
-
-// The pages LibreOffice Writer lays out of the document: each with the header, its task name and
-// its own page number; the buckling schemes on the page of their captions and of the buckling and
-// lateral-torsional buckling lines they belong to. The pages are saved for a look.
+// The pages LibreOffice Writer lays out of the document: as many as the document counted (the page
+// number the next printout takes is `nastepna`, the first page's `pierwsza`), each with the header,
+// its task name and its number; the buckling schemes on the page of their captions and of the
+// buckling and lateral-torsional buckling lines they belong to. The pages are saved for a look.
 void expect_pages(const Report& r, const std::filesystem::path& docx, const std::string& zadanie,
-                  const std::string& nazwa) {
+                  const std::string& nazwa, int pierwsza, int nastepna) {
     const auto pdf = word_test::convert_to_pdf(docx);
     ASSERT_TRUE(pdf);
     const auto pages = pdf_pages(*pdf);
     ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pierwsza + static_cast<int>(pages.size()), nastepna);
     const auto& T = r.qv.Teksty;
     for (std::size_t s = 0; s < pages.size(); ++s) {
         SCOPED_TRACE("page " + std::to_string(s + 1));
         EXPECT_NE(pages[s].find(zadanie), std::string::npos);
-        EXPECT_NE(pages[s].find(T[54] + std::to_string(s + 1)), std::string::npos);
+        EXPECT_NE(pages[s].find(T[54] + std::to_string(pierwsza + static_cast<int>(s))), std::string::npos)
+            << pages[s];
         // The text runs blanks together; the first header line is there.
         EXPECT_NE(pages[s].find(T[69].substr(0, 10)), std::string::npos);
         if (pages[s].find(T[11] + "X") == std::string::npos) continue;
@@ -279,6 +270,7 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     ASSERT_TRUE(checked_by_the_engines(r));
     ASSERT_EQ(r.qv.Polozenie_obciazenia, -1);
     r.services.input_answers.push_back("Słup S-1");
+    r.qv.Numer_strony = 0;  // a stored 0: the pages from 1
     const auto d = save(r, "slup.docx", "slup.docx");
     ASSERT_TRUE(d);
     // The schemes and the load position after the lateral-torsional buckling lines, in one
@@ -326,7 +318,7 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
         EXPECT_EQ(p.find("alfa"), std::string::npos) << p;
         EXPECT_EQ(p.find("mix"), std::string::npos) << p;
     }
-    expect_pages(r, r.c.folder() / "slup.docx", "Słup S-1", "word_ipe300_slup");
+    expect_pages(r, r.c.folder() / "slup.docx", "Słup S-1", "word_ipe300_slup", 1, r.qv.Numer_strony);
 }
 
 // The long member report: a welded I 600 / 300 / 20 / 8 of 18G2 in class 4 under N, Mx, My and Vy
@@ -338,6 +330,7 @@ TEST(WordExport, LongMemberReport) {
     long_welded_member(r);
     ASSERT_TRUE(checked_by_the_engines(r));
     r.services.input_answers.push_back("Belka B-1");
+    r.qv.Numer_strony = 12;  // as the configuration or the printouts before left it
     const auto d = save(r, "dlugi.docx", "dlugi.docx");
     ASSERT_TRUE(d);
     const auto& T = r.qv.Teksty;
@@ -384,7 +377,7 @@ TEST(WordExport, LongMemberReport) {
                        "<u>" +
                            T[naglowek]),
                   "<11 pt><u>" + T[naglowek] + "</u></>");
-    expect_pages(r, r.c.folder() / "dlugi.docx", "Belka B-1", "word_long_member");
+    expect_pages(r, r.c.folder() / "dlugi.docx", "Belka B-1", "word_long_member", 12, r.qv.Numer_strony);
 }
 
 // A welded I of unequal flanges buckles in torsion too: its length and factor (Sendal's 2 500 mm
@@ -434,12 +427,13 @@ TEST(WordExport, MultiBranchMemberSketch) {
     EXPECT_EQ(d->lines[0], kWciecie + "L80x80x8");
 }
 
-// The task name is asked while it is empty (twice at most), Cancel saves nothing, and later
-// documents of the same report reuse its header with the page number counted then.
+// The task name is asked while it is empty (twice at most), Cancel saves nothing and leaves the
+// page number, and later documents of the same report go on numbering their pages (one each).
 TEST(WordExport, TaskNameCancelAndSecondDocument) {
     Report r;
     checked(r, 1, -100);
     ASSERT_EQ(r.build(), std::nullopt);
+    r.qv.Numer_strony = 3;
     r.services.input_answers = {std::string(), std::string("Hala A")};
     r.services.file_answers.push_back(std::nullopt);
     const auto before = word_test::snapshot(r.c.folder());
@@ -449,19 +443,22 @@ TEST(WordExport, TaskNameCancelAndSecondDocument) {
     EXPECT_EQ(word_test::snapshot(r.c.folder()), before);
     EXPECT_EQ(r.services.beeps, 1);
     EXPECT_TRUE(r.services.messages.empty());
+    EXPECT_EQ(r.qv.Numer_strony, 3);
 
-    const core::Integer strona = r.qv.Numer_strony;
     const auto a = save(r, "a.docx", "a.docx");
+    EXPECT_EQ(r.qv.Numer_strony, 4);
     const auto b = save(r, "b.docx", "b.docx");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(r.services.input_prompts.size(), 2u);
-    EXPECT_EQ(r.qv.Numer_strony, strona);
+    EXPECT_EQ(r.qv.Numer_strony, 5);
     EXPECT_EQ(a->paragraphs, b->paragraphs);
+    EXPECT_NE(a->parts.at("word/document.xml").find("<w:pgNumType w:start=\"3\"/>"), std::string::npos);
+    EXPECT_NE(b->parts.at("word/document.xml").find("<w:pgNumType w:start=\"4\"/>"), std::string::npos);
     expect_header(r, *a, "Hala A");
 }
 
-// The document carries the time it is made, in its header on every page, whenever the header of
-// the task name was built (here by a printout at 9:05).
+// The document carries the time it is made, in its header on every page, whenever the task name
+// was given (here by a printout at 9:05).
 TEST(WordExport, HeaderCarriesTheTimeTheDocumentIsMade) {
     Report r;
     checked(r, 1, -100);
@@ -491,12 +488,12 @@ TEST(WordExport, HandedOverMemberNeverAsks) {
     r.qv.Liczba_zestawow = 2;
     ASSERT_EQ(core::Zapisz_MS3(r.qv, r.c.ctx), std::nullopt);
     ASSERT_EQ(r.build(), std::nullopt);
-    const core::Integer strona = r.qv.Numer_strony;
+    r.qv.Numer_strony = 7;
     const auto d = save(r, "s1.docx", "s1.docx");
     ASSERT_TRUE(d);
     EXPECT_TRUE(r.services.input_prompts.empty());
     expect_header(r, *d, "Element S1-zestaw sił nr 2");
-    EXPECT_EQ(r.qv.Numer_strony, strona + 1);
+    EXPECT_EQ(r.qv.Numer_strony, 8);  // one page
 }
 
 // A picture the report left that is gone stops the export before the dialog, saying which.

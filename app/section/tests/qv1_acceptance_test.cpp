@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
+#include "app/core/section_types.h"
 #include "app/drawing/view_background.h"
 #include "app/section/qv4.h"
 #include "app/section/tests/acceptance_fixture.h"
@@ -248,6 +250,87 @@ TEST_F(QV1Akceptacja, BoxThatIsNoNumberEndsInTheTrap) {
     EXPECT_FALSE(web_written());
     EXPECT_FALSE(ferrad_ran());
 }
+
+// A profile name typed into the list, as a user types it, with or without Enter, then "Akceptacja
+// przekroju": the entry the name spells (blanks and letter case aside) is the profile Ferrad
+// computes and qvsys.web names by its record; the list keeps its entries and shows the entry; a
+// name that no entry has is refused and starts nothing. HP is a family of DHin.WAL, where the
+// record after the family's last is the first HD profile.
+struct WpisanyProfil {
+    const char* nazwa;
+    std::vector<const char*> menu;
+    const char* wybrany;  // an entry chosen from the list before typing, or none
+    const char* wpisany;
+    bool enter;
+    const char* wpis;  // the entry the list then shows; nullptr: refused
+    double Jx_cm4;     // published section tables
+};
+void PrintTo(const WpisanyProfil& p, std::ostream* os) { *os << p.nazwa; }
+
+class QV1WpisanyProfil : public QV1Akceptacja, public ::testing::WithParamInterface<WpisanyProfil> {
+protected:
+    // The record number qvsys.web carries (line 4).
+    long web_record() const {
+        std::ifstream in(support::resolve(folder_.path(), "qvsys.web"));
+        std::string line;
+        for (int n = 1; n <= 4; ++n) std::getline(in, line);
+        return std::stol(line);
+    }
+};
+
+TEST_P(QV1WpisanyProfil, TheTypedNameIsTheProfileComputedOrIsRefused) {
+    const WpisanyProfil& p = GetParam();
+    for (const char* m : p.menu) choose({m});
+    QComboBox* lista = okno_->cmbProfil;
+    const int wpisy = lista->count();
+    if (p.wybrany) lista->setCurrentIndex(lista->findText(p.wybrany));
+    lista->lineEdit()->selectAll();
+    QTest::keyClicks(lista->lineEdit(), p.wpisany);
+    if (p.enter) QTest::keyClick(lista->lineEdit(), Qt::Key_Return);
+    accept();
+
+    EXPECT_EQ(lista->count(), wpisy);  // nothing added
+    if (!p.wpis) {
+        EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Musisz wybrać profil!"});
+        EXPECT_FALSE(web_written());
+        EXPECT_FALSE(ferrad_ran());
+        EXPECT_EQ(qv4(), nullptr);
+        EXPECT_FALSE(okno_->cmdDalej->isEnabled());
+        return;
+    }
+    EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(lista->currentText().toStdString(), p.wpis);
+    EXPECT_EQ(qv_.Nazwa_profilu, p.wpis);
+    ASSERT_TRUE(web_written());
+    // The entry's record: its position in the list, 1 on, after the rows of the families before it.
+    const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
+    ASSERT_NE(typ, nullptr);
+    const int slot = typ->katalog.slot_poczatku;
+    const long start = slot > 0 ? qv_.Poczatki_rodzin[static_cast<std::size_t>(slot)] : 0;
+    EXPECT_EQ(web_record(), lista->findText(p.wpis) + 1 + start);
+    EXPECT_NEAR(qv_.Jx_przekroju, p.Jx_cm4, 0.002 * p.Jx_cm4);
+    ASSERT_NE(qv4(), nullptr);
+    EXPECT_EQ(printed_texts().front(), p.wpis);
+    EXPECT_TRUE(okno_->cmdDalej->isEnabled());
+}
+
+const std::vector<const char*> kHEA{"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"};
+const std::vector<const char*> kHP{"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHP"};
+
+// Ix: HEA 160 1673 cm4, HP 200x53 4977 cm4, HP 305x110 23 560 cm4 (the first HD, what a record past
+// the HP family gives, HD 260x54.1, has 7 981 cm4).
+INSTANTIATE_TEST_SUITE_P(
+    Nazwy, QV1WpisanyProfil,
+    ::testing::Values(WpisanyProfil{"HEA160_Enter", kHEA, nullptr, "HEA160", true, " HEA 160", 1673},
+                      WpisanyProfil{"hea_160", kHEA, nullptr, "hea 160", false, " HEA 160", 1673},
+                      WpisanyProfil{"HEA160_over_HEA100", kHEA, " HEA 100", "HEA160", false, " HEA 160",
+                                    1673},
+                      WpisanyProfil{"HP200x53_Enter", kHP, nullptr, "hp200x53", true, "HP  200x53", 4977},
+                      WpisanyProfil{"HP305x110", kHP, nullptr, "HP 305X110", false, "HP 305x110", 23560},
+                      WpisanyProfil{"HEA165_Enter", kHEA, nullptr, "HEA165", true, nullptr, 0},
+                      WpisanyProfil{"HEA165_over_HEA160", kHEA, " HEA 160", "HEA 165", false, nullptr, 0},
+                      WpisanyProfil{"HP_Enter", kHP, "HP  200x53", "HP", true, nullptr, 0}),
+    [](const ::testing::TestParamInfo<WpisanyProfil>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(QV1Akceptacja, FerradFailureLeavesDalejDisabled) {
     ipe300();

@@ -315,20 +315,49 @@ TEST_F(KontrolaPrzekroju, ProfileTakenFromTheList) {
     EXPECT_EQ(w.zebra, KrokZeber::Odslon);
 }
 
-TEST_F(KontrolaPrzekroju, RestoredProfileKeepsItsRecordNumber) {
+// The profile is the entry the list's text names, blanks and letter case aside, the entry the
+// list shows as chosen first: a typed name counts as the entry it spells, and a text that names no
+// entry is refused whatever entry or record an earlier choice left (record 23, "HP 220x57", kept).
+TEST_F(KontrolaPrzekroju, TheProfileIsTheEntryTheListTextNames) {
+    struct Case {
+        const char* name;
+        const char* tekst;
+        int wybrana;
+        long rekord;  // 0: refused
+        const char* nazwa;
+    };
+    const Case cases[] = {
+        {"ChosenEntry", "HP 200x53", 1, 22, "HP 200x53"},
+        {"RestoredEntryShownNotChosen", "HP 220x57", -1, 23, "HP 220x57"},
+        {"TypedWithoutTheBlank", "HP220x57", -1, 23, "HP 220x57"},
+        {"TypedInOtherCaseWithMoreBlanks", " hp  200X43 ", -1, 21, "HP 200x43"},
+        {"TypedOverAnotherChoice", "HP 200x43", 2, 21, "HP 200x43"},
+        {"NameOfNoEntryAfterAChoice", "HP 220", 2, 0, ""},
+        {"NameOfNoEntry", "HP 999", -1, 0, ""},
+        {"BlanksAlone", "   ", -1, 0, ""},
+    };
     hp_family(qv);
     qv.Poczatki_rodzin[7] = 20;
-    qv.Profil_wybrany = core::kTak;
-    qv.Przekroj[4] = Slot::integer(23);
     pola.lista = {"HP 200x43", "HP 200x53", "HP 220x57"};
-    pola.tekst_listy = "HP 220x57";
-    ASSERT_TRUE(validate("dthp", {}).accepted());
-    EXPECT_EQ(qv.Nazwa_profilu, "HP 220x57");  // item 23 − 1 − 20 = 2
-    EXPECT_EQ(qv.Przekroj[4], Slot::integer(23));
-
-    // A kept record beyond the list names no profile of the family.
-    qv.Przekroj[4] = Slot::integer(24);
-    EXPECT_EQ(validate("dthp", {}).komunikat, "Musisz wybrać profil!");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv.Profil_wybrany = core::kTak;
+        qv.Przekroj[4] = Slot::integer(23);
+        qv.Nazwa_profilu.clear();
+        pola.tekst_listy = c.tekst;
+        pola.wybrana = c.wybrana;
+        const WynikKontroli w = validate("dthp", {});
+        if (c.rekord == 0) {
+            EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
+            EXPECT_EQ(qv.Przekroj[4], Slot::integer(23));
+            EXPECT_EQ(w.pozycja_listy, -1);
+        } else {
+            ASSERT_TRUE(w.accepted());
+            EXPECT_EQ(qv.Przekroj[4], Slot::integer(c.rekord));  // position + 1 + start 20
+            EXPECT_EQ(w.pozycja_listy, c.rekord - 21);
+        }
+        EXPECT_EQ(qv.Nazwa_profilu, c.nazwa);
+    }
 }
 
 // "&Przekrój" clears slots 1 to 14 and keeps the type code; a code left from an earlier choice

@@ -1,6 +1,7 @@
 // Beam schemes of the lateral-torsional buckling dialogs and the end-moment diagrams.
 #include "data/tools/pictures/beam_schemes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -172,12 +173,17 @@ void end_moment_diagram(Sketch& s, bool middle_moment, bool positive_moment) {
     const QSize size = s.size();
     // The member from 5 % to 95 % of the width; the dialog prints M at the left end (top left
     // for M <= 0, bottom left for M > 0) and, for the middle moment, 0.4 l under the two outer
-    // parts at 12 % and 61 % of the width, 82 % of the height.
-    const int x1 = size.width() * 5 / 100, x2 = size.width() * 95 / 100, y = 50;
+    // parts at 12 % and 61 % of the width, 82 % of the height. A middle-moment diagram of M > 0
+    // hangs from a higher axis, so that M printed at 62 % of the height stands below it.
+    const int x1 = size.width() * 5 / 100, x2 = size.width() * 95 / 100;
+    const int y = middle_moment && positive_moment ? 30 : 50;
     const double sign = positive_moment ? 1 : -1, end = 28;
     std::function<double(double)> m;
     if (middle_moment) {
-        m = [&](double t) { return sign * (end * (1 - t) + 4 * t - 110 * t * (1 - t)); };
+        // The largest moment of the middle part, βM, on the side of M and below it (β up to 1, as
+        // the dialog takes it, which proposes M itself): the member's moment falls from M at the
+        // left end to a small one of the same sign at the right.
+        m = [&](double t) { return sign * (end - 24 * t * t); };
     } else {
         // M2 of the sign of M, on the same side: the member bent in single curvature, as the dialog
         // proposes it (M2 = M, the uniform moment) and as its text says the sign is read.
@@ -188,8 +194,9 @@ void end_moment_diagram(Sketch& s, bool middle_moment, bool positive_moment) {
     if (middle_moment) {
         const int a = x1 + (x2 - x1) * 2 / 5, b = x1 + (x2 - x1) * 3 / 5;
         // The middle part marked by its limits and the largest moment in it.
-        k.dashed(QPoint(a, y - 30), QPoint(a, size.height() * 80 / 100));
-        k.dashed(QPoint(b, y - 30), QPoint(b, size.height() * 80 / 100));
+        const int top = std::max(y - 30, 6);  // clear of the picture's top edge
+        k.dashed(QPoint(a, top), QPoint(a, size.height() * 80 / 100));
+        k.dashed(QPoint(b, top), QPoint(b, size.height() * 80 / 100));
         const int mid_ordinate = static_cast<int>(std::lround(m(0.55)));
         k.label(QPoint((a + b) / 2, y + mid_ordinate + (mid_ordinate > 0 ? 3 : -3)), "βM",
                 Qt::AlignHCenter | (mid_ordinate > 0 ? Qt::AlignBottom : Qt::AlignTop));

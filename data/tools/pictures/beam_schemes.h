@@ -37,8 +37,8 @@ void diaphragm_position(Sketch& s);
 
 // Moment diagram of the end-moment dialog: the applied moment M at the left end (drawn above the
 // axis when M <= 0), and either the end moment M2 at the other end, smaller and of the same sign
-// (single curvature), or the largest moment in the middle part, with the chain 0.4 l, 0.2 l,
-// 0.4 l under the member.
+// (single curvature), or the largest moment in the middle part, βM of the same sign and smaller,
+// with the chain 0.4 l, 0.2 l, 0.4 l under the member.
 void end_moment_diagram(Sketch& s, bool middle_moment, bool positive_moment);
 
 }  // namespace pictures

@@ -121,11 +121,11 @@ void end_moments(std::vector<PictureRecipe>& v) {
     };
     const Diagram diagrams[] = {
         {"QV29a.bmp", true, false,
-         "moment diagram, M <= 0 at the end, largest moment beta M in the middle part, chain 0.4 l / 0.2 l / "
-         "0.4 l"},
+         "moment diagram, M <= 0 at the end, largest moment beta M in the middle part on the side of M, "
+         "chain 0.4 l / 0.2 l / 0.4 l"},
         {"QV29b.bmp", true, true,
-         "moment diagram, M > 0 at the end, largest moment beta M in the middle part, chain 0.4 l / 0.2 l / "
-         "0.4 l"},
+         "moment diagram, M > 0 at the end, largest moment beta M in the middle part on the side of M, "
+         "chain 0.4 l / 0.2 l / 0.4 l"},
         {"QV29c.bmp", false, false,
          "linear moment diagram, M <= 0 at one end and M_2 of the same sign at the other (single curvature)"},
         {"QV29d.bmp", false, true,

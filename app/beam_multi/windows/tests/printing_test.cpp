@@ -1,6 +1,6 @@
 // The continuous beam end to end: the data window computes, the results window's toolbar prints
 // the page through the build's real renderer (into the PDF file the user names when no printer is
-// set up; the message names it).
+// set up; the message names it), numbered as the next printed page.
 // The windows and the page as PNG for a person to look at go to KASTREL_SCREENSHOT_DIR.
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +40,7 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     dane->cmdEdytP_Click();  // a window that redraws the sketch
 
     services.file_answers = {std::string("belka ciagla")};
+    qv.Numer_strony = 9;  // the next printed page's number, as the report's printouts left it
     // The continuous beam's own task name, given in its results window.
     services.input_answers = {std::string("Belka ciągła C-1")};
     std::optional<ui::ShownMessage> komunikat;
@@ -58,6 +59,10 @@ TEST_F(WydrukBelkiCiaglej, ThePageToPdfFromTheResultsWindow) {
     const fs::path pdf = fs::absolute(folder.path()) / "belka ciagla.pdf";
     beam_test::expect_page_in_pdf(*komunikat, pdf);
     if (HasFatalFailure()) return;
+    // The page printed took number 9; the next printout starts at 10.
+    const std::string tekst = beam_test::pdf_text(pdf);
+    EXPECT_NE(tekst.find("Strona 9"), std::string::npos) << tekst;
+    EXPECT_EQ(qv.Numer_strony, 10);
     beam_test::jako_png(pdf, "Belkac_page");
     // The page names the continuous beam's pictures and its supports.
     const auto linie = folder.lines("SCRATCH");
