@@ -103,6 +103,10 @@ void QV1::build_controls(QWidget* area) {
     ui::place(CmbStal, 120, 1080, 3135, 315);
     CmbStal->setFont(window_font(8.25, true));  // before its edit box is made, which takes it
     CmbStal->setEditable(true);
+    // A typed grade is never added to the list (an added entry would stand at a pipe steel's
+    // position): it names an entry or none, and the box then shows the grade the check takes.
+    CmbStal->setInsertPolicy(QComboBox::NoInsert);
+    connect(CmbStal->lineEdit(), &QLineEdit::editingFinished, this, [this] { settle_steel_text(); });
     CmbStal->setToolTip(QStringLiteral("Wybór gatunku stali"));
 
     build_section_controls(area);

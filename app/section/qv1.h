@@ -171,6 +171,9 @@ public:
     int chosen_check_kind() const override;
     bool point_force_ticked() const override;
     int steel_index() const override;
+    // The steel list's typed text, once typed: the entry it names shown in its own spelling, or
+    // (a beep) the entry chosen before.
+    void settle_steel_text();
     std::vector<std::string> steel_texts() const override;
     core::WalidacjaSprawdzenia validate_section() override;
     core::StepResult save_type_picture(const std::filesystem::path& file) override;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <exception>
 
+#include "app/core/typed_profile.h"
 #include "app/section/qv1.h"
 #include "app/section/section_acceptance.h"
 #include "app/section/window_font.h"
@@ -54,7 +55,21 @@ bool QV1::point_force_ticked() const {
     return chkObcpx->isEnabled() && chkObcpx->checkState() == Qt::Checked;
 }
 
-int QV1::steel_index() const { return CmbStal->currentIndex(); }
+// The grade the list's text names: a typed name counts as the entry it spells, any other text as
+// no choice (the grade stays as it was).
+int QV1::steel_index() const {
+    return core::entry_named(ui::item_texts(*CmbStal), CmbStal->currentText().toStdString(),
+                             CmbStal->currentIndex());
+}
+
+void QV1::settle_steel_text() {
+    const int i = steel_index();
+    if (i < 0) ctx_.services.beep();
+    const int shown = i >= 0 ? i : CmbStal->currentIndex();
+    if (shown < 0) return;
+    CmbStal->setCurrentIndex(shown);
+    CmbStal->setEditText(CmbStal->itemText(shown));
+}
 
 std::vector<std::string> QV1::steel_texts() const { return ui::item_texts(*CmbStal); }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "app/core/check_run.h"
@@ -185,6 +186,45 @@ TEST_F(QV1Sprawdzenie, PointForceOnABoxWithCoverPlatesBentAboutY) {
     const auto point = exchange::read_resistance_file(folder_.bytes("qvsys.npr")).point_force;
     ASSERT_TRUE(point);
     EXPECT_NEAR(point->Prc_kN.value, 382.32, 0.01);
+}
+
+// ---- The steel typed into its list ----
+
+// A grade typed into the steel list is never added to it (an entry added after the eleven grades
+// would stand where a tube's pipe steels stand, and be taken as one): a text that spells a grade,
+// blanks and letter case aside, is that grade; any other is no choice, the box goes back to the
+// grade chosen before, with a beep. IPE 200 (tf 8.5 mm) in compression, section check: 18G2 up to
+// 16 mm gives fd 305 MPa, St3S 215 MPa.
+TEST_F(QV1Sprawdzenie, ATypedSteelGradeNamesAnEntryOrNone) {
+    struct Case {
+        const char* typed;
+        bool enter;
+        const char* shown;
+        double fd_MPa;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"18g2, 18g2a", true, "18G2,18G2A", 305, 0},
+        {"18G2,18G2A", false, "18G2,18G2A", 305, 0},
+        {"S355", true, "St3SX,St3SY,St3S,St3V,St3W", 215, 1},
+        {"S355", false, "S355", 215, 0},  // not yet settled: no grade named, St3S stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        okno_->CmbStal->setCurrentIndex(1);
+        ipe("IPE200");
+        accept();
+        kind(1);
+        forces("-100");
+        services_.beeps = 0;
+        okno_->CmbStal->setEditText(QString::fromUtf8(c.typed));
+        if (c.enter) QTest::keyClick(okno_->CmbStal->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(okno_->CmbStal->count(), 11);
+        EXPECT_EQ(okno_->CmbStal->currentText().toStdString(), c.shown);
+        EXPECT_EQ(services_.beeps, c.beeps);
+        ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+        EXPECT_NEAR(std::stod(line("qvsys.sta", 1)), c.fd_MPa, 1e-9);
+    }
 }
 
 // ---- Early ends ----
