@@ -596,7 +596,12 @@ public:
         if (engine(kZelmorRun, what.str())) ++ended_[kind];
     }
 
-    const std::map<int, int>& statuses() const { return statuses_; }
+    // " 0:312 4:20 ...": how many engine runs ended with each status code.
+    std::string statuses() const {
+        std::ostringstream seen;
+        for (const auto& [code, count] : statuses_) seen << " " << code << ":" << count;
+        return seen.str();
+    }
     // Members of each check kind whose chain ran to its end with status 0.
     int ended(int kind) const { return ended_.count(kind) ? ended_.at(kind) : 0; }
 
@@ -637,14 +642,13 @@ TEST(ChainProperty, RealMembersGetNoImpossibleValueStatus) {
     Draw d(20070615);
     constexpr int kMembers = 400;
     for (int i = 0; i < kMembers; ++i) chains.check(d, i);
-    std::ostringstream seen;
-    for (const auto& [code, count] : chains.statuses()) seen << " " << code << ":" << count;
+    const std::string seen = chains.statuses();
     // Most members are computed to the end of their chain; the rest stop where the standard stops
     // them (slenderness, class 4 beyond its range, a force the shape cannot take ...).
-    EXPECT_GT(chains.ended(0), kMembers / 10) << "statuses" << seen.str();
-    EXPECT_GT(chains.ended(1), kMembers / 10) << "statuses" << seen.str();
-    EXPECT_GT(chains.ended(2), kMembers / 40) << "statuses" << seen.str();
-    RecordProperty("statuses", seen.str());
+    EXPECT_GT(chains.ended(0), kMembers / 10) << "statuses" << seen;
+    EXPECT_GT(chains.ended(1), kMembers / 10) << "statuses" << seen;
+    EXPECT_GT(chains.ended(2), kMembers / 40) << "statuses" << seen;
+    RecordProperty("statuses", seen);
 }
 
 // Round tubes and boxes with cover plates with holes: a round tube's holes go round it, a cover
@@ -659,10 +663,9 @@ TEST(ChainProperty, RoundTubesAndCoverPlatesTakeTheirHoles) {
     Draw d(20261216);
     constexpr int kMembers = 300;
     for (int i = 0; i < kMembers; ++i) chains.check(d, i);
-    std::ostringstream seen;
-    for (const auto& [code, count] : chains.statuses()) seen << " " << code << ":" << count;
-    EXPECT_GT(chains.ended(2), kMembers / 2) << "statuses" << seen.str();
-    RecordProperty("statuses", seen.str());
+    const std::string seen = chains.statuses();
+    EXPECT_GT(chains.ended(2), kMembers / 2) << "statuses" << seen;
+    RecordProperty("statuses", seen);
 }
 
 }  // namespace
