@@ -22,9 +22,9 @@ build-sanitize: deps
 run: build-programs
 	cd build/Kastrel2007 && ./Kastrel2007
 
+# Both runs go to their end and the output closes with one line per run (scripts/run-tests).
 test: build build-sanitize
-	ctest --preset sanitize -j $(JOBS)
-	ctest --preset default -j $(JOBS)
+	JOBS=$(JOBS) scripts/run-tests sanitize:sanitizers default:normal
 
 bench: deps
 	cmake --preset bench

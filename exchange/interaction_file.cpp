@@ -41,7 +41,7 @@ InteractionFile read_interaction_file(std::string_view bytes) {
         r.Tx = result(t, 9);
         r.Ty = result(t, 10, kNotTy);
         r.f39 = result(t, 11, kNot39);
-        if (t.line_count() >= 13) {
+        if (t.line_count() >= 12) {
             r.Mbx_kNm = result(t, 12);
             r.Mby_kNm = result(t, 13);
         }

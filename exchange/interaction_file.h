@@ -29,7 +29,8 @@ struct InteractionResults {
     bool compression = false;  // N < -0.01: lines 9 to 13 hold (58), (39) and the moments of (58)
     std::optional<Real> f52, f54, Tx, Ty, f39;
     // The equivalent moments of (58) [kNm, magnitudes]; empty where (58) took no moment about the
-    // axis, or in a file written before they were (eleven lines).
+    // axis, or in a file written before they were (eleven lines). They are written as a pair: in a
+    // file cut after line 12, line 13 is read as a number past the end (`unreadable`).
     std::optional<Real> Mbx_kNm, Mby_kNm;
     friend bool operator==(const InteractionResults&, const InteractionResults&) = default;
 };

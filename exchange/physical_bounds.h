@@ -72,6 +72,9 @@ inline constexpr double kResistanceFloor = 1.0e-6;
 // failing, while a value no structure has (a key held down) is refused naming its box.
 inline constexpr Range kForce_kN{-1.0e6, 1.0e6};
 inline constexpr Range kMoment_kNm{-1.0e6, 1.0e6};
+// An equivalent moment β·M that an interaction check took (kNm, a magnitude): never larger than the
+// largest moment it stands for, an end moment or the middle moment, each within kMoment_kNm.
+inline constexpr Range kEquivalentMoment_kNm{0.0, kMoment_kNm.high};
 // A utilisation ratio, a stress ratio (never negative; the engines bound no force).
 inline constexpr Range kRatio{0.0, 1.0e300};
 // The resistance engine and the report read any value of the stability and resistance files from

@@ -72,11 +72,7 @@ void frmEdytor::icbProfil_Click() {
 
 void frmEdytor::cmdAkceptuj_Click() {
     cmdPrzywroc->setEnabled(true);
-    std::vector<RowEntry> entries;
-    for (int r = 0; r < Liczba_wierszy; ++r) {
-        entries.push_back({Nr_wymiaru[r], Text1[r]->text().toStdString(), Text2[r]->text().toStdString()});
-    }
-    const auto check = check_entries(entries, locale_);
+    const auto check = check_entries(shown_entries(), locale_);
     if (!check.ok()) {
         services_.msg_box(check.message, check.style, kProgramName);
         return;
@@ -85,12 +81,7 @@ void frmEdytor::cmdAkceptuj_Click() {
         services_.msg_box(kMsgNoGroup, ui::vbExclamation, kProgramName);
         return;
     }
-    for (const auto& row : check.rows) {
-        biezace_.min[static_cast<size_t>(row.limit - 1)] = row.min;
-        biezace_.max[static_cast<size_t>(row.limit - 1)] = row.max;
-    }
-    // Show the values as kept, so what the boxes show is what the exit writes.
-    show_rows();
+    keep(check.rows);
 }
 
 void frmEdytor::cmdPrzywroc_Click() {
@@ -104,6 +95,7 @@ void frmEdytor::cmdOryginal_Click() {
 }
 
 void frmEdytor::cmdKoniec_Click() {
+    if (!take_typed_values()) return;
     std::string error;
     // A limit the design application must not take (read so from a damaged file, or left so) is
     // never saved: the file keeps the limits it has.
@@ -131,6 +123,46 @@ void frmEdytor::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+std::vector<RowEntry> frmEdytor::shown_entries() const {
+    std::vector<RowEntry> entries;
+    for (int r = 0; r < Liczba_wierszy; ++r)
+        entries.push_back({Nr_wymiaru[r], Text1[r]->text().toStdString(), Text2[r]->text().toStdString()});
+    return entries;
+}
+
+void frmEdytor::keep(const std::vector<AcceptedRow>& rows) {
+    for (const auto& row : rows) {
+        biezace_.min[static_cast<size_t>(row.limit - 1)] = row.min;
+        biezace_.max[static_cast<size_t>(row.limit - 1)] = row.max;
+    }
+    // Show the values as kept, so what the boxes show is what the exit writes.
+    show_rows();
+}
+
+bool frmEdytor::typed_not_accepted() const {
+    for (int r = 0; r < Liczba_wierszy; ++r) {
+        const auto slot = static_cast<size_t>(Nr_wymiaru[r] - 1);
+        if (Text1[r]->text() != q(shown_minimum(biezace_.min[slot], locale_)) ||
+            Text2[r]->text() != q(shown_maximum(biezace_.max[slot], locale_)))
+            return true;
+    }
+    return false;
+}
+
+bool frmEdytor::take_typed_values() {
+    if (!typed_not_accepted()) return true;
+    const auto check = check_entries(shown_entries(), locale_);
+    if (check.ok()) {
+        cmdPrzywroc->setEnabled(true);
+        keep(check.rows);
+        return true;
+    }
+    const auto answer =
+        services_.msg_box(check.message + kTypedValuesNotKept,
+                          ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, kProgramName);
+    return answer == ui::vbYes;
 }
 
 void frmEdytor::show_rows() {

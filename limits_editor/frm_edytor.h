@@ -1,12 +1,15 @@
 #pragma once
 // frmEdytor: the one window of the dimension-limits editor. Shows the limits of a chosen group
 // of sections with its sketches, takes new values through "&Akceptuj", restores the values read
-// or the factory values, and on "&Koniec (Zapamiętaj)" rewrites lines 10 to 29 of qvsys.cfg.
+// or the factory values, and on "&Koniec (Zapamiętaj)" rewrites lines 10 to 29 of qvsys.cfg (values
+// typed and not yet accepted are checked and kept first, or the user is told they are not).
 // Reading, checking and writing the values is left to limit_entry.h and limits_file.h.
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <vector>
 
+#include "limits_editor/limit_entry.h"
 #include "limits_editor/limits_file.h"
 #include "support/locale.h"
 #include "ui/services.h"
@@ -57,6 +60,15 @@ protected:
 
 private:
     void build_layout();
+    // The rows shown, as their boxes read now.
+    std::vector<RowEntry> shown_entries() const;
+    // Accepted rows become the current values, and the boxes show them as kept.
+    void keep(const std::vector<AcceptedRow>& rows);
+    // Whether a box of the shown rows holds other text than the current value it was given.
+    bool typed_not_accepted() const;
+    // At the exit: values typed and not accepted are checked as "&Akceptuj" checks them and kept;
+    // refused, the user is told and chooses between leaving without them and staying (false).
+    bool take_typed_values();
     void show_rows();
     void show_picture(QLabel* box, int picture);
     void end_program();

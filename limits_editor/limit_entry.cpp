@@ -21,6 +21,23 @@ double round_to(double value, double scale) {
     return rounded == 0 ? 0.0 : rounded;  // no "-0"
 }
 
+// How a message names limit n and its values: "Ograniczenie nr 17 (grubość ścianki t rur
+// okrągłych): " and "1.4 mm" (the ratio D/t without a unit).
+struct LimitWords {
+    LimitWords(int limit, const support::Locale& locale)
+        : head("Ograniczenie nr " + std::to_string(limit) + " (" + limit_name(limit) + "): "),
+          unit(limit == kRatioLimit ? "" : " mm"),
+          locale_(locale) {}
+    std::string number(float v) const { return support::format_shown(v, "0.###", locale_); }
+    std::string value(float v) const { return number(v) + unit; }
+
+    std::string head;
+    std::string unit;
+
+private:
+    const support::Locale& locale_;
+};
+
 }  // namespace
 
 float kept_minimum(int limit, double value) {
@@ -53,7 +70,10 @@ EntryCheck check_entries(const std::vector<RowEntry>& entries, const support::Lo
         const auto max = box_number(entry.max_text);
         if (!min || !max) return {{}, kMsgNotANumber, ui::vbExclamation};
         const AcceptedRow row{entry.limit, kept_minimum(entry.limit, *min), kept_maximum(*max)};
-        if (row.min > row.max) return {{}, kMsgMinAboveMax, ui::vbCritical};
+        if (row.min > row.max)
+            return {{},
+                    std::string(kMsgMinAboveMax) + "\n" + min_above_max(row.limit, row.min, row.max, locale),
+                    ui::vbCritical};
         if (auto fault = limit_fault(row.limit, row.min, row.max, locale))
             return {{}, *fault, ui::vbExclamation};
         check.rows.push_back(row);
@@ -62,21 +82,22 @@ EntryCheck check_entries(const std::vector<RowEntry>& entries, const support::Lo
 }
 
 std::optional<std::string> limit_fault(int limit, float min, float max, const support::Locale& locale) {
-    const std::string unit = limit == kRatioLimit ? "" : " mm";
-    const auto number = [&](float v) { return support::format_shown(v, "0.###", locale); };
-    const std::string head = "Ograniczenie nr " + std::to_string(limit) + " (" + limit_name(limit) + "): ";
+    const LimitWords words(limit, locale);
     const AllowedRange range = allowed_range(limit);
     const auto outside = [&](const char* which, float v) -> std::optional<std::string> {
         if (v >= range.min && v <= range.max) return std::nullopt;  // a NaN is outside too
-        return head + which + " " + number(v) + unit + " leży poza dopuszczalnym zakresem od " +
-               number(range.min) + " do " + number(range.max) + unit + ".";
+        return words.head + which + " " + words.value(v) + " leży poza dopuszczalnym zakresem od " +
+               words.number(range.min) + " do " + words.value(range.max) + ".";
     };
     if (auto fault = outside("minimum", min)) return fault;
     if (auto fault = outside("maksimum", max)) return fault;
-    if (min > max)
-        return head + "minimum " + number(min) + unit + " jest większe od maksimum " + number(max) + unit +
-               ".";
+    if (min > max) return min_above_max(limit, min, max, locale);
     return std::nullopt;
+}
+
+std::string min_above_max(int limit, float min, float max, const support::Locale& locale) {
+    const LimitWords words(limit, locale);
+    return words.head + "minimum " + words.value(min) + " jest większe od maksimum " + words.value(max) + ".";
 }
 
 std::optional<std::string> first_limit_fault(const LimitValues& values, const support::Locale& locale) {

@@ -19,6 +19,10 @@ inline constexpr const char* kProgramName = "Tolvard";
 inline constexpr const char* kMsgMinAboveMax = "Wymiar minimalny nie może być większy od maksymalnego!";
 inline constexpr const char* kMsgNotANumber = "Podany ciąg znaków nie tworzy liczby";
 inline constexpr const char* kMsgNoGroup = "Nie jest wybrany profil do zmiany ograniczeń!";
+// What the exit adds to the refusal of values typed and not accepted.
+inline constexpr const char* kTypedValuesNotKept =
+    "\nWartości wpisane w okna nie zostały przyjęte.\n\nZakończyć program bez nich, zapisując ograniczenia "
+    "przyjęte wcześniej?";
 
 // The minimum of `limit` (1..20) at kept precision: tenths for 1..19, whole for 20; halves
 // go away from zero, as the box's one-decimal display rounds them.
@@ -60,8 +64,9 @@ struct EntryCheck {
 };
 
 // Converts the rows in order; stops at the first box that holds no number, the first row whose
-// minimum exceeds its maximum (both compared as kept; equal values pass) or the first value
-// outside its limit's allowed range (limit_fault, numbers in `locale`).
+// minimum exceeds its maximum (both compared as kept; equal values pass: kMsgMinAboveMax and, on a
+// line of its own, min_above_max) or the first value outside its limit's allowed range
+// (limit_fault, numbers in `locale`).
 EntryCheck check_entries(const std::vector<RowEntry>& entries,
                          const support::Locale& locale = support::Locale::point());
 
@@ -70,6 +75,9 @@ EntryCheck check_entries(const std::vector<RowEntry>& entries,
 // minimum -3 mm leży poza dopuszczalnym zakresem od 0.1 do 100000 mm.", or a minimum above its
 // maximum, "…: minimum 50 mm jest większe od maksimum 30 mm."; nothing for a sound limit.
 std::optional<std::string> limit_fault(int limit, float min, float max, const support::Locale& locale);
+// The limit named with a minimum above its maximum: "Ograniczenie nr 19 (grubość środnika tw
+// dwuteowników): minimum 5 mm jest większe od maksimum 3 mm.".
+std::string min_above_max(int limit, float min, float max, const support::Locale& locale);
 // The fault of the first unsound limit of the twenty.
 std::optional<std::string> first_limit_fault(const LimitValues& values, const support::Locale& locale);
 

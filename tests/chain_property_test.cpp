@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,13 +92,69 @@ DrawnSection welded(Draw& d, const std::string& code, int n, bool both, int grou
     return s;
 }
 
+// rura: D, t with D / t within limit 20.
+DrawnSection round_tube(Draw& d, const std::vector<Limit>& L) {
+    const double t = d.mm(L[17].min_mm, L[17].max_mm);
+    const double D = d.mm(std::max(L[18].min_mm, t * L[20].min_mm), std::min(L[18].max_mm, t * L[20].max_mm));
+    DrawnSection s = welded(d, "rura", 3, true, 3, {D, t});
+    s.pipe_steel = true;
+    s.holes = true;  // not offered by the holes dialog, but the net-section engine takes them
+    return s;
+}
+
+// A box of two catalogue profiles and two cover plates b x t (skcw, skcz, skdw: slots 3 and 4 the
+// family and record, 5 to 7 the spacing bo, b and t), within the proportions the section check of
+// the application keeps for the profile's flange width bf: channels flanges inward 2 bf < bo,
+// bo - 2 bf <= b <= bo + 10 t; channels back to back bo <= b <= bo + 2 bf + 10 t; I sections
+// bo - bf <= b <= bo + bf + 10 t. The holes check is not offered for them, but the net-section
+// engine takes them.
+DrawnSection box_with_cover_plates(Draw& d, const std::vector<Limit>& L) {
+    struct Pair {
+        const char* code;
+        int n, profile_group;
+        std::vector<std::pair<int, const char*>> families;
+    };
+    static const Pair kPairs[] = {
+        {"skcw", 13, 2, {{1, "Cnor.WAL"}, {2, "CNOP.WAL"}}},
+        {"skcz", 14, 2, {{1, "Cnor.WAL"}, {2, "CNOP.WAL"}}},
+        {"skdw", 15, 1, {{1, "DNOR.WAL"}, {3, "DIPE.WAL"}, {4, "DHEB.WAL"}, {5, "DHEA.WAL"}}},
+    };
+    const Pair& pair = kPairs[d.integer(0, std::size(kPairs) - 1)];
+    const auto& [family, file] =
+        pair.families[static_cast<size_t>(d.integer(0, static_cast<int>(pair.families.size()) - 1))];
+    const int record = d.integer(1, catalogue_rows(file));
+    const double bf = 10 * catalogue_column(file, record, 2);
+    const double t = d.mm(L[12].min_mm, L[12].max_mm);
+    double bo = 0, b_low = 0, b_high = 0;
+    if (pair.n == 13) {
+        bo = d.mm(2 * bf + 1, 2 * bf + 400);
+        b_low = bo - 2 * bf, b_high = bo + 10 * t;
+    } else if (pair.n == 14) {
+        bo = d.mm(10, 400);
+        b_low = bo, b_high = bo + 2 * bf + 10 * t;
+    } else {
+        bo = d.mm(bf, bf + 400);
+        b_low = bo - bf, b_high = bo + bf + 10 * t;
+    }
+    const double b = d.mm(std::max(b_low, L[13].min_mm), std::min(b_high, L[13].max_mm));
+    DrawnSection s = welded(d, pair.code, pair.n, true, 7, {});
+    s.web.whole_lines = 4;
+    slot(s.web, 3, family);
+    slot(s.web, 4, record);
+    slot(s.web, 5, bo / 10.0);
+    slot(s.web, 6, b / 10.0);
+    slot(s.web, 7, t / 10.0);
+    s.holes = true;
+    return s;
+}
+
 // The welded sections and tubes of the factory limits L (limit k in mm), with the proportions
 // the section check of the application keeps, and walls that leave a web between the flanges.
 // (The I with unequal flanges, dtsn, and the cross of two equal plates, krz1, join the draw once
 // their section computations give every member a plastic reserve and a warping constant.)
 DrawnSection welded_section(Draw& d, const std::vector<Limit>& L) {
     const auto in = [&](int k) { return d.mm(L[k].min_mm, L[k].max_mm); };
-    constexpr int kDrawn[] = {0, 2, 3, 5, 6, 7, 8};
+    constexpr int kDrawn[] = {0, 2, 3, 5, 6, 7, 8, 9};
     switch (kDrawn[d.integer(0, std::size(kDrawn) - 1)]) {
         case 0: {  // dtss: h, bf, tf, tw
             const double tf = in(1), h = d.mm(std::max(L[3].min_mm, 2 * tf + 10), L[3].max_mm);
@@ -162,14 +219,10 @@ DrawnSection welded_section(Draw& d, const std::vector<Limit>& L) {
             s.holes = true;
             return s;
         }
-        default: {  // rura: D, t with D / t within limit 20
-            const double t = in(17);
-            const double D =
-                d.mm(std::max(L[18].min_mm, t * L[20].min_mm), std::min(L[18].max_mm, t * L[20].max_mm));
-            DrawnSection s = welded(d, "rura", 3, true, 3, {D, t});
-            s.pipe_steel = true;
-            return s;
-        }
+        case 8:
+            return round_tube(d, L);
+        default:
+            return box_with_cover_plates(d, L);
     }
 }
 
@@ -207,6 +260,7 @@ DrawnSection multi_branch(Draw& d, const std::vector<Limit>& L) {
             break;
         case 3: {  // w4ru: four round tubes 25 / 26 at ax, ay > D
             s.code = "w4ru", s.group = 6, s.pipe_steel = true;
+            s.holes = true;  // the net-section engine takes the holes of a branch
             s.web.whole_lines = 3;
             arrangement(25, 26);
             const double t = d.mm(L[17].min_mm, L[17].max_mm);
@@ -418,8 +472,9 @@ exchange::InteractionFile draw_end_moments(Draw& d, double Mx, double My) {
 
 // The holes of each wall (sums of diameters below the wall's width, some zig-zag paths), or an
 // eccentric connection of the first flange or a leg (its holes below the width of the leg or
-// flange outstand it is drawn for).
-exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchange::WallTable& walls) {
+// flange outstand it is drawn for). `widths_mm`: each wall's width (hole_widths_mm).
+exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchange::WallTable& walls,
+                                    const std::vector<double>& widths_mm) {
     exchange::NetSectionFile t;
     const bool connection = s.connection && d.chance(0.3);
     t.mode = connection ? 1 : 0;
@@ -432,7 +487,7 @@ exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchan
         return t;
     }
     for (size_t k = 0; k < walls.walls.size() && k < t.rows.size(); ++k) {
-        const double width_mm = 10 * walls.walls[k].b;
+        const double width_mm = widths_mm[k];
         if (d.chance(0.4) || width_mm < 20) continue;
         const double S = d.mm(5, std::min(60.0, width_mm / 2));
         t.rows[k] = {d.integer(0, 1), S, 0.0, 0.0};
@@ -441,14 +496,32 @@ exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchan
     return t;
 }
 
+// The width of each wall that its holes may take [mm]: its row in the wall table, but a round
+// tube's one wall (a row of zeros) its mid-line circumference A / t, and a cover plate (walls 1
+// and 4 of the boxes with cover plates, whose rows may run past a narrow plate) the plate's width.
+std::vector<double> hole_widths_mm(const DrawnSection& s, const exchange::WallTable& walls,
+                                   const exchange::ParRecord& par, int flag17) {
+    std::vector<double> widths;
+    for (const auto& w : walls.walls) widths.push_back(10 * w.b);
+    if (flag17 == 0 && !widths.empty())
+        widths[0] = 10 * par.properties.A.value_or(0) / par.properties.tmax.value_or(1);
+    if (s.code == "skcw" || s.code == "skcz" || s.code == "skdw")
+        for (size_t k : {0u, 3u}) widths[k] = std::min(widths[k], 10 * s.web.slot(6).real.value);
+    return widths;
+}
+
 // ---- The chains ------------------------------------------------------------------------------
 
 // The code at the start of a status line (0 for "0" and for "0 BRAK SIL WEWNETRZNYCH").
 int status_code(const std::string& status) { return std::atoi(status.c_str()); }
 
+using SectionDraw = DrawnSection (*)(Draw&, const std::vector<Limit>&);
+
 class Chains {
 public:
-    Chains() : limits_(factory_limits()) {
+    // Sections of `draw`; the check kind drawn, or always `kind`.
+    explicit Chains(SectionDraw draw = draw_section, std::optional<int> kind = std::nullopt)
+        : limits_(factory_limits()), draw_(draw), kind_(kind) {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(SOURCE_ROOT) + "/data/catalogues"))
             std::filesystem::copy_file(entry.path(), folder_.path() / entry.path().filename());
@@ -458,10 +531,11 @@ public:
     // status that no real member may get.
     void check(Draw& d, int number) {
         locale_ = d.chance(0.5) ? support::Locale::point() : support::Locale::comma();
-        const DrawnSection s = draw_section(d, limits_);
-        const int kind = d.chance(0.2) ? (s.holes ? 2 : 1) : d.integer(0, 1);
+        const DrawnSection s = draw_(d, limits_);
+        const int kind = kind_ ? *kind_ : d.chance(0.2) ? (s.holes ? 2 : 1) : d.integer(0, 1);
         std::ostringstream what;
-        what << "member " << number << " " << s.code << " kind " << kind;
+        what << "member " << number << " " << s.code << " kind " << kind << " slots";
+        for (int k = 2; k <= 10; ++k) what << " " << s.web.slot(k).real.value;
         write(exchange::kSectionFile, exchange::write_section_file(s.web, locale_));
         const bool ribs = s.group == 7 && d.chance(0.3);
         write(
@@ -486,7 +560,8 @@ public:
             const auto flags = exchange::read_pop(read(exchange::kFlagsFile)).record;
             const auto walls = exchange::read_tos(read(exchange::kWallsFile), flags(7)).record;
             write(exchange::kNetSectionFile,
-                  exchange::write_net_section_file(draw_holes(d, s, walls), locale_));
+                  exchange::write_net_section_file(
+                      draw_holes(d, s, walls, hole_widths_mm(s, walls, par, flags(17))), locale_));
             if (st.Re == 0)
                 write(exchange::kSteelFile, exchange::write_steel_file({st.fd, 235, 345}, locale_));
             if (engine(kTessinRun, what.str())) ++ended_[kind];
@@ -550,6 +625,8 @@ private:
 
     ProgramFolder folder_;
     std::vector<Limit> limits_;
+    SectionDraw draw_;
+    std::optional<int> kind_;
     support::Locale locale_ = support::Locale::point();
     std::map<int, int> statuses_;
     std::map<int, int> ended_;
@@ -567,6 +644,24 @@ TEST(ChainProperty, RealMembersGetNoImpossibleValueStatus) {
     EXPECT_GT(chains.ended(0), kMembers / 10) << "statuses" << seen.str();
     EXPECT_GT(chains.ended(1), kMembers / 10) << "statuses" << seen.str();
     EXPECT_GT(chains.ended(2), kMembers / 40) << "statuses" << seen.str();
+    RecordProperty("statuses", seen.str());
+}
+
+// Round tubes and boxes with cover plates with holes: a round tube's holes go round it, a cover
+// plate's run across the plate, not only between the webs under it; none is refused as leaving no
+// material while its sum stays below the wall's width.
+TEST(ChainProperty, RoundTubesAndCoverPlatesTakeTheirHoles) {
+    Chains chains(
+        [](Draw& d, const std::vector<Limit>& L) {
+            return d.chance(0.5) ? round_tube(d, L) : box_with_cover_plates(d, L);
+        },
+        2);
+    Draw d(20261216);
+    constexpr int kMembers = 300;
+    for (int i = 0; i < kMembers; ++i) chains.check(d, i);
+    std::ostringstream seen;
+    for (const auto& [code, count] : chains.statuses()) seen << " " << code << ":" << count;
+    EXPECT_GT(chains.ended(2), kMembers / 2) << "statuses" << seen.str();
     RecordProperty("statuses", seen.str());
 }
 

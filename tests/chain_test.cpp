@@ -147,6 +147,46 @@ TEST(NetSectionChain, TensionMemberWithHoles) {
     EXPECT_EQ(c.lines("qvsys.pos").size(), 16u);
 }
 
+// A round tube's holes may lie anywhere round it: the wall takes the stress of the fibre the
+// moments bend most, N / A -+ M (D / 2) / I with M the resultant moment, the net area raising the
+// mean stress, and both shear forces. D 100 x 5, St3S (fd 215, Re 235, Rm 375), one row S = 20 mm:
+// A = pi (10^2 - 9^2) / 4 = 14.9226 cm2, An = 14.9226 - 2.0 * 0.5 = 13.9226 cm2, I = pi (10^4 -
+// 9^4) / 64 = 168.811 cm4, Av = 2 (D - t) t = 9.5 cm2.
+// - Mx 5 kNm: 1000 * 5 * 5 / 168.811 = 148.10 MPa, 0.689 (the same for My 5, and for Mx 3 with
+//   My 4);
+// - N -100 kN with Mx 5: 1000 / 13.9226 + 148.10 = 219.93 MPa, 1.023;
+// - Vy 100 kN (and Vx 60 with Vy 80): tau = 1000 / 9.5 = 105.26 MPa, Aef = min(0.8 An Rm / Re, A)
+//   = A, sqrt(3) tau = 182.32 MPa, 0.848.
+TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
+    struct Case {
+        const char* name;
+        Forces forces;
+        const char* ratio;
+    };
+    const auto forces = [](double N, double Mx, double My, double Vx, double Vy) {
+        Forces f;
+        f.N = N, f.Mx = Mx, f.My = My, f.Vx = Vx, f.Vy = Vy;
+        return f;
+    };
+    const Case kCases[] = {
+        {"Mx", forces(0, 5, 0, 0, 0), "0.69"},   {"My", forces(0, 0, 5, 0, 0), "0.69"},
+        {"MxMy", forces(0, 3, 4, 0, 0), "0.69"}, {"NMx", forces(-100, 5, 0, 0, 0), "1.02"},
+        {"Vy", forces(0, 0, 0, 0, 100), "0.85"}, {"VxVy", forces(0, 0, 0, 60, 80), "0.85"},
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.name);
+        Chain c;
+        write_welded_web(c.path(), 23, {10, 0.5});
+        write_forces(c.path(), k.forces);
+        write_steel(c.path(), 215, 235, 375);
+        c.write_lines("qvsys.pos", pos_holes({{0, 20}}));
+        EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_EQ(c.line("qvsys.pos", 16),
+                  std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+    }
+}
+
 TEST(MemberChain, CompressedBattenedTwoChannelMember) {
     // Two UPN 200 (record 9 of Cnor.WAL: A 32.185, Iy 1910.9 about the axis of symmetry, Ix 147.76
     // parallel to the web, e 2.0145), arrangement 5, ay_in 100 mm, battens every 800 mm,

@@ -104,6 +104,17 @@ protected:
         }
     }
 
+    // The sum a row of holes in wall k (from 1) must stay below, as the net-section engine names
+    // it when it refuses a row far wider than any wall [mm]; -1 when it does not refuse it.
+    double refused_limit_mm(int k) {
+        const std::string status = holes(k, 5000);
+        const auto at = status.find(" NIE MNIEJSZA OD ");
+        if (status.rfind("31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE " + std::to_string(k), 0) != 0 ||
+            at == std::string::npos)
+            return -1;
+        return std::stod(status.substr(at + 17));
+    }
+
     void write(const exchange::FileName& file, const std::string& bytes) const {
         write_file(folder_.path(), file.disk, bytes);
     }
@@ -267,6 +278,109 @@ TEST_F(HoleRows, TubeWithLargeCorners) {
     EXPECT_EQ(holes(1, static_cast<int>(std::ceil(limit)))
                   .rfind("31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1", 0),
               0u);
+}
+
+// The sections whose wall table does not show what bounds a row of holes: a round tube, whose one
+// row of the table is zeros (its holes go round it: its mid-line circumference pi (D - t)), and the
+// boxes of two rolled profiles with cover plates, whose plate walls the webs' lines cross without
+// bounding them (the plate lies on the flanges: its own width b). Their webs and flange outstands
+// take their clear widths between the faces of the walls they meet, as in every other section.
+// The limit of a tube and of a plate as the net-section engine names it, no web's above its
+// profile's h - 2 tf, the outstands' clear widths; a row in each wall 1 mm below what the engine
+// holds it to, checked.
+struct Bounded {
+    const char* name;
+    int code;
+    std::vector<double> slots;  // from slot 3: cm, or the catalogue family and record first
+    int whole_lines;
+    std::vector<double> by_hand_mm;
+};
+
+TEST_F(HoleRows, RoundTubesAndCoverPlates) {
+    // UPN 200 (Cnor family 1, record 9): h 200, bf 75, tw 8.5, tf 11.5; IPE 300 (DIPE family 3,
+    // record 11): h 300, bf 150, tw 7.1, tf 10.7. Channel webs 200 - 2 * 11.5 = 177, channel flanges
+    // 75 - 8.5 = 66.5, I webs 300 - 2 * 10.7 = 278.6, I flange outstands (150 - 7.1) / 2 = 71.45.
+    const Bounded kSections[] = {
+        // D 100 x 5: pi * 95; D 219 x 8: pi * 211.
+        {"rura 100x5", 23, {10, 0.5}, 2, {298.45}},
+        {"rura 219x8", 3, {21.9, 0.8}, 2, {662.88}},
+        // Channels flanges inward 300 apart over the webs, plates 280 x 10: plates, webs, the four
+        // flange outstands beyond the plates' edges.
+        {"skcw", 33, {1, 9, 30, 28, 1}, 4, {280, 177, 177, 280, 66.5, 66.5, 66.5, 66.5}},
+        {"skcw with welding stresses",
+         13,
+         {1, 9, 30, 28, 1},
+         4,
+         {280, 177, 177, 280, 66.5, 66.5, 66.5, 66.5}},
+        // Channels back to back 26 mm apart, plates 268 x 11, wider than the pair (2 * 75 + 26):
+        // plates and webs alone.
+        {"skcz wide plates", 34, {1, 9, 2.6, 26.8, 1.1}, 4, {268, 177, 177, 268}},
+        // The same with plates 150 x 11, narrower than the pair: the four outer flange outstands.
+        {"skcz narrow plates", 14, {1, 9, 2.6, 15, 1.1}, 4, {150, 177, 177, 150, 66.5, 66.5, 66.5, 66.5}},
+        // Two IPE 300 200 apart, plates 250 x 10: inner and outer flange outstands.
+        {"skdw narrow plates",
+         35,
+         {3, 11, 20, 25, 1},
+         4,
+         {250, 278.6, 278.6, 250, 71.45, 71.45, 71.45, 71.45, 71.45, 71.45, 71.45, 71.45}},
+        // Plates 400 x 10, wider than the pair (200 + 150): the inner outstands alone.
+        {"skdw wide plates", 15, {3, 11, 20, 40, 1}, 4, {400, 278.6, 278.6, 400, 71.45, 71.45, 71.45, 71.45}},
+    };
+    for (const Bounded& b : kSections) {
+        SCOPED_TRACE(b.name);
+        exchange::SectionFile web;
+        web.whole_lines = b.whole_lines;
+        slot(web, 1, 2);
+        slot(web, 2, b.code);
+        int k = 3;
+        for (double v : b.slots) slot(web, k++, v);
+        web.multi_branch_stiffness = exchange::Whole(1);
+        web.cross_stiffness = exchange::Whole(1);
+        const auto walls = section(web);
+        ASSERT_TRUE(walls) << status_line(folder_.path());
+        ASSERT_EQ(walls->walls.size(), b.by_hand_mm.size());
+        const std::vector<double> clear = exchange::clear_widths_cm(walls->walls);
+        for (size_t w = 0; w < b.by_hand_mm.size(); ++w) {
+            const int wall = static_cast<int>(w) + 1;
+            const bool box = b.code % 20 != 3;
+            const double limit = refused_limit_mm(wall);
+            if (wall == 1 || (box && wall == 4)) {  // the tube, the plates
+                EXPECT_NEAR(limit, b.by_hand_mm[w], 0.051) << "wall " << wall;
+            } else if (wall > 4) {  // the flange outstands
+                EXPECT_NEAR(10 * clear[w], b.by_hand_mm[w], 0.02) << "wall " << wall;
+            }
+            // Where a row's net area runs out first (the fillets' and corners' area shared out
+            // over all walls), below the width.
+            EXPECT_LE(limit, b.by_hand_mm[w] + 0.051) << "wall " << wall;
+            EXPECT_EQ(holes(wall, static_cast<int>(std::ceil(limit - 0.05)) - 1), "0") << "wall " << wall;
+            EXPECT_TRUE(ratio_written()) << "wall " << wall;
+        }
+    }
+}
+
+// A round tube's holes take S t off its area: D 100 x 5, St3S, in compression (the net area
+// carries the stress) N = -100 kN: A = pi (10^2 - 9^2) / 4 = 14.923 cm2; S = 10 mm: An = 14.923 -
+// 1.0 * 0.5 = 14.423 cm2, 100 / (14.423 * 21.5) = 0.322; S = 100 mm: An = 9.923 cm2, 0.469;
+// without holes 0.312. Left out (An = A), the holes would leave 0.31 every time.
+TEST_F(HoleRows, RoundTubeHolesTakeTheirAreaOff) {
+    exchange::SectionFile web;
+    web.whole_lines = 2;
+    slot(web, 1, 2);
+    slot(web, 2, 23);
+    slot(web, 3, 10);
+    slot(web, 4, 0.5);
+    web.multi_branch_stiffness = exchange::Whole(1);
+    web.cross_stiffness = exchange::Whole(1);
+    ASSERT_TRUE(section(web));
+    Forces f;
+    f.N = -100;
+    write_forces(folder_.path(), f);
+    for (const auto& [S, ratio] : {std::pair{10, 0.322}, {100, 0.469}}) {
+        EXPECT_EQ(holes(1, S), "0") << "S = " << S;
+        const auto written = exchange::read_net_section_file(read(exchange::kNetSectionFile)).ratio;
+        ASSERT_TRUE(written) << "S = " << S;
+        EXPECT_NEAR(written->value, ratio, 0.0051) << "S = " << S;
+    }
 }
 
 }  // namespace

@@ -92,5 +92,44 @@ INSTANTIATE_TEST_SUITE_P(Sections, WebPointForce, ::testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
+// A box bent about y: My' compresses one web, whose loaded edge then carries My' (box / 2) / Iy,
+// box / 2 the web's centre line off the y axis (qvsys.par line 28), for every box alike: plain or
+// with cover plates wider than the box, whose modulus Wy rests on the plates' edges.
+//
+// Two channels C 180 (Cnor record 8: h 180, bf 70, tw 8, tf 11 mm; A 28.0 cm2, Iy 114 cm4, e 1.92
+// cm) flanges inward, 191 mm over the webs, plates 364 x 18 mm (code 13), 18G2 at t 18 mm: fd 295
+// MPa. Box = 19.1 - 0.8 = 18.3 cm; Iy = 2 (114 + 28.0 (9.55 - 1.92)^2) + 36.4^3 * 1.8 / 6 = 17,957
+// cm4. Moving P over Co = 81 mm: c = min(Co / tw, sqrt(tf / tw) (25 Co / h + 15) eps, 20 eps) =
+// min(10.125, 26.28, 17.07) = 10.125 (eps = sqrt(215 / 295) = 0.85372), two webs: Prc = 2 * 10.125 *
+// 0.8^2 * 29.5 = 382.32 kN before ηc.
+// My = 105.067 kNm: σ / fd = 10506.7 * 9.15 / 17957 / 29.5 = 0.181, ηc = 1: 382.32 kN.
+// My = 350 kNm: 0.605, ηc = 1.25 - 0.5 * 0.605 = 0.948: 362.3 kN.
+TEST(WebPointForceOnBoxes, CoverPlatesBentAboutY) {
+    struct BoxCase {
+        double My_kNm, Prc_eta_kN;
+    };
+    for (const BoxCase& k : {BoxCase{105.067, 382.32}, BoxCase{350, 362.3}}) {
+        SCOPED_TRACE(k.My_kNm);
+        Chain c;
+        write_welded_web(c.path(), 13, {1, 8, 19.1, 36.4, 1.8});
+        Forces f;
+        f.My = k.My_kNm;
+        f.Vx = 1305.1;
+        f.P = 50.256;
+        f.moving = 1;
+        f.Co_mm = 81;
+        write_forces(c.path(), f);
+        write_steel(c.path(), 295, 345, 490);
+        write_ribs(c.path());
+        write_state(c.path(), 1);
+
+        EXPECT_EQ(c.run(kSectionChain), kSectionChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_NEAR(c.number("qvsys.par", 28), 18.3, 1e-3);  // box: the webs' centre lines
+        EXPECT_NEAR(c.number("qvsys.par", 11), 17957, 0.002 * 17957);
+        EXPECT_NEAR(c.number("qvsys.npr", 17), k.Prc_eta_kN, 0.2);
+    }
+}
+
 }  // namespace
 }  // namespace kastrel_test

@@ -154,7 +154,7 @@ std::string configuration_warning(const OdczytKonfiguracji& odczyt, const suppor
         text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(kWierszTypu) +
                 " pliku " + kPlik + " nie podaje znanego typu przekroju („" +
                 support::shortened(*odczyt.nieznany_typ, 40) +
-                "”).\r\nOstatni przekrój nie zostanie odtworzony.\r\n" + std::string(kWe2BezZmian);
+                "”).\r\nTyp ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku qvsys.we2.";
     for (const UstawieniePozaZakresem& u : odczyt.poza_zakresem)
         text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(u.wiersz) + " pliku " +
                 kPlik + ": " + u.opis + ".";
@@ -177,12 +177,12 @@ OdczytCfg load_configuration(QV11& qv, Context& ctx) {
         if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
         text += "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.";
         wynik.k = factory_configuration();
-        wynik.typ_z_pliku = false;
+        wynik.typ_podany = false;
     } else {
         std::istringstream in(file.bytes);
         OdczytKonfiguracji odczyt = read_configuration(in);
         text = configuration_warning(odczyt, file, ctx);
-        wynik.typ_z_pliku = odczyt.type_read();
+        wynik.typ_podany = odczyt.type_read() && !odczyt.k.Typ_przekroju.empty();
         wynik.k = std::move(odczyt.k);
     }
     // Said once: the configuration window reads the file again at start.
@@ -195,12 +195,12 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     const OdczytCfg odczyt = load_configuration(qv, ctx);
     take_configuration(odczyt.k, qv, ZakresOdczytu::Calosc);
     // The factory's code names the factory's kept section, not the one in qvsys.we2.
-    if (!odczyt.typ_z_pliku) qv.Typ_przekroju.clear();
+    if (!odczyt.typ_podany) qv.Typ_przekroju.clear();
     const bool we2 = Czytaj_we2(qv, ctx);
-    if (!odczyt.typ_z_pliku && we2) take_type_from_kept_slots(qv, ctx);
+    if (!odczyt.typ_podany && we2) take_type_from_kept_slots(qv, ctx);
     // Kept as read until a section is accepted: a section the main window cannot show (its
     // catalogue missing) or could not read (qvsys.we2 damaged) stays in the files, not lost.
-    const std::string kod_plikow = odczyt.typ_z_pliku ? odczyt.k.Typ_przekroju : qv.Typ_przekroju;
+    const std::string kod_plikow = odczyt.typ_podany ? odczyt.k.Typ_przekroju : qv.Typ_przekroju;
     qv.Przekroj_zachowany = PrzekrojZachowany{qv.Typ_przekroju, qv.Przekroj, false, kod_plikow};
     qv.Pierwszy_zestaw = 1;
     if (qv.Tryb_pracy == 1)

@@ -26,12 +26,14 @@ enum class ZakresOdczytu {
 };
 void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres);
 
-// qvsys.cfg as read, and whether its line 45 was there.
+// qvsys.cfg as read, and whether its line 45 named the kept section's type.
 struct OdczytCfg {
     Konfiguracja k;
-    // Line 45 came from the file; false when the file could not be read or ended before it, and
-    // `k` holds the factory's code, which does not belong to the kept section's slots.
-    bool typ_z_pliku = true;
+    // Line 45 named a type of the table. False when the file could not be read or ended before it
+    // (`k` then holds the factory's code, which does not belong to the kept section's slots), and
+    // when the line is empty or names no type: none of these says what qvsys.we2 holds, so the
+    // slots tell it (take_type_from_kept_slots).
+    bool typ_podany = true;
 };
 
 // Reads qvsys.cfg of the program folder. A missing, empty or unreadable file, missing or
@@ -44,7 +46,9 @@ OdczytCfg load_configuration(QV11& qv, Context& ctx);
 // `QV11.Czytaj_cfg` at start: the whole configuration, the kept section qvsys.we2, Pierwszy_zestaw
 // 1, in run mode 1 the member of Kastrel.MS1 and in run mode 2 the first member of Kastrel.MS2,
 // and Grupa_przekroju from the type code. Where the configuration gives no type for the kept
-// section, the type its slots name is taken (take_type_from_kept_slots), never the factory's. The
+// section (line 45 unreadable, missing, empty or naming no type), the type its slots name is
+// taken (take_type_from_kept_slots), never the factory's; line 45 is then written with that type,
+// so that it is never left empty beside slots that name one. The
 // start procedure then loads the main window, which restores the section and shows the forces.
 // Never fails.
 StepResult Czytaj_cfg(QV11& qv, Context& ctx);

@@ -37,8 +37,9 @@ void write_we2(std::ostream& out, const SlotyPrzekroju& slots);
 // Start-up goes on either way.
 bool Czytaj_we2(QV11& qv, Context& ctx);
 
-// The code of a kept section whose configuration gave none (qvsys.cfg unreadable, or cut before
-// line 45): the one type its slots name (core::type_named_by_slots) becomes Typ_przekroju. Slots
+// The code of a kept section whose configuration gave none (qvsys.cfg unreadable or cut before
+// line 45, or line 45 empty or naming no type): the one type its slots name
+// (core::type_named_by_slots) becomes Typ_przekroju. Slots
 // that name no type or several leave no section, and the user is told that the kept section is
 // not restored and that qvsys.we2 stays as it is; slots of no section (slot 1 empty or 0) say
 // nothing.

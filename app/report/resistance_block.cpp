@@ -15,6 +15,7 @@
 #include "exchange/classes_file.h"
 #include "exchange/file_names.h"
 #include "exchange/interaction_file.h"
+#include "exchange/physical_bounds.h"
 #include "exchange/resistance_file.h"
 
 namespace report {
@@ -130,9 +131,11 @@ core::StepResult read_equivalent_moments(const core::QV11& qv, const core::Conte
     for (std::size_t k = 0; k < 2; ++k) {
         const std::optional<Real>& v = w_pliku[k];
         if (!v) continue;
-        if (v->unreadable)
+        // A moment no member has (a damaged file) is refused as a number that does not read: it
+        // would print as "Inf" or as 25 digits.
+        if (v->unreadable || !exchange::kEquivalentMoment_kNm.contains(v->value))
             return unreadable_at(name, bytes, 12 + static_cast<int>(k), exchange::NumberKind::real);
-        momenty[k] = static_cast<Single>(v->value);
+        momenty[k] = single(*v);
     }
     // Zelmor's x is a channel's y, as for the ratios (section_axes).
     if (core::ceownik_osie_zamienione(qv.Typ_przekroju)) std::swap(momenty[0], momenty[1]);

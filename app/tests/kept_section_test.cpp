@@ -64,6 +64,22 @@ protected:
         for (const auto& m : s.services.messages) all += m.text + "\n";
         return all;
     }
+    // Two more starts, each ended by "Koniec": each restores the IPE 80 kept in `we2` without a
+    // word, and leaves line 45 naming it and qvsys.we2 byte for byte.
+    void restored_at_two_more_starts(const std::string& we2) {
+        for (int start = 2; start <= 3; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            auto n = start_session();
+            EXPECT_TRUE(n->services.messages.empty()) << all_messages(*n);
+            EXPECT_EQ(n->qv.Typ_przekroju, "dipe");
+            EXPECT_EQ(n->okna.QV1->cmbProfil->currentText(), "IPE 80");
+            ASSERT_TRUE(end_program(*n));
+            EXPECT_EQ(file_lines("qvsys.cfg")[44], "dipe");
+            EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+        }
+    }
+    // The first IPE of the catalogue, IPE 80 (a rolled I-section, family 3, record 1).
+    static inline const std::vector<std::string> kIpe80{"1", "1", "3", "1"};
 };
 
 // HEA 200 accepted; then a welded I whose height is refused, and "Koniec": the next start shows
@@ -217,6 +233,86 @@ TEST_F(KeptSection, KeptSlotsOfTwoTypesAreNotRestoredWithoutTheConfiguration) {
     ASSERT_TRUE(end_program(*s));
     EXPECT_EQ(file_lines("qvsys.cfg")[44], "");
     EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+}
+
+// Line 45 of qvsys.cfg naming no type ("dipeX", a damaged line) or empty, beside a readable
+// qvsys.we2 of the first IPE (IPE 80, record 1): the start restores the IPE 80 as the slots name it
+// (the damaged line told, the empty one not), the configuration window's OK and "Koniec" write line
+// 45 "dipe" and leave qvsys.we2 byte for byte, and the next start restores it without a word.
+TEST_F(KeptSection, AnEmptyOrUnknownLine45TakesTheTypeTheKeptSlotsName) {
+    for (const char* linia_45 : {"dipeX", ""}) {
+        SCOPED_TRACE(std::string("line 45 \"") + linia_45 + "\"");
+        kept_section(linia_45, kIpe80);
+        const std::string we2 = file_bytes("qvsys.we2");
+        auto s = start_session();
+        if (*linia_45) {
+            ASSERT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
+            const std::string& m = s->services.messages[0].text;
+            EXPECT_NE(m.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju („dipeX”)."),
+                      std::string::npos)
+                << m;
+            EXPECT_NE(m.find("Typ ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku "
+                             "qvsys.we2."),
+                      std::string::npos)
+                << m;
+        } else {
+            EXPECT_TRUE(s->services.messages.empty()) << all_messages(*s);
+        }
+        EXPECT_EQ(s->qv.Typ_przekroju, "dipe");
+        EXPECT_EQ(s->okna.QV1->cmbProfil->currentText(), "IPE 80");
+        confirm_configuration(*s);
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "dipe");
+        ASSERT_TRUE(end_program(*s));
+        EXPECT_EQ(file_lines("qvsys.cfg")[44], "dipe");
+        EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+        s.reset();
+
+        restored_at_two_more_starts(we2);
+        fs::remove(folder_.path() / "qvsys.cfg.bak");
+    }
+}
+
+// qvsys.cfg and qvsys.we2 both unreadable at start: nothing is restored and the exit writes line 45
+// empty, qvsys.we2 left as it is. Once qvsys.we2 is put right (the IPE 80), the next start restores
+// it from its slots, the exit pairs line 45 with it ("dipe"), and so does every start after.
+TEST_F(KeptSection, AKeptSectionPutRightAfterBothFilesWereUnreadableIsRestored) {
+    using support::testing::Damage;
+    const std::string cfg = file_bytes("qvsys.cfg");
+    struct Przypadek {
+        const char* nazwa;
+        std::optional<Damage> cfg;  // empty: no file
+        Damage we2;
+    };
+    const Przypadek przypadki[] = {{"cfg missing, we2 cut short", std::nullopt, Damage::truncated},
+                                   {"cfg a pipe, we2 a pipe", Damage::fifo, Damage::fifo},
+                                   {"cfg bytes of no text, we2 empty", Damage::invalid_bytes, Damage::empty}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        kept_section("dipe", kIpe80);
+        const std::string ipe80 = file_bytes("qvsys.we2");
+        if (p.cfg)
+            support::testing::damage_file(folder_.path() / "qvsys.cfg", *p.cfg, cfg);
+        else
+            fs::remove(folder_.path() / "qvsys.cfg");
+        support::testing::damage_file(folder_.path() / "qvsys.we2", p.we2, ipe80);
+        const auto we2_damaged = support::testing::folder_record(folder_.path())["qvsys.we2"];
+        {
+            auto s = start_session();
+            const std::string said = all_messages(*s);
+            EXPECT_NE(said.find("qvsys.cfg"), std::string::npos) << said;
+            EXPECT_NE(said.find("qvsys.we2"), std::string::npos) << said;
+            EXPECT_NE(said.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos) << said;
+            EXPECT_EQ(s->qv.Typ_przekroju, "");
+            confirm_configuration(*s);
+            ASSERT_TRUE(end_program(*s));
+            EXPECT_EQ(file_lines("qvsys.cfg")[44], "");
+            EXPECT_EQ(support::testing::folder_record(folder_.path())["qvsys.we2"], we2_damaged);
+        }
+        fs::remove(folder_.path() / "qvsys.we2");
+        write_file("qvsys.we2", ipe80);
+        restored_at_two_more_starts(ipe80);
+        for (const char* bak : {"qvsys.cfg.bak", "qvsys.we2.bak"}) fs::remove(folder_.path() / bak);
+    }
 }
 
 // The kept section's catalogue missing, or qvsys.we2 damaged: the start says so, and the program

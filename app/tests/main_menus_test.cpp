@@ -66,7 +66,7 @@ TEST_F(MenuGlowne, F1AsksForTheHelpOfTheChosenSection) {
 }
 
 TEST_F(MenuGlowne, F1WithoutASectionAsksForTheContents) {
-    config_line(45, "");
+    kept_section("", {});  // no section kept: every slot 0
     auto s = start_session();
     ASSERT_TRUE(s->qv.Typ_przekroju.empty());
     QTest::keyClick(s->okna.QV1.get(), Qt::Key_F1);

@@ -24,6 +24,10 @@ bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm) {
 bool read_round_tube(EngineRun& run, double& D_cm, double& t_cm) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return false;
+    return take_round_tube(run, web, D_cm, t_cm);
+}
+
+bool take_round_tube(EngineRun& run, Input<exchange::SectionFile>& web, double& D_cm, double& t_cm) {
     const int first = take_section_kind(run, web) == 3 ? 4 : 3;
     if (!run.ok()) return false;
     const int D_line = exchange::section_slot_line(first), t_line = exchange::section_slot_line(first + 1);

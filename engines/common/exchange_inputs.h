@@ -4,6 +4,7 @@
 // thickness in qvsys.web. Each reads its file through the run (a missing file sets the open
 // failure status) and returns false when the status is no longer "0".
 #include "engines/common/engine_frame.h"
+#include "exchange/section_file.h"
 
 namespace engines {
 
@@ -19,5 +20,7 @@ bool read_rib_spacing(EngineRun& run, Ribs ribs, double& a_mm);
 // slot 1) slots 4 and 5; each a dimension of 0.1 mm to 100 m, t at most D / 2. A section kind
 // other than 1 to 3 is refused (section_kind.h).
 bool read_round_tube(EngineRun& run, double& D_cm, double& t_cm);
+// The same of a qvsys.web already open, its section kind valid.
+bool take_round_tube(EngineRun& run, Input<exchange::SectionFile>& web, double& D_cm, double& t_cm);
 
 }  // namespace engines

@@ -87,9 +87,15 @@ PointForceResult Sila_skupiona(const ResistanceInput& in, const BendingResult& b
         // loaded flange's outer face at z = Ix / W from the centroid. (The far face's modulus
         // would overstate the stress on one side of an unequal I and the relief on the other.)
         double sigma = -in.forces.N / (A * fd / 10.0) + k * Mx * (1.0 - tk * W / Ix) / (W * fd / 1000.0);
+        // A box bent about y: My' compresses one of its webs, and σc is the compressive stress of
+        // the web at its loaded edge, so it counts (the safe side). The stress on that web's line,
+        // box / 2 off the y axis, with the section's Iy, as a share of MRy (ψ and the effective
+        // modulus as in MRy): My' αy (box / 2)(Wy / Iy) / MRy. One rule for every box: Wy's
+        // extreme fibre lies at the webs of a plain box, but on a cover plate or on flanges beyond
+        // them where the box has such.
         if (f(17) == 3 && in.forces.My != 0.0)
-            sigma += std::fabs(in.forces.My) * bending.alpha_y * (need(p.box, "box") / need(p.bf, "bf")) /
-                     bending.MRy;
+            sigma += std::fabs(in.forces.My) * bending.alpha_y *
+                     (need(p.box, "box") / 2.0 * need(p.Wy, "Wy") / need(p.Iy, "Iy")) / bending.MRy;
         if (r.missing) return r;
         sigma = std::min(sigma, 1.0);
         eta = sigma > 0.5 ? 1.25 - 0.5 * sigma : 1.0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <numbers>
+#include <utility>
 
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr double kThreshold = 0.01;
 
-enum class Shear { None, AlongY, AlongX };
+enum class Shear { None, AlongY, AlongX, Both };
 
 bool one_of(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
@@ -27,6 +29,8 @@ bool one_of(int value, std::initializer_list<int> set) {
 // (from 1) in the wall table.
 Shear wall_shear(const NetSection& s, int k) {
     switch (s.flag17) {
+        case 0:  // a round tube's one wall goes all round: both shear forces cross it
+            return Shear::Both;
         case 1:
         case 4:  // I sections and tees: the web takes Vy, the flange outstands Vx
             return k == 3 ? Shear::AlongY : one_of(k, {1, 2, 4, 5}) ? Shear::AlongX : Shear::None;
@@ -70,6 +74,17 @@ std::optional<std::string> wall_without_material(const NetSection& s, const std:
     return std::nullopt;
 }
 
+// The normal stress at the two ends of a round tube's diameter that the moments bend most [MPa]:
+// its holes may lie anywhere round it, the wall's one row of the table (at the centre) tells no
+// place. N / A -+ M (D / 2) / I, M the resultant moment.
+std::pair<double, double> round_tube_stresses(const NetSection& s, const SectionForces& f) {
+    const double mean = 10.0 * f.N_kN / s.A_cm2;
+    double bending = 0.0;
+    if (f.Mx_kNm != 0 || f.My_kNm != 0)
+        bending = 1000.0 * s.D_cm / 2.0 * std::hypot(f.Mx_kNm / s.Ix_cm4, f.My_kNm / s.Iy_cm4);
+    return {mean - bending, mean + bending};
+}
+
 NetResult finished(double ratio, bool holes_found) {
     NetResult r;
     if (!holes_found) r.status = no_holes_text();
@@ -108,6 +123,20 @@ ForceCase force_case(const SectionForces& f) {
     if (f.N_kN > kThreshold) return ForceCase::PureTension;
     if (f.N_kN >= -kThreshold) return ForceCase::None;
     return ForceCase::General;
+}
+
+NetWall round_tube_wall(double D_cm, double t_cm) {
+    NetWall w;
+    w.t_cm = t_cm;
+    w.clear_cm = std::numbers::pi * (D_cm - t_cm);
+    return w;
+}
+
+bool has_cover_plates(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 14, 15, 33, 34, 35}); }
+
+void set_box_with_plates_widths(NetSection& s, double plate_cm, double web_cm) {
+    for (size_t k = 0; k < s.walls.size() && k < 4; ++k)
+        s.walls[k].clear_cm = k == 0 || k == 3 ? plate_cm : web_cm;
 }
 
 double area_allowance(const NetSection& s) {
@@ -164,8 +193,8 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
             if (f.My_kNm != 0) sigma -= 1000.0 * x * f.My_kNm / s.Iy_cm4;
             return sigma;
         };
-        const double s1 = stress(w.x1, w.y1);
-        const double s2 = stress(w.x2, w.y2);
+        const auto [s1, s2] =
+            s.flag17 == 0 ? round_tube_stresses(s, f) : std::pair{stress(w.x1, w.y1), stress(w.x2, w.y2)};
         const double sigma_m = (s1 + s2) / 2.0;
         const double d_sigma = std::fabs(s1 - sigma_m);
 
@@ -184,7 +213,10 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
         if (fc != ForceCase::General || ratio >= kNotComputed) continue;
 
         const Shear shear = wall_shear(s, static_cast<int>(k) + 1);
-        const double tau = shear == Shear::AlongY ? tau_y : shear == Shear::AlongX ? tau_x : 0.0;
+        const double tau = shear == Shear::AlongY   ? tau_y
+                           : shear == Shear::AlongX ? tau_x
+                           : shear == Shear::Both   ? std::hypot(tau_x, tau_y)
+                                                    : 0.0;
         if (tau >= kNotComputed) {
             ratio = kNotComputed;
             continue;

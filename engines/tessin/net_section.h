@@ -48,16 +48,38 @@ struct NetWall {
 
 struct NetSection {
     double A_cm2 = 0, Avx_cm2 = 0, Avy_cm2 = 0, Ix_cm4 = 0, Iy_cm4 = 0;
-    int flag17 = 0;
-    int kind = 1;    // 1 rolled, 2 welded or tube, 3 multi-branch
-    int code = 0;    // kind 2: the welded shape code; otherwise the profile group or arrangement
-    int family = 0;  // kind 1: the catalogue family
+    int flag17 = 0;   // 0 a round tube: its one wall is round_tube_wall's
+    double D_cm = 0;  // a round tube's outer diameter
+    int kind = 1;     // 1 rolled, 2 welded or tube, 3 multi-branch
+    int code = 0;     // kind 2: the welded shape code; otherwise the profile group or arrangement
+    int family = 0;   // kind 1: the catalogue family
     std::vector<NetWall> walls;
 };
 
 struct Steel {
     double fd_MPa = 0, Re_MPa = 0, Rm_MPa = 0;
 };
+
+// What bounds a row of holes in each wall of a section:
+// - the clear width of exchange/wall_widths, between the faces of the walls it meets or to its
+//   free edge: the walls of rolled I sections, channels, tees and angles, of welded I sections,
+//   tees and channels, of the crosses, of rectangular tubes, of boxes of plates or of two
+//   channels, the webs and flange outstands of boxes with cover plates, and the walls of a
+//   multi-branch member's branch (an I, a channel, an angle, a rectangular tube);
+// - a round tube (one row of zeros in the wall table; also a round tube branch): the holes go
+//   round the tube, one wall of D and t from qvsys.web with no length in the table and its area
+//   all in the allowance: its mid-line circumference pi (D - t), and the row takes S t off A
+//   (round_tube_wall);
+// - the boxes of two rolled profiles with cover plates (welded codes 13 to 15, 33 to 35): a plate
+//   (walls 1 and 4) lies on the profiles' flanges and runs past the webs, whose lines cross it
+//   without bounding it: its own width b, slot 6 of qvsys.web; a web (walls 2 and 3) runs between
+//   its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has no
+//   wall of them (the web would otherwise meet the plate) (set_box_with_plates_widths).
+// Each row stays also below what leaves its wall's net area above 0 (exchange::hole_row_fault).
+NetWall round_tube_wall(double D_cm, double t_cm);
+bool has_cover_plates(const NetSection& s);
+inline constexpr int kCoverPlateWidthSlot = 6;
+void set_box_with_plates_widths(NetSection& s, double plate_cm, double web_cm);
 
 // `Naddatek_pola`: the part of A not covered by the wall rectangles, shared equally by the walls.
 double area_allowance(const NetSection& s);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/common/catalogue.h"
+#include "engines/common/exchange_inputs.h"
 #include "engines/common/rolled_sections.h"
 #include "engines/common/section_files.h"
 #include "engines/common/section_kind.h"
@@ -106,6 +107,16 @@ void work(EngineRun& run) {
     auto web = read_input(run, exchange::kSectionFile, exchange::read_section_file);
     if (!web) return;
     if (!read_section_kind(run, web, section)) return;
+    if (section.flag17 == 0) {
+        double t_cm = 0.0;
+        if (!take_round_tube(run, web, section.D_cm, t_cm)) return;
+        section.walls = {round_tube_wall(section.D_cm, t_cm)};
+    }
+    const bool cover_plates = has_cover_plates(section);
+    const double plate_cm = cover_plates ? web.dimension(web->slot(kCoverPlateWidthSlot).real, "b",
+                                                         exchange::section_slot_line(kCoverPlateWidthSlot))
+                                         : 0.0;
+    if (!run.ok()) return;
 
     using namespace exchange::par_line;
     auto par = read_input(run, exchange::kPropertiesFile, exchange::Used{kA, kAvx, kAvy, kIx, kIy},
@@ -125,6 +136,13 @@ void work(EngineRun& run) {
     section.Ix_cm4 = forces.Mx_kNm != 0 ? needed(p.Ix, "Ix") : value_of(p.Ix);
     section.Iy_cm4 = forces.My_kNm != 0 ? needed(p.Iy, "Iy") : value_of(p.Iy);
     if (!run.ok()) return;
+    if (cover_plates) {
+        // The profiles' h and tf, which the box keeps.
+        if (!par.check({kH, kTf})) return;
+        const double h = needed(p.h, "h"), tf = needed(p.tf, "tf");
+        if (!run.ok()) return;
+        set_box_with_plates_widths(section, plate_cm, h - 2 * tf);
+    }
 
     // fd; Re and Rm only where the check works out an effective area (below).
     auto sta = read_input(run, exchange::kSteelFile, exchange::Used{1}, exchange::read_steel_file);

@@ -385,6 +385,21 @@ TEST(InteractionFile, ElevenLinesReadWithoutTheEquivalentMoments) {
     EXPECT_FALSE(f.results.Mby_kNm);
 }
 
+// The equivalent moments are written as a pair: a file that holds line 12 and ends before line 13
+// was cut, and line 13 reads as a number past the end, for the reader to refuse.
+TEST(InteractionFile, TwelveLinesLeaveTheSecondMomentUnreadable) {
+    const InteractionFile f = read_interaction_file(
+        "4\r\n0\r\n100\r\n4\r\n0\r\n0\r\n"
+        "1.568  (52) z PN-90/B-03200\r\n1.568  (54) z PN-90/B-03200\r\n"
+        "1.893  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x\r\n"
+        "2.068  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y\r\n"
+        "0.148 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego\r\n"
+        "100.000  Moment zastepczy wg (58) [kNm] - os x\r\n");
+    EXPECT_EQ(f.results.Mbx_kNm, Real(100.0));
+    ASSERT_TRUE(f.results.Mby_kNm);
+    EXPECT_TRUE(f.results.Mby_kNm->unreadable);
+}
+
 TEST_P(RoundTrip, GirderFiles) {
     GirderFile rolled;
     for (int k = 1; k <= 8; ++k) rolled.parameters[static_cast<size_t>(k)] = SlotNumber(0);

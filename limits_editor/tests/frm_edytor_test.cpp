@@ -142,7 +142,9 @@ TEST_F(TolvardWindow, MinimumAboveMaximumRefusedEqualAccepted) {
     type(*form, 1, "60", "50");
     form->cmdAkceptuj->click();
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, "Wymiar minimalny nie może być większy od maksymalnego!");
+    EXPECT_EQ(services.messages[0].text,
+              "Wymiar minimalny nie może być większy od maksymalnego!\nOgraniczenie nr 12 (grubość blach t "
+              "skrzynek): minimum 60 mm jest większe od maksimum 50 mm.");
     EXPECT_EQ(services.messages[0].style, ui::vbCritical);
     EXPECT_EQ(services.messages[0].caption, "Tolvard");
     EXPECT_TRUE(form->cmdPrzywroc->isEnabled());
@@ -157,6 +159,122 @@ TEST_F(TolvardWindow, MinimumAboveMaximumRefusedEqualAccepted) {
     form->cmdKoniec->click();
     EXPECT_EQ(lines()[21].substr(0, 28), zone(" 300") + zone(" 900"));  // limit 13
     EXPECT_EQ(lines()[20].substr(0, 28), zone(" 500") + zone(" 50"));   // limit 12
+}
+
+// The refusal of a minimum above its maximum names the limit as the range refusal does, with the
+// values as they would be kept (a minimum in tenths of a mm), in the user's decimal separator; the
+// ratio D/t has no unit.
+TEST_F(TolvardWindow, MinimumAboveMaximumNamesTheLimit) {
+    struct Case {
+        const char* name;
+        char separator;
+        int group, row;
+        const char *min, *max;
+        const char* named;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"web of I sections", '.', 1, 3, "8", "6",
+         "Ograniczenie nr 19 (grubość środnika tw dwuteowników): minimum 8 mm jest większe od maksimum 6 "
+         "mm."},
+        {"tube wall kept as 3.1", ',', 7, 1, "3,06", "3",
+         "Ograniczenie nr 17 (grubość ścianki t rur okrągłych): minimum 3,1 mm jest większe od maksimum 3 "
+         "mm."},
+        {"tube wall kept as 3.0, equal", ',', 7, 1, "3,04", "3", nullptr},
+        {"ratio without a unit", '.', 7, 2, "250", "200",
+         "Ograniczenie nr 20 (stosunek średnicy do grubości ścianki D/t rur okrągłych): minimum 250 jest "
+         "większe od maksimum 200."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        auto form = start(c.separator);
+        choose(*form, c.group);
+        type(*form, c.row, c.min, c.max);
+        form->cmdAkceptuj->click();
+        if (!c.named) {
+            EXPECT_TRUE(services.messages.empty()) << services.messages[0].text;
+            continue;
+        }
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  std::string("Wymiar minimalny nie może być większy od maksymalnego!\n") + c.named);
+        EXPECT_EQ(services.messages[0].style, ui::vbCritical);
+    }
+}
+
+// "&Koniec (Zapamiętaj)" with values typed and not accepted: sound ones are kept and written as
+// "&Akceptuj" keeps them; refused ones are named with the refusal "&Akceptuj" gives and the user
+// chooses: stay (the file untouched, the typed text still in its boxes) or leave, saving the
+// limits accepted before. Untyped boxes (the values as shown, a comma locale included) ask nothing.
+TEST_F(TolvardWindow, ExitTakesValuesTypedAndNotAccepted) {
+    struct Case {
+        const char* name;
+        char separator;
+        int group, row;
+        const char *min, *max;
+        const char* refusal;   // how the message begins; nullptr: kept without a word
+        ui::MsgAnswer answer;  // to the question after a refusal
+        std::string written;   // the first two zones of the limit's line after the exit; empty: unchanged
+    };
+    const Case cases[] = {
+        {"nothing typed", ',', 7, 1, "1,4", "30", nullptr, ui::vbOK, zone(" 14") + zone(" 30")},
+        {"sound value kept", '.', 1, 3, "6.04", "45.6", nullptr, ui::vbOK, zone(" 60") + zone(" 46")},
+        {"comma locale", ',', 7, 1, "2,5", "25", nullptr, ui::vbOK, zone(" 25") + zone(" 25")},
+        {"minimum above maximum, stay", '.', 1, 3, "8", "6",
+         "Wymiar minimalny nie może być większy od maksymalnego!\nOgraniczenie nr 19", ui::vbNo, ""},
+        {"minimum above maximum, leave", '.', 1, 3, "8", "6",
+         "Wymiar minimalny nie może być większy od maksymalnego!\nOgraniczenie nr 19", ui::vbYes, ""},
+        {"no number, leave", '.', 1, 3, "sześć", "50", "Podany ciąg znaków nie tworzy liczby", ui::vbYes, ""},
+        {"outside the range, stay", '.', 7, 0, "20", "200000", "Ograniczenie nr 18", ui::vbNo, ""},
+    };
+    const auto before = read_bytes(config());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(support::write_user_file(config(), before), std::nullopt);
+        services.messages.clear();
+        auto form = start(c.separator);
+        choose(*form, c.group);
+        type(*form, c.row, c.min, c.max);
+        const int limit = limits_editor::profile_groups()[static_cast<std::size_t>(c.group - 1)]
+                              .rows[static_cast<std::size_t>(c.row)]
+                              .limit;
+        const std::string line_before = lines()[static_cast<std::size_t>(limit + 8)];
+        if (c.refusal) services.msg_answers.push_back(c.answer);
+        form->cmdKoniec->click();
+        if (!c.refusal) {
+            EXPECT_TRUE(services.messages.empty()) << services.messages[0].text;
+            EXPECT_TRUE(form->ended());
+            EXPECT_EQ(lines()[static_cast<std::size_t>(limit + 8)].substr(0, 28), c.written);
+            continue;
+        }
+        ASSERT_EQ(services.messages.size(), 1u);
+        const std::string& m = services.messages[0].text;
+        EXPECT_EQ(m.rfind(c.refusal, 0), 0u) << m;
+        EXPECT_NE(m.find("Wartości wpisane w okna nie zostały przyjęte."), std::string::npos) << m;
+        EXPECT_EQ(services.messages[0].style, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2);
+        EXPECT_EQ(form->ended(), c.answer == ui::vbYes);
+        if (c.answer == ui::vbYes) {
+            EXPECT_EQ(lines()[static_cast<std::size_t>(limit + 8)], line_before);  // saved as accepted
+        } else {
+            EXPECT_EQ(read_bytes(config()), before);
+            EXPECT_EQ(form->Text1[c.row]->text().toStdString(), c.min);  // the typed text stays
+        }
+    }
+}
+
+// A value accepted, then typed over with one that is refused: leaving without the typed one saves
+// the accepted one.
+TEST_F(TolvardWindow, ExitAfterAcceptingSavesTheAcceptedValuesWhenTheTypedOnesAreRefused) {
+    auto form = start();
+    choose(*form, 5);  // limits 13, 12
+    type(*form, 1, "6", "45");
+    form->cmdAkceptuj->click();
+    type(*form, 1, "60", "45");
+    services.msg_answers.push_back(ui::vbYes);
+    form->cmdKoniec->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(lines()[20].substr(0, 28), zone(" 60") + zone(" 45"));  // limit 12 as accepted: 6 mm
 }
 
 // A value outside what its limit may hold is refused at "&Akceptuj", naming the limit.

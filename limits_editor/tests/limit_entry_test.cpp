@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LimitEntryCheck, MinimumAboveMaximumStopsWithTheErrorAndStoresNothing) {
     const auto check = check_entries({{3, "20", "5000"}, {2, "1001", "1000"}, {1, "abc", "100"}});
-    EXPECT_EQ(check.message, "Wymiar minimalny nie może być większy od maksymalnego!");
+    EXPECT_EQ(
+        check.message,
+        "Wymiar minimalny nie może być większy od maksymalnego!\nOgraniczenie nr 2 (szerokość półek bf, "
+        "bf2 dwuteowników): minimum 1001 mm jest większe od maksimum 1000 mm.");
     EXPECT_EQ(check.style, ui::vbCritical);
     EXPECT_TRUE(check.rows.empty());
 }

@@ -215,25 +215,33 @@ TEST_F(Configuration, TheSectionReadIsWrittenBackUntilAnotherIsAccepted) {
 }
 
 // A line 45 that names no section type is told as a damaged line is, the file kept as a copy
-// before it is written over; the start keeps no section.
-TEST_F(Configuration, UnknownSectionTypeIsToldAndTheFileKept) {
+// before it is written over; the type is the one the kept slots name (here the shipped IPE 200),
+// and the exit writes it on line 45, qvsys.we2 left as it is.
+TEST_F(Configuration, UnknownSectionTypeIsToldAndTheKeptSlotsNameIt) {
     auto cfg = lines("qvsys.cfg");
     cfg[44] = "zzzz";
     std::string text;
     for (const auto& l : cfg) text += l + "\r\n";
     write("qvsys.cfg", text);
+    const std::string we2 = bytes("qvsys.we2");
+    qv.Poczatki_rodzin = {0, 12, 24, 49, 59, 87, 94, 120, 149, 18, 42, 55};  // Katalog.WAL
     ASSERT_FALSE(core::Czytaj_cfg(qv, ctx));
     ASSERT_EQ(services.messages.size(), 1u);
     const std::string& m = services.messages[0].text;
     EXPECT_NE(m.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju („zzzz”)."),
               std::string::npos)
         << m;
-    EXPECT_NE(m.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos) << m;
+    EXPECT_NE(m.find("Typ ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku qvsys.we2."),
+              std::string::npos)
+        << m;
     EXPECT_NE(m.find("Uszkodzony plik zachowano jako qvsys.cfg.bak."), std::string::npos) << m;
     EXPECT_EQ(m.find("wartości fabryczne"), std::string::npos) << m;  // no factory section
     EXPECT_EQ(services.messages[0].caption, "UWAGA");
-    EXPECT_EQ(qv.Typ_przekroju, "");
+    EXPECT_EQ(qv.Typ_przekroju, "dipe");
     EXPECT_EQ(bytes("qvsys.cfg.bak"), text);
+    ASSERT_FALSE(core::Zapisz_cfg(qv, ctx));
+    EXPECT_EQ(lines("qvsys.cfg")[44], "dipe");
+    EXPECT_EQ(bytes("qvsys.we2"), we2);
 }
 
 // A kept section that cannot be written (a folder in its place) says why in the user's words, as
@@ -263,20 +271,28 @@ TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "qvsys.we2"));
 }
 
-// qvsys.cfg unreadable or cut before line 45: the kept section's type is the one its slots name,
-// never the factory's "dipe"; slots that name none or several leave no section and say so. Either
-// way qvsys.we2 stays as it is until a section is accepted, and line 45 is written with the code
-// it pairs with.
+// qvsys.cfg unreadable or cut before line 45, or its line 45 empty or naming no type: the kept
+// section's type is the one its slots name, never the factory's "dipe"; slots that name none or
+// several leave no section and say so. Either way qvsys.we2 stays as it is until a section is
+// accepted, and line 45 is written with the code it pairs with.
 TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
     struct Przypadek {
         const char* nazwa;
         std::string cfg;  // "-": no file
         std::string we2;
         const char* kod;
-        bool powiedziane;  // the kept section is said not to be restored
+        bool powiedziane;      // the kept section is said not to be restored
+        bool cfg_said = true;  // a message names qvsys.cfg (an empty line 45 alone says nothing)
     };
     std::string do_44;
     for (int nr = 0; nr < 44; ++nr) do_44 += lines("qvsys.cfg")[static_cast<std::size_t>(nr)] + "\r\n";
+    const auto line_45 = [&](const char* kod) {
+        auto cfg = lines("qvsys.cfg");
+        cfg[44] = kod;
+        std::string text;
+        for (const auto& l : cfg) text += l + "\r\n";
+        return text;
+    };
     const auto we2 = [](std::initializer_list<const char*> sloty) {
         std::string text;
         for (const char* s : sloty) text += std::string(s) + "\r\n";
@@ -290,6 +306,12 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         {"missing, rolled or welded I branches", "-",
          we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true},
         {"missing, no section", "-", we2({}), "", false},
+        {"line 45 empty, an angle", line_45(""), we2({"1", "4", "1", "3"}), "krow", false, false},
+        {"line 45 unknown, a welded I", line_45("dtssX"), we2({"2", "21", "30", "20", "1.2", "0.8"}), "dtss",
+         false},
+        {"line 45 empty, rolled or welded I branches", line_45(""),
+         we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true},
+        {"line 45 empty, no section", line_45(""), we2({}), "", false, false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -303,7 +325,7 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         EXPECT_EQ(stan.Typ_przekroju, p.kod);
         std::string said;
         for (const auto& m : services.messages) said += m.text + "\n";
-        EXPECT_NE(said.find("qvsys.cfg"), std::string::npos) << said;  // the configuration's own message
+        EXPECT_EQ(said.find("qvsys.cfg") != std::string::npos, p.cfg_said) << said;
         EXPECT_EQ(said.find("Ostatni przekrój nie zostanie odtworzony.") != std::string::npos, p.powiedziane)
             << said;
         EXPECT_EQ(said.find("Plik qvsys.we2 pozostaje bez zmian") != std::string::npos, p.powiedziane)

@@ -259,23 +259,69 @@ TEST_P(BendingBlockMoments, ListedWithTheEquivalentMoment) {
 INSTANTIATE_TEST_SUITE_P(Cases, BendingBlockMoments, ::testing::ValuesIn(kKoncoweMomenty),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
-// An equivalent moment that does not read stops the build naming the file, as every result of
-// the engines does.
-TEST_F(MemberCheck, UnreadableEquivalentMomentStopsTheBuild) {
-    member("dipe", -100, 40, 0);
-    r_.qv.Interakcja_rodzaj = {4, 0};
-    r_.qv.Interakcja_M2 = {{{40, 0}, {0, 0}}};
-    exchange::InteractionResults wyniki;
-    wyniki.compression = true;
-    std::string plik =
-        exchange::write_interaction_results({"4", "40.0", "0.0", "0", "0.0", "0.0"}, wyniki).bytes();
-    const std::size_t linia12 = plik.find("10000000000000000000000000.000  Moment zastepczy");
-    ASSERT_NE(linia12, std::string::npos);
-    plik.replace(linia12, 30, "abc");
-    r_.write("qvsys.int", plik);
-    const auto f = r_.build();
-    ASSERT_TRUE(f);
-    EXPECT_NE(f->text.find("qvsys.int"), std::string::npos) << f->text;
+// The equivalent moments of qvsys.int (lines 12 and 13) are read as its other results are: a line
+// that is no number, or a moment no member has (beyond the largest moment the forces may have, 1e6
+// kNm, or negative: the engine writes magnitudes), stops the build with the file's read error, as
+// does a file cut between the two lines. A file of eleven lines, written before the moments were,
+// builds without them.
+TEST_F(MemberCheck, EquivalentMomentsReadAsTheFilesOtherResults) {
+    struct Case {
+        const char* name;
+        int line;  // 12 or 13: replaced by `value`; 0: the file cut to `value` lines
+        const char* value;
+        const char* refused;  // the build's failure; nullptr: built
+        const char* shown;    // the equivalent moment shown about x; nullptr: none
+    };
+    const Case cases[] = {
+        {"as written", 0, "13", nullptr, "40.0"},
+        {"no number", 12, "abc", "Niepoprawna liczba \"abc\" w wierszu 12", nullptr},
+        {"beyond single precision", 12, "1e39", "Niepoprawna liczba \"1e39\" w wierszu 12", nullptr},
+        {"no member has it", 12, "5e24", "Niepoprawna liczba \"5e24\" w wierszu 12", nullptr},
+        {"negative", 12, "-40.000", "Niepoprawna liczba \"-40.000\" w wierszu 12", nullptr},
+        {"just above the largest moment", 13, "1000000.5", "Niepoprawna liczba \"1000000.5\" w wierszu 13",
+         nullptr},
+        // The mask "## ##0.0" puts its blank before the last three digits only.
+        {"the largest moment", 12, "1000000.000", nullptr, "1000 000.0"},
+        {"cut between the two", 0, "12", "Próba czytania poza końcem pliku", nullptr},
+        {"eleven lines, as before", 0, "11", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        member("dipe", -100, 40, 0);
+        r_.qv.Interakcja_rodzaj = {4, 0};
+        r_.qv.Interakcja_M2 = {{{40, 0}, {0, 0}}};
+        exchange::InteractionResults wyniki;
+        wyniki.compression = true;
+        wyniki.Mbx_kNm = exchange::Real(40);
+        const std::string plik =
+            exchange::write_interaction_results({"4", "40.0", "0.0", "0", "0.0", "0.0"}, wyniki).bytes();
+        std::vector<std::string> linie;
+        for (std::size_t a = 0, b; (b = plik.find("\r\n", a)) != std::string::npos; a = b + 2)
+            linie.push_back(plik.substr(a, b - a));
+        ASSERT_EQ(linie.size(), 13u);
+        if (c.line == 0) {
+            linie.resize(static_cast<std::size_t>(std::stoi(c.value)));
+        } else {
+            std::string& l = linie[static_cast<std::size_t>(c.line - 1)];
+            l = c.value + l.substr(l.find(' '));
+        }
+        std::string zapis;
+        for (const auto& l : linie) zapis += l + "\r\n";
+        r_.write("qvsys.int", zapis);
+        const auto f = r_.build();
+        if (c.refused) {
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->text, std::string("Błąd czytania pliku qvsys.int: ") + c.refused);
+            continue;
+        }
+        ASSERT_EQ(f, std::nullopt) << f->text;
+        const auto& T = r_.qv.Teksty;
+        const std::vector<std::string> blok = r_.lines(r_.g().Zginanie_od, r_.g().Zginanie_do);
+        std::vector<std::string> oczekiwane{T[36], T[1] + "X", "      " + T[42],
+                                            "      " + T[43] + "40.0 kNm"};
+        if (c.shown) oczekiwane.push_back("      " + T[131] + c.shown + " kNm");
+        EXPECT_EQ(blok, oczekiwane);
+    }
 }
 
 // An angle in compression and bending has no bending block.

@@ -149,6 +149,44 @@ TEST_F(QV1Sprawdzenie, PointForceOnTheCompressedSideOfTheWeb) {
     EXPECT_NEAR(point->Prc_kN.value, 276.43, 0.006);
 }
 
+// A box of two channels C 180 flanges inward with cover plates 364 x 18 mm, 191 mm over the webs
+// (skcw), 18G2, bent about y only: My = 105.067 kNm, Vx = 1305.1 kN, a moving P = 50.256 kN over
+// Co = 81 mm. The web's σc takes My at the loaded web's line, box / 2 = 9.15 cm, with the box's Iy
+// (17,957 cm4 by hand from the catalogue's C 180): 10506.7 * 9.15 / 17957 / 29.5 = 0.18 <= 0.5,
+// ηc = 1; c = Co / tw = 10.125 (below 20 eps and the spread), two webs: Prc = 2 * 10.125 * 0.8^2 *
+// 29.5 = 382.32 kN.
+TEST_F(QV1Sprawdzenie, PointForceOnABoxWithCoverPlatesBentAboutY) {
+    services_.register_window("GZ5A", [this] {
+        qv_.Typ_przekroju = "skcw";
+        qv_.Przekroj[3] = core::Slot::integer(1);
+        qv_.Przekroj[4] = core::Slot::integer(8);
+    });
+    welded(11, {"191", "364", "18"});
+    accept();
+    kind(0);
+    const int grade = okno_->CmbStal->findText("18G2", Qt::MatchStartsWith);
+    ASSERT_GE(grade, 0);
+    okno_->CmbStal->setCurrentIndex(grade);
+    okno_->chkObcpx->setChecked(true);
+    forces("0", "0", "105.067", "1305.1");
+    dialogi_.QV7(50.256f, true, 81)
+        .GM0a()
+        .GN0(0)
+        .zwichrzenie({.przypadek = 2,
+                      .l1_mm = 3000,
+                      .dialogi = {"GM3", "GM7", "GM6"},
+                      .WSKobc = 4,
+                      .M2_kNm = 105.067f,
+                      .WSKwar = 1});
+    ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts())
+                                     << ::testing::PrintToString(przebieg_);
+    EXPECT_EQ(engines(), check_run_testing::kSprawdzenieElementu);
+    EXPECT_NEAR(std::stod(line("qvsys.sta", 1)), 295, 1e-9);
+    const auto point = exchange::read_resistance_file(folder_.bytes("qvsys.npr")).point_force;
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->Prc_kN.value, 382.32, 0.01);
+}
+
 // ---- Early ends ----
 
 // A force box that holds no number (the key filter lets "1,2,3--5" through): the run is refused
