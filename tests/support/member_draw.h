@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,24 +50,6 @@ inline int catalogue_rows(const std::string& file) {
     while (std::getline(in, line))
         if (line.find_first_not_of(" \r") != std::string::npos) ++lines;
     return lines - 2;
-}
-
-// Column `column` (from 1) of record `record` of a shipped catalogue, as written (a point or a
-// comma before the decimals); 0 where the row has no such column.
-inline double catalogue_column(const std::string& file, int record, int column) {
-    std::ifstream in(std::filesystem::path(std::string(SOURCE_ROOT) + "/data/catalogues") / file,
-                     std::ios::binary);
-    std::string line;
-    for (int n = 0; n < record + 2 && std::getline(in, line);) ++n;
-    std::istringstream numbers(line);
-    std::string token;
-    for (int k = 1; numbers >> token; ++k) {
-        if (k < column) continue;
-        for (char& c : token)
-            if (c == ',') c = '.';
-        return std::stod(token);
-    }
-    return 0.0;
 }
 
 // A section as the design application hands it over: the slots of qvsys.web, the shape group
