@@ -16,6 +16,11 @@ std::string describe(int code) {
             return "Nie można rozpocząć wydruku.";
         case kDefaultPrinterUnusable:
             return "Nie można otworzyć drukarki domyślnej.";
+        case kTooManyPages:
+            return "Rysunek ma więcej niż " + std::to_string(kMaxPages) +
+                   " stron; nic nie wydrukowano ani nie zapisano.";
+        case kPlotTooLarge:
+            return "Rysunek jest za duży; nic nie wydrukowano ani nie zapisano.";
         case kPrintedToPdf:
             return std::string("Brak drukarki: wydruk zapisano do pliku ") + kPdfFallbackName + ".";
         default:

@@ -14,6 +14,15 @@ inline constexpr int kJobFileUnreadable = -4;   // W_TJ.txt present but unreadab
 inline constexpr int kDocumentNotStarted = -5;  // the print job cannot be started
 inline constexpr int kDefaultPrinterUnusable = -6;
 inline constexpr int kPrintedToPdf = -7;  // no printer set up: written to a PDF file instead
+// Refused whole, nothing of it printed, saved or put on the clipboard: only a damaged or foreign
+// plot file has more pages than a job may have or costs more than a job may cost (a file or a
+// drawing many times the largest the application makes).
+inline constexpr int kTooManyPages = -8;
+inline constexpr int kPlotTooLarge = -9;
+
+// The pages one job may have: the ten names of a metafile series ($a1.emf, $a1_1.emf to
+// $a1_9.emf), and as many printed pages.
+inline constexpr int kMaxPages = 10;
 
 // The name of the PDF file written beside the job file when no printer is set up and the job
 // names no PDF file of its own.

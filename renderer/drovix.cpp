@@ -8,6 +8,7 @@
 #include "renderer/debug_log.h"
 #include "renderer/job_file.h"
 #include "renderer/outputs.h"
+#include "renderer/plot_bounds.h"
 #include "renderer/plot_renderer.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr const char* kJobFile = "W_TJ.TXT";
 constexpr const char* kResultFile = "W_X.TXT";
 constexpr const char* kMetafileName = "$a1.emf";
-// A plot file of many pages is far larger than the other inputs; still never read past this.
-constexpr std::uintmax_t kPlotSizeLimit = 64u * 1024u * 1024u;
 
 void write_result(const std::filesystem::path& folder, int result) {
     std::string text = DebugLog::i(result, 12) + "\r\n";
@@ -111,8 +110,12 @@ std::optional<int> run_drovix(const std::vector<std::string>& args, const std::f
         plot_file = support::read_input_file(support::resolve(working_dir, job->plot_path), kPlotSizeLimit);
     if (plot_file.outcome != support::InputBytes::Outcome::read) {
         log.line(" blad otwarcia:" + DebugLog::a(job->plot_path, 80) + "\"");
-        write_result(job_folder, exchange::plot_result::kPlotFileUnusable);
-        return exchange::plot_result::kPlotFileUnusable;
+        // A plot file larger than any the system writes is refused unread, as a job too large.
+        const int result = plot_file.outcome == support::InputBytes::Outcome::too_large
+                               ? exchange::plot_result::kPlotTooLarge
+                               : exchange::plot_result::kPlotFileUnusable;
+        write_result(job_folder, result);
+        return result;
     }
     std::istringstream plot(std::move(plot_file.bytes));
     const int result = draw(*job, plot, job_folder, working_dir, host, log);

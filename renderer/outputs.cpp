@@ -2,11 +2,13 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <fstream>
+#include <string_view>
+#include <system_error>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/paging.h"
 #include "renderer/qt_text.h"
+#include "support/file_io.h"
 
 namespace renderer {
 
@@ -35,7 +37,7 @@ DeviceMetrics PrinterOutput::printer_metrics(QPrinter& printer) {
     return m;
 }
 
-std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name) {
+std::optional<int> PrinterOutput::choose() {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!host_.has_printers()) {
         // No printer set up: the pages go into a PDF file beside the job file.
@@ -60,6 +62,44 @@ std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name
         printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
     printer_->setFullPage(false);
+    return std::nullopt;
+}
+
+namespace {
+
+// The printer's pages as the rehearsal sees them: its metrics and its text measures, nothing
+// drawn.
+class MeasuringDevice : public Device {
+public:
+    MeasuringDevice(QPaintDevice* device, DeviceMetrics metrics) : metrics_(metrics), measure_(device) {}
+    DeviceMetrics metrics() const override { return metrics_; }
+    void select_pen(const PenRequest&) override {}
+    void set_text_colour(Rgb) override {}
+    void select_brush(Brush) override {}
+    void select_font(const FontRequest& font) override { measure_.select(font); }
+    int text_height() override { return measure_.height(); }
+    std::vector<int> text_advances(std::u32string_view text) override { return measure_.advances(text); }
+    void polyline(std::span<const Point>) override {}
+    void text_out(Point, Align, std::u32string_view) override {}
+    void ellipse(const Rect&) override {}
+    void rectangle(const Rect&) override {}
+    void draw_bitmap(const Rect&, const Dib&) override {}
+
+private:
+    DeviceMetrics metrics_;
+    QtTextMeasure measure_;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> PrinterOutput::rehearsal_device() {
+    if (!printer_) return nullptr;
+    return std::make_unique<MeasuringDevice>(printer_.get(), printer_metrics(*printer_));
+}
+
+std::variant<Device*, int> PrinterOutput::begin(const std::string& document_name) {
+    if (!printer_)
+        if (const auto refused = choose()) return *refused;
     printer_->setDocName(QString::fromStdString(document_name));
     if (!painter_.begin(printer_.get())) return exchange::plot_result::kDocumentNotStarted;
     device_ = std::make_unique<PainterDevice>(painter_, printer_metrics(*printer_));
@@ -78,18 +118,24 @@ int PrinterOutput::finish() {
     return to_pdf_ ? exchange::plot_result::kPrintedToPdf : pages_;
 }
 
+void PrinterOutput::abort() {
+    if (!printer_) return;
+    // A print job cannot be called back once its pages went out; a PDF file of it is removed.
+    (void)printer_->abort();
+    if (painter_.isActive()) painter_.end();
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(printer_->outputFileName().toStdString()), ec);
+    }
+}
+
 // ---- metafile files --------------------------------------------------------------------------
 
 MetafileOutput::MetafileOutput(std::filesystem::path first_file) : first_file_(std::move(first_file)) {}
 
 MetafileOutput::~MetafileOutput() = default;
 
-std::variant<Device*, int> MetafileOutput::open(const std::filesystem::path& file) {
-    // The file is made at once, so that a name that cannot be created fails here.
-    {
-        std::ofstream probe(file, std::ios::binary | std::ios::trunc);
-        if (!probe) return exchange::plot_result::kMetafileNotCreated;
-    }
+Device* MetafileOutput::open(const std::filesystem::path& file) {
     device_ =
         std::make_unique<EmfDevice>(std::make_unique<QtTextMeasure>(EmfReference{}.dpi), document_name_);
     current_file_ = file;
@@ -98,13 +144,10 @@ std::variant<Device*, int> MetafileOutput::open(const std::filesystem::path& fil
 
 bool MetafileOutput::complete() {
     if (!device_) return true;
-    const auto bytes = device_->close();
+    std::vector<std::uint8_t> bytes = device_->close();
     device_.reset();
-    std::ofstream out(current_file_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (bytes.empty() || !out) return false;
-    written_.push_back(current_file_);
+    if (bytes.empty()) return false;
+    pages_.push_back({current_file_, std::move(bytes)});
     return true;
 }
 
@@ -120,7 +163,27 @@ std::variant<Device*, int> MetafileOutput::next_page(int n) {
 
 int MetafileOutput::finish() {
     if (!complete()) return exchange::plot_result::kMetafileNotCreated;
+    // Each file is written whole under a temporary name and renamed over the old one; a page that
+    // cannot be written takes the pages written before it away again, so the series is whole or
+    // absent.
+    for (const Page& page : pages_) {
+        const std::string_view bytes(reinterpret_cast<const char*>(page.bytes.data()), page.bytes.size());
+        if (support::write_user_file(page.file, bytes)) {
+            abort();
+            return exchange::plot_result::kMetafileNotCreated;
+        }
+        written_.push_back(page.file);
+    }
+    pages_.clear();
     return static_cast<int>(written_.size());
+}
+
+void MetafileOutput::abort() {
+    device_.reset();
+    pages_.clear();
+    std::error_code ec;
+    for (const auto& file : written_) std::filesystem::remove(file, ec);
+    written_.clear();
 }
 
 // ---- clipboard -------------------------------------------------------------------------------
@@ -174,6 +237,12 @@ std::variant<Device*, int> ClipboardOutput::begin(const std::string& document_na
 
 std::variant<Device*, int> ClipboardOutput::next_page(int) {
     return exchange::plot_result::kMetafileNotCreated;
+}
+
+void ClipboardOutput::abort() {
+    // Nothing goes on the clipboard.
+    if (painter_.isActive()) painter_.end();
+    metafile_.reset();
 }
 
 int ClipboardOutput::finish() {

@@ -4,12 +4,15 @@
 // PrinterOutput: the printer chosen in the print dialog or the default printer, through
 // QPrinter; with no printer set up the document goes into a PDF file instead and the run's
 // result says so. MetafileOutput: one .emf file per page, the first under the output name, the
-// next ones under its page names (paging.h). ClipboardOutput: the first page as a picture and
-// as a metafile on the clipboard.
+// next ones under its page names (paging.h), all written once the last page is complete, so a
+// failed or refused run leaves none of them and the files of an earlier run as they were.
+// ClipboardOutput: the first page as a picture and as a metafile on the clipboard.
 #include <QPainter>
 #include <QPrinter>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "renderer/emf_device.h"
 #include "renderer/host.h"
@@ -24,9 +27,12 @@ public:
     ~PrinterOutput() override;
 
     OutputKind kind() const override { return OutputKind::Printer; }
+    std::optional<int> choose() override;
+    std::unique_ptr<Device> rehearsal_device() override;
     std::variant<Device*, int> begin(const std::string& document_name) override;
     std::variant<Device*, int> next_page(int n) override;
     int finish() override;
+    void abort() override;
 
     // Metrics of a printer's printable area in its own units.
     static DeviceMetrics printer_metrics(QPrinter& printer);
@@ -51,17 +57,24 @@ public:
     std::variant<Device*, int> begin(const std::string& document_name) override;
     std::variant<Device*, int> next_page(int n) override;
     int finish() override;
+    void abort() override;
 
+    // The files written by finish(), in page order.
     const std::vector<std::filesystem::path>& written() const { return written_; }
 
 private:
-    std::variant<Device*, int> open(const std::filesystem::path& file);
+    struct Page {
+        std::filesystem::path file;
+        std::vector<std::uint8_t> bytes;
+    };
+    Device* open(const std::filesystem::path& file);
     bool complete();
 
     std::filesystem::path first_file_;
     std::string document_name_;
     std::filesystem::path current_file_;
     std::unique_ptr<EmfDevice> device_;
+    std::vector<Page> pages_;  // complete, not yet written
     std::vector<std::filesystem::path> written_;
 };
 
@@ -74,6 +87,7 @@ public:
     std::variant<Device*, int> begin(const std::string& document_name) override;
     std::variant<Device*, int> next_page(int n) override;
     int finish() override;
+    void abort() override;
 
 private:
     class Tee;

@@ -18,11 +18,31 @@ constexpr const char* kHeaderFile = "$vr_nagl";
 
 std::string quoted80(std::u32string_view text) { return DebugLog::a(to_utf8(text), 80) + "\""; }
 
+// The rehearsal's output: every page on the one device that draws nothing, as `kind` breaks them.
+class RehearsalOutput : public Output {
+public:
+    RehearsalOutput(OutputKind kind, Device& device) : kind_(kind), device_(device) {}
+    OutputKind kind() const override { return kind_; }
+    std::variant<Device*, int> begin(const std::string&) override { return &device_; }
+    std::variant<Device*, int> next_page(int) override { return &device_; }
+    int finish() override { return 1; }
+    void abort() override {}
+
+private:
+    OutputKind kind_;
+    Device& device_;
+};
+
+bool is_refusal(int result) {
+    return result == exchange::plot_result::kTooManyPages || result == exchange::plot_result::kPlotTooLarge;
+}
+
 }  // namespace
 
 bool LineSource::next(std::u32string& line) {
     std::string bytes;
     if (!support::read_line(in_, bytes)) return false;
+    if (meter_) meter_->charge(bytes.size() + 1);
     line = decode_line(bytes);
     return true;
 }
@@ -37,6 +57,14 @@ PlotRenderer::PlotRenderer(Output& output, const RenderSettings& settings, Debug
 
 int PlotRenderer::run(std::istream& plot) {
     if (!plot) return exchange::plot_result::kPlotFileUnusable;
+    if (const auto refused = output_.choose()) return *refused;
+    if (const auto stand_in = output_.rehearsal_device()) {
+        const int rehearsed = rehearse(plot, *stand_in);
+        if (is_refusal(rehearsed)) return rehearsed;
+        plot.clear();
+        plot.seekg(0);
+        if (!plot) return exchange::plot_result::kPlotFileUnusable;
+    }
     auto first = output_.begin(settings_.document_name);
     if (auto* code = std::get_if<int>(&first)) {
         if (*code == exchange::plot_result::kDocumentNotStarted)
@@ -44,17 +72,30 @@ int PlotRenderer::run(std::istream& plot) {
         return *code;
     }
     setup(*std::get<Device*>(first));
+    pages_ = 1;
 
-    LineSource source(plot);
+    LineSource source(plot, &meter_);
     while (!stop_ && handle_next(source)) {
     }
-    if (failure_ != 0) return failure_;
-    if (plot.bad()) {
-        // A read error part way: what was drawn is kept, and the caller learns of it.
-        output_.finish();
-        return exchange::plot_result::kPlotFileUnusable;
+    if (failure_ == 0 && plot.bad()) failure_ = exchange::plot_result::kPlotFileUnusable;
+    if (failure_ != 0) {
+        // Nothing of a failed or refused run is left as if it were the whole plot.
+        output_.abort();
+        return failure_;
     }
     return output_.finish();
+}
+
+int PlotRenderer::rehearse(std::istream& plot, Device& stand_in) {
+    RehearsalOutput rehearsal(output_.kind(), stand_in);
+    DebugLog quiet;
+    PlotRenderer renderer(rehearsal, settings_, quiet);
+    return renderer.run(plot);
+}
+
+void PlotRenderer::refuse(int result) {
+    if (failure_ == 0) failure_ = result;
+    stop_ = true;
 }
 
 void PlotRenderer::make_pens(PenTable& pens, const DeviceMetrics& m) {
@@ -76,7 +117,8 @@ void PlotRenderer::select_pen_1() {
 }
 
 void PlotRenderer::setup(Device& device) {
-    device_ = &device;
+    meter_.attach(device);
+    device_ = &meter_;
     metrics_ = device.metrics();
     if (log_.on()) {
         log_.line(DebugLog::i(metrics_.offset_x, 8) + DebugLog::i(metrics_.offset_y, 8) +
@@ -89,13 +131,13 @@ void PlotRenderer::setup(Device& device) {
     pens_ = PenTable{};
     make_pens(pens_, metrics_);
     select_pen_1();
-    device.select_brush(Brush::White);
+    device_->select_brush(Brush::White);
 
     geometry_ = margins_in_units(metrics_, settings_.margins);
     start_font_ = start_font(metrics_, geometry_, settings_.j_c, current_face_);
-    device.select_font(start_font_);
+    device_->select_font(start_font_);
     text_font_ = start_font_;
-    line_height_ = device.text_height();
+    line_height_ = device_->text_height();
     finish_geometry(geometry_, metrics_, line_height_);
     if (log_.on()) {
         log_.line(" WHoriz_Margin, WVert_Margin, font_height,hfont,hOldFont" +
@@ -132,6 +174,7 @@ bool PlotRenderer::handle_next(LineSource& source) {
         std::u32string skipped;
         source.next(skipped);
     }
+    if (meter_.over()) refuse(exchange::plot_result::kPlotTooLarge);
     return true;
 }
 
@@ -160,36 +203,35 @@ void PlotRenderer::draw(const ParsedLine& parsed, LineSource& source) {
 }
 
 void PlotRenderer::page_break() {
-    switch (output_.kind()) {
-        case OutputKind::Clipboard:
-            // The clipboard holds the first page only.
-            stop_ = true;
-            return;
-        case OutputKind::Metafile: {
-            auto next = output_.next_page(++metafile_pages_);
-            if (auto* code = std::get_if<int>(&next)) {
-                failure_ = *code;
-                stop_ = true;
-                return;
-            }
-            setup(*std::get<Device*>(next));
-            return;
-        }
-        case OutputKind::Printer: {
-            auto next = output_.next_page(0);
-            if (auto* code = std::get_if<int>(&next)) {
-                failure_ = *code;
-                stop_ = true;
-                return;
-            }
-            device_ = std::get<Device*>(next);
-            device_->select_font(text_font_);
-            saved_position_.y = geometry_.initial_y;
-            state_.last_point = {geometry_.initial_x, geometry_.initial_y};
-            state_.remembered_fields.clear();  // the next text record makes its font anew
-            return;
-        }
+    if (output_.kind() == OutputKind::Clipboard) {
+        // The clipboard holds the first page only.
+        stop_ = true;
+        return;
     }
+    if (pages_ >= kMaxPages) {
+        refuse(exchange::plot_result::kTooManyPages);
+        return;
+    }
+    ++pages_;
+    if (output_.kind() == OutputKind::Metafile) {
+        auto next = output_.next_page(++metafile_pages_);
+        if (auto* code = std::get_if<int>(&next)) {
+            refuse(*code);
+            return;
+        }
+        setup(*std::get<Device*>(next));
+        return;
+    }
+    auto next = output_.next_page(0);
+    if (auto* code = std::get_if<int>(&next)) {
+        refuse(*code);
+        return;
+    }
+    meter_.attach(*std::get<Device*>(next));
+    device_->select_font(text_font_);
+    saved_position_.y = geometry_.initial_y;
+    state_.last_point = {geometry_.initial_x, geometry_.initial_y};
+    state_.remembered_fields.clear();  // the next text record makes its font anew
 }
 
 void PlotRenderer::overflow_page() {
@@ -212,7 +254,7 @@ void PlotRenderer::read_header() {
 
     in_header_ = true;
     header_height_ = 0;
-    LineSource source(header);
+    LineSource source(header, &meter_);
     while (!stop_ && handle_next(source)) {
     }
     in_header_ = false;

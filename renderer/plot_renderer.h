@@ -2,7 +2,10 @@
 // Draws a plot-command file on an output: sets up each device (metrics, pens, start font, page
 // geometry), reads the records and draws them with the state that blank fields keep, breaks
 // pages (page-break records; on paper also text that runs below the last line, followed by the
-// page-header file "$vr_nagl" with its page numbers) and returns the run's result.
+// page-header file "$vr_nagl" with its page numbers) and returns the run's result. A job that
+// passes the bounds of plot_bounds.h (its pages, its cost) is refused with nothing drawn kept;
+// on paper, where a page once printed stays printed, it is rehearsed first on a device that
+// draws nothing and refused before the first page.
 //
 // The reading of record lines is plot_records.h's; the devices are device.h's.
 #include <array>
@@ -18,6 +21,7 @@
 #include "renderer/dib.h"
 #include "renderer/output.h"
 #include "renderer/page_geometry.h"
+#include "renderer/plot_bounds.h"
 #include "renderer/plot_records.h"
 
 namespace renderer {
@@ -33,14 +37,16 @@ struct RenderSettings {
 // The run's result (result_codes.h); -1 when the plot stream is not usable.
 int render_plot(std::istream& plot, Output& output, const RenderSettings& settings, DebugLog& log);
 
-// Lines of a plot or header file as characters, CR LF or LF ended.
+// Lines of a plot or header file as characters, CR LF or LF ended; each line read charged to
+// the meter, when one is given.
 class LineSource {
 public:
-    explicit LineSource(std::istream& in) : in_(in) {}
+    explicit LineSource(std::istream& in, CostMeter* meter = nullptr) : in_(in), meter_(meter) {}
     bool next(std::u32string& line);
 
 private:
     std::istream& in_;
+    CostMeter* meter_;
 };
 
 // The eight pens: colour values and widths, and how many records may choose.
@@ -97,7 +103,9 @@ private:
         bool overflow = false;
     };
 
+    int rehearse(std::istream& plot, Device& stand_in);
     void setup(Device& device);
+    void refuse(int result);
     bool handle_next(LineSource& source);
     void draw(const ParsedLine& parsed, LineSource& source);
     void page_break();
@@ -126,7 +134,8 @@ private:
     const RenderSettings& settings_;
     DebugLog& log_;
 
-    Device* device_ = nullptr;
+    CostMeter meter_;
+    Device* device_ = nullptr;  // the meter, over the page's device
     DeviceMetrics metrics_;
     PageGeometry geometry_;
     PenTable pens_;
@@ -143,9 +152,10 @@ private:
     int header_height_ = 0;
     double last_header_y_mm_ = 0;
     int metafile_pages_ = 0;
+    int pages_ = 0;  // pages begun
     bool in_header_ = false;
-    bool stop_ = false;  // the drawing ends (clipboard page break, failed page)
-    int failure_ = 0;    // result of a failed page, when not 0
+    bool stop_ = false;  // the drawing ends (clipboard page break, failed or refused run)
+    int failure_ = 0;    // result of a failed page or a refused job, when not 0
     // Bitmaps read in this run by resolved path: a printout shows the same pictures on every
     // page, and each file is read and checked once.
     std::unordered_map<std::string, std::variant<Dib, std::string>> bitmaps_;

@@ -65,11 +65,13 @@ public:
     int fail_page = -1;
     std::optional<int> begin_result;  // set: begin fails with this result
     bool finished = false;
+    bool aborted = false;
 
     OutputKind kind() const override { return kind_; }
     std::variant<Device*, int> begin(const std::string& document_name) override;
     std::variant<Device*, int> next_page(int n) override;
     int finish() override;
+    void abort() override { aborted = true; }
 
 private:
     OutputKind kind_;

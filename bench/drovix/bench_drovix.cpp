@@ -1,6 +1,9 @@
 // Drovix's drawing of a ten-page plot file, as a beam printout makes them (a page header text,
 // a diagram of 751 points drawn as line records, a closed outline, labels and a picture on
-// every page), into a PDF file (no printer set up) and into ten metafiles. Counters: the bytes
+// every page), into a PDF file (no printer set up) and into ten metafiles; and what a plot file
+// of the largest size a job takes costs at worst before it is drawn or refused (plot_bounds.h):
+// a megabyte of line records (drawn), of text records whose every character takes a line of its
+// own (refused for its cost), on paper (rehearsed first) and as metafiles. Counters: the bytes
 // written and the process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +17,7 @@
 
 #include "renderer/host.h"
 #include "renderer/outputs.h"
+#include "renderer/plot_bounds.h"
 #include "renderer/plot_renderer.h"
 
 namespace {
@@ -56,8 +60,10 @@ std::string ten_pages() {
                 << ",4\r\n";
         }
         out << "2,4,3\r\n0,80\r\n170,80\r\n170,170\r\n0,170\r\n";
+        // Labels down to 236 mm, above the bottom of a page as the beam pages keep their lists, so a
+        // printed page runs over onto no further page.
         for (int row = 0; row < 20; ++row)
-            out << "3,0," << 180 + 4 * row << ",1,,3,1,0,0,0,0,400,1\r\nM(x=" << row * 0.25
+            out << "3,0," << 160 + 4 * row << ",1,,3,1,0,0,0,0,400,1\r\nM(x=" << row * 0.25
                 << " m) = " << row * 12.5 << " kNm  ąćęłńóśźż\r\n";
     }
     return out.str();
@@ -78,7 +84,8 @@ void render(benchmark::State& state, renderer::Output& output, const BenchFolder
     std::istringstream in(plot);
     renderer::DebugLog log;
     const int result = renderer::render_plot(in, output, s, log);
-    if (result != 10 && result != -7) state.SkipWithError("the plot was not drawn");
+    if (result != 10 && result != -7)
+        state.SkipWithError(("the plot was not drawn: " + std::to_string(result)).c_str());
 }
 
 std::uintmax_t folder_bytes(const fs::path& folder, const std::string& extension) {
@@ -111,10 +118,61 @@ void BM_ten_pages_to_emf(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peak_rss_kb() / 1024.0;
 }
 
+// Plot files of one record repeated up to the plot file's size bound.
+std::string one_megabyte_of(const std::string& record) {
+    std::string plot;
+    while (plot.size() + record.size() <= renderer::kPlotSizeLimit) plot += record;
+    return plot;
+}
+
+std::string largest_plot(int which) {
+    return which == 0
+               ? one_megabyte_of("1,10,10,1,1\r\n")
+               : one_megabyte_of("3,0,10,1,200,300,1,0,0,0,0,400,1\r\n" + std::string(500, 'W') + "\r\n");
+}
+
+void BM_largest_plot_to_emf(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string plot = largest_plot(static_cast<int>(state.range(0)));
+    int result = 0;
+    for (auto _ : state) {
+        renderer::MetafileOutput output(folder.path() / "$a1.emf");
+        renderer::RenderSettings s;
+        s.working_dir = folder.path();
+        std::istringstream in(plot);
+        renderer::DebugLog log;
+        result = renderer::render_plot(in, output, s, log);
+    }
+    state.counters["result"] = result;
+    state.counters["emf_bytes"] = static_cast<double>(folder_bytes(folder.path(), ".emf"));
+    state.counters["peak_rss_MB"] = peak_rss_kb() / 1024.0;
+}
+
+void BM_largest_plot_to_pdf(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string plot = largest_plot(static_cast<int>(state.range(0)));
+    renderer::ScriptedHost host;
+    int result = 0;
+    for (auto _ : state) {
+        renderer::PrinterOutput output(host, false, folder.path() / "$a1.pdf");
+        renderer::RenderSettings s;
+        s.working_dir = folder.path();
+        std::istringstream in(plot);
+        renderer::DebugLog log;
+        result = renderer::render_plot(in, output, s, log);
+    }
+    state.counters["result"] = result;
+    state.counters["pdf_bytes"] = static_cast<double>(folder_bytes(folder.path(), ".pdf"));
+    state.counters["peak_rss_MB"] = peak_rss_kb() / 1024.0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ten_pages_to_pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ten_pages_to_emf)->Unit(benchmark::kMillisecond);
+// Argument 0: a megabyte of line records; 1: of text one character a line.
+BENCHMARK(BM_largest_plot_to_emf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_largest_plot_to_pdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

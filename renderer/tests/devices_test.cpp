@@ -189,6 +189,7 @@ public:
         painter_.end();
         return static_cast<int>(pages.size());
     }
+    void abort() override { painter_.end(); }
 
 private:
     static constexpr int kWidth = 794;  // A4 at 96 units per inch
