@@ -6,6 +6,7 @@
 
 #include "support/item_reader.h"
 #include "support/number_format.h"
+#include "support/utf8_text.h"
 #include "ui/services.h"
 
 namespace limits_editor {
@@ -38,6 +39,23 @@ private:
     const support::Locale& locale_;
 };
 
+// A value of limit n outside its allowed range, `number` as the message shows it.
+std::string outside_range(int limit, std::string_view which, const std::string& number,
+                          const support::Locale& locale) {
+    const LimitWords words(limit, locale);
+    const AllowedRange range = allowed_range(limit);
+    return words.head + std::string(which) + " " + number + words.unit +
+           " leży poza dopuszczalnym zakresem od " + words.number(range.min) + " do " +
+           words.value(range.max) + ".";
+}
+
+// Whether a box's text is a number, one beyond what a value can hold included.
+bool typed_number(std::string_view text) {
+    std::string plain(text);
+    std::replace(plain.begin(), plain.end(), ',', '.');
+    return support::parse_number(plain).has_value();
+}
+
 }  // namespace
 
 float kept_minimum(int limit, double value) {
@@ -68,7 +86,19 @@ EntryCheck check_entries(const std::vector<RowEntry>& entries, const support::Lo
     for (const auto& entry : entries) {
         const auto min = box_number(entry.min_text);
         const auto max = box_number(entry.max_text);
-        if (!min || !max) return {{}, kMsgNotANumber, ui::vbExclamation};
+        if (!min || !max) {
+            const char* which = min ? "maksimum" : "minimum";
+            const std::string& text = min ? entry.max_text : entry.min_text;
+            if (typed_number(text)) {
+                // A number, but beyond what a value can hold: shown as typed, without its blanks.
+                const auto first = text.find_first_not_of(" \t");
+                const std::string typed = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+                return {{}, outside_range(entry.limit, which, typed, locale), ui::vbExclamation};
+            }
+            return {{},
+                    std::string(kMsgNotANumber) + "\n" + not_a_number(entry.limit, which, text),
+                    ui::vbExclamation};
+        }
         const AcceptedRow row{entry.limit, kept_minimum(entry.limit, *min), kept_maximum(*max)};
         if (row.min > row.max)
             return {{},
@@ -86,13 +116,21 @@ std::optional<std::string> limit_fault(int limit, float min, float max, const su
     const AllowedRange range = allowed_range(limit);
     const auto outside = [&](const char* which, float v) -> std::optional<std::string> {
         if (v >= range.min && v <= range.max) return std::nullopt;  // a NaN is outside too
-        return words.head + which + " " + words.value(v) + " leży poza dopuszczalnym zakresem od " +
-               words.number(range.min) + " do " + words.value(range.max) + ".";
+        return outside_range(limit, which, words.number(v), locale);
     };
     if (auto fault = outside("minimum", min)) return fault;
     if (auto fault = outside("maksimum", max)) return fault;
     if (min > max) return min_above_max(limit, min, max, locale);
     return std::nullopt;
+}
+
+std::string not_a_number(int limit, std::string_view which, std::string_view text) {
+    const support::Locale no_numbers = support::Locale::point();  // the message shows no number
+    const LimitWords words(limit, no_numbers);
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return words.head + std::string(which) + " nie zostało podane.";
+    // A text pasted into the box may be long: the message shows its beginning.
+    return words.head + std::string(which) + " „" + support::shortened(text, 40) + "” nie jest liczbą.";
 }
 
 std::string min_above_max(int limit, float min, float max, const support::Locale& locale) {

@@ -63,10 +63,11 @@ struct EntryCheck {
     bool ok() const { return message.empty(); }
 };
 
-// Converts the rows in order; stops at the first box that holds no number, the first row whose
-// minimum exceeds its maximum (both compared as kept; equal values pass: kMsgMinAboveMax and, on a
-// line of its own, min_above_max) or the first value outside its limit's allowed range
-// (limit_fault, numbers in `locale`).
+// Converts the rows in order; stops at the first box that holds no number (kMsgNotANumber and, on
+// a line of its own, not_a_number; a number beyond what a value can hold is outside its limit's
+// range), the first row whose minimum exceeds its maximum (both compared as kept; equal values
+// pass: kMsgMinAboveMax and, on a line of its own, min_above_max) or the first value outside its
+// limit's allowed range (limit_fault, numbers in `locale`).
 EntryCheck check_entries(const std::vector<RowEntry>& entries,
                          const support::Locale& locale = support::Locale::point());
 
@@ -78,6 +79,11 @@ std::optional<std::string> limit_fault(int limit, float min, float max, const su
 // The limit named with a minimum above its maximum: "Ograniczenie nr 19 (grubość środnika tw
 // dwuteowników): minimum 5 mm jest większe od maksimum 3 mm.".
 std::string min_above_max(int limit, float min, float max, const support::Locale& locale);
+// The limit named with its box (`which`: "minimum" or "maksimum") that holds no number, as the
+// text stands in it (its first 40 characters): "Ograniczenie nr 19 (grubość środnika tw
+// dwuteowników): minimum „sześć” nie jest liczbą.", or for an emptied box "…: maksimum nie zostało
+// podane.".
+std::string not_a_number(int limit, std::string_view which, std::string_view text);
 // The fault of the first unsound limit of the twenty.
 std::optional<std::string> first_limit_fault(const LimitValues& values, const support::Locale& locale);
 

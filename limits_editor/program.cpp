@@ -5,6 +5,7 @@
 
 #include "limits_editor/frm_edytor.h"
 #include "ui/qt/qt_services.h"
+#include "ui/qt/qt_translations.h"
 
 namespace limits_editor {
 
@@ -19,7 +20,10 @@ support::Locale user_locale() {
 
 }  // namespace
 
+QTranslator* prepare_application(QApplication& app) { return ui::install_polish_translations(app); }
+
 int run_program(QApplication& app) {
+    prepare_application(app);
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
     ui::QtServices services;
     frmEdytor form(folder, services, user_locale());

@@ -3,19 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
 #include <fstream>
 #include <iterator>
 
+#include "limits_editor/program.h"
 #include "support/file_io.h"
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
+#include "ui/qt/qt_services.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -301,8 +307,12 @@ TEST_F(TolvardWindow, BoxWithoutNumberGivesMessageNotCrash) {
     form->cmdAkceptuj->click();
     type(*form, 2, "pięć", "100");
     form->cmdAkceptuj->click();
-    EXPECT_EQ(services.message_texts(), (std::vector<std::string>{"Podany ciąg znaków nie tworzy liczby",
-                                                                  "Podany ciąg znaków nie tworzy liczby"}));
+    EXPECT_EQ(
+        services.message_texts(),
+        (std::vector<std::string>{"Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 1 (grubość półek "
+                                  "tf, tf2 dwuteowników): maksimum nie zostało podane.",
+                                  "Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 1 (grubość półek "
+                                  "tf, tf2 dwuteowników): minimum „pięć” nie jest liczbą."}));
     form->cmdKoniec->click();
     EXPECT_EQ(read_bytes(config()), before);
 }
@@ -492,6 +502,56 @@ TEST_F(TolvardWindow, ClosingOtherwiseThanByExitIsRefused) {
     EXPECT_TRUE(form->isVisible());
     form->cmdKoniec->click();
     EXPECT_FALSE(form->isVisible());
+}
+
+// The question before leaving with a value that is no number, as the program asks it (its
+// application prepared as the program prepares it, the toolkit's message box): in Polish with
+// "Tak" and "Nie" as every other question of the system, the limit named; "Nie" stays in the
+// program with the file as it was. The box is saved for a person to look at when
+// KASTREL_SCREENSHOT_DIR names a folder (tolvard_pytanie.png).
+TEST_F(TolvardWindow, LeavingWithRefusedValuesAsksInPolish) {
+    QTranslator* polski = limits_editor::prepare_application(*qApp);
+    ASSERT_NE(polski, nullptr) << "qt6-translations-l10n (scripts/install-deps)";
+    const auto before = read_bytes(config());
+    ui::QtServices real;
+    frmEdytor form(folder.path(), real, support::Locale('.'));
+    real.set_parent(&form);
+    ASSERT_TRUE(form.Form_Load());
+    form.show();
+    choose(form, 1);  // I sections: the web, limit 19, in the fourth row
+    type(form, 3, "sześć", "50");
+    QString title, text;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        title = box->windowTitle();
+        text = box->text();
+        QAbstractButton* nie = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            buttons << b->text().remove(QLatin1Char('&'));
+            if (box->buttonRole(b) == QMessageBox::NoRole) nie = b;
+        }
+        if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
+            box->grab().save(
+                QString::fromStdString((std::filesystem::path(dir) / "tolvard_pytanie.png").string()), "PNG");
+        if (nie) nie->click();
+    });
+    form.cmdKoniec->click();
+    QCoreApplication::removeTranslator(polski);
+    delete polski;
+
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Nie"), QStringLiteral("Tak")}));
+    EXPECT_EQ(title.toStdString(), "Tolvard");
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 19 (grubość środnika tw "
+                       "dwuteowników): minimum "
+                       "„sześć” nie jest liczbą.\nWartości wpisane w okna nie zostały przyjęte.")))
+        << text.toStdString();
+    EXPECT_FALSE(form.ended());
+    EXPECT_EQ(read_bytes(config()), before);
+    EXPECT_EQ(form.Text1[3]->text().toStdString(), "sześć");
 }
 
 // The window with a group chosen renders whole; the picture is saved for a person to look at when

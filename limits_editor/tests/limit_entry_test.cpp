@@ -79,10 +79,42 @@ TEST(LimitEntryCheck, EqualMinimumAndMaximumPass) {
     EXPECT_EQ(check.rows.size(), 2u);
 }
 
-TEST(LimitEntryCheck, BoxWithoutNumberGivesTheStandardMessage) {
-    for (const char* bad : {"", "12a", "--1"}) {
-        const auto check = check_entries({{3, "20", "5000"}, {2, "10", bad}});
-        EXPECT_EQ(check.message, "Podany ciąg znaków nie tworzy liczby") << bad;
+// A box without a number: the standard message, then the limit named as the refusal of a minimum
+// above its maximum names it, with the box and what it holds; a number beyond what a value can
+// hold is outside the limit's range.
+TEST(LimitEntryCheck, BoxWithoutNumberGivesTheStandardMessageNamingTheLimit) {
+    struct Case {
+        RowEntry bad_row;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{2, "10", ""},
+         "Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 2 (szerokość półek bf, bf2 dwuteowników): "
+         "maksimum nie zostało podane."},
+        {{2, "10", "  "},
+         "Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 2 (szerokość półek bf, bf2 dwuteowników): "
+         "maksimum nie zostało podane."},
+        {{2, "12a", "1000"},
+         "Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 2 (szerokość półek bf, bf2 dwuteowników): "
+         "minimum „12a” nie jest liczbą."},
+        // Both boxes bad: the minimum is named, as it comes first.
+        {{20, "--1", "x"},
+         "Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 20 (stosunek średnicy do grubości ścianki "
+         "D/t rur okrągłych): minimum „--1” nie jest liczbą."},
+        // A pasted text is shown by its first 40 characters.
+        {{17, "1.4", std::string(60, 'x')},
+         ("Podany ciąg znaków nie tworzy liczby\nOgraniczenie nr 17 (grubość ścianki t rur okrągłych): "
+          "maksimum „" +
+          std::string(40, 'x') + "…” nie jest liczbą.")},
+        {{17, " 1e39 ", "30"},
+         "Ograniczenie nr 17 (grubość ścianki t rur okrągłych): minimum 1e39 mm leży poza dopuszczalnym "
+         "zakresem od 0.1 do 100000 mm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad_row.min_text + " / " + c.bad_row.max_text);
+        const auto check = check_entries({{3, "20", "5000"}, c.bad_row});
+        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.style, ui::vbExclamation);
         EXPECT_TRUE(check.rows.empty());
     }
 }
