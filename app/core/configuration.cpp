@@ -156,11 +156,15 @@ std::string configuration_warning(const OdczytKonfiguracji& odczyt, const suppor
         text = "Plik " + std::string(kPlik) +
                " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
                ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
-    if (odczyt.nieznany_typ)
+    // An emptied line 45 names no type either, and is mended the same way: one message for both
+    // (an empty line holds nothing to keep a copy of, so the file is no more damaged for it).
+    const bool pusty_typ = odczyt.type_read() && !odczyt.nieznany_typ && odczyt.k.Typ_przekroju.empty();
+    if (odczyt.nieznany_typ || pusty_typ)
         text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(kWierszTypu) +
-                " pliku " + kPlik + " nie podaje znanego typu przekroju („" +
-                support::shortened(*odczyt.nieznany_typ, 40) +
-                "”).\r\nTyp ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku qvsys.we2.";
+                " pliku " + kPlik + " nie podaje znanego typu przekroju (" +
+                (pusty_typ ? std::string("wiersz jest pusty")
+                           : "„" + support::shortened(*odczyt.nieznany_typ, 40) + "”") +
+                ").\r\nTyp ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku qvsys.we2.";
     for (const UstawieniePozaZakresem& u : odczyt.poza_zakresem)
         text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(u.wiersz) + " pliku " +
                 kPlik + ": " + u.opis + ".";

@@ -236,28 +236,28 @@ TEST_F(KeptSection, KeptSlotsOfTwoTypesAreNotRestoredWithoutTheConfiguration) {
 }
 
 // Line 45 of qvsys.cfg naming no type ("dipeX", a damaged line) or empty, beside a readable
-// qvsys.we2 of the first IPE (IPE 80, record 1): the start restores the IPE 80 as the slots name it
-// (the damaged line told, the empty one not), the configuration window's OK and "Koniec" write line
-// 45 "dipe" and leave qvsys.we2 byte for byte, and the next start restores it without a word.
+// qvsys.we2 of the first IPE (IPE 80, record 1): the start restores the IPE 80 as the slots name it,
+// the line told in one message for both (an empty line keeps no copy of the file: it holds nothing
+// to lose), the configuration window's OK and "Koniec" write line 45 "dipe" and leave qvsys.we2
+// byte for byte, and the next start restores it without a word.
 TEST_F(KeptSection, AnEmptyOrUnknownLine45TakesTheTypeTheKeptSlotsName) {
     for (const char* linia_45 : {"dipeX", ""}) {
         SCOPED_TRACE(std::string("line 45 \"") + linia_45 + "\"");
         kept_section(linia_45, kIpe80);
         const std::string we2 = file_bytes("qvsys.we2");
         auto s = start_session();
-        if (*linia_45) {
-            ASSERT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
-            const std::string& m = s->services.messages[0].text;
-            EXPECT_NE(m.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju („dipeX”)."),
-                      std::string::npos)
-                << m;
-            EXPECT_NE(m.find("Typ ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku "
-                             "qvsys.we2."),
-                      std::string::npos)
-                << m;
-        } else {
-            EXPECT_TRUE(s->services.messages.empty()) << all_messages(*s);
-        }
+        ASSERT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
+        const std::string& m = s->services.messages[0].text;
+        const std::string znaleziony = *linia_45 ? "„dipeX”" : "wiersz jest pusty";
+        EXPECT_NE(m.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju (" + znaleziony + ")."),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Typ ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku "
+                         "qvsys.we2."),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(m.find("Uszkodzony plik zachowano") == std::string::npos, !*linia_45) << m;
+        EXPECT_EQ(fs::exists(folder_.path() / "qvsys.cfg.bak"), *linia_45 != 0);
         EXPECT_EQ(s->qv.Typ_przekroju, "dipe");
         EXPECT_EQ(s->okna.QV1->cmbProfil->currentText(), "IPE 80");
         confirm_configuration(*s);
@@ -273,8 +273,9 @@ TEST_F(KeptSection, AnEmptyOrUnknownLine45TakesTheTypeTheKeptSlotsName) {
 }
 
 // qvsys.cfg and qvsys.we2 both unreadable at start: nothing is restored and the exit writes line 45
-// empty, qvsys.we2 left as it is. Once qvsys.we2 is put right (the IPE 80), the next start restores
-// it from its slots, the exit pairs line 45 with it ("dipe"), and so does every start after.
+// empty, qvsys.we2 left as it is. Once qvsys.we2 is put right (the IPE 80), the next start tells
+// the empty line 45 and restores the section from its slots, the exit pairs line 45 with it
+// ("dipe"), and every start after restores it without a word.
 TEST_F(KeptSection, AKeptSectionPutRightAfterBothFilesWereUnreadableIsRestored) {
     using support::testing::Damage;
     const std::string cfg = file_bytes("qvsys.cfg");
@@ -310,6 +311,17 @@ TEST_F(KeptSection, AKeptSectionPutRightAfterBothFilesWereUnreadableIsRestored) 
         }
         fs::remove(folder_.path() / "qvsys.we2");
         write_file("qvsys.we2", ipe80);
+        {
+            auto s = start_session();
+            const std::string said = all_messages(*s);
+            EXPECT_NE(said.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju (wiersz jest "
+                                "pusty)."),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(s->qv.Typ_przekroju, "dipe");
+            ASSERT_TRUE(end_program(*s));
+            EXPECT_EQ(file_lines("qvsys.cfg")[44], "dipe");
+        }
         restored_at_two_more_starts(ipe80);
         for (const char* bak : {"qvsys.cfg.bak", "qvsys.we2.bak"}) fs::remove(folder_.path() / bak);
     }

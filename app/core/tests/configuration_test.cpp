@@ -274,15 +274,16 @@ TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
 // qvsys.cfg unreadable or cut before line 45, or its line 45 empty or naming no type: the kept
 // section's type is the one its slots name, never the factory's "dipe"; slots that name none or
 // several leave no section and say so. Either way qvsys.we2 stays as it is until a section is
-// accepted, and line 45 is written with the code it pairs with.
+// accepted, and line 45 is written with the code it pairs with. An empty line 45 is told as one
+// naming no type is, in the same words.
 TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
     struct Przypadek {
         const char* nazwa;
         std::string cfg;  // "-": no file
         std::string we2;
         const char* kod;
-        bool powiedziane;      // the kept section is said not to be restored
-        bool cfg_said = true;  // a message names qvsys.cfg (an empty line 45 alone says nothing)
+        bool powiedziane;                 // the kept section is said not to be restored
+        const char* wiersz_45 = nullptr;  // what the message on line 45 says was found there
     };
     std::string do_44;
     for (int nr = 0; nr < 44; ++nr) do_44 += lines("qvsys.cfg")[static_cast<std::size_t>(nr)] + "\r\n";
@@ -306,12 +307,15 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         {"missing, rolled or welded I branches", "-",
          we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true},
         {"missing, no section", "-", we2({}), "", false},
-        {"line 45 empty, an angle", line_45(""), we2({"1", "4", "1", "3"}), "krow", false, false},
+        {"line 45 empty, an angle", line_45(""), we2({"1", "4", "1", "3"}), "krow", false,
+         "wiersz jest pusty"},
+        {"line 45 blank, an angle", line_45("   "), we2({"1", "4", "1", "3"}), "krow", false,
+         "wiersz jest pusty"},
         {"line 45 unknown, a welded I", line_45("dtssX"), we2({"2", "21", "30", "20", "1.2", "0.8"}), "dtss",
-         false},
+         false, "„dtssX”"},
         {"line 45 empty, rolled or welded I branches", line_45(""),
-         we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true},
-        {"line 45 empty, no section", line_45(""), we2({}), "", false, false},
+         we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true, "wiersz jest pusty"},
+        {"line 45 empty, no section", line_45(""), we2({}), "", false, "wiersz jest pusty"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -325,7 +329,15 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         EXPECT_EQ(stan.Typ_przekroju, p.kod);
         std::string said;
         for (const auto& m : services.messages) said += m.text + "\n";
-        EXPECT_EQ(said.find("qvsys.cfg") != std::string::npos, p.cfg_said) << said;
+        EXPECT_NE(said.find("qvsys.cfg"), std::string::npos) << said;  // the configuration's own message
+        if (p.wiersz_45) {
+            EXPECT_NE(said.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju (" +
+                                std::string(p.wiersz_45) +
+                                ").\r\nTyp ostatniego przekroju zostanie ustalony z przekroju zapisanego w "
+                                "pliku qvsys.we2."),
+                      std::string::npos)
+                << said;
+        }
         EXPECT_EQ(said.find("Ostatni przekrój nie zostanie odtworzony.") != std::string::npos, p.powiedziane)
             << said;
         EXPECT_EQ(said.find("Plik qvsys.we2 pozostaje bez zmian") != std::string::npos, p.powiedziane)
