@@ -1,9 +1,14 @@
 #include "app/beam_multi/belkac_cfg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "app/beam_multi/messages.h"
 #include "app/beam_multi/node_table.h"
 #include "app/core/numbers.h"
 #include "support/item_reader.h"
@@ -16,27 +21,78 @@ namespace {
 // Column where the position starts: the next print zone after the kind.
 constexpr std::size_t kKolumnaPolozenia = 15;
 
+bool odstep(char c) { return c == ' ' || c == '\t'; }
+
+bool pusty(std::string_view linia) {
+    for (char c : linia)
+        if (!odstep(c) && c != '\r') return false;
+    return true;
+}
+
+// The items of a line: separated by blanks or by one comma with blanks around it.
+std::vector<std::string_view> pozycje(std::string_view linia) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    const auto pomin_odstepy = [&] {
+        while (i < linia.size() && (odstep(linia[i]) || linia[i] == '\r')) ++i;
+    };
+    pomin_odstepy();
+    while (i < linia.size()) {
+        const std::size_t poczatek = i;
+        while (i < linia.size() && !odstep(linia[i]) && linia[i] != '\r' && linia[i] != ',') ++i;
+        out.push_back(linia.substr(poczatek, i - poczatek));
+        pomin_odstepy();
+        if (i < linia.size() && linia[i] == ',') {
+            ++i;
+            pomin_odstepy();
+        }
+    }
+    return out;
+}
+
 struct Wiersz {
-    Integer rodzaj;
-    Single x;
+    int nr = 0;  // line of the file, 1 = first
+    Integer rodzaj = 0;
+    Single x = 0;
+    double x_pliku = 0;   // the position as the file gives it, before it is kept as a Single
+    std::string x_tekst;  // and as the file writes it
 };
 
-std::optional<Wiersz> czytaj_wiersz(const std::string& linia) {
-    std::istringstream in(linia);
-    support::ItemReader czytnik(in);
-    const auto rodzaj = czytnik.read_number();
-    const auto x = czytnik.read_number();
-    if (!rodzaj || !x || *rodzaj != std::floor(*rodzaj) || std::fabs(*rodzaj) > 100 || !std::isfinite(*x) ||
-        std::fabs(*x) > 1e6)
+// Kind and position of a line; nothing for any other content.
+std::optional<Wiersz> czytaj_wiersz(std::string_view linia, int nr) {
+    const auto p = pozycje(linia);
+    if (p.size() != 2) return std::nullopt;
+    const auto rodzaj = support::parse_number(p[0]);
+    const auto x = support::parse_number(p[1]);
+    if (!rodzaj || !x || *rodzaj != std::floor(*rodzaj) || std::fabs(*rodzaj) > 32767 || !std::isfinite(*x) ||
+        std::fabs(*x) > std::numeric_limits<Single>::max())
         return std::nullopt;
-    return Wiersz{static_cast<Integer>(*rodzaj), static_cast<Single>(*x)};
+    return Wiersz{nr, static_cast<Integer>(*rodzaj), static_cast<Single>(*x), *x, std::string(p[1])};
 }
 
 bool koniec(Integer r) { return r == kPrzegub || r == kUtwierdzenie || r == kWolny; }
 
+std::string wiersz_pliku(const Wiersz& w) {
+    return "Wiersz " + std::to_string(w.nr) + " pliku " + std::string(kPlikBelkac);
+}
+
+std::string zly_rodzaj(const Wiersz& w, std::string_view wezel) {
+    return wiersz_pliku(w) + " podaje rodzaj węzła " + std::to_string(w.rodzaj) + ", niedozwolony dla " +
+           std::string(wezel) + ".";
+}
+
+std::string nie_zero(const Wiersz& w, std::string_view czego) {
+    return wiersz_pliku(w) + " podaje położenie " + std::string(czego) + " " + w.x_tekst +
+           " m; powinno być 0.";
+}
+
 }  // namespace
 
 TablicaWezlow domyslna_tablica() { return TablicaWezlow{}; }
+
+std::string polozenie_w_pliku(Single x_m) {
+    return core::Format_kropka(x_m, "####0.000", support::Locale::point());
+}
 
 std::string Belkac_cfg(const TablicaWezlow& wezly) {
     std::ostringstream out;
@@ -44,51 +100,80 @@ std::string Belkac_cfg(const TablicaWezlow& wezly) {
         const Integer r = wezly.Wezly_rodzaj[s];
         std::string linia = (r < 0 ? "" : " ") + std::to_string(r) + " ";
         linia.resize(std::max(linia.size(), kKolumnaPolozenia - 1), ' ');
-        linia += core::Format_kropka(wezly.Wezly_x[s], "####0.000", support::Locale::point());
+        linia += polozenie_w_pliku(wezly.Wezly_x[s]);
         support::write_line(out, linia);
     }
     return out.str();
 }
 
-TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst, int* pominiete) {
-    if (pominiete) *pominiete = 0;
+core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
+    const auto zadna = [](std::string why) {
+        return core::UserFileReading<TablicaWezlow>{std::nullopt, std::move(why)};
+    };
     std::istringstream in{std::string(tekst)};
     const std::vector<std::string> linie = support::read_lines(in);
-    if (linie.size() < kSlotPrawy) return domyslna_tablica();
-    TablicaWezlow w;
+    // The lines that hold something, with their numbers in the file.
+    std::vector<std::pair<int, std::string_view>> pelne;
+    for (std::size_t i = 0; i < linie.size(); ++i)
+        if (!pusty(linie[i])) pelne.emplace_back(static_cast<int>(i + 1), linie[i]);
+    if (pelne.size() != kSlotPrawy)
+        return zadna("Plik " + std::string(kPlikBelkac) +
+                     " powinien mieć 6 wierszy z danymi węzłów belki, a ma ich " +
+                     std::to_string(pelne.size()) + ".");
+    std::array<Wiersz, kSlotPrawy + 1> w{};
     for (int s = kSlotLewy; s <= kSlotPrawy; ++s) {
-        const auto wiersz = czytaj_wiersz(linie[static_cast<std::size_t>(s - 1)]);
-        if (!wiersz) return domyslna_tablica();
-        w.Wezly_rodzaj[s] = wiersz->rodzaj;
-        w.Wezly_x[s] = wiersz->x;
+        const auto& [nr, linia] = pelne[static_cast<std::size_t>(s - 1)];
+        const auto wiersz = czytaj_wiersz(linia, nr);
+        if (!wiersz)
+            return zadna("Wiersz " + std::to_string(nr) + " pliku " + std::string(kPlikBelkac) +
+                         " nie podaje rodzaju i położenia węzła.");
+        w[static_cast<std::size_t>(s)] = *wiersz;
     }
-    const Single L = w.L();
-    if (!koniec(w.Koniec_lewy()) || !koniec(w.Koniec_prawy()) || !(L > 0)) return domyslna_tablica();
-    w.Wezly_x[kSlotLewy] = 0;
+    const Wiersz& lewy = w[kSlotLewy];
+    const Wiersz& prawy = w[kSlotPrawy];
+    if (!koniec(lewy.rodzaj)) return zadna(zly_rodzaj(lewy, "lewego końca belki"));
+    if (lewy.x != 0) return zadna(nie_zero(lewy, "lewego końca belki"));
+    if (!koniec(prawy.rodzaj)) return zadna(zly_rodzaj(prawy, "prawego końca belki"));
+    const Single L = prawy.x;
+    if (!(L > 0))
+        return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
+                     " m; powinna być większa od 0.");
+    std::vector<double> podpory;
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
-        if (w.Wezly_rodzaj[s] == kPusty) {
-            w.Wezly_x[s] = 0;
-            continue;
+        const Wiersz& v = w[static_cast<std::size_t>(s)];
+        if (v.rodzaj == kPusty) {
+            if (v.x != 0) return zadna(nie_zero(v, "węzła bez podpory"));
+        } else if (v.rodzaj != kPodpora) {
+            return zadna(zly_rodzaj(v, "węzła pośredniego"));
+        } else if (!(v.x_pliku > 0 && v.x_pliku < prawy.x_pliku)) {
+            return zadna(wiersz_pliku(v) + " podaje podporę pośrednią w " + v.x_tekst +
+                         " m, poza belką o długości " + prawy.x_tekst + " m.");
+        } else {
+            podpory.push_back(v.x_pliku);
         }
-        if (w.Wezly_rodzaj[s] != kPodpora || !(w.Wezly_x[s] > 0 && w.Wezly_x[s] < L))
-            return domyslna_tablica();
     }
-    Numeruj_podpory(w);
     // From the left: a support too close to the left end, to the support kept before it or to the
-    // right end is left out.
-    double poprzednia = 0;
-    for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
-        if (w.Wezly_rodzaj[s] != kPodpora) continue;
-        if (za_blisko(w.Wezly_x[s], poprzednia) || za_blisko(w.Wezly_x[s], L)) {
-            w.Wezly_rodzaj[s] = kPusty;
-            w.Wezly_x[s] = 0;
-            if (pominiete) ++*pominiete;
-            continue;
-        }
-        poprzednia = w.Wezly_x[s];
+    // right end is left out. Positions as the file gives them: two a millimetre apart in the file
+    // stay apart however far from the left end (a Single keeps 550 m only to 61 µm).
+    std::sort(podpory.begin(), podpory.end());
+    const auto obok = [](double a, double b) {
+        return za_blisko(a, b) || static_cast<Single>(a) == static_cast<Single>(b);
+    };
+    std::vector<double> zostaja;
+    for (const double x : podpory)
+        if (!obok(x, zostaja.empty() ? 0.0 : zostaja.back()) && !obok(x, prawy.x_pliku)) zostaja.push_back(x);
+    TablicaWezlow t;
+    t.Wezly_rodzaj[kSlotLewy] = lewy.rodzaj;
+    t.Wezly_rodzaj[kSlotPrawy] = prawy.rodzaj;
+    t.Wezly_x[kSlotPrawy] = L;
+    // The supports in the last slots in ascending order, the empty slots before them.
+    int s = kOstatniaPodporaPosrednia + 1 - static_cast<int>(zostaja.size());
+    for (const double x : zostaja) {
+        t.Wezly_rodzaj[s] = kPodpora;
+        t.Wezly_x[s++] = static_cast<Single>(x);
     }
-    Numeruj_podpory(w);
-    return w;
+    Numeruj_podpory(t);
+    return {t, zostaja.size() < podpory.size() ? std::string(kPominietoPodpore) : std::string()};
 }
 
 }  // namespace beam_multi

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/beam_multi/model.h"
+#include "app/core/program_files.h"
 
 namespace beam_multi {
 
@@ -16,14 +17,25 @@ inline constexpr std::string_view kPlikBelkac = "Belkac.cfg";
 // support, 6 m.
 TablicaWezlow domyslna_tablica();
 
+// What the window says it takes in place of a file it cannot use.
+inline constexpr std::string_view kPrzyjetoDomyslnaTablice =
+    "Przyjęto belkę o długości 6 m, swobodnie podpartą, bez podpór pośrednich; zostanie zapisana w "
+    "pliku Belkac.cfg przy wyjściu z okna.";
+
 // The file's text for the table.
 std::string Belkac_cfg(const TablicaWezlow& wezly);
+// A position [m] as the file writes it, to the millimetre: two nodes the window keeps apart must
+// not share it.
+std::string polozenie_w_pliku(Single x_m);
 
-// The table the file's text holds, supports sorted. A file that is short, holds something that
-// is no number, a kind that its slot cannot have, a length not above 0 or a support outside the
-// beam gives the default table as a whole. A support within 1 mm of an end or of a support before
-// it (the file cannot keep them apart, and the element between would be no span) is left out, the
-// rest of the table kept; `pominiete`, when given, counts those.
-TablicaWezlow czytaj_Belkac_cfg(std::string_view tekst, int* pominiete = nullptr);
+// The table the file's text holds, supports sorted. Lines holding only blanks are skipped; the
+// others are the six slots, each two values (blanks or a comma between them, nothing after): the
+// kind, a whole number its slot may have (ends 0, 1, 2; slots 2..5 4 or -1), and the position, a
+// number with a point: 0 at the left end and at an empty slot, above 0 at the right end (the
+// length), inside the beam at a support. Anything else is no table (`value` empty, `why` names
+// the line). A support within 1 mm of an end or of a support before it (the file cannot keep them
+// apart, and the element between would be no span) is left out, the rest of the table read, and
+// `why` says so. A table the calculator wrote reads whole.
+core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst);
 
 }  // namespace beam_multi

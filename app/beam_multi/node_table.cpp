@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/beam_multi/belkac_cfg.h"
+
 namespace beam_multi {
 
 namespace {
@@ -58,7 +60,9 @@ Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm) {
     for (int s = kSlotLewy; s <= kSlotPrawy; ++s) {
         if (wezly.Wezly_rodzaj[s] == kPusty) continue;
         const Single p = wezly.Wezly_x[s];
-        if ((0.95f * p < t && t < 1.05f * p) || za_blisko(p, t)) return {uwaga(kPodporaZaBlisko)};
+        if ((0.95f * p < t && t < 1.05f * p) || za_blisko(p, t) ||
+            polozenie_w_pliku(p) == polozenie_w_pliku(t))
+            return {uwaga(kPodporaZaBlisko)};
     }
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
         if (wezly.Wezly_rodzaj[s] == kPusty) {
@@ -89,13 +93,17 @@ Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc) {
 }
 
 Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {
-    if (!(L_mm > 0)) return {Komunikat{std::string(kPodajDlugosc), ui::vbCritical, std::string(kTytulBelka)}};
+    // Half a millimetre or less the settings file would keep as no length.
+    if (!(L_mm > 0) || polozenie_w_pliku(z_mm(L_mm)) == polozenie_w_pliku(0))
+        return {Komunikat{std::string(kPodajDlugosc), ui::vbCritical, std::string(kTytulBelka)}};
     TablicaWezlow& wezly = belka.wezly;
     const Single L = z_mm(L_mm);
     wezly.Wezly_x[kSlotPrawy] = L;
     // A support on the new end itself, or just before it, would leave an element of no length.
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
-        if (wezly.Wezly_rodzaj[s] == kPodpora && (wezly.Wezly_x[s] >= L || za_blisko(wezly.Wezly_x[s], L)))
+        if (wezly.Wezly_rodzaj[s] == kPodpora &&
+            (wezly.Wezly_x[s] >= L || za_blisko(wezly.Wezly_x[s], L) ||
+             polozenie_w_pliku(wezly.Wezly_x[s]) == polozenie_w_pliku(L)))
             oproznij(wezly, s);
     Numeruj_podpory(wezly);
     const auto na_belce = [L](Single& x) {

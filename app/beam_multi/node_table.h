@@ -39,8 +39,9 @@ struct Odpowiedz {
 // Adds an intermediate support `x_mm` from the left end into the first empty slot. Refused: a
 // position before the left end or past the right end, within 5 % of the position of any used
 // slot (the left end at 0 never blocks, the right end blocks the last 5 % of the beam whatever its
-// kind), or within 1 mm of any used slot, the left end included (an element of no length, or of
-// one that is a clamp rather than a span). Without an empty slot nothing changes.
+// kind), or within 1 mm of any used slot, the left end included, or on the same millimetre of
+// the settings file (an element of no length, or of one that is a clamp rather than a span, and
+// one the file could not keep). Without an empty slot nothing changes.
 Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm);
 
 // Removes intermediate support number Int(`wartosc`) as the window numbers them. The ends are
@@ -48,10 +49,11 @@ Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm);
 // negative number changes nothing.
 Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc);
 
-// A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number)
-// is refused and nothing changes: the window shows the kept length again. Otherwise every
-// intermediate support at or past the new end, or within 1 mm before it, is removed and every
-// load position past it moves onto it.
+// A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number),
+// or one the settings file would keep as 0 (below half a millimetre), is refused and nothing changes: the
+// window shows the kept length again. Otherwise every intermediate support at or past the new end, or within
+// 1 mm before it or on its millimetre of the settings file, is removed and every load position past it moves
+// onto it.
 Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm);
 
 }  // namespace beam_multi

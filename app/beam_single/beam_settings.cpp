@@ -1,12 +1,15 @@
 #include "app/beam_single/beam_settings.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "app/core/numbers.h"
 #include "support/file_names.h"
+#include "support/item_reader.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
 
@@ -30,11 +33,26 @@ std::optional<Single> liczba(const std::string& item, const support::Locale& loc
     return o.wartosc;
 }
 
-Integer rodzaj(const std::vector<std::string>& v, std::size_t i, int najwiekszy) {
-    if (i >= v.size()) return 0;
-    const auto x = liczba(v[i], support::Locale::point());
-    if (!x || *x < 0 || *x > najwiekszy || *x != std::floor(*x)) return 0;
-    return static_cast<Integer>(*x);
+// A value of Belka.cfg with the line it stands on (1 = first).
+struct Wartosc {
+    std::string tekst;
+    int wiersz = 0;
+};
+
+std::vector<Wartosc> wartosci_z_wierszami(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::vector<Wartosc> out;
+    int nr = 0;
+    for (std::string linia; support::read_line(in, linia);) {
+        ++nr;
+        std::istringstream w(linia);
+        for (std::string s; w >> s;) out.push_back({s, nr});
+    }
+    return out;
+}
+
+std::string wiersz_Belka_cfg(int nr) {
+    return "Wiersz " + std::to_string(nr) + " pliku " + std::string(kPlikBelka);
 }
 
 std::optional<std::string> plik(const std::filesystem::path& folder, std::string_view name) {
@@ -47,9 +65,40 @@ std::optional<std::string> plik(const std::filesystem::path& folder, std::string
 
 }  // namespace
 
-UstawieniaBelki czytaj_Belka_cfg(std::string_view text) {
-    const auto v = wartosci(text);
-    return {rodzaj(v, 0, 1), rodzaj(v, 1, 2)};
+core::UserFileReading<UstawieniaBelki> czytaj_Belka_cfg(std::string_view text) {
+    const auto zadne = [](std::string why) {
+        return core::UserFileReading<UstawieniaBelki>{std::nullopt, std::move(why)};
+    };
+    const std::vector<Wartosc> v = wartosci_z_wierszami(text);
+    if (v.size() != 4)
+        return zadne(
+            "Plik " + std::string(kPlikBelka) +
+            " powinien zawierać 4 wartości (lewa podpora, prawa podpora, rozpiętość, 0), a zawiera ich " +
+            std::to_string(v.size()) + ".");
+    std::array<Single, 4> x{};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto l = liczba(v[i].tekst, support::Locale::point());
+        // The span, which is not used, may be the largest Single as written in its fewest digits
+        // (3.4028235e+38, just past it).
+        const auto d = i == 2 ? support::parse_number(v[i].tekst) : std::nullopt;
+        if (!l && !(d && std::isfinite(*d)))
+            return zadne(wiersz_Belka_cfg(v[i].wiersz) + " nie zawiera liczby.");
+        x[i] = l.value_or(0);
+    }
+    const auto podpora = [&](std::size_t i, int najwieksza, std::string_view ktora,
+                             std::string_view dozwolone) -> std::optional<std::string> {
+        if (x[i] >= 0 && x[i] <= static_cast<Single>(najwieksza) && x[i] == std::floor(x[i]))
+            return std::nullopt;
+        return wiersz_Belka_cfg(v[i].wiersz) + " podaje " + std::string(ktora) + " " + v[i].tekst +
+               "; dozwolone są " + std::string(dozwolone) + ".";
+    };
+    if (auto why = podpora(0, 1, "lewą podporę", "0 (przegub) i 1 (utwierdzenie)")) return zadne(*why);
+    if (auto why =
+            podpora(1, 2, "prawą podporę", "0 (podpora przesuwna), 1 (utwierdzenie) i 2 (wolny koniec)"))
+        return zadne(*why);
+    if (x[3] != 0)
+        return zadne(wiersz_Belka_cfg(v[3].wiersz) + " podaje " + v[3].tekst + " w miejscu końcowego 0.");
+    return {UstawieniaBelki{static_cast<Integer>(x[0]), static_cast<Integer>(x[1])}, {}};
 }
 
 std::string tekst_Belka_cfg(const BeamData& dane) {

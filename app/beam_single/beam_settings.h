@@ -4,7 +4,8 @@
 // give (qvsys.bel, else qvsys.slu), and the texts of its span and Jx boxes with their reading
 // back.
 //
-// Missing or damaged files never stop the window: supports 0 and 0, an empty span box.
+// Missing or damaged files never stop the window: supports 0 and 0, an empty span box; a damaged
+// Belka.cfg is named, and kept as a copy before the exit writes over it.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/beam_single/beam_model.h"
 #include "app/core/context.h"
+#include "app/core/program_files.h"
 #include "support/locale.h"
 
 namespace beam_single {
@@ -23,10 +25,19 @@ struct UstawieniaBelki {
     friend bool operator==(const UstawieniaBelki&, const UstawieniaBelki&) = default;
 };
 
+inline constexpr std::string_view kPlikBelka = "Belka.cfg";
+
+// What the window says it takes in place of a file it cannot use.
+inline constexpr std::string_view kPrzyjetoDomyslnePodpory =
+    "Przyjęto belkę swobodnie podpartą (przegub z lewej, podpora przesuwna z prawej); podpory zostaną "
+    "zapisane w pliku Belka.cfg przy wyjściu z okna.";
+
 // Belka.cfg: four values separated by blanks or lines (left support, right support, span, 0);
-// the span and the last value are not used. A support that is missing, no number or no kind of
-// its end (left 0..1, right 0..2) reads as 0.
-UstawieniaBelki czytaj_Belka_cfg(std::string_view text);
+// the span and the last value are not used. The file reads whole when it holds exactly four
+// numbers (a point or a comma as decimal separator), the supports whole numbers their ends may
+// have (left 0..1, right 0..2) and the last 0; anything else is no setting (`why` names the file
+// and the line). What the window writes reads whole.
+core::UserFileReading<UstawieniaBelki> czytaj_Belka_cfg(std::string_view text);
 // The four lines, plain numbers with a point, CR LF; the window writes them through a temporary
 // file renamed over the old one.
 std::string tekst_Belka_cfg(const BeamData& dane);

@@ -181,8 +181,7 @@ OdczytCfg load_configuration(QV11& qv, Context& ctx) {
     std::string text;
     if (file.outcome != support::InputBytes::Outcome::read || file.bytes.empty()) {
         text = file.outcome == support::InputBytes::Outcome::read
-                   ? "Plik " + std::string(kPlik) + " w folderze programu " + ctx.program_dir.string() +
-                         " jest pusty."
+                   ? pusty_plik(kPlik, ctx.program_dir).text
                    : support::input_failure_text(kPlik, ctx.program_dir, file);
         if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
         text += "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.";

@@ -77,11 +77,10 @@ bool Czytaj_we2(QV11& qv, Context& ctx) {
         }
         why = slots.failure().text;
     }
-    if (holds_unusable_data(file, whole_kept_section)) why += backup_note(ctx.program_dir, kPlik);
     qv.Typ_przekroju.clear();
-    why += "\r\nOstatni przekrój nie zostanie odtworzony.";
-    if (file.outcome != support::InputBytes::Outcome::missing) why += "\r\n" + std::string(kWe2BezZmian);
-    ctx.services.msg_box(why, ui::vbExclamation, "UWAGA");
+    std::string instead = "Ostatni przekrój nie zostanie odtworzony.";
+    if (file.outcome != support::InputBytes::Outcome::missing) instead += "\r\n" + std::string(kWe2BezZmian);
+    tell_file_not_used(ctx, kPlik, file, why, whole_kept_section, instead);
     return false;
 }
 

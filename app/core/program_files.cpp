@@ -35,6 +35,10 @@ Failure brak_pliku(std::string_view name, const std::filesystem::path& folder) {
     return {"Nie znaleziono pliku " + std::string(name) + " w folderze programu " + folder.string() + "."};
 }
 
+Failure pusty_plik(std::string_view name, const std::filesystem::path& folder) {
+    return {"Plik " + std::string(name) + " w folderze programu " + folder.string() + " jest pusty."};
+}
+
 Failure blad_czytania(std::string_view name, const exchange::Unreadable& where) {
     const std::string why = where.past_end ? std::string("Próba czytania poza końcem pliku")
                                            : "Niepoprawna liczba \"" + support::shortened(where.token, 40) +
@@ -79,6 +83,15 @@ std::string backup_note(const std::filesystem::path& folder, std::string_view na
     const auto copy = keep_backup(folder, name);
     if (!copy) return "\r\n" + copy.failure().text;
     return "\r\nUszkodzony plik zachowano jako " + *copy + ".";
+}
+
+void tell_file_not_used(Context& ctx, std::string_view name, const support::InputBytes& file,
+                        std::string_view why, const std::function<bool(std::string_view)>& usable,
+                        std::string_view instead) {
+    std::string text(why);
+    if (holds_unusable_data(file, usable)) text += backup_note(ctx.program_dir, name);
+    if (!instead.empty()) text += "\r\n" + std::string(instead);
+    ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
 }
 
 StepResult write_over_user_file(const std::filesystem::path& folder, std::string_view name,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/beam_multi/belkac_cfg.h"
 #include "app/beam_multi/windows/belkac_dane.h"
 #include "app/beam_single/windows/belka_dane.h"
 #include "app/tests/program_session.h"
@@ -58,6 +59,42 @@ TEST_F(MiniStatyka, TheContinuousBeamDataWindowOpensFromTheMainWindow) {
     const std::string cfg = file_bytes("Belkac.cfg");
     EXPECT_NE(cfg.find("\r\n 1            6.000\r\n"), std::string::npos) << cfg;
     EXPECT_EQ(s->okna.belkac.belka.wezly.Koniec_prawy(), beam_multi::kUtwierdzenie);
+}
+
+// The report's case from the menu "Belka wieloprzęsłowa": an 8 m beam with supports at 2.5 and 5.0 m
+// kept in Belkac.cfg. With an empty line inserted it opens as that beam without a word; with its
+// last line doubled it opens with the default beam and says so, and the exit keeps the user's file
+// as Belkac.cfg.bak before writing the table shown.
+TEST_F(MiniStatyka, TheContinuousBeamOfADamagedBelkacCfgIsNamedAndKept) {
+    config_line(3, "1");
+    const std::string belka =
+        " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n 4            2.500\r\n"
+        " 4            5.000\r\n 0            8.000\r\n";
+    write_file("Belkac.cfg", " 0            0.000\r\n\r\n" + belka.substr(21));
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    QString dlugosc;
+    w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
+        dlugosc = okno.Text1->text();
+        okno.cmdExit->click();
+    });
+    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+    EXPECT_TRUE(s->services.messages.empty());
+    EXPECT_EQ(dlugosc, QStringLiteral("8 000"));
+    EXPECT_EQ(file_bytes("Belkac.cfg"), belka);
+
+    const std::string podwojona = belka + " 0            8.000\r\n";
+    write_file("Belkac.cfg", podwojona);
+    w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
+        dlugosc = okno.Text1->text();
+        okno.cmdExit->click();
+    });
+    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+    ASSERT_EQ(s->services.messages.size(), 1u);
+    EXPECT_NE(s->services.messages[0].text.find("Belkac.cfg.bak"), std::string::npos);
+    EXPECT_EQ(dlugosc, QStringLiteral("6 000"));
+    EXPECT_EQ(file_bytes("Belkac.cfg.bak"), podwojona);
+    EXPECT_EQ(file_bytes("Belkac.cfg"), beam_multi::Belkac_cfg(beam_multi::domyslna_tablica()));
 }
 
 }  // namespace

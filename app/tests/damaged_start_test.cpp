@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 #include <map>
 
 #include "app/beam_multi/belkac_cfg.h"
+#include "app/beam_multi/windows/belkac_dane.h"
+#include "app/beam_single/windows/belka_dane.h"
 #include "app/tests/program_session.h"
 #include "support/input_file.h"
 #include "support/testing/damaged_file.h"
@@ -120,37 +123,77 @@ TEST_F(DamagedStart, TellsWhichFileKeepsRunningOrStopsAndLosesNothing) {
     }
 }
 
-// The beam calculators' settings, read each time their data window opens: one that is no file or
-// is over the size limit is named, the window opens with its sound defaults, and the entry stays as
-// it was while the window is open.
-TEST_F(DamagedStart, BeamSettingsThatAreNoFileAreNamedAndTheWindowsOpen) {
+// The beam calculators' settings, read each time their data window opens, damaged every way a file
+// can be: the file is named in one message, the window opens with its sound defaults, and while it
+// is open nothing of the folder changes but for a copy of a file that holds bytes. Its exit button
+// writes the settings over a damaged file only with that copy kept beside it, and says so where it
+// cannot write them (a folder in the file's place).
+TEST_F(DamagedStart, BeamSettingsDamagedAreNamedKeptAndTheWindowsOpen) {
     struct Settings {
         const char* file;
         const char* menu;
+        const char* sound;
     };
-    for (const Settings& b : {Settings{"Belka.cfg", "mnuBelka1"}, Settings{"Belkac.cfg", "mnuBelkaW"}}) {
-        for (const Damage d : {Damage::folder, Damage::fifo, Damage::dev_zero, Damage::too_large}) {
+    const Settings beams[] = {
+        {"Belka.cfg", "mnuBelka1", "1\r\n1\r\n6000\r\n0\r\n"},
+        {"Belkac.cfg", "mnuBelkaW",
+         " 1            0.000\r\n-1            0.000\r\n-1            0.000\r\n 4            2.500\r\n"
+         " 4            5.000\r\n 1            8.000\r\n"},
+    };
+    for (const Settings& b : beams) {
+        for (const Damage d : support::testing::kEveryDamage) {
             SCOPED_TRACE(std::string(b.file) + ", " + support::testing::damage_name(d));
-            support::testing::damage_file(folder_.path() / b.file, d, "1\r\n1\r\n6000\r\n0\r\n");
+            support::testing::damage_file(folder_.path() / b.file, d, b.sound);
             auto s = start_session();
             ASSERT_TRUE(s->uruchomiony);
             const auto before = support::testing::folder_record(folder_.path());
             std::map<std::string, std::string> while_open;
             QTimer::singleShot(0, [&] {
-                auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                auto* okno = QApplication::activeModalWidget();
                 ASSERT_NE(okno, nullptr);
                 while_open = support::testing::folder_record(folder_.path());
-                okno->hide();  // the window's exit would write the settings; hidden, it ends as it is
+                if (auto* belka = qobject_cast<beam_single::Belka_dane*>(okno)) belka->cmdExit->click();
+                if (auto* belkac = qobject_cast<beam_multi::Belkac_dane*>(okno)) belkac->cmdExit->click();
             });
             s->okna.QV1->menu_item(QString::fromUtf8(b.menu))->trigger();
-            ASSERT_EQ(s->services.messages.size(), 1u);
+            ASSERT_FALSE(s->services.messages.empty());
             EXPECT_NE(s->services.messages[0].text.find(b.file), std::string::npos)
                 << s->services.messages[0].text;
-            EXPECT_TRUE(while_open == before);
             EXPECT_EQ(s->okna.belka.dane.Podpora_lewa, 0);
             EXPECT_EQ(s->okna.belkac.belka.wezly.L(), beam_multi::domyslna_tablica().L());
+
+            const std::string copy = std::string(b.file) + ".bak";
+            const bool bytes = d == Damage::too_large || d == Damage::huge_line ||
+                               d == Damage::invalid_bytes || d == Damage::truncated;
+            for (const auto& [name, what] : while_open) {
+                if (name == copy) continue;
+                ASSERT_TRUE(before.count(name)) << name;
+                EXPECT_TRUE(before.at(name) == what) << name;
+            }
+            ASSERT_EQ(while_open.count(copy), bytes ? 1u : 0u);
+            if (bytes) {
+                EXPECT_TRUE(while_open.at(copy) == before.at(b.file));
+            }
+
+            // The window's defaults written (a pipe or a link to a device replaced, as the exit of
+            // the program replaces them in qvsys.cfg), or a second message that they were not.
+            const auto after = support::testing::folder_record(folder_.path());
+            if (after.at(b.file).rfind("file of ", 0) == 0) {
+                EXPECT_EQ(s->services.messages.size(), 1u);
+            } else {
+                EXPECT_NE(d, Damage::empty);
+                EXPECT_FALSE(bytes);
+                ASSERT_EQ(s->services.messages.size(), 2u);
+                EXPECT_NE(s->services.messages[1].text.find("Nie można zapisać pliku"), std::string::npos)
+                    << s->services.messages[1].text;
+                EXPECT_TRUE(after.at(b.file) == before.at(b.file));
+            }
+            if (bytes) {
+                EXPECT_TRUE(after.at(copy) == before.at(b.file));
+            }
             s.reset();
             fs::remove_all(folder_.path() / b.file);
+            fs::remove(folder_.path() / copy);
         }
     }
 }

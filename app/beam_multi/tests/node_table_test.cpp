@@ -209,14 +209,15 @@ TEST(BelkacCfg, ASupportWithinAMillimetreIsLeftOutTheRestKept) {
         {" 0 0\n 4 0.001\n 4 5.999\n-1 0\n-1 0\n 0 6\n", {0.001f, 5.999f}, 0},  // 1 mm is enough
     };
     for (const auto& p : przypadki) {
-        int pominiete = -1;
-        const TablicaWezlow t = czytaj_Belkac_cfg(p.tekst, &pominiete);
+        const auto odczyt = czytaj_Belkac_cfg(p.tekst);
+        ASSERT_TRUE(odczyt.value) << p.tekst;
+        const TablicaWezlow& t = *odczyt.value;
         EXPECT_EQ(podpory(t), p.podpory) << p.tekst;
-        EXPECT_EQ(pominiete, p.pominiete) << p.tekst;
+        EXPECT_EQ(odczyt.why, p.pominiete > 0 ? std::string(kPominietoPodpore) : std::string()) << p.tekst;
         EXPECT_EQ(t.L(), 6) << p.tekst;
     }
     // The ends stay as the file has them.
-    const TablicaWezlow t = czytaj_Belkac_cfg(przypadki[0].tekst);
+    const TablicaWezlow t = *czytaj_Belkac_cfg(przypadki[0].tekst).value;
     EXPECT_EQ(t.Koniec_lewy(), kUtwierdzenie);
     EXPECT_EQ(t.Koniec_prawy(), kWolny);
 }
@@ -234,18 +235,24 @@ TEST(BelkacCfg, LinesAsAPrintStatementWritesThem) {
     EXPECT_EQ(linie[5].substr(0, 3), " 2 ");
     EXPECT_EQ(linie[5].substr(14), "12.500");
     EXPECT_NE(Belkac_cfg(t).find("0.000\r\n-1 "), std::string::npos);  // CR LF line ends
-    const TablicaWezlow z_pliku = czytaj_Belkac_cfg(Belkac_cfg(t));
+    const auto odczyt = czytaj_Belkac_cfg(Belkac_cfg(t));
+    ASSERT_TRUE(odczyt.whole());
+    const TablicaWezlow& z_pliku = *odczyt.value;
     EXPECT_EQ(z_pliku.Wezly_rodzaj, t.Wezly_rodzaj);
     EXPECT_EQ(z_pliku.Wezly_x, t.Wezly_x);
 }
 
 TEST(BelkacCfg, ReadsCommasAndSortsSupports) {
-    const TablicaWezlow t = czytaj_Belkac_cfg("0,0\n4, 5.5\n-1 0\n4 2.25\n-1,0\n0 8\n");
+    const auto odczyt = czytaj_Belkac_cfg("0,0\n4, 5.5\n-1 0\n4 2.25\n-1,0\n0 8\n");
+    ASSERT_TRUE(odczyt.whole());
+    const TablicaWezlow& t = *odczyt.value;
     EXPECT_EQ(podpory(t), (std::vector<Single>{2.25f, 5.5f}));
     EXPECT_EQ(t.L(), 8);
 }
 
-TEST(BelkacCfg, UnusableFileGivesPinnedEndsAndSixMetres) {
+// The table the window takes without a usable file; which files are no table, and what the user
+// is told of each, is in belkac_cfg_test.cpp.
+TEST(BelkacCfg, UnusableFileGivesNoTableTheDefaultIsPinnedEndsAndSixMetres) {
     const TablicaWezlow domyslna = domyslna_tablica();
     EXPECT_EQ(domyslna.Wezly_rodzaj, (std::array<Integer, 7>{0, 0, -1, -1, -1, -1, 0}));
     EXPECT_EQ(domyslna.L(), 6);
@@ -255,9 +262,9 @@ TEST(BelkacCfg, UnusableFileGivesPinnedEndsAndSixMetres) {
                               " 0 0\n 4 9\n-1 0\n-1 0\n-1 0\n 0 6\n",     // support past the end
                               " 3 0\n-1 0\n-1 0\n-1 0\n-1 0\n 0 6\n",     // no such end
                               " 0 0\n 1 2\n-1 0\n-1 0\n-1 0\n 0 6\n"}) {  // an end in the middle
-        const TablicaWezlow t = czytaj_Belkac_cfg(tekst);
-        EXPECT_EQ(t.Wezly_rodzaj, domyslna.Wezly_rodzaj) << tekst;
-        EXPECT_EQ(t.Wezly_x, domyslna.Wezly_x) << tekst;
+        const auto odczyt = czytaj_Belkac_cfg(tekst);
+        EXPECT_FALSE(odczyt.value) << tekst;
+        EXPECT_NE(odczyt.why.find("Belkac.cfg"), std::string::npos) << odczyt.why;
     }
 }
 

@@ -10,8 +10,6 @@
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/windows/controls.h"
 #include "app/core/program_files.h"
-#include "support/file_io.h"
-#include "support/file_names.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
 
@@ -32,9 +30,10 @@ Belkac_dane::Belkac_dane(core::QV11& qv, core::Context& ctx, StanBelkiCiaglej& s
 
 void Belkac_dane::Form_Load() {
     TablicaWezlow& wezly = stan_.belka.wezly;
-    // A missing or damaged file gives pinned ends, no intermediate support and 6 m.
-    int pominiete = 0;
-    wezly = czytaj_Belkac_cfg(core::read_optional_file(ctx_, kPlikBelkac).value_or(""), &pominiete);
+    // A missing file gives pinned ends, no intermediate support and 6 m; so does one that cannot
+    // be used, with a word and a copy of it kept.
+    wezly = core::read_user_settings(ctx_, kPlikBelkac, czytaj_Belkac_cfg, kPrzyjetoDomyslnaTablice)
+                .value_or(domyslna_tablica());
     Text1->setText(qs(beam_single::tekst_rozpietosci(na_mm(wezly.L()), ctx_.locale)));
     stan_.belka.Jx_belki = qv_.Jx_przekroju;
     Text2->setText(qs(beam_single::tekst_Jx(stan_.belka.Jx_belki, ctx_.locale)));
@@ -42,9 +41,6 @@ void Belkac_dane::Form_Load() {
                       static_cast<Integer>(Line1->Y1())};
     redraw();
     ui::Centruj_forme(*this);
-    // The file itself stays as it is; the exit button writes the table the window shows.
-    if (pominiete > 0)
-        ctx_.services.msg_box(std::string(kPominietoPodpore), ui::vbExclamation, std::string(kTytulUwaga));
 }
 
 void Belkac_dane::redraw() {
@@ -146,10 +142,11 @@ void Belkac_dane::cmdEdytM_Click() {
 }
 
 void Belkac_dane::cmdExit_Click() {
-    const auto plik = support::resolve(ctx_.program_dir, kPlikBelkac);
-    if (support::write_user_file(plik, Belkac_cfg(stan_.belka.wezly)))
-        ctx_.services.msg_box("Nie można zapisać pliku " + plik.generic_string(), ui::vbExclamation,
-                              qv_.Tytul_programu);
+    // A file the window could not use is written over only once a copy of it is kept.
+    if (const core::StepResult blad = core::write_over_user_file(
+            ctx_.program_dir, kPlikBelkac, Belkac_cfg(stan_.belka.wezly),
+            [](std::string_view tekst) { return czytaj_Belkac_cfg(tekst).whole(); }))
+        ctx_.services.msg_box(blad->text, ui::vbExclamation, qv_.Tytul_programu);
     accept();
 }
 

@@ -10,18 +10,10 @@
 #include "app/beam_single/load_checks.h"
 #include "app/beam_single/windows/controls.h"
 #include "app/core/program_files.h"
-#include "support/file_io.h"
-#include "support/file_names.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/picture_box.h"
 
 namespace beam_single {
-
-namespace {
-
-constexpr const char* kBelkaCfg = "Belka.cfg";
-
-}  // namespace
 
 Belka_dane::Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka,
                        std::function<void()> odblokuj_akceptacje, QWidget* parent)
@@ -40,13 +32,13 @@ Belka_dane::Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka
 
 void Belka_dane::Form_Load() {
     BeamData& d = belka_.dane;
-    if (const auto cfg = core::read_optional_file(ctx_, kBelkaCfg)) {
-        const UstawieniaBelki u = czytaj_Belka_cfg(*cfg);
-        d.Podpora_lewa = u.Podpora_lewa;
-        d.Podpora_prawa = u.Podpora_prawa;
-    } else {
-        d.Podpora_lewa = d.Podpora_prawa = 0;
-    }
+    // A missing file gives supports 0 and 0; so does one that cannot be used, with a word and a
+    // copy of it kept.
+    const UstawieniaBelki u =
+        core::read_user_settings(ctx_, kPlikBelka, czytaj_Belka_cfg, kPrzyjetoDomyslnePodpory)
+            .value_or(UstawieniaBelki{});
+    d.Podpora_lewa = u.Podpora_lewa;
+    d.Podpora_prawa = u.Podpora_prawa;
     ui::Centruj_forme(*this);
     belka_.Os_belki = {static_cast<Integer>(Line1->X1()), static_cast<Integer>(Line1->X2()),
                        static_cast<Integer>(Line1->Y1())};
@@ -163,10 +155,11 @@ void Belka_dane::cmdEdytM_Click() {
 }
 
 void Belka_dane::cmdExit_Click() {
-    const auto plik = support::resolve(ctx_.program_dir, kBelkaCfg);
-    if (support::write_user_file(plik, tekst_Belka_cfg(belka_.dane)))
-        ctx_.services.msg_box("Nie można zapisać pliku " + plik.generic_string(), ui::vbExclamation,
-                              qv_.Tytul_programu);
+    // A file the window could not use is written over only once a copy of it is kept.
+    if (const core::StepResult blad = core::write_over_user_file(
+            ctx_.program_dir, kPlikBelka, tekst_Belka_cfg(belka_.dane),
+            [](std::string_view tekst) { return czytaj_Belka_cfg(tekst).whole(); }))
+        ctx_.services.msg_box(blad->text, ui::vbExclamation, qv_.Tytul_programu);
     zamykany_ = true;
     accept();
 }

@@ -65,6 +65,17 @@ protected:
     }
 };
 
+// A window's settings file read through core::read_user_settings by a reader that takes its sound
+// content alone; the failure is what the reading returned where the file was read as sound.
+std::string read_window_settings(core::Context& c, const std::string& name, const std::string& sound) {
+    const auto only_sound = [&](std::string_view text) {
+        if (text == sound) return core::UserFileReading<int>{1, {}};
+        return core::UserFileReading<int>{std::nullopt, "Plik " + name + " nie jest taki, jaki zapisano."};
+    };
+    return core::read_user_settings(c, name, only_sound, "Przyjęto wartości domyślne.") ? "read as sound"
+                                                                                        : "";
+}
+
 struct Reader {
     std::string file;   // the name in the folder
     const char* named;  // how the message names it
@@ -178,18 +189,15 @@ TEST_F(DamagedFiles, EveryReaderTellsWhichFileAndLosesNothing) {
              return r ? std::string() : r.failure().text;
          },
          content},  // its reader, not the file's opening, judges the content
+        // The beam calculators' settings through the one reading of a window's settings, here with a
+        // reader that takes only the sound content (the calculators' own readers are tested with
+        // their windows): every damage is named, a file holding bytes kept as a copy.
         {"Belka.cfg", "Belka.cfg", "1\r\n2\r\n6000\r\n0\r\n",
-         [&](auto&, auto& c) {
-             core::read_optional_file(c, "Belka.cfg");
-             return std::string();
-         },
-         content},  // the beam window takes sound supports from whatever content
+         [&](auto&, auto& c) { return read_window_settings(c, "Belka.cfg", "1\r\n2\r\n6000\r\n0\r\n"); }},
         {"Belkac.cfg", "Belkac.cfg", "1 0\r\n0 0\r\n0 0\r\n0 0\r\n0 0\r\n1 6\r\n",
          [&](auto&, auto& c) {
-             core::read_optional_file(c, "Belkac.cfg");
-             return std::string();
-         },
-         content},
+             return read_window_settings(c, "Belkac.cfg", "1 0\r\n0 0\r\n0 0\r\n0 0\r\n0 0\r\n1 6\r\n");
+         }},
     };
 
     for (const Reader& r : readers) {

@@ -204,8 +204,9 @@ TEST_F(OknoDanychCiaglej, BelkacCfgWrittenByTheExitAndReadBack) {
 }
 
 // Belkac.cfg with a support 4 µm from the left end (hand-edited, or from a program that wrote
-// more decimals): the window opens with that support left out and says so; the file stays as it
-// is (the exit button alone writes it); the beam computes as a fixed-free cantilever by hand.
+// more decimals): the window opens with that support left out and says so, keeping a copy of the
+// file; the file stays as it is (the exit button alone writes it); the beam computes as a
+// fixed-free cantilever by hand.
 TEST_F(OknoDanychCiaglej, ASupportMicrometresFromAnEndInBelkacCfg) {
     const std::string plik =
         " 1            0.000\r\n 4            0.000004\r\n-1            0.000\r\n"
@@ -213,8 +214,10 @@ TEST_F(OknoDanychCiaglej, ASupportMicrometresFromAnEndInBelkacCfg) {
     folder.write("Belkac.cfg", plik);
     auto okno = otworz();
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, std::string(kPominietoPodpore));
+    EXPECT_EQ(services.messages[0].text,
+              std::string(kPominietoPodpore) + "\r\nUszkodzony plik zachowano jako Belkac.cfg.bak.");
     EXPECT_EQ(services.messages[0].caption, "UWAGA");
+    EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), plik);
     EXPECT_TRUE(polozenia_podpor().empty());
     EXPECT_EQ(stan.belka.wezly.Koniec_lewy(), kUtwierdzenie);
     EXPECT_EQ(stan.belka.wezly.Koniec_prawy(), kWolny);
@@ -229,11 +232,148 @@ TEST_F(OknoDanychCiaglej, ASupportMicrometresFromAnEndInBelkacCfg) {
     EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
     // Left through its exit, the window writes the table it shows: readable, no support.
     okno->cmdExit->click();
-    int pominiete = -1;
-    const TablicaWezlow t = czytaj_Belkac_cfg(folder.bytes("Belkac.cfg"), &pominiete);
-    EXPECT_EQ(pominiete, 0);
+    const auto odczyt = czytaj_Belkac_cfg(folder.bytes("Belkac.cfg"));
+    ASSERT_TRUE(odczyt.whole());
+    const TablicaWezlow& t = *odczyt.value;
     EXPECT_EQ(t.Koniec_lewy(), kUtwierdzenie);
     EXPECT_EQ(t.L(), 3);
+    EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), plik);
+}
+
+// The report's beam: 8 m, pinned ends, supports at 2.5 and 5.0 m, as the window writes it.
+constexpr const char* kBelka8m =
+    " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n 4            2.500\r\n"
+    " 4            5.000\r\n 0            8.000\r\n";
+
+// With an empty line inserted the file is read as it plainly stands, without a word, and the exit
+// writes it back without the empty line.
+TEST_F(OknoDanychCiaglej, BelkacCfgWithAnEmptyLineOpensAsTheUsersBeam) {
+    std::string plik = kBelka8m;
+    plik.insert(plik.find("\r\n 4            2.500") + 2, "\r\n");
+    folder.write("Belkac.cfg", plik);
+    auto okno = otworz();
+    EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("8 000"));
+    EXPECT_EQ(polozenia_podpor(), (std::vector<Single>{2.5f, 5.0f}));
+    EXPECT_EQ(okno->numeracja().Liczba_podpor, 4);
+    EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
+    okno->cmdExit->click();
+    EXPECT_EQ(folder.bytes("Belkac.cfg"), kBelka8m);
+    EXPECT_FALSE(folder.exists("Belkac.cfg.bak"));
+}
+
+// A doubled line: the window names the file and the fault, says what it takes instead, and keeps
+// the file's bytes beside it before anything could write over them; the exit then writes the
+// table shown, the copy stays, and the next opening reads the new file without a word.
+TEST_F(OknoDanychCiaglej, ADamagedBelkacCfgIsNamedKeptAndTheDefaultTaken) {
+    std::string plik = kBelka8m;
+    plik.insert(plik.find(" 4            5.000"), " 4            5.000\r\n");
+    folder.write("Belkac.cfg", plik);
+    auto okno = otworz();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Plik Belkac.cfg powinien mieć 6 wierszy z danymi węzłów belki, a ma ich 7.\r\n"
+              "Uszkodzony plik zachowano jako Belkac.cfg.bak.\r\n"
+              "Przyjęto belkę o długości 6 m, swobodnie podpartą, bez podpór pośrednich; zostanie zapisana w "
+              "pliku Belkac.cfg przy wyjściu z okna.");
+    EXPECT_EQ(services.messages[0].caption, "UWAGA");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
+    EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), plik);
+    okno->cmdExit->click();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(folder.bytes("Belkac.cfg"), Belkac_cfg(domyslna_tablica()));
+    EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), plik);
+    okno = otworz();
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
+// Where no copy can be kept (the ten names of a copy held by other files), the message says so and
+// the exit leaves the damaged file as it is, saying it was not written over.
+TEST_F(OknoDanychCiaglej, WithoutACopyTheDamagedBelkacCfgIsNotWrittenOver) {
+    const std::string plik = std::string(kBelka8m) + "x\r\n";
+    folder.write("Belkac.cfg", plik);
+    folder.write("Belkac.cfg.bak", "inny 1");
+    for (int n = 2; n <= 9; ++n)
+        folder.write("Belkac.cfg.bak" + std::to_string(n), "inny " + std::to_string(n));
+    auto okno = otworz();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("Nie można zachować kopii pliku Belkac.cfg"), std::string::npos)
+        << services.messages[0].text;
+    okno->cmdExit->click();
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_NE(services.messages[1].text.find("Plik Belkac.cfg nie został nadpisany."), std::string::npos)
+        << services.messages[1].text;
+    EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
+}
+
+// Real beams through the window, in a decimal-comma and a decimal-point locale: a length with a
+// fraction, ends of every kind, four supports, forces, moments and distributed loads. Each exit
+// writes a file the next opening reads back without a word as the same node table to the file's
+// millimetre (12 500.5 mm kept as 12.501 m), the loads kept in memory.
+TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
+    struct Belka {
+        support::Locale locale;
+        const char* dlugosc;
+        int lewy, prawy;  // presses of the end buttons
+        std::vector<const char*> podpory;
+        std::vector<Single> oczekiwane;  // [m]
+        Single L;                        // [m]
+    };
+    const Belka belki[] = {
+        {support::Locale::comma(),
+         "12 500,5",
+         0,
+         0,
+         {"2500", "5000,4", "7500", "10000"},
+         {2.5f, 5.0f, 7.5f, 10.0f},
+         12.501f},
+        {support::Locale::point(), "12500.5", 1, 2, {"2500", "5000.6"}, {2.5f, 5.001f}, 12.501f},
+        {support::Locale::comma(), "8000", 2, 1, {"1234,5", "6543,2", "4000"}, {1.2345f, 4.0f, 6.5432f}, 8},
+        {support::Locale::point(), "999", 1, 1, {"300", "600"}, {0.3f, 0.6f}, 0.999f},
+    };
+    for (const Belka& b : belki) {
+        SCOPED_TRACE(b.dlugosc);
+        ctx.locale = b.locale;
+        stan = StanBelkiCiaglej{};
+        folder.remove("Belkac.cfg");
+        services.messages.clear();
+        TablicaWezlow zapisana;
+        {
+            auto okno = otworz();
+            type_into(okno->Text1, b.dlugosc);
+            okno->Text1_LostFocus();
+            for (int i = 0; i < b.lewy; ++i) okno->cmdLewaP->click();
+            for (int i = 0; i < b.prawy; ++i) okno->cmdPrawaP->click();
+            for (const char* x : b.podpory) dodaj_podpore(*okno, x);
+            sila(*okno, "10", "500");
+            stan.belka.obciazenia.Momentc.push_back({5, 1.2f, 6, 0.5f});
+            stan.belka.obciazenia.Obcc.push_back({2, 4, 1.1f, 2.2f, 4.4f, 0.1f, 0.9f});
+            ASSERT_TRUE(services.messages.empty()) << services.message_texts().front();
+            zapisana = stan.belka.wezly;
+            okno->cmdExit->click();
+        }
+        EXPECT_EQ(zapisana.Koniec_lewy(), b.lewy % 3);
+        EXPECT_EQ(zapisana.Koniec_prawy(), b.prawy % 3);
+        stan.belka.wezly = TablicaWezlow{};
+        auto okno = otworz();
+        EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+        EXPECT_EQ(stan.belka.wezly.Wezly_rodzaj, zapisana.Wezly_rodzaj);
+        ASSERT_EQ(polozenia_podpor().size(), b.oczekiwane.size());
+        for (std::size_t i = 0; i < b.oczekiwane.size(); ++i)
+            EXPECT_NEAR(polozenia_podpor()[i], b.oczekiwane[i], 0.0005);
+        EXPECT_NEAR(stan.belka.wezly.L(), b.L, 0.0005);
+        EXPECT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
+        EXPECT_EQ(stan.belka.obciazenia.Momentc.size(), 1u);
+        EXPECT_EQ(stan.belka.obciazenia.Obcc.size(), 1u);
+        // Written again unchanged, the file is the same to the byte.
+        const std::string plik = folder.bytes("Belkac.cfg");
+        okno->cmdExit->click();
+        EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
+        EXPECT_FALSE(folder.exists("Belkac.cfg.bak"));
+    }
 }
 
 // Positions typed in mm are kept in m; the single span's lists are not touched.

@@ -127,6 +127,80 @@ TEST_F(OknoDanych, ReopeningKeepsTheLoadsAndTheSupportsOfBelkaCfg) {
     EXPECT_FALSE(okno->cmdEdytM->isEnabled());
 }
 
+// A damaged Belka.cfg (a line doubled): named with the fault and what is taken instead, its bytes
+// kept beside it; the exit writes the supports shown, the copy stays. With an empty line inserted
+// the file is read as it plainly stands, without a word.
+TEST_F(OknoDanych, ADamagedBelkaCfgIsNamedKeptAndTheDefaultTaken) {
+    folder.write("qvsys.bel", "6000\r\n");
+    const std::string plik = "1\r\n1\r\n0\r\n6000\r\n0\r\n";
+    folder.write("Belka.cfg", plik);
+    {
+        auto okno = otworz();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(
+            services.messages[0].text,
+            "Plik Belka.cfg powinien zawierać 4 wartości (lewa podpora, prawa podpora, rozpiętość, 0), a "
+            "zawiera ich 5.\r\nUszkodzony plik zachowano jako Belka.cfg.bak.\r\nPrzyjęto belkę swobodnie "
+            "podpartą (przegub z lewej, podpora przesuwna z prawej); podpory zostaną zapisane w pliku "
+            "Belka.cfg przy wyjściu z okna.");
+        EXPECT_EQ(services.messages[0].caption, "UWAGA");
+        EXPECT_EQ(belka.dane.Podpora_lewa, 0);
+        EXPECT_EQ(belka.dane.Podpora_prawa, 0);
+        EXPECT_EQ(folder.bytes("Belka.cfg"), plik);
+        EXPECT_EQ(folder.bytes("Belka.cfg.bak"), plik);
+        okno->cmdExit->click();
+    }
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(folder.bytes("Belka.cfg"), "0\r\n0\r\n6000\r\n0\r\n");
+    EXPECT_EQ(folder.bytes("Belka.cfg.bak"), plik);
+
+    folder.write("Belka.cfg", "1\r\n\r\n2\r\n6000\r\n0\r\n");
+    otworz();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(belka.dane.Podpora_lewa, 1);
+    EXPECT_EQ(belka.dane.Podpora_prawa, 2);
+}
+
+// Spans typed in a decimal-comma and a decimal-point locale, every pair of supports, loads of
+// every kind: each exit writes a file the next opening reads without a word as the same supports.
+TEST_F(OknoDanych, EverySupportPairComesBackFromBelkaCfg) {
+    folder.write("qvsys.bel", "6000\r\n");
+    for (const auto& [locale, rozpietosc] :
+         {std::pair{support::Locale::comma(), "4 500,5"}, std::pair{support::Locale::point(), "4500.5"}}) {
+        ctx.locale = locale;
+        for (int lewa = 0; lewa <= 1; ++lewa)
+            for (int prawa = 0; prawa <= 2; ++prawa) {
+                SCOPED_TRACE(std::string(rozpietosc) + " " + std::to_string(lewa) + std::to_string(prawa));
+                {
+                    auto okno = otworz();
+                    type_into(okno->Text1, rozpietosc);
+                    okno->Text1_LostFocus();
+                    while (belka.dane.Podpora_lewa != lewa) okno->cmdLewaP->click();
+                    while (belka.dane.Podpora_prawa != prawa) okno->cmdPrawaP->click();
+                    if (belka.dane.LiczbaP == 0) {
+                        sila("10", "1000");
+                        okno->cmdDodajP->click();
+                        BeamData& d = belka.dane;
+                        d.LiczbaM = 1, d.Moment_k[1] = 5, d.Moment_wsp[1] = 1.2f, d.Moment_d[1] = 6,
+                        d.Moment_a[1] = 2000;
+                        d.Liczbaq = 1, d.Obc_a[1] = 0, d.Obc_b[1] = 4500, d.Obc_qa_k[1] = d.Obc_qb_k[1] = 2,
+                        d.Obc_wsp[1] = 1.1f, d.Obc_qa_d[1] = d.Obc_qb_d[1] = 2.2f;
+                    }
+                    okno->cmdExit->click();
+                }
+                EXPECT_EQ(folder.bytes("Belka.cfg"),
+                          std::to_string(lewa) + "\r\n" + std::to_string(prawa) + "\r\n4500.5\r\n0\r\n");
+                belka.dane.Podpora_lewa = belka.dane.Podpora_prawa = 0;
+                otworz();
+                EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+                EXPECT_EQ(belka.dane.Podpora_lewa, lewa);
+                EXPECT_EQ(belka.dane.Podpora_prawa, prawa);
+                EXPECT_EQ(belka.dane.LiczbaP, 1);
+            }
+    }
+    EXPECT_FALSE(folder.exists("Belka.cfg.bak"));
+}
+
 // Reopened for a member of 5 m after loads were entered on 6 m: the load ending at 6 000 mm is cut
 // at 5 000 mm with a word, and the beam computes, where it was refused before ("Koniec
 // obciążenia 1 jest poza belką."). A span typed shorter does the same.
