@@ -36,6 +36,23 @@ bool axial_only(const QV11& qv) {
     return qv.Sily[1] == 0 && qv.Sily[2] == 0 && qv.Sily[3] == 0 && qv.Sily[4] == 0;
 }
 
+// The point force on the web of a member's or a section's check (its local resistance is one of
+// the section's): with "Środnik obciążony siłą  skupioną" ticked, P, its loaded length and its
+// kind are asked anew (QV7), so that no check takes the force of an earlier one. False when the
+// run ends here (QV7's Cancel, which unticks the box, or a Cancel earlier in the run).
+bool point_force(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
+    qv.Sila_na_srodnik = okno.point_force_ticked() ? kTak : kNie;
+    if (qv.Sila_na_srodnik == kTak) {
+        const bool wczesniej = qv.Anulowano == kTak;
+        if (!show_dialog(qv, ctx, "QV7") && !wczesniej) {
+            qv.Sila_na_srodnik = kNie;
+            okno.untick_point_force();
+            okno.unlock_buttons();
+        }
+    }
+    return qv.Anulowano != kTak;
+}
+
 StepResult write_net_section_and_forces(QV11& qv, Context& ctx) {
     if (StepResult blad = Zapisz_pos(qv, ctx)) return blad;
     if (StepResult blad = Zapisz_siw(qv, ctx)) return blad;
@@ -104,24 +121,12 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
     StepResult blad;
     switch (qv.Rodzaj_sprawdzenia) {
         case 0:
-            qv.Sila_na_srodnik = okno.point_force_ticked() ? kTak : kNie;
-            if (qv.Sila_na_srodnik == kTak) {
-                const bool wczesniej = qv.Anulowano == kTak;
-                if (!show_dialog(qv, ctx, "QV7") && !wczesniej) {
-                    // The point-force dialog's Cancel: no point force, the box unticked.
-                    qv.Sila_na_srodnik = kNie;
-                    okno.untick_point_force();
-                    okno.unlock_buttons();
-                }
-            }
-            if (qv.Anulowano == kTak) {
+        case 1:
+            if (!point_force(qv, ctx, okno)) {
                 // The section is to be accepted again before the next run.
                 okno.enable_dalej(false);
                 return WynikSil::Anulowane;
             }
-            blad = write_net_section_and_forces(qv, ctx);
-            break;
-        case 1:
             blad = write_net_section_and_forces(qv, ctx);
             break;
         case 2:
@@ -139,6 +144,9 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
             blad = write_net_section_and_forces(qv, ctx);
             break;
         case 3:
+            // Its box disabled, a connection's check takes no point force, whatever one an earlier
+            // check took.
+            qv.Sila_na_srodnik = kNie;
             if (!axial_only(qv)) {
                 qv.Oslabienie[1][0] = 0;
                 ctx.services.msg_box(

@@ -1,7 +1,8 @@
 #pragma once
 // The forces of a check run: `QV1.Akceptacja_sil` reads the force boxes of the main window,
-// classifies the forces, takes the check kind, opens the dialogs of the point force (QV7), the
-// eccentricity of Vy (GL5), the holes (GW3) and the eccentric connection (GW2), and writes
+// classifies the forces, takes the check kind, opens the dialogs of the point force (QV7, in a
+// member's and a section's check, asked anew in each), the eccentricity of Vy (GL5), the holes
+// (GW3) and the eccentric connection (GW2), and writes
 // qvsys.pos and qvsys.siw; `QV1.Wynik_skrecania` ends a run whose only force is the torsional
 // moment and shows the results.
 #include <optional>
@@ -34,7 +35,7 @@ enum class WynikSil {
                   // after a hole or connection dialog: the run ends then)
     BrakSil,      // "Musisz zadeklarować jakieś siły"
     TylkoOsiowe,  // an eccentric connection under more than an axial force: message, nothing written
-    Anulowane,    // the point-force dialog was cancelled: "&Dalej..." disabled
+    Anulowane,    // the point-force dialog was cancelled: "&Dalej..." disabled, the box unticked
     Blad,         // a file could not be written: the message shown ("Siły: ..."), the run ends
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/pickers/gz5.h"
 #include "app/pickers/picker_windows.h"
+#include "app/section/list_completion.h"
 #include "app/section/window_font.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
@@ -64,6 +65,7 @@ void GZ5::build_controls(QWidget* area) {
     cmbProfil = ui::place(named(new QComboBox(area), "cmbProfil"), 240, 1560, 1455, 360);
     cmbProfil->setEditable(true);
     cmbProfil->setInsertPolicy(QComboBox::NoInsert);
+    section::complete_partial_names_only(*cmbProfil, core::NazwyListy::Wpisy);
     cmbProfil->setEditText(QStringLiteral(" "));
     cmbProfil->setFont(section::window_font(9.75, true));
     cmbProfil->hide();

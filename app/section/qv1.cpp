@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "app/drawing/view_background.h"
+#include "app/section/list_completion.h"
 #include "app/section/qv1_check_options.h"
 #include "app/section/qv1_forces.h"
 #include "app/section/qv1_section_choice.h"
@@ -106,6 +107,8 @@ void QV1::build_controls(QWidget* area) {
     // A typed grade is never added to the list (an added entry would stand at a pipe steel's
     // position): it names an entry or none, and the box then shows the grade the check takes.
     CmbStal->setInsertPolicy(QComboBox::NoInsert);
+    // A grade typed whole ("18G2A") is not completed into another entry's text ("18G2AV").
+    complete_partial_names_only(*CmbStal, core::NazwyListy::Gatunki);
     connect(CmbStal->lineEdit(), &QLineEdit::editingFinished, this, [this] { settle_steel_text(); });
     CmbStal->setToolTip(QStringLiteral("Wybór gatunku stali"));
 
@@ -136,6 +139,7 @@ void QV1::build_section_controls(QWidget* area) {
     cmbProfil->setEditable(true);
     // A typed name is never added to the family's list: it names one of its entries or none.
     cmbProfil->setInsertPolicy(QComboBox::NoInsert);
+    complete_partial_names_only(*cmbProfil, core::NazwyListy::Wpisy);
     cmbProfil->setEditText(QStringLiteral("cmbProfil"));
     cmbProfil->hide();
 

@@ -22,7 +22,13 @@
 
 namespace section {
 
-QV1::~QV1() { delete qv4_; }
+QV1::~QV1() {
+    // Hidden while whole: a control that holds the focus (the profile list, whose LostFocus the
+    // window's parts handle) loses it now, not in the toolkit's part of the destruction, after
+    // those parts are gone.
+    hide();
+    delete qv4_;
+}
 
 QV4* QV1::qv4_window() const { return qv4_; }
 

@@ -55,11 +55,12 @@ bool QV1::point_force_ticked() const {
     return chkObcpx->isEnabled() && chkObcpx->checkState() == Qt::Checked;
 }
 
-// The grade the list's text names: a typed name counts as the entry it spells, any other text as
-// no choice (the grade stays as it was).
+// The grade the list's text names: a typed text counts as the entry whose text or grade it
+// spells, any other text (or a grade of two entries, neither of them chosen) as no choice (the
+// grade stays as it was).
 int QV1::steel_index() const {
-    return core::entry_named(ui::item_texts(*CmbStal), CmbStal->currentText().toStdString(),
-                             CmbStal->currentIndex());
+    return core::steel_entry_named(ui::item_texts(*CmbStal), CmbStal->currentText().toStdString(),
+                                   CmbStal->currentIndex());
 }
 
 void QV1::settle_steel_text() {

@@ -1,5 +1,6 @@
 // Leaving the design application through "Konie&c", and the next start restoring what was left.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "app/tests/program_session.h"
 #include "support/file_io.h"
@@ -159,6 +161,23 @@ TEST_F(Koniec, PipeSteelLeftWithAnIPEStartsAsGrade1) {
     EXPECT_EQ(n->okna.QV1->CmbStal->count(), 11);
     EXPECT_EQ(n->okna.QV1->CmbStal->currentIndex(), 1);
     EXPECT_EQ(n->qv.Gatunek_stali, 1);
+}
+
+// "Konie&c" chosen from the menu while the cursor stands in the profile list (a menu takes no
+// focus): the program's windows go with the focus still in the list, and the list's LostFocus
+// runs while the main window is whole, not from the toolkit's part of its destruction.
+TEST_F(Koniec, EndsWithTheFocusInTheProfileList) {
+    auto s = start_session();
+    section::QV1& okno = *s->okna.QV1;
+    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEA"});
+    okno.activateWindow();
+    QApplication::setActiveWindow(&okno);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    okno.cmbProfil->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&okno] { return okno.cmbProfil->hasFocus(); }));
+    ASSERT_TRUE(end_program(*s));
+    s.reset();  // the windows destroyed as the program's end destroys them
+    EXPECT_EQ(file_lines("Kastrel.MS0").at(0), "0");
 }
 
 }  // namespace

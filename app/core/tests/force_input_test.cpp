@@ -8,6 +8,7 @@
 #include "app/core/tests/check_run_dialogs.h"
 #include "app/core/tests/fake_qv1.h"
 #include "app/core/tests/program_folder.h"
+#include "exchange/forces_file.h"
 
 namespace {
 
@@ -100,6 +101,61 @@ TEST_F(WprowadzenieSil, HolesClearThePointForce) {
     EXPECT_EQ(services.modal_windows, std::vector<std::string>{"GW3"});
     EXPECT_EQ(qv.Oslabienie[1][0], 0.0f);
     EXPECT_EQ(qv.Oslabienie[4][0], 13.0f);
+}
+
+// The point force on the web, after a member check that took P = 80 kN over Co = 100 mm: a
+// member's and a section's check with the box ticked both ask it anew (QV7) and write what was
+// given; unticked, or in a connection's check (its box disabled), no check takes a point force,
+// whatever the earlier one was. QV7's Cancel ends the run, unticks the box, writes nothing.
+TEST_F(WprowadzenieSil, EveryCheckTakesThePointForceItWasGiven) {
+    struct Case {
+        const char* nazwa;
+        int rodzaj;
+        bool zaznaczone;
+        bool anuluj;
+        std::vector<std::string> okna;
+        WynikSil wynik;
+        core::Integer sila_na_srodnik;
+        float P_kN, Co_mm;  // qvsys.siw lines 6 and 8
+    };
+    const Case cases[] = {
+        {"member", 0, true, false, {"QV7"}, WynikSil::Przyjete, core::kTak, 120, 150},
+        {"section", 1, true, false, {"QV7"}, WynikSil::Przyjete, core::kTak, 120, 150},
+        {"section_unticked", 1, false, false, {}, WynikSil::Przyjete, core::kNie, 0, 100},
+        {"member_unticked", 0, false, false, {}, WynikSil::Przyjete, core::kNie, 0, 100},
+        {"section_cancelled", 1, true, true, {"QV7"}, WynikSil::Anulowane, core::kNie, -1, -1},
+        {"connection", 3, false, false, {"GW2"}, WynikSil::Przyjete, core::kNie, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        folder.remove("qvsys.siw");
+        services.modal_windows.clear();
+        qv.Anulowano = 0;
+        qv.Sila_na_srodnik = core::kTak;
+        qv.Sily[5] = 80;
+        qv.Sily[7] = 100;
+        okno.type_forces(100, 0, 0, 0, 0);
+        okno.rodzaj = c.rodzaj;
+        okno.sila_skupiona = c.zaznaczone;
+        okno.dalej = false;
+        if (c.anuluj)
+            dialogi.cancel("QV7");
+        else
+            dialogi.QV7(120, false, 150);
+        dialogi.GW2(0, 1);
+        EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), c.wynik);
+        EXPECT_EQ(services.modal_windows, c.okna);
+        EXPECT_EQ(qv.Sila_na_srodnik, c.sila_na_srodnik);
+        if (c.anuluj) {
+            EXPECT_FALSE(okno.sila_skupiona);
+            EXPECT_FALSE(okno.dalej);
+            EXPECT_FALSE(exists("qvsys.siw"));
+            continue;
+        }
+        const exchange::ForcesFile siw = exchange::read_forces_file(bytes("qvsys.siw"));
+        EXPECT_EQ(siw.P_kN.value, c.P_kN);
+        EXPECT_EQ(siw.Co_mm.value, c.Co_mm);
+    }
 }
 
 // What the run refuses before it starts: a shown box whose text is no number, or a number beyond

@@ -119,12 +119,11 @@ inline void ipe300_held_about_x(AppChain& c) {
                       .WSKwar = 1});
 }
 
-// A stationary point force on the web: P [kN] on the bearing length Co [mm].
+// A stationary point force on the web: P [kN] on the bearing length Co [mm], given as the user
+// gives it, the main window's box ticked and the point-force dialog answered.
 inline void point_force(AppChain& c, float P_kN, float Co_mm) {
-    c.qv.Sila_na_srodnik = core::kTak;
-    c.qv.Sily[5] = P_kN;
-    c.qv.Sily[6] = 0;  // stationary
-    c.qv.Sily[7] = Co_mm;
+    c.okno.sila_skupiona = true;
+    c.dialogi.QV7(P_kN, false, Co_mm);
 }
 
 }  // namespace chain_test

@@ -1,10 +1,14 @@
 // The profile pickers GZ5A, GZ5B and GZ5C as the program opens them: the main window's picture
 // buttons and the girder picker GL3 call show_modal, the real picker loads for its opener, and
 // the test does what a user does in it.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <string_view>
+#include <utility>
 
 #include "app/pickers/tests/picker_fixture.h"
 #include "app/section/section_restore.h"
@@ -274,6 +278,32 @@ TEST_F(GZ5Okno, UnequalAstmAngleSaysWhereItIsAndListsNothing) {
         w.cmbProfil->setEditText(QStringLiteral("L50x30x4"));
         w.cmdOK->click();
         EXPECT_EQ(services_.message_texts().back(), "Musisz wybrać profil!");
+        w.reject();
+    });
+    open_from_main(kW2k7);
+}
+
+// The picker's list completes as every editable list of the program: a name typed whole stays as
+// typed, also where an entry before it begins with it (no catalogue list has such entries; this
+// one shows the fault, the list's own completion gave "L 50x50x50"); a part is completed.
+TEST_F(GZ5Okno, ANameTypedWholeIsNotCompletedIntoAnother) {
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuKato", "mnuKrowPN"});
+        w.cmbProfil->clear();
+        w.cmbProfil->addItems(
+            {QStringLiteral("L 50x50x50"), QStringLiteral("L 50x50x5"), QStringLiteral("L 60x60x6")});
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QLineEdit* pole = w.cmbProfil->lineEdit();
+        pole->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([pole] { return pole->hasFocus(); }));
+        for (const auto& [wpisany, widac] :
+             {std::pair{"L 50x50x5", "L 50x50x5"}, std::pair{"l 60", "l 60x60x6"}}) {
+            pole->selectAll();
+            QTest::keyClicks(pole, QString::fromUtf8(wpisany));
+            EXPECT_EQ(pole->text().toStdString(), widac);
+        }
         w.reject();
     });
     open_from_main(kW2k7);

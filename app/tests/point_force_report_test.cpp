@@ -1,0 +1,142 @@
+// The point force on the web of a section check in the whole program, as a user meets it: the
+// main window's box ticked, "&Dalej...", the real dialogs answered by their own controls (QV7,
+// the plastic reserve GM0a, the side GN0), the real engines, and the report the results window
+// shows. A second check of the same run, back through "P&owrót", reports the force it was given.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/dialogs/gm0a.h"
+#include "app/dialogs/small_dialogs.h"
+#include "app/report/gz4.h"
+#include "app/tests/program_session.h"
+
+namespace {
+
+using app_testing::Sesja;
+
+// What the user gives in QV7 and GN0.
+struct Odpowiedzi {
+    const char* P;
+    const char* Co;
+    bool stacjonarna;
+    bool sciskana;
+};
+
+class SilaSkupionaWRaporcie : public app_testing::ProgramFolder {
+protected:
+    SilaSkupionaWRaporcie() { programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"}; }
+
+    // The dialogs of the run answered through their controls as they come up, in the order met.
+    void answer_dialogs(const Odpowiedzi& o) {
+        QObject::disconnect(&klikacz_, nullptr, nullptr, nullptr);
+        QObject::connect(&klikacz_, &QTimer::timeout, [this, o] {
+            QWidget* okno = QApplication::activeModalWidget();
+            if (auto* qv7 = dynamic_cast<dialogs::QV7*>(okno)) {
+                dialogi_.push_back("QV7");
+                qv7->Text1[0]->setText(QString::fromUtf8(o.P));
+                qv7->Text1[1]->setText(QString::fromUtf8(o.Co));
+                qv7->Option1[o.stacjonarna ? 1 : 0]->setChecked(true);
+                qv7->cmdOK->click();
+            } else if (auto* gm0a = dynamic_cast<dialogs::GM0a*>(okno)) {
+                dialogi_.push_back("GM0a");
+                gm0a->cmdOK->click();
+            } else if (auto* gn0 = dynamic_cast<dialogs::GN0*>(okno)) {
+                dialogi_.push_back("GN0");
+                gn0->Option1[o.sciskana ? 1 : 0]->setChecked(true);
+                gn0->cmdOK->click();
+            }
+        });
+        klikacz_.start(10);
+    }
+
+    // The report's lines that hold `tekst`.
+    static std::vector<std::string> lines_with(const Sesja& s, const std::string& tekst) {
+        std::vector<std::string> linie;
+        for (const std::string& l : s.okna.model_raportu.Wiersze_raportu)
+            if (l.find(tekst) != std::string::npos) linie.push_back(l);
+        return linie;
+    }
+
+    QTimer klikacz_;
+    std::vector<std::string> dialogi_;
+};
+
+// HEB 200 of St3S (h 200, tw 9, tf 15 mm, A 78.1 cm2, Ix 5696 cm4, published section table; fd
+// 215 MPa), N = -600 kN, Mx = 30 kNm, section check. Web under a point force (PN-90/B-03200, 4.2.4),
+// rolled: c = Co / tw, Prc = c tw^2 fd etac, the stress at the web's edge (8.5 cm from the axis)
+// over fd N / (A fd) +- Mx z / (Ix fd) = 0.3573 +- 0.2082.
+//   P = 80 kN, Co = 100 mm, stationary, compressed side: c = 11.111, c tw^2 fd = 193.50 kN,
+//   sigma 0.5655, etac = 0.9672: PRc = 187.2 kN, P / PRc = 0.43.
+//   P = 120 kN, Co = 150 mm, moving, tensioned side: c = min(16.667, 20 eps) = 16.667 (P moving:
+//   at most 20 eps), c tw^2 fd = 290.25 kN, sigma 0.149, etac 1: PRc = 290.3 kN, P / PRc = 0.41.
+TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) {
+    config_line(3, "1");  // no configuration window at the start
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& okno = *s->okna.QV1;
+    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled());
+    okno.CmbStal->setCurrentIndex(1);
+    okno.Text1[6]->setText("-600");
+    okno.Text1[7]->setText("30");
+    okno.optPrz->setChecked(true);
+    okno.chkObcpx->setChecked(true);
+    s->services.messages.clear();
+
+    struct Sprawdzenie {
+        Odpowiedzi odpowiedzi;
+        const char* P;
+        const char* c;
+        const char* PRc;
+        const char* iloraz;
+    };
+    const Sprawdzenie sprawdzenia[] = {
+        {{"80", "100", true, true},
+         "Siła skupiona na środniku P = 80 kN",
+         "Długość rozkładu obciążenia c = 100 mm, siła stacjonarna, po stronie ściskanej",
+         "Nośność środnika pod siłą skupioną PRc = 187.2 kN",
+         "0.43"},
+        {{"120", "150", false, false},
+         "Siła skupiona na środniku P = 120 kN",
+         "Długość rozkładu obciążenia c = 150 mm, siła ruchoma, po stronie rozciąganej",
+         "Nośność środnika pod siłą skupioną PRc = 290.3 kN",
+         "0.41"},
+    };
+    for (const Sprawdzenie& c : sprawdzenia) {
+        SCOPED_TRACE(c.P);
+        dialogi_.clear();
+        answer_dialogs(c.odpowiedzi);
+        okno.cmdDalej->click();
+        klikacz_.stop();
+        ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+        EXPECT_EQ(dialogi_, (std::vector<std::string>{"QV7", "GM0a", "GN0"}));
+        ASSERT_TRUE(s->okna.GZ4);
+        EXPECT_TRUE(s->okna.GZ4->isVisible());
+        EXPECT_EQ(lines_with(*s, "Siła skupiona na środniku"), std::vector<std::string>{c.P});
+        ASSERT_EQ(lines_with(*s, "Długość rozkładu obciążenia").size(), 1u);
+        EXPECT_NE(lines_with(*s, "Długość rozkładu obciążenia")[0].find(c.c), std::string::npos)
+            << lines_with(*s, "Długość rozkładu obciążenia")[0];
+        ASSERT_EQ(lines_with(*s, "PRc =").size(), 1u);
+        EXPECT_NE(lines_with(*s, "PRc =")[0].find(c.PRc), std::string::npos) << lines_with(*s, "PRc =")[0];
+        // The ratio, in the slot after its label "Środnik pod siłą skupioną P/PRC:".
+        const std::vector<std::string>& linie = s->okna.model_raportu.Wiersze_raportu;
+        const auto etykieta = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+            return l.find("Środnik pod siłą skupioną P/P") != std::string::npos;
+        });
+        ASSERT_TRUE(etykieta != linie.end() && etykieta + 1 != linie.end());
+        EXPECT_NE((etykieta + 1)->find(c.iloraz), std::string::npos) << *(etykieta + 1);
+        screenshot(*s->okna.GZ4, c.odpowiedzi.sciskana ? "gz4_sila_skupiona_1.png" : "gz4_sila_skupiona_2.png");
+        s->okna.GZ4->mnuPowrot->trigger();
+        ASSERT_TRUE(okno.isVisible());
+    }
+}
+
+}  // namespace
