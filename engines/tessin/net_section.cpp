@@ -128,15 +128,24 @@ ForceCase force_case(const SectionForces& f) {
 NetWall round_tube_wall(double D_cm, double t_cm) {
     NetWall w;
     w.t_cm = t_cm;
-    w.clear_cm = std::numbers::pi * (D_cm - t_cm);
+    w.L_cm = w.clear_cm = std::numbers::pi * (D_cm - t_cm);
     return w;
 }
 
 bool has_cover_plates(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 14, 15, 33, 34, 35}); }
 
-void set_box_with_plates_widths(NetSection& s, double plate_cm, double web_cm) {
-    for (size_t k = 0; k < s.walls.size() && k < 4; ++k)
-        s.walls[k].clear_cm = k == 0 || k == 3 ? plate_cm : web_cm;
+bool plates_laid_by_the_box(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 33}); }
+
+void set_box_with_plates_walls(NetSection& s, const CoverPlate& plate, double web_cm) {
+    for (size_t k = 0; k < s.walls.size() && k < 4; ++k) {
+        NetWall& w = s.walls[k];
+        const bool is_plate = k == 0 || k == 3;
+        w.clear_cm = is_plate ? plate.b_cm : web_cm;
+        if (is_plate && plates_laid_by_the_box(s)) {
+            w.L_cm = plate.b_cm;
+            w.t_cm = plate.t_cm;
+        }
+    }
 }
 
 double area_allowance(const NetSection& s) {
