@@ -283,36 +283,43 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
 // - the same with plates 200 x 20, thicker than the flanges (the table's wall 260 x 11.5): A =
 //   144.37; dA = (144.37 - 80 - 26.18 - 11.5) / 8 = 3.3363; Ag = 43.3363, sigma = 8.3120 MPa: S 150:
 //   An = 13.3363, 0.126; S 199: 3.5363, 0.474. (The table's wall gave 0.07 and 0.11.)
+// - the 350 x 10 plates on the box of 250 mm under My 20 kNm alone bend to their edges, 175 mm off
+//   the y axis: Iy = 2 (147.76 + 32.185 (12.5 - 2.0145)^2) + 35^3 * 1.0 / 6 = 14518.5 cm4 (the
+//   channel's I parallel to its web 147.76 cm4, e 2.0145 cm); the plate's ends at -+ 24.107 MPa,
+//   sigma_m 0, delta sigma 24.107: 0.112 (its holes weaken no mean stress); the webs 16.63 MPa,
+//   0.077. (The plate's ends at the box's 125 mm gave 0.08.)
 TEST(NetSectionChain, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
     struct Case {
         int code;
         double box_cm, b_cm, t_cm;
+        double N_kN, My_kNm;
         int S_mm;
         const char* status;
         const char* ratio;
     };
     const Case kCases[] = {
-        {33, 25, 35, 1, 250, "0", "0.13"},
-        {33, 25, 35, 1, 300, "0", "0.23"},
-        {13, 25, 35, 1, 340, "0", "0.58"},
-        {33, 25, 35, 1, 349, "0", "0.89"},
-        {33, 25, 35, 1, 350,
+        {33, 25, 35, 1, -120, 0, 250, "0", "0.13"},
+        {33, 25, 35, 1, -120, 0, 300, "0", "0.23"},
+        {13, 25, 35, 1, -120, 0, 340, "0", "0.58"},
+        {33, 25, 35, 1, -120, 0, 349, "0", "0.89"},
+        {33, 25, 35, 1, -120, 0, 350,
          "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=350 MM NIE MNIEJSZA OD "
-         "350.0 MM "
-         "W TESSIN.EXE!",
+         "350.0 MM W TESSIN.EXE!",
          nullptr},
-        {13, 30, 20, 1, 150, "0", "0.15"},
-        {33, 30, 20, 1, 199, "0", "0.36"},
-        {13, 30, 20, 2, 150, "0", "0.13"},
-        {33, 30, 20, 2, 199, "0", "0.47"},
+        {13, 30, 20, 1, -120, 0, 150, "0", "0.15"},
+        {33, 30, 20, 1, -120, 0, 199, "0", "0.36"},
+        {13, 30, 20, 2, -120, 0, 150, "0", "0.13"},
+        {33, 30, 20, 2, -120, 0, 199, "0", "0.47"},
+        {33, 25, 35, 1, 0, 20, 100, "0", "0.11"},
     };
     for (const Case& k : kCases) {
         SCOPED_TRACE("code " + num(k.code) + ", box " + num(k.box_cm) + ", plate " + num(k.b_cm) + " x " +
-                     num(k.t_cm) + ", S " + num(k.S_mm));
+                     num(k.t_cm) + ", S " + num(k.S_mm) + ", N " + num(k.N_kN) + ", My " + num(k.My_kNm));
         Chain c;
         write_welded_web(c.path(), k.code, {1, 9, k.box_cm, k.b_cm, k.t_cm});
         Forces f;
-        f.N = -120;
+        f.N = k.N_kN;
+        f.My = k.My_kNm;
         write_forces(c.path(), f);
         write_steel(c.path(), 215, 235, 375);
         c.write_lines("qvsys.pos", pos_holes({{0, k.S_mm}}));

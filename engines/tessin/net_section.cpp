@@ -142,6 +142,13 @@ void set_box_with_plates_walls(NetSection& s, const CoverPlate& plate, double we
         const bool is_plate = k == 0 || k == 3;
         w.clear_cm = is_plate ? plate.b_cm : web_cm;
         if (is_plate && plates_laid_by_the_box(s)) {
+            // Its ends at the plate's edges, about the middle of the wall the box lays out.
+            const double laid = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
+            if (laid > 0) {
+                const double mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2, k = plate.b_cm / laid;
+                w.x1 = mx + (w.x1 - mx) * k, w.y1 = my + (w.y1 - my) * k;
+                w.x2 = mx + (w.x2 - mx) * k, w.y2 = my + (w.y2 - my) * k;
+            }
             w.L_cm = plate.b_cm;
             w.t_cm = plate.t_cm;
         }

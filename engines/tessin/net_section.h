@@ -78,9 +78,10 @@ struct Steel {
 //   wall of them (the web would otherwise meet the plate) (set_box_with_plates_walls). The
 //   channels with their flanges inwards (13, 33) have their plate walls laid by the box, not by
 //   the plate: across the box (its webs' outer faces) when the plate is wider, between the webs'
-//   fillets (and no thicker than the flanges) when it is narrower; their plate walls take the
-//   plate's b and t (slot 7), so that a plate's net area is t (b - S) and the allowance keeps the
-//   fillets alone (plates_laid_by_the_box).
+//   fillets (and no thicker than the flanges) when it is narrower; their plate walls are the
+//   plates: b and t (slot 7), their ends at the plate's edges, so that a plate's net area is
+//   t (b - S), the allowance keeps the fillets alone and a moment My' bends the plate to its
+//   edges (plates_laid_by_the_box).
 // Each row stays also below what leaves its wall's net area above 0 (exchange::hole_row_fault).
 NetWall round_tube_wall(double D_cm, double t_cm);
 bool has_cover_plates(const NetSection& s);

@@ -247,8 +247,9 @@ TEST(NetSection, RoundTubeZigZagLineGoesRoundIt) {
 }
 
 // Two channels flanges inwards with cover plates (codes 13, 33): the plate walls are the plates,
-// b x t, whether the box lays them wider or narrower (and thinner) than that; the webs run
-// between the flanges (h - 2 tf) and keep their walls. The other boxes keep their plate walls.
+// b x t from edge to edge, whether the box lays them wider or narrower (and thinner) than that;
+// the webs run between the flanges (h - 2 tf) and keep their walls. The other boxes keep their
+// plate walls.
 TEST(NetSection, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
     for (const int code : {13, 33, 14, 34, 15, 35}) {
         SCOPED_TRACE(code);
@@ -267,6 +268,10 @@ TEST(NetSection, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
             EXPECT_EQ(s.walls[k].L_cm, own ? 20 : 26);
             EXPECT_EQ(s.walls[k].t_cm, own ? 2 : 1.15);
             EXPECT_EQ(s.walls[k].clear_cm, 20);
+            EXPECT_DOUBLE_EQ(s.walls[k].x1, own ? -10 : -13);
+            EXPECT_DOUBLE_EQ(s.walls[k].x2, own ? 10 : 13);
+            EXPECT_DOUBLE_EQ(s.walls[k].y1, k == 0 ? 10.5 : -10.5);
+            EXPECT_DOUBLE_EQ(s.walls[k].y2, k == 0 ? 10.5 : -10.5);
         }
         for (size_t k : {1u, 2u}) {
             EXPECT_EQ(s.walls[k].L_cm, 15.4);
