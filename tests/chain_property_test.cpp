@@ -19,9 +19,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/common/catalogue.h"
@@ -310,6 +312,35 @@ DrawnSection multi_branch(Draw& d, const std::vector<Limit>& L) {
     return s;
 }
 
+// A member of round-tube branches D x t: three tubes (wrur, arrangement 11) at ax, or four (w4ru,
+// 25 battened, 26 laced) at ax and ay, more than D apart; the holes of a branch are taken.
+DrawnSection round_tube_branches(Draw& d, const std::vector<Limit>& L) {
+    DrawnSection s;
+    s.multi_branch = true;
+    s.pipe_steel = true;
+    s.holes = true;
+    s.web.whole_lines = 3;
+    slot(s.web, 1, 3);
+    const bool three = d.chance(0.5);
+    const bool battens = d.chance(0.5);
+    s.code = three ? "wrur" : "w4ru";
+    s.group = 6;
+    slot(s.web, 2, three ? 11 : battens ? 25 : 26);
+    const double t = d.mm(L[17].min_mm, L[17].max_mm);
+    const double D = d.mm(std::max(L[18].min_mm, t * L[20].min_mm), std::min(600.0, t * L[20].max_mm));
+    slot(s.web, 3, 23);
+    slot(s.web, 4, D / 10.0);
+    slot(s.web, 5, t / 10.0);
+    slot(s.web, 9, d.mm(D + 50, D + 800));
+    if (!three) slot(s.web, 10, d.mm(D + 50, D + 800));
+    slot(s.web, 11, battens ? 4 : d.integer(1, 3));
+    slot(s.web, 12, d.mm(300, 1500));
+    if (!battens) slot(s.web, 13, d.uniform(1.0, 10.0));
+    s.web.multi_branch_stiffness = d.integer(1, 2);
+    s.web.cross_stiffness = d.integer(1, 2);
+    return s;
+}
+
 DrawnSection draw_section(Draw& d, const std::vector<Limit>& L) {
     const double which = d.unit();
     DrawnSection s = which < 0.45   ? rolled(d, kCatalogues[d.integer(0, std::size(kCatalogues) - 1)])
@@ -525,6 +556,64 @@ std::vector<double> hole_widths_mm(const DrawnSection& s, const exchange::WallTa
     return widths;
 }
 
+// A round tube or a round-tube branch: its mid-line circumference pi (D - t) [mm], from D and t of
+// qvsys.web; 0 for any other section.
+double tube_circumference_mm(const DrawnSection& s) {
+    if (s.code != "rura" && s.code != "wrur" && s.code != "w4ru") return 0.0;
+    const int D_slot = s.multi_branch ? 4 : 3;
+    return 10 * std::numbers::pi * (s.web.slot(D_slot).real.value - s.web.slot(D_slot + 1).real.value);
+}
+
+// Rows of holes across all of what bounds them: a round tube's (or branch's) row up to half its
+// circumference, mostly with a zig-zag line round it (Z from the circumference up, D2 from S up)
+// that is shorter than the straight net length or not; a cover plate's row up to 1 mm short of
+// the plate's width, wider or narrower than the box or the pair of profiles; the other walls as
+// draw_holes draws them.
+exchange::NetSectionFile draw_holes_across(Draw& d, const DrawnSection& s, const exchange::WallTable& walls,
+                                           const std::vector<double>& widths_mm) {
+    exchange::NetSectionFile t = draw_holes(d, s, walls, widths_mm);
+    if (const double round = tube_circumference_mm(s); round > 0) {
+        const double S = d.mm(5, round / 2);
+        t.rows[0] = {d.integer(0, 1), S, 0.0, 0.0};
+        if (d.chance(0.7)) {
+            t.rows[0].Z_mm = d.mm(round, 1.3 * round);
+            t.rows[0].D2_mm = d.mm(S, S + 0.45 * round);
+        }
+    }
+    if (s.code == "skcw" || s.code == "skcz" || s.code == "skdw") {
+        const double b = 10 * s.web.slot(6).real.value;
+        for (size_t k : {0u, 3u})
+            if (d.chance(0.7)) t.rows[k] = {d.integer(0, 1), d.mm(5, b - 1), 0.0, 0.0};
+    }
+    return t;
+}
+
+// Tessin once more on a member's files with other forces and rows of holes: its status and ratio.
+using TessinAgain = std::function<std::pair<std::string, std::optional<double>>(
+    const exchange::ForcesFile&, const exchange::NetSectionFile&)>;
+
+// A member's net-section check as the check run left it (Tessin ended with status 0), and Tessin
+// once more in its folder on other rows of holes or forces.
+struct NetSectionRun {
+    const DrawnSection& section;
+    const exchange::WallTable& walls;
+    const exchange::ParRecord& par;
+    double fd;
+    const exchange::ForcesFile& forces;
+    const exchange::NetSectionFile& holes;
+    std::optional<double> ratio;
+    TessinAgain tessin;
+    std::string what;
+};
+
+// What a test adds to the net-section checks of its members: its own rows of holes, and a check
+// of the run beyond the statuses.
+struct NetSectionProbe {
+    exchange::NetSectionFile (*holes)(Draw&, const DrawnSection&, const exchange::WallTable&,
+                                      const std::vector<double>&) = draw_holes;
+    void (*check)(const NetSectionRun&) = nullptr;
+};
+
 // ---- The chains ------------------------------------------------------------------------------
 
 // The code at the start of a status line (0 for "0" and for "0 BRAK SIL WEWNETRZNYCH").
@@ -535,8 +624,9 @@ using SectionDraw = DrawnSection (*)(Draw&, const std::vector<Limit>&);
 class Chains {
 public:
     // Sections of `draw`; the check kind drawn, or always `kind`.
-    explicit Chains(SectionDraw draw = draw_section, std::optional<int> kind = std::nullopt)
-        : limits_(factory_limits()), draw_(draw), kind_(kind) {
+    explicit Chains(SectionDraw draw = draw_section, std::optional<int> kind = std::nullopt,
+                    NetSectionProbe probe = {})
+        : limits_(factory_limits()), draw_(draw), kind_(kind), probe_(probe) {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(SOURCE_ROOT) + "/data/catalogues"))
             std::filesystem::copy_file(entry.path(), folder_.path() / entry.path().filename());
@@ -574,12 +664,15 @@ public:
             // The holes dialog; the pipe steel R gets the Re and Rm the user types for it.
             const auto flags = exchange::read_pop(read(exchange::kFlagsFile)).record;
             const auto walls = exchange::read_tos(read(exchange::kWallsFile), flags(7)).record;
-            write(exchange::kNetSectionFile,
-                  exchange::write_net_section_file(
-                      draw_holes(d, s, walls, hole_widths_mm(s, walls, par, flags(17))), locale_));
+            const exchange::NetSectionFile holes =
+                probe_.holes(d, s, walls, hole_widths_mm(s, walls, par, flags(17)));
+            write(exchange::kNetSectionFile, exchange::write_net_section_file(holes, locale_));
             if (st.Re == 0)
                 write(exchange::kSteelFile, exchange::write_steel_file({st.fd, 235, 345}, locale_));
-            if (engine(kTessinRun, what.str())) ++ended_[kind];
+            if (!engine(kTessinRun, what.str())) return;
+            ++ended_[kind];
+            if (probe_.check)
+                probe_.check({s, walls, par, st.fd, f, holes, net_ratio(), tessin_on(), what.str()});
             return;
         }
         const int state = d.integer(1, 2);
@@ -637,6 +730,19 @@ private:
     std::string read(const exchange::FileName& file) const {
         return read_file(folder_.path(), file.disk).value_or(std::string());
     }
+    std::optional<double> net_ratio() const {
+        const auto ratio = exchange::read_net_section_file(read(exchange::kNetSectionFile)).ratio;
+        return ratio ? std::optional<double>(ratio->value) : std::nullopt;
+    }
+    TessinAgain tessin_on() {
+        return [this](const exchange::ForcesFile& forces, const exchange::NetSectionFile& holes) {
+            write(exchange::kForcesFile, exchange::write_forces_file(forces, locale_));
+            write(exchange::kNetSectionFile, exchange::write_net_section_file(holes, locale_));
+            write_file(folder_.path(), "qvsys.kom", "0\r\n0\r\n");
+            kTessinRun.run(folder_.path());
+            return std::pair{status_line(folder_.path()), net_ratio()};
+        };
+    }
     void write_state(int state) const {
         exchange::StabilityFile s;
         s.state = state;
@@ -647,6 +753,7 @@ private:
     std::vector<Limit> limits_;
     SectionDraw draw_;
     std::optional<int> kind_;
+    NetSectionProbe probe_;
     support::Locale locale_ = support::Locale::point();
     std::map<int, int> statuses_;
     std::map<int, int> ended_;
@@ -666,15 +773,74 @@ TEST(ChainProperty, RealMembersGetNoImpossibleValueStatus) {
     RecordProperty("statuses", seen);
 }
 
-// Round tubes and boxes with cover plates with holes: a round tube's holes go round it, a cover
-// plate's run across the plate, not only between the webs under it; none is refused as leaving no
-// material while its sum stays below the wall's width.
+// What a round tube's or a cover plate's holes leave, checked on a member whose check run ended:
+// - a zig-zag line round a tube counts as in any wall, the smaller net length governing: the
+//   ratio lies between those of the straight rows of whole millimetres about the sum that leaves
+//   the same net length, pi (D - t) - min(pi (D - t) - S, Z - D2) (the ratio grows with the sum);
+// - a plate of the channels flanges inwards, under N alone (compression of 0.3 A fd) with its
+//   row alone, has its ratio by hand from its own width b and thickness t: sigma max(1, Ag / An)
+//   / fd, sigma = 10 |N| / A, Ag = t b + dA, An = t (b - S) + dA, dA = (A - sum t L) / n over the
+//   walls of the table with the plates as b x t.
+void check_tube_and_plate_holes(const NetSectionRun& r) {
+    const double round = tube_circumference_mm(r.section);
+    const exchange::HoleTableRow& row = r.holes.rows[0];
+    if (round > 0 && row.S_mm.value > 0 && row.Z_mm.value > 0) {
+        ASSERT_TRUE(r.ratio) << r.what;
+        const double same_net = round - std::min(round - row.S_mm.value, row.Z_mm.value - row.D2_mm.value);
+        std::vector<double> straight_ratios;
+        for (const double S : {std::floor(same_net), std::ceil(same_net)}) {
+            exchange::NetSectionFile straight = r.holes;
+            straight.rows[0] = {row.code, S, 0.0, 0.0};
+            const auto [status, ratio] = r.tessin(r.forces, straight);
+            ASSERT_EQ(status, "0") << r.what << ", straight row S = " << S;
+            ASSERT_TRUE(ratio) << r.what;
+            straight_ratios.push_back(*ratio);
+        }
+        EXPECT_GE(*r.ratio, straight_ratios[0] - 1e-9)
+            << r.what << ": zig-zag row " << row.S_mm.value << " " << row.Z_mm.value << " " << row.D2_mm.value
+            << " against S = " << same_net;
+        EXPECT_LE(*r.ratio, straight_ratios[1] + 1e-9)
+            << r.what << ": zig-zag row " << row.S_mm.value << " " << row.Z_mm.value << " " << row.D2_mm.value
+            << " against S = " << same_net;
+    }
+    if (r.section.code != "skcw") return;
+    const double A = r.par.properties.A.value_or(0);
+    const double b = r.section.web.slot(6).real.value, t = r.section.web.slot(7).real.value;
+    const auto& walls = r.walls.walls;
+    double covered = 0;
+    for (size_t k = 0; k < walls.size(); ++k) covered += k == 0 || k == 3 ? t * b : walls[k].t * walls[k].b;
+    const double dA = (A - covered) / static_cast<double>(walls.size());
+    for (size_t k : {0u, 3u}) {
+        const double S = r.holes.rows[k].S_mm.value;
+        if (S <= 0) continue;
+        exchange::ForcesFile compression;
+        compression.N_kN = -std::round(0.3 * A * r.fd / 10);
+        exchange::NetSectionFile plate_row;
+        plate_row.rows[k] = {0, S, 0.0, 0.0};
+        const auto [status, ratio] = r.tessin(compression, plate_row);
+        ASSERT_EQ(status, "0") << r.what << ", plate " << k + 1 << " S = " << S;
+        ASSERT_TRUE(ratio) << r.what;
+        const double Ag = t * b + dA, An = t * (b - S / 10) + dA;
+        const double sigma = 10 * std::fabs(compression.N_kN.value) / A;
+        EXPECT_NEAR(*ratio, sigma * std::max(1.0, Ag / An) / r.fd, 0.0051)
+            << r.what << ", plate " << k + 1 << " S = " << S << ", N = " << compression.N_kN.value;
+    }
+}
+
+// Round tubes, round-tube branches and boxes with cover plates, with rows of holes across all of
+// what bounds them (draw_holes_across): a round tube's holes go round it, a cover plate's run
+// across the plate, not only the part of it the wall table lays out; none is refused as leaving
+// no material while its sum stays below the wall's width, and what they leave is checked
+// (check_tube_and_plate_holes).
 TEST(ChainProperty, RoundTubesAndCoverPlatesTakeTheirHoles) {
     Chains chains(
         [](Draw& d, const std::vector<Limit>& L) {
-            return d.chance(0.5) ? round_tube(d, L) : box_with_cover_plates(d, L);
+            const int which = d.integer(0, 2);
+            return which == 0   ? round_tube(d, L)
+                   : which == 1 ? round_tube_branches(d, L)
+                                : box_with_cover_plates(d, L);
         },
-        2);
+        2, NetSectionProbe{draw_holes_across, check_tube_and_plate_holes});
     Draw d(20261216);
     constexpr int kMembers = 300;
     for (int i = 0; i < kMembers; ++i) chains.check(d, i);

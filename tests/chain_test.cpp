@@ -187,6 +187,151 @@ TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
     }
 }
 
+// A round tube's zig-zag line of holes goes round it as any wall's: its net length is the smaller
+// of pi (D - t) - S and Z - D2, for the tube (codes 3, 23) and for a round-tube branch of a
+// multi-branch member (arrangements 11, 25, 26: the branch's A and one row of the table). D 100 x 5,
+// St3S (fd 215, Re 235, Rm 375), S 40 mm, a zig-zag line of 320 mm through 200 mm of holes:
+// A = pi (10^2 - 9^2) / 4 = 14.9226 cm2, ln = min(pi 95 - 40, 320 - 200) = min(258.45, 120) =
+// 120 mm, An = 0.5 * 12 = 6.0 cm2.
+// - N -200 kN: 200 / (6.0 * 21.5) = 1.550;
+// - N +200 kN: Aef = 0.8 * 6.0 * 375 / 235 = 7.660 (between An and A), 200 / (7.660 * 21.5) =
+//   1.214;
+// - N -200 kN, holes filled: the fasteners carry the compression, An = A: 200 / (14.9226 * 21.5)
+//   = 0.623;
+// - N -200 kN, a zig-zag line of 400 mm through 40 mm (360 mm, longer than the straight 258.45
+//   mm): An = 0.5 * 25.845 = 12.9226 cm2, 200 / (12.9226 * 21.5) = 0.720.
+TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
+    const auto tube = [](int code) {
+        return Lines{"2 WSKw1", num(code) + " WSKw2",
+                     "10",      "0.5",
+                     "0",       "0",
+                     "0",       "0",
+                     "0",       "0",
+                     "0",       "0",
+                     "0",       "0",
+                     "1",       "1"};
+    };
+    // Branch D 100 x 5 (welded code 23), 400 mm apart, battens every 800 mm (laced with Ad 3 cm2).
+    const auto branches = [](int arrangement, int bracing) {
+        return Lines{"3 WSKw1",    num(arrangement) + " WSKw2",
+                     "23 WSKw3",   "10",
+                     "0.5",        "0",
+                     "0",          "0",
+                     "400",        "400",
+                     num(bracing), "800",
+                     "3",          "0",
+                     "1",          "1"};
+    };
+    struct Section {
+        const char* name;
+        Lines web;
+    };
+    const Section kSections[] = {
+        {"rura 3", tube(3)},
+        {"rura 23", tube(23)},
+        {"three tubes 11", branches(11, 4)},
+        {"four tubes battened 25", branches(25, 4)},
+        {"four tubes laced 26", branches(26, 1)},
+    };
+    struct Case {
+        const char* name;
+        double N;
+        HoleRow row;
+        const char* ratio;
+    };
+    const Case kCases[] = {
+        {"compressed", -200, {0, 40, 320, 200}, "1.55"},
+        {"tension", 200, {0, 40, 320, 200}, "1.21"},
+        {"compressed, holes filled", -200, {1, 40, 320, 200}, "0.62"},
+        {"zig-zag longer than straight", -200, {0, 40, 400, 40}, "0.72"},
+    };
+    for (const Section& sec : kSections) {
+        for (const Case& k : kCases) {
+            SCOPED_TRACE(std::string(sec.name) + ", " + k.name);
+            Chain c;
+            c.write_lines("qvsys.web", sec.web);
+            Forces f;
+            f.N = k.N;
+            write_forces(c.path(), f);
+            write_steel(c.path(), 215, 235, 375);
+            c.write_lines("qvsys.pos", pos_holes({k.row}));
+            EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
+            ASSERT_EQ(c.status(), "0");
+            EXPECT_EQ(c.line("qvsys.pos", 16),
+                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+        }
+    }
+}
+
+// Two channels flanges inwards closed by cover plates (codes 33 and 13, the same walls): the
+// plate's net area comes from the plate itself, b x t, wider or narrower than the plate wall the
+// box lays out. C 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2), St3S
+// (fd 215), N -120 kN, a row of S mm in the top plate. The walls: the webs between the fillets,
+// 2 * 15.4 cm x 0.85; four flange outstands x 1.15 from the fillets' ends (box / 2 - tw - r) or a
+// narrower plate's edge towards the free edges (box / 2 - bf); the plates b x t. dA = (A - sum t L)
+// / 8; the plate's Ag = t b + dA, An = t (b - S) + dA; its ratio sigma Ag / An / fd, sigma =
+// 10 |N| / A.
+// - box 250 mm, plates 350 x 10 (wider than the box, whose table lays them 250 mm): outstands 10.5
+//   - 5.0 = 5.5 cm; A = 2 * 32.185 + 2 * 35 = 134.37; dA = (134.37 - 70 - 26.18 - 25.3) / 8 = 1.6113;
+//   Ag = 36.6113, sigma = 8.9306 MPa: S 250: An = 11.6113, 0.131; S 300: 6.6113, 0.230; S 340:
+//   2.6113, 0.582; S 349: 1.7113, 0.889. S 350 takes the whole plate. (Taking the plate as its
+//   250 mm wall refused every row from 291.1 mm on and gave 10.9 at S 290.)
+// - box 300 mm, plates 200 x 10 (narrower than the 260 mm between the fillets, which the table lays):
+//   outstands 10.0 - 7.5 = 2.5 cm; A = 64.37 + 40 = 104.37; dA = (104.37 - 40 - 26.18 - 11.5) / 8 =
+//   3.3363; Ag = 23.3363, sigma = 11.4976 MPa: S 150: An = 8.3363, 0.150; S 199: 3.4363, 0.363.
+//   (The 260 mm wall gave 0.12 and 0.19.)
+// - the same with plates 200 x 20, thicker than the flanges (the table's wall 260 x 11.5): A =
+//   144.37; dA = (144.37 - 80 - 26.18 - 11.5) / 8 = 3.3363; Ag = 43.3363, sigma = 8.3120 MPa: S 150:
+//   An = 13.3363, 0.126; S 199: 3.5363, 0.474. (The table's wall gave 0.07 and 0.11.)
+// - the 350 x 10 plates on the box of 250 mm under My 20 kNm alone bend to their edges, 175 mm off
+//   the y axis: Iy = 2 (147.76 + 32.185 (12.5 - 2.0145)^2) + 35^3 * 1.0 / 6 = 14518.5 cm4 (the
+//   channel's I parallel to its web 147.76 cm4, e 2.0145 cm); the plate's ends at -+ 24.107 MPa,
+//   sigma_m 0, delta sigma 24.107: 0.112 (its holes weaken no mean stress); the webs 16.63 MPa,
+//   0.077. (The plate's ends at the box's 125 mm gave 0.08.)
+TEST(NetSectionChain, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
+    struct Case {
+        int code;
+        double box_cm, b_cm, t_cm;
+        double N_kN, My_kNm;
+        int S_mm;
+        const char* status;
+        const char* ratio;
+    };
+    const Case kCases[] = {
+        {33, 25, 35, 1, -120, 0, 250, "0", "0.13"},
+        {33, 25, 35, 1, -120, 0, 300, "0", "0.23"},
+        {13, 25, 35, 1, -120, 0, 340, "0", "0.58"},
+        {33, 25, 35, 1, -120, 0, 349, "0", "0.89"},
+        {33, 25, 35, 1, -120, 0, 350,
+         "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=350 MM NIE MNIEJSZA OD "
+         "350.0 MM W TESSIN.EXE!",
+         nullptr},
+        {13, 30, 20, 1, -120, 0, 150, "0", "0.15"},
+        {33, 30, 20, 1, -120, 0, 199, "0", "0.36"},
+        {13, 30, 20, 2, -120, 0, 150, "0", "0.13"},
+        {33, 30, 20, 2, -120, 0, 199, "0", "0.47"},
+        {33, 25, 35, 1, 0, 20, 100, "0", "0.11"},
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE("code " + num(k.code) + ", box " + num(k.box_cm) + ", plate " + num(k.b_cm) + " x " +
+                     num(k.t_cm) + ", S " + num(k.S_mm) + ", N " + num(k.N_kN) + ", My " + num(k.My_kNm));
+        Chain c;
+        write_welded_web(c.path(), k.code, {1, 9, k.box_cm, k.b_cm, k.t_cm});
+        Forces f;
+        f.N = k.N_kN;
+        f.My = k.My_kNm;
+        write_forces(c.path(), f);
+        write_steel(c.path(), 215, 235, 375);
+        c.write_lines("qvsys.pos", pos_holes({{0, k.S_mm}}));
+        EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
+        EXPECT_EQ(c.status(), k.status);
+        if (k.ratio) {
+            EXPECT_EQ(c.line("qvsys.pos", 16),
+                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+        }
+    }
+}
+
 TEST(MemberChain, CompressedBattenedTwoChannelMember) {
     // Two UPN 200 (record 9 of Cnor.WAL: A 32.185, Iy 1910.9 about the axis of symmetry, Ix 147.76
     // parallel to the web, e 2.0145), arrangement 5, ay_in 100 mm, battens every 800 mm,

@@ -128,15 +128,31 @@ ForceCase force_case(const SectionForces& f) {
 NetWall round_tube_wall(double D_cm, double t_cm) {
     NetWall w;
     w.t_cm = t_cm;
-    w.clear_cm = std::numbers::pi * (D_cm - t_cm);
+    w.L_cm = w.clear_cm = std::numbers::pi * (D_cm - t_cm);
     return w;
 }
 
 bool has_cover_plates(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 14, 15, 33, 34, 35}); }
 
-void set_box_with_plates_widths(NetSection& s, double plate_cm, double web_cm) {
-    for (size_t k = 0; k < s.walls.size() && k < 4; ++k)
-        s.walls[k].clear_cm = k == 0 || k == 3 ? plate_cm : web_cm;
+bool plates_laid_by_the_box(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 33}); }
+
+void set_box_with_plates_walls(NetSection& s, const CoverPlate& plate, double web_cm) {
+    for (size_t k = 0; k < s.walls.size() && k < 4; ++k) {
+        NetWall& w = s.walls[k];
+        const bool is_plate = k == 0 || k == 3;
+        w.clear_cm = is_plate ? plate.b_cm : web_cm;
+        if (is_plate && plates_laid_by_the_box(s)) {
+            // Its ends at the plate's edges, about the middle of the wall the box lays out.
+            const double laid = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
+            if (laid > 0) {
+                const double mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2, k = plate.b_cm / laid;
+                w.x1 = mx + (w.x1 - mx) * k, w.y1 = my + (w.y1 - my) * k;
+                w.x2 = mx + (w.x2 - mx) * k, w.y2 = my + (w.y2 - my) * k;
+            }
+            w.L_cm = plate.b_cm;
+            w.t_cm = plate.t_cm;
+        }
+    }
 }
 
 double area_allowance(const NetSection& s) {

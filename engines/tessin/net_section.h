@@ -67,19 +67,31 @@ struct Steel {
 //   channels, the webs and flange outstands of boxes with cover plates, and the walls of a
 //   multi-branch member's branch (an I, a channel, an angle, a rectangular tube);
 // - a round tube (one row of zeros in the wall table; also a round tube branch): the holes go
-//   round the tube, one wall of D and t from qvsys.web with no length in the table and its area
-//   all in the allowance: its mid-line circumference pi (D - t), and the row takes S t off A
-//   (round_tube_wall);
+//   round the tube, one wall of D and t from qvsys.web, as long and as wide as its mid-line
+//   circumference pi (D - t): its net length the smaller of pi (D - t) - S and a zig-zag path's
+//   Z - D2, as for every other wall; its A (a branch's, of a multi-branch member) is
+//   pi (D - t) t, so the allowance holds nothing (round_tube_wall);
 // - the boxes of two rolled profiles with cover plates (welded codes 13 to 15, 33 to 35): a plate
 //   (walls 1 and 4) lies on the profiles' flanges and runs past the webs, whose lines cross it
 //   without bounding it: its own width b, slot 6 of qvsys.web; a web (walls 2 and 3) runs between
 //   its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has no
-//   wall of them (the web would otherwise meet the plate) (set_box_with_plates_widths).
+//   wall of them (the web would otherwise meet the plate) (set_box_with_plates_walls). The
+//   channels with their flanges inwards (13, 33) have their plate walls laid by the box, not by
+//   the plate: across the box (its webs' outer faces) when the plate is wider, between the webs'
+//   fillets (and no thicker than the flanges) when it is narrower; their plate walls are the
+//   plates: b and t (slot 7), their ends at the plate's edges, so that a plate's net area is
+//   t (b - S), the allowance keeps the fillets alone and a moment My' bends the plate to its
+//   edges (plates_laid_by_the_box).
 // Each row stays also below what leaves its wall's net area above 0 (exchange::hole_row_fault).
 NetWall round_tube_wall(double D_cm, double t_cm);
 bool has_cover_plates(const NetSection& s);
+bool plates_laid_by_the_box(const NetSection& s);
 inline constexpr int kCoverPlateWidthSlot = 6;
-void set_box_with_plates_widths(NetSection& s, double plate_cm, double web_cm);
+inline constexpr int kCoverPlateThicknessSlot = 7;
+struct CoverPlate {
+    double b_cm = 0, t_cm = 0;
+};
+void set_box_with_plates_walls(NetSection& s, const CoverPlate& plate, double web_cm);
 
 // `Naddatek_pola`: the part of A not covered by the wall rectangles, shared equally by the walls.
 double area_allowance(const NetSection& s);

@@ -113,9 +113,13 @@ void work(EngineRun& run) {
         section.walls = {round_tube_wall(section.D_cm, t_cm)};
     }
     const bool cover_plates = has_cover_plates(section);
-    const double plate_cm = cover_plates ? web.dimension(web->slot(kCoverPlateWidthSlot).real, "b",
-                                                         exchange::section_slot_line(kCoverPlateWidthSlot))
-                                         : 0.0;
+    const auto plate_dimension = [&](int slot, const char* quantity) {
+        return web.dimension(web->slot(slot).real, quantity, exchange::section_slot_line(slot));
+    };
+    CoverPlate plate;
+    if (cover_plates) plate.b_cm = plate_dimension(kCoverPlateWidthSlot, "b");
+    if (cover_plates && plates_laid_by_the_box(section))
+        plate.t_cm = plate_dimension(kCoverPlateThicknessSlot, "t");
     if (!run.ok()) return;
 
     using namespace exchange::par_line;
@@ -141,7 +145,7 @@ void work(EngineRun& run) {
         if (!par.check({kH, kTf})) return;
         const double h = needed(p.h, "h"), tf = needed(p.tf, "tf");
         if (!run.ok()) return;
-        set_box_with_plates_widths(section, plate_cm, h - 2 * tf);
+        set_box_with_plates_walls(section, plate, h - 2 * tf);
     }
 
     // fd; Re and Rm only where the check works out an effective area (below).

@@ -190,6 +190,97 @@ TEST(NetSection, HolesThatLeaveNoMaterialInTheirWall) {
     }
 }
 
+// Round tube D 100 x 5 (code 23) as the engine lays it out: one wall round its mid-line,
+// pi (100 - 5) = 298.45 mm long, A = pi (10^2 - 9^2) / 4 = 14.9226 cm2 = pi 9.5 * 0.5, so dA = 0.
+NetSection round_tube_100x5() {
+    NetSection s;
+    s.A_cm2 = 14.92257;
+    s.Avx_cm2 = s.Avy_cm2 = 9.5;
+    s.Ix_cm4 = s.Iy_cm4 = 168.8108;
+    s.flag17 = 0;
+    s.D_cm = 10;
+    s.kind = 2;
+    s.code = 23;
+    s.walls = {round_tube_wall(10, 0.5)};
+    return s;
+}
+
+// A round tube's net length is the smaller path round it, as in every wall: pi (D - t) - S or
+// Z - D2. St3S (fd 215, Re 235, Rm 375); S 40 mm, a zig-zag line of 320 mm through 200 mm of
+// holes: ln = min(298.45 - 40, 320 - 200) = 120 mm, An = 0.5 * 12 = 6.0 cm2.
+// - N -200: 2000 / (6.0 * 215) = 1.5504;
+// - N +200: Aef = 0.8 * 6.0 * 375 / 235 = 7.6596 (between An and A), 2000 / (7.6596 * 215) =
+//   1.2145;
+// - filled holes in compression carry it: An = A, 2000 / (14.9226 * 215) = 0.6234;
+// - a zig-zag line longer than the straight one (400 - 40 = 360 mm) leaves it: An = 14.9226 -
+//   0.5 * 4 = 12.9226, 2000 / (12.9226 * 215) = 0.7198.
+TEST(NetSection, RoundTubeZigZagLineGoesRoundIt) {
+    const Steel st3s{215, 235, 375};
+    struct Case {
+        const char* name;
+        double N;
+        HoleRow row;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"Compressed", -200, {0, 40, 320, 200}, 1.5504},
+        {"Tension", 200, {0, 40, 320, 200}, 1.2145},
+        {"CompressedFilled", -200, {1, 40, 320, 200}, 0.6234},
+        {"LongerZigZag", -200, {0, 40, 400, 40}, 0.7198},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionForces f;
+        f.N_kN = c.N;
+        const NetResult r = holes_check(round_tube_100x5(), f, st3s, {c.row}, force_case(f));
+        ASSERT_FALSE(r.status) << *r.status;
+        ASSERT_TRUE(r.ratio);
+        EXPECT_NEAR(*r.ratio, c.ratio, 0.0001);
+    }
+    // A zig-zag line all holes leaves no material: refused at D2 = Z.
+    SectionForces f;
+    f.N_kN = -200;
+    const NetResult r = holes_check(round_tube_100x5(), f, st3s, {{0, 40, 320, 320}}, ForceCase::General);
+    EXPECT_EQ(r.status,
+              "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1: SUMA SREDNIC D2=320 MM NIE MNIEJSZA OD "
+              "320.0 MM W TESSIN.EXE!");
+}
+
+// Two channels flanges inwards with cover plates (codes 13, 33): the plate walls are the plates,
+// b x t from edge to edge, whether the box lays them wider or narrower (and thinner) than that;
+// the webs run between the flanges (h - 2 tf) and keep their walls. The other boxes keep their
+// plate walls.
+TEST(NetSection, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
+    for (const int code : {13, 33, 14, 34, 15, 35}) {
+        SCOPED_TRACE(code);
+        NetSection s;
+        s.kind = 2;
+        s.code = code;
+        s.walls = {{-13, 10.5, 13, 10.5, 1.15, 26, 0},
+                   {-12.075, 7.7, -12.075, -7.7, 0.85, 15.4, 0},
+                   {12.075, 7.7, 12.075, -7.7, 0.85, 15.4, 0},
+                   {-13, -10.5, 13, -10.5, 1.15, 26, 0}};
+        ASSERT_TRUE(has_cover_plates(s));
+        EXPECT_EQ(plates_laid_by_the_box(s), code % 20 == 13);
+        set_box_with_plates_walls(s, {20, 2}, 17.7);
+        const bool own = code % 20 == 13;
+        for (size_t k : {0u, 3u}) {
+            EXPECT_EQ(s.walls[k].L_cm, own ? 20 : 26);
+            EXPECT_EQ(s.walls[k].t_cm, own ? 2 : 1.15);
+            EXPECT_EQ(s.walls[k].clear_cm, 20);
+            EXPECT_DOUBLE_EQ(s.walls[k].x1, own ? -10 : -13);
+            EXPECT_DOUBLE_EQ(s.walls[k].x2, own ? 10 : 13);
+            EXPECT_DOUBLE_EQ(s.walls[k].y1, k == 0 ? 10.5 : -10.5);
+            EXPECT_DOUBLE_EQ(s.walls[k].y2, k == 0 ? 10.5 : -10.5);
+        }
+        for (size_t k : {1u, 2u}) {
+            EXPECT_EQ(s.walls[k].L_cm, 15.4);
+            EXPECT_EQ(s.walls[k].t_cm, 0.85);
+            EXPECT_EQ(s.walls[k].clear_cm, 17.7);
+        }
+    }
+}
+
 NetSection equal_angle() {
     // L 100 x 10: two legs of 95 mm mid-line, A 19.2; dA = (19.2 - 19) / 2 = 0.1; a leg's clear
     // width 100 - 10 = 90 mm.
