@@ -16,8 +16,9 @@
 
 namespace kastrel_test {
 
-// The engines of a member check and of a section weakened by holes or an eccentric connection,
-// in the order the check run starts them.
+// The engines of a member check, of a section check and of a section weakened by holes or an
+// eccentric connection, in the order the check run starts them.
+inline const Lines kSectionChain{"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"};
 inline const Lines kMemberChain{"Ferrad", "Lumbra", "Quorat", "Morgat",
                                 "Varnok", "Pirvex", "Sendal", "Zelmor"};
 inline const Lines kNetSectionChain{"Ferrad", "Tessin"};

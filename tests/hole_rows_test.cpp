@@ -125,7 +125,7 @@ protected:
     ProgramFolder folder_;
 };
 
-struct Catalogue {
+struct ProfileCatalogue {
     const char* file;
     int group, family;  // profile group 1 I, 2 channel, 3 tee, 4 angle
 };
@@ -133,7 +133,7 @@ struct Catalogue {
 // Every profile of the catalogues of I sections, channels, tees and angles; the clear widths from
 // the profile's h, bf, tw and tf (an angle's legs h and bf, t its walls' thickness).
 TEST_F(HoleRows, EveryCatalogueProfile) {
-    const Catalogue kCatalogues[] = {
+    const ProfileCatalogue kCatalogues[] = {
         {"DNOR.WAL", 1, 1}, {"DNOP.WAL", 1, 2}, {"DIPE.WAL", 1, 3}, {"DHEB.WAL", 1, 4}, {"DHEA.WAL", 1, 5},
         {"DHAA.WAL", 1, 6}, {"DHEM.WAL", 1, 7}, {"DHLX.WAL", 1, 8}, {"DHin.WAL", 1, 9}, {"Cnor.WAL", 2, 1},
         {"CNOP.WAL", 2, 2}, {"CEKO.WAL", 2, 3}, {"CROW.WAL", 2, 4}, {"TNOR.WAL", 3, 1}, {"TNOP.WAL", 3, 2},
@@ -141,7 +141,7 @@ TEST_F(HoleRows, EveryCatalogueProfile) {
         {"KNRO.WAL", 4, 2},
     };
     int profiles = 0;
-    for (const Catalogue& c : kCatalogues) {
+    for (const ProfileCatalogue& c : kCatalogues) {
         for (int record = 1; record <= catalogue_rows(c.file); ++record) {
             exchange::SectionFile web;
             web.whole_lines = 4;

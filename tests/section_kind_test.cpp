@@ -17,9 +17,9 @@ namespace kastrel_test {
 namespace {
 
 // A folder of the shipped catalogues where a member check has run to its end.
-class CheckedMember : public ProgramFolder {
+class MemberOfEveryEngine : public ProgramFolder {
 public:
-    explicit CheckedMember(const Lines& web) {
+    explicit MemberOfEveryEngine(const Lines& web) {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(SOURCE_ROOT) + "/data/catalogues"))
             std::filesystem::copy_file(entry.path(), path() / entry.path().filename());
@@ -59,7 +59,7 @@ const Lines kWelded{"2 WSKw1", "21 WSKw2", "30", "15", "1.2", "0.8", "0", "0",
                     "0",       "0",        "0",  "0",  "0",   "0",   "1", "1"};
 const Lines kRoundTube{"2 WSKw1", "23 WSKw2", "10", "0.4", "0", "0", "0", "0",
                        "0",       "0",        "0",  "0",   "0", "0", "1", "1"};
-const Lines kTwoChannels = web_two_channels(5, 1, 9, 100, 4, 800, 0, 1);
+const Lines kBattenedChannels = web_two_channels(5, 1, 9, 100, 4, 800, 0, 1);
 
 struct UnknownCase {
     const char* name;
@@ -70,7 +70,7 @@ struct UnknownCase {
     const char* text;  // the status before the engine's name
 };
 
-const UnknownCase kCases[] = {
+const UnknownCase kUnknownCases[] = {
     {"Kind",
      &kRolled,
      1,
@@ -86,7 +86,7 @@ const UnknownCase kCases[] = {
      {&kPirvexRun, &kSendalRun, &kTessinRun},
      "22 NIEZNANY KOD PRZEKROJU 17 W "},
     {"Arrangement",
-     &kTwoChannels,
+     &kBattenedChannels,
      2,
      "30 WSKw2",
      {&kMorgatRun, &kVarnokRun, &kPirvexRun, &kSendalRun, &kZelmorRun},
@@ -118,7 +118,7 @@ const UnknownCase kCases[] = {
      {&kFerradRun, &kPirvexRun, &kSendalRun, &kTessinRun},
      "22 NIEZNANY KOD PRZEKROJU 277 W "},
     {"ArrangementAsWritten",
-     &kTwoChannels,
+     &kBattenedChannels,
      2,
      "261 WSKw2",
      {&kFerradRun, &kMorgatRun, &kVarnokRun, &kPirvexRun, &kSendalRun, &kZelmorRun},
@@ -126,9 +126,9 @@ const UnknownCase kCases[] = {
 };
 
 TEST(SectionKind, EveryEngineRefusesOneItDoesNotKnow) {
-    for (const UnknownCase& c : kCases) {
+    for (const UnknownCase& c : kUnknownCases) {
         for (const InProcessEngine* engine : c.engines) {
-            const CheckedMember m(*c.web);
+            const MemberOfEveryEngine m(*c.web);
             EXPECT_EQ(m.rerun(*engine, c.line, c.value), std::string(c.text) + engine->exe() + "!") << c.name;
         }
     }

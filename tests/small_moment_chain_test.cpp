@@ -32,8 +32,6 @@ void tube_20x1_5(const Chain& c, double N_kN, double Mx_kNm, double Vy_kN) {
     c.write_lines("qvsys.int", int_file(0, 0, Mx_kNm, 0, 0, 0));
 }
 
-const Lines kSectionChain{"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"};
-
 struct TensionCase {
     const char* name;
     double Mx;

@@ -8,8 +8,6 @@
 namespace kastrel_test {
 namespace {
 
-const Lines kSectionChain{"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"};
-
 constexpr int kNotAsked = 0, kTensioned = 1, kCompressed = 2;  // qvsys.siw line 9
 
 struct Case {

@@ -7,15 +7,16 @@
 
 #include "app/dialogs/branch_bracing.h"
 #include "app/dialogs/choice_row.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 
 namespace dialogs {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using ui::qs;
 // Lacing and batten pictures: 140 x 160 pixels, border included.
-constexpr int kObrazek = 2130, kWysokosc = 2430;
+constexpr int kObrazekPrzewiazki = 2130, kWysokoscPrzewiazki = 2430;
 
 }  // namespace
 
@@ -24,11 +25,11 @@ GW0::GW0(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     row = new ChoiceRow(this);
     constexpr std::array<const char*, 3> kWzory{"&N", "&W", "&X"};
     for (std::size_t i = 0; i < 3; ++i) {
-        const int left = 240 + static_cast<int>(i) * (kObrazek + 150);
-        Picture1[i] = picture_box(this, "", left, 240, kObrazek, kWysokosc);
+        const int left = 240 + static_cast<int>(i) * (kObrazekPrzewiazki + 150);
+        Picture1[i] = picture_box(this, "", left, 240, kObrazekPrzewiazki, kWysokoscPrzewiazki);
         Picture1[i]->setObjectName(indexed("Picture1", i));
         cmdSkr[i] = named(new QPushButton(QString::fromUtf8(kWzory[i]), this), indexed("cmdSkr", i), left,
-                          2730, kObrazek, 375);
+                          2730, kObrazekPrzewiazki, 375);
         QFont f = cmdSkr[i]->font();
         f.setUnderline(true);
         cmdSkr[i]->setFont(f);

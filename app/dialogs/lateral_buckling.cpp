@@ -24,8 +24,6 @@ bool channel(const core::QV11& qv) { return core::ceownik_osie_zamienione(qv.Typ
 
 std::string subscript(int button) { return button == 3 ? "1" : "0"; }
 
-Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
-
 bool usable_length(Single L_mm) {
     return L_mm >= exchange::kLength_mm.low && L_mm <= exchange::kLength_mm.high;
 }
@@ -67,14 +65,14 @@ WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale) {
     w.Label2 = x ? "Oś zginania X" : "Oś zginania Y";
     if (qv.Przypadek_stezenia >= 0 && qv.Przypadek_stezenia <= 4) w.marked = qv.Przypadek_stezenia;
     w.Label4 = subscript(w.marked);
-    if (qv.Sily[0] >= 0) slot(qv, kLo) = 0;
+    if (qv.Sily[0] >= 0) ltb_slot(qv, kLo) = 0;
     w.shown = shown_bracing_buttons(qv);
     if (w.shown == std::array<bool, 5>{false, false, false, false, true}) {
         w.marked = kPrzyciskInny;
         w.Label4 = "0";
-        slot(qv, kWSKprzyp) = kInny;
+        ltb_slot(qv, kWSKprzyp) = kInny;
     }
-    const Single l1 = slot(qv, kL1);
+    const Single l1 = ltb_slot(qv, kL1);
     const Single L = usable_length(l1) ? l1 : proposed_length(qv, x);
     // No length known: the box stays empty for the user to fill.
     w.Text1 = L > 0 ? support::format_mask(L, "## ##0", locale) : std::string();
@@ -82,7 +80,7 @@ WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale) {
 }
 
 std::string choose_QV9(core::QV11& qv, int i) {
-    slot(qv, kWSKprzyp) = static_cast<Single>(case_of_button(i));
+    ltb_slot(qv, kWSKprzyp) = static_cast<Single>(case_of_button(i));
     qv.Przypadek_stezenia = i;
     return subscript(i);
 }
@@ -100,11 +98,11 @@ Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support
     if (Refusal r = outside_range(nazwa, *l1, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
                                   locale, std::string(kZwichrzenie)))
         return r;
-    slot(qv, kL1) = *l1;
+    ltb_slot(qv, kL1) = *l1;
     qv.Anulowano = 0;
     if (marked < 0) return Message{std::string(kMusiszWybrac), ui::vbOKOnly, std::string(kZwichrzenie)};
     qv.Przypadek_stezenia = marked;
-    slot(qv, kWSKprzyp) = static_cast<Single>(case_of_button(marked));
+    ltb_slot(qv, kWSKprzyp) = static_cast<Single>(case_of_button(marked));
     return std::nullopt;
 }
 
@@ -150,19 +148,19 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
         qv.Krok_zwichrzenia = ++krok;
         open(name);
     };
-    const int c = static_cast<int>(slot(qv, kWSKprzyp));
-    const auto wskobc = [&] { return static_cast<int>(std::lround(slot(qv, kWSKobc))); };
+    const int c = static_cast<int>(ltb_slot(qv, kWSKprzyp));
+    const auto wskobc = [&] { return static_cast<int>(std::lround(ltb_slot(qv, kWSKobc))); };
     if (c == kWspornik) {
         step("GM3");
-        slot(qv, kWSKwar) = 0;
+        ltb_slot(qv, kWSKwar) = 0;
         if (wskobc() == 2 || wskobc() == 3)
             step("GM4");
         else
             qv.Polozenie_obciazenia = 0;
     } else if (c == kBelkaBezStezen && channel(qv)) {
         step("GM7");
-        slot(qv, kWSKobc) = 4;
-        slot(qv, kWSKwar) = 1;
+        ltb_slot(qv, kWSKobc) = 4;
+        ltb_slot(qv, kWSKwar) = 1;
         qv.Polozenie_obciazenia = 0;
     } else if (c == kBelkaBezStezen || c == kStezenieTarcza) {
         if (c == kStezenieTarcza) open("GM2");
@@ -176,19 +174,19 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
             step("GM6");
             step("GM4");
         } else if (obc == 7 || obc == 8) {
-            slot(qv, kWSKwar) = 3;
+            ltb_slot(qv, kWSKwar) = 3;
             step("GM4");
         }
     } else if (c == kStezenieRyglami) {
-        slot(qv, kWSKobc) = 4;
-        slot(qv, kWSKwar) = 1;
+        ltb_slot(qv, kWSKobc) = 4;
+        ltb_slot(qv, kWSKwar) = 1;
         qv.Polozenie_obciazenia = 0;
         step("GM7");
     } else {
-        slot(qv, kWSKobc) = slot(qv, kWSKwar) = slot(qv, kM2) = slot(qv, kYc) = 0;
+        ltb_slot(qv, kWSKobc) = ltb_slot(qv, kWSKwar) = ltb_slot(qv, kM2) = ltb_slot(qv, kYc) = 0;
         qv.Polozenie_obciazenia = 0;
         if (multi_branch_member(qv))
-            slot(qv, kMcr) = 0;
+            ltb_slot(qv, kMcr) = 0;
         else
             step("GM9");
     }
@@ -197,11 +195,11 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
         if (qv.Pierwszy_zestaw == 1)
             open("GM5");
         else
-            slot(qv, kWSKspaw) = static_cast<Single>(qv.Rodzaj_spawania);
+            ltb_slot(qv, kWSKspaw) = static_cast<Single>(qv.Rodzaj_spawania);
     } else {
-        slot(qv, kWSKspaw) = 0;
+        ltb_slot(qv, kWSKspaw) = 0;
     }
-    if (qv.Polozenie_obciazenia == 0) slot(qv, kAo) = 0;
+    if (qv.Polozenie_obciazenia == 0) ltb_slot(qv, kAo) = 0;
 }
 
 }  // namespace dialogs

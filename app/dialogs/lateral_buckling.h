@@ -64,6 +64,9 @@ bool multi_branch_member(const core::QV11& qv);
 // True when k·v·√(215/fd) in single precision is at least l1 (k 50 for a cantilever, else 100).
 bool short_member(core::Single v, int WSKprzyp, core::Single Stal_fd, core::Single l1);
 
+// Slot i of the lateral-torsional buckling data (Dane_zwichrzenia).
+inline core::Single& ltb_slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
+
 // ---- Detail dialogs ----
 
 // Opens a detail dialog by name and returns when it closed.

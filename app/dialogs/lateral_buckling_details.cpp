@@ -12,7 +12,6 @@ namespace {
 
 using core::Single;
 
-Single& slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }
 int bracing_case(const core::QV11& qv) { return static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]); }
 
 // The moment about the axis Wsk_zwich_x names.
@@ -46,14 +45,14 @@ WidokGM3 load_GM3(const core::QV11& qv, const support::Locale& locale) {
 }
 
 void choose_GM3(core::QV11& qv, int i) {
-    slot(qv, kWSKobc) = static_cast<Single>(i + GM3_offset(qv));
+    ltb_slot(qv, kWSKobc) = static_cast<Single>(i + GM3_offset(qv));
     qv.Rodzaj_obciazenia = i;
 }
 
 Refusal ok_GM3(core::QV11& qv, int marked) {
     if (marked < 0) return zwichrzenie_message("Musisz określić przypadek obciążenia!");
     qv.Rodzaj_obciazenia = marked;
-    slot(qv, kWSKobc) = static_cast<Single>(marked + GM3_offset(qv));
+    ltb_slot(qv, kWSKobc) = static_cast<Single>(marked + GM3_offset(qv));
     return std::nullopt;
 }
 
@@ -71,7 +70,7 @@ Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& lo
     if (Refusal r = outside_range("Położenie tarczy yc", *yc, exchange::kPosition_mm.low,
                                   exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
         return r;
-    slot(qv, kYc) = *yc;
+    ltb_slot(qv, kYc) = *yc;
     return std::nullopt;
 }
 
@@ -98,7 +97,7 @@ Refusal ok_GM4(core::QV11& qv, std::string_view Text1, const support::Locale& lo
     if (Refusal r = outside_range("Odległość obciążenia od osi obojętnej ao", *ao, exchange::kPosition_mm.low,
                                   exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
         return r;
-    slot(qv, kAo) = *ao;
+    ltb_slot(qv, kAo) = *ao;
     qv.Polozenie_obciazenia = core::kTak;
     return std::nullopt;
 }
@@ -116,14 +115,14 @@ WidokGM6 load_GM6(core::QV11& qv) {
 }
 
 void choose_GM6(core::QV11& qv, int i) {
-    slot(qv, kWSKwar) = static_cast<Single>(i + 1);
+    ltb_slot(qv, kWSKwar) = static_cast<Single>(i + 1);
     qv.Warunki_brzegowe = i;
 }
 
 Refusal ok_GM6(core::QV11& qv, int marked) {
     if (marked < 0) return zwichrzenie_message("Musisz określić warunki brzegowe!");
     qv.Warunki_brzegowe = marked;
-    slot(qv, kWSKwar) = static_cast<Single>(marked + 1);
+    ltb_slot(qv, kWSKwar) = static_cast<Single>(marked + 1);
     return std::nullopt;
 }
 
@@ -149,7 +148,7 @@ WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto M2 = box_number(Text1, locale, qv.Blad_liczby);
     if (!M2) return M2.failure();
-    slot(qv, kM2) = *M2;
+    ltb_slot(qv, kM2) = *M2;
     if (std::fabs(governing_moment(qv)) >= std::fabs(*M2)) return std::nullopt;
     return zwichrzenie_message("Za duży moment zginający M2", ui::vbExclamation);
 }
@@ -169,15 +168,15 @@ Refusal ok_GM9(core::QV11& qv, std::string_view Text1, const support::Locale& lo
     if (Refusal r = outside_range("Krytyczny moment zginający Mcr", *Mcr, exchange::kResistanceFloor,
                                   exchange::kNotComputedFrom, "kNm", locale, std::string(kZwichrzenie)))
         return r;
-    slot(qv, kMcr) = *Mcr;
-    slot(qv, kM2) = 0;
+    ltb_slot(qv, kMcr) = *Mcr;
+    ltb_slot(qv, kM2) = 0;
     return std::nullopt;
 }
 
 // ---- GM5 ----
 
 void ok_GM5(core::QV11& qv, int option) {
-    slot(qv, kWSKspaw) = option == 0 ? 0.0f : 1.0f;
+    ltb_slot(qv, kWSKspaw) = option == 0 ? 0.0f : 1.0f;
     qv.Rodzaj_spawania = option == 0 ? 0 : 1;
 }
 

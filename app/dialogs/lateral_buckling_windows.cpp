@@ -8,13 +8,14 @@
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/lateral_buckling.h"
 #include "app/dialogs/lateral_buckling_details.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 
 namespace dialogs {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using ui::qs;
 
 // The last of the shown buttons whose caption is underlined, -1 none.
 template <std::size_t N>

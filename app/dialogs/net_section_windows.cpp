@@ -10,13 +10,14 @@
 #include "app/core/program_files.h"
 #include "app/dialogs/choice_row.h"
 #include "exchange/file_names.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 
 namespace dialogs {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using ui::qs;
 
 }  // namespace
 

@@ -9,13 +9,14 @@
 #include "ui/qt/picture_box.h"
 #include "ui/qt/symbol_font.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/window_colours.h"
 
 namespace dialogs {
 namespace {
 
 constexpr int kSzerokosc = 13230;
 constexpr int kWysokosc = 5430;
-constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow
+using ui::kJasnozolty;
 
 // Picture boxes as the pictures' sizes ask, border included: a standard case and a frame member.
 constexpr int kObrazek = 930;

@@ -8,41 +8,43 @@
 #include "app/dialogs/lateral_buckling.h"
 #include "app/section/window_font.h"
 #include "ui/qt/picture_box.h"
+#include "ui/qt/window_colours.h"
 
 namespace dialogs {
 
 namespace {
 
-constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow
+using ui::kJasnozolty;
 constexpr std::array<const char*, 5> kPrzypadki{"Wspornik", "Belka bez stężeń", "Stężenie tarczą",
                                                 "Stężenie ryglami", "Inny"};
 // Pictures of the bracing cases: 110 x 80 pixels, border included.
-constexpr int kObrazek = 1680, kWysokoscObrazka = 1230, kOdstep = 120, kLewy = 240;
+constexpr int kObrazekPrzypadku = 1680, kWysokoscObrazkaPrzypadku = 1230, kOdstepPrzypadkow = 120,
+              kLewyPrzypadkow = 240;
 
 }  // namespace
 
 QV9::QV9(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, parent, "QV9") {
     setFixedSize(ui::twips_size(9480, 3420));
     set_background(QColor::fromRgb(kJasnozolty));
-    Label2 = caption_label(this, "Label2", QString(), kLewy, 120);
+    Label2 = caption_label(this, "Label2", QString(), kLewyPrzypadkow, 120);
     Label2->setFont(section::window_font(8.25, true));
     row = new ChoiceRow(this);
     for (std::size_t i = 0; i < 5; ++i) {
-        const int left = kLewy + static_cast<int>(i) * (kObrazek + kOdstep);
-        Picture1[i] = picture_box(this, "", left, 450, kObrazek, kWysokoscObrazka);
+        const int left = kLewyPrzypadkow + static_cast<int>(i) * (kObrazekPrzypadku + kOdstepPrzypadkow);
+        Picture1[i] = picture_box(this, "", left, 450, kObrazekPrzypadku, kWysokoscObrazkaPrzypadku);
         Picture1[i]->setObjectName(indexed("Picture1", i));
         show_picture(Picture1[i], "QV9_Picture1_" + std::to_string(i) + ".bmp");
         cmdZw1[i] = named(new QPushButton(QString::fromUtf8(kPrzypadki[i]), this), indexed("cmdZw1", i), left,
-                          1755, kObrazek, 435);
+                          1755, kObrazekPrzypadku, 435);
         if (i < 4) {
             Picture1[i]->setToolTip(QStringLiteral("por. PN p. 5.2"));
             cmdZw1[i]->setToolTip(QStringLiteral("por. PN p. 5.2"));
         }
         row->add(static_cast<int>(i), Picture1[i], cmdZw1[i]);
     }
-    Label1 = caption_label(this, "Label1", QStringLiteral("Długość zwichrzenia L"), kLewy, 2580);
+    Label1 = caption_label(this, "Label1", QStringLiteral("Długość zwichrzenia L"), kLewyPrzypadkow, 2580);
     Label1->adjustSize();
-    Label4 = caption_label(this, "Label4", QStringLiteral("0"), kLewy + Label1->width() * 15, 2670);
+    Label4 = caption_label(this, "Label4", QStringLiteral("0"), kLewyPrzypadkow + Label1->width() * 15, 2670);
     Label4->setFont(section::window_font(6, false));
     Label4->adjustSize();
     Text1[1] = named(new QLineEdit(QStringLiteral("3000"), this), "Text1(1)", 2400, 2520, 1095, 315);

@@ -13,8 +13,8 @@
 namespace dialogs {
 namespace {
 
-constexpr int kSzerokosc = 6945;
-constexpr int kWysokosc = 3840;
+constexpr int kSzerokoscOkna = 6945;
+constexpr int kWysokoscOkna = 3840;
 constexpr int kOpisy = 2460;  // the captions of a segment's boxes
 constexpr int kPola = 4620;   // its boxes
 constexpr int kJednostki = 6300;
@@ -37,7 +37,7 @@ QLineEdit* box(QWidget* parent, const char* name, std::size_t i, int top) {
 void Slup2odc::build_controls() {
     // Borderless: the window draws its own edge.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(ui::twips_size(kSzerokosc, kWysokosc));
+    setFixedSize(ui::twips_size(kSzerokoscOkna, kWysokoscOkna));
     auto* edge = new QFrame(this);
     edge->setFrameStyle(QFrame::Box | QFrame::Plain);
     edge->setGeometry(0, 0, width(), height());

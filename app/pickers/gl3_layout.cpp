@@ -30,7 +30,7 @@ constexpr QRect kEtykiety[6] = {{1920, 2040, 1935, 675}, {1920, 2880, 1935, 675}
 constexpr QPoint kPola[6] = {{3960, 2160}, {3960, 2880}, {3960, 3600},
                              {3960, 4440}, {6960, 2160}, {6960, 2880}};
 
-constexpr PozycjaMenu kMenu[] = {
+constexpr PozycjaMenu kMenuGL3[] = {
     {"mnuPrzekroj", "&Przekrój", "", true},
     {"mnuWalcowany", "&Walcowany", "mnuPrzekroj", true},
     {"mnuDwuteo", "&Dwuteownik", "mnuWalcowany", true},
@@ -106,6 +106,6 @@ void GL3::build_controls(QWidget* area) {
         imlSzare.push_back(program_picture(ctx_, section::grey_list_picture(k)));
 }
 
-std::span<const PozycjaMenu> gl3_menu() { return kMenu; }
+std::span<const PozycjaMenu> gl3_menu() { return kMenuGL3; }
 
 }  // namespace pickers

@@ -18,7 +18,7 @@ namespace {
 
 // The menus as GZ5B has them, the top menus disabled until the opener enables one; the variants
 // change a few items (picker_variants.h).
-constexpr PozycjaMenu kMenu[] = {
+constexpr PozycjaMenu kMenuGZ5[] = {
     {"mnuDwut", "Dwuteownik", "", true, false},
     {"mnudnor", "Normalny", "mnuDwut"},
     {"mnudnop", "Pocieniony", "mnuDwut"},
@@ -79,10 +79,10 @@ void GZ5::build_controls(QWidget* area) {
 }
 
 void GZ5::build_menus() {
-    OknoWybieraka::build_menus(kMenu);
+    OknoWybieraka::build_menus(kMenuGZ5);
     // GZ5A has no angle menu.
     if (!wariant_.menu_katownikow) menu_item(QStringLiteral("mnuKato"))->setVisible(false);
-    for (const PozycjaMenu& p : kMenu) {
+    for (const PozycjaMenu& p : kMenuGZ5) {
         if (p.podmenu) continue;
         const PozycjaWybieraka pozycja = picker_item(wariant_, p.nazwa);
         QAction* a = menu_item(QString::fromLatin1(p.nazwa));

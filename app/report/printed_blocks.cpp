@@ -65,9 +65,9 @@ void sketch(Druk& d) {
         picture_if_shown(d, Obrazek::Picture7, FR, 80);
 }
 
-class Sily {
+class DrukSil {
 public:
-    explicit Sily(Druk& d) : d_(d), qv_(d.qv()), L_(d.k().L) {}
+    explicit DrukSil(Druk& d) : d_(d), qv_(d.qv()), L_(d.k().L) {}
 
     void lines() {
         switch (qv_.Grupa_przekroju) {
@@ -131,9 +131,9 @@ private:
     double L_;
 };
 
-class Wyboczenie {
+class DrukWyboczenia {
 public:
-    explicit Wyboczenie(Druk& d)
+    explicit DrukWyboczenia(Druk& d)
         : d_(d),
           qv_(d.qv()),
           m_(d.model()),
@@ -310,7 +310,7 @@ void printed_first_page(Druk& d) {
     for (const std::string& w : wlasnosci) d.linia_at(R, w);
     c.set_current_y(96);
     lines_at(d, k.L, g.Stal_od, g.Stal_do);
-    Sily(d).lines();
+    DrukSil(d).lines();
     // The pictures beside the columns come after them, so that they find the lines they must
     // leave whole.
     sketch(d);
@@ -322,7 +322,7 @@ void printed_member_part(Druk& d) {
     const GraniceBlokow& g = d.model().granice;
     switch (qv.Rodzaj_sprawdzenia) {
         case 0:
-            if (qv.Sily[0] < 0) Wyboczenie(d).run();
+            if (qv.Sily[0] < 0) DrukWyboczenia(d).run();
             d.c().set_current_y(d.c().current_y() + 1);
             if (qv.Zwichrzenie == 1 || qv.Zwichrzenie == 2) lateral_buckling_data(d);
             d.Koniec_strony();

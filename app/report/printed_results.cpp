@@ -17,13 +17,11 @@ namespace report {
 
 namespace {
 
-constexpr Single kBezRezerwy = 1.0005f;
-
 bool shown(Single v) { return v > 0 && !nie_obliczone(v); }
 
-class Wyniki {
+class DrukWynikow {
 public:
-    explicit Wyniki(Druk& d)
+    explicit DrukWynikow(Druk& d)
         : d_(d),
           qv_(d.qv()),
           m_(d.model()),
@@ -66,14 +64,13 @@ private:
 
     void plastic_reserve() {
         if (!m_.Rezerwa_jest) return;
-        const auto rezerwa = [](Single a) { return a > kBezRezerwy && !nie_obliczone(a); };
         d_.tekst_at(k_.L, d_.Tekst(45) + "    ");
-        if (rezerwa(qv_.Alfa_px)) {
+        if (is_reserve(qv_.Alfa_px)) {
             d_.GreckiD("a");
             d_.IndeksD("L", "px");
             d_.tekst(" = " + v3(qv_.Alfa_px));
         }
-        if (rezerwa(qv_.Alfa_py)) {
+        if (is_reserve(qv_.Alfa_py)) {
             d_.GreckiD("    a");
             d_.IndeksD("L", "py");
             d_.tekst(" = " + v3(qv_.Alfa_py));
@@ -260,6 +257,6 @@ void printed_torsion_line(Druk& d) {
     d.linia_at(d.k().L, d.Tekst(125));
 }
 
-void printed_results(Druk& d) { Wyniki(d).run(); }
+void printed_results(Druk& d) { DrukWynikow(d).run(); }
 
 }  // namespace report

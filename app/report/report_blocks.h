@@ -42,6 +42,9 @@ core::StepResult lateral_buckling_block(Budowa& b);
 // The load case of the lateral-torsional buckling data (Dane_zwichrzenia slot 3) whose line names
 // the end moment M2 itself: a linearly varying moment.
 inline constexpr Single kMomentLiniowy = 4;
+// A plastic reserve factor of 1.0005 or less is no reserve (and a factor not computed none either).
+inline constexpr Single kBezRezerwy = 1.0005f;
+inline bool is_reserve(Single factor) { return factor > kBezRezerwy && !nie_obliczone(factor); }
 // End moments of a bent member, with the equivalent moments (58) took (read_equivalent_moments).
 core::StepResult bending_block(Budowa& b);
 // The moment lines of an axis's end-moment case, without their indent: the end moment M2 as given

@@ -15,9 +15,6 @@ namespace report {
 
 namespace {
 
-// A factor of 1.0005 or less is no reserve.
-constexpr Single kBezRezerwy = 1.0005f;
-
 class Statecznosc {
 public:
     explicit Statecznosc(Budowa& b) : b_(b), qv_(b.qv), m_(b.model), e_(b.ekran), c_(b.canvas()) {}
@@ -32,25 +29,24 @@ public:
 
 private:
     std::string v3(Single v) const { return b_.format(v, "0.000"); }
-    static bool reserve(Single a) { return a > kBezRezerwy && !nie_obliczone(a); }
 
     void plastic_reserve() {
         const Single ax = qv_.Alfa_px, ay = qv_.Alfa_py;
-        m_.Rezerwa_jest = reserve(ax) || reserve(ay);
+        m_.Rezerwa_jest = is_reserve(ax) || is_reserve(ay);
         if (!m_.Rezerwa_jest) return;
         auto& K = m_.Kawalki_greckie;
         e_.print_line_at(kKolumnaL, b_.Tekst(45));
         std::string tekst = b_.Tekst(45);
         K[1] = b_.Tekst(45) + "    ";
         c_.set_current_x(kKolumnaL);
-        if (reserve(ax)) {
+        if (is_reserve(ax)) {
             e_.GreckiE("a");
             e_.IndeksE("L", "px");
             c_.print(" = " + v3(ax));
             tekst += "  alfa px = " + v3(ax);
             K[2] = "px = " + v3(ax) + "    ";
         }
-        if (reserve(ay)) {
+        if (is_reserve(ay)) {
             e_.GreckiE("             a");
             e_.IndeksE("L", "py");
             c_.print_line(" = " + v3(ay));

@@ -19,13 +19,14 @@
 #include "ui/canvas.h"
 #include "ui/qt/centre_window.h"
 #include "ui/qt/image_file.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 
 namespace section {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using ui::qs;
 
 // The formula pictures of the tubes' frame, by bare name from the program folder.
 QString formula_picture(int i) { return QStringLiteral("GZ3_Picture1_%1.bmp").arg(i); }

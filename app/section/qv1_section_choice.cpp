@@ -19,6 +19,7 @@
 #include "support/number_format.h"
 #include "ui/qt/image_file.h"
 #include "ui/qt/lost_focus_filter.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/numeric_key_filter.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
@@ -27,7 +28,7 @@ namespace section {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using ui::qs;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "app/section/qv1_section_choice.h"
 #include "app/section/section_restore.h"
 #include "ui/qt/centre_window.h"
+#include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
@@ -26,7 +27,7 @@ namespace section {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using ui::qs;
 
 // The steel list's positions 0 to 10 (the pipe steels join only for tubes).
 constexpr int kGatunkiListy = 11;

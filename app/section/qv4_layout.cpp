@@ -8,6 +8,7 @@
 #include "ui/qt/named_controls.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/window_colours.h"
 
 namespace section {
 
@@ -15,7 +16,7 @@ namespace {
 
 using ui::named;
 
-constexpr QRgb kJasnozolty = 0xFFFFFFC0;  // light yellow, RGB 255, 255, 192
+using ui::kJasnozolty;
 
 // A label that takes the size of its caption from its left and top.
 QLabel* auto_label(QWidget* parent, const char* nazwa, const QString& podpis, int left, int top) {

@@ -133,7 +133,8 @@ TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) 
         });
         ASSERT_TRUE(etykieta != linie.end() && etykieta + 1 != linie.end());
         EXPECT_NE((etykieta + 1)->find(c.iloraz), std::string::npos) << *(etykieta + 1);
-        screenshot(*s->okna.GZ4, c.odpowiedzi.sciskana ? "gz4_sila_skupiona_1.png" : "gz4_sila_skupiona_2.png");
+        screenshot(*s->okna.GZ4,
+                   c.odpowiedzi.sciskana ? "gz4_sila_skupiona_1.png" : "gz4_sila_skupiona_2.png");
         s->okna.GZ4->mnuPowrot->trigger();
         ASSERT_TRUE(okno.isVisible());
     }

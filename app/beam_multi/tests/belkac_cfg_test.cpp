@@ -2,6 +2,8 @@
 // file again, and a slightly damaged file (a line inserted, doubled, swapped, a number changed, a
 // byte put in or flipped) is either read as the table it plainly holds or refused, the line that
 // gives it away named, never taken silently as another beam.
+#include "app/beam_multi/belkac_cfg.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/beam_multi/belkac_cfg.h"
 #include "app/beam_multi/node_table.h"
 
 namespace beam_multi {
@@ -132,10 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A position ten times too large: a support past the end is refused; a length ten times
         // too large is an 80 m beam, which no file can tell from a real one.
-        Zmiana{"support_x10", 4, " 4            25.000",
-               "Wiersz 4 pliku Belkac.cfg podaje podporę pośrednią w 25.000 m, poza belką o długości 8.000 m."},
-        Zmiana{"second_support_x10", 5, " 4            50.000",
-               "Wiersz 5 pliku Belkac.cfg podaje podporę pośrednią w 50.000 m, poza belką o długości 8.000 m."},
+        Zmiana{
+            "support_x10", 4, " 4            25.000",
+            "Wiersz 4 pliku Belkac.cfg podaje podporę pośrednią w 25.000 m, poza belką o długości 8.000 m."},
+        Zmiana{
+            "second_support_x10", 5, " 4            50.000",
+            "Wiersz 5 pliku Belkac.cfg podaje podporę pośrednią w 50.000 m, poza belką o długości 8.000 m."},
         Zmiana{"length_x10", 6, " 0            80.000", nullptr},
         // ".5" for a whole line, a kind, or a position: a line of one value and a kind that is no
         // whole number are refused; ".5" as a position is the number 0.5 where a position may be.
@@ -214,8 +217,8 @@ TEST(BelkacCfgUszkodzony, AFlippedBitIsRefusedUnlessOnlyADigitChanged) {
 
 // Tables as the data window makes them: a length typed in mm (whole and with fractions, from
 // 1 m to 1000 km), ends of every kind, supports added at typed positions (some about 1 mm from
-// another node), the beam shortened afterwards (sometimes to about 1 mm past a support). Each file the window writes reads back whole, as the same table to the file's
-// millimetre, and writes the same file again.
+// another node), the beam shortened afterwards (sometimes to about 1 mm past a support). Each file the window
+// writes reads back whole, as the same table to the file's millimetre, and writes the same file again.
 TEST(BelkacCfgZapis, EveryTableTheWindowMakesReadsBackWholeAndWritesTheSameFile) {
     std::uint64_t stan = 12345;
     const auto losowa = [&stan](double od, double do_) {

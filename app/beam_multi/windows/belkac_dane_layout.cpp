@@ -11,16 +11,11 @@ namespace beam_multi {
 
 namespace {
 
+using beam_single::button;
 using beam_single::named;
 
 constexpr int kSzerokosc = 10440;
 constexpr int kWysokosc = 6180;
-
-QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
-                    int height = 435) {
-    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top,
-                 width, height);
-}
 
 }  // namespace
 

@@ -17,12 +17,6 @@ namespace {
 constexpr int kSzerokosc = 10440;
 constexpr int kWysokosc = 5340;
 
-QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
-                    int height = 435) {
-    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top,
-                 width, height);
-}
-
 }  // namespace
 
 void Belka_dane::build_controls() {

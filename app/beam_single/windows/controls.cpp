@@ -2,12 +2,19 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolBar>
 
 #include "ui/canvas.h"
 #include "ui/qt/picture_box.h"
 
 namespace beam_single {
+
+QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
+                    int height) {
+    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top,
+                 width, height);
+}
 
 QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, int left, int top) {
     auto* l = new QLabel(podpis, parent);

@@ -17,6 +17,7 @@
 #include "ui/qt/named_controls.h"
 #include "ui/qt/twips.h"
 
+class QPushButton;
 class QToolBar;
 
 namespace ui {
@@ -31,6 +32,10 @@ inline QFont window_font(double points, bool bold = false) { return section::win
 using ui::indexed;
 using ui::named;
 using ui::qs;
+
+// A button named `nazwa` with its caption, at (left, top) in twips.
+QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
+                    int height = 435);
 
 // A label sized to its caption, at (left, top) in twips.
 QLabel* label_at(QWidget* parent, const QString& nazwa, const QString& podpis, int left, int top);

@@ -10,15 +10,7 @@
 
 namespace beam_single {
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* nazwa, const char* podpis, int left, int top, int width,
-                    int height = 435) {
-    return named(new QPushButton(QString::fromUtf8(podpis), parent), QString::fromLatin1(nazwa), left, top,
-                 width, height);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 KontrolkiDanych build_data_controls(QWidget* parent, ui::Services& services, const UkladDanych& u) {
     KontrolkiDanych k;

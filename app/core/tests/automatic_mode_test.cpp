@@ -19,8 +19,8 @@ namespace {
 using core::Slot;
 
 // A member record of Kastrel.MS2; `sets` are N, Mx, My, Vx, Vy, Ms, P.
-std::string record(const std::string& name, const std::string& section, const std::vector<std::string>& sets,
-                   const std::string& end = "-111") {
+std::string ms2_record(const std::string& name, const std::string& section,
+                       const std::vector<std::string>& sets, const std::string& end = "-111") {
     std::string text = name + "\r\n" + section + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n" +
                        std::to_string(sets.size()) + "\r\n";
     for (const auto& s : sets) text += s + "\r\n";
@@ -129,7 +129,7 @@ const std::string kHeader =
     "         sił                   x              y            (55)         x        y\r\n";
 
 TEST_F(AutomaticMode, OneMemberWithThreeSets) {
-    start("1\r\n" + record("A", "1,1,3,9", {"-100,0,0,0,0,0,0", "0,20,0,0,15,0,0", "50,10,0,0,0,0,0"}),
+    start("1\r\n" + ms2_record("A", "1,1,3,9", {"-100,0,0,0,0,0,0", "0,20,0,0,15,0,0", "50,10,0,0,0,0,0"}),
           {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.456}}});
     wyniki.push_back({{1, 1, 1, 1, 1, 1, 1}, {{1, 0.612}, {7, 0.25}, {12, 0.9}}});
     wyniki.push_back({{2, 2, 2, 2, 2, 2, 2}, {{1, 0.3}}});
@@ -159,8 +159,8 @@ TEST_F(AutomaticMode, TwoMembersFailedSetAndTie) {
         SCOPED_TRACE(kind);
         typ = kind;
         services.file_answers = {(folder.path() / "wyniki.wyn").string()};
-        start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
-                  record("B", "1,1,3,9", {"0,30,0,0,0,0,0", "0,20,0,0,0,0,15"}),
+        start("2\r\n" + ms2_record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
+                  ms2_record("B", "1,1,3,9", {"0,30,0,0,0,0,0", "0,20,0,0,0,0,15"}),
               {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}});
         for (std::size_t k = 6; k <= 11; ++k) qv.Sily[k] = 100;  // member A's point-force data
         wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.9}}, "101 BRAK SIL WEWNETRZNYCH"},
@@ -199,8 +199,8 @@ TEST_F(AutomaticMode, TwoMembersFailedSetAndTie) {
 
 // St3S: walls up to 16 mm fd 215 MPa, up to 40 mm 205 MPa.
 TEST_F(AutomaticMode, SteelOfEachMembersOwnWall) {
-    start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0", "0,10,0,0,0,0,0"}) +
-              record("B", "1,1,3,9", {"0,20,0,0,0,2.5,0"}),
+    start("2\r\n" + ms2_record("A", "1,1,3,9", {"0,20,0,0,0,0,0", "0,10,0,0,0,0,0"}) +
+              ms2_record("B", "1,1,3,9", {"0,20,0,0,0,2.5,0"}),
           {});
     tmax_cm = {{"A", 1.2}, {"B", 2.0}};
     wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.1}}}, {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.1}}}};
@@ -215,8 +215,8 @@ TEST_F(AutomaticMode, SteelOfEachMembersOwnWall) {
 }
 
 TEST_F(AutomaticMode, WallBeyondTheLastBandRefusesTheMember) {
-    start("2\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
-              record("B", "1,1,3,9", {"0,20,0,0,0,0,0", "0,5,0,0,0,0,0"}),
+    start("2\r\n" + ms2_record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
+              ms2_record("B", "1,1,3,9", {"0,20,0,0,0,0,0", "0,5,0,0,0,0,0"}),
           {});
     tmax_cm = {{"B", 12.0}};  // 120 mm: beyond St3S's 100 mm band
     run();
@@ -232,7 +232,7 @@ TEST_F(AutomaticMode, WallBeyondTheLastBandRefusesTheMember) {
 // A torsion-only first set leaves no class or resistance file of its own: an earlier run's files
 // must not give its line.
 TEST_F(AutomaticMode, TorsionOnlyFirstSetIgnoresEarlierFiles) {
-    start("1\r\n" + record("A", "1,1,3,9", {"0,0,0,0,0,3,0"}),
+    start("1\r\n" + ms2_record("A", "1,1,3,9", {"0,0,0,0,0,3,0"}),
           {{4, 4, 4, 4, 4, 4, 4}, {{1, 0.99}, {7, 0.8}}});
     qv.Tylko_skrecanie = core::kTak;
     qv.Ms = 3;
@@ -252,14 +252,14 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
         std::string caption;
         int lines;
     };
-    const std::string a = record("A", "1,1,3,9", {"0,20,0,0,0,0,0"});
+    const std::string a = ms2_record("A", "1,1,3,9", {"0,20,0,0,0,0,0"});
     const Case cases[] = {
         {"Cancel", "1\r\n" + a, std::nullopt, "Nie podano nazwy pliku wyników.", "UWAGA", 0},
         {"Unwritable", "1\r\n" + a, "/nonexistent-folder/wyniki.wyn", "Nie można zapisać pliku wyników",
          "UWAGA", 0},
         {"MemberMissing", "2\r\n" + a, "wyniki.wyn",
          "Prawdopodobnie za mało danych wygenerowanych przez Brantel", "UWAGA", 1},
-        {"NoEndMarker", "2\r\n" + a + record("B", "1,1,3,9", {"0,5,0,0,0,0,0"}, "-5") + a, "wyniki.wyn",
+        {"NoEndMarker", "2\r\n" + a + ms2_record("B", "1,1,3,9", {"0,5,0,0,0,0,0"}, "-5") + a, "wyniki.wyn",
          "Błąd czytania pliku .MS2 (-111)", "UWAGA:", 1},
     };
     for (const Case& c : cases) {
@@ -284,7 +284,7 @@ TEST_F(AutomaticMode, InterruptionsAreReportedWithTheLinesWritten) {
 // The results file lost while the batch runs (its folder no longer takes it): the user learns how
 // many lines it holds, and the summary keeps what was found.
 TEST_F(AutomaticMode, AResultsFileLostMidBatchSaysTheLinesWritten) {
-    start("1\r\n" + record("A", "1,1,3,9", {"0,20,0,0,0,0,0", "0,10,0,0,0,0,0", "0,5,0,0,0,0,0"}),
+    start("1\r\n" + ms2_record("A", "1,1,3,9", {"0,20,0,0,0,0,0", "0,10,0,0,0,0,0", "0,5,0,0,0,0,0"}),
           {{}, {{1, 0.5}}});
     wyniki = {{{}, {{1, 0.7}}}, {{}, {{1, 0.2}}}};
     int ferrad = 0;

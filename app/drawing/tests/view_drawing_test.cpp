@@ -283,18 +283,18 @@ TEST_F(ViewDrawing, FourAngles) {
     EXPECT_TRUE(strip(ya, 100));
 }
 
-struct Fails {
+struct ViewFails {
     const char* name;
     const char* kod;
     std::vector<std::pair<int, double>> sloty;
     const char* expected;
 };
 
-class ViewDrawingFails : public ViewDrawing, public ::testing::WithParamInterface<Fails> {};
+class ViewDrawingFails : public ViewDrawing, public ::testing::WithParamInterface<ViewFails> {};
 
 // A section whose data are not read draws nothing at all, not even a frame, and says why.
 TEST_P(ViewDrawingFails, DrawsNothing) {
-    const Fails& k = GetParam();
+    const ViewFails& k = GetParam();
     const auto w = Rysuj_przekroj_z_widokami(c, 3975, 2775, section_input(k.kod, k.sloty));
     ASSERT_TRUE(w.blad);
     EXPECT_EQ(w.blad->text.rfind("Nie można narysować przekroju. ", 0), 0u) << w.blad->text;
@@ -305,11 +305,12 @@ TEST_P(ViewDrawingFails, DrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewDrawingFails,
-    ::testing::Values(Fails{"AnglesInACrossOfKindThree", "w2k7", {{3, 3}, {4, 1}}, "rodzaj kątowników nr 3"},
-                      Fails{"RecordZero", "dipe", {{3, 3}, {4, 0}}, "nie zawiera profilu nr 0"},
-                      Fails{"ChannelFamilyOutside", "skcz", {{3, 7}, {4, 1}}, "rodzinę profili nr 7"},
-                      Fails{"MissingPar", "dtsn", {{3, 30}, {4, 20}}, "qvsys.par"},
-                      Fails{"ZeroExtent", "rura", {{3, 0}, {4, 1}}, "skali"}),
+    ::testing::Values(
+        ViewFails{"AnglesInACrossOfKindThree", "w2k7", {{3, 3}, {4, 1}}, "rodzaj kątowników nr 3"},
+        ViewFails{"RecordZero", "dipe", {{3, 3}, {4, 0}}, "nie zawiera profilu nr 0"},
+        ViewFails{"ChannelFamilyOutside", "skcz", {{3, 7}, {4, 1}}, "rodzinę profili nr 7"},
+        ViewFails{"MissingPar", "dtsn", {{3, 30}, {4, 20}}, "qvsys.par"},
+        ViewFails{"ZeroExtent", "rura", {{3, 0}, {4, 1}}, "skali"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewDrawing, ReasonShownOnceWithServices) {

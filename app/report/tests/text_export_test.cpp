@@ -21,7 +21,7 @@ std::vector<std::string> body(const std::vector<std::string>& lines) {
 }
 
 // Saved through the menu under `name`; the file's lines.
-std::vector<std::string> save(Report& r, const std::string& name, const std::string& file) {
+std::vector<std::string> save_text(Report& r, const std::string& name, const std::string& file) {
     r.services.file_answers.push_back(name);
     r.okno().mnuZapisztxt->trigger();
     EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
@@ -36,7 +36,7 @@ TEST(TextExport, SectionCheck) {
     checked(r, 1, -100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala Ź");
-    const auto lines = save(r, "wyniki", "wyniki.wyn");  // ".wyn" added
+    const auto lines = save_text(r, "wyniki", "wyniki.wyn");  // ".wyn" added
     ASSERT_EQ(r.services.file_requests.size(), 1u);
     EXPECT_EQ(r.services.file_requests[0].title, "Podaj nazwę pliku tekstowego");
     EXPECT_EQ(r.services.file_requests[0].filter, "plik wyników (*.wyn)|*.wyn|wszystkie pliki (*.wyn)|*.*");
@@ -57,7 +57,7 @@ TEST(TextExport, TensionMemberHasNoBucklingLines) {
     checked(r, 0, 100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala A");
-    EXPECT_EQ(body(save(r, "rozciagany.wyn", "rozciagany.wyn")), exported_lines(r, {}));
+    EXPECT_EQ(body(save_text(r, "rozciagany.wyn", "rozciagany.wyn")), exported_lines(r, {}));
 }
 
 // The compressed and bent IPE 300 through the real engines: buckling lines with their plain
@@ -70,7 +70,7 @@ TEST(TextExport, CompressedMemberWritesItsBlocks) {
     ASSERT_NE(g.Zwichrzenie_od, 0);
     ASSERT_NE(g.Zginanie_od, 0);
     r.services.input_answers.push_back("Słup S-1");
-    const auto lines = save(r, "slup.wyn", "slup.wyn");
+    const auto lines = save_text(r, "slup.wyn", "slup.wyn");
     const auto buckling = r.lines(g.Wyboczenie_od, g.Wyboczenie_do);
     const auto lateral = r.lines(g.Zwichrzenie_od, g.Zwichrzenie_do);
     const auto bending = r.lines(g.Zginanie_od, g.Zginanie_do);
@@ -99,7 +99,7 @@ TEST(TextExport, TaskNameAndCancel) {
     checked(r, 1, -100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back(std::string());
-    EXPECT_EQ(save(r, "pusty.wyn", "pusty.wyn").at(0), "");
+    EXPECT_EQ(save_text(r, "pusty.wyn", "pusty.wyn").at(0), "");
     EXPECT_EQ(r.services.input_prompts.size(), 1u);
 
     r.qv.Nazwa_zadania = "Hala A";

@@ -64,8 +64,10 @@ protected:
 // Pirvex takes them.
 TEST_F(SilaNaSrodnik, ASectionCheckAsksThePointForce) {
     heb200();
-    ASSERT_EQ(check(1, true, kSciskana), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
-    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok", "Pirvex"}));
+    ASSERT_EQ(check(1, true, kSciskana), Koniec::Wyniki)
+        << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(przebieg_,
+              (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok", "Pirvex"}));
     EXPECT_EQ(qv_.Sila_na_srodnik, core::kTak);
     expect_point_force(kSciskana);
 }
@@ -84,15 +86,19 @@ TEST_F(SilaNaSrodnik, NoCheckTakesTheForceOfAnEarlierOne) {
                       .M2_kNm = 30,
                       .WSKwar = 1})
         .GL4({30, 0});
-    ASSERT_EQ(check(0, true, kSciskana), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_EQ(check(0, true, kSciskana), Koniec::Wyniki)
+        << ::testing::PrintToString(services_.message_texts());
     EXPECT_EQ(engines(), check_run_testing::kSprawdzenieElementu);
     expect_point_force(kSciskana);
 
-    ASSERT_EQ(check(1, true, kRozciagana), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
-    EXPECT_EQ(przebieg_, (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok", "Pirvex"}));
+    ASSERT_EQ(check(1, true, kRozciagana), Koniec::Wyniki)
+        << ::testing::PrintToString(services_.message_texts());
+    EXPECT_EQ(przebieg_,
+              (Strings{"Ferrad", "QV7", "Lumbra", "Quorat", "Morgat", "GM0a", "GN0", "Varnok", "Pirvex"}));
     expect_point_force(kRozciagana);
 
-    ASSERT_EQ(check(1, false, kRozciagana), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
+    ASSERT_EQ(check(1, false, kRozciagana), Koniec::Wyniki)
+        << ::testing::PrintToString(services_.message_texts());
     EXPECT_EQ(przebieg_, (Strings{"Ferrad", "Lumbra", "Quorat", "Morgat", "GM0a", "Varnok", "Pirvex"}));
     EXPECT_EQ(qv_.Sila_na_srodnik, core::kNie);
     EXPECT_EQ(exchange::read_forces_file(folder_.bytes("qvsys.siw")).P_kN.value, 0);

@@ -59,12 +59,12 @@ TEST_F(QV1Sprawdzenie, ZelmorFindsItsEndMomentFileInEveryMemberCheck) {
 // The lateral-torsional buckling wizard opens exactly where Zelmor reads qvsys.bel: each case is
 // run once as it is (no "12 NIE OTWIERA SIE PLIK DANYCH qvsys.BEL!"), then with qvsys.bel removed
 // just before Zelmor starts, which stops Zelmor exactly when the wizard opened.
-struct Przypadek {
+struct PrzypadekZelmor {
     const char* nazwa;
     bool kreator;  // the wizard opens, Zelmor reads qvsys.bel
 };
 
-class ZwichrzenieJakZelmor : public QV1Sprawdzenie, public ::testing::WithParamInterface<Przypadek> {
+class ZwichrzenieJakZelmor : public QV1Sprawdzenie, public ::testing::WithParamInterface<PrzypadekZelmor> {
 protected:
     void prepare(const std::string& nazwa) {
         kind(0);
@@ -112,10 +112,13 @@ TEST_P(ZwichrzenieJakZelmor, WizardOpensExactlyWhereZelmorReadsTheFile) {
     EXPECT_EQ(status(), GetParam().kreator ? "12 NIE OTWIERA SIE PLIK DANYCH qvsys.BEL!" : "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zelmor, ZwichrzenieJakZelmor,
-    ::testing::Values(Przypadek{"my_below_0_01", false}, Przypadek{"my_above_0_01", true},
-                      Przypadek{"class4_monosymmetric_N_alone", true}, Przypadek{"ipe300_mx40", true}),
-    [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Zelmor, ZwichrzenieJakZelmor,
+                         ::testing::Values(PrzypadekZelmor{"my_below_0_01", false},
+                                           PrzypadekZelmor{"my_above_0_01", true},
+                                           PrzypadekZelmor{"class4_monosymmetric_N_alone", true},
+                                           PrzypadekZelmor{"ipe300_mx40", true}),
+                         [](const ::testing::TestParamInfo<PrzypadekZelmor>& info) {
+                             return std::string(info.param.nazwa);
+                         });
 
 }  // namespace

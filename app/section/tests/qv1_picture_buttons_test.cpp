@@ -40,7 +40,7 @@ protected:
     section::ZadanieWybieraka zadanie_;
 };
 
-struct Spawany {
+struct SpawanyPrzycisk {
     int przycisk;
     const char* kod;
     int typ_spawanego;
@@ -51,14 +51,14 @@ struct Spawany {
 };
 
 TEST_F(QV1Przyciski, WeldedButtonsGiveTheirTypes) {
-    const Spawany przypadki[] = {
+    const SpawanyPrzycisk przypadki[] = {
         {0, "dtss", 1, true, true, 1200, 4},    {1, "dtsn", 2, false, true, 1000, 6},
         {2, "krz1", 4, false, false, 1300, 2},  {3, "rurp", 5, true, false, 1500, 4},
         {4, "teos", 6, false, false, 1600, 4},  {5, "skrz", 7, true, true, 1700, 5},
         {8, "krts", 10, true, false, 1300, 4},  {9, "krz2", 11, true, false, 1300, 4},
         {10, "krt2", 12, true, false, 1400, 8}, {14, "cspw", 16, true, false, 2760, 4},
     };
-    for (const Spawany& p : przypadki) {
+    for (const SpawanyPrzycisk& p : przypadki) {
         SCOPED_TRACE(p.kod);
         choose({"mnuPrzekroj", "mnuSpawany"});
         click(p.przycisk);

@@ -52,7 +52,7 @@ protected:
     core::QV11 qv_;
 };
 
-struct Przypadek {
+struct PrzypadekAkceptacji {
     const char* nazwa;
     std::function<void(core::QV11&)> rolled;  // a catalogue profile, set as chosen
     const char* kod;                          // otherwise a welded section or tube, typed
@@ -61,10 +61,10 @@ struct Przypadek {
     const char* ciezar;
 };
 
-class AkceptacjaPrzekroju : public Akceptacja, public ::testing::WithParamInterface<Przypadek> {};
+class AkceptacjaPrzekroju : public Akceptacja, public ::testing::WithParamInterface<PrzypadekAkceptacji> {};
 
 TEST_P(AkceptacjaPrzekroju, FerradComputesWhatQV4Shows) {
-    const Przypadek& p = GetParam();
+    const PrzypadekAkceptacji& p = GetParam();
     if (p.rolled)
         p.rolled(qv_);
     else
@@ -85,43 +85,43 @@ INSTANTIATE_TEST_SUITE_P(
         // IPE 300 (EN 10365: h 300, b 150, tw 7.1, tf 10.7, r 15 mm):
         // A = 2·150·10.7 + (300 − 21.4)·7.1 + (4 − π)·15² = 5381 mm² = 53.81 cm²; Ix 8356 cm⁴ (table);
         // weight 53.81 × 0.785 = 42.24 kG/m. IPE 300 is the 11th row of its family (record 11).
-        Przypadek{"IPE300",
-                  [](core::QV11& qv) {
-                      qv.Typ_przekroju = "dipe";
-                      qv.Przekroj[1] = Slot::integer(1);
-                      qv.Przekroj[2] = Slot::integer(1);
-                      qv.Przekroj[3] = Slot::integer(3);
-                      qv.Przekroj[4] = Slot::integer(11);
-                      qv.Nazwa_profilu = "IPE300";
-                  },
-                  "",
-                  {},
-                  53.81f,
-                  8356.f,
-                  4.f,
-                  "Ciężar 42.2 kG/m"},
+        PrzypadekAkceptacji{"IPE300",
+                            [](core::QV11& qv) {
+                                qv.Typ_przekroju = "dipe";
+                                qv.Przekroj[1] = Slot::integer(1);
+                                qv.Przekroj[2] = Slot::integer(1);
+                                qv.Przekroj[3] = Slot::integer(3);
+                                qv.Przekroj[4] = Slot::integer(11);
+                                qv.Nazwa_profilu = "IPE300";
+                            },
+                            "",
+                            {},
+                            53.81f,
+                            8356.f,
+                            4.f,
+                            "Ciężar 42.2 kG/m"},
         // Welded I 500 × 250, flanges 16, web 10 mm:
         // A = 2·250·16 + (500 − 32)·10 = 12680 mm² = 126.8 cm²;
         // Ix = (250·500³ − 240·468³) / 12 = 554.10e6 mm⁴ = 55410 cm⁴; 126.8 × 0.785 = 99.54 kG/m.
-        Przypadek{"WeldedI",
-                  {},
-                  "dtss",
-                  {"500", "250", "16", "10"},
-                  126.8f,
-                  55410.f,
-                  1.f,
-                  "Ciężar 99.5 kG/m (bez uwzgl. spoin)"},
+        PrzypadekAkceptacji{"WeldedI",
+                            {},
+                            "dtss",
+                            {"500", "250", "16", "10"},
+                            126.8f,
+                            55410.f,
+                            1.f,
+                            "Ciężar 99.5 kG/m (bez uwzgl. spoin)"},
         // Round tube 219.1 × 10: A = π/4 (219.1² − 199.1²) = 6569 mm² = 65.69 cm²;
         // I = π/64 (219.1⁴ − 199.1⁴) = 35.98e6 mm⁴ = 3598.4 cm⁴; 65.69 × 0.785 = 51.57 kG/m.
-        Przypadek{"RoundTube",
-                  {},
-                  "rura",
-                  {"219.1", "10"},
-                  65.69f,
-                  3598.4f,
-                  0.5f,
-                  "Ciężar 51.6 kG/m (bez uwzgl. spoin)"}),
-    [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
+        PrzypadekAkceptacji{"RoundTube",
+                            {},
+                            "rura",
+                            {"219.1", "10"},
+                            65.69f,
+                            3598.4f,
+                            0.5f,
+                            "Ciężar 51.6 kG/m (bez uwzgl. spoin)"}),
+    [](const ::testing::TestParamInfo<PrzypadekAkceptacji>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Akceptacja, RoundTubeTorsionModulusIsTwiceITOverD) {
     welded("rura", {"219.1", "10"});

@@ -41,7 +41,7 @@ void choose_profile(core::QV11& qv) {
         if (slot > 0) qv.Przekroj[static_cast<std::size_t>(slot)] = Slot::integer(1);
 }
 
-struct Przypadek {
+struct PrzypadekWalidacji {
     const char* nazwa;
     const char* kod;
     std::vector<const char*> pola;  // boxes 1, 2, ...
@@ -50,10 +50,10 @@ struct Przypadek {
     bool przewiazki = true;
 };
 
-class WalidacjaPrzekroju : public ::testing::TestWithParam<Przypadek> {};
+class WalidacjaPrzekroju : public ::testing::TestWithParam<PrzypadekWalidacji> {};
 
 TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
-    const Przypadek& p = GetParam();
+    const PrzypadekWalidacji& p = GetParam();
     core::QV11 qv;
     set_limits(qv);
     qv.Typ_przekroju = p.kod;
@@ -79,7 +79,7 @@ TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     }
 }
 
-const Przypadek kPrzypadki[] = {
+const PrzypadekWalidacji kPrzypadki[] = {
     {"rura_w_granicach", "rura", {"200", "10"}, Stan::Przyjety, 0},
     // D = 6000 > 5000 names box 1, t = 40 > 30 then names box 2; D/t = 150 lies in [5, 200].
     {"rura_D_i_t_poza", "rura", {"6000", "40"}, Stan::Odrzucony, 2},
@@ -368,13 +368,13 @@ TEST_F(KontrolaPrzekroju, RolledCodeWhoseFamilyTheSlotsDoNotNameIsRefused) {
     pola.tekst_listy = pola.lista[0];
     pola.wybrana = 0;
     qv.Przekroj[4] = Slot::integer(5);
-    struct Przypadek {
+    struct PrzypadekWalidacji {
         const char* nazwa;
         double s1, s2, s3;
     };
-    for (const Przypadek& p :
-         {Przypadek{"welded menu opened", 2, 0, 0}, Przypadek{"no family item chosen", 1, 1, 0},
-          Przypadek{"channel shape", 1, 2, 9}}) {
+    for (const PrzypadekWalidacji& p : {PrzypadekWalidacji{"welded menu opened", 2, 0, 0},
+                                        PrzypadekWalidacji{"no family item chosen", 1, 1, 0},
+                                        PrzypadekWalidacji{"channel shape", 1, 2, 9}}) {
         qv.Przekroj[1] = Slot::integer(static_cast<long>(p.s1));
         qv.Przekroj[2] = Slot::integer(static_cast<long>(p.s2));
         qv.Przekroj[3] = Slot::integer(static_cast<long>(p.s3));

@@ -2,10 +2,19 @@
 // The dimensioned pictures: each draws one section of members.h into a sketch and marks its
 // dimensions with the letters of the dimension boxes that the user fills for it.
 #include <QString>
+#include <cmath>
 
 #include "data/tools/pictures/sketch.h"
 
 namespace pictures {
+
+inline constexpr int kOff = kDimOffset;
+
+// Pixels from a point to an edge `mm` away plus the dimension offset: where a dimension line
+// clears the parts of the figure that stand out beyond the edge it measures.
+inline int clear_of(const Sketch& s, double mm) {
+    return static_cast<int>(std::lround(mm * s.scale())) + kOff;
+}
 
 // Welded single-branch sections and tubes.
 void pic_dtss(Sketch& s);

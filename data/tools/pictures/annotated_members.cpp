@@ -8,11 +8,6 @@
 namespace pictures {
 namespace {
 
-constexpr int kOff = kDimOffset;
-
-// Pixels from a point to an edge `mm` away plus the dimension offset (see the single sections).
-int clear_of(const Sketch& s, double mm) { return static_cast<int>(std::lround(mm * s.scale())) + kOff; }
-
 // The welded I branches of w2ds and w3ds: the leftmost branch (at x_left) carries h and bf,
 // the spacing ax runs from the branch at x1 to the one at x2, which carries tf and tw.
 void welded_branches(Sketch& s, const WeldedI& i, double x_left, double x1, double x2) {

@@ -7,12 +7,6 @@
 namespace pictures {
 namespace {
 
-constexpr int kOff = kDimOffset;
-
-// Pixels from a point to an edge `mm` away plus the dimension offset: where a dimension line
-// clears the parts of the figure that stand out beyond the edge it measures.
-int clear_of(const Sketch& s, double mm) { return static_cast<int>(std::lround(mm * s.scale())) + kOff; }
-
 // An I-like section whose flange tip stands at (tip_x, top): h on the left, bf on top, tf at
 // the right flange tip.
 void flange_dimensions(Sketch& s, double bf, double h, double tf, double bottom_left_x) {

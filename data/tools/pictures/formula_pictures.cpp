@@ -6,8 +6,6 @@
 namespace pictures {
 namespace {
 
-const QColor kBlack(0, 0, 0);
-
 // A piece of a formula's line: letters on the baseline, or an exponent raised above it in the
 // smaller font.
 struct Piece {

@@ -9,7 +9,6 @@
 namespace pictures {
 namespace {
 
-const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kDarkGrey(128, 128, 128);

@@ -32,6 +32,8 @@ inline constexpr int kRoomLeader = 20;
 inline constexpr int kRoomNone = 6;
 // Distance of a dimension line from the edge it measures.
 inline constexpr int kDimOffset = 6;
+// The pictures' line and letter colour.
+inline const QColor kBlack(0, 0, 0);
 
 // The letters of the dimension labels: a main letter and its subscript.
 struct Fonts {

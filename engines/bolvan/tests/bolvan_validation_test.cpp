@@ -14,7 +14,7 @@ namespace {
 using kastrel_test::Lines;
 using kastrel_test::ProgramFolder;
 
-struct GirderCase {
+struct DamagedGirderCase {
     const char* name;
     Lines damaged;  // qvsys.reb after its marker line
     Lines mended;
@@ -27,7 +27,7 @@ struct GirderCase {
 // Iy = 2 * 1 * 15^3 / 12 = 562.5 cm4 (the web's own left out).
 // The round tube 168.3 x 5 mm: pi (16.83^4 - 15.83^4) / 64 = 855.846 cm4 (the published table
 // gives 856 cm4).
-const GirderCase kCases[] = {
+const DamagedGirderCase kCases[] = {
     {"RoundTubeOfNegativeDiameter",
      {"2", "23", "-16.83", "0.5"},
      {"2", "23", "16.83", "0.5"},
@@ -98,10 +98,10 @@ const GirderCase kCases[] = {
      872.960},
 };
 
-class BolvanValidation : public ::testing::TestWithParam<GirderCase> {};
+class BolvanValidation : public ::testing::TestWithParam<DamagedGirderCase> {};
 
 TEST_P(BolvanValidation, DamagedGirderRefusedMendedGirderComputed) {
-    const GirderCase& c = GetParam();
+    const DamagedGirderCase& c = GetParam();
     const auto run_with = [](const Lines& girder) {
         auto f = std::make_unique<ProgramFolder>(std::string(TEST_DATA_DIR) + "/catalogues");
         f->write_lines("qvsys.kom", {"0", "0"});

@@ -10,6 +10,7 @@
 
 #include "exchange/forces_file.h"
 #include "support/file_names.h"
+#include "support/tests/file_bytes.h"
 #include "support/tests/temp_folder.h"
 
 namespace engines {
@@ -21,10 +22,7 @@ std::string read_bytes(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void write_bytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using support::write_bytes;
 
 // Stand-in engine: reads N from qvsys.SIW and writes it doubled to qvsys.OUT.
 void doubling_engine(EngineRun& run) {

@@ -12,6 +12,7 @@
 #include "engines/common/engine_frame.h"
 #include "exchange/forces_file.h"
 #include "support/file_names.h"
+#include "support/tests/file_bytes.h"
 #include "support/tests/temp_folder.h"
 
 namespace engines {
@@ -20,10 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Outcome = InputBytes::Outcome;
 
-void write_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using support::write_bytes;
 
 TEST(InputOpen, RegularFileReadWhole) {
     support::TempFolder folder;

@@ -107,7 +107,7 @@ std::vector<std::string> web(std::vector<std::string> head, const char* ax, cons
     return head;
 }
 
-const MultiBranchCase kMultiBranch[] = {
+const MultiBranchCase kMultiBranchCases[] = {
     // Two UPN 200 backs together (5) with a 10 mm gap: ay = 1 + 2 * 2.01 = 5.02 cm.
     // S = 1: Ix_w = 32.2 * 5.02^2 / 2 = 405.726, Wx_w = 2 Ix_w / 5.02 = 161.644.
     {"TwoChannelsS1",
@@ -189,7 +189,7 @@ const MultiBranchCase kMultiBranch[] = {
      {{1, "Rura h/b/t/r = 100.0/100.0/5.0/5.0"}, {28, "39.500        box"}, {29, "39.500        boy"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Arrangements, FerradMultiBranch, ::testing::ValuesIn(kMultiBranch),
+INSTANTIATE_TEST_SUITE_P(Arrangements, FerradMultiBranch, ::testing::ValuesIn(kMultiBranchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {

@@ -17,7 +17,7 @@ namespace {
 
 using namespace kastrel_test;
 
-const char* const kNotComputed = "10000000000000000000000000.000";
+const char* const kNotComputedLine = "10000000000000000000000000.000";
 
 // IPE 200 of class 1 under N = -100 kN and Mx = 20 kNm, with the bent-wall values of axis x
 // only (no load about y), as the chain leaves them.
@@ -31,29 +31,14 @@ void write_valid(const fs::path& d) {
                crlf({"1          klasa przekroju", "1          klasa przekr. na sciskanie", "1          w",
                      "1          x", "1          y", "3          vy", "1          vx"}));
     write_file(d, "qvsys.stm",
-               crlf({"1    STAN KRYTYCZNY",
-                     "1.000         psi",
-                     "28.480           Ae[cm2]",
-                     "0.000           ex[cm]",
-                     "0.000           ey[cm]",
-                     "1.000         psiGx",
-                     "11.200         Avex",
-                     "1.000         Mwx",
-                     "8.027         MRwx",
-                     "194.300         Wcx",
-                     "194.300         Wtex",
-                     "373.333         Jwex",
-                     "1943.000         Jex",
-                     "1.000        fipminwx",
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed,
-                     kNotComputed}));
+               crlf({"1    STAN KRYTYCZNY",    "1.000         psi",      "28.480           Ae[cm2]",
+                     "0.000           ex[cm]", "0.000           ey[cm]", "1.000         psiGx",
+                     "11.200         Avex",    "1.000         Mwx",      "8.027         MRwx",
+                     "194.300         Wcx",    "194.300         Wtex",   "373.333         Jwex",
+                     "1943.000         Jex",   "1.000        fipminwx",  kNotComputedLine,
+                     kNotComputedLine,         kNotComputedLine,         kNotComputedLine,
+                     kNotComputedLine,         kNotComputedLine,         kNotComputedLine,
+                     kNotComputedLine,         kNotComputedLine}));
     write_steel(d);
 }
 
@@ -88,15 +73,16 @@ const DamageCase kCases[] = {
     // (55) 0.190 instead of 0.428, (56) 0.000 instead of 0.078, and hid a failing web check).
     {"ReserveFactorNotComputed",
      [](const fs::path& d) {
-         write_file(d, "qvsys.wrp", crlf({std::string(kNotComputed) + "  alfapx", "1.25  alfapy"}));
+         write_file(d, "qvsys.wrp", crlf({std::string(kNotComputedLine) + "  alfapx", "1.25  alfapy"}));
      },
      "29 BRAK WYNIKU alfapx W PLIKU qvsys.WRP W PIRVEX.EXE - NAJPIERW URUCHOM FERRAD.EXE!"},
-    {"ShearAreaOfTheWebNotComputed", [](const fs::path& d) { replace_line(d, "qvsys.stm", 7, kNotComputed); },
+    {"ShearAreaOfTheWebNotComputed",
+     [](const fs::path& d) { replace_line(d, "qvsys.stm", 7, kNotComputedLine); },
      "29 BRAK WYNIKU Avex W PLIKU qvsys.STM W PIRVEX.EXE - NAJPIERW URUCHOM VARNOK.EXE!"},
     {"MomentOfAClassFourWebNotComputed",
      [](const fs::path& d) {
          replace_line(d, "qvsys.kla", 4, "4          x");
-         replace_line(d, "qvsys.stm", 8, kNotComputed);
+         replace_line(d, "qvsys.stm", 8, kNotComputedLine);
      },
      "29 BRAK WYNIKU Mwx W PLIKU qvsys.STM W PIRVEX.EXE - NAJPIERW URUCHOM VARNOK.EXE!"},
 };

@@ -15,7 +15,7 @@ namespace {
 using kastrel_test::wall;
 
 // IPE 200 (public table values): A 28.48, Ix 1943, Wx 194.3, Ixw = 0.56 * 20^3 / 12, Avx 11.2.
-BentWallsInput ipe200() {
+BentWallsInput ipe200_walls() {
     const auto s = kastrel_test::ipe200();
     BentWallsInput in;
     const auto& p = s.par.properties;
@@ -49,7 +49,7 @@ AxisLoad x_axis(double M, double V, int bending_class, int shear_class = 3) {
 TEST(BentWalls, GrossValuesBelowClassFour) {
     // IPE 200 class 1, M = 20 kNm, Vy = 50 kN: ψG 1, Wc = Wte = 194.3, Je = 1943, Jwe = Ixw =
     // 373.333, Mw = 20 * 373.333 / 1943 = 3.84285, MRw = 373.333 * (215 / 10) / 1000 = 8.02667.
-    const AxisResult r = Stat_miejscowa_zginanie(ipe200(), x_axis(20.0, 50.0, 1), 1);
+    const AxisResult r = Stat_miejscowa_zginanie(ipe200_walls(), x_axis(20.0, 50.0, 1), 1);
     ASSERT_FALSE(r.failure);
     const AxisValues& v = r.values;
     ASSERT_TRUE(v.Ave && v.Mw && v.MRw && v.Jwe && v.fipminw);
@@ -193,7 +193,7 @@ TEST(BentWalls, WallSlendernessAboveThreeFails) {
 }
 
 TEST(BentWalls, NoShearAreaLetsNoShearForcePass) {
-    BentWallsInput in = ipe200();
+    BentWallsInput in = ipe200_walls();
     in.Avx.reset();
     AxisResult r = Stat_miejscowa_zginanie(in, x_axis(20.0, 0.0, 1), 1);
     ASSERT_FALSE(r.failure);
@@ -211,7 +211,7 @@ TEST(BentWalls, NoShearAreaLetsNoShearForcePass) {
 // area and second moment not computed): the section's own values are worked out, the web's are
 // not computed, never worked out of the marker.
 TEST(BentWalls, NoWebLeavesTheWebValuesNotComputed) {
-    BentWallsInput in = ipe200();
+    BentWallsInput in = ipe200_walls();
     in.Avx.reset();
     in.Ixw.reset();
     const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(20.0, 0.0, 1), 1);
@@ -222,7 +222,7 @@ TEST(BentWalls, NoWebLeavesTheWebValuesNotComputed) {
 }
 
 TEST(BentWalls, ZeroModulusFailsNamingQuantity) {
-    BentWallsInput in = ipe200();
+    BentWallsInput in = ipe200_walls();
     in.Wx = 0.0;
     const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(20.0, 0.0, 1), 1);
     ASSERT_TRUE(r.failure);

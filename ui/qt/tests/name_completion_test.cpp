@@ -22,11 +22,11 @@ struct ListaDoWpisania {
         lista->setEditable(true);
         lista->addItems({QStringLiteral("HEB 1000"), QStringLiteral("HEB 100"), QStringLiteral("HEB 120")});
         if (!whole_names.empty())
-            ui::complete_partial_names_only(*lista, [whole_names](const std::vector<std::string>& wpisy,
-                                                                  std::string_view tekst) {
-                EXPECT_EQ(wpisy.size(), 3u);
-                return std::find(whole_names.begin(), whole_names.end(), tekst) != whole_names.end();
-            });
+            ui::complete_partial_names_only(
+                *lista, [whole_names](const std::vector<std::string>& wpisy, std::string_view tekst) {
+                    EXPECT_EQ(wpisy.size(), 3u);
+                    return std::find(whole_names.begin(), whole_names.end(), tekst) != whole_names.end();
+                });
         okno.show();
         QApplication::setActiveWindow(&okno);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));

@@ -9,22 +9,18 @@
 #include <set>
 
 #include "data/tools/pictures/picture_set.h"
+#include "data/tools/pictures/tests/committed_pictures.h"
 #include "support/file_names.h"
 
 namespace {
 
-const std::filesystem::path kCommitted = std::filesystem::path(SOURCE_ROOT) / "data" / "pictures";
+using picture_testing::kCommitted;
+using picture_testing::numbered;
 
 struct Opened {
     std::string name;
     QSize size;
 };
-
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 // The boxes, in twips as the windows lay them out, with a one-pixel border.
 QSize box(int width_twips, int height_twips) { return {width_twips / 15 - 2, height_twips / 15 - 2}; }

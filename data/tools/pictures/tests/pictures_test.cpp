@@ -14,12 +14,14 @@
 #include <set>
 
 #include "data/tools/pictures/picture_set.h"
+#include "data/tools/pictures/tests/committed_pictures.h"
 #include "support/file_names.h"
 #include "support/tests/temp_folder.h"
 
 namespace {
 
-const std::filesystem::path kCommitted = std::filesystem::path(SOURCE_ROOT) / "data" / "pictures";
+using picture_testing::kCommitted;
+using picture_testing::numbered;
 
 std::string read_bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -28,12 +30,6 @@ std::string read_bytes(const std::filesystem::path& file) {
 
 QImage load(const std::filesystem::path& folder, const std::string& name) {
     return QImage(QString::fromStdString(support::resolve(folder, name).string()), "BMP");
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, n, n);
-    return name;
 }
 
 TEST(Pictures, RegeneratedPicturesEqualTheCommittedOnesByteForByte) {
