@@ -39,16 +39,29 @@ endif()
 # libraries, which keep the build type's optimisation, and they are most of what is compiled.
 set(KASTREL_TEST_OPTIONS -O0)
 
-# GoogleTest precompiled for test programs of several files (one header per program: their
-# TEST_DATA_DIR differs, so they cannot share one). Measured: it pays for itself from about four
-# files; Qt's headers precompiled cost more than they save, and GCC 12 reports warnings from system
-# headers taken from a precompiled header in optimised code, so the libraries have none.
-set(KASTREL_TEST_PCH_MIN_FILES 4)
+# The files of a test program, and of a library of windows, are compiled sixteen at a time, in one
+# source that includes them by their path in the tree (_kastrel_batches): they share the parsing
+# of the headers and the code of the inline functions and templates they all use (GoogleTest's,
+# Qt's), which took most of each file's compile time. Measured against one file at a time: the
+# test programs' files in 40 % of the compiler's time, the libraries of windows in 27 %. The batch
+# sources name no folder of the checkout, so the compiler cache serves a clone elsewhere. A file
+# there keeps its file-local names its own (a name another file of its batch defines too stops the
+# build), and includes what it uses. Precompiled headers gave little once the files were batched
+# and are not used: GCC 12 also reports warnings from system headers taken from one in optimised code.
+set(KASTREL_TEST_BATCH_FILES 16 CACHE STRING "Test files compiled together in one source")
+set(KASTREL_LIBRARY_BATCH_FILES 16 CACHE STRING "Files of a library of windows compiled together in one source")
 
 function(kastrel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_QT)
+    # A library of windows compiles its files in batches; its headers are listed for the moc,
+    # which otherwise finds a class's header beside the class's own source.
+    _kastrel_batches(${target} ${KASTREL_LIBRARY_BATCH_FILES} batches ${sources})
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(sources ${batches} ${headers})
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KASTREL_WARNINGS})
@@ -75,9 +88,35 @@ function(kastrel_library target)
   endif()
 endfunction()
 
+# The sources that compile the files after `out` `size` at a time, into `out`. Each is rewritten
+# only when its list changes, and its dependency file names the files it includes.
+function(_kastrel_batches target size out)
+  set(batches)
+  set(content)
+  set(count 0)
+  list(LENGTH ARGN remaining)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
+    string(APPEND content "#include \"${name}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR remaining "${remaining} - 1")
+    if(count EQUAL size OR remaining EQUAL 0)
+      list(LENGTH batches index)
+      set(batch ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/batch_${index}.cpp)
+      file(CONFIGURE OUTPUT ${batch}
+        CONTENT "// Files of ${target} compiled together (cmake/Kastrel.cmake).\n${content}")
+      list(APPEND batches ${batch})
+      set(content)
+      set(count 0)
+    endif()
+  endforeach()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
 function(kastrel_tests target)
   cmake_parse_arguments(ARG "QT" "DATA_DIR" "SOURCES;LINK" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/support/testing/lsan_suppressions.cpp)
+  _kastrel_batches(${target} ${KASTREL_TEST_BATCH_FILES} batches ${ARG_SOURCES})
+  add_executable(${target} ${batches} ${PROJECT_SOURCE_DIR}/support/testing/lsan_suppressions.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KASTREL_WARNINGS} ${KASTREL_TEST_OPTIONS})
   # Every test program may use support's test helpers (a temporary folder, the leak suppressions).
@@ -87,21 +126,13 @@ function(kastrel_tests target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
   # SOURCE_ROOT, PROGRAM_DIR and TEST_DATA_DIR come from support/testing/test_paths.h, included
-  # first in every file (with the precompiled gtest where the program has one), and from one source
-  # file written here with the paths: none is in a compile command or a precompiled header, so the
-  # objects do not depend on where the checkout is.
+  # first in every file, and from one source file written here with the paths: none is in a
+  # compile command, so the objects do not depend on where the checkout is.
   set(KASTREL_TEST_DATA_DIR "${ARG_DATA_DIR}")
   set(paths ${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.cpp.in ${paths} @ONLY)
   target_sources(${target} PRIVATE ${paths})
-  set_source_files_properties(${paths} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  set(test_paths ${PROJECT_SOURCE_DIR}/support/testing/test_paths.h)
-  list(LENGTH ARG_SOURCES file_count)
-  if(file_count GREATER_EQUAL KASTREL_TEST_PCH_MIN_FILES)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${test_paths})
-  else()
-    target_compile_options(${target} PRIVATE -include ${test_paths})
-  endif()
+  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/support/testing/test_paths.h)
   # Plain gtest names: a parameter printed into the name (pointers under the sanitizer) would
   # differ between discovery and run.
   gtest_discover_tests(${target} NO_PRETTY_VALUES

@@ -10,10 +10,11 @@ foreach(linker lld gold)
   endif()
 endforeach()
 
-# ccache caches compilations that use a precompiled header only with this sloppiness. Paths under
-# the source root are hashed relative to it and the build folder is left out of the hash, so a clone
-# in another folder of the same machine (CI's fresh clone) reuses the objects of an earlier build;
-# the cache holds the three builds of `.ci/run` (normal, sanitizer, without Qt) at once.
+# ccache takes a header's time stamps as no reason to compile again (a fresh clone's files are all
+# new) and caches a file that uses the time macros. Paths under the source root are hashed relative
+# to it and the build folder is left out of the hash, so a clone in another folder of the same
+# machine (CI's fresh clone) reuses the objects of an earlier build; the cache holds the three
+# builds of `.ci/run` (normal, sanitizer, without Qt) at once.
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(KASTREL_CCACHE ccache)
   if(KASTREL_CCACHE)
@@ -22,7 +23,7 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=12G
     ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
