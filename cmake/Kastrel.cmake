@@ -11,7 +11,7 @@
 #   A thin main.cpp over its library, written into the program folder. STATIC (the engines, started
 #   once per step of every check): linked fully static and not position-independent, unused
 #   sections dropped, so that a start maps one file and relocates nothing; in the sanitizer build
-#   linked as usual (the sanitizers' runtime is a shared library).
+#   linked dynamically (the sanitizers' runtime is a shared library), still not position-independent.
 # kastrel_program_name(<name> <program>)
 #   Another name of a program of the program folder: a link <name> beside it (the ten engines'
 #   names of their one program, engines/program); <name> is also the target that makes it.
@@ -156,6 +156,11 @@ function(kastrel_program name library)
   target_link_libraries(${name} PRIVATE ${library})
   if(ARG_STATIC AND NOT KASTREL_SANITIZE)
     target_link_options(${name} PRIVATE -static -no-pie LINKER:--gc-sections)
+  elseif(ARG_STATIC)
+    # The sanitizers' runtime is a shared library, so the program stays dynamic; not
+    # position-independent, a start no longer applies the 338,000 relocations of the
+    # instrumentation's data (0.17 s and 6,900 page faults a start, against 0.10 s).
+    target_link_options(${name} PRIVATE -no-pie)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KASTREL_PROGRAM_DIR})
   set_property(GLOBAL APPEND PROPERTY KASTREL_PROGRAM_FOLDER ${name})

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/core/section_types.h"
@@ -137,48 +138,97 @@ void sily_grupy(AppChain& c, const core::TypPrzekroju& t, float N) {
         .zwichrzenie({.przypadek = 2, .l1_mm = 3000, .dialogi = {"GM3", "GM7", "GM6"}, .M2_kNm = Mx});
 }
 
-// Every multi-branch type of the table, with each bracing it allows and each stiffness option
-// (the branches' own second moments left out, S = 1, or added, S = 2), in compression and in
-// tension under every force its group offers: the run reaches the results window with the status
-// "0", and in compression (58) is worked out about x, and about y for every arrangement but two
-// angles crosswise (12), which buckle about one axis only.
-TEST_P(MultiBranchChain, EveryArrangementReachesTheResults) {
+// One member of the sweep: a multi-branch type of the table with one bracing it allows, and the
+// lacing code it takes (the codes 1 N, 2 W, 3 X in turn over the laced two-branch types, 5 for a
+// four-branch member).
+struct Czlon {
+    const core::TypPrzekroju* typ;
+    bool przewiazki;
+    int kod_skratowania;
+};
+
+std::vector<Czlon> czlony_tablicy() {
+    std::vector<Czlon> czlony;
     int kod_skratowania = 0;
-    std::vector<int> uklady;
     for (const core::TypPrzekroju& t : core::section_types()) {
         if (!core::multi_branch_member(t.kod)) continue;
-        ASSERT_NE(galezie(t.kod), nullptr) << t.kod << " has no branches in this test";
         for (const bool przewiazki : {true, false}) {
             if ((przewiazki ? t.sloty.przewiazki : t.sloty.skratowanie) == 0) continue;
             if (!przewiazki) kod_skratowania = t.galezie == 4 ? 5 : kod_skratowania % 3 + 1;
-            for (const core::Integer S : {1, 2}) {
-                for (const float N : {-300.0f, 300.0f}) {
-                    SCOPED_TRACE(std::string(t.kod) + (przewiazki ? " battened" : " laced") + ", S = " +
-                                 std::to_string(S) + (N < 0 ? ", in compression" : ", in tension"));
-                    AppChain c(GetParam().locale);
-                    czlon(c, t, przewiazki, kod_skratowania);
-                    c.qv.Sztywnosc_wielog = S;
-                    sily_grupy(c, t, N);
-                    const ::testing::AssertionResult ran = ran_to_the_end(c, check_run(c), kMemberEngines);
-                    EXPECT_TRUE(ran);
-                    if (!ran) continue;
-                    const auto web = c.record(exchange::kSectionFile, exchange::read_section_file);
-                    const int uklad = static_cast<int>(web.slot(2).whole.value);
-                    uklady.push_back(uklad);
-                    const auto results =
-                        c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
-                    if (N > 0) continue;
-                    ASSERT_TRUE(results.Tx) << c.line("qvsys.int", 9);
-                    EXPECT_GT(results.Tx->value, 0.0);
-                    EXPECT_LT(results.Tx->value, exchange::kNotComputedFrom);
-                    EXPECT_EQ(results.Ty.has_value(), uklad != 12) << c.line("qvsys.int", 10);
-                }
+            czlony.push_back({&t, przewiazki, kod_skratowania});
+        }
+    }
+    return czlony;
+}
+
+// The arrangement (slot 2 of qvsys.web) the acceptance gives a member.
+int uklad_czlonu(const Czlon& m) {
+    return static_cast<int>(core::slots_of(*m.typ, false, m.przewiazki).numer);
+}
+
+std::vector<std::string> kody_wielogaleziowe() {
+    std::vector<std::string> kody;
+    for (const core::TypPrzekroju& t : core::section_types())
+        if (core::multi_branch_member(t.kod)) kody.emplace_back(t.kod);
+    return kody;
+}
+
+// Every arrangement 1 to 28 is among the members of the sweep (1 to 4 by rolled and by welded
+// branches), and every multi-branch type has its branches in this test.
+TEST(MultiBranchSweep, CoversEveryArrangement) {
+    std::vector<int> uklady;
+    for (const Czlon& m : czlony_tablicy()) {
+        EXPECT_NE(galezie(m.typ->kod), nullptr) << m.typ->kod << " has no branches in this test";
+        uklady.push_back(uklad_czlonu(m));
+    }
+    for (int a = 1; a <= 28; ++a) EXPECT_GE(std::count(uklady.begin(), uklady.end(), a), 1) << a;
+}
+
+// One multi-branch type of the table (a case of its own, so that the types run side by side),
+// with each bracing it allows and each stiffness option (the branches' own second moments left
+// out, S = 1, or added, S = 2), in compression and in tension under every force its group offers:
+// the run reaches the results window with the status "0" and the arrangement the acceptance gave,
+// and in compression (58) is worked out about x, and about y for every arrangement but two angles
+// crosswise (12), which buckle about one axis only.
+class MultiBranchArrangement : public ::testing::TestWithParam<std::tuple<Separator, std::string>> {};
+
+TEST_P(MultiBranchArrangement, ReachesTheResults) {
+    const auto& [separator, kod] = GetParam();
+    ASSERT_NE(galezie(kod), nullptr) << kod << " has no branches in this test";
+    for (const Czlon& m : czlony_tablicy()) {
+        if (m.typ->kod != kod) continue;
+        for (const core::Integer S : {1, 2}) {
+            for (const float N : {-300.0f, 300.0f}) {
+                SCOPED_TRACE(std::string(kod) + (m.przewiazki ? " battened" : " laced") +
+                             ", S = " + std::to_string(S) + (N < 0 ? ", in compression" : ", in tension"));
+                AppChain c(separator.locale);
+                czlon(c, *m.typ, m.przewiazki, m.kod_skratowania);
+                c.qv.Sztywnosc_wielog = S;
+                sily_grupy(c, *m.typ, N);
+                const ::testing::AssertionResult ran = ran_to_the_end(c, check_run(c), kMemberEngines);
+                EXPECT_TRUE(ran);
+                if (!ran) continue;
+                const auto web = c.record(exchange::kSectionFile, exchange::read_section_file);
+                const int uklad = static_cast<int>(web.slot(2).whole.value);
+                EXPECT_EQ(uklad, uklad_czlonu(m));
+                const auto results =
+                    c.record(exchange::kInteractionFile, exchange::read_interaction_file).results;
+                if (N > 0) continue;
+                ASSERT_TRUE(results.Tx) << c.line("qvsys.int", 9);
+                EXPECT_GT(results.Tx->value, 0.0);
+                EXPECT_LT(results.Tx->value, exchange::kNotComputedFrom);
+                EXPECT_EQ(results.Ty.has_value(), uklad != 12) << c.line("qvsys.int", 10);
             }
         }
     }
-    // Every arrangement 1 to 28 was reached (1 to 4 by rolled and by welded branches).
-    for (int a = 1; a <= 28; ++a) EXPECT_GE(std::count(uklady.begin(), uklady.end(), a), 4) << a;
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, MultiBranchArrangement,
+                         ::testing::Combine(::testing::ValuesIn(kSeparators),
+                                            ::testing::ValuesIn(kody_wielogaleziowe())),
+                         [](const ::testing::TestParamInfo<std::tuple<Separator, std::string>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
 
 // Two angles L 200 x 200 x 20 crosswise (Krow.WAL record 39: A 76.348 cm2, Imax 4529.1, Imin
 // 1172 cm4; EN 10056-1: 76.3, 4530 and 1170 cm4), battened every 1234 mm, of St3S (fd 205 MPa
