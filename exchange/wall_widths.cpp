@@ -91,14 +91,65 @@ double area_allowance_cm2(std::span<const Wall> walls, double A_cm2) {
     return (A_cm2 - covered) / static_cast<double>(walls.size());
 }
 
-std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_cm2) {
-    const std::vector<double> clear = clear_widths_cm(walls);
+namespace {
+
+std::vector<WallForHoles> with_clear_widths(std::span<const Wall> walls, std::span<const double> clear_cm,
+                                            double A_cm2) {
     const double dA = area_allowance_cm2(walls, A_cm2);
     std::vector<WallForHoles> result;
     result.reserve(walls.size());
     for (std::size_t k = 0; k < walls.size(); ++k)
-        result.push_back(wall_for_holes(clear[k], walls[k].b, walls[k].t, dA));
+        result.push_back(wall_for_holes(clear_cm[k], walls[k].b, walls[k].t, dA));
     return result;
+}
+
+}  // namespace
+
+std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_cm2) {
+    return with_clear_widths(walls, clear_widths_cm(walls), A_cm2);
+}
+
+bool has_cover_plates(int section_kind, int code) {
+    constexpr std::array kCodes{13, 14, 15, 33, 34, 35};
+    return section_kind == 2 && std::find(kCodes.begin(), kCodes.end(), code) != kCodes.end();
+}
+
+void lay_cover_plates(std::span<Wall> walls, std::span<double> clear_cm, const CoverPlates& plates) {
+    for (std::size_t k = 0; k < walls.size() && k < clear_cm.size() && k < 4; ++k) {
+        Wall& w = walls[k];
+        if (k == 1 || k == 2) {
+            clear_cm[k] = plates.web_cm;
+            continue;
+        }
+        // Its ends at the plate's edges, about the middle of the wall the section engine lays.
+        const double laid = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
+        if (laid > 0) {
+            const double mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2, scale = plates.b_cm / laid;
+            w.x1 = mx + (w.x1 - mx) * scale, w.y1 = my + (w.y1 - my) * scale;
+            w.x2 = mx + (w.x2 - mx) * scale, w.y2 = my + (w.y2 - my) * scale;
+        }
+        w.b = clear_cm[k] = plates.b_cm;
+        w.t = plates.t_cm;
+    }
+}
+
+std::optional<CoverPlates> cover_plates_of(const SectionFile& web, const SectionProperties& p) {
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    const Real& b = web.slot(kCoverPlateWidthSlot).real;
+    const Real& t = web.slot(kCoverPlateThicknessSlot).real;
+    if (b.unreadable || t.unreadable || !positive(b.value) || !positive(t.value) || !p.h || !p.tf)
+        return std::nullopt;
+    const double web_cm = *p.h - 2 * *p.tf;
+    if (!positive(web_cm)) return std::nullopt;
+    return CoverPlates{b.value, t.value, web_cm};
+}
+
+std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_cm2,
+                                          const CoverPlates& plates) {
+    std::vector<Wall> laid(walls.begin(), walls.end());
+    std::vector<double> clear = clear_widths_cm(laid);
+    lay_cover_plates(laid, clear, plates);
+    return with_clear_widths(laid, clear, A_cm2);
 }
 
 WallForHoles wall_for_holes(double clear_cm, double b_cm, double t_cm, double dA_cm2) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "exchange/section_file.h"
 #include "exchange/section_property_files.h"
 
 namespace exchange {
@@ -44,6 +45,31 @@ struct WallForHoles {
 std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_cm2);
 // One wall (or part) of clear width, length and thickness [cm] with the allowance dA [cm2].
 WallForHoles wall_for_holes(double clear_cm, double b_cm, double t_cm, double dA_cm2);
+
+// The boxes of two rolled profiles closed by cover plates (welded codes 13 to 15 and 33 to 35,
+// section kind 2). The section engine lays a plate wall (walls 1 and 4) by the pair of profiles,
+// not by the plate: across the box or between the webs' fillets, out to the pair's outer edges or
+// 2 b - (box + 2 tw + 2 r) long, and no thicker than the flanges where the plate is thicker. Its
+// holes are the plate's: each plate is b x t (slots 6 and 7 of qvsys.web), from -b/2 to b/2 about
+// the middle of the wall the engine lays (the box's axis of symmetry, at the plate's mid-plane),
+// as wide as itself (the webs' lines cross it without bounding it). A web (walls 2 and 3) runs
+// between its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has
+// no wall of them (the web would otherwise meet the plate).
+bool has_cover_plates(int section_kind, int code);
+inline constexpr int kCoverPlateWidthSlot = 6, kCoverPlateThicknessSlot = 7;
+struct CoverPlates {
+    double b_cm = 0, t_cm = 0;  // each plate
+    double web_cm = 0;          // a web between its profile's flanges, h - 2 tf
+};
+// Walls 1 and 4 become the plates (ends, t and b) with the clear width b, walls 2 and 3 take the
+// clear width of the webs; `clear_cm` runs alongside `walls`.
+void lay_cover_plates(std::span<Wall> walls, std::span<double> clear_cm, const CoverPlates& plates);
+// The plates of a box with cover plates from its qvsys.web and the profiles' h and tf of
+// qvsys.par; none where one of them is missing, unreadable or not above 0.
+std::optional<CoverPlates> cover_plates_of(const SectionFile& web, const SectionProperties& p);
+// walls_for_holes of a box with cover plates: its plates and webs as lay_cover_plates leaves them.
+std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_cm2,
+                                          const CoverPlates& plates);
 
 // A row of holes that leaves no material: the sum along the straight line (S) at least the
 // smaller of the clear width and b + dA / t; or, where there are holes (S > 0) and a zig-zag line

@@ -544,7 +544,8 @@ exchange::NetSectionFile draw_holes(Draw& d, const DrawnSection& s, const exchan
 
 // The width of each wall that its holes may take [mm]: its row in the wall table, but a round
 // tube's one wall (a row of zeros) its mid-line circumference A / t, and a cover plate (walls 1
-// and 4 of the boxes with cover plates, whose rows may run past a narrow plate) the plate's width.
+// and 4 of the boxes with cover plates, whose rows may run past the plate or stop short of it) the
+// plate's width.
 std::vector<double> hole_widths_mm(const DrawnSection& s, const exchange::WallTable& walls,
                                    const exchange::ParRecord& par, int flag17) {
     std::vector<double> widths;
@@ -552,7 +553,7 @@ std::vector<double> hole_widths_mm(const DrawnSection& s, const exchange::WallTa
     if (flag17 == 0 && !widths.empty())
         widths[0] = 10 * par.properties.A.value_or(0) / par.properties.tmax.value_or(1);
     if (s.code == "skcw" || s.code == "skcz" || s.code == "skdw")
-        for (size_t k : {0u, 3u}) widths[k] = std::min(widths[k], 10 * s.web.slot(6).real.value);
+        for (size_t k : {0u, 3u}) widths[k] = 10 * s.web.slot(6).real.value;
     return widths;
 }
 
@@ -777,10 +778,11 @@ TEST(ChainProperty, RealMembersGetNoImpossibleValueStatus) {
 // - a zig-zag line round a tube counts as in any wall, the smaller net length governing: the
 //   ratio lies between those of the straight rows of whole millimetres about the sum that leaves
 //   the same net length, pi (D - t) - min(pi (D - t) - S, Z - D2) (the ratio grows with the sum);
-// - a plate of the channels flanges inwards, under N alone (compression of 0.3 A fd) with its
-//   row alone, has its ratio by hand from its own width b and thickness t: sigma max(1, Ag / An)
-//   / fd, sigma = 10 |N| / A, Ag = t b + dA, An = t (b - S) + dA, dA = (A - sum t L) / n over the
-//   walls of the table with the plates as b x t.
+// - a cover plate of any of the boxes (two channels flanges inwards or back to back, two I
+//   sections), under N alone (compression of 0.3 A fd) with its row alone, has its ratio by hand
+//   from its own width b and thickness t: sigma max(1, Ag / An) / fd, sigma = 10 |N| / A, Ag =
+//   t b + dA, An = t (b - S) + dA, dA = (A - sum t L) / n over the walls of the table with the
+//   plates as b x t.
 void check_tube_and_plate_holes(const NetSectionRun& r) {
     const double round = tube_circumference_mm(r.section);
     const exchange::HoleTableRow& row = r.holes.rows[0];
@@ -803,7 +805,7 @@ void check_tube_and_plate_holes(const NetSectionRun& r) {
             << r.what << ": zig-zag row " << row.S_mm.value << " " << row.Z_mm.value << " " << row.D2_mm.value
             << " against S = " << same_net;
     }
-    if (r.section.code != "skcw") return;
+    if (r.section.code != "skcw" && r.section.code != "skcz" && r.section.code != "skdw") return;
     const double A = r.par.properties.A.value_or(0);
     const double b = r.section.web.slot(6).real.value, t = r.section.web.slot(7).real.value;
     const auto& walls = r.walls.walls;

@@ -263,34 +263,63 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
     }
 }
 
-// Two channels flanges inwards closed by cover plates (codes 33 and 13, the same walls): the
-// plate's net area comes from the plate itself, b x t, wider or narrower than the plate wall the
-// box lays out. C 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2), St3S
-// (fd 215), N -120 kN, a row of S mm in the top plate. The walls: the webs between the fillets,
-// 2 * 15.4 cm x 0.85; four flange outstands x 1.15 from the fillets' ends (box / 2 - tw - r) or a
-// narrower plate's edge towards the free edges (box / 2 - bf); the plates b x t. dA = (A - sum t L)
-// / 8; the plate's Ag = t b + dA, An = t (b - S) + dA; its ratio sigma Ag / An / fd, sigma =
-// 10 |N| / A.
-// - box 250 mm, plates 350 x 10 (wider than the box, whose table lays them 250 mm): outstands 10.5
-//   - 5.0 = 5.5 cm; A = 2 * 32.185 + 2 * 35 = 134.37; dA = (134.37 - 70 - 26.18 - 25.3) / 8 = 1.6113;
-//   Ag = 36.6113, sigma = 8.9306 MPa: S 250: An = 11.6113, 0.131; S 300: 6.6113, 0.230; S 340:
-//   2.6113, 0.582; S 349: 1.7113, 0.889. S 350 takes the whole plate. (Taking the plate as its
-//   250 mm wall refused every row from 291.1 mm on and gave 10.9 at S 290.)
-// - box 300 mm, plates 200 x 10 (narrower than the 260 mm between the fillets, which the table lays):
-//   outstands 10.0 - 7.5 = 2.5 cm; A = 64.37 + 40 = 104.37; dA = (104.37 - 40 - 26.18 - 11.5) / 8 =
-//   3.3363; Ag = 23.3363, sigma = 11.4976 MPa: S 150: An = 8.3363, 0.150; S 199: 3.4363, 0.363.
-//   (The 260 mm wall gave 0.12 and 0.19.)
+// Boxes of two rolled profiles closed by cover plates (codes 13 to 15, and 33 to 35 the same
+// without welding stresses, the same walls): the plate's net area comes from the plate itself,
+// b x t, from -b/2 to b/2 about the box's axis, whatever the plate wall the box lays out (across
+// the box, between the webs' fillets, out to the pair's edges or 2 b - (box + 2 tw + 2 r) long, no
+// thicker than the flanges). St3S (fd 215), a row of S mm in the top plate. The walls: the webs
+// between the fillets, the flange outstands the box lays out, the plates b x t. dA = (A - sum t L)
+// / n over the n walls; the plate's Ag = t b + dA, An = t (b - S) + dA; under N alone its ratio
+// sigma Ag / An / fd, sigma = 10 |N| / A.
+// C 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2, I parallel to the
+// web 147.76 cm4, e 2.0145 cm): webs 2 * 15.4 x 0.85 = 26.18 cm2.
+// - flanges inwards, N -120 kN: box 250 mm, plates 350 x 10 (wider than the box, whose table lays
+//   them 250 mm): outstands 10.5 - 5.0 = 5.5 cm; A = 2 * 32.185 + 2 * 35 = 134.37; dA = (134.37 -
+//   70 - 26.18 - 25.3) / 8 = 1.6113; Ag = 36.6113, sigma = 8.9306 MPa: S 250: An = 11.6113, 0.131;
+//   S 300: 6.6113, 0.230; S 340: 2.6113, 0.582; S 349: 1.7113, 0.889. S 350 takes the whole plate.
+//   (Taking the plate as its 250 mm wall refused every row from 291.1 mm on and gave 10.9 at S 290.)
+// - flanges inwards, box 300 mm, plates 200 x 10 (narrower than the 260 mm between the fillets,
+//   which the table lays): outstands 10.0 - 7.5 = 2.5 cm; A = 64.37 + 40 = 104.37; dA = (104.37 -
+//   40 - 26.18 - 11.5) / 8 = 3.3363; Ag = 23.3363, sigma = 11.4976 MPa: S 150: An = 8.3363, 0.150;
+//   S 199: 3.4363, 0.363. (The 260 mm wall gave 0.12 and 0.19.)
 // - the same with plates 200 x 20, thicker than the flanges (the table's wall 260 x 11.5): A =
 //   144.37; dA = (144.37 - 80 - 26.18 - 11.5) / 8 = 3.3363; Ag = 43.3363, sigma = 8.3120 MPa: S 150:
 //   An = 13.3363, 0.126; S 199: 3.5363, 0.474. (The table's wall gave 0.07 and 0.11.)
 // - the 350 x 10 plates on the box of 250 mm under My 20 kNm alone bend to their edges, 175 mm off
-//   the y axis: Iy = 2 (147.76 + 32.185 (12.5 - 2.0145)^2) + 35^3 * 1.0 / 6 = 14518.5 cm4 (the
-//   channel's I parallel to its web 147.76 cm4, e 2.0145 cm); the plate's ends at -+ 24.107 MPa,
-//   sigma_m 0, delta sigma 24.107: 0.112 (its holes weaken no mean stress); the webs 16.63 MPa,
-//   0.077. (The plate's ends at the box's 125 mm gave 0.08.)
-TEST(NetSectionChain, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
+//   the y axis: Iy = 2 (147.76 + 32.185 (12.5 - 2.0145)^2) + 35^3 * 1.0 / 6 = 14518.5 cm4; the
+//   plate's ends at -+ 24.107 MPa, sigma_m 0, delta sigma 24.107: 0.112 (its holes weaken no mean
+//   stress); the webs 16.63 MPa, 0.077. (The plate's ends at the box's 125 mm gave 0.08.)
+// - back to back, N -500 kN, box 100 mm, plates 240 x 10, narrower than the pair (250 mm): the
+//   table lays them 2 * 240 - (100 + 17 + 23) = 340 mm; outstands from the plate's edge, 12.5 -
+//   12.0 = 0.5 cm; A = 64.37 + 48 = 112.37; dA = (112.37 - 48 - 26.18 - 2.3) / 8 = 4.48625; Ag =
+//   28.48625, sigma = 44.4959 MPa: S 230: An = 5.48625, 1.075 (the 340 mm wall: 0.57); S 240 takes
+//   the whole plate.
+// - back to back, box 100 mm, plates 130 x 10, wider than the table's 108.5 mm between the webs'
+//   lines (box + tw): outstands from the fillets' ends, 12.5 - 7.0 = 5.5 cm; A = 64.37 + 26 =
+//   90.37; dA = (90.37 - 26 - 26.18 - 25.3) / 8 = 1.61125; Ag = 14.61125, sigma = 55.3281 MPa:
+//   S 100: An = 4.61125, 0.815 (the 108.5 mm wall: 1.12, on the safe side).
+// - back to back, box 100 mm, plates 300 x 10, wider than the pair (the table lays them
+//   2 (2 * 75 + 50 - 8.5 - 11.5) = 360 mm): webs and plates alone; under My 50 kNm alone the
+//   plates bend to their edges, 150 mm off the y axis: Iy = 2 (147.76 + 32.185 (5 + 2.0145)^2) +
+//   30^3 * 1.0 / 6 = 7962.73 cm4; the plate's ends at -+ 94.189 MPa: 0.438; the webs at 54.25 mm
+//   34.07 MPa, 0.158. (The plate's ends at 180 mm gave 0.53.)
+// IPE 300 (DIPE record 11: h 300, bf 150, tw 7.1, tf 10.7, r 15 mm, A 53.812 cm2), N -1000 kN:
+// webs 2 * 24.86 x 0.71 = 35.3012 cm2; twelve walls, with four flange outstands from the fillets'
+// ends, (150 - 7.1) / 2 - 15 = 56.45 mm, and four from the plates' edges, 25 mm (inner and outer,
+// or outer and inner, as the plate is wider or narrower than the box), 4 * 1.07 (5.645 + 2.5) =
+// 34.8606 cm2.
+// - box 200 mm, plates 300 x 10 (the table lays them 2 * 300 - (200 + 7.1 + 30) = 362.9 mm): A =
+//   107.624 + 60 = 167.624; dA = (167.624 - 60 - 35.3012 - 34.8606) / 12 = 3.12185; Ag = 33.12185,
+//   sigma = 59.6573 MPa: S 250: An = 8.12185, 1.132 (the 362.9 mm wall: 0.80).
+// - box 300 mm, plates 200 x 20, thicker than the flanges (the table's wall 300 - 7.1 - 30 = 262.9
+//   mm between the fillets, 10.7 thick): A = 107.624 + 80 = 187.624; dA = (187.624 - 80 - 35.3012 -
+//   34.8606) / 12 = 3.12185; Ag = 43.12185, sigma = 53.2980 MPa: S 150: An = 13.12185, 0.815 (the
+//   table's wall: 0.48).
+// - box 300 mm, plates 200 x 10 (the table's wall 262.9 mm): A = 147.624; dA = 3.12185; Ag =
+//   23.12185, sigma = 67.7397 MPa: S 150: An = 8.12185, 0.897 (the table's wall: 0.67).
+TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     struct Case {
-        int code;
+        int code, family, record;
         double box_cm, b_cm, t_cm;
         double N_kN, My_kNm;
         int S_mm;
@@ -298,25 +327,40 @@ TEST(NetSectionChain, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
         const char* ratio;
     };
     const Case kCases[] = {
-        {33, 25, 35, 1, -120, 0, 250, "0", "0.13"},
-        {33, 25, 35, 1, -120, 0, 300, "0", "0.23"},
-        {13, 25, 35, 1, -120, 0, 340, "0", "0.58"},
-        {33, 25, 35, 1, -120, 0, 349, "0", "0.89"},
-        {33, 25, 35, 1, -120, 0, 350,
+        {33, 1, 9, 25, 35, 1, -120, 0, 250, "0", "0.13"},
+        {33, 1, 9, 25, 35, 1, -120, 0, 300, "0", "0.23"},
+        {13, 1, 9, 25, 35, 1, -120, 0, 340, "0", "0.58"},
+        {33, 1, 9, 25, 35, 1, -120, 0, 349, "0", "0.89"},
+        {33, 1, 9, 25, 35, 1, -120, 0, 350,
          "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=350 MM NIE MNIEJSZA OD "
          "350.0 MM W TESSIN.EXE!",
          nullptr},
-        {13, 30, 20, 1, -120, 0, 150, "0", "0.15"},
-        {33, 30, 20, 1, -120, 0, 199, "0", "0.36"},
-        {13, 30, 20, 2, -120, 0, 150, "0", "0.13"},
-        {33, 30, 20, 2, -120, 0, 199, "0", "0.47"},
-        {33, 25, 35, 1, 0, 20, 100, "0", "0.11"},
+        {13, 1, 9, 30, 20, 1, -120, 0, 150, "0", "0.15"},
+        {33, 1, 9, 30, 20, 1, -120, 0, 199, "0", "0.36"},
+        {13, 1, 9, 30, 20, 2, -120, 0, 150, "0", "0.13"},
+        {33, 1, 9, 30, 20, 2, -120, 0, 199, "0", "0.47"},
+        {33, 1, 9, 25, 35, 1, 0, 20, 100, "0", "0.11"},
+        {14, 1, 9, 10, 24, 1, -500, 0, 230, "0", "1.07"},
+        {34, 1, 9, 10, 24, 1, -500, 0, 230, "0", "1.07"},
+        {14, 1, 9, 10, 24, 1, -500, 0, 240,
+         "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=240 MM NIE MNIEJSZA OD "
+         "240.0 MM W TESSIN.EXE!",
+         nullptr},
+        {34, 1, 9, 10, 13, 1, -500, 0, 100, "0", "0.82"},
+        {14, 1, 9, 10, 30, 1, 0, 50, 100, "0", "0.44"},
+        {15, 3, 11, 20, 30, 1, -1000, 0, 250, "0", "1.13"},
+        {35, 3, 11, 20, 30, 1, -1000, 0, 250, "0", "1.13"},
+        {15, 3, 11, 30, 20, 2, -1000, 0, 150, "0", "0.81"},
+        {35, 3, 11, 30, 20, 1, -1000, 0, 150, "0", "0.90"},
     };
     for (const Case& k : kCases) {
-        SCOPED_TRACE("code " + num(k.code) + ", box " + num(k.box_cm) + ", plate " + num(k.b_cm) + " x " +
-                     num(k.t_cm) + ", S " + num(k.S_mm) + ", N " + num(k.N_kN) + ", My " + num(k.My_kNm));
+        SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
+                     num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm) + ", S " + num(k.S_mm) +
+                     ", N " + num(k.N_kN) + ", My " + num(k.My_kNm));
         Chain c;
-        write_welded_web(c.path(), k.code, {1, 9, k.box_cm, k.b_cm, k.t_cm});
+        write_welded_web(
+            c.path(), k.code,
+            {static_cast<double>(k.family), static_cast<double>(k.record), k.box_cm, k.b_cm, k.t_cm});
         Forces f;
         f.N = k.N_kN;
         f.My = k.My_kNm;

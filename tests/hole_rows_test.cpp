@@ -287,7 +287,8 @@ TEST_F(HoleRows, TubeWithLargeCorners) {
 // take their clear widths between the faces of the walls they meet, as in every other section.
 // The limit of a tube and of a plate as the net-section engine names it, no web's above its
 // profile's h - 2 tf, the outstands' clear widths; a row in each wall 1 mm below what the engine
-// holds it to, checked.
+// holds it to, checked. The holes dialog holds a box's rows to the same limits, from the same
+// files (exchange::cover_plates_of, walls_for_holes).
 struct Bounded {
     const char* name;
     int code;
@@ -327,6 +328,9 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
         {"skcz wide plates", 34, {1, 9, 2.6, 26.8, 1.1}, 4, {268, 177, 177, 268}},
         // The same with plates 150 x 11, narrower than the pair: the four outer flange outstands.
         {"skcz narrow plates", 14, {1, 9, 2.6, 15, 1.1}, 4, {150, 177, 177, 150, 66.5, 66.5, 66.5, 66.5}},
+        // 100 mm apart, plates 130 x 10, wider than the 108.5 mm the table lays between the webs'
+        // lines: their own 130 mm.
+        {"skcz plates past the webs", 34, {1, 9, 10, 13, 1}, 4, {130, 177, 177, 130, 66.5, 66.5, 66.5, 66.5}},
         // Two IPE 300 200 apart, plates 250 x 10: inner and outer flange outstands.
         {"skdw narrow plates",
          35,
@@ -350,10 +354,21 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
         ASSERT_TRUE(walls) << status_line(folder_.path());
         ASSERT_EQ(walls->walls.size(), b.by_hand_mm.size());
         const std::vector<double> clear = exchange::clear_widths_cm(walls->walls);
+        const bool box = b.code % 20 != 3;
+        std::vector<exchange::WallForHoles> dialog;
+        if (box) {
+            const auto plates = exchange::cover_plates_of(
+                exchange::read_section_file(read(exchange::kSectionFile)), properties());
+            ASSERT_TRUE(plates);
+            dialog = exchange::walls_for_holes(walls->walls, properties().A.value_or(0), *plates);
+        }
         for (size_t w = 0; w < b.by_hand_mm.size(); ++w) {
             const int wall = static_cast<int>(w) + 1;
-            const bool box = b.code % 20 != 3;
             const double limit = refused_limit_mm(wall);
+            if (box) {  // the engine names its limit to 0.1 mm
+                const exchange::WallForHoles& d = dialog.at(w);
+                EXPECT_NEAR(std::min(d.clear_mm, d.b_mm + d.allowance_mm), limit, 0.051) << "wall " << wall;
+            }
             if (wall == 1 || (box && wall == 4)) {  // the tube, the plates
                 EXPECT_NEAR(limit, b.by_hand_mm[w], 0.051) << "wall " << wall;
             } else if (wall > 4) {  // the flange outstands

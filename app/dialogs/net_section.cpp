@@ -68,16 +68,26 @@ std::string diameters_label(int uklad) {
            " [mm]";
 }
 
-std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::string_view> pop,
+std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::string_view> web,
+                                                            std::optional<std::string_view> pop,
                                                             std::optional<std::string_view> tos,
                                                             std::optional<std::string_view> par) {
-    if (!pop || !tos || !par) return {};
+    if (!web || !pop || !tos || !par) return {};
     const auto flags = exchange::read_pop(*pop);
     if (!flags.unreadable.empty()) return {};
     const auto walls = exchange::read_tos(*tos, flags.record(7));
     const auto properties = exchange::read_par(*par, false);
     const std::optional<double> A = properties.record.properties.A;
     if (!walls.unreadable.empty() || walls.record.round_tube || !A) return {};
+    // A box's cover plates are bounded by their own width, not by the walls the table lays for them.
+    const exchange::SectionFile section = exchange::read_section_file(*web);
+    const exchange::Whole kind = section.slot(1).whole, code = section.slot(2).whole;
+    if (kind.unreadable || code.unreadable) return {};
+    if (exchange::has_cover_plates(static_cast<int>(kind.value), static_cast<int>(code.value))) {
+        const auto plates = exchange::cover_plates_of(section, properties.record.properties);
+        if (!plates) return {};
+        return exchange::walls_for_holes(walls.record.walls, *A, *plates);
+    }
     return exchange::walls_for_holes(walls.record.walls, *A);
 }
 

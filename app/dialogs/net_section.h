@@ -43,11 +43,13 @@ struct PolaGW4 {
     std::string Text1, Text2, Text3;
     bool wypelnione = true;
 };
-// The walls of the section as its rows of holes see them (exchange::walls_for_holes), from the files
-// the section engine wrote for it: qvsys.POP (the number of walls), qvsys.TOS and qvsys.par (A).
-// Empty where one of them is missing or does not read; the net-section engine then refuses a row
-// that leaves no material itself.
-std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::string_view> pop,
+// The walls of the section as its rows of holes see them (exchange::walls_for_holes), from the
+// section file qvsys.web (a box's cover plates) and the files the section engine wrote for it:
+// qvsys.POP (the number of walls), qvsys.TOS and qvsys.par (A; a box's h and tf). Empty where one
+// of them is missing or does not read; the net-section engine then refuses a row that leaves no
+// material itself.
+std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::string_view> web,
+                                                            std::optional<std::string_view> pop,
                                                             std::optional<std::string_view> tos,
                                                             std::optional<std::string_view> par);
 

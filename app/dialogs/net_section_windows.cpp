@@ -69,12 +69,12 @@ void GW4::Form_Load() {
         auto bytes = core::czytaj_plik(ctx_.program_dir, f.application);
         return bytes ? std::optional<std::string>(std::move(*bytes)) : std::nullopt;
     };
-    const auto pop = plik(exchange::kFlagsFile), tos = plik(exchange::kWallsFile),
-               par = plik(exchange::kPropertiesFile);
+    const auto web = plik(exchange::kSectionFile), pop = plik(exchange::kFlagsFile),
+               tos = plik(exchange::kWallsFile), par = plik(exchange::kPropertiesFile);
     const auto view = [](const std::optional<std::string>& b) {
         return b ? std::optional<std::string_view>(*b) : std::nullopt;
     };
-    sciany_ = section_walls_for_holes(view(pop), view(tos), view(par));
+    sciany_ = section_walls_for_holes(view(web), view(pop), view(tos), view(par));
 }
 
 void GW4::Command1_Click(int index) {

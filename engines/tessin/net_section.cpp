@@ -132,26 +132,21 @@ NetWall round_tube_wall(double D_cm, double t_cm) {
     return w;
 }
 
-bool has_cover_plates(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 14, 15, 33, 34, 35}); }
+bool has_cover_plates(const NetSection& s) { return exchange::has_cover_plates(s.kind, s.code); }
 
-bool plates_laid_by_the_box(const NetSection& s) { return s.kind == 2 && one_of(s.code, {13, 33}); }
-
-void set_box_with_plates_walls(NetSection& s, const CoverPlate& plate, double web_cm) {
-    for (size_t k = 0; k < s.walls.size() && k < 4; ++k) {
-        NetWall& w = s.walls[k];
-        const bool is_plate = k == 0 || k == 3;
-        w.clear_cm = is_plate ? plate.b_cm : web_cm;
-        if (is_plate && plates_laid_by_the_box(s)) {
-            // Its ends at the plate's edges, about the middle of the wall the box lays out.
-            const double laid = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
-            if (laid > 0) {
-                const double mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2, k = plate.b_cm / laid;
-                w.x1 = mx + (w.x1 - mx) * k, w.y1 = my + (w.y1 - my) * k;
-                w.x2 = mx + (w.x2 - mx) * k, w.y2 = my + (w.y2 - my) * k;
-            }
-            w.L_cm = plate.b_cm;
-            w.t_cm = plate.t_cm;
-        }
+void set_box_with_plates_walls(NetSection& s, const exchange::CoverPlates& plates) {
+    std::vector<exchange::Wall> walls(s.walls.size());
+    std::vector<double> clear(s.walls.size());
+    for (size_t k = 0; k < walls.size(); ++k) {
+        const NetWall& w = s.walls[k];
+        walls[k].x1 = w.x1, walls[k].y1 = w.y1, walls[k].x2 = w.x2, walls[k].y2 = w.y2;
+        walls[k].t = w.t_cm, walls[k].b = w.L_cm;
+        clear[k] = w.clear_cm;
+    }
+    exchange::lay_cover_plates(walls, clear, plates);
+    for (size_t k = 0; k < walls.size(); ++k) {
+        const exchange::Wall& w = walls[k];
+        s.walls[k] = {w.x1, w.y1, w.x2, w.y2, w.t, w.b, clear[k]};
     }
 }
 

@@ -71,27 +71,20 @@ struct Steel {
 //   circumference pi (D - t): its net length the smaller of pi (D - t) - S and a zig-zag path's
 //   Z - D2, as for every other wall; its A (a branch's, of a multi-branch member) is
 //   pi (D - t) t, so the allowance holds nothing (round_tube_wall);
-// - the boxes of two rolled profiles with cover plates (welded codes 13 to 15, 33 to 35): a plate
-//   (walls 1 and 4) lies on the profiles' flanges and runs past the webs, whose lines cross it
-//   without bounding it: its own width b, slot 6 of qvsys.web; a web (walls 2 and 3) runs between
-//   its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has no
-//   wall of them (the web would otherwise meet the plate) (set_box_with_plates_walls). The
-//   channels with their flanges inwards (13, 33) have their plate walls laid by the box, not by
-//   the plate: across the box (its webs' outer faces) when the plate is wider, between the webs'
-//   fillets (and no thicker than the flanges) when it is narrower; their plate walls are the
-//   plates: b and t (slot 7), their ends at the plate's edges, so that a plate's net area is
-//   t (b - S), the allowance keeps the fillets alone and a moment My' bends the plate to its
-//   edges (plates_laid_by_the_box).
+// - the boxes of two rolled profiles with cover plates (welded codes 13 to 15, 33 to 35): the
+//   wall table lays a plate wall (walls 1 and 4) by the pair of profiles, not by the plate (across
+//   the box, between the webs' fillets, out to the pair's outer edges or 2 b - (box + 2 tw + 2 r)
+//   long, no thicker than the flanges); the plate walls are the plates: b x t of slots 6 and 7 of
+//   qvsys.web, from -b/2 to b/2 about the box's axis of symmetry, so that a plate's row is refused
+//   at its own width, its net area is t (b - S) + dA with the profiles' remaining area alone in the
+//   allowance, and a moment My' bends it to its own edges; a web (walls 2 and 3) runs between its
+//   profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has no wall
+//   of them (set_box_with_plates_walls, exchange::lay_cover_plates, which the holes dialog takes
+//   too).
 // Each row stays also below what leaves its wall's net area above 0 (exchange::hole_row_fault).
 NetWall round_tube_wall(double D_cm, double t_cm);
 bool has_cover_plates(const NetSection& s);
-bool plates_laid_by_the_box(const NetSection& s);
-inline constexpr int kCoverPlateWidthSlot = 6;
-inline constexpr int kCoverPlateThicknessSlot = 7;
-struct CoverPlate {
-    double b_cm = 0, t_cm = 0;
-};
-void set_box_with_plates_walls(NetSection& s, const CoverPlate& plate, double web_cm);
+void set_box_with_plates_walls(NetSection& s, const exchange::CoverPlates& plates);
 
 // `Naddatek_pola`: the part of A not covered by the wall rectangles, shared equally by the walls.
 double area_allowance(const NetSection& s);

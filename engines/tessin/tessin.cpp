@@ -116,10 +116,11 @@ void work(EngineRun& run) {
     const auto plate_dimension = [&](int slot, const char* quantity) {
         return web.dimension(web->slot(slot).real, quantity, exchange::section_slot_line(slot));
     };
-    CoverPlate plate;
-    if (cover_plates) plate.b_cm = plate_dimension(kCoverPlateWidthSlot, "b");
-    if (cover_plates && plates_laid_by_the_box(section))
-        plate.t_cm = plate_dimension(kCoverPlateThicknessSlot, "t");
+    exchange::CoverPlates plates;
+    if (cover_plates) {
+        plates.b_cm = plate_dimension(exchange::kCoverPlateWidthSlot, "b");
+        plates.t_cm = plate_dimension(exchange::kCoverPlateThicknessSlot, "t");
+    }
     if (!run.ok()) return;
 
     using namespace exchange::par_line;
@@ -145,7 +146,8 @@ void work(EngineRun& run) {
         if (!par.check({kH, kTf})) return;
         const double h = needed(p.h, "h"), tf = needed(p.tf, "tf");
         if (!run.ok()) return;
-        set_box_with_plates_walls(section, plate, h - 2 * tf);
+        plates.web_cm = h - 2 * tf;
+        set_box_with_plates_walls(section, plates);
     }
 
     // fd; Re and Rm only where the check works out an effective area (below).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace exchange {
 namespace {
@@ -119,6 +120,81 @@ TEST(HoleRows, WhatLeavesNoMaterial) {
         EXPECT_DOUBLE_EQ(fault->sum_mm, c.fault->sum_mm);
         EXPECT_NEAR(fault->limit_mm, c.fault->limit_mm, 1e-9);
     }
+}
+
+// Two C 200 back to back 100 mm apart (h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2)
+// with plates 240 x 10, laid as the section engine lays them: the plates 2 * 240 - (100 + 17 + 23)
+// = 340 mm on their mid-planes (y 10.5 cm), the webs between the fillets on their lines (x 5.425),
+// the four outer flange outstands from the plates' edges to the free edges (12.0 to 12.5 cm).
+std::vector<Wall> channels_back_to_back_with_plates() {
+    std::vector<Wall> walls{
+        make_wall(-17, 10.5, 17, 10.5, 1.0, 1, 2), make_wall(-5.425, 7.7, -5.425, -7.7, 0.85, 1, 1),
+        make_wall(5.425, 7.7, 5.425, -7.7, 0.85, 1, 1), make_wall(-17, -10.5, 17, -10.5, 1.0, 1, 2)};
+    for (double y : {9.425, -9.425})
+        for (double side : {-1.0, 1.0}) walls.push_back(make_wall(side * 12, y, side * 12.5, y, 1.15, 2));
+    for (Wall& w : walls) w.b = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
+    return walls;
+}
+
+TEST(HoleRows, CoverPlatesAreBoundedByTheirOwnWidth) {
+    // The plates 240 x 10 from -12 to 12 cm: A = 2 * 32.185 + 2 * 24 = 112.37; the walls 48 +
+    // 2 * 15.4 * 0.85 + 4 * 0.5 * 1.15 = 76.48; dA = (112.37 - 76.48) / 8 = 4.48625, over a plate's
+    // 10 mm 44.8625 mm. A row is refused at the plate's 240 mm (the webs' lines cross the wall the
+    // engine lays 100 mm apart), a web's at h - 2 tf = 177 mm.
+    std::vector<Wall> walls = channels_back_to_back_with_plates();
+    const CoverPlates plates{24, 1.0, 17.7};
+    const std::vector<WallForHoles> rows = walls_for_holes(walls, 112.37, plates);
+    ASSERT_EQ(rows.size(), 8u);
+    for (std::size_t k : {0u, 3u}) {
+        EXPECT_NEAR(rows[k].clear_mm, 240, 1e-9);
+        EXPECT_NEAR(rows[k].b_mm, 240, 1e-9);
+        EXPECT_NEAR(rows[k].allowance_mm, 44.8625, 1e-9);
+        const auto fault = hole_row_fault(240, 0, 0, rows[k]);
+        ASSERT_TRUE(fault);
+        EXPECT_NEAR(fault->limit_mm, 240, 1e-9);
+        EXPECT_FALSE(hole_row_fault(239, 0, 0, rows[k]));
+    }
+    for (std::size_t k : {1u, 2u}) EXPECT_NEAR(rows[k].clear_mm, 177, 1e-9);
+    // The plates themselves, about the middle of the walls laid for them.
+    std::vector<double> clear = clear_widths_cm(walls);
+    lay_cover_plates(walls, clear, plates);
+    for (std::size_t k : {0u, 3u}) {
+        EXPECT_DOUBLE_EQ(walls[k].x1, -12);
+        EXPECT_DOUBLE_EQ(walls[k].x2, 12);
+        EXPECT_DOUBLE_EQ(walls[k].y1, walls[k].y2);
+        EXPECT_EQ(walls[k].t, 1.0);
+        EXPECT_EQ(walls[k].b, 24);
+    }
+}
+
+TEST(HoleRows, CoverPlatesOfTheSectionFile) {
+    SectionFile web;
+    web.parameters[1] = 2;
+    web.parameters[2] = 14;
+    web.parameters[6] = 24;
+    web.parameters[7] = 1.0;
+    SectionProperties p;
+    p.h = 20;
+    p.tf = 1.15;
+    const auto plates = cover_plates_of(web, p);
+    ASSERT_TRUE(plates);
+    EXPECT_EQ(plates->b_cm, 24);
+    EXPECT_EQ(plates->t_cm, 1.0);
+    EXPECT_NEAR(plates->web_cm, 17.7, 1e-12);
+    // What is missing, unreadable or not above 0 gives none: the net-section engine then judges.
+    SectionFile no_thickness = web;
+    no_thickness.parameters[7] = 0.0;
+    EXPECT_FALSE(cover_plates_of(no_thickness, p));
+    SectionFile unreadable = web;
+    unreadable.parameters[6].real.unreadable = true;
+    EXPECT_FALSE(cover_plates_of(unreadable, p));
+    SectionProperties no_tf = p;
+    no_tf.tf.reset();
+    EXPECT_FALSE(cover_plates_of(web, no_tf));
+    // The boxes with cover plates, and no other section.
+    for (int code : {13, 14, 15, 33, 34, 35}) EXPECT_TRUE(has_cover_plates(2, code)) << code;
+    for (const auto& [kind, code] : {std::pair{2, 27}, {2, 28}, {2, 16}, {1, 14}, {3, 13}})
+        EXPECT_FALSE(has_cover_plates(kind, code)) << kind << " " << code;
 }
 
 }  // namespace

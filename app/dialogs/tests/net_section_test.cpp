@@ -310,6 +310,40 @@ TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
     }
 }
 
+// A box of two C 200 back to back 100 mm apart with plates 240 x 10 (skcz; Cnor record 9: h 200,
+// bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2): the section engine lays each plate's wall
+// 2 * 240 - (100 + 17 + 23) = 340 mm long, crossed by the webs' lines 100 mm apart. A plate's rows
+// are bounded by the plate's own 240 mm, where the net-section engine refuses them, the webs' by
+// h - 2 tf = 177 mm; the plate's row net area t (b - S) + dA holds past that: dA = (2 * 32.185 +
+// 2 * 24 - 48 - 2 * 15.4 * 0.85 - 4 * 0.5 * 1.15) / 8 = 4.48625 cm2, over 10 mm 44.86 mm.
+TEST_F(NetSectionOfAComputedSection, ThePlatesOfABoxBoundTheirRows) {
+    qv.Typ_przekroju = "skcz";
+    qv.Grupa_przekroju = core::section_group("skcz");
+    qv.Przekroj = {};
+    qv.Przekroj[1] = core::Slot::integer(2);
+    qv.Przekroj[2] = core::Slot::integer(14);
+    qv.Przekroj[3] = core::Slot::integer(1);
+    qv.Przekroj[4] = core::Slot::integer(9);
+    qv.Przekroj[5] = core::Slot::real(10);
+    qv.Przekroj[6] = core::Slot::real(24);
+    qv.Przekroj[7] = core::Slot::real(1);
+    ASSERT_FALSE(core::Zapisz_web(qv, ctx));
+    ASSERT_TRUE(core::Uruchom_silnik("Ferrad", ctx));
+    ASSERT_EQ(lines("qvsys.kom").at(0), "0");
+    const auto sciany =
+        section_walls_for_holes(file("qvsys.web"), file("qvsys.POP"), file("qvsys.TOS"), file("qvsys.par"));
+    ASSERT_EQ(sciany.size(), 8u);
+    for (std::size_t k : {0u, 3u}) {
+        EXPECT_NEAR(sciany[k].clear_mm, 240, 0.01);
+        EXPECT_NEAR(sciany[k].b_mm, 240, 0.01);
+        EXPECT_NEAR(sciany[k].allowance_mm, 44.86, 0.01);
+    }
+    for (std::size_t k : {1u, 2u}) EXPECT_NEAR(sciany[k].clear_mm, 177, 0.01);
+    // Without the section file the plates are not known: none, and the engine judges the rows.
+    EXPECT_TRUE(section_walls_for_holes(std::nullopt, file("qvsys.POP"), file("qvsys.TOS"), file("qvsys.par"))
+                    .empty());
+}
+
 // ---- GW2 ----
 
 class EccentricConnection : public NetSection {

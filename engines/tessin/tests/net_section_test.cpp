@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace engines::tessin {
 namespace {
@@ -246,38 +247,59 @@ TEST(NetSection, RoundTubeZigZagLineGoesRoundIt) {
               "320.0 MM W TESSIN.EXE!");
 }
 
-// Two channels flanges inwards with cover plates (codes 13, 33): the plate walls are the plates,
-// b x t from edge to edge, whether the box lays them wider or narrower (and thinner) than that;
-// the webs run between the flanges (h - 2 tf) and keep their walls. The other boxes keep their
-// plate walls.
-TEST(NetSection, CoverPlatesOfChannelsFlangesInwardsAreThePlates) {
-    for (const int code : {13, 33, 14, 34, 15, 35}) {
-        SCOPED_TRACE(code);
+// The boxes of two rolled profiles with cover plates (codes 13 to 15, 33 to 35): the plate walls
+// are the plates, b x t from edge to edge about the middle of the wall the box lays out, whether
+// it lays them wider or narrower (and thinner) than that; the webs run between the flanges
+// (h - 2 tf) and keep their walls; the flange outstands keep theirs. A plate wall laid 26 x 1.15
+// (as two channels back to back lay a plate 2 b - (box + 2 tw + 2 r) long, no thicker than their
+// flanges), a plate 20 x 2; and one laid 16 x 1.0 for a plate 20 x 1.
+TEST(NetSection, CoverPlatesAreThePlates) {
+    struct Case {
+        int code;
+        double laid_cm, laid_t_cm;
+        exchange::CoverPlates plates;
+    };
+    const Case cases[] = {
+        {13, 26, 1.15, {20, 2, 17.7}}, {33, 26, 1.15, {20, 2, 17.7}}, {14, 26, 1.15, {20, 2, 17.7}},
+        {34, 26, 1.15, {20, 2, 17.7}}, {15, 26, 1.15, {20, 2, 17.7}}, {35, 16, 1.0, {20, 1, 27.86}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         NetSection s;
         s.kind = 2;
-        s.code = code;
-        s.walls = {{-13, 10.5, 13, 10.5, 1.15, 26, 0},
+        s.code = c.code;
+        const double e = c.laid_cm / 2;
+        s.walls = {{-e, 10.5, e, 10.5, c.laid_t_cm, c.laid_cm, 0},
                    {-12.075, 7.7, -12.075, -7.7, 0.85, 15.4, 0},
                    {12.075, 7.7, 12.075, -7.7, 0.85, 15.4, 0},
-                   {-13, -10.5, 13, -10.5, 1.15, 26, 0}};
+                   {-e, -10.5, e, -10.5, c.laid_t_cm, c.laid_cm, 0},
+                   {13, 9.425, 15, 9.425, 1.15, 2, 1.6}};
         ASSERT_TRUE(has_cover_plates(s));
-        EXPECT_EQ(plates_laid_by_the_box(s), code % 20 == 13);
-        set_box_with_plates_walls(s, {20, 2}, 17.7);
-        const bool own = code % 20 == 13;
+        set_box_with_plates_walls(s, c.plates);
         for (size_t k : {0u, 3u}) {
-            EXPECT_EQ(s.walls[k].L_cm, own ? 20 : 26);
-            EXPECT_EQ(s.walls[k].t_cm, own ? 2 : 1.15);
-            EXPECT_EQ(s.walls[k].clear_cm, 20);
-            EXPECT_DOUBLE_EQ(s.walls[k].x1, own ? -10 : -13);
-            EXPECT_DOUBLE_EQ(s.walls[k].x2, own ? 10 : 13);
+            EXPECT_EQ(s.walls[k].L_cm, c.plates.b_cm);
+            EXPECT_EQ(s.walls[k].t_cm, c.plates.t_cm);
+            EXPECT_EQ(s.walls[k].clear_cm, c.plates.b_cm);
+            EXPECT_DOUBLE_EQ(s.walls[k].x1, -10);
+            EXPECT_DOUBLE_EQ(s.walls[k].x2, 10);
             EXPECT_DOUBLE_EQ(s.walls[k].y1, k == 0 ? 10.5 : -10.5);
             EXPECT_DOUBLE_EQ(s.walls[k].y2, k == 0 ? 10.5 : -10.5);
         }
         for (size_t k : {1u, 2u}) {
             EXPECT_EQ(s.walls[k].L_cm, 15.4);
             EXPECT_EQ(s.walls[k].t_cm, 0.85);
-            EXPECT_EQ(s.walls[k].clear_cm, 17.7);
+            EXPECT_EQ(s.walls[k].clear_cm, c.plates.web_cm);
         }
+        EXPECT_EQ(s.walls[4].L_cm, 2);
+        EXPECT_EQ(s.walls[4].clear_cm, 1.6);
+    }
+    // No other section has cover plates: a welded box of plates (27), a box of two channels toe to
+    // toe (28), a rolled channel.
+    for (const auto& [kind, code] : {std::pair{2, 27}, {2, 28}, {1, 2}}) {
+        NetSection s;
+        s.kind = kind;
+        s.code = code;
+        EXPECT_FALSE(has_cover_plates(s)) << kind << " " << code;
     }
 }
 
