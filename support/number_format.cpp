@@ -269,4 +269,10 @@ std::string format_shown_single(float value, std::string_view mask, const Locale
     return format_any(value, mask, locale, false);
 }
 
+std::string format_as_stored(float value, std::string_view whole_mask, const Locale& locale) {
+    std::string mask(whole_mask);
+    mask += ".###";
+    return format_shown_single(value, mask, locale);
+}
+
 }  // namespace support

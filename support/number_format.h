@@ -59,6 +59,14 @@ std::string format_shown(F value, std::string_view mask, const Locale& locale) {
     return format_shown_single(value, mask, locale);
 }
 
+// A stored single-precision value shown with the decimals it has, at most three, in the shown form:
+// the whole part as `whole_mask` (a mask without a separator) shows it, group blank included, then
+// the fraction without trailing zeros, so a whole number reads as the mask alone shows it. The
+// value is taken as typed: 80.4f shows "80.4", not its widening 80.40000153 ("## ##0" of 80 is
+// "80", of 80.5f "80.5", of 1250 "1 250"). Three places are what the exchange files carry to the
+// engines, so a value typed with more shows what the engines read.
+std::string format_as_stored(float value, std::string_view whole_mask, const Locale& locale);
+
 // The value in plain decimal form, never with an exponent, in the fewest digits that read back as
 // the same value ("14", "-0.3", "1.4"); "0" for a value that is not finite, and never "-0".
 std::string plain_decimal(double value, char separator = '.');

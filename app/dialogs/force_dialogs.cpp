@@ -24,8 +24,9 @@ void store_QV2(core::QV11& qv, int option) {
 
 WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale) {
     WidokQV7 w;
-    w.P = support::format_mask(qv.Sily[5], "## ##0", locale);
-    w.Co = support::format_mask(qv.Sily[7], "## ##0", locale);
+    // Proposed as stored: an OK that keeps the proposal must not round the force (80.4 to 80).
+    w.P = support::format_as_stored(qv.Sily[5], "## ##0", locale);
+    w.Co = support::format_as_stored(qv.Sily[7], "## ##0", locale);
     // A force never given (P 0) is offered as moving, the safe answer: the web then carries it over
     // at most 20·ε of its thickness (PN-90/B-03200, 4.2.4), never more than a stationary one.
     w.ruchoma = qv.Sily[6] == 1 || qv.Sily[5] == 0;

@@ -25,7 +25,7 @@ void store_QV2(core::QV11& qv, int option);
 
 // ---- QV7 ----
 struct WidokQV7 {
-    std::string P, Co;     // "## ##0"
+    std::string P, Co;     // "## ##0" with the decimals stored (support::format_as_stored)
     bool ruchoma = false;  // Sily(6) 1, or no force given yet (P 0): "Ruchoma"
     // Shown before the dialog for the sections of two webs.
     std::optional<std::string> komunikat;

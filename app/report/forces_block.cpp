@@ -6,6 +6,7 @@
 
 #include "app/core/section_types.h"
 #include "app/report/report_blocks.h"
+#include "support/number_format.h"
 
 namespace report {
 
@@ -57,12 +58,16 @@ public:
 
     // The point force P on the web: its value, then its loaded length, whether it moves, and the
     // side of the web it acts on as the point-force side dialog codes it (1 tension, 2 compression).
+    // P and its length with the decimals they were given, as the engines took them; a length of 0
+    // shows its 0 (a blank place read as a missing value).
     void point_force() {
         if (qv_.Sila_na_srodnik == core::kNie) return;
-        const std::string sila = b_.Tekst(90) + b_.format(qv_.Sily[5], "## ##0") + " kN";
+        const std::string sila =
+            b_.Tekst(90) + support::format_as_stored(qv_.Sily[5], "## ##0", b_.ctx.locale) + " kN";
         b_.model.ustaw(++g_.Sily_do, sila);
         b_.ekran.print_line_at(kKolumnaL, sila);
-        std::string tekst = b_.Tekst(91) + b_.format(qv_.Sily[7], "# ###") + " mm";
+        std::string tekst =
+            b_.Tekst(91) + support::format_as_stored(qv_.Sily[7], "# ##0", b_.ctx.locale) + " mm";
         tekst += b_.Tekst(qv_.Sily[6] == 1 ? 92 : 93);
         if (qv_.Sily[8] == 1) tekst += b_.Tekst(95);
         if (qv_.Sily[8] == 2) tekst += b_.Tekst(94);

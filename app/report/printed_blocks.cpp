@@ -18,6 +18,7 @@
 #include "app/report/report_blocks.h"
 #include "app/report/report_pictures.h"
 #include "support/file_names.h"
+#include "support/number_format.h"
 
 namespace report {
 
@@ -116,10 +117,13 @@ private:
         d_.linia_at(d_.k().I, "ey=" + d_.format(qv_.Mimosrod_Vy, " ##0") + " mm");
     }
 
+    // P and its length as the screen shows them, with the decimals they were given.
     void point_force() {
         if (qv_.Sila_na_srodnik == core::kNie) return;
-        d_.linia_at(L_, d_.Tekst(90) + d_.format(qv_.Sily[5], "## ##0") + " kN");
-        std::string tekst = d_.Tekst(91) + d_.format(qv_.Sily[7], "# ###") + " mm";
+        d_.linia_at(
+            L_, d_.Tekst(90) + support::format_as_stored(qv_.Sily[5], "## ##0", d_.context().locale) + " kN");
+        std::string tekst =
+            d_.Tekst(91) + support::format_as_stored(qv_.Sily[7], "# ##0", d_.context().locale) + " mm";
         tekst += d_.Tekst(qv_.Sily[6] == 1 ? 92 : 93);
         if (qv_.Sily[8] == 1) tekst += d_.Tekst(95);
         if (qv_.Sily[8] == 2) tekst += d_.Tekst(94);

@@ -15,12 +15,14 @@
 #include "app/dialogs/small_dialogs.h"
 #include "app/report/gz4.h"
 #include "app/tests/program_session.h"
+#include "exchange/forces_file.h"
+#include "exchange/resistance_file.h"
 
 namespace {
 
 using app_testing::Sesja;
 
-// What the user gives in QV7 and GN0.
+// What the user gives in QV7 and GN0; P and Co nullptr: QV7's proposal kept.
 struct Odpowiedzi {
     const char* P;
     const char* Co;
@@ -39,8 +41,9 @@ protected:
             QWidget* okno = QApplication::activeModalWidget();
             if (auto* qv7 = dynamic_cast<dialogs::QV7*>(okno)) {
                 dialogi_.push_back("QV7");
-                qv7->Text1[0]->setText(QString::fromUtf8(o.P));
-                qv7->Text1[1]->setText(QString::fromUtf8(o.Co));
+                propozycja_ = {qv7->Text1[0]->text().toStdString(), qv7->Text1[1]->text().toStdString()};
+                if (o.P) qv7->Text1[0]->setText(QString::fromUtf8(o.P));
+                if (o.Co) qv7->Text1[1]->setText(QString::fromUtf8(o.Co));
                 qv7->Option1[o.stacjonarna ? 1 : 0]->setChecked(true);
                 qv7->cmdOK->click();
             } else if (auto* gm0a = dynamic_cast<dialogs::GM0a*>(okno)) {
@@ -65,6 +68,7 @@ protected:
 
     QTimer klikacz_;
     std::vector<std::string> dialogi_;
+    std::vector<std::string> propozycja_;  // what QV7's boxes showed when it opened
 };
 
 // HEB 200 of St3S (h 200, tw 9, tf 15 mm, A 78.1 cm2, Ix 5696 cm4, published section table; fd
@@ -138,6 +142,58 @@ TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) 
         s->okna.GZ4->mnuPowrot->trigger();
         ASSERT_TRUE(okno.isVisible());
     }
+}
+
+// The force of the last check kept by the configuration (hundredths: P = 80.5 kN over Co = 100.4
+// mm, stationary, compressed side) and taken again by QV7's OK alone, as a user does who only
+// changes the section. The proposal keeps its decimals, so the engines compute for 80.5 kN over
+// 100.4 mm (a proposal "81" and "100" made it 81 kN over 100 mm), and the report says so.
+// By hand, as above: c tw^2 fd = Co tw fd = 100.4 * 9 * 215 N = 194.27 kN, etac = 0.9672 (sigma
+// 0.5655): PRc = 187.91 kN, P / PRc = 80.5 / 187.91 = 0.4284 (81 / 187.16 = 0.4328 with the
+// rounded proposal).
+TEST_F(SilaSkupionaWRaporcie, TheProposalKeepsTheDecimalsOfTheForce) {
+    config_line(3, "1");
+    config_line(47, "8050 0 10040 200 0");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& okno = *s->okna.QV1;
+    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled());
+    okno.CmbStal->setCurrentIndex(1);
+    okno.Text1[6]->setText("-600");
+    okno.Text1[7]->setText("30");
+    okno.optPrz->setChecked(true);
+    okno.chkObcpx->setChecked(true);
+    s->services.messages.clear();
+
+    answer_dialogs({nullptr, nullptr, true, true});
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    EXPECT_EQ(dialogi_, (std::vector<std::string>{"QV7", "GM0a", "GN0"}));
+    EXPECT_EQ(propozycja_, (std::vector<std::string>{"80.5", "100.4"}));
+
+    const exchange::ForcesFile siw = exchange::read_forces_file(file_bytes("qvsys.siw"));
+    EXPECT_DOUBLE_EQ(siw.P_kN.value, 80.5);
+    EXPECT_DOUBLE_EQ(siw.Co_mm.value, 100.4);
+    EXPECT_EQ(siw.moving.value, 0);
+    const auto sila = exchange::read_resistance_file(file_bytes("qvsys.npr")).point_force;
+    ASSERT_TRUE(sila);
+    EXPECT_NEAR(sila->Prc_kN.value, 187.91, 0.2);
+    EXPECT_NEAR(sila->ratio.value, 0.4284, 0.001);
+
+    EXPECT_EQ(lines_with(*s, "Siła skupiona na środniku"),
+              std::vector<std::string>{"Siła skupiona na środniku P = 80.5 kN"});
+    ASSERT_EQ(lines_with(*s, "Długość rozkładu obciążenia").size(), 1u);
+    EXPECT_NE(lines_with(*s, "Długość rozkładu obciążenia")[0].find(
+                  "Długość rozkładu obciążenia c = 100.4 mm, siła stacjonarna, po stronie ściskanej"),
+              std::string::npos)
+        << lines_with(*s, "Długość rozkładu obciążenia")[0];
+    ASSERT_EQ(lines_with(*s, "PRc =").size(), 1u);
+    EXPECT_NE(lines_with(*s, "PRc =")[0].find("PRc = 187.9 kN"), std::string::npos)
+        << lines_with(*s, "PRc =")[0];
 }
 
 }  // namespace

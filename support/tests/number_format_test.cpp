@@ -138,6 +138,41 @@ TEST(FormatMask, ValuesThatAreNoNumbers) {
         "-Inf");
 }
 
+// A stored value with the decimals it has, at most three: a single typed as 80.4 is held as
+// 80.40000153..., and shows as typed; a whole number as its whole mask shows it.
+TEST(FormatAsStored, ShowsTheDecimalsTheValueHas) {
+    struct Case {
+        const char* name;
+        float value;
+        const char* whole_mask;
+        const char* with_point;
+        const char* with_comma;
+    };
+    const Case cases[] = {
+        {"Half", 80.5f, "## ##0", "80.5", "80,5"},
+        {"NotExactInBinary", 80.4f, "## ##0", "80.4", "80,4"},
+        {"SmallForce", 2.4f, "## ##0", "2.4", "2,4"},
+        {"ThreeDecimals", 80.125f, "## ##0", "80.125", "80,125"},
+        {"TrailingZeroDropped", 80.25f, "## ##0", "80.25", "80,25"},
+        // Past three places the value rounds as the engines' files carry it.
+        {"FourthDecimalRounds", 80.1235f, "## ##0", "80.124", "80,124"},
+        {"BelowTheThirdPlace", 80.0004f, "## ##0", "80", "80"},
+        {"Whole", 80, "## ##0", "80", "80"},
+        {"Zero", 0, "## ##0", "0", "0"},
+        {"GroupBlank", 1250, "## ##0", "1 250", "1 250"},
+        {"LargeWhole", 12345, "## ##0", "12 345", "12 345"},
+        {"GroupBlankWithDecimals", 12345.5f, "## ##0", "12 345.5", "12 345,5"},
+        {"Million", 1e6f, "## ##0", "1 000 000", "1 000 000"},
+        {"Negative", -80.5f, "## ##0", "-80.5", "-80,5"},
+        {"BelowOne", 0.1f, "# ##0", "0.1", "0,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(support::format_as_stored(c.value, c.whole_mask, support::Locale::point()), c.with_point);
+        EXPECT_EQ(support::format_as_stored(c.value, c.whole_mask, support::Locale::comma()), c.with_comma);
+    }
+}
+
 TEST(PlainDecimal, FewestDigitsNoExponentAndThePrintedForm) {
     EXPECT_EQ(support::plain_decimal(14.0), "14");
     EXPECT_EQ(support::plain_decimal(-0.3, ','), "-0,3");

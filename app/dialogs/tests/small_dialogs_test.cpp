@@ -71,6 +71,67 @@ TEST_F(SmallDialogs, QV7StoresThePointForce) {
     EXPECT_EQ(closed, std::vector<bool>{true});
 }
 
+// P and Co are proposed with the decimals stored, so that an OK keeping the proposal keeps the
+// force (a proposal "81" of 80.5 kN, or "80" of 80.4 kN, was taken by the next run's OK); what
+// was typed is stored and reaches the engines' force file as typed; a whole number shows as its
+// mask "## ##0" shows it, group blank included.
+TEST_F(SmallDialogs, QV7ProposesAndKeepsTheDecimalsOfTheForce) {
+    struct Case {
+        const char* name;
+        support::Locale locale;
+        core::Single stored_P, stored_Co;
+        const char *shown_P, *shown_Co;  // the proposal
+        const char *typed_P, *typed_Co;  // nullptr: the proposal kept
+        core::Single P, Co;              // as typed or proposed
+        const char *siw_P, *siw_Co;      // qvsys.siw lines 6 and 8
+        const char *again_P, *again_Co;  // the proposal of the next opening
+    };
+    const Case cases[] = {
+        {"ProposalKept", support::Locale::point(), 80.5f, 100.4f, "80.5", "100.4", nullptr, nullptr, 80.5f,
+         100.4f, "80.5", "100.4", "80.5", "100.4"},
+        {"ProposalKeptComma", support::Locale::comma(), 80.4f, 150.25f, "80,4", "150,25", nullptr, nullptr,
+         80.4f, 150.25f, "80,4", "150,25", "80,4", "150,25"},
+        {"TypedDecimals", support::Locale::point(), 80, 100, "80", "100", "80.4", "100", 80.4f, 100, "80.4",
+         "100.0", "80.4", "100"},
+        {"SmallForceTyped", support::Locale::comma(), 0, 0, "0", "0", "2,4", "50,5", 2.4f, 50.5f, "2,4",
+         "50,5", "2,4", "50,5"},
+        {"WholeAsToday", support::Locale::point(), 80, 100, "80", "100", nullptr, nullptr, 80, 100, "80.0",
+         "100.0", "80", "100"},
+        {"LargeWholeWithItsGroupBlank", support::Locale::point(), 12345, 1250, "12 345", "1 250", nullptr,
+         nullptr, 12345, 1250, "12345.0", "1250.0", "12 345", "1 250"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.locale = c.locale;
+        qv.Sila_na_srodnik = core::kTak;
+        qv.Sily[5] = c.stored_P;
+        qv.Sily[6] = 0;
+        qv.Sily[7] = c.stored_Co;
+        open<QV7>("QV7", [&](QV7& w) {
+            EXPECT_EQ(text_of(w.Text1[0]), c.shown_P);
+            EXPECT_EQ(text_of(w.Text1[1]), c.shown_Co);
+            if (c.typed_P) type(w.Text1[0], c.typed_P);
+            if (c.typed_Co) type(w.Text1[1], c.typed_Co);
+            click(w.cmdOK);
+        });
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_EQ(qv.Sily[5], c.P);
+        EXPECT_EQ(qv.Sily[7], c.Co);
+        ASSERT_FALSE(core::Zapisz_siw(qv, ctx).has_value());
+        const std::vector<std::string> siw = lines("qvsys.siw");
+        ASSERT_GE(siw.size(), 8u);
+        EXPECT_EQ(siw[5], c.siw_P);
+        EXPECT_EQ(siw[7], c.siw_Co);
+        open<QV7>("QV7", [&](QV7& w) {
+            EXPECT_EQ(text_of(w.Text1[0]), c.again_P);
+            EXPECT_EQ(text_of(w.Text1[1]), c.again_Co);
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(qv.Sily[5], c.P);
+        EXPECT_EQ(qv.Sily[7], c.Co);
+    }
+}
+
 // A force never given is offered as moving (the smaller resistance of the web); one given as
 // stationary is offered as it was given.
 TEST_F(SmallDialogs, QV7OffersAForceNeverGivenAsMoving) {

@@ -2,10 +2,14 @@
 // the point force on the web and the type picture.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/core/section_description.h"
 #include "app/dialogs/small_dialogs.h"
+#include "app/report/tests/export_fixture.h"
+#include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 
 namespace report_testing {
@@ -154,6 +158,79 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointForce,
                          ::testing::Values(Side{"Tension", 1, 1, 92, 95}, Side{"Compression", 2, 0, 93, 94},
                                            Side{"NotAsked", 0, 0, 93, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// P and its loaded length with the decimals they were given, in each form of the report: the
+// stored line (which the text file and the document take), the screen, the printout, the text
+// file and the document. A check computed with P = 80.5 kN read "P = 81 kN".
+TEST(PointForceDecimals, EveryFormShowsTheForceAsGiven) {
+    struct Case {
+        const char* name;
+        bool comma;
+        float P, Co;
+        const char *shown_P, *shown_Co;  // as given; a whole number with its group blank
+    };
+    const Case cases[] = {
+        {"Half", false, 80.5f, 100.4f, "80.5", "100.4"},
+        {"Comma", true, 80.4f, 150.25f, "80,4", "150,25"},
+        {"SmallForceShortLength", false, 2.4f, 0.5f, "2.4", "0.5"},
+        {"Whole", false, 80, 100, "80", "100"},
+        {"WholeWithGroupBlanks", false, 12345, 1250, "12 345", "1 250"},
+        // A length of 0 shows its 0, not an empty place ("c =  mm").
+        {"NoLength", false, 150, 0, "150", "0"},
+    };
+    const auto has_line = [](const std::vector<std::string>& linie, const std::string& l) {
+        return std::any_of(linie.begin(), linie.end(), [&](const std::string& t) { return t.ends_with(l); });
+    };
+    // An IPE 300 under N and Mx, one report folder for each separator, built anew for each case.
+    Report z_kropka(support::Locale::point()), z_przecinkiem(support::Locale::comma());
+    for (Report* r : {&z_kropka, &z_przecinkiem}) {
+        ipe300(r->c);
+        core::Opis_przekroju(r->qv);
+        sily(r->qv, -10, 10, 0, 0, 0);
+        r->stm(0);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report& r = c.comma ? z_przecinkiem : z_kropka;
+        r.services.messages.clear();
+        r.qv.Sila_na_srodnik = core::kTak;
+        r.qv.Sily[5] = c.P;
+        r.qv.Sily[6] = 0;
+        r.qv.Sily[7] = c.Co;
+        r.qv.Sily[8] = 2;
+        ASSERT_EQ(r.build(), std::nullopt);
+        const auto& T = r.qv.Teksty;
+        const std::string sila = T[90] + c.shown_P + " kN";
+        const std::string dlugosc = T[91] + c.shown_Co + " mm" + T[93] + T[94];
+        const int n = r.g().Sily_do;
+        EXPECT_EQ(r.line(n - 1), sila);
+        EXPECT_EQ(r.line(n), std::string(kSpacje10) + dlugosc);
+        EXPECT_TRUE(r.printed(sila));
+        EXPECT_TRUE(r.printed(dlugosc));
+
+        RecordingPrinter drukarka;
+        r.services.input_answers.push_back("Zadanie 1");
+        ASSERT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
+        EXPECT_TRUE(has_line(drukarka.all_lines(), sila)) << ::testing::PrintToString(drukarka.all_lines());
+        EXPECT_TRUE(has_line(drukarka.all_lines(), dlugosc));
+
+        r.services.input_answers.push_back("Zadanie 1");
+        r.services.file_answers.push_back("sila.wyn");
+        r.okno().mnuZapisztxt->trigger();
+        const std::vector<std::string> plik = crlf_lines(r.c.bytes("sila.wyn"));
+        EXPECT_TRUE(has_line(plik, sila)) << ::testing::PrintToString(plik);
+        EXPECT_TRUE(has_line(plik, dlugosc));
+
+        r.services.input_answers.push_back("Zadanie 1");
+        r.services.file_answers.push_back("sila.docx");
+        r.okno().mnuZapiszdoc->trigger();
+        const auto dokument = open_document(r.c.folder() / "sila.docx");
+        ASSERT_TRUE(dokument);
+        EXPECT_TRUE(has_line(dokument->lines, sila)) << ::testing::PrintToString(dokument->lines);
+        EXPECT_TRUE(has_line(dokument->lines, dlugosc));
+        EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    }
+}
 
 // One word for one thing: the report names the point force as the point-force dialog (QV7) let
 // the user choose it, "Ruchoma" or "Stacjonarna".
