@@ -10,16 +10,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/drovix.h"
+#include "renderer/emf_writer.h"
 #include "renderer/outputs.h"
 #include "renderer/plot_bounds.h"
 #include "renderer/plot_renderer.h"
 #include "renderer/recording_device.h"
+#include "support/file_io.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -188,12 +191,95 @@ TEST_F(DrovixBounds, TenPagesPassAndARefusedRunLeavesTheEarlierFiles) {
 }
 
 // A metafile series that cannot be written whole is not written at all: the second page's name
-// is taken by a folder, so the first page, written before it, is taken away again.
+// is taken by a folder, and no page of the series is left.
 TEST_F(DrovixBounds, AMetafileSeriesIsWholeOrAbsent) {
     fs::create_directory(folder.path() / "$a1_1.emf");
     EXPECT_EQ(run("-2", bounds_pages_plot(3)), exchange::plot_result::kMetafileNotCreated);
     EXPECT_EQ(outputs(), std::vector<std::string>{"$a1_1.emf"});
     EXPECT_TRUE(fs::is_directory(folder.path() / "$a1_1.emf"));
+}
+
+// A metafile series replaces the earlier one whole: four pages over four earlier pages, each new
+// page's line ending at 150 mm, (82 + 566, 96 + 566) on the metafile's 96 units per inch (left
+// margin 0.85 inch: 81.6, 82; top 1.0 inch: 96; 150 mm × 96 / 25.4 = 566.9), where the earlier
+// pages' ended at 100 mm, (82 + 377, 96 + 377).
+std::string bounds_pages_to(int pages, const std::string& mm) {
+    std::string plot = bounds_pages_plot(pages);
+    for (auto at = plot.find("100,100"); at != std::string::npos; at = plot.find("100,100", at))
+        plot.replace(at, 7, mm + "," + mm);
+    return plot;
+}
+
+Point bounds_line_end(const fs::path& file) {
+    const auto emf = testing::read_emf_file(file);
+    if (!emf) return {-1, -1};
+    for (const auto& r : emf->records)
+        if (r.type == emr::kPolyline) return {emf->i32(r.offset + 36), emf->i32(r.offset + 40)};
+    return {-1, -1};
+}
+
+std::vector<std::string> bounds_series(int pages) {
+    std::vector<std::string> names = {"$a1.emf"};
+    for (int n = 1; n < pages; ++n) names.push_back("$a1_" + std::to_string(n) + ".emf");
+    return names;
+}
+
+TEST_F(DrovixBounds, AMetafileSeriesReplacesTheEarlierOneWhole) {
+    ASSERT_EQ(run("-2", bounds_pages_plot(4)), 4);
+    for (const auto& name : bounds_series(4))
+        EXPECT_EQ(bounds_line_end(folder.path() / name), (Point{459, 473}));
+    ASSERT_EQ(run("-2", bounds_pages_to(4, "150")), 4);
+    auto names = bounds_series(4);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(outputs(), names);  // no temporary file nor earlier file left
+    for (const auto& name : names) EXPECT_EQ(bounds_line_end(folder.path() / name), (Point{648, 662}));
+}
+
+// A job that fails while its series is put in place leaves the earlier series as it was, byte for
+// byte, and no temporary file: a page's name taken by a folder, a page that cannot be written (a
+// full disk), a page whose rename fails after the pages before it were renamed.
+enum class SeriesFault { Folder, NotWritten, NotRenamed };
+
+const char* g_bounds_failing_page = "";
+support::WriteStep g_bounds_failing_step = support::WriteStep::renamed;
+bool bounds_fail_page(support::WriteStep step, const fs::path& target) {
+    return step == g_bounds_failing_step && target.filename() == g_bounds_failing_page;
+}
+
+TEST_F(DrovixBounds, AFailedSeriesLeavesTheEarlierOneAsItWas) {
+    const struct {
+        SeriesFault fault;
+        int page;  // 0 for $a1.emf, n for $a1_n.emf
+    } cases[] = {{SeriesFault::Folder, 0},     {SeriesFault::Folder, 2},     {SeriesFault::Folder, 3},
+                 {SeriesFault::NotWritten, 3}, {SeriesFault::NotRenamed, 1}, {SeriesFault::NotRenamed, 3}};
+    const auto entries = [this] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& name : outputs())
+            bytes[name] = fs::is_directory(folder.path() / name) ? "<folder>"
+                                                                 : testing::read_file(folder.path() / name);
+        return bytes;
+    };
+    for (const auto& c : cases) {
+        const std::string page = bounds_series(4).at(static_cast<std::size_t>(c.page));
+        SCOPED_TRACE(page + " " + std::to_string(static_cast<int>(c.fault)));
+        for (const auto& name : outputs()) fs::remove_all(folder.path() / name);
+        ASSERT_EQ(run("-2", bounds_pages_plot(4)), 4);
+        if (c.fault == SeriesFault::Folder) {
+            fs::remove(folder.path() / page);
+            fs::create_directory(folder.path() / page);
+        }
+        const auto earlier = entries();
+
+        g_bounds_failing_page = page.c_str();
+        g_bounds_failing_step = c.fault == SeriesFault::NotWritten ? support::WriteStep::wrote_bytes
+                                                                   : support::WriteStep::renamed;
+        if (c.fault != SeriesFault::Folder) support::set_write_step_hook(bounds_fail_page);
+        const auto result = run("-2", bounds_pages_to(4, "150"));
+        support::set_write_step_hook(nullptr);
+        EXPECT_EQ(result, exchange::plot_result::kMetafileNotCreated);
+        EXPECT_EQ(result_file(), "          -3\r\n");
+        EXPECT_EQ(entries(), earlier);  // byte for byte, the folder still a folder, nothing more
+    }
 }
 
 // The meter refuses the operation that would pass its bound and everything after it.
