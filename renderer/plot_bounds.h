@@ -8,6 +8,9 @@
 // plot file comes near the bounds below, and a job that would pass one is refused whole
 // (exchange/plot_result_codes.h): nothing of it is printed, saved or put on the clipboard.
 #include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/device.h"
@@ -59,6 +62,32 @@ private:
     std::uint64_t bound_;
     std::uint64_t spent_ = 0;
     bool over_ = false;
+};
+
+// The page after the last one a job may have: it takes what a page break sets up and draws
+// nothing, but tells whether anything was drawn on it. A job whose last page break is followed
+// by nothing drawn ends with its last page; one that draws there is refused for its pages.
+class BlankPage : public Device {
+public:
+    explicit BlankPage(DeviceMetrics metrics) : metrics_(metrics) {}
+    bool drawn() const { return drawn_; }
+
+    DeviceMetrics metrics() const override { return metrics_; }
+    void select_pen(const PenRequest&) override {}
+    void set_text_colour(Rgb) override {}
+    void select_brush(Brush) override {}
+    void select_font(const FontRequest&) override {}
+    int text_height() override { return 0; }
+    std::vector<int> text_advances(std::u32string_view text) override;
+    void polyline(std::span<const Point>) override { drawn_ = true; }
+    void text_out(Point, Align, std::u32string_view) override { drawn_ = true; }
+    void ellipse(const Rect&) override { drawn_ = true; }
+    void rectangle(const Rect&) override { drawn_ = true; }
+    void draw_bitmap(const Rect&, const Dib&) override { drawn_ = true; }
+
+private:
+    DeviceMetrics metrics_;
+    bool drawn_ = false;
 };
 
 }  // namespace renderer

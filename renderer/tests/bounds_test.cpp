@@ -199,6 +199,18 @@ TEST_F(DrovixBounds, AMetafileSeriesIsWholeOrAbsent) {
     EXPECT_TRUE(fs::is_directory(folder.path() / "$a1_1.emf"));
 }
 
+// Paper that is rehearsed on: a refused job never begins its first page, a passing one prints.
+class BoundsRehearsedPaper : public RecordingOutput {
+public:
+    explicit BoundsRehearsedPaper(DeviceMetrics m) : RecordingOutput(OutputKind::Printer, m), metrics_(m) {}
+    std::unique_ptr<Device> rehearsal_device() override {
+        return std::make_unique<RecordingDevice>(metrics_);
+    }
+
+private:
+    DeviceMetrics metrics_;
+};
+
 // A metafile series replaces the earlier one whole: four pages over four earlier pages, each new
 // page's line ending at 150 mm, (82 + 566, 96 + 566) on the metafile's 96 units per inch (left
 // margin 0.85 inch: 81.6, 82; top 1.0 inch: 96; 150 mm × 96 / 25.4 = 566.9), where the earlier
@@ -282,6 +294,52 @@ TEST_F(DrovixBounds, AFailedSeriesLeavesTheEarlierOneAsItWas) {
     }
 }
 
+// Ten pages are the most a job may have; a page break after the tenth counts as an eleventh page
+// only once something is drawn after it. As metafiles (the files written) and on paper (the
+// pages printed, counted before the first).
+TEST_F(DrovixBounds, AnEleventhPageIsOneWithSomethingDrawn) {
+    const struct {
+        int pages;         // pages of one line each
+        const char* tail;  // records after them
+        int files;         // the metafiles written; 0: refused for its pages
+    } cases[] = {
+        {10, "", 10},
+        {10, "10\r\n", 10},
+        {10, "10\r\n10\r\n", 10},
+        {10, "10\r\n1,0,0,0,1\r\n11,1\r\n000000FF\r\n7,1\r\n", 10},  // a move, pens, an alignment
+        {11, "", 0},
+        {10, "10\r\n1,100,100,1,1\r\n", 0},
+        {10, "10\r\n3,0,10,1,,5,1,0,0,0,0,400,1\r\nx\r\n", 0},
+        {9, "10\r\n", 10},  // the tenth page begun, empty
+    };
+    DeviceMetrics a4;  // 96 units per inch
+    a4.width = 794;
+    a4.height = 1123;
+    const int refused = exchange::plot_result::kTooManyPages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages and \"" + c.tail + "\"");
+        for (const auto& name : outputs()) fs::remove_all(folder.path() / name);
+        const std::string plot = bounds_pages_plot(c.pages) + c.tail;
+        EXPECT_EQ(run("-2", plot), c.files > 0 ? c.files : refused);
+        std::vector<std::string> files;
+        if (c.files > 0) files = bounds_series(c.files);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(outputs(), files);
+
+        BoundsRehearsedPaper paper(a4);
+        std::istringstream in(plot);
+        DebugLog log;
+        EXPECT_EQ(render_plot(in, paper, {}, log), c.files > 0 ? 1 : refused);
+        if (c.files > 0) {
+            ASSERT_EQ(paper.pages.size(), 1u);
+            EXPECT_EQ(paper.pages[0]->of_type(RecordedOp::Type::NewPage).size(),
+                      static_cast<std::size_t>(c.files - 1));
+        } else {
+            EXPECT_TRUE(paper.pages.empty());
+        }
+    }
+}
+
 // The meter refuses the operation that would pass its bound and everything after it.
 TEST(PlotCostMeter, PassesNothingPastItsBound) {
     DeviceMetrics m;
@@ -298,18 +356,6 @@ TEST(PlotCostMeter, PassesNothingPastItsBound) {
     EXPECT_EQ(device.ops.size(), 2u);
     EXPECT_EQ(meter.spent(), 88u);
 }
-
-// Paper that is rehearsed on: a refused job never begins its first page, a passing one prints.
-class BoundsRehearsedPaper : public RecordingOutput {
-public:
-    explicit BoundsRehearsedPaper(DeviceMetrics m) : RecordingOutput(OutputKind::Printer, m), metrics_(m) {}
-    std::unique_ptr<Device> rehearsal_device() override {
-        return std::make_unique<RecordingDevice>(metrics_);
-    }
-
-private:
-    DeviceMetrics metrics_;
-};
 
 TEST(PlotRehearsal, PaperIsRefusedBeforeItsFirstPage) {
     DeviceMetrics a4;  // 96 units per inch
