@@ -29,10 +29,11 @@ inline constexpr std::uintmax_t kPlotSizeLimit = 1024u * 1024u;
 inline constexpr std::uint64_t kMaxDrawingCost = 16u * 1024u * 1024u;
 
 // A device between the drawing engine and the page's device that counts what the job costs:
-// every operation about the bytes of the metafile record it makes (a picture its pixels), and
-// every line read its length. An operation that would pass the bound is not passed on, nor any
-// after it, so neither the output in memory nor the time spent outgrows the bound; the engine
-// asks `over` after each record and refuses the job.
+// every operation about the bytes of the metafile record it makes (a picture its pixels), every
+// line read its length, and every picture file the bytes read of it (the engine charges them).
+// An operation that would pass the bound is not passed on, nor any after it, so neither the
+// output in memory nor the time spent outgrows the bound; the engine asks `over` after each
+// record and refuses the job.
 class CostMeter : public Device {
 public:
     explicit CostMeter(std::uint64_t bound = kMaxDrawingCost) : bound_(bound) {}

@@ -78,7 +78,7 @@ protected:
         for (const auto& e : fs::directory_iterator(folder.path())) {
             const std::string name = e.path().filename().string();
             if (name != "SCRATCH" && name != "W_TJ.txt" && name != "W_X.TXT" && name != "$vr_nagl" &&
-                name != "big.bmp")
+                !name.ends_with(".bmp"))
                 names.push_back(name);
         }
         std::sort(names.begin(), names.end());
@@ -155,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
                        return plot;
                    },
                    exchange::plot_result::kPlotTooLarge},
+        // Each spelling of the 3 MB picture is read anew, and what is read counts: three reads of
+        // 54 + 3,145,728 bytes and three draws of 80 + 40 + 3,145,728 are 18,874,890 bytes, past
+        // the 16,777,216 a job may cost (one spelling: one read, 12,583,326, passes below).
+        RefusedJob{"APictureReadUnderThreeSpellings", "-2",
+                   [] {
+                       std::string plot;
+                       for (const char* name : {"big.bmp", "./big.bmp", "././big.bmp"})
+                           plot += std::string("5,0,10,100,70\r\n") + name + "\r\n";
+                       return plot;
+                   },
+                   exchange::plot_result::kPlotTooLarge},
         // 500 characters that each take a line of their own (characters wider than the page):
         // 500 text outputs per record.
         RefusedJob{"TextOneCharacterALine", "-2",
@@ -210,6 +221,26 @@ public:
 private:
     DeviceMetrics metrics_;
 };
+
+// A picture read once and drawn three times passes; a damaged one of half a megabyte named under
+// forty spellings costs its headers forty times (54 bytes each), not 20 MB of reading, and draws
+// nothing.
+TEST_F(DrovixBounds, PicturesCostWhatIsReadOfThem) {
+    testing::write_file(folder.path() / "big.bmp", bounds_big_bitmap());
+    std::string damaged = bounds_big_bitmap().substr(0, 512 * 1024);
+    damaged[14] = 12;  // a header of 12 bytes: none this renderer reads
+    testing::write_file(folder.path() / "bad.bmp", damaged);
+    std::string once, spellings;
+    for (int i = 0; i < 3; ++i) once += "5,0,10,100,70\r\nbig.bmp\r\n";
+    std::string name = "bad.bmp";
+    for (int i = 0; i < 40; ++i, name.insert(0, "./")) spellings += "5,0,10,100,70\r\n" + name + "\r\n";
+    for (const auto& [plot, pictures] : {std::pair{once, 3}, std::pair{spellings, 0}}) {
+        EXPECT_EQ(run("-2", plot), 1);
+        const auto emf = testing::read_emf_file(folder.path() / "$a1.emf");
+        ASSERT_TRUE(emf.has_value());
+        EXPECT_EQ(emf->count(emr::kStretchDiBits), pictures);
+    }
+}
 
 // A metafile series replaces the earlier one whole: four pages over four earlier pages, each new
 // page's line ending at 150 mm, (82 + 566, 96 + 566) on the metafile's 96 units per inch (left
