@@ -5,6 +5,7 @@
 // bad picture is skipped and never read past its end.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,8 +18,12 @@ class Dib {
 public:
     // The checked bitmap, or why the bytes are no bitmap this renderer draws.
     static std::variant<Dib, std::string> from_bytes(std::vector<std::uint8_t> bytes);
-    // The file's bitmap, or why it cannot be opened, read or drawn.
-    static std::variant<Dib, std::string> from_file(const std::filesystem::path& path);
+    // The file's bitmap, or why it cannot be opened, read or drawn. Its headers are read and
+    // checked first, so a file they refuse costs their few bytes, whatever its size. `charge`,
+    // when given, is told the bytes of each read: the headers' once read, the rest before it is
+    // read; a false answer leaves the rest unread and the bitmap refused.
+    static std::variant<Dib, std::string> from_file(const std::filesystem::path& path,
+                                                    const std::function<bool(std::uint64_t)>& charge = {});
 
     int width() const { return width_; }
     int height() const { return height_; }  // rows; negative: top-down rows

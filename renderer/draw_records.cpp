@@ -268,7 +268,12 @@ void PlotRenderer::bitmap(const BitmapRecord& r, LineSource& source) {
 
 const std::variant<Dib, std::string>& PlotRenderer::read_bitmap(const std::filesystem::path& file) {
     auto found = bitmaps_.find(file.string());
-    if (found == bitmaps_.end()) found = bitmaps_.emplace(file.string(), Dib::from_file(file)).first;
+    if (found == bitmaps_.end()) {
+        // What is read of a picture counts to the job's cost: a file named under many spellings is
+        // read under each.
+        auto dib = Dib::from_file(file, [this](std::uint64_t bytes) { return meter_.charge(bytes); });
+        found = bitmaps_.emplace(file.string(), std::move(dib)).first;
+    }
     return found->second;
 }
 

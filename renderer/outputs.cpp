@@ -163,27 +163,26 @@ std::variant<Device*, int> MetafileOutput::next_page(int n) {
 
 int MetafileOutput::finish() {
     if (!complete()) return exchange::plot_result::kMetafileNotCreated;
-    // Each file is written whole under a temporary name and renamed over the old one; a page that
-    // cannot be written takes the pages written before it away again, so the series is whole or
-    // absent.
-    for (const Page& page : pages_) {
-        const std::string_view bytes(reinterpret_cast<const char*>(page.bytes.data()), page.bytes.size());
-        if (support::write_user_file(page.file, bytes)) {
-            abort();
-            return exchange::plot_result::kMetafileNotCreated;
-        }
-        written_.push_back(page.file);
+    // The series is written as one: every page under a temporary name first, then all renamed
+    // over the old ones, so a page that cannot be written or put in place (a full disk, a folder
+    // under its name) leaves the files of an earlier run as they were.
+    std::vector<support::FileToWrite> files;
+    for (const Page& page : pages_)
+        files.push_back({page.file, std::string_view(reinterpret_cast<const char*>(page.bytes.data()),
+                                                     page.bytes.size())});
+    if (support::write_user_files(files)) {
+        pages_.clear();
+        return exchange::plot_result::kMetafileNotCreated;
     }
+    for (const Page& page : pages_) written_.push_back(page.file);
     pages_.clear();
     return static_cast<int>(written_.size());
 }
 
 void MetafileOutput::abort() {
+    // Nothing was written: the pages are only dropped.
     device_.reset();
     pages_.clear();
-    std::error_code ec;
-    for (const auto& file : written_) std::filesystem::remove(file, ec);
-    written_.clear();
 }
 
 // ---- clipboard -------------------------------------------------------------------------------

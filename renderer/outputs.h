@@ -4,8 +4,9 @@
 // PrinterOutput: the printer chosen in the print dialog or the default printer, through
 // QPrinter; with no printer set up the document goes into a PDF file instead and the run's
 // result says so. MetafileOutput: one .emf file per page, the first under the output name, the
-// next ones under its page names (paging.h), all written once the last page is complete, so a
-// failed or refused run leaves none of them and the files of an earlier run as they were.
+// next ones under its page names (paging.h), all written once the last page is complete and put
+// in place together, so a run that is refused or fails, also while its files are written,
+// leaves none of them and the files of an earlier run as they were.
 // ClipboardOutput: the first page as a picture and as a metafile on the clipboard.
 #include <QPainter>
 #include <QPrinter>

@@ -61,4 +61,11 @@ void CostMeter::draw_bitmap(const Rect& box, const Dib& dib) {
     if (charge(kBitmapBytes + dib.info().size() + dib.bits().size())) device_->draw_bitmap(box, dib);
 }
 
+std::vector<int> BlankPage::text_advances(std::u32string_view text) {
+    // Nothing is measured on a page that is never shown: one unit a character.
+    std::vector<int> advances(text.size());
+    for (std::size_t i = 0; i < advances.size(); ++i) advances[i] = static_cast<int>(i) + 1;
+    return advances;
+}
+
 }  // namespace renderer

@@ -8,6 +8,9 @@
 // plot file comes near the bounds below, and a job that would pass one is refused whole
 // (exchange/plot_result_codes.h): nothing of it is printed, saved or put on the clipboard.
 #include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/device.h"
@@ -26,10 +29,11 @@ inline constexpr std::uintmax_t kPlotSizeLimit = 1024u * 1024u;
 inline constexpr std::uint64_t kMaxDrawingCost = 16u * 1024u * 1024u;
 
 // A device between the drawing engine and the page's device that counts what the job costs:
-// every operation about the bytes of the metafile record it makes (a picture its pixels), and
-// every line read its length. An operation that would pass the bound is not passed on, nor any
-// after it, so neither the output in memory nor the time spent outgrows the bound; the engine
-// asks `over` after each record and refuses the job.
+// every operation about the bytes of the metafile record it makes (a picture its pixels), every
+// line read its length, and every picture file the bytes read of it (the engine charges them).
+// An operation that would pass the bound is not passed on, nor any after it, so neither the
+// output in memory nor the time spent outgrows the bound; the engine asks `over` after each
+// record and refuses the job.
 class CostMeter : public Device {
 public:
     explicit CostMeter(std::uint64_t bound = kMaxDrawingCost) : bound_(bound) {}
@@ -59,6 +63,32 @@ private:
     std::uint64_t bound_;
     std::uint64_t spent_ = 0;
     bool over_ = false;
+};
+
+// The page after the last one a job may have: it takes what a page break sets up and draws
+// nothing, but tells whether anything was drawn on it. A job whose last page break is followed
+// by nothing drawn ends with its last page; one that draws there is refused for its pages.
+class BlankPage : public Device {
+public:
+    explicit BlankPage(DeviceMetrics metrics) : metrics_(metrics) {}
+    bool drawn() const { return drawn_; }
+
+    DeviceMetrics metrics() const override { return metrics_; }
+    void select_pen(const PenRequest&) override {}
+    void set_text_colour(Rgb) override {}
+    void select_brush(Brush) override {}
+    void select_font(const FontRequest&) override {}
+    int text_height() override { return 0; }
+    std::vector<int> text_advances(std::u32string_view text) override;
+    void polyline(std::span<const Point>) override { drawn_ = true; }
+    void text_out(Point, Align, std::u32string_view) override { drawn_ = true; }
+    void ellipse(const Rect&) override { drawn_ = true; }
+    void rectangle(const Rect&) override { drawn_ = true; }
+    void draw_bitmap(const Rect&, const Dib&) override { drawn_ = true; }
+
+private:
+    DeviceMetrics metrics_;
+    bool drawn_ = false;
 };
 
 }  // namespace renderer

@@ -174,6 +174,7 @@ bool PlotRenderer::handle_next(LineSource& source) {
         std::u32string skipped;
         source.next(skipped);
     }
+    if (past_last_ && past_last_->drawn()) refuse(exchange::plot_result::kTooManyPages);
     if (meter_.over()) refuse(exchange::plot_result::kPlotTooLarge);
     return true;
 }
@@ -208,26 +209,27 @@ void PlotRenderer::page_break() {
         stop_ = true;
         return;
     }
+    Device* next = nullptr;
     if (pages_ >= kMaxPages) {
-        refuse(exchange::plot_result::kTooManyPages);
-        return;
-    }
-    ++pages_;
-    if (output_.kind() == OutputKind::Metafile) {
-        auto next = output_.next_page(++metafile_pages_);
-        if (auto* code = std::get_if<int>(&next)) {
+        // A page past the bound is refused once something is drawn on it: a break as the last
+        // record, or with only moves and settings after it, leaves the job its pages.
+        if (!past_last_) past_last_ = std::make_unique<BlankPage>(metrics_);
+        next = past_last_.get();
+    } else {
+        ++pages_;
+        const bool metafile = output_.kind() == OutputKind::Metafile;
+        auto opened = output_.next_page(metafile ? ++metafile_pages_ : 0);
+        if (auto* code = std::get_if<int>(&opened)) {
             refuse(*code);
             return;
         }
-        setup(*std::get<Device*>(next));
+        next = std::get<Device*>(opened);
+    }
+    if (output_.kind() == OutputKind::Metafile) {
+        setup(*next);
         return;
     }
-    auto next = output_.next_page(0);
-    if (auto* code = std::get_if<int>(&next)) {
-        refuse(*code);
-        return;
-    }
-    meter_.attach(*std::get<Device*>(next));
+    meter_.attach(*next);
     device_->select_font(text_font_);
     saved_position_.y = geometry_.initial_y;
     state_.last_point = {geometry_.initial_x, geometry_.initial_y};

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -152,7 +153,8 @@ private:
     int header_height_ = 0;
     double last_header_y_mm_ = 0;
     int metafile_pages_ = 0;
-    int pages_ = 0;  // pages begun
+    int pages_ = 0;                         // pages begun
+    std::unique_ptr<BlankPage> past_last_;  // after a page break at the page bound
     bool in_header_ = false;
     bool stop_ = false;  // the drawing ends (clipboard page break, failed or refused run)
     int failure_ = 0;    // result of a failed page or a refused job, when not 0

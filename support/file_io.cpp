@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -202,11 +203,112 @@ InPlace write_in_place(const std::string& path, std::string_view bytes, std::opt
     return InPlace::written;
 }
 
+// One file of a series on its way: its temporary file, and the old file's second name while
+// the new one takes its place.
+struct SeriesFile {
+    std::filesystem::path target;
+    std::string_view bytes;
+    std::filesystem::path temp;
+    std::filesystem::path backup;  // empty: no old file kept
+    bool placed = false;           // the new file stands under the target's name
+};
+
+// Keeps the old file of `f` under a new temporary name: a second link where the file system
+// makes them (the target never goes missing), else the old file renamed. True when there was
+// no old file or it is kept; false with errno set.
+bool keep_old(SeriesFile& f) {
+    struct stat st {};
+    if (::lstat(f.target.c_str(), &st) != 0) return errno == ENOENT;
+    const std::string base = f.target.filename().string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name;
+        name.reserve(base.size() + 24);
+        name.push_back('.');
+        name.append(base).append(temporary_suffix()).append(".old");
+        const auto backup = f.target.parent_path() / name;
+        if (::link(f.target.c_str(), backup.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            if (::rename(f.target.c_str(), backup.c_str()) != 0) return false;
+        }
+        f.backup = backup;
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+// Puts every target of `files` back as it was before the series: the old file under its name
+// again, a new file where there was none removed, temporary files removed. An old file that
+// cannot be put back stays under its second name rather than be lost.
+void put_back(std::vector<SeriesFile>& files) {
+    for (auto f = files.rbegin(); f != files.rend(); ++f) {
+        if (!f->backup.empty()) {
+            // Where the old file still stands under its name too, the rename changes nothing and
+            // the second name goes.
+            if (::rename(f->backup.c_str(), f->target.c_str()) == 0) ::unlink(f->backup.c_str());
+        } else if (f->placed) {
+            ::unlink(f->target.c_str());
+        }
+        if (!f->placed) ::unlink(f->temp.c_str());
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> write_user_file(const std::filesystem::path& target, std::string_view bytes) {
     if (target.filename().empty()) return system_reason(EISDIR);
     return write_through_temporary(in_folder(target), bytes, Kind::user);
+}
+
+std::optional<std::string> write_user_files(std::span<const FileToWrite> files) {
+    std::vector<SeriesFile> series;
+    for (const FileToWrite& file : files) {
+        if (file.target.filename().empty()) return system_reason(EISDIR);
+        const auto target = in_folder(file.target);
+        const auto same = [&](const SeriesFile& f) {
+            return f.target.lexically_normal() == target.lexically_normal();
+        };
+        if (const auto it = std::find_if(series.begin(), series.end(), same); it != series.end())
+            it->bytes = file.bytes;
+        else
+            series.push_back({target, file.bytes, {}, {}, false});
+    }
+    const auto failed = [&series](int error) {
+        put_back(series);
+        return system_reason(error);
+    };
+    // Every file written and on disk before any old one is touched.
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        SeriesFile& f = series[i];
+        Descriptor fd(create_temporary(f.target, f.temp));
+        if (fd.get() < 0) {
+            const int error = errno;
+            series.resize(i);
+            return failed(error);
+        }
+        if (!step_done(WriteStep::created_temporary, f.target) || !write_all(fd.get(), f.bytes) ||
+            !step_done(WriteStep::wrote_bytes, f.target) || ::fsync(fd.get()) != 0 ||
+            !step_done(WriteStep::flushed, f.target) || !fd.close() ||
+            !step_done(WriteStep::closed, f.target)) {
+            const int error = errno;
+            series.resize(i + 1);
+            return failed(error);
+        }
+    }
+    // A folder under a target's name would stop its rename half way through the series.
+    for (const SeriesFile& f : series) {
+        struct stat st {};
+        if (::lstat(f.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return failed(EISDIR);
+    }
+    for (SeriesFile& f : series) {
+        if (!keep_old(f)) return failed(errno);
+        if (::rename(f.temp.c_str(), f.target.c_str()) != 0) return failed(errno);
+        f.placed = true;
+        if (!step_done(WriteStep::renamed, f.target)) return failed(errno);
+    }
+    for (const SeriesFile& f : series)
+        if (!f.backup.empty()) ::unlink(f.backup.c_str());
+    return std::nullopt;
 }
 
 std::optional<std::string> write_exchange_file(const std::filesystem::path& folder, std::string_view name,

@@ -8,6 +8,7 @@
 //   a saved document, shipped data made by a tool). The bytes go to a temporary file of a name
 //   no other file has, in the target's folder, are flushed to disk, and the temporary file is
 //   renamed over the old one: the file is at every moment the old content or the new, whole.
+//   `write_user_files` writes several such files that belong together, all or none.
 // - `write_exchange_file`: a file one program leaves for another in the program folder (the
 //   exchange files qvsys.*, an engine's results and status, the renderer's job and result). The
 //   old file is removed first, then the bytes go to an unnamed file of the folder (O_TMPFILE) that
@@ -35,6 +36,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,17 @@ namespace support {
 
 [[nodiscard]] std::optional<std::string> write_user_file(const std::filesystem::path& target,
                                                          std::string_view bytes);
+
+// Files that are one whole (the pages of a metafile series), written as one: each goes to a
+// temporary file beside its target and is flushed to disk; only when all are written, and no
+// target is a folder, are they renamed over the old ones, each old file kept under a temporary
+// name until the last rename has succeeded. A failure at any step leaves every target as it was
+// and no temporary file behind. A target named twice is written once, with its last bytes.
+struct FileToWrite {
+    std::filesystem::path target;
+    std::string_view bytes;
+};
+[[nodiscard]] std::optional<std::string> write_user_files(std::span<const FileToWrite> files);
 // The file of `folder` named `name` (a plain file name), without regard to case: when
 // the name as given is missing, the folder is read for a file of that name in another case (left
 // by an older version or written by hand), which is replaced either under its own name (the

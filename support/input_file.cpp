@@ -31,13 +31,8 @@ InputBytes refused(InputBytes in, int error) {
     return in;
 }
 
-}  // namespace
-
-InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit) {
-    return read_input_file(path.c_str(), limit);
-}
-
-InputBytes read_input_file(const char* path, std::uintmax_t limit) {
+// The file under `path`, at most `most` bytes of it from its start; `limit` judges its size.
+InputBytes read_regular(const char* path, std::uintmax_t limit, std::size_t most) {
     InputBytes in;
     in.limit = limit;
     struct stat st {};
@@ -58,13 +53,14 @@ InputBytes read_input_file(const char* path, std::uintmax_t limit) {
     // The size the descriptor gave is read (the programs do not read a file while another writes
     // it); a file that gives no size (some kernel files) is read in pieces to its end, never past
     // the limit.
-    in.bytes.resize(static_cast<std::size_t>(in.size));
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(in.size, most));
+    in.bytes.resize(wanted);
     std::size_t filled = 0;
     for (;;) {
         if (filled == in.bytes.size()) {
-            if (in.size > 0 || in.bytes.size() > limit) break;
+            if (in.size > 0 || in.bytes.size() > limit || filled >= most) break;
             in.bytes.resize(
-                std::min<std::size_t>(in.bytes.size() + 4096, static_cast<std::size_t>(limit) + 1));
+                std::min<std::size_t>({in.bytes.size() + 4096, static_cast<std::size_t>(limit) + 1, most}));
         }
         const ssize_t n = ::read(fd.get(), in.bytes.data() + filled, in.bytes.size() - filled);
         if (n < 0 && errno == EINTR) continue;
@@ -85,6 +81,20 @@ InputBytes read_input_file(const char* path, std::uintmax_t limit) {
     }
     in.outcome = InputBytes::Outcome::read;
     return in;
+}
+
+}  // namespace
+
+InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit) {
+    return read_input_file(path.c_str(), limit);
+}
+
+InputBytes read_input_file(const char* path, std::uintmax_t limit) {
+    return read_regular(path, limit, static_cast<std::size_t>(-1));
+}
+
+InputBytes read_input_head(const std::filesystem::path& path, std::size_t count, std::uintmax_t limit) {
+    return read_regular(path.c_str(), limit, count);
 }
 
 InputBytes read_folder_file(const std::filesystem::path& folder, std::string_view name,

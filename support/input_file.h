@@ -14,6 +14,7 @@
 //
 // Nothing here throws; what went wrong is told in `InputBytes`, and `input_failure_text` words it
 // for the user, naming the file.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,7 +33,7 @@ enum class FileKind { regular, folder, fifo, device, socket, other };
 
 struct InputBytes {
     enum class Outcome {
-        read,         // `bytes` holds the whole file
+        read,         // `bytes` holds the whole file (its head, read_input_head)
         missing,      // no entry of that name (or a link to nothing)
         cannot_open,  // not a regular file (`kind`), or unreadable (`error`)
         too_large,    // `size` bytes, more than the limit; nothing read
@@ -46,6 +47,11 @@ struct InputBytes {
 };
 
 InputBytes read_input_file(const std::filesystem::path& path, std::uintmax_t limit = kInputSizeLimit);
+// The first `count` bytes of the file (all of a shorter one), the file looked at, opened and
+// judged as above; `size` is the whole file's, so a reader can check a header before it reads on
+// (a picture refused by its header costs its header, not its megabytes).
+InputBytes read_input_head(const std::filesystem::path& path, std::size_t count,
+                           std::uintmax_t limit = kInputSizeLimit);
 // The same for a path already in the system's form: no path object is built (the engines read a
 // dozen files per start and name each by a short relative path).
 InputBytes read_input_file(const char* path, std::uintmax_t limit = kInputSizeLimit);

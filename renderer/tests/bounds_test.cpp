@@ -10,16 +10,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/plot_result_codes.h"
 #include "renderer/drovix.h"
+#include "renderer/emf_writer.h"
 #include "renderer/outputs.h"
 #include "renderer/plot_bounds.h"
 #include "renderer/plot_renderer.h"
 #include "renderer/recording_device.h"
+#include "support/file_io.h"
 #include "support/tests/temp_folder.h"
 #include "test_support.h"
 
@@ -75,7 +78,7 @@ protected:
         for (const auto& e : fs::directory_iterator(folder.path())) {
             const std::string name = e.path().filename().string();
             if (name != "SCRATCH" && name != "W_TJ.txt" && name != "W_X.TXT" && name != "$vr_nagl" &&
-                name != "big.bmp")
+                !name.ends_with(".bmp"))
                 names.push_back(name);
         }
         std::sort(names.begin(), names.end());
@@ -152,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
                        return plot;
                    },
                    exchange::plot_result::kPlotTooLarge},
+        // Each spelling of the 3 MB picture is read anew, and what is read counts: three reads of
+        // 54 + 3,145,728 bytes and three draws of 80 + 40 + 3,145,728 are 18,874,890 bytes, past
+        // the 16,777,216 a job may cost (one spelling: one read, 12,583,326, passes below).
+        RefusedJob{"APictureReadUnderThreeSpellings", "-2",
+                   [] {
+                       std::string plot;
+                       for (const char* name : {"big.bmp", "./big.bmp", "././big.bmp"})
+                           plot += std::string("5,0,10,100,70\r\n") + name + "\r\n";
+                       return plot;
+                   },
+                   exchange::plot_result::kPlotTooLarge},
         // 500 characters that each take a line of their own (characters wider than the page):
         // 500 text outputs per record.
         RefusedJob{"TextOneCharacterALine", "-2",
@@ -188,12 +202,173 @@ TEST_F(DrovixBounds, TenPagesPassAndARefusedRunLeavesTheEarlierFiles) {
 }
 
 // A metafile series that cannot be written whole is not written at all: the second page's name
-// is taken by a folder, so the first page, written before it, is taken away again.
+// is taken by a folder, and no page of the series is left.
 TEST_F(DrovixBounds, AMetafileSeriesIsWholeOrAbsent) {
     fs::create_directory(folder.path() / "$a1_1.emf");
     EXPECT_EQ(run("-2", bounds_pages_plot(3)), exchange::plot_result::kMetafileNotCreated);
     EXPECT_EQ(outputs(), std::vector<std::string>{"$a1_1.emf"});
     EXPECT_TRUE(fs::is_directory(folder.path() / "$a1_1.emf"));
+}
+
+// Paper that is rehearsed on: a refused job never begins its first page, a passing one prints.
+class BoundsRehearsedPaper : public RecordingOutput {
+public:
+    explicit BoundsRehearsedPaper(DeviceMetrics m) : RecordingOutput(OutputKind::Printer, m), metrics_(m) {}
+    std::unique_ptr<Device> rehearsal_device() override {
+        return std::make_unique<RecordingDevice>(metrics_);
+    }
+
+private:
+    DeviceMetrics metrics_;
+};
+
+// A picture read once and drawn three times passes; a damaged one of half a megabyte named under
+// forty spellings costs its headers forty times (54 bytes each), not 20 MB of reading, and draws
+// nothing.
+TEST_F(DrovixBounds, PicturesCostWhatIsReadOfThem) {
+    testing::write_file(folder.path() / "big.bmp", bounds_big_bitmap());
+    std::string damaged = bounds_big_bitmap().substr(0, 512 * 1024);
+    damaged[14] = 12;  // a header of 12 bytes: none this renderer reads
+    testing::write_file(folder.path() / "bad.bmp", damaged);
+    std::string once, spellings;
+    for (int i = 0; i < 3; ++i) once += "5,0,10,100,70\r\nbig.bmp\r\n";
+    std::string name = "bad.bmp";
+    for (int i = 0; i < 40; ++i, name.insert(0, "./")) spellings += "5,0,10,100,70\r\n" + name + "\r\n";
+    for (const auto& [plot, pictures] : {std::pair{once, 3}, std::pair{spellings, 0}}) {
+        EXPECT_EQ(run("-2", plot), 1);
+        const auto emf = testing::read_emf_file(folder.path() / "$a1.emf");
+        ASSERT_TRUE(emf.has_value());
+        EXPECT_EQ(emf->count(emr::kStretchDiBits), pictures);
+    }
+}
+
+// A metafile series replaces the earlier one whole: four pages over four earlier pages, each new
+// page's line ending at 150 mm, (82 + 566, 96 + 566) on the metafile's 96 units per inch (left
+// margin 0.85 inch: 81.6, 82; top 1.0 inch: 96; 150 mm × 96 / 25.4 = 566.9), where the earlier
+// pages' ended at 100 mm, (82 + 377, 96 + 377).
+std::string bounds_pages_to(int pages, const std::string& mm) {
+    std::string plot = bounds_pages_plot(pages);
+    for (auto at = plot.find("100,100"); at != std::string::npos; at = plot.find("100,100", at))
+        plot.replace(at, 7, mm + "," + mm);
+    return plot;
+}
+
+Point bounds_line_end(const fs::path& file) {
+    const auto emf = testing::read_emf_file(file);
+    if (!emf) return {-1, -1};
+    for (const auto& r : emf->records)
+        if (r.type == emr::kPolyline) return {emf->i32(r.offset + 36), emf->i32(r.offset + 40)};
+    return {-1, -1};
+}
+
+std::vector<std::string> bounds_series(int pages) {
+    std::vector<std::string> names = {"$a1.emf"};
+    for (int n = 1; n < pages; ++n) names.push_back("$a1_" + std::to_string(n) + ".emf");
+    return names;
+}
+
+TEST_F(DrovixBounds, AMetafileSeriesReplacesTheEarlierOneWhole) {
+    ASSERT_EQ(run("-2", bounds_pages_plot(4)), 4);
+    for (const auto& name : bounds_series(4))
+        EXPECT_EQ(bounds_line_end(folder.path() / name), (Point{459, 473}));
+    ASSERT_EQ(run("-2", bounds_pages_to(4, "150")), 4);
+    auto names = bounds_series(4);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(outputs(), names);  // no temporary file nor earlier file left
+    for (const auto& name : names) EXPECT_EQ(bounds_line_end(folder.path() / name), (Point{648, 662}));
+}
+
+// A job that fails while its series is put in place leaves the earlier series as it was, byte for
+// byte, and no temporary file: a page's name taken by a folder, a page that cannot be written (a
+// full disk), a page whose rename fails after the pages before it were renamed.
+enum class SeriesFault { Folder, NotWritten, NotRenamed };
+
+const char* g_bounds_failing_page = "";
+support::WriteStep g_bounds_failing_step = support::WriteStep::renamed;
+bool bounds_fail_page(support::WriteStep step, const fs::path& target) {
+    return step == g_bounds_failing_step && target.filename() == g_bounds_failing_page;
+}
+
+TEST_F(DrovixBounds, AFailedSeriesLeavesTheEarlierOneAsItWas) {
+    const struct {
+        SeriesFault fault;
+        int page;  // 0 for $a1.emf, n for $a1_n.emf
+    } cases[] = {{SeriesFault::Folder, 0},     {SeriesFault::Folder, 2},     {SeriesFault::Folder, 3},
+                 {SeriesFault::NotWritten, 3}, {SeriesFault::NotRenamed, 1}, {SeriesFault::NotRenamed, 3}};
+    const auto entries = [this] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& name : outputs())
+            bytes[name] = fs::is_directory(folder.path() / name) ? "<folder>"
+                                                                 : testing::read_file(folder.path() / name);
+        return bytes;
+    };
+    for (const auto& c : cases) {
+        const std::string page = bounds_series(4).at(static_cast<std::size_t>(c.page));
+        SCOPED_TRACE(page + " " + std::to_string(static_cast<int>(c.fault)));
+        for (const auto& name : outputs()) fs::remove_all(folder.path() / name);
+        ASSERT_EQ(run("-2", bounds_pages_plot(4)), 4);
+        if (c.fault == SeriesFault::Folder) {
+            fs::remove(folder.path() / page);
+            fs::create_directory(folder.path() / page);
+        }
+        const auto earlier = entries();
+
+        g_bounds_failing_page = page.c_str();
+        g_bounds_failing_step = c.fault == SeriesFault::NotWritten ? support::WriteStep::wrote_bytes
+                                                                   : support::WriteStep::renamed;
+        if (c.fault != SeriesFault::Folder) support::set_write_step_hook(bounds_fail_page);
+        const auto result = run("-2", bounds_pages_to(4, "150"));
+        support::set_write_step_hook(nullptr);
+        EXPECT_EQ(result, exchange::plot_result::kMetafileNotCreated);
+        EXPECT_EQ(result_file(), "          -3\r\n");
+        EXPECT_EQ(entries(), earlier);  // byte for byte, the folder still a folder, nothing more
+    }
+}
+
+// Ten pages are the most a job may have; a page break after the tenth counts as an eleventh page
+// only once something is drawn after it. As metafiles (the files written) and on paper (the
+// pages printed, counted before the first).
+TEST_F(DrovixBounds, AnEleventhPageIsOneWithSomethingDrawn) {
+    const struct {
+        int pages;         // pages of one line each
+        const char* tail;  // records after them
+        int files;         // the metafiles written; 0: refused for its pages
+    } cases[] = {
+        {10, "", 10},
+        {10, "10\r\n", 10},
+        {10, "10\r\n10\r\n", 10},
+        {10, "10\r\n1,0,0,0,1\r\n11,1\r\n000000FF\r\n7,1\r\n", 10},  // a move, pens, an alignment
+        {11, "", 0},
+        {10, "10\r\n1,100,100,1,1\r\n", 0},
+        {10, "10\r\n3,0,10,1,,5,1,0,0,0,0,400,1\r\nx\r\n", 0},
+        {9, "10\r\n", 10},  // the tenth page begun, empty
+    };
+    DeviceMetrics a4;  // 96 units per inch
+    a4.width = 794;
+    a4.height = 1123;
+    const int refused = exchange::plot_result::kTooManyPages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages and \"" + c.tail + "\"");
+        for (const auto& name : outputs()) fs::remove_all(folder.path() / name);
+        const std::string plot = bounds_pages_plot(c.pages) + c.tail;
+        EXPECT_EQ(run("-2", plot), c.files > 0 ? c.files : refused);
+        std::vector<std::string> files;
+        if (c.files > 0) files = bounds_series(c.files);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(outputs(), files);
+
+        BoundsRehearsedPaper paper(a4);
+        std::istringstream in(plot);
+        DebugLog log;
+        EXPECT_EQ(render_plot(in, paper, {}, log), c.files > 0 ? 1 : refused);
+        if (c.files > 0) {
+            ASSERT_EQ(paper.pages.size(), 1u);
+            EXPECT_EQ(paper.pages[0]->of_type(RecordedOp::Type::NewPage).size(),
+                      static_cast<std::size_t>(c.files - 1));
+        } else {
+            EXPECT_TRUE(paper.pages.empty());
+        }
+    }
 }
 
 // The meter refuses the operation that would pass its bound and everything after it.
@@ -212,18 +387,6 @@ TEST(PlotCostMeter, PassesNothingPastItsBound) {
     EXPECT_EQ(device.ops.size(), 2u);
     EXPECT_EQ(meter.spent(), 88u);
 }
-
-// Paper that is rehearsed on: a refused job never begins its first page, a passing one prints.
-class BoundsRehearsedPaper : public RecordingOutput {
-public:
-    explicit BoundsRehearsedPaper(DeviceMetrics m) : RecordingOutput(OutputKind::Printer, m), metrics_(m) {}
-    std::unique_ptr<Device> rehearsal_device() override {
-        return std::make_unique<RecordingDevice>(metrics_);
-    }
-
-private:
-    DeviceMetrics metrics_;
-};
 
 TEST(PlotRehearsal, PaperIsRefusedBeforeItsFirstPage) {
     DeviceMetrics a4;  // 96 units per inch

@@ -4,7 +4,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "support/tests/temp_folder.h"
 #include "test_support.h"
 
 namespace renderer {
@@ -72,6 +75,51 @@ TEST(PlotDib, TopDownRowsAndMissingFile) {
     ASSERT_TRUE(std::holds_alternative<Dib>(dib));
     EXPECT_EQ(std::get<Dib>(dib).height(), -20);
     EXPECT_TRUE(std::holds_alternative<std::string>(Dib::from_file("/nonexistent/belka1.bmp")));
+}
+
+// A file is read as far as it must be: its 54 bytes of headers first (the 14-byte file header
+// and the 40-byte information header), the rest only when they hold, and every read is told to
+// the charge before the rest is read. beam.bmp: 54 + 20 rows of 40 × 3 bytes = 2454 bytes.
+TEST(PlotDib, AFileIsReadAsFarAsItsHeadersAllow) {
+    support::TempFolder folder;
+    const auto put = [&](const char* name, std::vector<std::uint8_t> bytes) {
+        testing::write_file(folder.path() / name, std::string(bytes.begin(), bytes.end()));
+    };
+    put("beam.bmp", fixture());
+    // Half a megabyte behind a header of 12 bytes (an OS/2 bitmap, or a damaged one).
+    auto damaged = fixture();
+    put32(damaged, 14, 12);
+    damaged.resize(512 * 1024, 0x7f);
+    put("damaged.bmp", damaged);
+    auto cut = fixture();
+    cut.resize(cut.size() - 1);
+    put("cut.bmp", cut);
+    put("short.bmp", {'B', 'M', 0x10, 0, 0, 0});
+
+    const struct {
+        const char* file;
+        std::uint64_t allowed;  // what the charge allows in all
+        bool drawn;
+        std::vector<std::uint64_t> charged;
+    } cases[] = {
+        {"beam.bmp", 1u << 20, true, {54, 2400}}, {"damaged.bmp", 1u << 20, false, {54}},
+        {"cut.bmp", 1u << 20, false, {54}},  // its rows need 2454 bytes, the file has 2453
+        {"short.bmp", 1u << 20, false, {6}},      {"missing.bmp", 1u << 20, false, {0}},
+        {"beam.bmp", 2000, false, {54, 2400}},  // the rest would pass what may be read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::uint64_t> charged;
+        std::uint64_t spent = 0;
+        const auto dib = Dib::from_file(folder.path() / c.file, [&](std::uint64_t bytes) {
+            charged.push_back(bytes);
+            if (bytes > c.allowed - spent) return false;
+            spent += bytes;
+            return true;
+        });
+        EXPECT_EQ(std::holds_alternative<Dib>(dib), c.drawn);
+        EXPECT_EQ(charged, c.charged);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -246,6 +247,86 @@ TEST(ExchangeFile, ANewFileTakesTheNameAsGiven) {
               std::nullopt);
     EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"qvsys.KOM"});
     EXPECT_EQ(contents(folder.path() / "qvsys.KOM"), "1\r\n");
+}
+
+// --- files that are one whole ---------------------------------------------------------------------
+
+// The folder's entries and their bytes ("<folder>" for a folder).
+std::map<std::string, std::string> entries_of(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string bytes = e.is_directory() ? "<folder>" : contents(e.path()).value_or("?");
+        entries[e.path().filename().string()] = bytes;
+    }
+    return entries;
+}
+
+WriteStep g_series_step;
+const char* g_series_name = "";
+
+bool fail_in_series(WriteStep step, const fs::path& target) {
+    return step == g_series_step && target.filename() == g_series_name;
+}
+
+// An earlier series of two files; the new one has three (the third name is new). Written, the
+// folder holds the new three; failed anywhere, it holds what it held, no temporary file among it.
+TEST(UserFiles, AreAllWrittenOrLeaveTheEarlierOnes) {
+    const struct {
+        const char* name;
+        const char* folder_at;  // a folder under this target's name, "" for none
+        WriteStep fail_step;    // a step failing for `fail_name`
+        const char* fail_name;  // "" for none
+    } cases[] = {
+        {"written", "", WriteStep::renamed, ""},
+        {"a folder under the first name", "s.emf", WriteStep::renamed, ""},
+        {"a folder under the new name", "s_2.emf", WriteStep::renamed, ""},
+        // A full disk at the last file: nothing of the earlier series touched yet.
+        {"the last file not written", "", WriteStep::wrote_bytes, "s_2.emf"},
+        {"the last file not flushed", "", WriteStep::flushed, "s_2.emf"},
+        // A rename failing after others: those put back, the earlier files again.
+        {"the first rename fails", "", WriteStep::renamed, "s.emf"},
+        {"the second rename fails", "", WriteStep::renamed, "s_1.emf"},
+        {"the last rename fails", "", WriteStep::renamed, "s_2.emf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path dir = folder.path();
+        put(dir / "s.emf", "earlier page 1");
+        put(dir / "s_1.emf", "earlier page 2");
+        if (*c.folder_at) {
+            fs::remove(dir / c.folder_at);
+            fs::create_directory(dir / c.folder_at);
+        }
+        const auto before = entries_of(dir);
+        const FileToWrite files[] = {
+            {dir / "s.emf", "page 1"}, {dir / "s_1.emf", "page 2"}, {dir / "s_2.emf", "page 3"}};
+        g_series_step = c.fail_step;
+        g_series_name = c.fail_name;
+        set_write_step_hook(fail_in_series);
+        const auto why = write_user_files(files);
+        set_write_step_hook(nullptr);
+        if (!*c.folder_at && !*c.fail_name) {
+            EXPECT_EQ(why, std::nullopt);
+            EXPECT_EQ(entries_of(dir),
+                      (std::map<std::string, std::string>{
+                          {"s.emf", "page 1"}, {"s_1.emf", "page 2"}, {"s_2.emf", "page 3"}}));
+            continue;
+        }
+        ASSERT_TRUE(why);
+        if (*c.folder_at) {
+            EXPECT_EQ(*why, "w jego miejscu jest folder");
+        }
+        EXPECT_EQ(entries_of(dir), before);
+    }
+}
+
+// A name given twice is one file, with the last bytes given for it.
+TEST(UserFiles, ANameGivenTwiceIsWrittenOnce) {
+    TempFolder folder;
+    const FileToWrite files[] = {{folder.path() / "s_1", "first"}, {folder.path() / "." / "s_1", "second"}};
+    EXPECT_EQ(write_user_files(files), std::nullopt);
+    EXPECT_EQ(entries_of(folder.path()), (std::map<std::string, std::string>{{"s_1", "second"}}));
 }
 
 // --- an engine's results, rewritten in place -------------------------------------------------------

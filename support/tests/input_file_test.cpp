@@ -103,5 +103,37 @@ TEST(InputFile, ReadFileTellsTheKindByErrno) {
     EXPECT_EQ(bytes, "0123456789");
 }
 
+// The head of a file: as many bytes as asked, or the whole of a shorter file, and the whole
+// file's size; what is no regular file, or is over the limit, is refused as by the whole reader.
+TEST(InputFile, HeadOfAFile) {
+    TempFolder folder;
+    const fs::path dir = folder.path();
+    std::ofstream(dir / "ten", std::ios::binary) << "0123456789";
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::uintmax_t limit;
+        Outcome outcome;
+        const char* bytes;
+        std::uintmax_t size;
+    };
+    const Case cases[] = {
+        {"ten", 4, 100, Outcome::read, "0123", 10},        {"ten", 10, 100, Outcome::read, "0123456789", 10},
+        {"ten", 54, 100, Outcome::read, "0123456789", 10}, {"ten", 0, 100, Outcome::read, "", 10},
+        {"ten", 4, 9, Outcome::too_large, "", 10},  // judged by the whole file's size
+        {"folder", 4, 100, Outcome::cannot_open, "", 0},   {"pipe", 4, 100, Outcome::cannot_open, "", 0},
+        {"missing", 4, 100, Outcome::missing, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.count));
+        const InputBytes in = read_input_head(dir / c.name, c.count, c.limit);
+        EXPECT_EQ(in.outcome, c.outcome);
+        EXPECT_EQ(in.bytes, c.bytes);
+        EXPECT_EQ(in.size, c.size);
+    }
+}
+
 }  // namespace
 }  // namespace support
