@@ -116,7 +116,7 @@ endfunction()
 function(kastrel_tests target)
   cmake_parse_arguments(ARG "QT" "DATA_DIR" "SOURCES;LINK" ${ARGN})
   _kastrel_batches(${target} ${KASTREL_TEST_BATCH_FILES} batches ${ARG_SOURCES})
-  add_executable(${target} ${batches} ${PROJECT_SOURCE_DIR}/support/testing/lsan_suppressions.cpp)
+  add_executable(${target} ${batches} ${PROJECT_SOURCE_DIR}/support/testing/sanitizer_options.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KASTREL_WARNINGS} ${KASTREL_TEST_OPTIONS})
   # Every test program may use support's test helpers (a temporary folder, the leak suppressions).
