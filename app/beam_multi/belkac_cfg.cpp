@@ -138,6 +138,11 @@ core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
     if (!(L > 0))
         return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
                      " m; powinna być większa od 0.");
+    // A length the window's box refuses is no table: under half a millimetre the exit would write
+    // it as 0.000, which the next opening refuses; past 3.4e35 m its millimetres are no Single.
+    if (!dlugosc_do_przyjecia(na_mm(L)))
+        return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
+                     " m; przyjmowane są długości od 0.0005 m do 3.4e35 m.");
     std::vector<double> podpory;
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
         const Wiersz& v = w[static_cast<std::size_t>(s)];
@@ -154,10 +159,13 @@ core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
     }
     // From the left: a support too close to the left end, to the support kept before it or to the
     // right end is left out. Positions as the file gives them: two a millimetre apart in the file
-    // stay apart however far from the left end (a Single keeps 550 m only to 61 µm).
+    // stay apart however far from the left end (a Single keeps 550 m only to 61 µm). Two that the
+    // file would write on one millimetre (0.0025001 and 0.0034999 m, both 0.003) are as close: the
+    // exit would write a table that no longer reads whole.
     std::sort(podpory.begin(), podpory.end());
     const auto obok = [](double a, double b) {
-        return za_blisko(a, b) || static_cast<Single>(a) == static_cast<Single>(b);
+        const auto sa = static_cast<Single>(a), sb = static_cast<Single>(b);
+        return za_blisko(a, b) || sa == sb || polozenie_w_pliku(sa) == polozenie_w_pliku(sb);
     };
     std::vector<double> zostaja;
     for (const double x : podpory)

@@ -31,11 +31,13 @@ std::string polozenie_w_pliku(Single x_m);
 // The table the file's text holds, supports sorted. Lines holding only blanks are skipped; the
 // others are the six slots, each two values (blanks or a comma between them, nothing after): the
 // kind, a whole number its slot may have (ends 0, 1, 2; slots 2..5 4 or -1), and the position, a
-// number with a point: 0 at the left end and at an empty slot, above 0 at the right end (the
-// length), inside the beam at a support. Anything else is no table (`value` empty, `why` names
-// the line). A support within 1 mm of an end or of a support before it (the file cannot keep them
-// apart, and the element between would be no span) is left out, the rest of the table read, and
-// `why` says so. A table the calculator wrote reads whole.
+// number with a point: 0 at the left end and at an empty slot, at the right end a length the
+// window takes (dlugosc_do_przyjecia: not under half a millimetre), inside the beam at a support.
+// Anything else is no table (`value` empty, `why` names the line). A support within 1 mm of an
+// end or of a support before it, or on the same millimetre of the file (the file cannot keep them
+// apart, and the element between would be no span), is left out, the rest of the table read, and
+// `why` says so. A table the calculator wrote reads whole, and so does what it writes of a table
+// read whole: the exit never writes over the user's file what the next opening refuses.
 core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst);
 
 }  // namespace beam_multi

@@ -92,9 +92,13 @@ Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc) {
     return {};
 }
 
+bool dlugosc_do_przyjecia(Single L_mm) {
+    // Less than half a millimetre the settings file would keep as no length.
+    return L_mm > 0 && std::isfinite(L_mm) && polozenie_w_pliku(z_mm(L_mm)) != polozenie_w_pliku(0);
+}
+
 Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {
-    // Half a millimetre or less the settings file would keep as no length.
-    if (!(L_mm > 0) || polozenie_w_pliku(z_mm(L_mm)) == polozenie_w_pliku(0))
+    if (!dlugosc_do_przyjecia(L_mm))
         return {Komunikat{std::string(kPodajDlugosc), ui::vbCritical, std::string(kTytulBelka)}};
     TablicaWezlow& wezly = belka.wezly;
     const Single L = z_mm(L_mm);

@@ -49,6 +49,10 @@ Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm);
 // negative number changes nothing.
 Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc);
 
+// Whether the window takes a length of `L_mm` (typed, or a settings file's length in mm): a
+// number above 0 that the settings file keeps as more than 0 (half a millimetre or more).
+bool dlugosc_do_przyjecia(Single L_mm);
+
 // A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number),
 // or one the settings file would keep as 0 (below half a millimetre), is refused and nothing changes: the
 // window shows the kept length again. Otherwise every intermediate support at or past the new end, or within

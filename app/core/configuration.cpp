@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/core/exchange_files.h"
 #include "app/core/handover_files.h"
@@ -148,65 +150,104 @@ void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
 
 namespace {
 
-// What reading the file found wrong, in the user's words; empty when it read whole.
-std::string configuration_warning(const OdczytKonfiguracji& odczyt, const support::InputBytes& file,
-                                  Context& ctx) {
-    std::string text;
+constexpr const char* kTypZWe2 =
+    "Typ ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku qvsys.we2.";
+
+// qvsys.cfg as read, with what the reading found wrong in the user's words, in the order the
+// message gives it.
+struct OdczytPlikuCfg {
+    OdczytCfg odczyt;
+    std::string przed;            // the file unreadable, or lines that took the factory's values
+    std::string wiersz_45;        // line 45 read and naming no type: what it held
+    bool typ_nieznany = false;    // ... a text that is no type (a damaged line), not an empty line
+    std::vector<std::string> po;  // settings reset
+    std::string kopia;            // the copy of a damaged file kept, or why there is none
+
+    // The message; `typ_z_we2`: the kept section's type is taken from its slots where line 45
+    // gives none. An empty line 45 is said only then: it is no damage, and said otherwise it
+    // would promise what does not happen.
+    std::string message(bool typ_z_we2) const {
+        std::string text = przed;
+        const auto add = [&text](const std::string& part) {
+            if (!part.empty()) text += (text.empty() ? "" : "\r\n") + part;
+        };
+        if (!wiersz_45.empty() && (typ_nieznany || typ_z_we2))
+            add("Wiersz " + std::to_string(kWierszTypu) + " pliku " + kPlik +
+                " nie podaje znanego typu przekroju (" + wiersz_45 + ")." +
+                (typ_z_we2 ? std::string("\r\n") + kTypZWe2 : std::string()));
+        for (const std::string& part : po) add(part);
+        return text + kopia;
+    }
+};
+
+OdczytPlikuCfg read_configuration_file(Context& ctx) {
+    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
+    OdczytPlikuCfg wynik;
+    if (file.outcome != support::InputBytes::Outcome::read || file.bytes.empty()) {
+        wynik.przed = file.outcome == support::InputBytes::Outcome::read
+                          ? pusty_plik(kPlik, ctx.program_dir).text
+                          : support::input_failure_text(kPlik, ctx.program_dir, file);
+        if (holds_unusable_data(file, whole_configuration))
+            wynik.przed += backup_note(ctx.program_dir, kPlik);
+        wynik.przed += "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.";
+        wynik.odczyt.k = factory_configuration();
+        wynik.odczyt.typ_podany = false;
+        return wynik;
+    }
+    std::istringstream in(file.bytes);
+    OdczytKonfiguracji odczyt = read_configuration(in);
     if (!odczyt.wiersze_fabryczne.empty())
-        text = "Plik " + std::string(kPlik) +
-               " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
-               ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
-    // An emptied line 45 names no type either, and is mended the same way: one message for both
-    // (an empty line holds nothing to keep a copy of, so the file is no more damaged for it).
-    const bool pusty_typ = odczyt.type_read() && !odczyt.nieznany_typ && odczyt.k.Typ_przekroju.empty();
-    if (odczyt.nieznany_typ || pusty_typ)
-        text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(kWierszTypu) +
-                " pliku " + kPlik + " nie podaje znanego typu przekroju (" +
-                (pusty_typ ? std::string("wiersz jest pusty")
-                           : "„" + support::shortened(*odczyt.nieznany_typ, 40) + "”") +
-                ").\r\nTyp ostatniego przekroju zostanie ustalony z przekroju zapisanego w pliku qvsys.we2.";
+        wynik.przed = "Plik " + std::string(kPlik) +
+                      " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
+                      ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
+    // An emptied line 45 names no type either, and is mended the same way, in the same words (an
+    // empty line holds nothing to keep a copy of, so the file is no more damaged for it).
+    wynik.typ_nieznany = odczyt.nieznany_typ.has_value();
+    if (odczyt.nieznany_typ)
+        wynik.wiersz_45 = "„" + support::shortened(*odczyt.nieznany_typ, 40) + "”";
+    else if (odczyt.type_read() && odczyt.k.Typ_przekroju.empty())
+        wynik.wiersz_45 = "wiersz jest pusty";
     for (const UstawieniePozaZakresem& u : odczyt.poza_zakresem)
-        text += std::string(text.empty() ? "" : "\r\n") + "Wiersz " + std::to_string(u.wiersz) + " pliku " +
-                kPlik + ": " + u.opis + ".";
+        wynik.po.push_back("Wiersz " + std::to_string(u.wiersz) + " pliku " + kPlik + ": " + u.opis + ".");
     if (!odczyt.whole() && holds_unusable_data(file, whole_configuration))
-        text += backup_note(ctx.program_dir, kPlik);
-    return text;
+        wynik.kopia = backup_note(ctx.program_dir, kPlik);
+    wynik.odczyt.typ_podany = odczyt.type_read() && !odczyt.k.Typ_przekroju.empty();
+    wynik.odczyt.k = std::move(odczyt.k);
+    return wynik;
+}
+
+// Tells what the reading found. What every reading of the same file says is said once a run: the
+// configuration window reads the file again at start (QV11::Ostrzezenie_cfg).
+void tell_configuration(QV11& qv, Context& ctx, const OdczytPlikuCfg& odczyt, bool typ_z_we2) {
+    const std::string kazdy = odczyt.message(false);
+    const std::string text = odczyt.message(typ_z_we2);
+    if (!text.empty() && (text != kazdy || kazdy != qv.Ostrzezenie_cfg))
+        ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
+    qv.Ostrzezenie_cfg = kazdy;
 }
 
 }  // namespace
 
 OdczytCfg load_configuration(QV11& qv, Context& ctx) {
-    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
-    OdczytCfg wynik;
-    std::string text;
-    if (file.outcome != support::InputBytes::Outcome::read || file.bytes.empty()) {
-        text = file.outcome == support::InputBytes::Outcome::read
-                   ? pusty_plik(kPlik, ctx.program_dir).text
-                   : support::input_failure_text(kPlik, ctx.program_dir, file);
-        if (holds_unusable_data(file, whole_configuration)) text += backup_note(ctx.program_dir, kPlik);
-        text += "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.";
-        wynik.k = factory_configuration();
-        wynik.typ_podany = false;
-    } else {
-        std::istringstream in(file.bytes);
-        OdczytKonfiguracji odczyt = read_configuration(in);
-        text = configuration_warning(odczyt, file, ctx);
-        wynik.typ_podany = odczyt.type_read() && !odczyt.k.Typ_przekroju.empty();
-        wynik.k = std::move(odczyt.k);
-    }
-    // Said once: the configuration window reads the file again at start.
-    if (!text.empty() && text != qv.Ostrzezenie_cfg) ctx.services.msg_box(text, ui::vbExclamation, "UWAGA");
-    qv.Ostrzezenie_cfg = text;
-    return wynik;
+    OdczytPlikuCfg odczyt = read_configuration_file(ctx);
+    tell_configuration(qv, ctx, odczyt, false);
+    return std::move(odczyt.odczyt);
 }
 
 StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
-    const OdczytCfg odczyt = load_configuration(qv, ctx);
+    const OdczytPlikuCfg plik = read_configuration_file(ctx);
+    const OdczytCfg& odczyt = plik.odczyt;
     take_configuration(odczyt.k, qv, ZakresOdczytu::Calosc);
     // The factory's code names the factory's kept section, not the one in qvsys.we2.
     if (!odczyt.typ_podany) qv.Typ_przekroju.clear();
-    const bool we2 = Czytaj_we2(qv, ctx);
-    if (!odczyt.typ_podany && we2) take_type_from_kept_slots(qv, ctx);
+    const OdczytWe2 we2 = read_kept_section(ctx);
+    // Said only where the window shows the kept section with the type its slots name: in run
+    // modes 1 and 2 the handed-over member takes its place.
+    const bool typ_z_we2 = !odczyt.typ_podany && we2.sloty && qv.Tryb_pracy != 1 && qv.Tryb_pracy != 2 &&
+                           kept_slots_type(*we2.sloty, qv.Poczatki_rodzin);
+    tell_configuration(qv, ctx, plik, typ_z_we2);
+    const bool we2_odczytany = take_kept_section(qv, ctx, we2);
+    if (!odczyt.typ_podany && we2_odczytany) take_type_from_kept_slots(qv, ctx);
     // Kept as read until a section is accepted: a section the main window cannot show (its
     // catalogue missing) or could not read (qvsys.we2 damaged) stays in the files, not lost.
     const std::string kod_plikow = odczyt.typ_podany ? odczyt.k.Typ_przekroju : qv.Typ_przekroju;

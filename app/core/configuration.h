@@ -38,10 +38,11 @@ struct OdczytCfg {
 };
 
 // Reads qvsys.cfg of the program folder. A missing, empty or unreadable file, missing or
-// unreadable lines, and settings outside their ranges give a message (caption "UWAGA") and the
-// factory or reset values; nothing stops start-up. The message is shown once a run: a second
-// reading that finds the same (the configuration window's at start) says nothing
-// (QV11::Ostrzezenie_cfg).
+// unreadable lines, a line 45 that is no type, and settings outside their ranges give a message
+// (caption "UWAGA") and the factory or reset values; nothing stops start-up. An empty line 45 is
+// no damage and is not said here (Czytaj_cfg says it where the kept section's slots name the type
+// instead). The message is shown once a run: a second reading that finds the same (the
+// configuration window's at start) says nothing (QV11::Ostrzezenie_cfg).
 OdczytCfg load_configuration(QV11& qv, Context& ctx);
 
 // `QV11.Czytaj_cfg` at start: the whole configuration, the kept section qvsys.we2, Pierwszy_zestaw
@@ -49,7 +50,10 @@ OdczytCfg load_configuration(QV11& qv, Context& ctx);
 // and Grupa_przekroju from the type code. Where the configuration gives no type for the kept
 // section (line 45 unreadable, missing, empty or naming no type), the type its slots name is
 // taken (take_type_from_kept_slots), never the factory's; line 45 is then written with that type,
-// so that it is never left empty beside slots that name one. The
+// so that it is never left empty beside slots that name one. The message on qvsys.cfg says that
+// the type is taken from qvsys.we2 only where it is and the window shows it: not where the slots
+// hold no section or name no one type, nor in run modes 1 and 2, whose handed-over member the
+// window shows; an empty line 45 is then not said at all. The
 // start procedure then loads the main window, which restores the section and shows the forces.
 // Never fails.
 StepResult Czytaj_cfg(QV11& qv, Context& ctx);

@@ -62,32 +62,46 @@ void write_we2(std::ostream& out, const SlotyPrzekroju& slots) {
         support::write_line(out, slot_text(slots[static_cast<std::size_t>(i)]));
 }
 
-bool Czytaj_we2(QV11& qv, Context& ctx) {
-    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
-    std::string why;
-    if (file.outcome != support::InputBytes::Outcome::read) {
-        why = support::input_failure_text(kPlik, ctx.program_dir, file);
-    } else {
-        std::istringstream in(file.bytes);
-        auto slots = read_we2(in);
-        if (slots) {
-            for (int i = 1; i <= kSlotyPrzekroju; ++i)
-                qv.Przekroj[static_cast<std::size_t>(i)] = (*slots)[static_cast<std::size_t>(i)];
-            return true;
-        }
-        why = slots.failure().text;
+OdczytWe2 read_kept_section(Context& ctx) {
+    OdczytWe2 odczyt{support::read_folder_file(ctx.program_dir, kPlik), std::nullopt, {}};
+    if (odczyt.file.outcome != support::InputBytes::Outcome::read) {
+        odczyt.why = support::input_failure_text(kPlik, ctx.program_dir, odczyt.file);
+        return odczyt;
+    }
+    std::istringstream in(odczyt.file.bytes);
+    auto slots = read_we2(in);
+    if (slots)
+        odczyt.sloty = *slots;
+    else
+        odczyt.why = slots.failure().text;
+    return odczyt;
+}
+
+bool take_kept_section(QV11& qv, Context& ctx, const OdczytWe2& odczyt) {
+    if (odczyt.sloty) {
+        for (int i = 1; i <= kSlotyPrzekroju; ++i)
+            qv.Przekroj[static_cast<std::size_t>(i)] = (*odczyt.sloty)[static_cast<std::size_t>(i)];
+        return true;
     }
     qv.Typ_przekroju.clear();
     std::string instead = "Ostatni przekrój nie zostanie odtworzony.";
-    if (file.outcome != support::InputBytes::Outcome::missing) instead += "\r\n" + std::string(kWe2BezZmian);
-    tell_file_not_used(ctx, kPlik, file, why, whole_kept_section, instead);
+    if (odczyt.file.outcome != support::InputBytes::Outcome::missing)
+        instead += "\r\n" + std::string(kWe2BezZmian);
+    tell_file_not_used(ctx, kPlik, odczyt.file, odczyt.why, whole_kept_section, instead);
     return false;
+}
+
+bool Czytaj_we2(QV11& qv, Context& ctx) { return take_kept_section(qv, ctx, read_kept_section(ctx)); }
+
+const TypPrzekroju* kept_slots_type(const SlotyPrzekroju& sloty, const std::array<Integer, 12>& poczatki) {
+    if (sloty[1].empty() || sloty[1].value() == 0) return nullptr;  // no section was kept
+    return type_named_by_slots(sloty, poczatki);
 }
 
 void take_type_from_kept_slots(QV11& qv, Context& ctx) {
     qv.Typ_przekroju.clear();
     if (qv.Przekroj[1].empty() || qv.Przekroj[1].value() == 0) return;  // no section was kept
-    if (const TypPrzekroju* typ = type_named_by_slots(qv.Przekroj, qv.Poczatki_rodzin)) {
+    if (const TypPrzekroju* typ = kept_slots_type(qv.Przekroj, qv.Poczatki_rodzin)) {
         qv.Typ_przekroju = std::string(typ->kod);
         return;
     }

@@ -7,12 +7,16 @@
 // number as a real slot, an empty line as an empty slot.
 #include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "app/core/basic_types.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/core/section_types.h"
+#include "support/input_file.h"
 #include "support/result.h"
 
 namespace core {
@@ -30,12 +34,28 @@ support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in);
 // The 16 lines, CR LF.
 void write_we2(std::ostream& out, const SlotyPrzekroju& slots);
 
-// Reads qvsys.we2 of the program folder into Przekroj slots 1 to 16; whether it read whole. A kept
-// section that is missing, short or damaged is not restored: the user is told, the slots stay as
-// they are and the section type code is cleared (no section), so that no restore works on
-// parameters that do not belong to the code. The file stays as it is until a section is accepted.
-// Start-up goes on either way.
+// qvsys.we2 of the program folder as read, before anything of it is taken or said: the slots, or
+// why there are none.
+struct OdczytWe2 {
+    support::InputBytes file;
+    std::optional<SlotyPrzekroju> sloty;
+    std::string why;
+};
+OdczytWe2 read_kept_section(Context& ctx);
+
+// Puts a kept section read into Przekroj slots 1 to 16; whether it read whole. A kept section that
+// is missing, short or damaged is not restored: the user is told, the slots stay as they are and
+// the section type code is cleared (no section), so that no restore works on parameters that do
+// not belong to the code. The file stays as it is until a section is accepted. Start-up goes on
+// either way.
+bool take_kept_section(QV11& qv, Context& ctx, const OdczytWe2& odczyt);
+
+// read_kept_section, then take_kept_section.
 bool Czytaj_we2(QV11& qv, Context& ctx);
+
+// The one type the slots of a kept section name (core::type_named_by_slots); none for slots of no
+// section (slot 1 empty or 0) and for slots that name no type or several.
+const TypPrzekroju* kept_slots_type(const SlotyPrzekroju& sloty, const std::array<Integer, 12>& poczatki);
 
 // The code of a kept section whose configuration gave none (qvsys.cfg unreadable or cut before
 // line 45, or line 45 empty or naming no type): the one type its slots name

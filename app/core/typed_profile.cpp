@@ -4,10 +4,6 @@
 
 namespace core {
 
-namespace {
-
-// The name without its blanks, ASCII letters in lower case: how two spellings of one designation
-// are told to be the same.
 std::string bare_name(std::string_view tekst) {
     std::string nazwa;
     for (const char z : tekst) {
@@ -16,6 +12,8 @@ std::string bare_name(std::string_view tekst) {
     }
     return nazwa;
 }
+
+namespace {
 
 std::string_view without_outer_blanks(std::string_view s) {
     const std::size_t od = s.find_first_not_of(" \t");

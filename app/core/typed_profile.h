@@ -19,6 +19,11 @@ enum class NazwyListy {
     Gatunki,  // the steel list: an entry's text and the grades it names
 };
 
+// The name without its blanks, ASCII letters in lower case: how two spellings of one designation
+// are told to be the same ("hea160" and " HEA 160" both give "hea160"). A beginning of a name gives
+// a beginning of the name's form, which is what completion compares.
+std::string bare_name(std::string_view tekst);
+
 // The position of the entry of `lista` that `tekst` names, -1 when it names none (an empty or
 // blank text names none). Where several entries share the name, the one at `biezaca` (the entry
 // the list shows as chosen) is taken first, else the first of them.

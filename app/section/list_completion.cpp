@@ -5,10 +5,12 @@
 namespace section {
 
 void complete_partial_names_only(QComboBox& lista, core::NazwyListy nazwy) {
-    ui::complete_partial_names_only(lista,
-                                    [nazwy](const std::vector<std::string>& wpisy, std::string_view tekst) {
-                                        return core::spells_a_name(wpisy, tekst, nazwy);
-                                    });
+    ui::complete_partial_names_only(
+        lista,
+        [nazwy](const std::vector<std::string>& wpisy, std::string_view tekst) {
+            return core::spells_a_name(wpisy, tekst, nazwy);
+        },
+        core::bare_name);
 }
 
 }  // namespace section

@@ -272,6 +272,74 @@ TEST_F(KeptSection, AnEmptyOrUnknownLine45TakesTheTypeTheKeptSlotsName) {
     }
 }
 
+// A line 45 that gives no type is told with "the type will be taken from qvsys.we2" only where it
+// is and the window shows it (run mode 0, slots of one type); an empty line 45 is no damage, and
+// where nothing is taken from qvsys.we2 (slots of no section, of two types, or run modes 1 and 2,
+// which show the handed-over HEA 100) the start says nothing of it. A damaged line 45 is told
+// and kept as a copy either way, without the promise.
+TEST_F(KeptSection, Line45IsSaidToTakeTheTypeFromTheKeptSlotsOnlyWhereItDoes) {
+    struct Przypadek {
+        const char* nazwa;
+        const char* linia_45;
+        std::vector<std::string> sloty;
+        int tryb;
+        const char* kod;                 // the type the window shows
+        const char* slowo_45 = nullptr;  // what the message says line 45 held; none: line 45 unsaid
+        bool z_we2 = false;              // ... and that the type is taken from qvsys.we2
+        const char* inny = nullptr;      // the only other message
+    };
+    const std::string hea100 = app_testing::member_record("1,1,5,1", "-10,0,0,0,0,0,0");
+    const std::vector<std::string> zadnego{"0"},
+        dwu_typow{"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"};
+    const Przypadek przypadki[] = {
+        {"empty, IPE 80 kept", "", kIpe80, 0, "dipe", "wiersz jest pusty", true},
+        {"empty, no section kept", "", zadnego, 0, ""},
+        {"empty, slots of two types", "", dwu_typow, 0, "", nullptr, false, "nie wskazuje jednoznacznie"},
+        {"empty, run mode 1", "", kIpe80, 1, "dhea"},
+        {"empty, run mode 2", "", kIpe80, 2, "dhea"},
+        {"empty, run mode 1, no section kept", "", zadnego, 1, "dhea"},
+        {"damaged, run mode 1", "dipeX", kIpe80, 1, "dhea", "„dipeX”"},
+        {"damaged, no section kept", "dipeX", zadnego, 0, "", "„dipeX”"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        kept_section(p.linia_45, p.sloty);
+        run_mode(p.tryb);
+        if (p.tryb == 1) write_file("Kastrel.MS1", hea100);
+        if (p.tryb == 2) write_file("Kastrel.MS2", "1\r\n" + hea100);
+        const std::string cfg = file_bytes("qvsys.cfg");
+        auto s = start_session();
+        ASSERT_TRUE(s->uruchomiony);
+        const std::string said = all_messages(*s);
+        EXPECT_EQ(s->services.messages.size(), (p.slowo_45 ? 1u : 0u) + (p.inny ? 1u : 0u)) << said;
+        EXPECT_EQ(said.find("Wiersz 45") != std::string::npos, p.slowo_45 != nullptr) << said;
+        if (p.slowo_45) {
+            EXPECT_NE(said.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju (" +
+                                std::string(p.slowo_45) + ")."),
+                      std::string::npos)
+                << said;
+        }
+        EXPECT_EQ(
+            said.find("zostanie ustalony z przekroju zapisanego w pliku qvsys.we2") != std::string::npos,
+            p.z_we2)
+            << said;
+        if (p.inny) {
+            EXPECT_NE(said.find(p.inny), std::string::npos) << said;
+        }
+        // Only a damaged line is kept as a copy.
+        EXPECT_EQ(folder_.exists("qvsys.cfg.bak"), *p.linia_45 != 0);
+        if (*p.linia_45) {
+            EXPECT_EQ(file_bytes("qvsys.cfg.bak"), cfg);
+        }
+        EXPECT_EQ(s->qv.Typ_przekroju, p.kod);
+        if (p.tryb != 0) {
+            EXPECT_EQ(s->okna.QV1->cmbProfil->currentText(), "HEA 100");
+        }
+        s.reset();
+        fs::remove(folder_.path() / "qvsys.cfg.bak");
+    }
+}
+
 // qvsys.cfg and qvsys.we2 both unreadable at start: nothing is restored and the exit writes line 45
 // empty, qvsys.we2 left as it is. Once qvsys.we2 is put right (the IPE 80), the next start tells
 // the empty line 45 and restores the section from its slots, the exit pairs line 45 with it

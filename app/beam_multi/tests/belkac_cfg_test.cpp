@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -171,7 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
         Zmiana{"right_end_kind_minus_1", 6, "-1            8.000",
                "Wiersz 6 pliku Belkac.cfg podaje rodzaj węzła -1, niedozwolony dla prawego końca belki."},
         Zmiana{"length_0", 6, " 0            0.000",
-               "Wiersz 6 pliku Belkac.cfg podaje długość belki 0.000 m; powinna być większa od 0."}),
+               "Wiersz 6 pliku Belkac.cfg podaje długość belki 0.000 m; powinna być większa od 0."},
+        // Lengths the window's box refuses: under half a millimetre the exit would write "0.000";
+        // past 3.4e35 m no Single holds the millimetres the box shows.
+        Zmiana{"length_0_0004", 6, " 0            0.0004",
+               "Wiersz 6 pliku Belkac.cfg podaje długość belki 0.0004 m; przyjmowane są długości od 0.0005 m "
+               "do 3.4e35 m."},
+        Zmiana{
+            "length_1e36", 6, " 0            1e36",
+            "Wiersz 6 pliku Belkac.cfg podaje długość belki 1e36 m; przyjmowane są długości od 0.0005 m do "
+            "3.4e35 m."},
+        Zmiana{
+            "length_0_0005", 6, " 0            0.0005",
+            "Wiersz 4 pliku Belkac.cfg podaje podporę pośrednią w 2.500 m, poza belką o długości 0.0005 m."},
+        Zmiana{"length_3e35", 6, " 0            3e35", nullptr}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // A NUL byte put in anywhere, or in the place of any byte: refused, never read as a beam.
@@ -284,6 +298,80 @@ TEST(BelkacCfgZapis, EveryTableTheWindowMakesReadsBackWholeAndWritesTheSameFile)
     ASSERT_TRUE(o.komunikat);
     EXPECT_EQ(o.komunikat->tekst, kPodajDlugosc);
     EXPECT_EQ(b.wezly.L(), 6);
+}
+
+// Files as a user or another program may write them: positions with up to seven decimals, a
+// length from under a millimetre to a kilometre, supports anywhere, some about a millimetre from
+// another node or from an end. Whatever is read (whole, or with a support left out) the exit
+// writes as a file that reads back whole as the same table: nothing the window takes from a file
+// becomes, once written, a file the next opening refuses.
+TEST(BelkacCfgZapis, WhatIsReadFromAnyFileIsWrittenSoThatItReadsBackWhole) {
+    std::uint64_t stan = 987654321;
+    const auto losowa = [&stan](double od, double do_) {
+        stan = stan * 6364136223846793005ull + 1442695040888963407ull;
+        return od + (do_ - od) * static_cast<double>(stan >> 11) / 9007199254740992.0;
+    };
+    // A position as a file may write it: three decimals, as the window writes it, or up to seven.
+    const auto w_pliku = [&](double x) {
+        char tekst[64];
+        std::snprintf(tekst, sizeof tekst, "%.*f", losowa(0, 1) < 0.3 ? 3 : static_cast<int>(losowa(0, 8)),
+                      x);
+        return std::string(tekst);
+    };
+    int czytane = 0, pominiete = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const double L = std::pow(10.0, losowa(-3.5, 3));
+        std::vector<double> wezly{0.0, L};
+        std::vector<std::string> linie(6);
+        linie[0] = " 0            0.000";
+        for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
+            if (losowa(0, 1) < 0.3) {
+                linie[static_cast<std::size_t>(s - 1)] = "-1            0.000";
+                continue;
+            }
+            // Anywhere on the beam, just past a half millimetre (where the file's rounding turns),
+            // or near a node already there: by up to 1.2 mm, or by just under a millimetre, where
+            // the file's millimetre may join two positions.
+            const double obok = wezly[static_cast<std::size_t>(losowa(0, static_cast<double>(wezly.size())))];
+            const double los = losowa(0, 1);
+            const double znak = losowa(0, 1) < 0.5 ? -1 : 1;
+            const double x = los < 0.3   ? obok + znak * losowa(0.00099, 0.001)
+                             : los < 0.5 ? obok + losowa(-0.0012, 0.0012)
+                             : los < 0.7 ? (std::floor(losowa(0, L) * 1000) + losowa(0.5, 0.51)) / 1000
+                                         : losowa(0, L);
+            wezly.push_back(x);
+            linie[static_cast<std::size_t>(s - 1)] = " 4            " + w_pliku(x);
+        }
+        linie[5] = " 0            " + w_pliku(L);
+        const std::string plik = plik_z_linii(linie);
+        const auto odczyt = czytaj_Belkac_cfg(plik);
+        if (!odczyt.value) continue;
+        ++czytane;
+        pominiete += !odczyt.whole();
+        const std::string zapis = Belkac_cfg(*odczyt.value);
+        const auto ponownie = czytaj_Belkac_cfg(zapis);
+        ASSERT_TRUE(ponownie.whole()) << ponownie.why << "\n" << plik << "written as\n" << zapis;
+        EXPECT_EQ(Belkac_cfg(*ponownie.value), zapis);
+    }
+    // The files do hold tables, read whole and in part.
+    EXPECT_GT(czytane, 300);
+    EXPECT_GT(pominiete, 100);
+}
+
+// Two supports more than 0.99 mm apart that the file writes on one millimetre (2.5001 and
+// 3.4999 mm, both 0.003 m): the second is left out as too close and said, so that the exit does
+// not write two supports on one millimetre.
+TEST(BelkacCfgZapis, SupportsOnOneMillimetreOfTheFileAreReadAsOne) {
+    const std::string plik =
+        " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
+        " 4            0.0025001\r\n 4            0.0034999\r\n 0            1.000\r\n";
+    const auto odczyt = czytaj_Belkac_cfg(plik);
+    ASSERT_TRUE(odczyt.value);
+    EXPECT_EQ(odczyt.why, kPominietoPodpore);
+    EXPECT_EQ(odczyt.value->Wezly_rodzaj[kOstatniaPodporaPosrednia], kPodpora);
+    EXPECT_EQ(odczyt.value->Wezly_rodzaj[kOstatniaPodporaPosrednia - 1], kPusty);
+    EXPECT_FLOAT_EQ(odczyt.value->Wezly_x[kOstatniaPodporaPosrednia], 0.0025001f);
+    EXPECT_TRUE(czytaj_Belkac_cfg(Belkac_cfg(*odczyt.value)).whole());
 }
 
 // Two supports 0.99 mm apart that the file would write on the same millimetre (9.5004 and

@@ -31,13 +31,16 @@ TEST(BelkaCfg, RoundTripAndUnusableFiles) {
 }
 
 // What the window writes for every pair of supports and spans it may hold (from the member's
-// data or typed: with a fraction, 0 without member data, negative, the largest a Single holds)
-// reads back whole as the same supports.
+// data or typed: with a fraction, 0 without member data, negative, under half a millimetre, the
+// largest and the smallest a Single holds) reads back whole as the same supports: the span, which
+// the window takes from the member's data, is read as any number, so no span the box holds makes
+// the exit write what the next opening refuses.
 TEST(BelkaCfg, EverythingTheWindowWritesReadsBackWhole) {
     for (Integer lewa = 0; lewa <= 1; ++lewa)
         for (Integer prawa = 0; prawa <= 2; ++prawa)
-            for (const Single L : {4500.0f, 4500.5f, 0.0f, 0.001f, -7.25f, 123456.7f, 1e20f,
-                                   std::numeric_limits<Single>::max()}) {
+            for (const Single L : {4500.0f, 4500.5f, 0.0f, 0.001f, 0.0004f, -7.25f, 123456.7f, 1e20f,
+                                   std::numeric_limits<Single>::max(), std::numeric_limits<Single>::lowest(),
+                                   std::numeric_limits<Single>::denorm_min()}) {
                 const std::string plik = tekst_Belka_cfg(belka(lewa, prawa, L));
                 const auto odczyt = czytaj_Belka_cfg(plik);
                 ASSERT_TRUE(odczyt.whole()) << odczyt.why << "\n" << plik;

@@ -275,7 +275,8 @@ TEST_F(Configuration, AFolderInTheKeptSectionsPlaceIsToldInPolish) {
 // section's type is the one its slots name, never the factory's "dipe"; slots that name none or
 // several leave no section and say so. Either way qvsys.we2 stays as it is until a section is
 // accepted, and line 45 is written with the code it pairs with. An empty line 45 is told as one
-// naming no type is, in the same words.
+// naming no type is, in the same words, where the slots name the type; where they name none it is
+// no damage and not said.
 TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
     struct Przypadek {
         const char* nazwa;
@@ -284,6 +285,7 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         const char* kod;
         bool powiedziane;                 // the kept section is said not to be restored
         const char* wiersz_45 = nullptr;  // what the message on line 45 says was found there
+        bool bez_slowa = false;           // nothing is said at all
     };
     std::string do_44;
     for (int nr = 0; nr < 44; ++nr) do_44 += lines("qvsys.cfg")[static_cast<std::size_t>(nr)] + "\r\n";
@@ -314,8 +316,9 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         {"line 45 unknown, a welded I", line_45("dtssX"), we2({"2", "21", "30", "20", "1.2", "0.8"}), "dtss",
          false, "„dtssX”"},
         {"line 45 empty, rolled or welded I branches", line_45(""),
-         we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true, "wiersz jest pusty"},
-        {"line 45 empty, no section", line_45(""), we2({}), "", false, "wiersz jest pusty"},
+         we2({"3", "3", "0.1", "1", "5", "20", "1.2", "0.8", "300"}), "", true},
+        {"line 45 empty, no section", line_45(""), we2({}), "", false, nullptr, true},
+        {"line 45 unknown, no section", line_45("dtssX"), we2({}), "", false, "„dtssX”"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -329,14 +332,22 @@ TEST_F(Configuration, WithoutLine45TheKeptSlotsNameTheType) {
         EXPECT_EQ(stan.Typ_przekroju, p.kod);
         std::string said;
         for (const auto& m : services.messages) said += m.text + "\n";
-        EXPECT_NE(said.find("qvsys.cfg"), std::string::npos) << said;  // the configuration's own message
+        if (p.bez_slowa)
+            EXPECT_TRUE(said.empty()) << said;
+        else
+            EXPECT_NE(said.find("qvsys.cfg"), std::string::npos) << said;  // the configuration's own message
+        EXPECT_EQ(said.find("Wiersz 45") != std::string::npos, p.wiersz_45 != nullptr) << said;
         if (p.wiersz_45) {
+            // The type is promised from qvsys.we2 only where the slots name it.
+            const std::string zapowiedz = *p.kod
+                                              ? "\r\nTyp ostatniego przekroju zostanie ustalony z przekroju "
+                                                "zapisanego w pliku qvsys.we2."
+                                              : "";
             EXPECT_NE(said.find("Wiersz 45 pliku qvsys.cfg nie podaje znanego typu przekroju (" +
-                                std::string(p.wiersz_45) +
-                                ").\r\nTyp ostatniego przekroju zostanie ustalony z przekroju zapisanego w "
-                                "pliku qvsys.we2."),
+                                std::string(p.wiersz_45) + ")." + zapowiedz),
                       std::string::npos)
                 << said;
+            EXPECT_EQ(said.find("zostanie ustalony") != std::string::npos, *p.kod != 0) << said;
         }
         EXPECT_EQ(said.find("Ostatni przekrój nie zostanie odtworzony.") != std::string::npos, p.powiedziane)
             << said;

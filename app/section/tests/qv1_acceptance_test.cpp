@@ -332,6 +332,50 @@ INSTANTIATE_TEST_SUITE_P(
                       WpisanyProfil{"HP_Enter", kHP, "HP  200x53", "HP", true, nullptr, 0}),
     [](const ::testing::TestParamInfo<WpisanyProfil>& info) { return std::string(info.param.nazwa); });
 
+// A part of a profile name typed key by key into the list while its box has the focus, as after a
+// click into it: the list completes the first entry the part begins, blanks and letter case aside
+// (the HEB and HEA entries begin with a blank, the IPE ones do not), and "Akceptacja przekroju"
+// computes that profile. A from the published section tables (EN 10365): HEB 200 78.1 cm2,
+// IPE 300 53.8 cm2, HEA 160 38.8 cm2.
+TEST_F(QV1Akceptacja, APartOfAProfileNameIsCompletedToTheProfileComputed) {
+    struct Przypadek {
+        std::vector<const char*> menu;
+        const char* wpisany;
+        const char* widac;  // the box after the last key
+        const char* wpis;   // the entry accepted
+        double A_cm2;
+    };
+    const std::vector<const char*> heb{"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"};
+    const std::vector<const char*> ipe{"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"};
+    const Przypadek przypadki[] = {
+        {heb, "HEB 2", "HEB 200", " HEB 200", 78.1},
+        {heb, "heb 2", "heb 200", " HEB 200", 78.1},
+        {ipe, "IPE3", "IPE300", "IPE300", 53.8},
+        {kHEA, "hea16", "hea160", " HEA 160", 38.8},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wpisany);
+        services_.messages.clear();
+        for (const char* m : p.menu) choose({m});
+        QLineEdit* pole = okno_->cmbProfil->lineEdit();
+        okno_->activateWindow();
+        QApplication::setActiveWindow(okno_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
+        pole->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([pole] { return pole->hasFocus(); }));
+        pole->selectAll();
+        QTest::keyClicks(pole, p.wpisany);
+        EXPECT_EQ(pole->text().toStdString(), p.widac);
+        accept();
+        EXPECT_TRUE(services_.messages.empty()) << ::testing::PrintToString(services_.message_texts());
+        EXPECT_EQ(okno_->cmbProfil->currentText().toStdString(), p.wpis);
+        EXPECT_EQ(qv_.Nazwa_profilu, p.wpis);
+        EXPECT_NEAR(qv_.A_przekroju, p.A_cm2, 0.05);
+        ASSERT_NE(qv4(), nullptr);
+        close_QV4();
+    }
+}
+
 TEST_F(QV1Akceptacja, FerradFailureLeavesDalejDisabled) {
     ipe300();
     okno_->cmdDalej->setEnabled(true);  // as a former acceptance left it

@@ -262,32 +262,64 @@ TEST_F(OknoDanychCiaglej, BelkacCfgWithAnEmptyLineOpensAsTheUsersBeam) {
     EXPECT_FALSE(folder.exists("Belkac.cfg.bak"));
 }
 
-// A doubled line: the window names the file and the fault, says what it takes instead, and keeps
-// the file's bytes beside it before anything could write over them; the exit then writes the
-// table shown, the copy stays, and the next opening reads the new file without a word.
+// A doubled line, or a length the window's box would refuse (under half a millimetre, which the
+// exit would write as "0.000", or past the millimetres a Single holds): the window names the file,
+// the line and the fault, says what it takes instead, and keeps the file's bytes beside it before
+// anything could write over them; the length box then takes what it shows. The exit writes the
+// table shown, the copy stays with the user's bytes, and the next opening reads the new file
+// without a word.
 TEST_F(OknoDanychCiaglej, ADamagedBelkacCfgIsNamedKeptAndTheDefaultTaken) {
-    std::string plik = kBelka8m;
-    plik.insert(plik.find(" 4            5.000"), " 4            5.000\r\n");
-    folder.write("Belkac.cfg", plik);
-    auto okno = otworz();
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              "Plik Belkac.cfg powinien mieć 6 wierszy z danymi węzłów belki, a ma ich 7.\r\n"
-              "Uszkodzony plik zachowano jako Belkac.cfg.bak.\r\n"
-              "Przyjęto belkę o długości 6 m, swobodnie podpartą, bez podpór pośrednich; zostanie zapisana w "
-              "pliku Belkac.cfg przy wyjściu z okna.");
-    EXPECT_EQ(services.messages[0].caption, "UWAGA");
-    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
-    EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
-    EXPECT_TRUE(polozenia_podpor().empty());
-    EXPECT_EQ(folder.bytes("Belkac.cfg"), plik);
-    EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), plik);
-    okno->cmdExit->click();
-    EXPECT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(folder.bytes("Belkac.cfg"), Belkac_cfg(domyslna_tablica()));
-    EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), plik);
-    okno = otworz();
-    EXPECT_EQ(services.messages.size(), 1u);
+    struct Przypadek {
+        const char* nazwa;
+        std::string plik;
+        const char* dlaczego;
+    };
+    std::string zdublowana = kBelka8m;
+    zdublowana.insert(zdublowana.find(" 4            5.000"), " 4            5.000\r\n");
+    const auto dlugosc = [](const char* L) {
+        return " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
+               "-1            0.000\r\n 0            " +
+               std::string(L) + "\r\n";
+    };
+    const Przypadek przypadki[] = {
+        {"doubled line", zdublowana,
+         "Plik Belkac.cfg powinien mieć 6 wierszy z danymi węzłów belki, a ma ich 7."},
+        {"length 0.0004 m", dlugosc("0.0004"),
+         "Wiersz 6 pliku Belkac.cfg podaje długość belki 0.0004 m; przyjmowane są długości od 0.0005 m do "
+         "3.4e35 m."},
+        {"length 1e36 m", dlugosc("1e36"),
+         "Wiersz 6 pliku Belkac.cfg podaje długość belki 1e36 m; przyjmowane są długości od 0.0005 m do "
+         "3.4e35 m."},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        services.messages.clear();
+        folder.remove("Belkac.cfg.bak");
+        folder.write("Belkac.cfg", p.plik);
+        auto okno = otworz();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  std::string(p.dlaczego) +
+                      "\r\nUszkodzony plik zachowano jako Belkac.cfg.bak.\r\n"
+                      "Przyjęto belkę o długości 6 m, swobodnie podpartą, bez podpór pośrednich; zostanie "
+                      "zapisana w pliku Belkac.cfg przy wyjściu z okna.");
+        EXPECT_EQ(services.messages[0].caption, "UWAGA");
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
+        EXPECT_TRUE(polozenia_podpor().empty());
+        EXPECT_EQ(folder.bytes("Belkac.cfg"), p.plik);
+        EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), p.plik);
+        // The box takes the length it shows.
+        okno->Text1_LostFocus();
+        EXPECT_EQ(services.messages.size(), 1u);
+        okno->cmdExit->click();
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(folder.bytes("Belkac.cfg"), Belkac_cfg(domyslna_tablica()));
+        EXPECT_EQ(folder.bytes("Belkac.cfg.bak"), p.plik);
+        okno = otworz();
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
+    }
 }
 
 // Where no copy can be kept (the ten names of a copy held by other files), the message says so and
