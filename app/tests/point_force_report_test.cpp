@@ -58,6 +58,22 @@ protected:
         klikacz_.start(10);
     }
 
+    // HEB 200 of St3S accepted, N = -600 kN and Mx = 30 kNm, a section check with the web under a
+    // point force: the main window as the user leaves it before "&Dalej...".
+    void heb200_section_check(Sesja& s) {
+        section::QV1& okno = *s.okna.QV1;
+        choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
+        okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
+        okno.cmdWlasciwosci->click();
+        ASSERT_TRUE(okno.cmdDalej->isEnabled());
+        okno.CmbStal->setCurrentIndex(1);
+        okno.Text1[6]->setText("-600");
+        okno.Text1[7]->setText("30");
+        okno.optPrz->setChecked(true);
+        okno.chkObcpx->setChecked(true);
+        s.services.messages.clear();
+    }
+
     // The report's lines that hold `tekst`.
     static std::vector<std::string> lines_with(const Sesja& s, const std::string& tekst) {
         std::vector<std::string> linie;
@@ -84,16 +100,7 @@ TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) 
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
-    okno.cmdWlasciwosci->click();
-    ASSERT_TRUE(okno.cmdDalej->isEnabled());
-    okno.CmbStal->setCurrentIndex(1);
-    okno.Text1[6]->setText("-600");
-    okno.Text1[7]->setText("30");
-    okno.optPrz->setChecked(true);
-    okno.chkObcpx->setChecked(true);
-    s->services.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(heb200_section_check(*s));
 
     struct Sprawdzenie {
         Odpowiedzi odpowiedzi;
@@ -157,16 +164,7 @@ TEST_F(SilaSkupionaWRaporcie, TheProposalKeepsTheDecimalsOfTheForce) {
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
-    okno.cmdWlasciwosci->click();
-    ASSERT_TRUE(okno.cmdDalej->isEnabled());
-    okno.CmbStal->setCurrentIndex(1);
-    okno.Text1[6]->setText("-600");
-    okno.Text1[7]->setText("30");
-    okno.optPrz->setChecked(true);
-    okno.chkObcpx->setChecked(true);
-    s->services.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(heb200_section_check(*s));
 
     answer_dialogs({nullptr, nullptr, true, true});
     okno.cmdDalej->click();
