@@ -42,6 +42,7 @@ protected:
             if (auto* qv7 = dynamic_cast<dialogs::QV7*>(okno)) {
                 dialogi_.push_back("QV7");
                 propozycja_ = {qv7->Text1[0]->text().toStdString(), qv7->Text1[1]->text().toStdString()};
+                screenshot(*qv7, "qv7_propozycja.png");
                 if (o.P) qv7->Text1[0]->setText(QString::fromUtf8(o.P));
                 if (o.Co) qv7->Text1[1]->setText(QString::fromUtf8(o.Co));
                 qv7->Option1[o.stacjonarna ? 1 : 0]->setChecked(true);
@@ -192,6 +193,7 @@ TEST_F(SilaSkupionaWRaporcie, TheProposalKeepsTheDecimalsOfTheForce) {
     ASSERT_EQ(lines_with(*s, "PRc =").size(), 1u);
     EXPECT_NE(lines_with(*s, "PRc =")[0].find("PRc = 187.9 kN"), std::string::npos)
         << lines_with(*s, "PRc =")[0];
+    screenshot(*s->okna.GZ4, "gz4_sila_skupiona_ulamkowa.png");
 }
 
 }  // namespace
