@@ -120,6 +120,23 @@ UnnamedWrite write_unnamed(const std::filesystem::path& path, std::string_view b
     return {};
 }
 
+// Writes `bytes` to a new temporary file beside `path` (its name left in `temp`) and closes it,
+// flushed to disk first when `flush`: 0 when it is whole, else the errno of the failure, the
+// temporary file then gone.
+int write_temporary(const std::filesystem::path& path, std::string_view bytes, bool flush,
+                    std::filesystem::path& temp) {
+    Descriptor fd(create_temporary(path, temp));
+    if (fd.get() < 0) return errno;
+    if (step_done(WriteStep::created_temporary, path) && write_all(fd.get(), bytes) &&
+        step_done(WriteStep::wrote_bytes, path) &&
+        (!flush || (::fsync(fd.get()) == 0 && step_done(WriteStep::flushed, path))) && fd.close() &&
+        step_done(WriteStep::closed, path))
+        return 0;
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return error;
+}
+
 // Writes `bytes` to a new temporary file beside `path` and renames it to `path`; the user's file
 // is flushed to disk first. An exchange file goes through an unnamed file where one can be made.
 std::optional<std::string> write_through_temporary(const std::filesystem::path& path, std::string_view bytes,
@@ -129,20 +146,13 @@ std::optional<std::string> write_through_temporary(const std::filesystem::path& 
         if (unnamed.supported) return unnamed.reason;
     }
     std::filesystem::path temp;
-    Descriptor fd(create_temporary(path, temp));
-    if (fd.get() < 0) return system_reason(errno);
-    const auto failed = [&] {
+    // The user's file is complete on disk before it takes the old one's place.
+    if (const int error = write_temporary(path, bytes, kind == Kind::user, temp)) return system_reason(error);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         return system_reason(error);
-    };
-    if (!step_done(WriteStep::created_temporary, path)) return failed();
-    if (!write_all(fd.get(), bytes) || !step_done(WriteStep::wrote_bytes, path)) return failed();
-    // The user's file is complete on disk before it takes the old one's place.
-    if (kind == Kind::user && (::fsync(fd.get()) != 0 || !step_done(WriteStep::flushed, path)))
-        return failed();
-    if (!fd.close() || !step_done(WriteStep::closed, path)) return failed();
-    if (::rename(temp.c_str(), path.c_str()) != 0) return failed();
+    }
     if (!step_done(WriteStep::renamed, path)) return system_reason(errno);
     return std::nullopt;
 }
@@ -279,19 +289,8 @@ std::optional<std::string> write_user_files(std::span<const FileToWrite> files) 
     };
     // Every file written and on disk before any old one is touched.
     for (std::size_t i = 0; i < series.size(); ++i) {
-        SeriesFile& f = series[i];
-        Descriptor fd(create_temporary(f.target, f.temp));
-        if (fd.get() < 0) {
-            const int error = errno;
-            series.resize(i);
-            return failed(error);
-        }
-        if (!step_done(WriteStep::created_temporary, f.target) || !write_all(fd.get(), f.bytes) ||
-            !step_done(WriteStep::wrote_bytes, f.target) || ::fsync(fd.get()) != 0 ||
-            !step_done(WriteStep::flushed, f.target) || !fd.close() ||
-            !step_done(WriteStep::closed, f.target)) {
-            const int error = errno;
-            series.resize(i + 1);
+        if (const int error = write_temporary(series[i].target, series[i].bytes, true, series[i].temp)) {
+            series.resize(i);  // the failed one left no temporary file
             return failed(error);
         }
     }

@@ -164,8 +164,8 @@ core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
     // exit would write a table that no longer reads whole.
     std::sort(podpory.begin(), podpory.end());
     const auto obok = [](double a, double b) {
-        const auto sa = static_cast<Single>(a), sb = static_cast<Single>(b);
-        return za_blisko(a, b) || sa == sb || polozenie_w_pliku(sa) == polozenie_w_pliku(sb);
+        return za_blisko(a, b) ||
+               polozenie_w_pliku(static_cast<Single>(a)) == polozenie_w_pliku(static_cast<Single>(b));
     };
     std::vector<double> zostaja;
     for (const double x : podpory)
