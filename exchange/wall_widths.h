@@ -47,9 +47,9 @@ std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_
 WallForHoles wall_for_holes(double clear_cm, double b_cm, double t_cm, double dA_cm2);
 
 // The boxes of two rolled profiles closed by cover plates (welded codes 13 to 15 and 33 to 35,
-// section kind 2). The section engine lays a plate wall (walls 1 and 4) by the pair of profiles,
-// not by the plate: across the box or between the webs' fillets, out to the pair's outer edges or
-// 2 b - (box + 2 tw + 2 r) long, and no thicker than the flanges where the plate is thicker. Its
+// section kind 2). The section engine lays a plate wall (walls 1 and 4) within its plate and as
+// thick as it, but where the pair of profiles bounds it (channels flanges inwards under plates
+// wider than the box) only across the box. Its
 // holes are the plate's: each plate is b x t (slots 6 and 7 of qvsys.web), from -b/2 to b/2 about
 // the middle of the wall the engine lays (the box's axis of symmetry, at the plate's mid-plane),
 // as wide as itself (the webs' lines cross it without bounding it). A web (walls 2 and 3) runs

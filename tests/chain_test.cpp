@@ -376,6 +376,58 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     }
 }
 
+// The cover plates of boxes of two rolled profiles in the section engine's wall table are the
+// plates: within their edges and as thick as they are. tmax (line 2 of qvsys.par), from which the
+// design application takes the steel's design strength, then counts a plate thicker than the
+// flanges, and the class takes the plate's own b / t (the whole plate, on the safe side where the
+// pair of profiles does not bound it). Shipped catalogues: UPN 200 (Cnor record 9: h 200, bf 75,
+// tw 8.5, tf 11.5, r 11.5 mm), IPE 200 (DIPE record 7: h 200, bf 100, tw 5.6, tf 8.5, r 12),
+// IPE 300 (record 11: h 300, bf 150, tw 7.1, tf 10.7, r 15). fd 215: eps = 1; codes below 20 (with
+// welding stresses) take 23 / 25 / 28 for every wall, the others 33 / 39 / 42 internal and 9 / 10 /
+// 14 outstanding.
+// - 15, IPE 300, box 300, plates 200 x 20: tmax 20 mm (the flanges 10.7); the IPE 300 web 248.6 /
+//   7.1 = 35 > 28 keeps class 4.
+// - 14, UPN 200 back to back 100 apart, plates 240 x 20: the plate 240 / 20 = 12, the webs (200 - 23
+//   - 23) / 8.5 = 18.1, the outstands beyond the plates (125 - 120) / 11.5: class 1. (The pair's rule
+//   laid the plate 340 mm at 11.5: 29.6 > 28, class 4.)
+// - 34, the same with plates 240 x 10: 24 < 33, class 1, tmax the flanges' 11.5 (340 / 10 = 34 gave
+//   class 2).
+// - 13, UPN 200 flanges inward, 250 over the webs, plates 150 x 20: 7.5; the outstands from the
+//   plate's edge at 75 to the flange tips at 50, 25 / 11.5: class 1, tmax 20.
+// - 35, IPE 200 200 apart, plates 300 x 10, N -800: the plate 300 / 10 = 30 taken whole, the web 159 /
+//   5.6 = 28.4, the inner outstands (85.2 - 50) / 8.5 = 4.1: class 1 (the pair's rule laid the plate
+//   370.4 mm at 8.5: 43.6 > 42, class 4).
+TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
+    struct Case {
+        int code, family, record;
+        double box_cm, b_cm, t_cm, N_kN;
+        const char* tmax;
+        int section_class;
+    };
+    const Case kCases[] = {
+        {15, 3, 11, 30, 20, 2, -1000, "2.000", 4}, {14, 1, 9, 10, 24, 2, -500, "2.000", 1},
+        {34, 1, 9, 10, 24, 1, -500, "1.150", 1},   {13, 1, 9, 25, 15, 2, -500, "2.000", 1},
+        {35, 3, 7, 20, 30, 1, -800, "1.000", 1},
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
+                     num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm));
+        Chain c;
+        write_welded_web(
+            c.path(), k.code,
+            {static_cast<double>(k.family), static_cast<double>(k.record), k.box_cm, k.b_cm, k.t_cm});
+        Forces f;
+        f.N = k.N_kN;
+        write_forces(c.path(), f);
+        write_steel(c.path(), 215, 235, 375);
+        const Lines engines{"Ferrad", "Lumbra"};
+        EXPECT_EQ(c.run(engines), engines);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_EQ(c.line("qvsys.par", 2), std::string(k.tmax) + "     tmax");
+        EXPECT_EQ(c.line("qvsys.kla", 1), num(k.section_class) + "        klasa przekroju");
+    }
+}
+
 TEST(MemberChain, CompressedBattenedTwoChannelMember) {
     // Two UPN 200 (record 9 of Cnor.WAL: A 32.185, Iy 1910.9 about the axis of symmetry, Ix 147.76
     // parallel to the web, e 2.0145), arrangement 5, ay_in 100 mm, battens every 800 mm,

@@ -72,7 +72,13 @@ int wall_count(Pair pair, const Profile& q, double box, double b) {
     return 0;
 }
 
-// Plate-wall thickness and half length, for torsion (and ty) and for the walls.
+// Plate-wall thickness and half length, for torsion (and ty) and for the walls. Torsion, ty and
+// the shear area keep the thinner of plate and flange over the length the pair of profiles gives (a
+// conservative simplification). The wall table's plate wall is the plate itself: laid by the pair
+// of profiles it may run past the plate's edges (2 b - (box + tw + 2 r) long, or across a box
+// wider than the plate) and would be no thicker than a flange, which makes a thick plate's
+// thickness miss tmax (and so the design strength) and a short plate's slenderness come out too
+// high. It is kept within the plate and as thick as the plate.
 struct PlateWall {
     double tp_torsion, p_torsion;
     double tp_walls, p_walls;
@@ -87,7 +93,7 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
             if (b >= box - 2 * tw - 2 * r) tp = t;  // the plate reaches the webs
             pw.p_walls = b > box ? box / 2 : std::max(b, box - 2 * tw - 2 * r) / 2;
             pw.p_torsion = pw.p_walls;  // not used: the cell's width is w
-            pw.tp_torsion = pw.tp_walls = tp;
+            pw.tp_torsion = tp;
             break;
         }
         case Pair::ChannelsBackToBack: {
@@ -96,7 +102,7 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
             double p = c > b ? (box + tw) / 2 : b - c / 2;
             if (walls == 4) p = 2 * bf + box / 2 - tw - r;  // plates at least as wide as the pair
             pw.p_torsion = pw.p_walls = p;
-            pw.tp_torsion = pw.tp_walls = tp;
+            pw.tp_torsion = tp;
             break;
         }
         case Pair::ISections: {
@@ -109,10 +115,11 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
                 pw.p_walls = pw.p_torsion;
             }
             pw.tp_torsion = tp;
-            pw.tp_walls = box - tw - 2 * r <= b && b <= box + tw + 2 * r ? t : tp;
             break;
         }
     }
+    pw.p_walls = std::min(pw.p_walls, b / 2);
+    pw.tp_walls = t;
     return pw;
 }
 

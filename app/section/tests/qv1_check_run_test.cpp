@@ -242,4 +242,28 @@ INSTANTIATE_TEST_SUITE_P(GM0a, SprawdzeniePrzekroju,
                              return std::string(info.param.nazwa);
                          });
 
+// ---- A box of two I sections with cover plates thicker than their flanges ----
+
+// Two IPE 200 (A 28.48 cm2, tf 8.5 mm) 200 mm apart, plates 300 x 20 mm, St3S, N = +500 kN. The
+// plates are the thickest walls: for 16 < t <= 40 mm St3S has fd 205 MPa, and NRt = A fd / 10 =
+// (2 * 28.48 + 2 * 30 * 2) * 20.5 = 176.96 * 20.5 = 3627.7 kN.
+TEST_F(QV1Sprawdzenie, BoxWithCoverPlatesTakesTheSteelOfThePlates) {
+    services_.register_window("GZ5A", [this] {
+        qv_.Typ_przekroju = "skdw";
+        qv_.Przekroj[3] = core::Slot::integer(3);  // IPE
+        qv_.Przekroj[4] = core::Slot::integer(7);  // IPE 200
+    });
+    welded(13, {"200", "300", "20"});
+    accept();
+    kind(1);
+    forces("500");
+    ASSERT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts())
+                                     << ::testing::PrintToString(przebieg_);
+    EXPECT_EQ(engines(), kSprawdzeniePrzekroju);
+    EXPECT_EQ(line("qvsys.par", 2), "2.000     tmax");
+    EXPECT_EQ(folder_.lines("qvsys.sta"), (Strings{" 205 ", " 225 ", " 375 "}));
+    const auto npr = exchange::read_resistance_file(folder_.bytes("qvsys.npr"));
+    EXPECT_NEAR(npr.NR_line().value, 3627.7, 0.5);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "engines/ferrad/tests/built_up_fixture.h"
 
@@ -210,6 +212,60 @@ TEST(BoxOfProfilesAndPlates, OutstandPastThePlateEdge) {
     EXPECT_NEAR(wide.state().walls[4].x1, -13.0, 1e-12);
     EXPECT_NEAR(wide.state().walls[4].b, 5.5, 1e-12);
 }
+
+// The cover plate's wall (walls 1 and 4) is the plate: it never runs past the plate's edges and is
+// as thick as the plate, so a plate thicker than the flanges sets tmax. Torsion keeps the thinner
+// of plate and flange (ty). Where the pair of profiles bounds the plate more closely (channels
+// inward under plates wider than the box), the wall keeps the box's width.
+struct PlateWallCase {
+    const char* name;
+    int code;
+    double box, b, t;
+    double half_length;  // of walls 1 and 4
+    double tmax, ty;
+};
+
+class CoverPlateWall : public ::testing::TestWithParam<PlateWallCase> {};
+
+TEST_P(CoverPlateWall, LiesWithinThePlateAndIsAsThick) {
+    const PlateWallCase& k = GetParam();
+    const Computed c = compute(profile_box(k.code, k.box, k.b, k.t));
+    ASSERT_EQ(c.status, "0");
+    const auto& walls = c.state().walls;
+    ASSERT_GE(walls.size(), 4u);
+    for (const size_t i : {size_t{0}, size_t{3}}) {
+        SCOPED_TRACE("wall " + std::to_string(i + 1));
+        EXPECT_NEAR(walls[i].x1, -k.half_length, 1e-12);
+        EXPECT_NEAR(walls[i].x2, k.half_length, 1e-12);
+        EXPECT_NEAR(walls[i].b, 2 * k.half_length, 1e-12);
+        EXPECT_EQ(walls[i].t, k.t);
+        EXPECT_NEAR(std::abs(walls[i].y1), 10 + k.t / 2, 1e-12);  // h / 2 + t / 2
+    }
+    EXPECT_EQ(value(c.props().tmax), k.tmax);
+    EXPECT_EQ(value(c.props().ty), k.ty);
+}
+
+const PlateWallCase kPlateWalls[] = {
+    // UPN 200 back to back 10 apart, plates 24 x 2: the pair's rule, 2 * 24 - (10 + 1.7 + 2.3) = 34
+    // long, would run 5 cm past each edge; the plate (2) is thicker than the flange (1.15).
+    {"ChannelsBackToBackThickPlates", 14, 10, 24, 2, 12, 2.0, 1.15},
+    // Plates 30 wide, wider than the pair (25): the pair's rule gives 2 * 7.5 + 5 - 0.85 - 1.15 = 18.
+    {"ChannelsBackToBackWidePlates", 34, 10, 30, 1.2, 15, 1.2, 1.15},
+    // UPN 200 flanges inward, webs' outer faces 25 apart, plates 15 x 2 narrower than the room
+    // between the fillets (25 - 1.7 - 2.3 = 21): 21 by the pair's rule, 15 the plate.
+    {"ChannelsInwardNarrowThickPlates", 13, 25, 15, 2, 7.5, 2.0, 1.15},
+    // Plates 34 wide over a box 30 wide: the wall spans the box, within the plate; tp = t.
+    {"ChannelsInwardPlatesWiderThanTheBox", 33, 30, 34, 1, 15, 1.15, 1.0},
+    // Two IPE 200 20 apart, plates 30 x 1 (as wide as the pair): 2 * 18.52 by the pair's rule, 0.85
+    // thick; the plate 30 x 1.
+    {"ISectionsPlatesAsWideAsThePair", 35, 20, 30, 1, 15, 1.0, 0.85},
+    // Plates 10 x 0.5 between the flanges' fillets (20 - 0.56 - 2.4 = 17.04 by the pair's rule):
+    // the flanges (0.85) stay the thickest walls.
+    {"ISectionsNarrowThinPlates", 15, 20, 10, 0.5, 5, 0.85, 0.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoverPlateWall, ::testing::ValuesIn(kPlateWalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engines::ferrad::testing
