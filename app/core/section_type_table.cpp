@@ -12,6 +12,9 @@ using R = RodzajPrzekroju;
 using L = Ladowacz;
 constexpr std::array<std::string_view, 8> kBezEtykiet{};
 constexpr std::string_view kDwuGal = "2-gałęziowy z ";
+// The tubes of two rolled profiles and two plates keep the profiles' spacing bo in slot 5 and the
+// plates' width b and thickness t in slots 6 and 7.
+constexpr std::array<std::string_view, 8> kEtykietyZBlachami{"bo =", "b =", "t ="};
 
 // ---- Rolled profiles ----
 
@@ -24,16 +27,9 @@ struct Rodzina {
     int pomoc_odtworzenia;
     int pomoc;
     Obrys obrys;
-    ListaRodziny lista_czlonu{};
-    ListaRodziny lista_czlonu_wariant{};
     PozycjaRodziny wybierak{};  // item of GZ5A, GZ5B, GZ5C
     PozycjaRodziny rygiel{};    // item of GL3
 };
-
-// A member's profile list: the loader, the prefix and n.
-constexpr ListaRodziny member_list(Ladowacz l, std::string_view prefix, int n) {
-    return {{}, l, prefix, n, 0};
-}
 
 // What every rolled type of one shape shares.
 struct Ksztalt {
@@ -93,8 +89,6 @@ constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu ka
     katalog.lista_menu = r.lista_menu;
     katalog.slot3_najpierw = k.slot3_najpierw;
     katalog.lista_odtworzenia = r.lista_odtworzenia;
-    katalog.lista_czlonu = r.lista_czlonu;
-    katalog.lista_czlonu_wariant = r.lista_czlonu_wariant;
     katalog.wybierak = r.wybierak;
     katalog.rygiel = r.rygiel;
     TypPrzekroju t{.kod = r.kod,
@@ -410,8 +404,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2100,
                          2100,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "", 4),
-                         {},
                          {"mnudnor", {"Dwuteownik normalny", L::Wal, "", 4, 1100}},
                          {"mnuDwutnorm", {"Dwuteownik normalny", L::Wal, "", 4, 1100}}}),
     rolled(kDwuteownik, {"dnop",
@@ -422,8 +414,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2100,
                          2100,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "", 4),
-                         {},
                          {"mnudnop", {"Dwuteownik pocieniony", L::Wal, "", 4, 1100}},
                          {"mnuDwutpoc", {"Dwuteownik pocieniony", L::Wal, "", 5, 1100}}}),
     rolled(kDwuteownik, {"dipe",
@@ -434,8 +424,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2300,
                          2300,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, "IPE", 3),
-                         {},
                          {"mnudipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1100}},
                          {"mnuDwutipe", {"Dwuteownik IPE", L::Wal, "IPE", 3, 1100}}}),
     rolled(kDwuteownik, {"dheb",
@@ -446,8 +434,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2000,
                          2000,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEB", 4),
-                         {},
                          {"mnudheb", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1550}},
                          {"mnuHEB", {"Dwuteownik HEB", L::Wal, " HEB", 4, 1500}}}),
     rolled(kDwuteownik, {"dhea",
@@ -458,8 +444,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2200,
                          2200,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEA", 4),
-                         {},
                          {"mnudhea", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1400}},
                          {"mnuHEA", {"Dwuteownik HEA", L::Wal, " HEA", 4, 1400}}}),
     rolled(kDwuteownik, {"dhaa",
@@ -470,8 +454,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2450,
                          2450,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEAA", 4),
-                         {},
                          {"mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550}},
                          {"mnuHEAA", {"Dwuteownik HEAA", L::Wal, " HEAA", 4, 1550}}}),
     rolled(kDwuteownik, {"dhem",
@@ -482,8 +464,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2475,
                          2475,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HEM", 4),
-                         member_list(L::Wal, " HEM", 5),
                          {"mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1400}},
                          {"mnuHEM", {"Dwuteownik HEM", L::Wal, " HEM", 4, 1550}}}),
     rolled(kDwuteownik, {"dhlx",
@@ -494,8 +474,6 @@ constexpr TypPrzekroju kWiersze[] = {
                          2200,
                          2450,
                          Obrys::Dwuteownik,
-                         member_list(L::Wal, " HL", 4),
-                         member_list(L::Wal, " HL", 8),
                          {"mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750}},
                          {"mnuHL", {"Dwuteownik HL", L::Wal, " HL", 8, 1750}}}),
     // The families of DHin.WAL: the hand-over derivation parts them by fixed record limits.
@@ -508,8 +486,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2450,
             2450,
             Obrys::Dwuteownik,
-            member_list(L::Dhin, "HE ", 8),
-            {},
             {"mnuHEin", {"Dwuteownik HE", L::Dhin, " HE", 8, 1750}},
             {"mnuHEin", {"Dwuteownik HE", L::Wal, " HE", 8, 1750}}},
            in_file(kDhin, 0, 12, 0, 0)),
@@ -522,8 +498,6 @@ constexpr TypPrzekroju kWiersze[] = {
             0,
             2450,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HEC ", 3),
-            {},
             {"mnudhec", {"Dwuteownik HEC", L::Dhin, "HEC", 3, 1250}},
             {}},
            in_file(kDhin, 1, 0, 2, 12)),
@@ -536,8 +510,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "ASTM", 16),
-            {},
             {"mnudwuw", {"Dwuteownik W (ASTM)", L::Dhin, "", 15, 2250}},
             {}},
            in_file(kDhin, 2, 25, 0, 24)),
@@ -550,8 +522,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "BS", 10),
-            member_list(L::Dhin, "BS(r)", 10),
             {"mnuBS", {"Dwut. BS-UB", L::Dhin, "BS", 10, 2000}},
             {}},
            in_file(kDhin, 3, 10, 0, 49)),
@@ -564,8 +534,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "JIS ", 12),
-            {},
             {"mnuJIS", {"Dwuteownik JIS", L::Dhin, "JIS", 12, 2000}},
             {}},
            in_file(kDhin, 4, 28, 0, 59)),
@@ -578,8 +546,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2490,
             2490,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "BS", 10),
-            member_list(L::Dhin, "BS(s)", 10),
             {"mnuBS2", {"Dwut. BS-UC", L::Dhin, "BS", 10, 2000}},
             {}},
            in_file(kDhin, 5, 7, 0, 87)),
@@ -592,8 +558,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2300,
             2300,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "IPE", 10),
-            {},
             {"mnuIPEAA", {"Dwuteownik IPE specj.", L::Dhin, "IPE", 10, 2250}},
             {}},
            in_file(kDhin, 6, 26, 0, 94)),
@@ -606,8 +570,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2460,
             2460,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HP", 7),
-            {},
             {"mnuHP", {"Dwuteownik HP", L::Dhin, "HP", 8, 2250}},
             {}},
            in_file(kDhin, 7, 29, 0, 120)),
@@ -620,8 +582,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2460,
             2460,
             Obrys::DwuteownikDhin,
-            member_list(L::Dhin, "HD", 8),
-            {},
             {"mnuHD", {"Dwuteownik HD", L::Dhin, "HD", 8, 2250}},
             {}},
            in_file(kDhin, 8, 41, 0, 149)),
@@ -637,8 +597,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2600,
             2600,
             Obrys::Ceownik,
-            member_list(L::Cnor, "[", 4),
-            {},
             {"mnucnor", {"Ceownik normalny", L::Cnor, "", 4, 1100}},
             {"mnuCeoNorm", {"Ceownik normalny", L::Wal, "", 4, 1100}}},
            in_file(kCnor, 0, 0, 9)),
@@ -651,8 +609,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2600,
             0,
             Obrys::Ceownik,
-            member_list(L::Cnor, "C", 17),
-            member_list(L::Cnor, "", 16),
             {"mnuC_ASTM", {"Ceownik ASTM/JIS", L::Cnor, "C", 17, 2600}},
             {}},
            in_file(kCnor, 9, 7)),
@@ -664,8 +620,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2600,
                       2600,
                       Obrys::Ceownik,
-                      member_list(L::Wal, "", 5),
-                      {},
                       {"mnucnop", {"Ceownik pocieniony", L::Wal, "", 5, 1100}},
                       {"mnuCeoPoc", {"Ceownik pocieniony", L::Wal, "", 5, 1100}}}),
     rolled(kCeownik, {"ceko",
@@ -676,8 +630,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2700,
                       2700,
                       Obrys::Ceownik,
-                      member_list(L::Wal, "[", 4),
-                      {},
                       {"mnuceko", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}},
                       {"mnuCeoEkon", {"Ceownik ekonomiczny", L::Wal, "[", 4, 1100}}}),
     rolled(kCeownik, {"crow",
@@ -688,8 +640,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2750,
                       2750,
                       Obrys::CeownikRownolegly,
-                      member_list(L::Wal, "", 7),
-                      {},
                       {"mnucrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1300}},
                       {"mnuCrow", {"Ceownik równoległościenny", L::Wal, "", 7, 1300}}}),
 
@@ -703,8 +653,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2100,
                       Obrys::TeownikPochyly14,
                       {},
-                      {},
-                      {},
                       {"mnuTeoInor", {"1/2 Dwuteownika normalnego", L::Wal, "1/2 ", 4, 1300}}}),
     rolled(kTeownik, {"tnop",
                       2,
@@ -714,8 +662,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2100,
                       2100,
                       Obrys::TeownikPochyly14,
-                      {},
-                      {},
                       {},
                       {"mnuTeoIP", {"1/2 Dwuteownika pocienionego IP", L::Wal, "1/2 ", 5, 1350}}}),
     rolled(kTeownik, {"tipe",
@@ -727,8 +673,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2300,
                       Obrys::TeownikRownolegly,
                       {},
-                      {},
-                      {},
                       {"mnuTeoIPE", {"1/2 Dwuteownika ekonomicznego IPE", L::Wal, "1/2 IPE", 3, 1500}}}),
     rolled(kTeownik, {"theb",
                       4,
@@ -739,8 +683,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2000,
                       Obrys::TeownikRownolegly,
                       {},
-                      {},
-                      {},
                       {"mnuTeoHEB", {"1/2 Dwuteownika HEB", L::Wal, "1/2HEB ", 4, 1700}}}),
     rolled(kTeownik, {"twys",
                       6,
@@ -750,8 +692,6 @@ constexpr TypPrzekroju kWiersze[] = {
                       2800,
                       2800,
                       Obrys::TeownikPochyly2,
-                      {},
-                      {},
                       {},
                       {"mnuTeowys", {"Walcowany teownik wysoki", L::Wal, "T ", 10, 1700}}}),
 
@@ -766,8 +706,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2400,
             2400,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 10),
-            {},
             {"mnuKrowPN", {"Kątownik równor. PN/DIN/EN", L::Krow, "L", 10, 1700}},
             {"mnuKatrown", {"Kątownik równomierny", L::Wal, "L", 10, 1700}}},
            in_file(kKrow, 0, 0, 10)),
@@ -780,8 +718,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2400,
             0,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 12),
-            {},
             {"mnuKrowASTM", {"Kątownik równoram. ASTM", L::Krow, "L", 12, 1800}},
             {}},
            in_file(kKrow, 10, 13)),
@@ -794,8 +730,6 @@ constexpr TypPrzekroju kWiersze[] = {
             2400,
             0,
             Obrys::KatownikRownoramienny,
-            member_list(L::Krow, "L", 10),
-            {},
             {"mnuKrowDINEU", {"Kątownik równor. DIN/EN", L::Krow, "L", 10, 1700}},
             {}},
            in_file(kKrow, 11, kDoKonca)),
@@ -807,8 +741,6 @@ constexpr TypPrzekroju kWiersze[] = {
                        2500,
                        2500,
                        Obrys::KatownikNierownoramienny,
-                       member_list(L::Wal, "L", 10),
-                       {},
                        {"mnuKnroPN", {"Kątownik nierównoram.", L::Wal, "L", 10, 1700}},
                        {"mnuKatnierow", {"Kątownik nierównomierny", L::Wal, "L", 10, 1700}}}),
 
@@ -1068,61 +1000,18 @@ constexpr TypPrzekroju kWiersze[] = {
          [](T& t) {
              t.stan_scianek_sciskanie = false, t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
          }),
-    with(with_profile(welded({"skcw",
-                              7,
-                              "Rura z ceowników ",
-                              3,
-                              {"b =", "bo =", "t ="},
-                              "999",
-                              13,
-                              true,
-                              5,
-                              7,
-                              kSkcw,
-                              11,
-                              2900,
-                              2900,
-                              2900,
-                              Kontrola::Skcw,
-                              Obrys::DwaCeownikiPolkamiDoSrodka}),
-                      W::Ceowniki, 4),
-         [](T& t) { t.wzor_wt = WzorWT::Skcw, t.otwory = false; }),
-    with(with_profile(welded({"skcz",
-                              7,
-                              "Rura z ceowników ",
-                              3,
-                              {"b =", "bo =", "t ="},
-                              "999",
-                              14,
-                              true,
-                              5,
-                              7,
-                              kSkcw,
-                              12,
-                              2900,
-                              2900,
-                              2900,
-                              Kontrola::Skcz,
-                              Obrys::DwaCeownikiPolkamiNaZewnatrz}),
-                      W::Ceowniki, 5),
+    with(
+        with_profile(welded({"skcw", 7, "Rura z ceowników ", 3, kEtykietyZBlachami, "999", 13, true, 5, 7,
+                             kSkcw, 11, 2900, 2900, 2900, Kontrola::Skcw, Obrys::DwaCeownikiPolkamiDoSrodka}),
+                     W::Ceowniki, 4),
+        [](T& t) { t.wzor_wt = WzorWT::Skcw, t.otwory = false; }),
+    with(with_profile(
+             welded({"skcz", 7, "Rura z ceowników ", 3, kEtykietyZBlachami, "999", 14, true, 5, 7, kSkcw, 12,
+                     2900, 2900, 2900, Kontrola::Skcz, Obrys::DwaCeownikiPolkamiNaZewnatrz}),
+             W::Ceowniki, 5),
          [](T& t) { t.wzor_wt = WzorWT::Skcz, t.otwory = false; }),
-    with(with_profile(welded({"skdw",
-                              7,
-                              "Rura z dwuteowników ",
-                              3,
-                              {"b =", "bo =", "t ="},
-                              "999",
-                              15,
-                              true,
-                              5,
-                              7,
-                              kSkdw,
-                              13,
-                              2900,
-                              2900,
-                              2900,
-                              Kontrola::Skdw,
-                              Obrys::DwaDwuteownikiZBlachami}),
+    with(with_profile(welded({"skdw", 7, "Rura z dwuteowników ", 3, kEtykietyZBlachami, "999", 15, true, 5, 7,
+                              kSkdw, 13, 2900, 2900, 2900, Kontrola::Skdw, Obrys::DwaDwuteownikiZBlachami}),
                       W::Dwuteowniki, 6),
          [](T& t) { t.wzor_wt = WzorWT::Skdw, t.otwory = false; }),
     with(welded({"cspw",
@@ -1166,7 +1055,7 @@ constexpr TypPrzekroju kWiersze[] = {
                        3}),
          [](T& t) {
              t.sloty.slot3 = 1;
-             t.profil = from_gz5b(W::Dwuteowniki, 4, 5, ListaProfilu::DwuteownikiW3dt);
+             t.profil = from_gz5b(W::Dwuteowniki, 4, 5, ListaProfilu::Dwuteowniki);
              t.rezerwa = RezerwaPlastyczna::OsX, t.stezenia = DomyslneStezenia::Galezie;
              t.raport.opis = OpisRaportu::Galezie, t.raport.wymiary = WymiaryRaportu::RozstawAx;
          }),
@@ -1249,7 +1138,7 @@ constexpr TypPrzekroju kWiersze[] = {
                        Obrys::DwaCeowniki,
                        2}),
          [](T& t) {
-             t.profil = from_gz5b(W::Ceowniki, 3, 4, ListaProfilu::CeownikiW2c1);
+             t.profil = from_gz5b(W::Ceowniki, 3, 4, ListaProfilu::Ceowniki);
              t.rezerwa = RezerwaPlastyczna::OsY, t.stezenia = DomyslneStezenia::DwaCeowniki;
              t.raport.opis = OpisRaportu::Galezie, t.raport.wymiary = WymiaryRaportu::RozstawAy;
          }),

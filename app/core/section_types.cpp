@@ -1,5 +1,6 @@
 #include "app/core/section_types.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -179,6 +180,13 @@ bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekro
     if (typ.profil.slot_rekordu > 0 && !(slot(typ.profil.slot_rekordu) >= 1)) return false;
     if (typ.profil.slot_rodziny > 0 && !(slot(typ.profil.slot_rodziny) >= 1)) return false;
     return true;
+}
+
+std::vector<Integer> dimension_slots(const TypPrzekroju& typ) {
+    std::vector<Integer> sloty;
+    for (const PoleWymiaru& p : typ.pola) sloty.push_back(static_cast<Integer>(p.slot_przekroju));
+    std::sort(sloty.begin(), sloty.end());
+    return sloty;
 }
 
 bool handed_over_in_cm(const TypPrzekroju& typ) {

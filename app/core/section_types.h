@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/basic_types.h"
 
@@ -75,14 +76,10 @@ struct KatalogTypu {
     ListaRodziny lista_menu{};
     bool slot3_najpierw = false;  // tees and angles set slot 3 before the list is filled
     ListaRodziny lista_odtworzenia{};
-    // The list the restore reads a member's profile from (a built-up section or a multi-branch
-    // member of this family), and its variant for the members whose list differs (w3dt, w2c1);
-    // n 0: none, or no variant.
-    ListaRodziny lista_czlonu{};
-    ListaRodziny lista_czlonu_wariant{};
     // The family's item in the profile pickers GZ5A, GZ5B and GZ5C (their variants change a few
     // of them, app/pickers), and in the girder picker GL3, whose list holds the whole catalogue
     // file (loader Wal: a list position + 1 is the file's row, as the girder engine reads it).
+    // The restore names a member's kept profile from the pickers' list too, as they named it.
     PozycjaRodziny wybierak{};
     PozycjaRodziny rygiel{};
 };
@@ -147,13 +144,11 @@ enum class Wybierak { Brak, Ceowniki, Dwuteowniki, Katowniki };
 // The restore's list of the member's profile family.
 enum class ListaProfilu {
     Brak,
-    Ceowniki,         // sksc, skcw, skcz, w2c2
-    CeownikiW2c1,     // ASTM/JIS channels with an empty prefix and n = 16
-    Dwuteowniki,      // skdw, krtw, w2dt
-    DwuteownikiW3dt,  // four rows of their own
-    KatownikiSlot2,   // w2k1..w2k6: equal or unequal legs by the arrangement in slot 2
-    KatownikiRowne,   // w4k1
-    KatownikiSlot3,   // w2k7: 1 equal, 2 unequal legs
+    Ceowniki,        // sksc, skcw, skcz, w2c1, w2c2
+    Dwuteowniki,     // skdw, krtw, w2dt, w3dt
+    KatownikiSlot2,  // w2k1..w2k6: equal or unequal legs by the arrangement in slot 2
+    KatownikiRowne,  // w4k1
+    KatownikiSlot3,  // w2k7: 1 equal, 2 unequal legs
 };
 
 // The rolled profile of a built-up section or multi-branch member: the picker that chooses it
@@ -349,8 +344,8 @@ enum class OpisRaportu {
 };
 enum class WymiaryRaportu {
     Brak,                // rolled, sksc, krtw
-    Blachy,              // labels 1..n with slots 3.. in mm
-    ZProfilu,            // skcw, skcz, skdw: labels 1..n with slots 5.. in mm
+    Blachy,              // labels 1..n with the type's dimension slots in mm, to tenths
+    ZProfilu,            // skcw, skcz, skdw: the same in whole mm
     DwuteownikiSpawane,  // w2ds, w3ds
     RozstawAx,           // w2dt, w3dt, w2k1..w2k6: slots 9 and 12
     RozstawAy,           // w2c1, w2c2: slots 10 and 12
@@ -408,10 +403,12 @@ struct TypPrzekroju {
     Integer grupa{};  // shape group 1..7
 
     // The description `Opis_typu` (Opis_przekroju).
-    std::string_view przedrostek{};              // caption prefix
-    Integer ile_wymiarow{};                      // label count
-    std::array<std::string_view, 8> etykiety{};  // dimension labels; all empty: the type sets none
-    std::string_view rysunek{};                  // picture marker: file name, "999" or empty
+    std::string_view przedrostek{};  // caption prefix
+    Integer ile_wymiarow{};          // label count
+    // Dimension labels in the order of the dimension slots (dimension_slots); all empty: the type
+    // sets none.
+    std::array<std::string_view, 8> etykiety{};
+    std::string_view rysunek{};  // picture marker: file name, "999" or empty
 
     SlotyTypu sloty{};
     KatalogTypu katalog{};                // rolled types
@@ -543,6 +540,10 @@ const TypPrzekroju* angle_member_of_arrangement(double uklad);
 // and its family slot where it has one, hold a number of 1 or more. True for types without such
 // a profile.
 bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
+// The Przekroj slots the type keeps its typed dimensions in (the slots of its dimension boxes),
+// ascending: the order of its dimension labels, which the report prints each value under.
+std::vector<Integer> dimension_slots(const TypPrzekroju& typ);
 
 // Whether a member of the type can be handed over by the outside program: every dimension it keeps
 // in cm lies in the slots the derivation brings from mm into cm.

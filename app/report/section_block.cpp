@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/numbers.h"
 #include "app/core/program_files.h"
+#include "app/core/section_description.h"
 #include "app/core/section_types.h"
 #include "app/drawing/plain_drawing.h"
 #include "app/drawing/state_adapter.h"
@@ -86,7 +88,8 @@ private:
     }
 
     void head() {
-        const std::string& nazwa = b_.qv.Nazwa_profilu;
+        // The section named as the main window names it: its type's prefix and the profile.
+        const std::string nazwa = core::section_caption(b_.qv);
         switch (typ_ ? typ_->raport.opis : core::OpisRaportu::Brak) {
             case core::OpisRaportu::Brak:
                 break;
@@ -146,11 +149,16 @@ private:
             case core::WymiaryRaportu::Brak:
                 break;
             case core::WymiaryRaportu::Blachy:
-                for (int i = 1; i <= n; ++i) dimension(i, slot_mm(qv, i + 2), "####0.#");
+            case core::WymiaryRaportu::ZProfilu: {
+                // Each label over the value of its own slot: the cross of two tees keeps its last
+                // two in slots 15 and 16, and the tubes with plates the spacing before the plate.
+                const std::vector<core::Integer> sloty = core::dimension_slots(*typ_);
+                const std::string_view mask =
+                    typ_->raport.wymiary == core::WymiaryRaportu::Blachy ? "####0.#" : "####0";
+                for (int i = 1; i <= n && i <= static_cast<int>(sloty.size()); ++i)
+                    dimension(i, slot_mm(qv, sloty[static_cast<std::size_t>(i - 1)]), mask);
                 break;
-            case core::WymiaryRaportu::ZProfilu:
-                for (int i = 1; i <= n; ++i) dimension(i, slot_mm(qv, i + 4), "####0");
-                break;
+            }
             case core::WymiaryRaportu::DwuteownikiSpawane:
                 for (int i = 1; i <= n - 2; ++i) dimension(i, slot_mm(qv, i + 4), "####0.#");
                 dimension(5, value(9), "####0");

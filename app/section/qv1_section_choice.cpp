@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <functional>
 
+#include "app/core/section_description.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/section_choices.h"
@@ -166,7 +167,8 @@ void WyborPrzekroju::apply_restore(const PlanOdtworzenia& plan) {
     }
     if (plan.nazwa_profilu) {
         qv_.Nazwa_profilu = *plan.nazwa_profilu;
-        o_.Label4->setText(qs(qv_.Nazwa_profilu));
+        // The caption the picker and the acceptance give the section: its prefix and the profile.
+        o_.Label4->setText(qs(core::Opis_przekroju(qv_)));
         o_.Label4->adjustSize();
         o_.Label4->show();
         o_.cmbProfil->hide();

@@ -72,10 +72,8 @@ const core::TypPrzekroju* member_family(const core::TypPrzekroju& typ, const cor
     const auto katownik = [&](bool rownoramienny) { return z_numeru(4, rownoramienny ? 1 : 2); };
     switch (p.lista) {
         case P::Ceowniki:
-        case P::CeownikiW2c1:
             return z_numeru(2, slot(qv, p.slot_rodziny));
         case P::Dwuteowniki:
-        case P::DwuteownikiW3dt:
             return z_numeru(1, slot(qv, p.slot_rodziny));
         case P::KatownikiRowne:
             return katownik(true);
@@ -104,13 +102,9 @@ support::Result<std::string, BladOdtworzenia> profile_name(const core::TypPrzekr
                        " nie wskazuje znanej rodziny profili (" +
                        plain_number(slot(qv, p.lista == P::KatownikiSlot2 ? 2 : p.slot_rodziny)) + ").");
     }
-    // The members of three I-sections and of two channels of the first arrangement list some
-    // families their own way.
-    const bool wariant = p.lista == P::DwuteownikiW3dt || p.lista == P::CeownikiW2c1;
-    const core::KatalogTypu& k = rodzina->katalog;
-    const core::ListaRodziny& parametry =
-        wariant && k.lista_czlonu_wariant.n > 0 ? k.lista_czlonu_wariant : k.lista_czlonu;
-    auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, *rodzina, parametry,
+    // Named as the picker listed it, so that the main window's caption after a restart is the
+    // one the picker and the acceptance gave.
+    auto lista = list_with_profile(program_dir, qv.Poczatki_rodzin, *rodzina, rodzina->katalog.wybierak.lista,
                                    slot(qv, p.slot_rekordu), typ.kod);
     if (!lista) return lista.failure();
     return lista->wpisy[static_cast<std::size_t>(lista->pozycja)];

@@ -376,7 +376,7 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
             for (std::size_t i = 1; i <= c.typ.pola.size(); ++i)
                 c.qv.Wymiary[static_cast<std::size_t>(c.typ.pola[i - 1].slot_wymiary)] = w.wymiary_mm[i];
         }
-        if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) c.qv.Nazwa_profilu.clear();
+        // The profile's name stays: the caption and the report name the section by it.
     });
 }
 

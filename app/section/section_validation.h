@@ -9,7 +9,7 @@
 //
 // Two steps, which the acceptance runs with other work between them: the entry check
 // (`validate_entry`) and the per-code step (`validate_section`). The check run takes only
-// the second, with its own rib step and profile name rule (`Przebieg::Sprawdzenie`).
+// the second, with its own rib step (`Przebieg::Sprawdzenie`).
 #include <array>
 #include <filesystem>
 #include <string>

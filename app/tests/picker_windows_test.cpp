@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/core/section_types.h"
 #include "app/pickers/gl3.h"
 #include "app/pickers/gz5.h"
 #include "app/tests/program_session.h"
@@ -16,7 +18,7 @@ namespace {
 
 class Wybieraki : public app_testing::ProgramFolder {
 protected:
-    Wybieraki() { programy_ = {"Bolvan"}; }
+    Wybieraki() { programy_ = {"Bolvan", "Ferrad"}; }
 
     // Runs `krok` on the modal window that is open once the event loop runs; a window left open
     // by a failed step is closed after a while, so that the test ends.
@@ -52,6 +54,82 @@ TEST_F(Wybieraki, MainWindowsPictureButtonOpensTheRealBranchPicker) {
     EXPECT_EQ(s->okna.QV1->Label4->text().toStdString(), "2-gałęziowy z " + s->qv.Nazwa_profilu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+// A section of rolled profiles chosen through its picture button and the real picker, then
+// accepted (its properties computed by Ferrad), then restored at the next start.
+struct PodpisPrzekroju {
+    const char* name;
+    const char* kod;
+    std::initializer_list<const char*> menu;
+    int przycisk;
+    const char* rodzina;  // the picker's family item
+    const char* profil;   // the entry chosen in its list
+    std::initializer_list<const char*> wymiary;
+    const char* podpis;  // the main window's caption
+};
+
+class PodpisWybranegoProfilu : public Wybieraki, public ::testing::WithParamInterface<PodpisPrzekroju> {};
+
+// One caption names the section after the picker, after the acceptance and after a restart: the
+// type's prefix and the profile as the picker lists it.
+TEST_P(PodpisWybranegoProfilu, IsTheSameAfterThePickerTheAcceptanceAndARestart) {
+    const PodpisPrzekroju& p = GetParam();
+    config_line(3, "1");
+    auto s = start_session();
+    section::QV1& okno = *s->okna.QV1;
+    when_shown<pickers::GZ5>([&p](pickers::GZ5& w) {
+        w.menu_item(QString::fromUtf8(p.rodzina))->trigger();
+        w.cmbProfil->setCurrentIndex(w.cmbProfil->findText(QString::fromUtf8(p.profil)));
+        ASSERT_GE(w.cmbProfil->currentIndex(), 0) << p.profil;
+        w.cmdOK->click();
+    });
+    choose(okno, p.menu);
+    okno.Picture1_Click(p.przycisk);
+    ASSERT_EQ(s->qv.Typ_przekroju, p.kod);
+    EXPECT_EQ(okno.Label4->text().toStdString(), p.podpis) << "after the picker";
+    int k = 0;
+    for (const char* w : p.wymiary)
+        okno.Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(w);
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled()) << ::testing::PrintToString(s->services.message_texts());
+    EXPECT_EQ(okno.Label4->text().toStdString(), p.podpis) << "after the acceptance";
+    EXPECT_EQ(s->qv.Nazwa_profilu, p.profil);  // what the report names the section by
+    ASSERT_TRUE(end_program(*s));
+    s.reset();
+
+    auto n = start_session();
+    EXPECT_TRUE(n->services.messages.empty()) << ::testing::PrintToString(n->services.message_texts());
+    EXPECT_EQ(n->qv.Typ_przekroju, p.kod);
+    EXPECT_TRUE(n->okna.QV1->Label4->isVisible());
+    EXPECT_EQ(n->okna.QV1->Label4->text().toStdString(), p.podpis) << "after a restart";
+    EXPECT_EQ(n->qv.Nazwa_profilu, p.profil);
+}
+
+// At namespace scope, so that the lists live as long as the cases.
+const PodpisPrzekroju kPodpisy[] = {
+    // Two IPE 200 200 mm apart with plates 300 x 20 mm.
+    {"TubeOfTwoISections",
+     "skdw",
+     {"mnuPrzekroj", "mnuSpawany"},
+     13,
+     "mnudipe",
+     "IPE200",
+     {"200", "300", "20"},
+     "Rura z dwuteowników IPE200"},
+    {"BoxOfTwoChannels", "sksc", {"mnuPrzekroj", "mnuSpawany"}, 6, "mnucnor", "C200", {}, "Skrzynka z C200"},
+    // Two UPN 200 200 mm apart.
+    {"MemberOfTwoChannels",
+     "w2c1",
+     {"mnuPrzekroj", "mnuWielog", "mnuw2cx"},
+     8,
+     "mnucnor",
+     "C200",
+     {"200"},
+     "2-gałęziowy z C200"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PodpisWybranegoProfilu, ::testing::ValuesIn(kPodpisy),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wybieraki, GirderPickerClosedByItsCloseBoxLeavesNoResult) {
     auto s = start_session();

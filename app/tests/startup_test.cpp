@@ -173,7 +173,8 @@ TEST_F(Start, TwoAngleMemberWithBattensNamesItsAngle) {
     EXPECT_TRUE(okno.optPrzewi->isChecked());
     EXPECT_TRUE(okno.optSkratow->isEnabled());
     EXPECT_TRUE(okno.Label4->isVisible());
-    EXPECT_EQ(okno.Label4->text(), "L   45x45x5");  // the third equal-leg angle of EN 10056-1
+    // The third equal-leg angle of EN 10056-1, named as the picker names the member.
+    EXPECT_EQ(okno.Label4->text(), "2-gałęziowy z L   45x45x5");
     EXPECT_EQ(s->qv.Nazwa_profilu, "L   45x45x5");
     EXPECT_FALSE(okno.cmbProfil->isVisible());
     EXPECT_EQ(okno.Text1[0]->text(), "300");

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/katalog.h"
@@ -309,9 +310,11 @@ TEST(TabelaTypow, EveryTypeHasTheFactsOfItsKind) {
             if (!t.katalog.plik.empty()) {
                 EXPECT_TRUE(t.katalog.slot_konca > 0 || t.katalog.ile_wierszy != 0) << "rows of the family";
             }
-            // I-sections, channels and angles may be members' profiles: the restore lists them.
+            // I-sections, channels and angles may be members' profiles: the pickers list them, and
+            // the restore names a kept one from that list.
             if (t.katalog.ksztalt != 3) {
-                EXPECT_GT(t.katalog.lista_czlonu.n, 0);
+                EXPECT_FALSE(t.katalog.wybierak.pozycja.empty());
+                EXPECT_GT(t.katalog.wybierak.lista.n, 0);
             }
             continue;
         }
@@ -535,6 +538,47 @@ TEST(TabelaTypow, BuiltUpTypeOfTheWeldedKind) {
 TEST(TabelaTypow, OnlyTheCrossOfTwoTeesCannotBeHandedOver) {
     for (const TypPrzekroju& t : core::section_types())
         EXPECT_EQ(core::handed_over_in_cm(t), t.kod != "krt2") << t.kod;
+}
+
+// The symbol a dimension label names ("tf1 =" and "D = " give "tf1" and "D") and the one a box's
+// caption ends with ("Grubość półek pionowych tf1 [mm]", "Rozstaw dwuteow.    bo[mm]").
+std::string label_symbol(std::string_view etykieta) {
+    std::string_view s = etykieta.substr(0, etykieta.find('='));
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+std::string caption_symbol(std::string_view podpis) {
+    std::string_view s = podpis.substr(0, podpis.rfind("[mm]"));
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s.substr(s.rfind(' ') + 1));
+}
+
+// The report prints label i over the value of the type's i-th dimension slot: each label names the
+// box whose slot that is, for every type whose report labels the dimensions of its boxes.
+TEST(TabelaTypow, EachDimensionLabelNamesTheBoxOfItsSlot) {
+    int typy = 0;
+    for (const TypPrzekroju& t : core::section_types()) {
+        if (t.raport.wymiary != core::WymiaryRaportu::Blachy &&
+            t.raport.wymiary != core::WymiaryRaportu::ZProfilu)
+            continue;
+        SCOPED_TRACE(std::string(t.kod));
+        ++typy;
+        const std::vector<core::Integer> sloty = core::dimension_slots(t);
+        ASSERT_EQ(static_cast<int>(sloty.size()), t.ile_wymiarow);
+        for (std::size_t i = 0; i < sloty.size(); ++i) {
+            const auto pole = std::find_if(t.pola.begin(), t.pola.end(), [&](const core::PoleWymiaru& p) {
+                return p.slot_przekroju == sloty[i];
+            });
+            ASSERT_NE(pole, t.pola.end());
+            EXPECT_EQ(label_symbol(t.etykiety[i]), caption_symbol(pole->podpis)) << "label " << i + 1;
+        }
+    }
+    EXPECT_EQ(typy, 14);  // eleven welded sections and tubes, the three tubes with plates
+    // The cross of two tees keeps tw2 and tf2 past the other dimensions, in slots 15 and 16.
+    EXPECT_EQ(core::dimension_slots(*core::find_section_type("krt2")),
+              (std::vector<core::Integer>{3, 4, 5, 6, 7, 8, 15, 16}));
+    EXPECT_EQ(core::dimension_slots(*core::find_section_type("skdw")), (std::vector<core::Integer>{5, 6, 7}));
+    EXPECT_EQ(core::find_section_type("skdw")->etykiety[0], "bo =");
 }
 
 // The check run's questions by type, as its lists name the types: no stability state of the walls

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <variant>
 
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
 #include "platform/tests/package_reader.h"
+#include "support/codepage.h"
 #include "support/file_io.h"
 
 namespace report_testing {
@@ -155,5 +157,21 @@ FailingWrite::FailingWrite(std::string name) {
 }
 
 FailingWrite::~FailingWrite() { support::set_write_step_hook(nullptr); }
+
+std::vector<std::string> save_text_file(Report& r, const std::string& name, const std::string& file) {
+    r.services.file_answers.push_back(name);
+    r.okno().mnuZapisztxt->trigger();
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    const std::string bytes = r.c.bytes(file);
+    EXPECT_TRUE(support::is_valid_utf8(bytes));
+    return crlf_lines(bytes);
+}
+
+std::optional<Dokument> save_document(Report& r, const std::string& name, const std::string& file) {
+    r.services.file_answers.push_back(name);
+    r.okno().mnuZapiszdoc->trigger();
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    return open_document(r.c.folder() / file);
+}
 
 }  // namespace report_testing

@@ -40,6 +40,13 @@ struct Dokument {
     std::vector<word_test::ParagraphFormat> header_formats;
 };
 
+// The built report saved through "Zapisz jako &txt" under `name` (the save dialog's answer): the
+// lines of `file`, checked to be UTF-8 and to end each with CR LF.
+std::vector<std::string> save_text_file(Report& r, const std::string& name, const std::string& file);
+
+// The built report saved through "Zapisz jako dokum. &Word'a 97" under `name`, and `file` opened.
+std::optional<Dokument> save_document(Report& r, const std::string& name, const std::string& file);
+
 // The .docx saved as `file`; fails the test (nullopt) when it cannot be read, a part is no XML or a
 // relationship names a part the package has not got.
 std::optional<Dokument> open_document(const std::filesystem::path& file);

@@ -249,15 +249,14 @@ TEST(Description, LongDescriptionPushesThePropertiesDown) {
     r.qv.Przekroj[13] = core::Slot::real(4.5);
     r.qv.Sily[10] = 1200;
     r.qv.Sily[11] = 300;
-    r.qv.Nazwa_profilu = "4 x RK 100x5";
-    core::Opis_przekroju(r.qv);
+    core::Opis_przekroju(r.qv);  // no profile's name: the acceptance leaves none for welded tubes
     r.stm(0);
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
     // Name, residual stresses (slot 3 below 20), lacing, text 119; six dimensions; two ribs.
     ASSERT_EQ(r.g().Opis_do, 12);
     const auto opis = r.lines(1, 12);
-    EXPECT_EQ(opis[0], "4 x RK 100x5");
+    EXPECT_EQ(opis[0], "4-gałęz. z rur kwadratowych");
     EXPECT_EQ(opis[1], T[79]);
     EXPECT_EQ(opis[2], "Askr= 4.5 cm2");
     EXPECT_EQ(opis[3], T[119]);
@@ -288,7 +287,7 @@ class DescriptionHead : public ::testing::TestWithParam<Head> {};
 
 // Head lines and sketch of the multi-branch members by their bracing (slot 11): lacing 1 to 3 and
 // 5, battens 4 (Gsk4, with the batten spacing line), none 0 (Gsk4); the cross of two angles always
-// Gsk5.
+// Gsk5. The member is named as the main window names it: its prefix and the branches' profile.
 TEST_P(DescriptionHead, ByTypeAndBracing) {
     const Head& p = GetParam();
     Report r;
@@ -319,13 +318,17 @@ TEST_P(DescriptionHead, ByTypeAndBracing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DescriptionHead,
     ::testing::Values(
-        Head{"TwoIWithLacing", "w2dt", 1, {"N", "Askr= 3.3 cm2"}, "Gsk0.bmp"},
-        Head{"TwoIWithBattens", "w2dt", 4, {"N", " "}, "Gsk4.bmp"},
-        Head{"FourAnglesSymmetric", "w4k1", 5, {"N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2", "#118"}, "Gsk1.bmp"},
-        Head{"FourAnglesLaced", "w4k1", 3, {"N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
+        Head{"TwoIWithLacing", "w2dt", 1, {"2-gałęziowy z N", "Askr= 3.3 cm2"}, "Gsk0.bmp"},
+        Head{"TwoIWithBattens", "w2dt", 4, {"2-gałęziowy z N", " "}, "Gsk4.bmp"},
+        Head{"FourAnglesSymmetric",
+             "w4k1",
+             5,
+             {"4-gałęziowy z N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2", "#118"},
+             "Gsk1.bmp"},
+        Head{"FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
         Head{"FourTubesNoBracing", "w4ru", 0, {" ", " "}, "Gsk4.bmp"},
         Head{"FourTubesAsymmetric", "w4ru", 2, {" ", "Askr= 3.3 cm2", "#119"}, "Gsk1.bmp"},
-        Head{"CrossOfTwoAngles", "w2k7", 4, {"N", " "}, "Gsk5.bmp"}),
+        Head{"CrossOfTwoAngles", "w2k7", 4, {"2-gałęziowy z N", " "}, "Gsk5.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/report_fixture.h"
-#include "support/codepage.h"
 
 namespace report_testing {
 namespace {
@@ -20,23 +19,13 @@ std::vector<std::string> body(const std::vector<std::string>& lines) {
                             : std::vector<std::string>(lines.begin() + 3, lines.end());
 }
 
-// Saved through the menu under `name`; the file's lines.
-std::vector<std::string> save_text(Report& r, const std::string& name, const std::string& file) {
-    r.services.file_answers.push_back(name);
-    r.okno().mnuZapisztxt->trigger();
-    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
-    const std::string bytes = r.c.bytes(file);
-    EXPECT_TRUE(support::is_valid_utf8(bytes));
-    return crlf_lines(bytes);
-}
-
 // A section check: the head lines, then the forces straight before the results.
 TEST(TextExport, SectionCheck) {
     Report r;
     checked(r, 1, -100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala Ź");
-    const auto lines = save_text(r, "wyniki", "wyniki.wyn");  // ".wyn" added
+    const auto lines = save_text_file(r, "wyniki", "wyniki.wyn");  // ".wyn" added
     ASSERT_EQ(r.services.file_requests.size(), 1u);
     EXPECT_EQ(r.services.file_requests[0].title, "Podaj nazwę pliku tekstowego");
     EXPECT_EQ(r.services.file_requests[0].filter, "plik wyników (*.wyn)|*.wyn|wszystkie pliki (*.wyn)|*.*");
@@ -57,7 +46,7 @@ TEST(TextExport, TensionMemberHasNoBucklingLines) {
     checked(r, 0, 100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala A");
-    EXPECT_EQ(body(save_text(r, "rozciagany.wyn", "rozciagany.wyn")), exported_lines(r, {}));
+    EXPECT_EQ(body(save_text_file(r, "rozciagany.wyn", "rozciagany.wyn")), exported_lines(r, {}));
 }
 
 // The compressed and bent IPE 300 through the real engines: buckling lines with their plain
@@ -70,7 +59,7 @@ TEST(TextExport, CompressedMemberWritesItsBlocks) {
     ASSERT_NE(g.Zwichrzenie_od, 0);
     ASSERT_NE(g.Zginanie_od, 0);
     r.services.input_answers.push_back("Słup S-1");
-    const auto lines = save_text(r, "slup.wyn", "slup.wyn");
+    const auto lines = save_text_file(r, "slup.wyn", "slup.wyn");
     const auto buckling = r.lines(g.Wyboczenie_od, g.Wyboczenie_do);
     const auto lateral = r.lines(g.Zwichrzenie_od, g.Zwichrzenie_do);
     const auto bending = r.lines(g.Zginanie_od, g.Zginanie_do);
@@ -99,7 +88,7 @@ TEST(TextExport, TaskNameAndCancel) {
     checked(r, 1, -100);
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back(std::string());
-    EXPECT_EQ(save_text(r, "pusty.wyn", "pusty.wyn").at(0), "");
+    EXPECT_EQ(save_text_file(r, "pusty.wyn", "pusty.wyn").at(0), "");
     EXPECT_EQ(r.services.input_prompts.size(), 1u);
 
     r.qv.Nazwa_zadania = "Hala A";

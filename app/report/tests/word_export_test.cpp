@@ -29,14 +29,6 @@ namespace {
 const std::string S10(report::kSpacje10);
 const std::string kWciecie(60, ' ');
 
-// Saves the built report under `name` (the save dialog's answer) and opens the file.
-std::optional<Dokument> save(Report& r, const std::string& name, const std::string& file) {
-    r.services.file_answers.push_back(name);
-    r.okno().mnuZapiszdoc->trigger();
-    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
-    return open_document(r.c.folder() / file);
-}
-
 // A line of the model as the document holds it: each move to a column one tab.
 std::string in_document(const report::WierszRaportu& w) {
     std::string t;
@@ -162,7 +154,7 @@ TEST(WordExport, TensionMemberCheck) {
     r.qv.Tytul_projektu = "Hala magazynowa";
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala A");
-    const auto d = save(r, "raport", "raport.docx");  // ".docx" added
+    const auto d = save_document(r, "raport", "raport.docx");  // ".docx" added
     ASSERT_TRUE(d);
     ASSERT_EQ(r.services.file_requests.size(), 1u);
     EXPECT_EQ(r.services.file_requests[0].title, "Podaj nazwę dokumentu Word'a");
@@ -189,7 +181,7 @@ TEST(WordExport, SectionCheck) {
     r.qv.Rysunek_typu = "QVdtss.bmp";
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.input_answers.push_back("Hala A");
-    const auto d = save(r, "przekroj.docx", "przekroj.docx");
+    const auto d = save_document(r, "przekroj.docx", "przekroj.docx");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->lines, expected_lines(r, {}, true));
     const report::GraniceBlokow& g = r.g();
@@ -271,7 +263,7 @@ TEST(WordExport, CompressedMemberWithLoadPosition) {
     ASSERT_EQ(r.qv.Polozenie_obciazenia, -1);
     r.services.input_answers.push_back("Słup S-1");
     r.qv.Numer_strony = 0;  // a stored 0: the pages from 1
-    const auto d = save(r, "slup.docx", "slup.docx");
+    const auto d = save_document(r, "slup.docx", "slup.docx");
     ASSERT_TRUE(d);
     // The schemes and the load position after the lateral-torsional buckling lines, in one
     // paragraph with them and above the end moments: asked for at 260, 360 and 450 pt, the row
@@ -331,7 +323,7 @@ TEST(WordExport, LongMemberReport) {
     ASSERT_TRUE(checked_by_the_engines(r));
     r.services.input_answers.push_back("Belka B-1");
     r.qv.Numer_strony = 12;  // as the configuration or the printouts before left it
-    const auto d = save(r, "dlugi.docx", "dlugi.docx");
+    const auto d = save_document(r, "dlugi.docx", "dlugi.docx");
     ASSERT_TRUE(d);
     const auto& T = r.qv.Teksty;
     const auto m = marked_lines(*d);
@@ -395,7 +387,7 @@ TEST(WordExport, TorsionalBucklingLinesFormOneLine) {
     ASSERT_EQ(r.build(), std::nullopt);
     r.services.messages.clear();  // no properties to draw the section from: said by the build
     r.qv.Nazwa_zadania = "Hala A";
-    const auto d = save(r, "skret.docx", "skret.docx");
+    const auto d = save_document(r, "skret.docx", "skret.docx");
     ASSERT_TRUE(d);
     const auto& T = r.qv.Teksty;
     EXPECT_EQ(line(marked_lines(*d), T[10]), T[10] + "_{φ}= 2 500 mm" + S10 + "μ_{φ}= 0.850");
@@ -409,7 +401,7 @@ TEST(WordExport, MultiBranchMemberSketch) {
     laced_four_angles(r);
     ASSERT_TRUE(checked_by_the_engines(r));
     r.qv.Nazwa_zadania = "Hala A";
-    const auto d = save(r, "krata.docx", "krata.docx");
+    const auto d = save_document(r, "krata.docx", "krata.docx");
     ASSERT_TRUE(d);
     const report::GraniceBlokow& g = r.g();
     auto wlasnosci = in_document(r, g.Charakterystyki_od, g.Charakterystyki_do);
@@ -424,7 +416,7 @@ TEST(WordExport, MultiBranchMemberSketch) {
                      {"Picture 4", "qvrys2.bmp", joined(wlasnosci), {}},
                      {"Picture 5", "qvrys4.bmp", *blok, 260},
                      {"Picture 6", "qvrys5.bmp", *blok, 360}});
-    EXPECT_EQ(d->lines[0], kWciecie + "L80x80x8");
+    EXPECT_EQ(d->lines[0], kWciecie + "4-gałęziowy z L80x80x8");  // named as the main window names it
 }
 
 // The task name is asked while it is empty (twice at most), Cancel saves nothing and leaves the
@@ -445,9 +437,9 @@ TEST(WordExport, TaskNameCancelAndSecondDocument) {
     EXPECT_TRUE(r.services.messages.empty());
     EXPECT_EQ(r.qv.Numer_strony, 3);
 
-    const auto a = save(r, "a.docx", "a.docx");
+    const auto a = save_document(r, "a.docx", "a.docx");
     EXPECT_EQ(r.qv.Numer_strony, 4);
-    const auto b = save(r, "b.docx", "b.docx");
+    const auto b = save_document(r, "b.docx", "b.docx");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(r.services.input_prompts.size(), 2u);
     EXPECT_EQ(r.qv.Numer_strony, 5);
@@ -489,7 +481,7 @@ TEST(WordExport, HandedOverMemberNeverAsks) {
     ASSERT_EQ(core::Zapisz_MS3(r.qv, r.c.ctx), std::nullopt);
     ASSERT_EQ(r.build(), std::nullopt);
     r.qv.Numer_strony = 7;
-    const auto d = save(r, "s1.docx", "s1.docx");
+    const auto d = save_document(r, "s1.docx", "s1.docx");
     ASSERT_TRUE(d);
     EXPECT_TRUE(r.services.input_prompts.empty());
     expect_header(r, *d, "Element S1-zestaw sił nr 2");

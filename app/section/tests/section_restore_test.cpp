@@ -235,7 +235,7 @@ TEST_F(Odtworzenie, ThreeBranchMemberOfHPSections) {
     kept_section("w3dt", {3, 1, 1, 9, 120 + 1});
     slot(9, 450);
     const PlanOdtworzenia p = plan_of();
-    EXPECT_EQ(p.nazwa_profilu, "HP 200x43");
+    EXPECT_EQ(p.nazwa_profilu, "HP  200x43");  // as the branch picker GZ5B lists it
     EXPECT_EQ(box_text(p, 0), "450");
     EXPECT_EQ(p.stezenia->przewiazki, true);  // arrangement 1: battens
 }

@@ -424,10 +424,11 @@ TEST_F(KontrolaPrzekroju, ChannelTubeReadsTheChannelRow) {
 
     // bo 90: 2·bf = 100 ≥ bo names box 1.
     EXPECT_EQ(validate("skcw", {"90", "120", "10"}).pole, 1);
-    // In the check run the name is emptied and the ribs are asked for.
+    // In the check run the ribs are asked for; the channel's name stays for the caption and the
+    // report.
     const WynikKontroli run = validate("skcw", {"200", "250", "10"}, true, Przebieg::Sprawdzenie);
     EXPECT_EQ(run.zebra, KrokZeber::Pokaz);
-    EXPECT_EQ(qv.Nazwa_profilu, "");
+    EXPECT_EQ(qv.Nazwa_profilu, "C100");
 }
 
 TEST_F(KontrolaPrzekroju, SecondChannelTubeNamesBox2ForEveryFinding) {
@@ -447,7 +448,7 @@ TEST_F(KontrolaPrzekroju, TubeOfTwoISectionsKeepsItsDimensionsAndAsksForRibs) {
     const WynikKontroli w = validate("skdw", {"300", "400", "10"});
     ASSERT_TRUE(w.accepted()) << w.komunikat;
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(15));
-    EXPECT_EQ(qv.Nazwa_profilu, "");
+    EXPECT_EQ(qv.Nazwa_profilu, " HEB 120");  // kept: the caption and the report name it
     EXPECT_FLOAT_EQ(qv.Wymiary[8], 300);
     EXPECT_FLOAT_EQ(qv.Wymiary[2], 400);
     EXPECT_FLOAT_EQ(qv.Wymiary[3], 10);
