@@ -139,7 +139,8 @@ core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
         return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
                      " m; powinna być większa od 0.");
     // A length the window's box refuses is no table: under half a millimetre the exit would write
-    // it as 0.000, which the next opening refuses; past 3.4e35 m its millimetres are no Single.
+    // it as 0.000, which the next opening refuses; past 3.4e35 m (kNajdluzszaBelka_m) the box
+    // would not take back the millimetres it shows.
     if (!dlugosc_do_przyjecia(na_mm(L)))
         return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
                      " m; przyjmowane są długości od 0.0005 m do 3.4e35 m.");

@@ -93,8 +93,11 @@ Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc) {
 }
 
 bool dlugosc_do_przyjecia(Single L_mm) {
-    // Less than half a millimetre the settings file would keep as no length.
-    return L_mm > 0 && std::isfinite(L_mm) && polozenie_w_pliku(z_mm(L_mm)) != polozenie_w_pliku(0);
+    // Less than half a millimetre the settings file would keep as no length. The upper limit is
+    // kept in metres, as the table keeps the length, so that a length read from the file and one
+    // typed meet the same limit whichever way their Single was rounded.
+    return L_mm > 0 && std::isfinite(L_mm) && polozenie_w_pliku(z_mm(L_mm)) != polozenie_w_pliku(0) &&
+           z_mm(L_mm) <= kNajdluzszaBelka_m;
 }
 
 Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {

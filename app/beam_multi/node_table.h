@@ -49,8 +49,15 @@ Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm);
 // negative number changes nothing.
 Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc);
 
+// The longest beam the window takes [m]. Up to the largest Single the box's millimetres would
+// not come back: it shows the largest as "340 282 350 000 …", a number past a Single that it then
+// refuses at every change, and a length near it, written to the settings file and read, may give
+// those millimetres.
+inline constexpr Single kNajdluzszaBelka_m = 3.4e35f;
+
 // Whether the window takes a length of `L_mm` (typed, or a settings file's length in mm): a
-// number above 0 that the settings file keeps as more than 0 (half a millimetre or more).
+// number above 0 that the settings file keeps as more than 0 (half a millimetre or more), and
+// not past kNajdluzszaBelka_m.
 bool dlugosc_do_przyjecia(Single L_mm);
 
 // A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number),

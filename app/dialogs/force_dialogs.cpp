@@ -48,11 +48,11 @@ Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruc
     qv.Sily[6] = ruchoma ? 1.0f : 0.0f;
     const auto co = box_number(Co, locale, qv.Blad_liczby);
     if (!co) return co.failure();
-    // The loaded length as the engines take it: none (0) or 0.1 mm to 1 km.
-    if (*co != 0)
-        if (Refusal r = outside_range("Długość obciążonego odcinka Co", *co, exchange::kLength_mm.low,
-                                      exchange::kLength_mm.high, "mm", locale))
-            return r;
+    // The loaded length as the engines take it, 0.1 mm to 1 km: over a length of 0 the web carries
+    // no force (Prc = 0), and the check would stop without results.
+    if (Refusal r = outside_range("Długość obciążonego odcinka Co", *co, exchange::kLength_mm.low,
+                                  exchange::kLength_mm.high, "mm", locale))
+        return r;
     qv.Sily[7] = *co;
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/numbers.h"
+#include "app/section/section_validation.h"
 #include "ui/services.h"
 
 namespace pickers {
@@ -56,20 +57,20 @@ bool girder_dimensions_fit(const core::RygielTypu& rygiel, std::span<const core:
 support::Result<DaneRygla, OdmowaRygla> girder_record(const core::QV11& qv, const PolaRygla& pola,
                                                       const support::Locale& locale) {
     DaneRygla d = qv.Dane_rygla;
-    if (d[1] == 0) return warning(qv, "Musisz wskazać typ przekroju\n\r(użyj menu Przekrój)");
+    if (d[1] == 0) return warning(qv, std::string(section::kMusiszWskazacTyp));
     if (d[1] == 3) {
         return warning(qv, std::string(kRygielWielogaleziowy) + "\r\nWybierz inny przekrój (menu Przekrój).");
     }
     const core::TypPrzekroju* typ = core::find_section_type(qv.Kod_rygla);
     if (!typ) return d;
     if (typ->rodzaj == core::RodzajPrzekroju::Walcowany) {
-        if (pola.pozycja_listy < 0) return warning(qv, "Musisz wybrać profil!");
+        if (pola.pozycja_listy < 0) return warning(qv, std::string(section::kMusiszWybracProfil));
         d[4] = static_cast<core::Single>(pola.pozycja_listy + 1);
         return d;
     }
     if (!typ->rygiel.oferowany) return d;
     if (typ->pola.empty()) {  // two rolled profiles: GZ5C has chosen the profile, or not
-        if (d[4] == 0) return warning(qv, "Musisz wybrać profil!");
+        if (d[4] == 0) return warning(qv, std::string(section::kMusiszWybracProfil));
         d[2] = core::girder_type_number(*typ);
         return d;
     }

@@ -8,10 +8,13 @@
 #include <QPushButton>
 
 #include "app/core/section_description.h"
+#include "app/core/typed_profile.h"
 #include "app/pickers/picker_windows.h"
 #include "app/pickers/profile_pick.h"
+#include "app/section/section_validation.h"
 #include "app/section/window_font.h"
 #include "ui/qt/centre_window.h"
+#include "ui/qt/combo_items.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/twips.h"
 
@@ -129,11 +132,15 @@ void GZ5::mnuKnroASTM_Click() {
 }
 
 void GZ5::cmdOK_Click() {
-    const int pozycja = cmbProfil->currentIndex();
-    // Text typed into the box without choosing an entry is no choice.
+    // The entry the list's text names, by the rule of the main window's list: a name typed as the
+    // completion left it ("HEB 2" shown as "HEB 200", "hEb200") counts as the entry it spells, the
+    // chosen entry first; a text that names none is no choice, whatever entry was chosen before.
+    const int pozycja = core::entry_named(ui::item_texts(*cmbProfil), cmbProfil->currentText().toStdString(),
+                                          cmbProfil->currentIndex());
     const core::TypPrzekroju* rodzina = core::find_section_type(Kod_rodziny_);
-    if (pozycja < 0 || !rodzina || cmbProfil->currentText() != cmbProfil->itemText(pozycja)) {
-        ctx_.services.msg_box("Musisz wybrać profil!", ui::vbExclamation, qv_.Tytul_programu);
+    if (pozycja < 0 || !rodzina) {
+        ctx_.services.msg_box(std::string(section::kMusiszWybracProfil), ui::vbExclamation,
+                              qv_.Tytul_programu);
         return;
     }
     const int wiersz = row_of_entry(pozycja, *rodzina, qv_.Poczatki_rodzin);

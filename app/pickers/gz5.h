@@ -1,8 +1,9 @@
 #pragma once
 // The catalogue profile pickers GZ5A, GZ5B and GZ5C: one window, three variants
 // (picker_variants.h). The opener enables one family menu; a family item fills the list from
-// the family's catalogue and records the family; OK records the chosen row and writes the
-// opener's profile label (profile_pick.h holds what is recorded).
+// the family's catalogue and records the family; OK records the row of the entry the list's text
+// names, by the main window's rule (core::entry_named), and writes the opener's profile label
+// (profile_pick.h holds what is recorded).
 //
 // The window is modal over its opener. It has a close box, which cancels: the opener then finds
 // no profile chosen (cancel_profile). A catalogue that is missing or short shows the loader's

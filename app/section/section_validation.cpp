@@ -482,6 +482,7 @@ std::string dimension_message(int pole) {
 }
 
 WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy) {
+    if (!core::find_section_type(qv.Typ_przekroju)) return refused(std::string(kMusiszWskazacTyp));
     if (qv.Przekroj[1].value() == 1 && tekst_listy.empty())
         return refused(std::string(kMusiszWybracProfil), 0, 2);
     return {};

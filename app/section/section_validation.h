@@ -68,6 +68,8 @@ struct WynikKontroli {
 };
 
 inline constexpr std::string_view kMusiszWybracProfil = "Musisz wybrać profil!";
+// No section type chosen: the main window's acceptance and the girder picker's OK.
+inline constexpr std::string_view kMusiszWskazacTyp = "Musisz wskazać typ przekroju\n\r(użyj menu Przekrój)";
 inline constexpr std::string_view kNieLiczba = "Podany ciąg znaków nie tworzy liczby";
 inline constexpr int kBladKonwersji = 13;
 inline constexpr int kBladPliku = 53;
@@ -75,8 +77,10 @@ inline constexpr int kBladPliku = 53;
 // "Wymiar " & n & " przekracza dopuszczalny zakres".
 std::string dimension_message(int pole);
 
-// Entry check: a rolled section (Przekroj slot 1 = 1) whose list text is empty is refused with
-// "Musisz wybrać profil!" and two beeps.
+// Entry check: with no section type chosen (a start with no section to restore) the acceptance
+// is refused with kMusiszWskazacTyp before any file is written, where the engines would stop on
+// the empty section file; a rolled section (Przekroj slot 1 = 1) whose list text is empty is
+// refused with "Musisz wybrać profil!" and two beeps.
 WynikKontroli validate_entry(const core::QV11& qv, std::string_view tekst_listy);
 
 // Per-code step, by Typ_przekroju. A catalogue profile is the list entry the list's text names

@@ -151,6 +151,31 @@ TEST_F(BezProfilu, AcceptanceRefusesBeforeAnyFileIsWritten) {
     }
 }
 
+// A start with no section to restore is quiet and shows none; "Akceptacja przekroju" then says
+// that no section type is chosen, in the words of the girder picker's OK, and writes nothing and
+// starts no engine (it answered with Ferrad's "BLAD ODCZYTU LICZBY typu byte w pliku qvsys.WEB!").
+TEST_F(BezProfilu, AcceptanceWithNoSectionChosenSaysSo) {
+    kept_section("", {"0"});
+    auto s = start_session();
+    EXPECT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_EQ(s->qv.Typ_przekroju, "");
+    section::QV1& okno = *s->okna.QV1;
+    ASSERT_TRUE(okno.cmdWlasciwosci->isEnabled());
+    for (int klik = 1; klik <= 2; ++klik) {
+        SCOPED_TRACE(klik);
+        s->services.messages.clear();
+        okno.cmdWlasciwosci->click();
+        ASSERT_EQ(s->services.messages.size(), 1u);
+        EXPECT_EQ(s->services.messages[0].text, "Musisz wskazać typ przekroju\n\r(użyj menu Przekrój)");
+        EXPECT_EQ(s->services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(s->services.messages[0].caption, s->qv.Tytul_programu);
+        EXPECT_FALSE(folder_.exists("qvsys.web"));
+        EXPECT_FALSE(folder_.exists("qvsys.kom"));  // no engine started
+        EXPECT_TRUE(okno.cmdWlasciwosci->isEnabled());
+        EXPECT_FALSE(okno.cmdDalej->isEnabled());
+    }
+}
+
 // The last section restored or accepted is kept, the unfinished choice is not: the next start
 // restores the kept section without a word.
 TEST_F(BezProfilu, ExitKeepsTheLastSectionAndTheNextStartRestoresIt) {

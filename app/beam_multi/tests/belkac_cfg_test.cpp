@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/beam_multi/node_table.h"
+#include "app/beam_single/beam_settings.h"
+#include "app/core/numbers.h"
 
 namespace beam_multi {
 namespace {
@@ -185,7 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
         Zmiana{
             "length_0_0005", 6, " 0            0.0005",
             "Wiersz 4 pliku Belkac.cfg podaje podporę pośrednią w 2.500 m, poza belką o długości 0.0005 m."},
-        Zmiana{"length_3e35", 6, " 0            3e35", nullptr}),
+        Zmiana{"length_3e35", 6, " 0            3e35", nullptr},
+        // Within a part in ten million of the largest Single's millimetres: the box would show a
+        // number past a Single and refuse it at every change.
+        Zmiana{"length_3_4028234e35", 6, " 0            3.4028234e35",
+               "Wiersz 6 pliku Belkac.cfg podaje długość belki 3.4028234e35 m; przyjmowane są długości od "
+               "0.0005 m do 3.4e35 m."},
+        Zmiana{"length_3_4e35", 6, " 0            3.4e35", nullptr}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // A NUL byte put in anywhere, or in the place of any byte: refused, never read as a beam.
@@ -282,8 +290,8 @@ TEST(BelkacCfgZapis, EveryTableTheWindowMakesReadsBackWholeAndWritesTheSameFile)
         }
     }
     EXPECT_GT(podpor, 20000);  // the tables do hold supports
-    // The longest length a Single holds, and the shortest the file keeps: read back whole.
-    for (const Single L_mm : {std::numeric_limits<Single>::max(), 0.5f, 0.6f}) {
+    // The longest length the box keeps, and the shortest the file keeps: read back whole.
+    for (const Single L_mm : {na_mm(kNajdluzszaBelka_m), 0.5f, 0.6f}) {
         BelkaCiagla b;
         ASSERT_TRUE(Nowa_dlugosc(b, L_mm).zmieniono) << L_mm;
         const auto odczyt = czytaj_Belkac_cfg(Belkac_cfg(b.wezly));
@@ -291,13 +299,82 @@ TEST(BelkacCfgZapis, EveryTableTheWindowMakesReadsBackWholeAndWritesTheSameFile)
         EXPECT_EQ(Belkac_cfg(*odczyt.value), Belkac_cfg(b.wezly));
         EXPECT_NEAR(odczyt.value->L(), b.wezly.L(), 0.0005 + b.wezly.L() * 2.5e-7);
     }
-    // Below half a millimetre the file would keep no length: refused as an empty box is.
-    BelkaCiagla b;
-    const Odpowiedz o = Nowa_dlugosc(b, 0.4f);
-    EXPECT_FALSE(o.zmieniono);
-    ASSERT_TRUE(o.komunikat);
-    EXPECT_EQ(o.komunikat->tekst, kPodajDlugosc);
-    EXPECT_EQ(b.wezly.L(), 6);
+    // Below half a millimetre the file would keep no length; past the longest, up to the largest
+    // Single (which the box shows as a number past a Single): refused as an empty box is.
+    for (const Single L_mm : {0.4f, std::nextafter(na_mm(kNajdluzszaBelka_m), 1e38f) * 1.0000001f,
+                              std::numeric_limits<Single>::max()}) {
+        BelkaCiagla b;
+        const Odpowiedz o = Nowa_dlugosc(b, L_mm);
+        EXPECT_FALSE(o.zmieniono) << L_mm;
+        ASSERT_TRUE(o.komunikat) << L_mm;
+        EXPECT_EQ(o.komunikat->tekst, kPodajDlugosc);
+        EXPECT_EQ(b.wezly.L(), 6);
+    }
+}
+
+// Lengths of a file about the ends of what the box takes: about the longest, up to a part in
+// ten million below the millimetres of the largest Single (3.4028234e35 m, what a user met), and
+// about half a millimetre. Each is read as the box would take it: refused with the line named, or
+// read whole with a length whose shown text the box takes back, at every change after.
+TEST(BelkacCfgZapis, ALengthIsReadOnlyWhereTheBoxTakesWhatItShows) {
+    const auto plik = [](const std::string& L) {
+        return " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
+               "-1            0.000\r\n 0            " +
+               L + "\r\n";
+    };
+    std::vector<std::string> dlugosci;
+    // Singles in metres, written with the nine digits that keep them: 16 each side of the longest,
+    // and every one within a part in ten million below the largest whose millimetres are a Single.
+    const auto dodaj = [&dlugosci](float L) {
+        char tekst[32];
+        std::snprintf(tekst, sizeof tekst, "%.9g", static_cast<double>(L));
+        dlugosci.emplace_back(tekst);
+    };
+    float L = kNajdluzszaBelka_m;
+    for (int k = 0; k < 16; ++k) L = std::nextafter(L, 0.0f);
+    for (int k = 0; k < 33; ++k, L = std::nextafter(L, 1e36f)) dodaj(L);
+    const float najwieksza_m = std::numeric_limits<Single>::max() / 1000.0f;
+    for (L = std::nextafter(najwieksza_m * 1.0001f, 0.0f); L > najwieksza_m * (1 - 1e-7f);
+         L = std::nextafter(L, 0.0f))
+        dodaj(L);
+    for (const char* t : {"3.4028234e35", "3.4e35", "340000000000000000000000000000000000.000",
+                          "3.4000006e35", "0.0004", "0.00049", "0.0005", "0.00051", "0.0006"})
+        dlugosci.emplace_back(t);
+    int czytane = 0, odrzucone = 0;
+    for (const std::string& L : dlugosci) {
+        SCOPED_TRACE(L);
+        const auto odczyt = czytaj_Belkac_cfg(plik(L));
+        if (!odczyt.value) {
+            ++odrzucone;
+            EXPECT_EQ(odczyt.why, "Wiersz 6 pliku Belkac.cfg podaje długość belki " + L +
+                                      " m; przyjmowane są długości od 0.0005 m do 3.4e35 m.");
+            continue;
+        }
+        ++czytane;
+        ASSERT_TRUE(odczyt.whole()) << odczyt.why;
+        // The box shows the length read and takes its text back, again and again.
+        BelkaCiagla b;
+        b.wezly = *odczyt.value;
+        for (int zmiana = 0; zmiana < 3; ++zmiana) {
+            const std::string pokazana =
+                beam_single::tekst_rozpietosci(na_mm(b.wezly.L()), support::Locale::point());
+            const core::OdczytLiczby wpisana = core::read_box_number(pokazana, support::Locale::point());
+            ASSERT_EQ(wpisana.stan, core::Odczyt::Liczba) << pokazana;
+            const Odpowiedz o = Nowa_dlugosc(b, wpisana.wartosc);
+            EXPECT_FALSE(o.komunikat) << pokazana;
+        }
+        EXPECT_NEAR(b.wezly.L(), odczyt.value->L(), 0.0005 + odczyt.value->L() * 2e-7);
+        // And the exit writes it as a file the next opening reads whole.
+        EXPECT_TRUE(czytaj_Belkac_cfg(Belkac_cfg(b.wezly)).whole()) << Belkac_cfg(b.wezly);
+    }
+    // Both sides are met, about either end.
+    EXPECT_GT(czytane, 5);
+    EXPECT_GT(odrzucone, 5);
+    // The lengths the refusal names as its ends.
+    EXPECT_TRUE(czytaj_Belkac_cfg(plik("3.4e35")).value);
+    EXPECT_TRUE(czytaj_Belkac_cfg(plik("0.0005")).value);
+    EXPECT_FALSE(czytaj_Belkac_cfg(plik("3.4028234e35")).value);
+    EXPECT_FALSE(czytaj_Belkac_cfg(plik("3.4000006e35")).value);
 }
 
 // Files as a user or another program may write them: positions with up to seven decimals, a

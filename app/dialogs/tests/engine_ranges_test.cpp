@@ -38,7 +38,14 @@ TEST(ZakresySilnikow, RefusedNamingTheBoxAndTheRange) {
         {"GM9_Mcr", [&] { return ok_GM9(qv, "88.7", punkt); }, ""},
         {"QV7_Co", [&] { return ok_QV7(qv, "50", "0.01", false, punkt); },
          "Długość obciążonego odcinka Co = 0.01 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
-        {"QV7_no_Co", [&] { return ok_QV7(qv, "50", "0", false, punkt); }, ""},
+        // Over a loaded length of 0 the web has no resistance to the force: the check stopped
+        // with "NIEOKRESLONA WARTOSC Prc". The shortest length taken gives one.
+        {"QV7_Co_0", [&] { return ok_QV7(qv, "50", "0", false, punkt); },
+         "Długość obciążonego odcinka Co = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"QV7_Co_negative", [&] { return ok_QV7(qv, "50", "-100", true, punkt); },
+         "Długość obciążonego odcinka Co = -100 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"QV7_shortest_Co", [&] { return ok_QV7(qv, "50", "0.1", false, punkt); }, ""},
+        {"QV7_longest_Co", [&] { return ok_QV7(qv, "50", "1000000", false, punkt); }, ""},
         // A point force no structure has; one far past the web's resistance is checked.
         {"QV7_P_of_no_structure", [&] { return ok_QV7(qv, "2000000", "50", false, punkt); },
          "Wielkość siły P = 2 000 000 kN: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN."},

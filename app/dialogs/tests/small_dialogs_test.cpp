@@ -149,8 +149,10 @@ TEST_F(SmallDialogs, QV7OffersAForceNeverGivenAsMoving) {
             EXPECT_EQ(w.Option1[0]->isChecked(), c.offered_moving);
             EXPECT_EQ(w.Option1[1]->isChecked(), !c.offered_moving);
             type(w.Text1[0], "80");
+            type(w.Text1[1], "150");
             click(w.cmdOK);
         });
+        EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
         EXPECT_FLOAT_EQ(qv.Sily[6], c.offered_moving ? 1 : 0);
     }
 }
@@ -165,6 +167,56 @@ TEST_F(SmallDialogs, QV7AsksTheWholeForceOfTwoWebsFirst) {
         EXPECT_EQ(only_message().text, "Podaj siłę P dla całego przekroju (na dwa środniki)");
         EXPECT_EQ(only_message().caption, "Kastrel2007");
     }
+}
+
+// A loaded length over which the web has no resistance (Co 0 or below; the check stopped with
+// "NIEOKRESLONA WARTOSC Prc W PIRVEX.EXE!") is refused naming the box and the range, the dialog
+// stays open and the length stored is kept; the shortest length the engines take a resistance
+// from then goes through to the engines' force file.
+TEST_F(SmallDialogs, QV7RefusesALoadedLengthOfNoResistance) {
+    qv.Sila_na_srodnik = core::kTak;
+    qv.Sily[5] = 50;
+    qv.Sily[7] = 150;
+    struct Case {
+        support::Locale locale;
+        const char* Co;
+        const char* komunikat;
+    };
+    const Case cases[] = {
+        {support::Locale::point(), "0",
+         "Długość obciążonego odcinka Co = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {support::Locale::comma(), "0,0",
+         "Długość obciążonego odcinka Co = 0 mm: dopuszczalne są wartości od 0,1 do 1 000 000 mm."},
+        {support::Locale::point(), "-20",
+         "Długość obciążonego odcinka Co = -20 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Co);
+        services.messages.clear();
+        closed.clear();
+        ctx.locale = c.locale;
+        open<QV7>("QV7", [&](QV7& w) {
+            type(w.Text1[1], c.Co);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            if (!w.unloaded()) click(w.cmdCancel);
+        });
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(only_message().text, c.komunikat);
+        EXPECT_EQ(only_message().style, ui::vbExclamation);
+        EXPECT_EQ(qv.Sily[7], 150);
+    }
+    ctx.locale = support::Locale::point();
+    services.messages.clear();
+    qv.Sila_na_srodnik = core::kTak;
+    open<QV7>("QV7", [&](QV7& w) {
+        type(w.Text1[1], "0.1");
+        click(w.cmdOK);
+    });
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(qv.Sily[7], 0.1f);
+    ASSERT_FALSE(core::Zapisz_siw(qv, ctx).has_value());
+    EXPECT_EQ(exchange::read_forces_file(file("qvsys.siw")).Co_mm.value, 0.1);  // written as typed
 }
 
 TEST_F(SmallDialogs, QV7NoNumberAndCancel) {

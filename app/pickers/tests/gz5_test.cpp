@@ -309,6 +309,81 @@ TEST_F(GZ5Okno, ANameTypedWholeIsNotCompletedIntoAnother) {
     open_from_main(kW2k7);
 }
 
+// A name typed into the picker's list is taken as the main window's list takes it: the entry it
+// names, blanks and letter case aside, once the completion has filled in a part ("HEB 2" shows
+// "HEB 200" and is the entry " HEB 200"). OK answered "Musisz wybrać profil!" to each, taking
+// only an entry's exact text. The row recorded is the profile of the public section tables: its
+// h, b, tw and tf in cm open the catalogue's line (HEB 200: 200 × 200 × 9 × 15 mm; IPE 300:
+// 300 × 150 × 7.1 × 10.7; IPE 200: 200 × 100 × 5.6 × 8.5).
+TEST_F(GZ5Okno, ANameTypedIsTheEntryItNames) {
+    struct Wpisany {
+        const char* wpisany;
+        const Otwarcie* otwarcie;
+        const char* okno;
+        const char* rodzina;
+        const char* widac;           // the list's text after typing
+        const char* wpis;            // the entry taken
+        int slot_wiersza;            // the slot of Przekroj that holds the catalogue row
+        const char* plik;            // and its catalogue
+        const char* poczatek_rzedu;  // h b tw tf [cm]
+    };
+    const Wpisany przypadki[] = {
+        {"HEB 2", &kW2dt, "GZ5B", "mnudheb", "HEB 200", " HEB 200", 5, "DHEB.WAL", "20 20 0.9 1.5 "},
+        {"HEB 200", &kSkdw, "GZ5A", "mnudheb", "HEB 200", " HEB 200", 4, "DHEB.WAL", "20 20 0.9 1.5 "},
+        {"hEb2", &kSkdw, "GZ5A", "mnudheb", "hEb200", " HEB 200", 4, "DHEB.WAL", "20 20 0.9 1.5 "},
+        {"ipe3", &kW2dt, "GZ5B", "mnudipe", "ipe300", "IPE300", 5, "DIPE.WAL", "30 15 0.71 1.07 "},
+        {"IPE 2", &kSkdw, "GZ5A", "mnudipe", "IPE 200", "IPE200", 4, "DIPE.WAL", "20 10 0.56 0.85 "},
+    };
+    for (const Wpisany& p : przypadki) {
+        SCOPED_TRACE(p.wpisany);
+        services_.messages.clear();
+        script([&](pickers::GZ5& w) {
+            EXPECT_EQ(w.objectName().toStdString(), p.okno);
+            choose(w, {"mnuDwut", p.rodzina});
+            w.activateWindow();
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            QLineEdit* pole = w.cmbProfil->lineEdit();
+            pole->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([pole] { return pole->hasFocus(); }));
+            QTest::keyClicks(pole, QString::fromUtf8(p.wpisany));
+            EXPECT_EQ(pole->text().toStdString(), p.widac);
+            w.cmdOK->click();
+            EXPECT_FALSE(w.isVisible());
+            if (w.isVisible()) w.reject();
+        });
+        open_from_main(*p.otwarcie);
+        EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
+        EXPECT_EQ(qv_.Nazwa_profilu, p.wpis);
+        EXPECT_TRUE(okno_->Label4->text().toStdString().ends_with(p.wpis))
+            << okno_->Label4->text().toStdString();
+        const int wiersz = static_cast<int>(slot(p.slot_wiersza));
+        EXPECT_TRUE(catalogue_row(p.plik, wiersz).starts_with(p.poczatek_rzedu))
+            << catalogue_row(p.plik, wiersz);
+    }
+}
+
+// A text that names no entry is no choice, also where an entry was chosen before it was typed: OK
+// asks for a profile and the picker stays open.
+TEST_F(GZ5Okno, ATextThatNamesNoEntryIsNoChoice) {
+    script([&](pickers::GZ5& w) {
+        choose(w, {"mnuDwut", "mnudheb"});
+        for (const auto& [wybrany, tekst] :
+             {std::pair{-1, "HEB 205"}, std::pair{3, "HEB 2000"}, std::pair{3, "IPE 200"}}) {
+            SCOPED_TRACE(tekst);
+            services_.messages.clear();
+            pick(w.cmbProfil, wybrany);
+            w.cmbProfil->setEditText(QString::fromUtf8(tekst));
+            w.cmdOK->click();
+            EXPECT_EQ(services_.message_texts(), std::vector<std::string>{"Musisz wybrać profil!"});
+            EXPECT_TRUE(w.isVisible());
+        }
+        w.reject();
+    });
+    open_from_main(kW2dt);
+    EXPECT_TRUE(qv_.Nazwa_profilu.empty());
+}
+
 // A missing catalogue: its message, an empty list, and the close box leaves no profile.
 TEST_F(GZ5Okno, MissingCatalogueIsNamedAndTheCloseBoxLeavesNoProfile) {
     folder_.remove("KNRO.WAL");

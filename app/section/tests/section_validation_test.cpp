@@ -284,14 +284,33 @@ TEST_F(KontrolaPrzekroju, ThreeTubeMemberKeepsTheLacingItsMenuSet) {
 
 TEST(KontrolaWejscia, EmptyListTextOfARolledSectionIsRefusedWithTwoBeeps) {
     core::QV11 qv;
+    qv.Typ_przekroju = "dheb";
     qv.Przekroj[1] = Slot::integer(1);
     WynikKontroli w = section::validate_entry(qv, "");
     EXPECT_EQ(w.stan, Stan::Odrzucony);
     EXPECT_EQ(w.komunikat, "Musisz wybrać profil!");
     EXPECT_EQ(w.sygnaly, 2);
     EXPECT_TRUE(section::validate_entry(qv, " HEB 100").accepted());
+    qv.Typ_przekroju = "dtss";
     qv.Przekroj[1] = Slot::integer(2);
     EXPECT_TRUE(section::validate_entry(qv, "").accepted());
+}
+
+// No section type chosen (a start with no section to restore, or a code no type has): refused
+// before anything is written, whatever the slots and the list hold.
+TEST(KontrolaWejscia, NoSectionTypeChosenIsRefused) {
+    for (const char* kod : {"", "xyz"}) {
+        SCOPED_TRACE(kod);
+        core::QV11 qv;
+        qv.Typ_przekroju = kod;
+        for (const int rodzaj : {0, 1, 2}) {
+            qv.Przekroj[1] = Slot::integer(rodzaj);
+            const WynikKontroli w = section::validate_entry(qv, " HEB 100");
+            EXPECT_EQ(w.stan, Stan::Odrzucony);
+            EXPECT_EQ(w.komunikat, "Musisz wskazać typ przekroju\n\r(użyj menu Przekrój)");
+            EXPECT_EQ(w.sygnaly, 0);
+        }
+    }
 }
 
 // The slots a family item of the menus leaves for HP: kind 1, I-section, family 9 (DHin.WAL).

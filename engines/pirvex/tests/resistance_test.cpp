@@ -162,6 +162,29 @@ TEST(PointForce, RolledWebWithoutAndWithEta) {
     EXPECT_NEAR(r.values.Prc, 104.465, 5e-3);
 }
 
+// The loaded length about 0: the web's resistance is proportional to c = Co / tw, so every Co
+// above 0 gives one, down to the 0.1 mm the point-force dialog takes (Prc = 0.01 / 0.56 · 0.3136
+// · 21.5 = 0.12040 kN), and a Co of 0 or below gives none: the check stops with Prc named.
+TEST(PointForce, EveryLoadedLengthAboveZeroGivesAResistance) {
+    struct Case {
+        double Co_mm;
+        double Prc_kN;  // 0: no resistance
+    };
+    for (const Case& c :
+         {Case{100.0, 120.40}, Case{0.1, 0.12040}, Case{1e-6, 1.2040e-6}, Case{0.0, 0.0}, Case{-1.0, 0.0}}) {
+        SCOPED_TRACE(c.Co_mm);
+        ResistanceInput in = ipe200({.Mx = 20.0, .P = 50.0});
+        in.point.Co_mm = c.Co_mm;
+        const ResistanceResult r = Oblicz_nosnosci(in);
+        if (c.Prc_kN == 0.0) {
+            EXPECT_EQ(r.failure, "20 NIEOKRESLONA WARTOSC Prc W PIRVEX.EXE!");
+            continue;
+        }
+        ASSERT_FALSE(r.failure) << *r.failure;
+        EXPECT_NEAR(r.values.Prc, c.Prc_kN, c.Prc_kN * 1e-4);
+    }
+}
+
 TEST(PointForce, RefusedOnShapesThatMayNotTakeIt) {
     ResistanceInput in = ipe200({.Mx = 20.0, .P = 50.0});
     in.flags.set(13, 0);

@@ -290,6 +290,11 @@ TEST_F(OknoDanychCiaglej, ADamagedBelkacCfgIsNamedKeptAndTheDefaultTaken) {
         {"length 1e36 m", dlugosc("1e36"),
          "Wiersz 6 pliku Belkac.cfg podaje długość belki 1e36 m; przyjmowane są długości od 0.0005 m do "
          "3.4e35 m."},
+        // Its millimetres within a part in ten million of the largest Single: the box showed
+        // "340 282 350 000 …" and refused it at every change without naming the file.
+        {"length 3.4028234e35 m", dlugosc("3.4028234e35"),
+         "Wiersz 6 pliku Belkac.cfg podaje długość belki 3.4028234e35 m; przyjmowane są długości od 0.0005 m "
+         "do 3.4e35 m."},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -320,6 +325,28 @@ TEST_F(OknoDanychCiaglej, ADamagedBelkacCfgIsNamedKeptAndTheDefaultTaken) {
         EXPECT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
     }
+}
+
+// The longest length the window takes, read from the file without a word: the box shows it and
+// takes it back at every change, and the exit writes it as it read it.
+TEST_F(OknoDanychCiaglej, TheLongestLengthIsReadAndTheBoxTakesWhatItShows) {
+    const std::string plik =
+        " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
+        "-1            0.000\r\n 0            3.4e35\r\n";
+    folder.write("Belkac.cfg", plik);
+    auto okno = otworz();
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
+    const QString pokazana = okno->Text1->text();
+    EXPECT_TRUE(pokazana.startsWith(QStringLiteral("3400000"))) << pokazana.toStdString();
+    for (int zmiana = 0; zmiana < 2; ++zmiana) {
+        okno->Text1_LostFocus();
+        EXPECT_EQ(okno->Text1->text(), pokazana);
+    }
+    EXPECT_FLOAT_EQ(stan.belka.wezly.L(), 3.4e35f);
+    okno->cmdExit->click();
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
+    EXPECT_FALSE(folder.exists("Belkac.cfg.bak"));
+    EXPECT_TRUE(czytaj_Belkac_cfg(folder.bytes("Belkac.cfg")).whole());
 }
 
 // Where no copy can be kept (the ten names of a copy held by other files), the message says so and
