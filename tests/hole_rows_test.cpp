@@ -218,12 +218,13 @@ TEST_F(HoleRows, WeldedSectionsAndTubes) {
         // Cross of a welded I 300 / 200 / 15 / 10 and two of its halves: outstands 95, webs
         // 150 - 15 - 5.
         {"krts", 30, {300, 200, 15, 10}, {95, 95, 130, 95, 95, 130, 95, 95, 130, 95, 95, 130}},
-        // Cross of the I 300 / 200 / 15 / 10 and two tees of b 240, hf 160, tf2 12, tw2 8: outstands 95
-        // and (160 - 8) / 2 = 76, the main web 150 - 15 - 4, the second 120 - 12 - 5.
+        // Cross of two welded I as the window keeps it: h 300, bf 200, the upright flanges tf1 15,
+        // tw1 10, b 240, hf 160, tw2 8, the horizontal flanges tf2 12: outstands (200 - 10) / 2 = 95
+        // and (160 - 8) / 2 = 76, the main web 150 - 12 - 4, the second 120 - 15 - 5.
         {"krt2",
          31,
          {300, 200, 15, 10, 240, 160, 8, 12},
-         {95, 95, 131, 76, 76, 103, 76, 76, 103, 95, 95, 131}},
+         {95, 95, 134, 76, 76, 100, 76, 76, 100, 95, 95, 134}},
     };
     for (const Welded& w : kWelded) {
         exchange::SectionFile web;

@@ -75,12 +75,18 @@ void read_built_up(Slots& s, SectionParameters& p) {
             break;
         case 11:
         case 31:
-            read_flanged(s, p);
+            // The main window keeps the thickness of the upright flanges (hf wide, at the ends of
+            // the second I) in slot 5 and that of the horizontal flanges (bf wide, the main I's) in
+            // slot 16, as its boxes name them and its drawing shows them.
+            p.h = s.dimension(3, "h");
+            p.bf = s.dimension(4, "bf");
+            p.tf2 = s.dimension(5, "tf1");
+            p.tw = s.dimension(6, "tw1");
             p.b = s.dimension(7, "b");
             p.hf = s.dimension(8, "hf");
             p.cross_stiffness = s.cross_stiffness();
             p.tw2 = s.dimension(15, "tw2");
-            p.tf2 = s.dimension(16, "tf2");
+            p.tf = s.dimension(16, "tf2");
             break;
         case 3:
         case 23:

@@ -51,6 +51,29 @@ TEST(BuiltUpRun, WeldedIWritesTheFourFiles) {
               "1.000000    0.000000    0.000000");
 }
 
+// The cross of two welded I sections (krt2) as the main window keeps it: h 40, bf 20 (the
+// horizontal flanges), tf1 1.6 (the upright flanges, hf wide), tw1 0.8, b 30, hf 15, then tw2 1.0
+// and tf2 1.4 (the horizontal flanges) on lines 17 and 18. By hand: the main web between the
+// horizontal flanges 40 - 2 * 1.4 = 37.2, the second between the upright ones 30 - 2 * 1.6 = 26.8;
+// A = 2 * 20 * 1.4 + 2 * 15 * 1.6 + 37.2 * 0.8 + 26.8 * 1.0 - 0.8 * 1.0 = 159.76;
+// Ix = 20 * 1.4 * 38.6^2 / 2 + 20 * 1.4^3 / 6 + 0.8 * 37.2^3 / 12 = 24300.510;
+// Iy = 15 * 1.6 * 28.4^2 / 2 + 15 * 1.6^3 / 6 + 1.0 * 26.8^3 / 12 = 11293.029.
+TEST(BuiltUpRun, CrossOfTwoWeldedITakesEachFlangeThicknessAsTheWindowNamesIt) {
+    FerradFolder f;
+    f.write_web({"2", "11", "40", "20", "1.6", "0.8", "30", "15", "0", "0", "0", "0", "0", "0", " 1 ", " 1 ",
+                 "1.0", "1.4"});
+    f.run();
+    EXPECT_EQ(f.read("qvsys.kom"), "0\r\n0\r\n");
+    const auto par = f.lines("qvsys.par");
+    ASSERT_EQ(par.size(), 30u);
+    EXPECT_EQ(par[0],
+              "Krzyzowy z dwut. h/bf/b/hf/tf/tw/tf2/tw2 = 400.0/200.0/300.0/150.0/14.0/8.0/16.0/10.0");
+    EXPECT_EQ(par[1], "1.600     tmax");
+    EXPECT_EQ(par[2], "159.760        A");
+    EXPECT_EQ(par[5], "24300.510        Ix");
+    EXPECT_EQ(par[10], "11293.029        Iy");
+}
+
 // A round tube needs no file but qvsys.web.
 TEST(BuiltUpRun, RoundTubeWritesItsWallRowAsZeros) {
     FerradFolder f;
