@@ -263,6 +263,13 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
     }
 }
 
+// qvsys.web of a box of two catalogue profiles (family, record) with cover plates b x t [cm].
+void write_box_with_plates(const Chain& c, int code, int family, int record, double box_cm, double b_cm,
+                           double t_cm) {
+    write_welded_web(c.path(), code,
+                     {static_cast<double>(family), static_cast<double>(record), box_cm, b_cm, t_cm});
+}
+
 // Boxes of two rolled profiles closed by cover plates (codes 13 to 15, and 33 to 35 the same
 // without welding stresses, the same walls): the plate's net area comes from the plate itself,
 // b x t, from -b/2 to b/2 about the box's axis, whatever the plate wall the box lays out (across
@@ -358,9 +365,7 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
                      num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm) + ", S " + num(k.S_mm) +
                      ", N " + num(k.N_kN) + ", My " + num(k.My_kNm));
         Chain c;
-        write_welded_web(
-            c.path(), k.code,
-            {static_cast<double>(k.family), static_cast<double>(k.record), k.box_cm, k.b_cm, k.t_cm});
+        write_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm);
         Forces f;
         f.N = k.N_kN;
         f.My = k.My_kNm;
@@ -413,9 +418,7 @@ TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
         SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
                      num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm));
         Chain c;
-        write_welded_web(
-            c.path(), k.code,
-            {static_cast<double>(k.family), static_cast<double>(k.record), k.box_cm, k.b_cm, k.t_cm});
+        write_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm);
         Forces f;
         f.N = k.N_kN;
         write_forces(c.path(), f);

@@ -283,6 +283,16 @@ TEST_F(GZ5Okno, UnequalAstmAngleSaysWhereItIsAndListsNothing) {
     open_from_main(kW2k7);
 }
 
+// The picker active with its list's text box in focus, as a user's typing finds them.
+void type_into_list(pickers::GZ5& w, QLineEdit*& pole) {
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    pole = w.cmbProfil->lineEdit();
+    pole->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([pole] { return pole->hasFocus(); }));
+}
+
 // The picker's list completes as every editable list of the program: a name typed whole stays as
 // typed, also where an entry before it begins with it (no catalogue list has such entries; this
 // one shows the fault, the list's own completion gave "L 50x50x50"); a part is completed.
@@ -292,12 +302,8 @@ TEST_F(GZ5Okno, ANameTypedWholeIsNotCompletedIntoAnother) {
         w.cmbProfil->clear();
         w.cmbProfil->addItems(
             {QStringLiteral("L 50x50x50"), QStringLiteral("L 50x50x5"), QStringLiteral("L 60x60x6")});
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QLineEdit* pole = w.cmbProfil->lineEdit();
-        pole->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([pole] { return pole->hasFocus(); }));
+        QLineEdit* pole = nullptr;
+        ASSERT_NO_FATAL_FAILURE(type_into_list(w, pole));
         for (const auto& [wpisany, widac] :
              {std::pair{"L 50x50x5", "L 50x50x5"}, std::pair{"l 60", "l 60x60x6"}}) {
             pole->selectAll();
@@ -340,12 +346,8 @@ TEST_F(GZ5Okno, ANameTypedIsTheEntryItNames) {
         script([&](pickers::GZ5& w) {
             EXPECT_EQ(w.objectName().toStdString(), p.okno);
             choose(w, {"mnuDwut", p.rodzina});
-            w.activateWindow();
-            QApplication::setActiveWindow(&w);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-            QLineEdit* pole = w.cmbProfil->lineEdit();
-            pole->setFocus();
-            ASSERT_TRUE(QTest::qWaitFor([pole] { return pole->hasFocus(); }));
+            QLineEdit* pole = nullptr;
+            ASSERT_NO_FATAL_FAILURE(type_into_list(w, pole));
             QTest::keyClicks(pole, QString::fromUtf8(p.wpisany));
             EXPECT_EQ(pole->text().toStdString(), p.widac);
             w.cmdOK->click();
