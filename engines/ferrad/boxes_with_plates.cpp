@@ -81,7 +81,7 @@ int wall_count(Pair pair, const Profile& q, double box, double b) {
 // high. It is kept within the plate and as thick as the plate.
 struct PlateWall {
     double tp_torsion, p_torsion;
-    double tp_walls, p_walls;
+    double p_walls;  // the walls are as thick as the plate, t
 };
 
 PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t, int walls) {
@@ -119,7 +119,6 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
         }
     }
     pw.p_walls = std::min(pw.p_walls, b / 2);
-    pw.tp_walls = t;
     return pw;
 }
 
@@ -232,10 +231,10 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     const double yp = straight_web + q.tf + q.r + t / 2;  // cover plate mid-plane, h/2 + t/2
     const double pl = pw.p_walls;
     auto& walls = r.state.walls;
-    walls = {make_wall(-pl, yp, pl, yp, pw.tp_walls, 1, 2),
+    walls = {make_wall(-pl, yp, pl, yp, t, 1, 2),
              make_wall(-g.xw, straight_web, -g.xw, -straight_web, q.tw, 1, 1),
              make_wall(g.xw, straight_web, g.xw, -straight_web, q.tw, 1, 1),
-             make_wall(-pl, -yp, pl, -yp, pw.tp_walls, 1, 2)};
+             make_wall(-pl, -yp, pl, -yp, t, 1, 2)};
     add_flange_walls(walls, pair, q, box, b, count);
     finish_walls(r);
 
