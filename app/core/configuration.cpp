@@ -240,7 +240,8 @@ StepResult Czytaj_cfg(QV11& qv, Context& ctx) {
     take_configuration(odczyt.k, qv, ZakresOdczytu::Calosc);
     // The factory's code names the factory's kept section, not the one in qvsys.we2.
     if (!odczyt.typ_podany) qv.Typ_przekroju.clear();
-    const OdczytWe2 we2 = read_kept_section(ctx);
+    const OdczytWe2 we2 = read_kept_section(ctx, odczyt.typ_podany ? odczyt.k.Typ_przekroju : std::string(),
+                                            qv.Poczatki_rodzin);
     // Said only where the window shows the kept section with the type its slots name: in run
     // modes 1 and 2 the handed-over member takes its place.
     const bool typ_z_we2 = !odczyt.typ_podany && we2.sloty && qv.Tryb_pracy != 1 && qv.Tryb_pracy != 2 &&

@@ -1,7 +1,10 @@
 #include "app/core/kept_section.h"
 
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/core/print_form.h"
 #include "app/core/program_files.h"
@@ -26,12 +29,6 @@ std::string slot_text(const Slot& slot) {
     const auto single = static_cast<float>(v);
     if (static_cast<double>(single) == v) return liczba_zwykla(single);
     return liczba_zwykla(v);
-}
-
-// Whether the text of a kept section reads whole.
-bool whole_kept_section(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    return read_we2(in).ok();
 }
 
 }  // namespace
@@ -62,18 +59,44 @@ void write_we2(std::ostream& out, const SlotyPrzekroju& slots) {
         support::write_line(out, slot_text(slots[static_cast<std::size_t>(i)]));
 }
 
-OdczytWe2 read_kept_section(Context& ctx) {
-    OdczytWe2 odczyt{support::read_folder_file(ctx.program_dir, kPlik), std::nullopt, {}};
+std::optional<Failure> fraction_in_whole_slot(const SlotyPrzekroju& sloty, std::string_view kod,
+                                              const std::array<Integer, 12>& poczatki) {
+    if (sloty[1].empty() || sloty[1].value() == 0) return std::nullopt;  // no section was kept
+    const TypPrzekroju* typ = kod.empty() ? kept_slots_type(sloty, poczatki) : find_section_type(kod);
+    if (typ && !kind_named_by_slot(*typ, sloty[1].value())) return std::nullopt;
+    const std::vector<Integer> calkowite = typ ? whole_number_slots(*typ) : std::vector<Integer>{2};
+    for (const Integer k : calkowite) {
+        const double v = sloty[static_cast<std::size_t>(k)].value();
+        if (v == std::trunc(v)) continue;
+        return Failure{"Wiersz " + std::to_string(k) + " pliku " + kPlik + " zawiera " + liczba_zwykla(v) +
+                       ", a nie liczbę całkowitą" +
+                       (typ ? " (przekrój " + std::string(typ->kod) + ")." : std::string("."))};
+    }
+    return std::nullopt;
+}
+
+bool usable_kept_section(std::string_view text, std::string_view kod,
+                         const std::array<Integer, 12>& poczatki) {
+    std::istringstream in{std::string(text)};
+    const auto slots = read_we2(in);
+    return slots && !fraction_in_whole_slot(*slots, kod, poczatki);
+}
+
+OdczytWe2 read_kept_section(Context& ctx, std::string_view kod, const std::array<Integer, 12>& poczatki) {
+    OdczytWe2 odczyt{
+        support::read_folder_file(ctx.program_dir, kPlik), std::nullopt, {}, std::string(kod), poczatki};
     if (odczyt.file.outcome != support::InputBytes::Outcome::read) {
         odczyt.why = support::input_failure_text(kPlik, ctx.program_dir, odczyt.file);
         return odczyt;
     }
     std::istringstream in(odczyt.file.bytes);
     auto slots = read_we2(in);
-    if (slots)
-        odczyt.sloty = *slots;
-    else
+    if (!slots)
         odczyt.why = slots.failure().text;
+    else if (auto ulamek = fraction_in_whole_slot(*slots, kod, poczatki))
+        odczyt.why = ulamek->text;
+    else
+        odczyt.sloty = *slots;
     return odczyt;
 }
 
@@ -87,11 +110,16 @@ bool take_kept_section(QV11& qv, Context& ctx, const OdczytWe2& odczyt) {
     std::string instead = "Ostatni przekrój nie zostanie odtworzony.";
     if (odczyt.file.outcome != support::InputBytes::Outcome::missing)
         instead += "\r\n" + std::string(kWe2BezZmian);
-    tell_file_not_used(ctx, kPlik, odczyt.file, odczyt.why, whole_kept_section, instead);
+    const auto usable = [&odczyt](std::string_view text) {
+        return usable_kept_section(text, odczyt.kod, odczyt.poczatki);
+    };
+    tell_file_not_used(ctx, kPlik, odczyt.file, odczyt.why, usable, instead);
     return false;
 }
 
-bool Czytaj_we2(QV11& qv, Context& ctx) { return take_kept_section(qv, ctx, read_kept_section(ctx)); }
+bool Czytaj_we2(QV11& qv, Context& ctx) {
+    return take_kept_section(qv, ctx, read_kept_section(ctx, qv.Typ_przekroju, qv.Poczatki_rodzin));
+}
 
 const TypPrzekroju* kept_slots_type(const SlotyPrzekroju& sloty, const std::array<Integer, 12>& poczatki) {
     if (sloty[1].empty() || sloty[1].value() == 0) return nullptr;  // no section was kept
@@ -138,7 +166,11 @@ void keep_current_section(QV11& qv) {
 StepResult Zapisz_we2(const QV11& qv, Context& ctx) {
     std::ostringstream out;
     write_we2(out, kept_slots(qv));
-    return write_over_user_file(ctx.program_dir, kPlik, out.str(), whole_kept_section);
+    // The file on disk pairs with the code line 45 held for it.
+    const auto usable = [kod = files_code(qv), &qv](std::string_view text) {
+        return usable_kept_section(text, kod, qv.Poczatki_rodzin);
+    };
+    return write_over_user_file(ctx.program_dir, kPlik, out.str(), usable);
 }
 
 }  // namespace core

@@ -34,14 +34,30 @@ support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in);
 // The 16 lines, CR LF.
 void write_we2(std::ostream& out, const SlotyPrzekroju& slots);
 
-// qvsys.we2 of the program folder as read, before anything of it is taken or said: the slots, or
-// why there are none.
+// A kept section whose type keeps a whole number in a slot (whole_number_slots) that holds a
+// fraction: why it is not used, naming the file, the line and the value (the window would show the
+// nearest whole number's profile, the engines compute the whole part's). The type is `kod` (line 45
+// of qvsys.cfg), else the one the slots name (kept_slots_type); slot 2 is whole for every type, so
+// it is checked where no type is named either. Slots of another kind than the code's are left to
+// the restore, which names the mismatch.
+std::optional<Failure> fraction_in_whole_slot(const SlotyPrzekroju& sloty, std::string_view kod,
+                                              const std::array<Integer, 12>& poczatki);
+
+// Whether the text of a kept section is one the start restores: it reads whole (read_we2) and holds
+// no fraction where its type keeps a whole number.
+bool usable_kept_section(std::string_view text, std::string_view kod,
+                         const std::array<Integer, 12>& poczatki);
+
+// qvsys.we2 of the program folder as read for the section type `kod` (empty: the type its slots
+// name), before anything of it is taken or said: the slots, or why there are none.
 struct OdczytWe2 {
     support::InputBytes file;
     std::optional<SlotyPrzekroju> sloty;
     std::string why;
+    std::string kod;
+    std::array<Integer, 12> poczatki{};
 };
-OdczytWe2 read_kept_section(Context& ctx);
+OdczytWe2 read_kept_section(Context& ctx, std::string_view kod, const std::array<Integer, 12>& poczatki);
 
 // Puts a kept section read into Przekroj slots 1 to 16; whether it read whole. A kept section that
 // is missing, short or damaged is not restored: the user is told, the slots stay as they are and
@@ -50,7 +66,7 @@ OdczytWe2 read_kept_section(Context& ctx);
 // either way.
 bool take_kept_section(QV11& qv, Context& ctx, const OdczytWe2& odczyt);
 
-// read_kept_section, then take_kept_section.
+// read_kept_section for the state's section type, then take_kept_section.
 bool Czytaj_we2(QV11& qv, Context& ctx);
 
 // The one type the slots of a kept section name (core::type_named_by_slots); none for slots of no

@@ -1,5 +1,7 @@
 #include "app/core/section_description.h"
 
+#include <string_view>
+
 #include "app/core/section_types.h"
 
 namespace core {
@@ -19,6 +21,13 @@ std::string Opis_przekroju(QV11& qv) {
     return section_caption(qv);
 }
 
-std::string section_caption(const QV11& qv) { return qv.Przedrostek_nazwy + qv.Nazwa_profilu; }
+std::string section_caption(const QV11& qv) {
+    // The prefixes end in a blank and the I-section lists start their names with one (" HEB 200"):
+    // the caption joins them with one.
+    std::string_view nazwa = qv.Nazwa_profilu;
+    if (qv.Przedrostek_nazwy.ends_with(' '))
+        while (nazwa.starts_with(' ')) nazwa.remove_prefix(1);
+    return qv.Przedrostek_nazwy + std::string(nazwa);
+}
 
 }  // namespace core

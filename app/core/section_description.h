@@ -17,7 +17,8 @@ std::string Opis_przekroju(QV11& qv);
 // The same for callers that pass the context (the results reader, the chain tests' check run).
 inline std::string Opis_przekroju(QV11& qv, const Context&) { return Opis_przekroju(qv); }
 
-// The section caption: Przedrostek_nazwy followed by Nazwa_profilu.
+// The section caption: Przedrostek_nazwy followed by Nazwa_profilu, one blank where they meet
+// (a name's leading blanks dropped after a prefix that ends in one).
 std::string section_caption(const QV11& qv);
 
 }  // namespace core

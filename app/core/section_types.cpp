@@ -202,6 +202,32 @@ bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17
            p[2].value() == typ.katalog.ksztalt && p[3].value() == typ.katalog.rodzina;
 }
 
+bool kind_named_by_slot(const TypPrzekroju& typ, double przekroj_1) {
+    switch (typ.rodzaj) {
+        case RodzajPrzekroju::Walcowany:
+        case RodzajPrzekroju::Spawany:
+            return przekroj_1 == kind_slot_value(typ.rodzaj);
+        case RodzajPrzekroju::Wielogaleziowy:
+        case RodzajPrzekroju::ZKatownikow:
+            return przekroj_1 == 3 || static_cast<float>(przekroj_1) == 3.4f;
+    }
+    return false;
+}
+
+std::vector<Integer> whole_number_slots(const TypPrzekroju& typ) {
+    std::vector<Integer> sloty{2};
+    if (typ.rodzaj == RodzajPrzekroju::Walcowany) sloty.insert(sloty.end(), {3, 4});
+    for (const Integer k : {typ.profil.slot_rodziny, typ.profil.slot_rekordu, typ.sloty.galaz.slot})
+        if (k > 0) sloty.push_back(k);
+    // The rolled I branches' 1; the welded ones' 0.1 is no whole number.
+    if (typ.sloty.slot3 != 0 && typ.sloty.slot3 == std::trunc(typ.sloty.slot3)) sloty.push_back(3);
+    if (typ.rodzaj == RodzajPrzekroju::Wielogaleziowy || typ.rodzaj == RodzajPrzekroju::ZKatownikow)
+        sloty.push_back(11);
+    std::sort(sloty.begin(), sloty.end());
+    sloty.erase(std::unique(sloty.begin(), sloty.end()), sloty.end());
+    return sloty;
+}
+
 bool section_complete(const TypPrzekroju& typ, const std::array<Slot, 17>& p) {
     const double rodzaj = p[1].value();
     switch (typ.rodzaj) {

@@ -552,6 +552,19 @@ bool handed_over_in_cm(const TypPrzekroju& typ);
 // Whether slots 1 to 3 name the family of a rolled type: kind 1, its shape and its family number.
 bool rolled_slots_name_family(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
 
+// Whether Przekroj slot 1 holds the kind of the type exactly: 1 rolled, 2 welded or tube, 3 or 3.4
+// a multi-branch member (a handed-over four-tube member may come as either; 3.4 compared in single
+// precision, as a hand-over stores it).
+bool kind_named_by_slot(const TypPrzekroju& typ, double przekroj_1);
+
+// The Przekroj slots the type keeps whole numbers in, ascending: the number in slot 2 (a rolled
+// shape, a welded type, a member's arrangement), a rolled profile's family and record, the family
+// and record of a profile a picker chooses, the mark of rolled I branches in slot 3, the welded
+// branches' type number and a member's bracing code (slot 11). The engines take the whole part of
+// these, the windows the nearest whole number: a fraction there would be shown as one section and
+// computed as another.
+std::vector<Integer> whole_number_slots(const TypPrzekroju& typ);
+
 // Whether the section parameters hold a whole section of the type, as the acceptance takes it:
 // slot 1 is the type's kind (3 or 3.4 for a multi-branch member), a rolled type's slots name its
 // family and a record, and a profile a picker chooses is chosen.

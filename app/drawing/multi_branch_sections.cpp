@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #include "app/core/section_types.h"
 #include "app/drawing/angle_outlines.h"
@@ -244,6 +245,28 @@ std::optional<Wynik<PrzekrojWielogaleziowy>> prepare_multi_branch(const DaneRysu
         default:
             return std::nullopt;
     }
+}
+
+RozstawStyku touching_spacings(const PrzekrojWielogaleziowy& przekroj) {
+    const WymiaryRysunku& w = przekroj.wymiary;
+    const double b = w.Wym_b, h = w.Wym_h;
+    return std::visit(
+        [&](const auto& s) -> RozstawStyku {
+            using K = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<K, GalezieDwuteowe>) {
+                if (s.spawane) return {};
+                return {b, std::nullopt};
+            } else if constexpr (std::is_same_v<K, DwaCeownikiGalezie>) {
+                return {std::nullopt, s.polkami_do_siebie ? 2 * b : 0.0};
+            } else if constexpr (std::is_same_v<K, DwaKatowniki>) {
+                return {s.na_zewnatrz ? 0.0 : 2 * b, std::nullopt};
+            } else if constexpr (std::is_same_v<K, CzteryKatowniki>) {
+                return {2 * b, 2 * h};
+            } else {
+                return {};
+            }
+        },
+        przekroj.ksztalt);
 }
 
 void draw_multi_branch(ui::Canvas& canvas, const PrzekrojWielogaleziowy& przekroj) {

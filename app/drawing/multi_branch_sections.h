@@ -63,6 +63,19 @@ struct PrzekrojWielogaleziowy {
     std::optional<Single> Tmax_przekroju;  // w4kw: the tube's wall thickness [mm]
 };
 
+// The smallest branch spacings [mm] at which the outlines of rolled branches, laid out as the
+// drawing lays them, do not overlap: there they just touch. I branches (w2dt, w3dt, axis to axis)
+// flange tip to flange tip, ax = bf; channels backs facing (w2c1, ay the gap between the backs) back
+// to back, ay = 0, flanges facing (w2c2, ay over the backs) toe to toe, ay = 2 bf; two angles legs
+// inward (w2k1 to w2k3, ax over the backs of the upright legs) toe to toe, ax = twice the leg along
+// x, legs outward (w2k4 to w2k6, ax the gap between the backs) back to back, ax = 0; four angles
+// (w4k1, heels at the corners) toe to toe both ways, ax = 2 b, ay = 2 h. A direction without such a
+// spacing, and the welded branches and tubes, whose spacings their own rules bound, give nullopt.
+struct RozstawStyku {
+    std::optional<double> ax_mm, ay_mm;
+};
+RozstawStyku touching_spacings(const PrzekrojWielogaleziowy& przekroj);
+
 // nullopt when the code is no multi-branch member; otherwise the member or why it cannot be read
 // (a catalogue, a family number outside its list, a record below 1, an angle kind of w2k7 other
 // than 1 or 2).

@@ -1,5 +1,6 @@
 #include "app/pickers/profile_pick.h"
 
+#include "app/core/section_description.h"
 #include "app/section/section_choices.h"
 
 namespace pickers {
@@ -83,7 +84,7 @@ std::string accept_profile(core::QV11& qv, const WariantWybieraka& w, int wiersz
     } else {
         slot(qv, row_slot(w, qv.Typ_przekroju)) = Slot::integer(wiersz);
         qv.Nazwa_profilu = wpis;
-        podpis = qv.Przedrostek_nazwy + qv.Nazwa_profilu;
+        podpis = core::section_caption(qv);
     }
     qv.Wybor_rygla = 0;
     return podpis;

@@ -53,7 +53,7 @@ void record_family(core::QV11& qv, const core::TypPrzekroju& rodzina);
 // opener's label, which OK shows. Girder mode: Dane_rygla(4) = row and the caption the girder's
 // prefix ("Skrzynka z ", "Krzyżak z "; another code keeps `etykieta`, the label's caption now)
 // followed by the entry. Member mode: the row in its slot (row_slot), Nazwa_profilu the entry and
-// the caption Przedrostek_nazwy followed by it.
+// the section's caption (core::section_caption).
 std::string accept_profile(core::QV11& qv, const WariantWybieraka& w, int wiersz, const std::string& wpis,
                            const std::string& etykieta);
 

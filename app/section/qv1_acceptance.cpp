@@ -38,7 +38,10 @@ void QV1::cmdWlasciwosci_Click() {
         if (!acceptance_check()) return;
         if (const core::StepResult blad = core::Zapisz_web(qv_, ctx_)) return acceptance_error(blad->text);
         setCursor(Qt::WaitCursor);
+        // The torsional moment's box comes with the other force boxes: a refused section shows
+        // neither.
         Pokaz_sily();
+        Pokaz_Ms();
         Opcje_oslabienia();
         const int W = ui::pixels_to_twips(Picture3->width());
         const int H = ui::pixels_to_twips(Picture3->height());
@@ -58,12 +61,11 @@ void QV1::cmdWlasciwosci_Click() {
     }
 }
 
-// The entry check, the section's description and torsional-moment box, the per-code check. A
-// refusal has shown its message; a section whose boxes cannot be read ends in the trap's message.
+// The entry check, the section's description, the per-code check. A refusal has shown its message;
+// a section whose boxes cannot be read ends in the trap's message.
 bool QV1::acceptance_check() {
     if (!check_section_entry().accepted()) return false;
     show_caption(core::Opis_przekroju(qv_));
-    Pokaz_Ms();
     const WynikKontroli wynik = Kontrola_przekroju();
     if (wynik.stan == WynikKontroli::Stan::Blad) acceptance_error(error_message(wynik, qv_));
     return wynik.accepted();

@@ -87,9 +87,12 @@ std::optional<std::string> QV1::Form_Load() {
     return ostrzezenie;
 }
 
-// The section controls as a window without a section shows them, and the steel list's grades.
+// The section controls as a window without a section shows them, and the steel list's grades. The
+// rib boxes are hidden as "&Przekrój" hides them: the restore shows them for the types whose choice
+// shows them.
 void QV1::initial_state() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Picture2, ChkSpawal, Label3, frmStezenia, Label4})
+    for (QWidget* w : std::initializer_list<QWidget*>{Picture2, ChkSpawal, Label3, frmStezenia, Label4,
+                                                      chkZebra, ChkZebrak})
         w->hide();
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkZebra, ChkZebrak, optPrzewi, optSkratow, cmbProfil, cmdDalej})

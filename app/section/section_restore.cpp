@@ -209,22 +209,6 @@ WynikOdtworzenia dimensioned_plan(const core::TypPrzekroju& typ, const core::QV1
     return plan;
 }
 
-// The section kind Przekroj slot 1 must hold for the code: 1 rolled, 2 welded or tube, 3 or
-// above for multi-branch members (3.4 those of angles; a handed-over four-tube member may come
-// as either).
-bool kind_matches(core::RodzajPrzekroju rodzaj, double przekroj_1) {
-    switch (rodzaj) {
-        case core::RodzajPrzekroju::Walcowany:
-            return przekroj_1 == 1;
-        case core::RodzajPrzekroju::Spawany:
-            return przekroj_1 == 2;
-        case core::RodzajPrzekroju::Wielogaleziowy:
-        case core::RodzajPrzekroju::ZKatownikow:
-            return przekroj_1 >= 3 && przekroj_1 < 4;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string number_text(core::Single value, const support::Locale& locale) {
@@ -250,7 +234,8 @@ WynikOdtworzenia restore_plan(const core::QV11& qv, const std::filesystem::path&
     const std::string& kod = qv.Typ_przekroju;
     const core::TypPrzekroju* typ = core::find_section_type(kod);
     if (!typ) return PlanOdtworzenia{};
-    if (!kind_matches(typ->rodzaj, slot(qv, 1))) {
+    // Any other kind of a member (3.5) would reach the engines without its whole-number lines.
+    if (!core::kind_named_by_slot(*typ, slot(qv, 1))) {
         return refusal("Zapisany przekrój (plik qvsys.we2) nie należy do typu " + kod +
                        " zapisanego w pliku qvsys.cfg (rodzaj przekroju " + plain_number(slot(qv, 1)) + ").");
     }

@@ -8,6 +8,8 @@
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
 #include "app/core/typed_profile.h"
+#include "app/drawing/multi_branch_sections.h"
+#include "app/drawing/state_adapter.h"
 #include "support/file_names.h"
 #include "support/input_file.h"
 
@@ -79,6 +81,11 @@ public:
                  "stosunek średnicy do grubości ścianki D/t musi leżeć od " + number(qv_.Wymiar_min[20]) +
                      " do " + number(qv_.Wymiar_max[20]) + ", przy tej grubości D od " + number(dolna) +
                      " do " + number(gorna));
+    }
+    // A lower bound given by the section itself: below it the box is named with the bound and why.
+    void at_least(Single granica, int pole, std::string_view powod) {
+        if (v_[pole] < granica)
+            name(pole, v_[pole], "co najmniej " + number(granica) + " " + std::string(powod));
     }
     // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
     Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
@@ -382,6 +389,26 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
 
 // ---- Multi-branch members ----
 
+// Branches of rolled profiles may not overlap: a spacing below the one at which their outlines just
+// touch (drawing::touching_spacings, the profile's catalogue row) names its box. Touching is a real
+// member (channels or angles back to back, toes welded together) and stays.
+std::optional<WynikKontroli> check_touching(const Kontekst& c, Kontrole& k) {
+    const auto przekroj = drawing::prepare_multi_branch(drawing::drawing_input(c.qv, c.program_dir));
+    if (!przekroj) return std::nullopt;
+    if (!*przekroj) return error_result(kBladPliku, przekroj->failure().text);
+    const drawing::RozstawStyku styk = drawing::touching_spacings(przekroj->value());
+    for (std::size_t i = 0; i < c.typ.pola.size(); ++i) {
+        const int slot = c.typ.pola[i].slot_przekroju;
+        const std::optional<double> styku = slot == 9 ? styk.ax_mm : slot == 10 ? styk.ay_mm : std::nullopt;
+        if (!styku) continue;
+        // To a hundredth of a millimetre, in the precision the box is read in: the touching spacing
+        // typed as it stands is that spacing.
+        const auto granica = static_cast<Single>(std::round(*styku * 100) / 100);
+        k.at_least(granica, static_cast<int>(i) + 1, "(przy mniejszym rozstawie gałęzie nachodzą na siebie)");
+    }
+    return std::nullopt;
+}
+
 std::optional<WynikKontroli> multi_branch(Kontekst& c) {
     using core::Kontrola;
     auto& P = c.qv.Przekroj;
@@ -404,12 +431,14 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
     switch (c.typ.kontrola) {
         case Kontrola::Rozstaw: {
             if (auto e = czytaj()) return e;
-            uklad();
-            // The one box is the spacing ax (slot 9) or ay (slot 10); the other is cleared.
-            const bool ay = c.typ.pola[0].slot_przekroju == 10;
-            P[9] = ay ? integer_slot(0) : mm_slot(v[1]);
-            P[10] = ay ? mm_slot(v[1]) : integer_slot(0);
-            return w;
+            if (auto e = check_touching(c, k)) return e;
+            return decide(k, w, [&] {
+                uklad();
+                // The one box is the spacing ax (slot 9) or ay (slot 10); the other is cleared.
+                const bool ay = c.typ.pola[0].slot_przekroju == 10;
+                P[9] = ay ? integer_slot(0) : mm_slot(v[1]);
+                P[10] = ay ? mm_slot(v[1]) : integer_slot(0);
+            });
         }
         case Kontrola::KrzyzKatownikow:
             P[2] = integer_slot(c.typ.sloty.przewiazki);
@@ -417,9 +446,11 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
             return w;
         case Kontrola::CzteryKatowniki:
             if (auto e = czytaj()) return e;
-            uklad();
-            c.write_boxes(v);
-            return w;
+            if (auto e = check_touching(c, k)) return e;
+            return decide(k, w, [&] {
+                uklad();
+                c.write_boxes(v);
+            });
         case Kontrola::DwuteownikiSpawane:
             if (auto e = czytaj()) return e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);

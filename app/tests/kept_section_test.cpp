@@ -235,6 +235,105 @@ TEST_F(KeptSection, KeptSlotsOfTwoTypesAreNotRestoredWithoutTheConfiguration) {
     EXPECT_EQ(file_bytes("qvsys.we2"), we2);
 }
 
+// A kept section with a fraction where its type keeps a whole number (a hand-edited qvsys.we2): the
+// window would name the nearest record's profile and the engines compute the whole part's (7.7 of
+// the tube of two IPE: the caption IPE 220, Ferrad IPE 200). The start refuses it as a damaged file:
+// one message naming the file, the line and the value, a copy kept as qvsys.we2.bak, no section
+// shown; "Koniec" leaves qvsys.we2 as it was. Slot 1's kind outside the table is the restore's
+// refusal. Each whole-number slot of the types is met: a rolled record, a welded type number, a
+// member's arrangement, family, record, welded branches' number, angle kind and bracing code, and
+// the arrangement of slots whose type the configuration does not give.
+TEST_F(KeptSection, AFractionWhereTheTypeKeepsAWholeNumberIsRefusedAndKept) {
+    struct Przypadek {
+        const char* nazwa;
+        const char* kod;  // line 45
+        std::vector<std::string> sloty;
+        std::string w_komunikacie;
+    };
+    const Przypadek przypadki[] = {
+        {"record of the tube of two IPE",
+         "skdw",
+         {"2", "15", "3", "7.7", "20", "30", "2"},
+         "Wiersz 4 pliku qvsys.we2 zawiera 7.7, a nie liczbę całkowitą (przekrój skdw)."},
+        {"rolled record", "dipe", {"1", "1", "3", "7.5"}, "Wiersz 4 pliku qvsys.we2 zawiera 7.5"},
+        {"welded type number",
+         "dtss",
+         {"2", "1.5", "40", "20", "1.6", "1"},
+         "Wiersz 2 pliku qvsys.we2 zawiera 1.5"},
+        {"arrangement",
+         "w2dt",
+         {"3", "3.3", "1", "3", "7", "0", "0", "0", "300"},
+         "Wiersz 2 pliku qvsys.we2 zawiera 3.3"},
+        {"rolled branches' mark",
+         "w2dt",
+         {"3", "3", "1.5", "3", "7", "0", "0", "0", "300"},
+         "Wiersz 3 pliku qvsys.we2 zawiera 1.5"},
+        {"branch family",
+         "w2dt",
+         {"3", "3", "1", "3.5", "7", "0", "0", "0", "300"},
+         "Wiersz 4 pliku qvsys.we2 zawiera 3.5"},
+        {"branch record",
+         "w2dt",
+         {"3", "3", "1", "3", "7.2", "0", "0", "0", "300"},
+         "Wiersz 5 pliku qvsys.we2 zawiera 7.2"},
+        {"welded branches' number",
+         "w3ds",
+         {"3", "1", "0.1", "21.5", "30", "20", "1.6", "1", "400"},
+         "Wiersz 4 pliku qvsys.we2 zawiera 21.5"},
+        {"angle record",
+         "w2k1",
+         {"3.4", "13", "3.5", "0", "0", "0", "0", "0", "300"},
+         "Wiersz 3 pliku qvsys.we2 zawiera 3.5"},
+        {"angle kind of the cross",
+         "w2k7",
+         {"3.4", "12", "1.5", "3"},
+         "Wiersz 3 pliku qvsys.we2 zawiera 1.5"},
+        {"bracing code",
+         "w2c1",
+         {"3", "5", "1", "9", "0", "0", "0", "0", "0", "200", "4.5", "1000"},
+         "Wiersz 11 pliku qvsys.we2 zawiera 4.5"},
+        {"arrangement without line 45",
+         "",
+         {"3", "3.3", "1", "3", "7", "0", "0", "0", "300"},
+         "Wiersz 2 pliku qvsys.we2 zawiera 3.3, a nie liczbę całkowitą."},
+        {"kind outside the table",
+         "w2dt",
+         {"3.5", "3", "1", "3", "7", "0", "0", "0", "300"},
+         "rodzaj przekroju 3.5"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        kept_section(p.kod, p.sloty);
+        const std::string we2 = file_bytes("qvsys.we2");
+        auto s = start_session();
+        ASSERT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
+        const std::string& m = s->services.messages[0].text;
+        EXPECT_NE(m.find(p.w_komunikacie), std::string::npos) << m;
+        EXPECT_NE(m.find("Ostatni przekrój nie zostanie odtworzony."), std::string::npos) << m;
+        EXPECT_EQ(s->qv.Typ_przekroju, "");
+        EXPECT_FALSE(s->okna.QV1->Label4->isVisible());
+        // A damaged file keeps its copy; a kind the restore refuses is no damage of the file.
+        const bool kopia = std::string(p.nazwa) != "kind outside the table";
+        EXPECT_EQ(folder_.exists("qvsys.we2.bak"), kopia);
+        if (kopia) {
+            EXPECT_EQ(file_bytes("qvsys.we2.bak"), we2);
+            EXPECT_NE(m.find("qvsys.we2.bak"), std::string::npos) << m;
+        }
+        confirm_configuration(*s);
+        ASSERT_TRUE(end_program(*s));
+        EXPECT_EQ(s->services.messages.size(), 1u) << all_messages(*s);
+        EXPECT_EQ(file_bytes("qvsys.we2"), we2);
+        s.reset();
+        fs::remove(folder_.path() / "qvsys.we2.bak");
+    }
+    // The record put right, the next start shows the tube of two IPE 200 (record 7).
+    kept_section("skdw", {"2", "15", "3", "7", "20", "30", "2"});
+    auto n = start_session();
+    confirm_configuration(*n);
+    EXPECT_TRUE(n->services.messages.empty()) << all_messages(*n);
+    EXPECT_EQ(n->okna.QV1->Label4->text().toStdString(), "Rura z dwuteowników IPE200");
+}
+
 // Line 45 of qvsys.cfg naming no type ("dipeX", a damaged line) or empty, beside a readable
 // qvsys.we2 of the first IPE (IPE 80, record 1): the start restores the IPE 80 as the slots name it,
 // the line told in one message for both (an empty line keeps no copy of the file: it holds nothing
@@ -410,6 +509,9 @@ TEST_F(KeptSection, TheProgramEndsWhileTheKeptSectionIsNotRestored) {
         {"qvsys.we2 no number", "1\r\n1\r\n3\r\nIPE200\r\n0\r\n0\r\n0\r\n0\r\n", nullptr,
          "Wiersz 4 pliku qvsys.we2"},
         {"qvsys.we2 cut short", "1\r\n1\r\n", nullptr, "ma tylko 2 wierszy"},
+        {"qvsys.we2 record not whole",
+         "1\r\n1\r\n3\r\n7.5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", nullptr,
+         "Wiersz 4 pliku qvsys.we2 zawiera 7.5"},
     };
     const std::string katalog = file_bytes("DIPE.WAL");
     const std::string shipped = file_bytes("qvsys.we2");

@@ -19,22 +19,6 @@ namespace {
 class Wybieraki : public app_testing::ProgramFolder {
 protected:
     Wybieraki() { programy_ = {"Bolvan", "Ferrad"}; }
-
-    // Runs `krok` on the modal window that is open once the event loop runs; a window left open
-    // by a failed step is closed after a while, so that the test ends.
-    template <class Okno>
-    void when_shown(std::function<void(Okno&)> krok) {
-        QTimer::singleShot(0, &straz_, [krok] {
-            auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
-            ASSERT_NE(okno, nullptr);
-            krok(*okno);
-        });
-        QTimer::singleShot(10000, &straz_, [] {
-            while (QWidget* w = QApplication::activeModalWidget()) w->close();
-        });
-    }
-
-    QObject straz_;  // the timers die with the test
 };
 
 TEST_F(Wybieraki, MainWindowsPictureButtonOpensTheRealBranchPicker) {
@@ -51,7 +35,9 @@ TEST_F(Wybieraki, MainWindowsPictureButtonOpensTheRealBranchPicker) {
     EXPECT_EQ(s->qv.Typ_przekroju, "w2dt");
     EXPECT_EQ(s->qv.Przekroj[4], core::Slot::integer(4));  // HEB
     EXPECT_EQ(s->qv.Przekroj[5], core::Slot::integer(5));
-    EXPECT_EQ(s->okna.QV1->Label4->text().toStdString(), "2-gałęziowy z " + s->qv.Nazwa_profilu);
+    // The list's leading blank stays in the name, and the caption joins it with one blank.
+    EXPECT_EQ(s->qv.Nazwa_profilu, " HEB 180");
+    EXPECT_EQ(s->okna.QV1->Label4->text().toStdString(), "2-gałęziowy z HEB 180");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -117,6 +103,23 @@ const PodpisPrzekroju kPodpisy[] = {
      {"200", "300", "20"},
      "Rura z dwuteowników IPE200"},
     {"BoxOfTwoChannels", "sksc", {"mnuPrzekroj", "mnuSpawany"}, 6, "mnucnor", "C200", {}, "Skrzynka z C200"},
+    // The I-section families list their names with a leading blank (" HEB 200").
+    {"TubeOfTwoHEB",
+     "skdw",
+     {"mnuPrzekroj", "mnuSpawany"},
+     13,
+     "mnudheb",
+     " HEB 200",
+     {"250", "450", "10"},
+     "Rura z dwuteowników HEB 200"},
+    {"MemberOfTwoHEB",
+     "w2dt",
+     {"mnuPrzekroj", "mnuWielog", "mnuwxdt"},
+     7,
+     "mnudheb",
+     " HEB 200",
+     {"300"},
+     "2-gałęziowy z HEB 200"},
     // Two UPN 200 200 mm apart.
     {"MemberOfTwoChannels",
      "w2c1",

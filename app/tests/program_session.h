@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -108,6 +109,20 @@ protected:
         return koniec_programu.count() == 1;
     }
 
+    // Runs `krok` on the modal window that is open once the event loop runs; a window left open
+    // by a failed step is closed after a while, so that the test ends.
+    template <class Okno>
+    void when_shown(std::function<void(Okno&)> krok) {
+        QTimer::singleShot(0, &straz_, [krok] {
+            auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
+            ASSERT_NE(okno, nullptr);
+            krok(*okno);
+        });
+        QTimer::singleShot(10000, &straz_, [] {
+            while (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+    }
+
     // Saves a picture of a window when KASTREL_SCREENSHOT_DIR names a folder.
     static void screenshot(QWidget& okno, const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
@@ -117,6 +132,7 @@ protected:
     support::testing::ProgramFolder folder_;
     // The programs a test needs in the folder (the section-properties engine for an acceptance).
     std::vector<std::string> programy_;
+    QObject straz_;  // the timers of when_shown die with the test
 
 private:
     fs::path katalog_;

@@ -216,6 +216,44 @@ TEST_F(Start, WeldedSectionIsRestoredAndDrawn) {
     screenshot(okno, "qv1_restored_dtss.png");
 }
 
+// ---- The rib boxes ----
+
+// The restore shows the rib boxes "Żebra długie" and "Żebra krótkie" where the choice of the type
+// shows them: the rolled I-sections and the welded I and box girders; the tube of two I-sections,
+// whose picture button hides them, other sections and a start without a section do not.
+struct ZebraPoStarcie {
+    const char* nazwa;
+    const char* kod;
+    std::vector<std::string> sloty;
+    bool zebra;
+};
+
+class StartZebra : public Start, public ::testing::WithParamInterface<ZebraPoStarcie> {};
+
+const ZebraPoStarcie kZebra[] = {
+    {"RolledI", "dipe", {"1", "1", "3", "7"}, true},
+    {"WeldedI", "dtss", {"2", "1", "40", "20", "1.6", "1"}, true},
+    {"TubeOfTwoIPE200", "skdw", {"2", "15", "3", "7", "20", "30", "2"}, false},
+    {"RolledChannel", "cnor", {"1", "2", "1", "9"}, false},
+    {"TwoIPE200", "w2dt", {"3", "3", "1", "3", "7", "0", "0", "0", "300"}, false},
+    {"NoSection", "", {}, false},
+};
+
+TEST_P(StartZebra, RibBoxesAsTheTypesChoiceShowsThem) {
+    const ZebraPoStarcie& c = GetParam();
+    config_line(3, "1");
+    kept_section(c.kod, c.sloty);
+    auto s = start_session();
+    EXPECT_TRUE(s->services.messages.empty()) << ::testing::PrintToString(s->services.message_texts());
+    EXPECT_EQ(s->qv.Typ_przekroju, c.kod);
+    section::QV1& okno = *s->okna.QV1;
+    EXPECT_EQ(okno.chkZebra->isVisible(), c.zebra);
+    EXPECT_EQ(okno.ChkZebrak->isVisible(), c.zebra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartZebra, ::testing::ValuesIn(kZebra),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
 // ---- What start-up cannot restore as kept ----
 
 struct Nieudany {
@@ -258,6 +296,8 @@ TEST_P(StartNieudany, StartsWithoutASectionAndOneMessage) {
     EXPECT_TRUE(okno.cmdWlasciwosci->isEnabled());
     EXPECT_TRUE(okno.Text1[6]->isVisible());  // the force boxes are there as ever
     EXPECT_EQ(okno.CmbStal->currentIndex(), 1);
+    EXPECT_TRUE(okno.chkZebra->isHidden());  // no section: no ribs, as "&Przekrój" leaves them
+    EXPECT_TRUE(okno.ChkZebrak->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartNieudany, ::testing::ValuesIn(kNieudane),

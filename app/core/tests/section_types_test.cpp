@@ -365,6 +365,52 @@ TEST(TabelaTypow, EveryTypeHasTheFactsOfItsKind) {
     EXPECT_EQ(menus.size(), 31u + 4u);  // the families and the four tubes
 }
 
+// The slots each kind keeps whole numbers in, from the slot tables: slot 2 of every type; a rolled
+// family and record; a built-up section's family and record; a member's mark of rolled I branches,
+// family, record, welded branches' number and bracing code; never a dimension, a spacing, or the
+// welded branches' mark 0.1.
+TEST(TabelaTypow, WholeNumberSlotsOfEachKind) {
+    const std::map<std::string, std::vector<core::Integer>> oczekiwane = {
+        {"dipe", {2, 3, 4}},
+        {"cAST", {2, 3, 4}},
+        {"dtss", {2}},
+        {"krt2", {2}},
+        {"skdw", {2, 3, 4}},
+        {"sksc", {2, 3, 4}},
+        {"w2dt", {2, 3, 4, 5, 11}},
+        {"w3dt", {2, 3, 4, 5, 11}},
+        {"w2ds", {2, 4, 11}},
+        {"w2c1", {2, 3, 4, 11}},
+        {"w2k1", {2, 3, 11}},
+        {"w2k7", {2, 3, 4, 11}},
+        {"w4k1", {2, 3, 11}},
+        {"wrur", {2, 3, 11}},
+        {"w4kw", {2, 3, 11}},
+    };
+    for (const auto& [kod, sloty] : oczekiwane)
+        EXPECT_EQ(core::whole_number_slots(*core::find_section_type(kod)), sloty) << kod;
+    // Whatever a type keeps in cm or mm is no whole-number slot.
+    for (const core::TypPrzekroju& t : core::section_types())
+        for (const core::PoleWymiaru& p : t.pola) {
+            const auto sloty = core::whole_number_slots(t);
+            EXPECT_EQ(std::count(sloty.begin(), sloty.end(), p.slot_przekroju), 0) << t.kod;
+        }
+}
+
+TEST(TabelaTypow, KindOfSlot1) {
+    const core::TypPrzekroju& dipe = *core::find_section_type("dipe");
+    const core::TypPrzekroju& w2k1 = *core::find_section_type("w2k1");
+    const core::TypPrzekroju& w4ru = *core::find_section_type("w4ru");
+    EXPECT_TRUE(core::kind_named_by_slot(dipe, 1));
+    EXPECT_FALSE(core::kind_named_by_slot(dipe, 1.5));
+    EXPECT_TRUE(core::kind_named_by_slot(w2k1, 3.4));
+    EXPECT_TRUE(core::kind_named_by_slot(w2k1, static_cast<float>(3.4)));  // as a hand-over keeps it
+    EXPECT_TRUE(core::kind_named_by_slot(w4ru, 3));
+    EXPECT_TRUE(core::kind_named_by_slot(w4ru, 3.4));  // a handed-over four-tube member
+    EXPECT_FALSE(core::kind_named_by_slot(w4ru, 3.5));
+    EXPECT_FALSE(core::kind_named_by_slot(w4ru, 2));
+}
+
 TEST(TabelaTypow, ChannelsWhoseAxesTheEnginesExchange) {
     // The six channel codes, the parallel-flange crow among them.
     const std::set<std::string> kanaly = {"cnor", "ceko", "cnop", "crow", "cAST", "cspw"};

@@ -184,7 +184,8 @@ TEST_F(GZ5Okno, OneTableOfPicksFromTheMainWindow) {
         EXPECT_TRUE(std::string_view(catalogue_row(p.plik, wiersz)).ends_with(nazwa))
             << catalogue_row(p.plik, wiersz) << " / " << wpis;
         EXPECT_EQ(qv_.Nazwa_profilu, wpis);
-        EXPECT_EQ(okno_->Label4->text().toStdString(), p.podpis + wpis);
+        // The list's leading blank (" HEA 140") is not doubled after the prefix's.
+        EXPECT_EQ(okno_->Label4->text().toStdString(), p.podpis + wpis.substr(wpis.find_first_not_of(' ')));
         EXPECT_FALSE(okno_->Label4->isHidden());
         EXPECT_EQ(qv_.Wybor_rygla, 0);
         EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;

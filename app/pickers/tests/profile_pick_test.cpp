@@ -121,7 +121,7 @@ TEST(WyborProfilu, OkInMemberModeTouchesNoGirderAndTheOtherWayRound) {
     qv.Przedrostek_nazwy = "2-gałęziowy z ";
     qv.Kod_rygla = "dhea";
     qv.Dane_rygla[4] = 7;
-    EXPECT_EQ(pickers::accept_profile(qv, kGZ5B, 16, " HEA 200", "stary"), "2-gałęziowy z  HEA 200");
+    EXPECT_EQ(pickers::accept_profile(qv, kGZ5B, 16, " HEA 200", "stary"), "2-gałęziowy z HEA 200");
     EXPECT_EQ(qv.Przekroj[5], Slot::integer(16));
     EXPECT_EQ(qv.Nazwa_profilu, " HEA 200");
     EXPECT_EQ(qv.Dane_rygla[4], 7);

@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "C200",
                 {"2-gałęziowy z C200", " ", "ay = 200 mm", "l1 = 1000 mm"},
                 64.4},
+        // HEB 200 (DHEB.WAL record 6, A 78.08 cm2), which the list names with a leading blank:
+        // one blank after the prefix. A = 2 · 78.08 + 2 · 45 · 1 = 246.16 cm2.
+        Zlozony{"TubeOfTwoHEB",
+                "skdw",
+                {{1, 2}, {2, 15}, {3, 4}, {4, 6}, {5, 25}, {6, 45}, {7, 1}},
+                4,
+                " HEB 200",
+                {"Rura z dwuteowników HEB 200", "#79", "bo =250 mm", "b =450 mm", "t =10 mm"},
+                246.16},
+        // Two HEB 200 300 mm apart (ax, slot 9, mm) with battens every 1 000 mm; slot 3 marks rolled
+        // branches, slot 4 the family, 5 the record. A = 2 · 78.08 = 156.16 cm2.
+        Zlozony{"MemberOfTwoHEB",
+                "w2dt",
+                {{1, 3}, {2, 3}, {3, 1}, {4, 4}, {5, 6}, {9, 300}, {11, 4}, {12, 1000}},
+                5,
+                " HEB 200",
+                {"2-gałęziowy z HEB 200", " ", "ax = 300 mm", "l1 = 1000 mm"},
+                156.16},
         // h 400, bf 200, tf1 14, tw1 8, b 300, hf 150 in slots 3 to 8, tw2 10 and tf2 14 in slots
         // 15 and 16 (cm), without welding stresses; flanges of one thickness, so that the area
         // does not depend on which flanges are which. A = 2 · 200 · 14 + 2 · 150 · 14 (flanges) +

@@ -229,8 +229,10 @@ TEST_F(QV1Akceptacja, RefusedDimensionWritesNoFileAndStartsNoEngine) {
     EXPECT_FALSE(ferrad_ran());
     EXPECT_EQ(qv4(), nullptr);
     EXPECT_FALSE(okno_->cmdDalej->isEnabled());
-    // The torsional-moment box shows even though the section was refused.
-    EXPECT_FALSE(okno_->Text2->isHidden());
+    // The torsional moment's box stays hidden with the other force boxes.
+    EXPECT_TRUE(okno_->Text1[6]->isHidden());
+    EXPECT_TRUE(okno_->Text2->isHidden());
+    EXPECT_TRUE(okno_->lblSila[0]->isHidden());
 }
 
 TEST_F(QV1Akceptacja, BoxThatIsNoNumberEndsInTheTrap) {

@@ -111,7 +111,13 @@ const PrzypadekWalidacji kPrzypadki[] = {
     {"w4ru_ax_rowne_D", "w4ru", {"100", "5", "100", "150"}, Stan::Odrzucony, 3},
     {"w4kw_ay_rowne_b", "w4kw", {"100", "5", "5", "150", "100"}, Stan::Odrzucony, 5},
     {"wrur_a_za_male", "wrur", {"100", "5", "109"}, Stan::Odrzucony, 3},
-    {"w2dt_bez_kontroli", "w2dt", {"1e6"}, Stan::Przyjety, 0},
+    // Channels of record 1, UPN 50 (bf 38 mm): backs facing they touch at ay = 0, flanges facing at
+    // ay = 2 · 38 = 76 over the backs; closer, they overlap.
+    {"w2c1_plecami_styk", "w2c1", {"0"}, Stan::Przyjety, 0},
+    {"w2c1_nachodza", "w2c1", {"-1"}, Stan::Odrzucony, 1},
+    {"w2c2_palcami_styk", "w2c2", {"76"}, Stan::Przyjety, 0},
+    {"w2c2_nachodza", "w2c2", {"75.9"}, Stan::Odrzucony, 1},
+    {"w2c1_rozstaw_duzy", "w2c1", {"1e6"}, Stan::Przyjety, 0},
     {"kod_pusty", "", {}, Stan::Przyjety, 0},
     {"kod_nieznany", "xyzw", {}, Stan::Przyjety, 0},
 };
@@ -166,11 +172,12 @@ protected:
         qv.Typ_przekroju = kod;
         for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
         pola.napr_spawalnicze = spawalnicze;
-        return section::validate_section(qv, pola, locale, kKatalogi, przebieg);
+        return section::validate_section(qv, pola, locale, program_dir, przebieg);
     }
     core::QV11 qv;
     PolaPrzekroju pola;
     support::Locale locale = support::Locale::point();
+    std::filesystem::path program_dir = kKatalogi;
 };
 
 TEST_F(KontrolaPrzekroju, AcceptedTubeStoresCentimetresAndItsKind) {
@@ -250,6 +257,8 @@ TEST_F(KontrolaPrzekroju, MultiBranchMembersTakeTheBracingFromTheOptions) {
     pola.przewiazki = false;            // lacing
     qv.Przekroj[3] = Slot::integer(1);  // the picker's angle (w2k3) and channel family (w2c1)
     qv.Przekroj[4] = Slot::integer(1);  // the channel (w2c1)
+    // The angle's row (L 50x30x4: its 50 mm legs inward meet at 100 mm) from the shipped catalogue.
+    program_dir = std::filesystem::path(SOURCE_ROOT) / "data" / "catalogues";
     ASSERT_TRUE(validate("w2k3", {"150"}).accepted());
     EXPECT_EQ(qv.Przekroj[2], Slot::integer(18));
     EXPECT_EQ(qv.Rodzaj_stezen, 1);
