@@ -558,9 +558,7 @@ std::string caption_symbol(std::string_view podpis) {
 TEST(TabelaTypow, EachDimensionLabelNamesTheBoxOfItsSlot) {
     int typy = 0;
     for (const TypPrzekroju& t : core::section_types()) {
-        if (t.raport.wymiary != core::WymiaryRaportu::Blachy &&
-            t.raport.wymiary != core::WymiaryRaportu::ZProfilu)
-            continue;
+        if (t.raport.wymiary != core::WymiaryRaportu::Blachy) continue;
         SCOPED_TRACE(std::string(t.kod));
         ++typy;
         const std::vector<core::Integer> sloty = core::dimension_slots(t);

@@ -247,18 +247,20 @@ TEST(Description, LongDescriptionPushesThePropertiesDown) {
     r.qv.Przekroj[11] = core::Slot::integer(2);
     r.qv.Przekroj[12] = core::Slot::real(600);
     r.qv.Przekroj[13] = core::Slot::real(4.5);
+    r.qv.Przekroj[14] = core::Slot::real(3.5);
     r.qv.Sily[10] = 1200;
     r.qv.Sily[11] = 300;
     core::Opis_przekroju(r.qv);  // no profile's name: the acceptance leaves none for welded tubes
     r.stm(0);
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
-    // Name, residual stresses (slot 3 below 20), lacing, text 119; six dimensions; two ribs.
+    // Name, residual stresses (slot 3 below 20), lacing in both planes, text 119; six dimensions;
+    // two ribs.
     ASSERT_EQ(r.g().Opis_do, 12);
     const auto opis = r.lines(1, 12);
     EXPECT_EQ(opis[0], "4-gałęz. z rur kwadratowych");
     EXPECT_EQ(opis[1], T[79]);
-    EXPECT_EQ(opis[2], "Askr= 4.5 cm2");
+    EXPECT_EQ(opis[2], "Axskr= 4.5 cm2  Ayskr= 3.5 cm2");
     EXPECT_EQ(opis[3], T[119]);
     // Whole millimetres without a bare separator ("100. mm" would read as a typing slip).
     EXPECT_EQ(opis[4], r.qv.Etykiety_wymiarow[1] + "100 mm");
@@ -318,16 +320,22 @@ TEST_P(DescriptionHead, ByTypeAndBracing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DescriptionHead,
     ::testing::Values(
-        Head{"TwoIWithLacing", "w2dt", 1, {"2-gałęziowy z N", "Askr= 3.3 cm2"}, "Gsk0.bmp"},
+        Head{"TwoIWithLacing", "w2dt", 1, {"2-gałęziowy z N", "Askr= 3.25 cm2"}, "Gsk0.bmp"},
         Head{"TwoIWithBattens", "w2dt", 4, {"2-gałęziowy z N", " "}, "Gsk4.bmp"},
         Head{"FourAnglesSymmetric",
              "w4k1",
              5,
-             {"4-gałęziowy z N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2", "#118"},
+             {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2", "#118"},
              "Gsk1.bmp"},
-        Head{"FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
-        Head{"FourTubesNoBracing", "w4ru", 0, {" ", " "}, "Gsk4.bmp"},
-        Head{"FourTubesAsymmetric", "w4ru", 2, {" ", "Askr= 3.3 cm2", "#119"}, "Gsk1.bmp"},
+        Head{"FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
+        // The four tubes as the four square tubes: the name, the residual stresses of slot 3 (0
+        // here: with them), the lacing in both planes.
+        Head{"FourTubesNoBracing", "w4ru", 0, {"4-gałęziowy z rurN", "#79"}, "Gsk4.bmp"},
+        Head{"FourTubesAsymmetric",
+             "w4ru",
+             2,
+             {"4-gałęziowy z rurN", "#79", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2", "#119"},
+             "Gsk1.bmp"},
         Head{"CrossOfTwoAngles", "w2k7", 4, {"2-gałęziowy z N", " "}, "Gsk5.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
