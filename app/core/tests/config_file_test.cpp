@@ -182,7 +182,8 @@ TEST(ConfigurationFile, BranchBracingKeptAsTyped) {
     EXPECT_EQ(k.Stezenia_galezi_ost.m3, 3.08f);
     EXPECT_EQ(k.Stezenia_galezi_ost.m4, 2.75f);
     EXPECT_EQ(k.Stezenia_galezi_ost.m5, 1);
-    ASSERT_TRUE(core::read_configuration_line(44, " 1000          0             3             0             2", k));
+    ASSERT_TRUE(
+        core::read_configuration_line(44, " 1000          0             3             0             2", k));
     EXPECT_EQ(k.Stezenia_galezi_ost.m1, 1000.0f);
     EXPECT_EQ(k.Stezenia_galezi_ost.m3, 3.0f);
     EXPECT_EQ(k.Stezenia_galezi_ost.m5, 2);

@@ -184,7 +184,8 @@ TEST_F(BranchBracing, EveryBoxProposesWhatWasTyped) {
                 EXPECT_TRUE(w.unloaded());
             });
             for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[12 + k].value()), static_cast<float>(c.sloty[k]))
+                EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[12 + k].value()),
+                                static_cast<float>(c.sloty[k]))
                     << "slot " << 12 + k;
         }
     }

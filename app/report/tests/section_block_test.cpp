@@ -327,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
              5,
              {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2", "#118"},
              "Gsk1.bmp"},
-        Head{"FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
+        Head{
+            "FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
         // The four tubes as the four square tubes: the name, the residual stresses of slot 3 (0
         // here: with them), the lacing in both planes.
         Head{"FourTubesNoBracing", "w4ru", 0, {"4-gałęziowy z rurN", "#79"}, "Gsk4.bmp"},
