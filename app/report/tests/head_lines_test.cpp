@@ -90,7 +90,8 @@ void pick_profile(const TypPrzekroju& t, core::QV11& qv) {
         case core::Wybierak::Brak:
             break;
     }
-    if (p.slot_rodziny > 0) qv.Przekroj[static_cast<std::size_t>(p.slot_rodziny)] = core::Slot::integer(rodzina);
+    if (p.slot_rodziny > 0)
+        qv.Przekroj[static_cast<std::size_t>(p.slot_rodziny)] = core::Slot::integer(rodzina);
     qv.Przekroj[static_cast<std::size_t>(p.slot_rekordu)] = core::Slot::integer(rekord);
     qv.Profil_wybrany = core::kTak;
 }
@@ -172,8 +173,8 @@ TEST_P(HeadLines, ShowWhatTheUserGaveForEachMeaning) {
         }
         pick_profile(t, qv);
         const auto wpisane = kWpisane.find(t.kod);
-        const std::vector<std::string> boxes = wpisane == kWpisane.end() ? std::vector<std::string>{}
-                                                                          : wpisane->second;
+        const std::vector<std::string> boxes =
+            wpisane == kWpisane.end() ? std::vector<std::string>{} : wpisane->second;
         ASSERT_EQ(boxes.size(), t.pola.size());
         for (std::size_t k = 0; k < boxes.size(); ++k) pola.wymiar[k + 1] = boxes[k];
         pola.napr_spawalnicze = run.napr_spawalnicze;
@@ -248,13 +249,14 @@ TEST_P(HeadLines, ShowWhatTheUserGaveForEachMeaning) {
         }
         // Each meaning printed where the type has it, each dimension once.
         const core::OpisRaportu opis_typu = t.raport.opis;
-        EXPECT_EQ(name,
-                  opis_typu != core::OpisRaportu::Brak && opis_typu != core::OpisRaportu::Resztkowe && !nazwa.empty());
+        EXPECT_EQ(name, opis_typu != core::OpisRaportu::Brak && opis_typu != core::OpisRaportu::Resztkowe &&
+                            !nazwa.empty());
         EXPECT_TRUE(residual || !welding_option(t)) << "no residual-stress line";
         EXPECT_EQ(lacing, run.przewiazki && !*run.przewiazki);
         EXPECT_EQ(battens, run.przewiazki && *run.przewiazki && t.raport.rozstaw_przewiazek);
         if (t.raport.wymiary != core::WymiaryRaportu::Brak) {
-            for (const core::PoleWymiaru& p : t.pola) EXPECT_EQ(printed[caption_symbol(p.podpis)], 1) << p.podpis;
+            for (const core::PoleWymiaru& p : t.pola)
+                EXPECT_EQ(printed[caption_symbol(p.podpis)], 1) << p.podpis;
             EXPECT_EQ(printed["l1"], run.przewiazki ? 1 : 0);
         }
     }
