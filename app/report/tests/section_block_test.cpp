@@ -178,6 +178,24 @@ TEST(Steel, UsersOwnSteelPushesTheForcesDown) {
     EXPECT_EQ(r.g().Wyboczenie_od, 28);
 }
 
+// The user's own strengths as typed in GM8, as the steel file carries them to the engines: a
+// design strength of 212.5 MPa printed as "213" was not the one the check used.
+TEST(Steel, UsersOwnStrengthsAsTyped) {
+    Report r;
+    ipe300(r.c);
+    compute_properties(r.c);
+    r.qv.Gatunek_stali = 10;
+    r.qv.Nazwa_stali_uzytk = "S235 huty";
+    r.qv.Stal_wlasna = core::kTak;
+    r.qv.Stal_fd = 212.5f;
+    r.qv.Stal_Re = 235.25f;
+    r.qv.Stal_Rm = 360;
+    sily(r.qv, -100, 0, 0, 0, 0);
+    r.stm(0);
+    ASSERT_EQ(r.build(), std::nullopt);
+    EXPECT_EQ(r.line(17), "fd= 212.5  Re= 235.25  Rm=360 MPa");
+}
+
 TEST(Steel, TabulatedGradeAndTheAxialForce) {
     Report r;
     ipe300(r.c);
