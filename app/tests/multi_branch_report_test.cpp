@@ -73,21 +73,13 @@ protected:
 
     // NRt as the sheet prints it (the first value of its line) [kN].
     static double NRt_kN(const Sesja& s) {
-        const std::vector<std::string> linie = lines_with(s, "NRt = ");
+        const std::vector<std::string> linie = report_lines_with(s, "NRt = ");
         EXPECT_EQ(linie.size(), 1u);
         if (linie.empty()) return 0;
         const std::size_t od = linie[0].find("NRt = ") + 6;
         std::string liczba = linie[0].substr(od, linie[0].find(" kN", od) - od);
         std::erase(liczba, ' ');
         return std::stod(liczba);
-    }
-
-    // The sheet's lines that hold `tekst`.
-    static std::vector<std::string> lines_with(const Sesja& s, const std::string& tekst) {
-        std::vector<std::string> linie;
-        for (const std::string& l : s.okna.model_raportu.Wiersze_raportu)
-            if (l.find(tekst) != std::string::npos) linie.push_back(l);
-        return linie;
     }
 
     QTimer klikacz_;
@@ -131,7 +123,7 @@ TEST_F(CzlonWielogaleziowy, ResidualStressLineSaysWhatTheBoxSays) {
         });
         ASSERT_NO_FATAL_FAILURE(check_in_tension(*s));
         EXPECT_EQ(exchange::Text(file_bytes("qvsys.web")).line(4), p.wiersz_web);
-        EXPECT_EQ(lines_with(*s, "spawalnicz"), std::vector<std::string>{p.linia});
+        EXPECT_EQ(report_lines_with(*s, "spawalnicz"), std::vector<std::string>{p.linia});
         EXPECT_NEAR(NRt_kN(*s), 6888.0, 0.1);
         screenshot(*s->okna.GZ4, p.zaznaczone ? "gz4_w3ds_z_naprezeniami.png" : "gz4_w3ds_bez_naprezen.png");
     }
@@ -166,7 +158,7 @@ TEST_F(CzlonWielogaleziowy, LacingAreaTakenFromTheProposalAsKept) {
     EXPECT_EQ(web.line(12), "360.0");
     EXPECT_EQ(web.line(13), "3.08");
     EXPECT_DOUBLE_EQ(exchange::read_section_file(file_bytes("qvsys.web")).slot(13).real.value, 3.08);
-    EXPECT_EQ(lines_with(*s, "Askr="), std::vector<std::string>{"Askr= 3.08 cm2"});
+    EXPECT_EQ(report_lines_with(*s, "Askr="), std::vector<std::string>{"Askr= 3.08 cm2"});
     EXPECT_NEAR(NRt_kN(*s), 2313.8, 0.5);  // Ferrad's A of IPE 300 from its outline, 53.81 cm2
     screenshot(*s->okna.GZ4, "gz4_w2dt_skratowanie.png");
 

@@ -18,6 +18,7 @@
 #include "app/core/katalog.h"
 #include "app/core/section_description.h"
 #include "app/core/section_types.h"
+#include "app/core/tests/dimension_symbols.h"
 #include "app/dialogs/branch_bracing.h"
 #include "app/report/tests/report_fixture.h"
 #include "app/section/section_validation.h"
@@ -96,18 +97,8 @@ void pick_profile(const TypPrzekroju& t, core::QV11& qv) {
     qv.Profil_wybrany = core::kTak;
 }
 
-// The symbol a label names ("tf1 =", "b(h) = ", "l1 = ") and the one a box's caption ends with
-// ("Grubość półek pionowych tf1 [mm]", "Rozstaw dwuteow.    bo[mm]").
-std::string label_symbol(std::string_view etykieta) {
-    std::string_view s = etykieta.substr(0, std::min(etykieta.find('='), etykieta.find('(')));
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-std::string caption_symbol(std::string_view podpis) {
-    std::string_view s = podpis.substr(0, podpis.rfind("[mm]"));
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s.substr(s.rfind(' ') + 1));
-}
+using core_testing::caption_symbol;
+using core_testing::label_symbol;
 
 // One acceptance and report of a type.
 struct Przebieg {

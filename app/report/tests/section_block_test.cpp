@@ -143,18 +143,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, TorsionModulus,
                                            TypedWT{"SingleBranch", 2, 200, "WT = 150.0 cm3", 150}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The user's own steel "S235 huty" (grade 10) with its strengths [MPa], as GM8 leaves it.
+void users_steel(core::QV11& qv, float fd, float Re, float Rm) {
+    qv.Gatunek_stali = 10;
+    qv.Nazwa_stali_uzytk = "S235 huty";
+    qv.Stal_wlasna = core::kTak;
+    qv.Stal_fd = fd;
+    qv.Stal_Re = Re;
+    qv.Stal_Rm = Rm;
+}
+
 // The user's own steel adds its strengths (in MPa) to the steel block, which then takes slot 20:
 // the forces follow it instead of overwriting the axial-force line.
 TEST(Steel, UsersOwnSteelPushesTheForcesDown) {
     Report r;
     ipe300(r.c);
     compute_properties(r.c);
-    r.qv.Gatunek_stali = 10;
-    r.qv.Nazwa_stali_uzytk = "S235 huty";
-    r.qv.Stal_wlasna = core::kTak;
-    r.qv.Stal_fd = 205;
-    r.qv.Stal_Re = 235;
-    r.qv.Stal_Rm = 360;
+    users_steel(r.qv, 205, 235, 360);
     sily(r.qv, -100, 20, 3, 4, 5);
     r.stm(2);
     ASSERT_EQ(r.build(), std::nullopt);
@@ -184,12 +189,7 @@ TEST(Steel, UsersOwnStrengthsAsTyped) {
     Report r;
     ipe300(r.c);
     compute_properties(r.c);
-    r.qv.Gatunek_stali = 10;
-    r.qv.Nazwa_stali_uzytk = "S235 huty";
-    r.qv.Stal_wlasna = core::kTak;
-    r.qv.Stal_fd = 212.5f;
-    r.qv.Stal_Re = 235.25f;
-    r.qv.Stal_Rm = 360;
+    users_steel(r.qv, 212.5f, 235.25f, 360);
     sily(r.qv, -100, 0, 0, 0, 0);
     r.stm(0);
     ASSERT_EQ(r.build(), std::nullopt);
