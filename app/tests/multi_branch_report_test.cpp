@@ -122,7 +122,8 @@ TEST_F(CzlonWielogaleziowy, ResidualStressLineSaysWhatTheBoxSays) {
             w.Text1[1]->setText("500");
         });
         ASSERT_NO_FATAL_FAILURE(check_in_tension(*s));
-        EXPECT_EQ(exchange::Text(file_bytes("qvsys.web")).line(4), p.wiersz_web);
+        const std::string web = file_bytes("qvsys.web");
+        EXPECT_EQ(exchange::Text(web).line(4), p.wiersz_web);
         EXPECT_EQ(report_lines_with(*s, "spawalnicz"), std::vector<std::string>{p.linia});
         EXPECT_NEAR(NRt_kN(*s), 6888.0, 0.1);
         screenshot(*s->okna.GZ4, p.zaznaczone ? "gz4_w3ds_z_naprezeniami.png" : "gz4_w3ds_bez_naprezen.png");
@@ -153,11 +154,12 @@ TEST_F(CzlonWielogaleziowy, LacingAreaTakenFromTheProposalAsKept) {
     ASSERT_NO_FATAL_FAILURE(check_in_tension(*s));
     EXPECT_EQ(propozycja_, (std::vector<std::string>{"360", "3.08"}));
 
-    const exchange::Text web(file_bytes("qvsys.web"));
+    const std::string bajty = file_bytes("qvsys.web");
+    const exchange::Text web(bajty);
     EXPECT_EQ(web.line(11), "2");  // the W lacing
     EXPECT_EQ(web.line(12), "360.0");
     EXPECT_EQ(web.line(13), "3.08");
-    EXPECT_DOUBLE_EQ(exchange::read_section_file(file_bytes("qvsys.web")).slot(13).real.value, 3.08);
+    EXPECT_DOUBLE_EQ(exchange::read_section_file(bajty).slot(13).real.value, 3.08);
     EXPECT_EQ(report_lines_with(*s, "Askr="), std::vector<std::string>{"Askr= 3.08 cm2"});
     EXPECT_NEAR(NRt_kN(*s), 2313.8, 0.5);  // Ferrad's A of IPE 300 from its outline, 53.81 cm2
     screenshot(*s->okna.GZ4, "gz4_w2dt_skratowanie.png");
