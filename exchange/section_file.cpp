@@ -24,6 +24,11 @@ bool is_whole_line(std::string_view line, int k) {
 
 int section_slot_line(int k) { return k <= kLastSlotLine ? k : k - 15 + kSecondTeeLine; }
 
+int section_slot_decimals(int k) {
+    if (k == 11) return 0;
+    return k >= 12 && k <= kLastSlotLine ? 3 : 2;
+}
+
 SectionFile read_section_file(std::string_view bytes) {
     const Text text(bytes);
     SectionFile s;
@@ -56,7 +61,8 @@ std::string write_section_file(const SectionFile& s, const support::Locale& loca
     }
     for (int k = n + 1; k <= 10; ++k) line(masked(value(k), "#####0.##", locale));
     line(masked(value(11), "#0", locale));
-    for (int k = 12; k <= kLastSlotLine; ++k) line(masked(value(k), "###0.0", locale));
+    // At least one decimal, as the file always had, and the three the engines take.
+    for (int k = 12; k <= kLastSlotLine; ++k) line(masked(value(k), "###0.0##", locale));
     line(printed_whole(s.multi_branch_stiffness.value));
     line(printed_whole(s.cross_stiffness.value));
     if (s.second_tee) {

@@ -3,7 +3,8 @@
 // design application for every engine but the girder engine.
 //
 // Line k holds slot k for k = 1 to 14: the first lines as labelled whole numbers ("1    WSKw1", a
-// slot of 0 as five blanks and the label), then the dimensions with their masks; line 15 the
+// slot of 0 as five blanks and the label), then the dimensions with their masks
+// (section_slot_decimals); line 15 the
 // multi-branch stiffness option, line 16 the cross stiffness option (printed whole numbers);
 // lines 17 and 18 slots 15 and 16 for the cross of two tees. What a slot means depends on the
 // section kind (slot 1) and the code of slot 2; its readers take each slot as a whole number or
@@ -35,6 +36,12 @@ struct SectionFile {
 
 // The line that holds slot k (1 to 16).
 int section_slot_line(int k);
+
+// The decimals the file keeps of slot k past the leading whole lines, which the engines compute
+// with: two of the dimensions (cm) and branch spacings (mm) of lines 3 to 10 and of slots 15 and
+// 16, none of the bracing code (slot 11), three of the bracing spacing (mm) and the lacing bars'
+// areas (cm2) of slots 12 to 14, so that an area of 3.08 cm2 reaches the engines as typed.
+int section_slot_decimals(int k);
 
 // The lines of the two stiffness options.
 inline constexpr int kMultiBranchStiffnessLine = 15, kCrossStiffnessLine = 16;

@@ -198,7 +198,7 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
         }
         case 44: {
             StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
-            return take(p.whole_number(), g.m1) && take(p.whole_number(), g.m2) &&
+            return take(p.single_value(), g.m1) && take(p.single_value(), g.m2) &&
                    take(p.single_value(), g.m3) && take(p.single_value(), g.m4) &&
                    take(p.whole_number(), g.m5);
         }
@@ -338,7 +338,8 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 break;
             case 44: {
                 const StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
-                whole(g.m1), whole(g.m2), num(whole_line(g.m3)), num(whole_line(g.m4)), whole(g.m5);
+                // The spacings and areas as typed (the dialog proposes them again).
+                num(g.m1), num(g.m2), num(g.m3), num(g.m4), whole(g.m5);
                 break;
             }
             case 45:

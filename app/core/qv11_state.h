@@ -39,10 +39,11 @@ struct StezenieOstatnie {
 
 // Last answers of the branch-bracing dialog (configuration line 44), members 1 to 5. With battens
 // the dialog's first two boxes come from m1 and m2; with lacing from m1 and m3, its third box
-// (four-branch members) from m4 and its marked lacing pattern from m5.
+// (four-branch members) from m4 and its marked lacing pattern from m5. The spacings [mm] and the
+// areas [cm2] are kept as typed, so that a proposal taken as it stands checks what was typed.
 struct StezeniaGaleziOstatnie {
-    Integer m1 = 0;
-    Integer m2 = 0;
+    Single m1 = 0;
+    Single m2 = 0;
     Single m3 = 0;
     Single m4 = 0;
     Integer m5 = 0;

@@ -98,13 +98,16 @@ void set_branch_bracing_defaults(QV11& qv) {
     if (!typ) return;
     StezeniaGaleziOstatnie& m = qv.Stezenia_galezi_ost;
     auto& p = qv.Przekroj;
+    // The spacings and the areas as handed over: GW0 proposes them again, and a proposal cut to
+    // whole numbers would check another member than the one handed over.
+    const auto spacing = [&] { m.m1 = static_cast<Single>(slot(qv, 12)); };
     const auto take_spacing_and_lower_code = [&] {
-        m.m1 = to_integer(std::floor(slot(qv, 12)));
+        spacing();
         p[11] = Slot::real(static_cast<float>(slot(qv, 11)) - 1.0f);
         m.m5 = to_integer(round_half_even(slot(qv, 11)));
     };
     const auto battens_from_slot13 = [&] {
-        m.m2 = to_integer(round_half_even(slot(qv, 13)));
+        m.m2 = static_cast<Single>(slot(qv, 13));
         p[13] = Slot::integer(0);
     };
     const double arrangement = slot(qv, 2);
@@ -121,7 +124,7 @@ void set_branch_bracing_defaults(QV11& qv) {
                 battens_from_slot13();
             break;
         case DomyslneStezenia::TrzyRury:
-            m.m1 = to_integer(std::floor(slot(qv, 12)));
+            spacing();
             m.m3 = static_cast<Single>(slot(qv, 13));
             p[11] = Slot::real(static_cast<float>(slot(qv, 11)) - 1.0f);
             m.m5 = to_integer(round_half_even(slot(qv, 11)));
@@ -131,7 +134,7 @@ void set_branch_bracing_defaults(QV11& qv) {
             battens_from_slot13();
             break;
         case DomyslneStezenia::CzteryGalezie:
-            m.m1 = to_integer(std::floor(slot(qv, 12)));
+            spacing();
             m.m3 = static_cast<Single>(slot(qv, 13));
             m.m4 = static_cast<Single>(slot(qv, 14));
             break;

@@ -298,7 +298,7 @@ constexpr TypPrzekroju with_profile(TypPrzekroju t, Wybierak w, int obraz_wym) {
     t.profil = from_gz5a(w);
     t.okno.obraz_wym = obraz_wym;
     t.raport.opis = OpisRaportu::NazwaResztkowe;
-    t.raport.wymiary = t.pola.empty() ? WymiaryRaportu::Brak : WymiaryRaportu::ZProfilu;
+    t.raport.wymiary = t.pola.empty() ? WymiaryRaportu::Brak : WymiaryRaportu::Blachy;
     return t;
 }
 
@@ -1273,7 +1273,7 @@ constexpr TypPrzekroju kWiersze[] = {
              t.wzor_wt = WzorWT::RuraOkragla, t.rezerwa = RezerwaPlastyczna::Brak;
              t.stezenia = DomyslneStezenia::CzteryGalezie;
              t.stan_scianek_zginanie = false, t.pamieta_wymiary = false;
-             t.raport.opis = OpisRaportu::CzteryRury, t.raport.wymiary = WymiaryRaportu::CzteryRury;
+             t.raport.opis = OpisRaportu::RuryZeSkratowaniem, t.raport.wymiary = WymiaryRaportu::CzteryRury;
          }),
     with(multi_branch({"w4kw",
                        R::Wielogaleziowy,

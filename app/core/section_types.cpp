@@ -182,6 +182,13 @@ bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekro
     return true;
 }
 
+Integer welded_number_slot(const TypPrzekroju& typ) {
+    if (typ.rodzaj == RodzajPrzekroju::Spawany) return 2;
+    return typ.sloty.galaz.slot;
+}
+
+bool lacing_in_two_planes(const TypPrzekroju& typ) { return typ.stezenia == DomyslneStezenia::CzteryGalezie; }
+
 std::vector<Integer> dimension_slots(const TypPrzekroju& typ) {
     std::vector<Integer> sloty;
     for (const PoleWymiaru& p : typ.pola) sloty.push_back(static_cast<Integer>(p.slot_przekroju));

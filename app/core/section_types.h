@@ -329,23 +329,23 @@ enum class DomyslneStezenia {
     CzteryGalezie,    // w4k1, w4kw, w4ru
 };
 
-// What the report's section block prints for the type.
+// What the report's section block prints for the type. The residual-stress line reads the slot of
+// the type's welded number (welded_number_slot); the lacing line gives the bar area of one plane,
+// or of both where the member is laced in two (lacing_in_two_planes).
 enum class OpisRaportu {
     Brak,                // dtsn and codes outside the table: no head line
     Nazwa,               // rolled: the profile's name
-    Resztkowe,           // welded and tubes: the residual-stress line of slot 2
+    Resztkowe,           // welded and tubes: the residual-stress line
     NazwaResztkowe,      // built of rolled profiles: the name, then the residual-stress line
-    DwuteownikiSpawane,  // w2ds, w3ds: name, residual line of slot 3, lacing line
-    RuryZeSkratowaniem,  // wrur, w4kw: name, residual line of slot 3, lacing lines
-    CzteryRury,          // w4ru: a blank, then the lacing lines
-    CzteryKatowniki,     // w4k1: name, then its own lacing lines
+    DwuteownikiSpawane,  // w2ds, w3ds: name, residual-stress line, lacing line
+    RuryZeSkratowaniem,  // wrur, w4kw, w4ru: name, residual-stress line, lacing lines
+    CzteryKatowniki,     // w4k1: name, then its lacing lines
     Galezie,             // w2dt, w3dt, w2c1, w2c2, w2k1..w2k6: name, lacing line or a blank
     KrzyzKatownikow,     // w2k7: name and a blank
 };
 enum class WymiaryRaportu {
     Brak,                // rolled, sksc, krtw
-    Blachy,              // labels 1..n with the type's dimension slots in mm, to tenths
-    ZProfilu,            // skcw, skcz, skdw: the same in whole mm
+    Blachy,              // welded, tubes, skcw, skcz, skdw: labels 1..n with the dimension slots in mm
     DwuteownikiSpawane,  // w2ds, w3ds
     RozstawAx,           // w2dt, w3dt, w2k1..w2k6: slots 9 and 12
     RozstawAy,           // w2c1, w2c2: slots 10 and 12
@@ -540,6 +540,16 @@ const TypPrzekroju* angle_member_of_arrangement(double uklad);
 // and its family slot where it has one, hold a number of 1 or more. True for types without such
 // a profile.
 bool profile_chosen(const TypPrzekroju& typ, const std::array<Slot, 17>& przekroj);
+
+// The Przekroj slot that keeps the type's welded number n (n with welding residual stresses, n + 20
+// without): slot 2 of a welded section or tube, the welded branches' slot of a member (3 or 4); 0
+// for rolled profiles and members of rolled branches. The engines take the residual stresses from
+// it, and so does the report's residual-stress line.
+Integer welded_number_slot(const TypPrzekroju& typ);
+
+// Whether the member's lacing is given in two planes: the branch-bracing dialog asks the bar area
+// in the plane X (slot 13) and in the plane Y (slot 14), and the report prints both.
+bool lacing_in_two_planes(const TypPrzekroju& typ);
 
 // The Przekroj slots the type keeps its typed dimensions in (the slots of its dimension boxes),
 // ascending: the order of its dimension labels, which the report prints each value under.

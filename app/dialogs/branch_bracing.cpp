@@ -1,8 +1,5 @@
 #include "app/dialogs/branch_bracing.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/core/section_types.h"
 #include "exchange/physical_bounds.h"
 #include "support/number_format.h"
@@ -15,9 +12,7 @@ using core::Single;
 
 const core::TypPrzekroju* type(const core::QV11& qv) { return core::find_section_type(qv.Typ_przekroju); }
 
-bool four_branches(const core::QV11& qv) {
-    return type(qv) && type(qv)->stezenia == core::DomyslneStezenia::CzteryGalezie;
-}
+bool four_branches(const core::QV11& qv) { return type(qv) && core::lacing_in_two_planes(*type(qv)); }
 
 // The members whose W lacing may be axially symmetric: the four-branch ones and the three tubes.
 bool symmetric_lacing(const core::QV11& qv) {
@@ -31,8 +26,6 @@ bool four_angles(const core::QV11& qv) { return type(qv) && type(qv)->obrys == c
 bool angle_cross(const core::QV11& qv) {
     return type(qv) && type(qv)->stezenia == core::DomyslneStezenia::KrzyzKatownikow;
 }
-
-core::Integer floor_int(Single v) { return static_cast<core::Integer>(std::floor(v)); }
 
 std::string_view lattice_picture(int i) {
     constexpr std::array<std::string_view, 3> kObrazy{"Gsk0.bmp", "GW0_Picture1_1.bmp", "GW0_Picture1_2.bmp"};
@@ -49,27 +42,30 @@ Refusal outside(std::string_view nazwa, Single v, double low, double high, std::
 
 }  // namespace
 
-core::Integer proposed_axial_spacing(const core::StezeniaGaleziOstatnie& ost) {
+Single proposed_axial_spacing(const core::StezeniaGaleziOstatnie& ost) {
     // The remembered axial spacing while it lies above the clear one; else the clear spacing and
     // 100 mm, the most l1 = min(l1', l1" + 100) can come to for that clear spacing: never less
     // safe than the battens the user has, whose narrower plates he types in.
     if (ost.m2 > ost.m1) return ost.m2;
-    return static_cast<core::Integer>(ost.m1 > 0 ? std::min(ost.m1 + 100, 32767) : 0);
+    return ost.m1 > 0 ? ost.m1 + 100.0f : 0.0f;
 }
 
 WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
     WidokGW0 w;
     const auto& ost = qv.Stezenia_galezi_ost;
-    const auto format = [&](Single v, std::string_view mask) {
-        return support::format_mask(v, mask, locale);
+    // Each box as it was typed, its decimals kept: the boxes' masks alone ("## ###", "####")
+    // proposed an area of 3.08 cm2 as 3, which an OK as it stands then checked. Nothing
+    // remembered leaves the box empty, as the masks did.
+    const auto format = [&](Single v, std::string_view whole_mask) {
+        return v == 0 ? std::string() : support::format_as_stored(v, whole_mask, locale);
     };
-    w.Text1[0] = format(static_cast<Single>(ost.m1), "## ###");
+    w.Text1[0] = format(ost.m1, "## ###");
     if (qv.Rodzaj_stezen == kPrzewiazki) {
         w.obrazy[0] = angle_cross(qv) ? "Gsk5.bmp" : "Gsk4.bmp";
         w.Label1 = "Rozstaw w świetle l1\"";
         w.Label2 = "Rozstaw osiowy l1'";
         w.Label4 = "mm";
-        w.Text1[1] = format(static_cast<Single>(proposed_axial_spacing(ost)), "## ###");
+        w.Text1[1] = format(proposed_axial_spacing(ost), "## ###");
         return w;
     }
     w.przewiazki = false;
@@ -121,8 +117,8 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
         const Single l1 = *bis + 100.0f < *prim ? *bis + 100.0f : *prim;
         qv.Przekroj[11] = core::Slot::integer(4);
         qv.Przekroj[12] = core::Slot::real(l1);
-        ost.m1 = floor_int(*bis);
-        ost.m2 = floor_int(*prim);
+        ost.m1 = *bis;
+        ost.m2 = *prim;
         return std::nullopt;
     }
     const auto rozstaw = number(0);
@@ -148,10 +144,10 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
     qv.Przekroj[11] = core::Slot::integer(ost.m5 + 1);
     qv.Przekroj[12] = core::Slot::real(*rozstaw);
     qv.Przekroj[13] = core::Slot::real(*pole);
-    ost.m1 = floor_int(*rozstaw);
-    ost.m3 = static_cast<Single>(floor_int(*pole));
+    ost.m1 = *rozstaw;
+    ost.m3 = *pole;
     qv.Przekroj[14] = core::Slot::real(pole_y.value_or(0));
-    if (pole_y) ost.m4 = static_cast<Single>(floor_int(*pole_y));
+    if (pole_y) ost.m4 = *pole_y;
     if (symmetric_lacing(qv) && qv.Przekroj[11].value() == 2 && pola.symetria)
         qv.Przekroj[11] = core::Slot::integer(5);
     return std::nullopt;

@@ -31,15 +31,17 @@ struct WidokGW0 {
     int marked = -1;             // the lacing pattern framed
     PoleSymetrii symetria;
 };
-// The load. With battens the axial spacing l1' shows the remembered one while it lies above the
-// clear spacing, else the one proposed_axial_spacing gives.
+// The load: each box proposes the remembered value as it was typed, its decimals kept (an area of
+// 3.08 cm2 shows "3.08", a spacing of 1250 mm "1 250"). With battens the axial spacing l1' shows
+// the remembered one while it lies above the clear spacing, else the one proposed_axial_spacing
+// gives.
 WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale);
 
 // The axial spacing of battens GW0 proposes: the remembered one while it lies above the remembered
 // clear spacing l1", else l1" + 100 mm, the largest l1 = min(l1', l1" + 100) can be for that clear
 // spacing (so the proposal never makes the branches less slender than the battens the user has);
 // 0 (the box empty) without a clear spacing.
-core::Integer proposed_axial_spacing(const core::StezeniaGaleziOstatnie& ost);
+core::Single proposed_axial_spacing(const core::StezeniaGaleziOstatnie& ost);
 
 // A click on lacing pattern i (0 N, 1 W, 2 X): Przekroj(11) and the remembered pattern at once;
 // what the symmetric-bracing box then shows.
@@ -50,10 +52,10 @@ struct PolaGW0 {
     bool plaszczyzna_Y = false;
     bool symetria = false;  // the symmetric-bracing box ticked
 };
-// OK; Anulowano 0. Battens whose axial spacing is not above the clear one: "Popraw wymiary!!"
-// (title "Błąd..."), only the two spacing globals stored. A spacing or a bar area outside what the
-// engines take (a spacing from 0.1 mm to 1 km, the clear one from 0; an area above 0) is refused
-// naming its box and the range, nothing stored but the spacing globals.
+// OK; Anulowano 0. The spacings and areas are remembered as typed. Battens whose axial spacing is not above
+// the clear one: "Popraw wymiary!!" (title "Błąd..."), only the two spacing globals stored. A spacing or a
+// bar area outside what the engines take (a spacing from 0.1 mm to 1 km, the clear one from 0; an area above
+// 0) is refused naming its box and the range, nothing stored but the spacing globals.
 Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& locale);
 void cancel_GW0(core::QV11& qv);
 

@@ -17,7 +17,9 @@
 #include "app/report/report_build.h"
 #include "app/report/report_pictures.h"
 #include "exchange/file_names.h"
+#include "exchange/section_file.h"
 #include "exchange/stability_file.h"
+#include "support/number_format.h"
 
 namespace report {
 
@@ -53,6 +55,9 @@ core::StepResult section_picture(Budowa& b) {
 }
 
 // The description's head lines and dimension lines, by what the type table says the report prints.
+// Every value is printed as the engines took it: the dimensions and spacings with the decimals
+// qvsys.web carries them with, the values the engines never see (the battens' clear and axial
+// spacing, the user's steel) as typed.
 class Opis {
 public:
     Opis(Budowa& b, const core::TypPrzekroju* typ) : b_(b), typ_(typ), stezenia_(slot(b.qv, 11)) {}
@@ -62,8 +67,8 @@ public:
         dimensions();
         const core::QV11& qv = b_.qv;
         if (typ_ && typ_->raport.rozstaw_przewiazek && stezenia_ == 4)
-            add("l1\"/l1' = " + b_.format(qv.Rozstaw_l1bis, "#######") + "/" +
-                b_.format(qv.Rozstaw_l1prim, "#######") + " mm");
+            add("l1\"/l1' = " + as_typed(qv.Rozstaw_l1bis, "#######") + "/" +
+                as_typed(qv.Rozstaw_l1prim, "#######") + " mm");
         if (qv.Sily[10] > 0) add(b_.Tekst(88) + b_.format(qv.Sily[10], "## ###") + " mm");
         if (qv.Sily[11] > 0) add(b_.Tekst(89) + b_.format(qv.Sily[11], "# ###") + " mm");
         return std::move(lines_);
@@ -72,17 +77,32 @@ public:
 private:
     void add(std::string line) { lines_.push_back(std::move(line)); }
     void blank() { add(" "); }
-    std::string residual(int k) const { return b_.Tekst(slot(b_.qv, k) < 20 ? 79 : 80); }
-    std::string area(int k) const {
-        return b_.format(static_cast<Single>(slot(b_.qv, k)), "####.0") + " cm2";
+    std::string as_typed(Single v, std::string_view whole_mask) const {
+        return support::format_as_stored(v, whole_mask, b_.ctx.locale);
     }
-    std::string lacing() const { return "Askr= " + area(13); }
-    std::string lacing_w4k1() const { return "Axskr= " + area(13) + "  Ayskr= " + area(14); }
+    // Slot k as qvsys.web carries it to the engines, in the unit it is kept in or, kept in cm, in
+    // mm (one decimal fewer).
+    std::string used(int k, bool w_cm = false) const {
+        const int miejsca = exchange::section_slot_decimals(k) - (w_cm ? 1 : 0);
+        const Single v = w_cm ? slot_mm(b_.qv, k) : static_cast<Single>(slot(b_.qv, k));
+        return b_.format(v, "###0." + std::string(static_cast<std::size_t>(miejsca), '#'));
+    }
+    // The residual-stress line: the slot of the type's welded number, which the engines read the
+    // welding stresses from (n with them, n + 20 without).
+    std::string residual() const {
+        return b_.Tekst(slot(b_.qv, core::welded_number_slot(*typ_)) < 20 ? 79 : 80);
+    }
+    std::string area(int k) const { return used(k) + " cm2"; }
+    // The lacing bars' area; of the planes X and Y where the dialog took two.
+    std::string lacing() const {
+        if (core::lacing_in_two_planes(*typ_)) return "Axskr= " + area(13) + "  Ayskr= " + area(14);
+        return "Askr= " + area(13);
+    }
     bool laced() const { return stezenia_ == 1 || stezenia_ == 2 || stezenia_ == 3; }
-    // Lacing of a multi-branch member of four branches: the lacing line, and for the codes 2 and
-    // 5 whether it is asymmetric or symmetric.
-    void four_branch_lacing(const std::string& linia) {
-        if (stezenia_ == 1 || stezenia_ == 2 || stezenia_ == 3 || stezenia_ == 5) add(linia);
+    // Lacing of the members that may have it axially symmetric: the lacing line, and for the
+    // codes 2 and 5 whether it is asymmetric or symmetric.
+    void symmetric_lacing() {
+        if (laced() || stezenia_ == 5) add(lacing());
         if (stezenia_ == 2) add(b_.Tekst(119));
         if (stezenia_ == 5) add(b_.Tekst(118));
     }
@@ -97,30 +117,25 @@ private:
                 add(nazwa);
                 break;
             case core::OpisRaportu::Resztkowe:
-                add(residual(2));
+                add(residual());
                 break;
             case core::OpisRaportu::NazwaResztkowe:
                 add(nazwa);
-                add(residual(2));
+                add(residual());
                 break;
             case core::OpisRaportu::DwuteownikiSpawane:
                 add(nazwa);
-                add(residual(3));
+                add(residual());
                 if (laced()) add(lacing());
                 break;
             case core::OpisRaportu::RuryZeSkratowaniem:
                 add(nazwa);
-                add(residual(3));
-                four_branch_lacing(lacing());
-                break;
-            case core::OpisRaportu::CzteryRury:
-                blank();
-                four_branch_lacing(lacing());
-                while (lines_.size() < 2) blank();
+                add(residual());
+                symmetric_lacing();
                 break;
             case core::OpisRaportu::CzteryKatowniki:
                 add(nazwa);
-                four_branch_lacing(lacing_w4k1());
+                symmetric_lacing();
                 break;
             case core::OpisRaportu::Galezie:
                 add(nazwa);
@@ -136,70 +151,67 @@ private:
         }
     }
 
-    // Label i of the type and a value with its mask, in mm.
-    void dimension(int i, Single mm, std::string_view mask) {
-        add(b_.qv.Etykiety_wymiarow[static_cast<std::size_t>(i)] + b_.format(mm, mask) + " mm");
+    // Label i of the type and slot k as the engines took it: a branch spacing or l1 in mm as kept,
+    // or (x10) a dimension kept in cm.
+    void dimension(int i, int k, bool x10 = false) {
+        add(b_.qv.Etykiety_wymiarow[static_cast<std::size_t>(i)] + used(k, x10) + " mm");
     }
-    Single value(int k) const { return static_cast<Single>(slot(b_.qv, k)); }
+    void dimension_x10(int i, int k) { dimension(i, k, true); }
 
     void dimensions() {
-        const core::QV11& qv = b_.qv;
-        const int n = qv.Ile_wymiarow;
+        const int n = b_.qv.Ile_wymiarow;
         switch (typ_ ? typ_->raport.wymiary : core::WymiaryRaportu::Brak) {
             case core::WymiaryRaportu::Brak:
                 break;
-            case core::WymiaryRaportu::Blachy:
-            case core::WymiaryRaportu::ZProfilu: {
+            case core::WymiaryRaportu::Blachy: {
                 // Each label over the value of its own slot: the cross of two tees keeps its last
                 // two in slots 15 and 16, and the tubes with plates the spacing before the plate.
                 const std::vector<core::Integer> sloty = core::dimension_slots(*typ_);
-                const std::string_view mask =
-                    typ_->raport.wymiary == core::WymiaryRaportu::Blachy ? "####0.#" : "####0";
                 for (int i = 1; i <= n && i <= static_cast<int>(sloty.size()); ++i)
-                    dimension(i, slot_mm(qv, sloty[static_cast<std::size_t>(i - 1)]), mask);
+                    dimension_x10(i, sloty[static_cast<std::size_t>(i - 1)]);
                 break;
             }
             case core::WymiaryRaportu::DwuteownikiSpawane:
-                for (int i = 1; i <= n - 2; ++i) dimension(i, slot_mm(qv, i + 4), "####0.#");
-                dimension(5, value(9), "####0");
-                dimension(6, value(12), "####0");
+                for (int i = 1; i <= n - 2; ++i) dimension_x10(i, i + 4);
+                dimension(5, 9);
+                dimension(6, 12);
                 break;
             case core::WymiaryRaportu::RozstawAx:
-                dimension(1, value(9), "####0");
-                dimension(2, value(12), "#####0");
+                dimension(1, 9);
+                dimension(2, 12);
                 break;
             case core::WymiaryRaportu::RozstawAy:
-                dimension(1, value(10), "####0");
-                dimension(2, value(12), "#####0");
+                dimension(1, 10);
+                dimension(2, 12);
                 break;
             case core::WymiaryRaportu::KrzyzKatownikow:
-                dimension(1, value(12), "####0");
+                dimension(1, 12);
                 break;
             case core::WymiaryRaportu::CzteryKatowniki:
-                dimension(1, value(9), "####0");
-                dimension(2, value(10), "#####0");
-                dimension(3, value(12), "####0");
+                dimension(1, 9);
+                dimension(2, 10);
+                dimension(3, 12);
                 break;
             case core::WymiaryRaportu::TrzyRury:
-                dimension(1, slot_mm(qv, 4), "####0.#");
-                dimension(2, slot_mm(qv, 5), "#####0.#");
-                dimension(3, value(9), "####0.#");
-                dimension(4, value(12), "####0.#");
+                dimension_x10(1, 4);
+                dimension_x10(2, 5);
+                dimension(3, 9);
+                dimension(4, 12);
                 break;
             case core::WymiaryRaportu::RuryKwadratowe:
-                dimension(1, slot_mm(qv, 4), "####0.#");
-                dimension(2, slot_mm(qv, 6), "#####0.#");
-                dimension(3, slot_mm(qv, 7), "####0.#");
-                dimension(4, value(9), "####0.#");
-                dimension(5, value(10), "####0.#");
-                dimension(6, value(12), "####0.#");
+                dimension_x10(1, 4);
+                dimension_x10(2, 6);
+                dimension_x10(3, 7);
+                dimension(4, 9);
+                dimension(5, 10);
+                dimension(6, 12);
                 break;
             case core::WymiaryRaportu::CzteryRury:
-                dimension(1, slot_mm(qv, 4), "####0.#");
-                dimension(2, slot_mm(qv, 5), "#####0.#");
-                dimension(3, value(9), "####0.#");
-                dimension(4, value(10), "####0.#");
-                dimension(5, value(12), "####0.#");
+                dimension_x10(1, 4);
+                dimension_x10(2, 5);
+                dimension(3, 9);
+                dimension(4, 10);
+                dimension(5, 12);
                 break;
         }
     }
@@ -279,9 +291,10 @@ void steel(Budowa& b) {
     g.Stal_do = g.Stal_od + 1;
     if (qv.Stal_wlasna == core::kTak) {
         // The strengths are in MPa (N/mm2).
-        b.model.ustaw(g.Stal_do, "fd= " + b.format(qv.Stal_fd, "###0") +
-                                     "  Re= " + b.format(qv.Stal_Re, "###0") +
-                                     "  Rm=" + b.format(qv.Stal_Rm, "###0") + " MPa");
+        // As typed: the steel file carries them to the engines so.
+        const auto mpa = [&](Single v) { return support::format_as_stored(v, "###0", b.ctx.locale); };
+        b.model.ustaw(g.Stal_do, "fd= " + mpa(qv.Stal_fd) + "  Re= " + mpa(qv.Stal_Re) +
+                                     "  Rm=" + mpa(qv.Stal_Rm) + " MPa");
         ++g.Stal_do;
     }
     // One blank line, then the heading of the forces and the axial force.

@@ -102,6 +102,13 @@ protected:
                 okno.menu_item(n)->trigger();
         }
     }
+    // The lines of the report the results window shows that hold `tekst`.
+    static std::vector<std::string> report_lines_with(const Sesja& s, const std::string& tekst) {
+        std::vector<std::string> linie;
+        for (const std::string& l : s.okna.model_raportu.Wiersze_raportu)
+            if (l.find(tekst) != std::string::npos) linie.push_back(l);
+        return linie;
+    }
     // "Konie&c" from the menu bar; whether the program ended.
     static bool end_program(Sesja& s) {
         QSignalSpy koniec_programu(s.okna.QV1.get(), &section::QV1::koniec_programu);

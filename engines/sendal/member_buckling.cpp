@@ -92,7 +92,11 @@ private:
         const bool about_y = branch_buckles_about_y(s_);
         const double I_branch = about_y ? s_.Iy_cm4 : s_.Ix_cm4;
         const int curve = about_y ? s_.flag6 : s_.flag5;
-        const double Ad = s_.bracing_code == 3 ? 2.0 * s_.Ad : s_.Ad;
+        // The X lacing doubles the bars. A member laced in two planes has the plane Y's bars across
+        // ay; a file that gives none keeps the plane X's for both.
+        const auto lacing = [&](double value) { return s_.bracing_code == 3 ? 2.0 * value : value; };
+        const double Ad = lacing(s_.Ad);
+        const double Ad_y = laced_in_two_planes(s_) && s_.Ad_y > 0 ? lacing(s_.Ad_y) : Ad;
         double lambda1 = (s_.l1_mm / 10.0) / std::sqrt(I_branch / s_.A_cm2);
         if ((t == 9 || t == 10) && s_.bracing_code == 5) lambda1 *= 0.75;
         const double phi1 = phi(curve, s_.flag1, s_.flag3, relative_slenderness(lambda1, in_.fd_MPa));
@@ -116,7 +120,7 @@ private:
             if (t == 11) lambda1_[X] = lambda1_[Y];
         }
         if (t == 6 || t == 8 || t == 10 || t == 26 || t == 28)
-            lambda1_[X] = laced_slenderness(s_.ay_w_cm, Ad);
+            lambda1_[X] = laced_slenderness(s_.ay_w_cm, Ad_y);
         return finite(lambda1_[X], "lambda1") && finite(lambda1_[Y], "lambda1");
     }
 
@@ -244,6 +248,10 @@ BucklingResult member_buckling(const BucklingInput& in) { return Buckling(in).ru
 bool crosswise_angles(const MemberSection& s) { return s.kind == 3 && s.member_type == 12; }
 
 bool branch_buckles_about_y(const MemberSection& s) { return s.member_type <= 4; }
+
+bool laced_in_two_planes(const MemberSection& s) {
+    return s.kind == 3 && (s.member_type == 10 || s.member_type == 26 || s.member_type == 28);
+}
 
 bool torsional_buckling_applies(const MemberSection& s) {
     return (s.kind == 1 || s.kind == 2) && s.flag1 != 1 && s.flag3 < 3 && s.flag4 < 4 &&

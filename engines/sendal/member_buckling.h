@@ -17,7 +17,8 @@ struct MemberSection {
     int member_type = 0;   // multi-branch arrangement 1 to 28
     int bracing_code = 0;  // multi-branch: battens or lacing 1 to 5
     double l1_mm = 0.0;    // multi-branch: spacing of battens or lacing nodes
-    double Ad = 0.0;       // multi-branch: lacing value
+    double Ad = 0.0;       // multi-branch: lacing value (of the plane X where there are two)
+    double Ad_y = 0.0;     // laced in two planes: the lacing value of the plane Y; 0 none given
     double A_cm2 = 0, Ix_cm4 = 0, Iy_cm4 = 0, IT_cm4 = 0, Iomega_cm6 = 0, h_cm = 0, bf_cm = 0, ys_cm = 0;
     double A_w_cm2 = 0, Ix_w_cm4 = 0, Iy_w_cm4 = 0, ax_w_cm = 0, ay_w_cm = 0;  // multi-branch totals
     int flag1 = 1, flag3 = 1, flag4 = 1, flag5 = 1, flag6 = 1, flag17 = 1;
@@ -53,6 +54,10 @@ bool crosswise_angles(const MemberSection& s);
 // nodes buckles about its own y axis for the I branches (arrangements 1 to 4), about its own x
 // axis for the others: the second moment Iy or Ix of the branch that its slenderness takes.
 bool branch_buckles_about_y(const MemberSection& s);
+
+// Whether the member is laced in two planes (the four-branch members of arrangements 10, 26 and 28):
+// the lacing across ay has bars of its own, the plane Y's.
+bool laced_in_two_planes(const MemberSection& s);
 
 // Whether the member is checked for torsional or flexural-torsional buckling too: open welded
 // shapes with at most one axis of symmetry, and doubly symmetric shapes other than I sections.

@@ -22,7 +22,7 @@ double value_of(const std::optional<double>& v) { return v.value_or(kNotComputed
 constexpr exchange::Range kLacingArea_cm2{exchange::kArea_cm2.low, exchange::kArea_cm2.high, true};
 
 // The section kind and, for a multi-branch member, its type and battens or lacing (slots 2 and 11
-// to 13).
+// to 13, and 14 of a member laced in two planes).
 void read_web(EngineRun& run, Input<exchange::SectionFile>& web, MemberSection& s) {
     s.kind = take_section_kind(run, web);
     if (!run.ok()) return;
@@ -34,6 +34,7 @@ void read_web(EngineRun& run, Input<exchange::SectionFile>& web, MemberSection& 
         s.bracing_code = web.code(web->slot(11).whole, exchange::kBracingCodes, "rodzaj stezen", 11);
         s.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
         s.Ad = web.within(web->slot(13).real, kLacingArea_cm2, "Ad", 13);
+        if (laced_in_two_planes(s)) s.Ad_y = web.within(web->slot(14).real, kLacingArea_cm2, "Ad", 14);
     }
 }
 

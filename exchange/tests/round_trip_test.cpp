@@ -4,6 +4,7 @@
 // application's line 1 of qvsys.STM, Lumbra's three classes) is compared on that part.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -77,6 +78,34 @@ TEST_P(RoundTrip, SectionFileOfEachKind) {
         for (int k = 1; k <= c.whole_lines; ++k)
             EXPECT_EQ(back.slot(k).whole, s.slot(k).whole) << "slot " << k;
     }
+}
+
+// Each slot keeps the decimals section_slot_decimals names, which the report prints its lines with:
+// a dimension (cm) or branch spacing (mm) two, the bracing spacing and the lacing areas three (an
+// area of 3.08 cm2 reaches the engines as 3.08, not 3.1), the bracing code none.
+TEST_P(RoundTrip, SectionFileKeepsTheDecimalsItNames) {
+    constexpr double kTyped = 12.3456;  // more decimals than any line keeps
+    SectionFile s;
+    s.whole_lines = 2;
+    s.second_tee = true;
+    for (int k = 1; k <= 16; ++k) s.parameters[static_cast<size_t>(k)] = SlotNumber(k == 11 ? 2 : kTyped);
+    const std::string bytes = write_section_file(s, locale());
+    const SectionFile back = read_section_file(bytes);
+    for (int k = 3; k <= 16; ++k) {
+        if (k == 11) continue;
+        const double scale = std::pow(10.0, section_slot_decimals(k));
+        EXPECT_NEAR(back.slot(k).real.value, std::round(kTyped * scale) / scale, 1e-9) << "slot " << k;
+    }
+    EXPECT_EQ(section_slot_decimals(11), 0);
+    EXPECT_EQ(back.slot(11).whole.value, 2);
+    EXPECT_EQ(section_slot_decimals(13), 3);
+    // The lacing bars' area as GW0 keeps it, a single-precision 3.08, on line 13 as typed.
+    s.parameters[13] = SlotNumber(static_cast<double>(3.08f));
+    s.parameters[12] = SlotNumber(360.0);
+    const std::string laced = write_section_file(s, locale());
+    const char sep = locale().decimal_separator();
+    EXPECT_EQ(Text(laced).line(13), std::string("3") + sep + "08");
+    EXPECT_EQ(Text(laced).line(12), std::string("360") + sep + "0");
 }
 
 TEST(SectionFile, ZeroInALabelledLineHoldsNoNumber) {

@@ -164,6 +164,31 @@ TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) 
     EXPECT_EQ(back.Dane_sl_2odc[4], 3000.0f);
 }
 
+// Line 44 keeps the branch-bracing dialog's last answers as typed, which it proposes again: the
+// spacings and the bar areas with their decimals (an area of 3.08 cm2 was kept as 3), the pattern
+// whole. A line in the earlier whole form still reads.
+TEST(ConfigurationFile, BranchBracingKeptAsTyped) {
+    Konfiguracja k = core::factory_configuration();
+    k.Stezenia_galezi_ost = {412.5f, 487.25f, 3.08f, 2.75f, 1};
+    const std::string line = lines_of(write_text(k))[43];
+    EXPECT_EQ(line.substr(0, 7), " 412.5 ");
+    EXPECT_EQ(line.substr(14, 8), " 487.25 ");
+    EXPECT_EQ(line.substr(28, 6), " 3.08 ");
+    EXPECT_EQ(line.substr(42, 6), " 2.75 ");
+    EXPECT_EQ(line.substr(56, 3), " 1 ");
+    for (int exit = 0; exit < 3; ++exit) k = round_trip(k);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m1, 412.5f);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m2, 487.25f);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m3, 3.08f);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m4, 2.75f);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m5, 1);
+    ASSERT_TRUE(
+        core::read_configuration_line(44, " 1000          0             3             0             2", k));
+    EXPECT_EQ(k.Stezenia_galezi_ost.m1, 1000.0f);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m3, 3.0f);
+    EXPECT_EQ(k.Stezenia_galezi_ost.m5, 2);
+}
+
 TEST(ConfigurationFile, MissingAndUnreadableLinesTakeTheFactoryLines) {
     auto lines = lines_of(shipped_text());
     lines[0] = " 1";                                  // English

@@ -132,8 +132,7 @@ struct BracingCase {
     double s11, s12, s13, s14;
     // expected
     double new_s11, new_s13;
-    int m1, m2;
-    float m3, m4;
+    float m1, m2, m3, m4;
     int m5;
 };
 void PrintTo(const BracingCase& c, std::ostream* os) { *os << c.name; }
@@ -153,8 +152,8 @@ TEST_P(Stezenia, BracingDefaultsFromTheRecord) {
     ASSERT_EQ(qv.Typ_przekroju, c.code);
     EXPECT_NEAR(qv.Przekroj[11].value(), c.new_s11, 1e-6);
     EXPECT_NEAR(qv.Przekroj[13].value(), c.new_s13, 1e-6);
-    EXPECT_EQ(qv.Stezenia_galezi_ost.m1, c.m1);
-    EXPECT_EQ(qv.Stezenia_galezi_ost.m2, c.m2);
+    EXPECT_FLOAT_EQ(qv.Stezenia_galezi_ost.m1, c.m1);
+    EXPECT_FLOAT_EQ(qv.Stezenia_galezi_ost.m2, c.m2);
     EXPECT_FLOAT_EQ(qv.Stezenia_galezi_ost.m3, c.m3);
     EXPECT_FLOAT_EQ(qv.Stezenia_galezi_ost.m4, c.m4);
     EXPECT_EQ(qv.Stezenia_galezi_ost.m5, c.m5);
@@ -163,16 +162,16 @@ TEST_P(Stezenia, BracingDefaultsFromTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Members, Stezenia,
     ::testing::Values(
-        // Battens: l1 = whole part of 45.7, slot 13 rounded (12.5 to the even 12) then cleared,
-        // bracing code lowered by one.
-        BracingCase{"TwoRolledIBattens", 3, 3, "w2dt", 5, 45.7, 12.5, 0, 4, 0, 45, 12, 0, 0, 4},
-        BracingCase{"TwoRolledILacing", 3, 4, "w2dt", 5, 45.7, 12.5, 0, 4, 12.5, 45, 0, 12.5f, 0, 4},
-        BracingCase{"TwoAnglesKind5Battens", 3.4, 21, "w2k5", 5, 45.7, 12.5, 0, 4, 0, 45, 12, 0, 0, 4},
-        BracingCase{"ChannelsLacingFromSlot14", 3, 6, "w2c1", 3, 30.2, 7, 9.5, 2, 7, 30, 0, 9.5f, 0, 2},
-        BracingCase{"ThreeTubes", 3, 11, "wrur", 3.5, 20.9, 6.25, 0, 2.5, 6.25, 20, 0, 6.25f, 0, 2},
-        BracingCase{"TwoAnglesBattensOnly", 3.4, 12, "w2k7", 2, 10, 13.5, 0, 1, 0, 10, 14, 0, 0, 1},
-        BracingCase{"FourAnglesKeepCode", 3.4, 27, "w4ru", 5, 45.7, 12.5, 8.25, 5, 12.5, 45, 0, 12.5f, 8.25f,
-                    0}),
+        // Battens: l1 = 45.7 and the axial spacing 12.5 of slot 13 as handed over (GW0 proposes
+        // them again), slot 13 then cleared, the bracing code lowered by one.
+        BracingCase{"TwoRolledIBattens", 3, 3, "w2dt", 5, 45.7, 12.5, 0, 4, 0, 45.7f, 12.5f, 0, 0, 4},
+        BracingCase{"TwoRolledILacing", 3, 4, "w2dt", 5, 45.7, 12.5, 0, 4, 12.5, 45.7f, 0, 12.5f, 0, 4},
+        BracingCase{"TwoAnglesKind5Battens", 3.4, 21, "w2k5", 5, 45.7, 12.5, 0, 4, 0, 45.7f, 12.5f, 0, 0, 4},
+        BracingCase{"ChannelsLacingFromSlot14", 3, 6, "w2c1", 3, 30.2, 7, 9.5, 2, 7, 30.2f, 0, 9.5f, 0, 2},
+        BracingCase{"ThreeTubes", 3, 11, "wrur", 3.5, 20.9, 6.25, 0, 2.5, 6.25, 20.9f, 0, 6.25f, 0, 2},
+        BracingCase{"TwoAnglesBattensOnly", 3.4, 12, "w2k7", 2, 10, 13.5, 0, 1, 0, 10, 13.5f, 0, 0, 1},
+        BracingCase{"FourAnglesKeepCode", 3.4, 27, "w4ru", 5, 45.7, 12.5, 8.25, 5, 12.5, 45.7f, 0, 12.5f,
+                    8.25f, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Przekazany, UnmatchedMemberLosesItsCodeAndKeepsItsBracingSlots) {

@@ -12,6 +12,7 @@
 
 #include "app/core/katalog.h"
 #include "app/core/section_derivation.h"
+#include "app/core/tests/dimension_symbols.h"
 
 namespace {
 
@@ -586,27 +587,15 @@ TEST(TabelaTypow, OnlyTheCrossOfTwoTeesCannotBeHandedOver) {
         EXPECT_EQ(core::handed_over_in_cm(t), t.kod != "krt2") << t.kod;
 }
 
-// The symbol a dimension label names ("tf1 =" and "D = " give "tf1" and "D") and the one a box's
-// caption ends with ("Grubość półek pionowych tf1 [mm]", "Rozstaw dwuteow.    bo[mm]").
-std::string label_symbol(std::string_view etykieta) {
-    std::string_view s = etykieta.substr(0, etykieta.find('='));
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-std::string caption_symbol(std::string_view podpis) {
-    std::string_view s = podpis.substr(0, podpis.rfind("[mm]"));
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s.substr(s.rfind(' ') + 1));
-}
+using core_testing::caption_symbol;
+using core_testing::label_symbol;
 
 // The report prints label i over the value of the type's i-th dimension slot: each label names the
 // box whose slot that is, for every type whose report labels the dimensions of its boxes.
 TEST(TabelaTypow, EachDimensionLabelNamesTheBoxOfItsSlot) {
     int typy = 0;
     for (const TypPrzekroju& t : core::section_types()) {
-        if (t.raport.wymiary != core::WymiaryRaportu::Blachy &&
-            t.raport.wymiary != core::WymiaryRaportu::ZProfilu)
-            continue;
+        if (t.raport.wymiary != core::WymiaryRaportu::Blachy) continue;
         SCOPED_TRACE(std::string(t.kod));
         ++typy;
         const std::vector<core::Integer> sloty = core::dimension_slots(t);

@@ -296,6 +296,34 @@ TEST_P(MultiBranchChain, TwoAnglesCrosswiseAgainstTheHandCalculation) {
     }
 }
 
+// The members laced in two planes (the bar areas of the plane X and of the plane Y asked by the
+// branch-bracing dialog, printed by the report as Axskr and Ayskr) through the real engines: the
+// bars of the plane Y set the slenderness about x, those of the plane X the slenderness about y.
+// Sendal took the plane X's for both, so bars of 2.5 cm2 in the plane Y checked as 5 cm2.
+// Each type in compression, N lacing every 600 mm: the plane Y's 2.5 cm2 beside the plane X's
+// 5 cm2 give the slenderness about x of 2.5 cm2 in both planes and about y of 5 cm2 in both.
+TEST_P(MultiBranchChain, LacingInTwoPlanesTakesEachPlanesBars) {
+    for (const core::TypPrzekroju& t : core::section_types()) {
+        if (!core::lacing_in_two_planes(t)) continue;
+        SCOPED_TRACE(std::string(t.kod));
+        struct Pola {
+            float X_cm2, Y_cm2;
+        };
+        std::vector<exchange::BucklingFile> slu;
+        for (const Pola p : {Pola{5, 2.5f}, Pola{2.5f, 2.5f}, Pola{5, 5}}) {
+            AppChain c(GetParam().locale);
+            czlon(c, t, false, 1);
+            c.dialogi.GW0(1, 600, p.X_cm2, p.Y_cm2);
+            sily_grupy(c, t, -300);
+            ASSERT_TRUE(ran_to_the_end(c, check_run(c), kMemberEngines));
+            slu.push_back(c.record(exchange::kBucklingFile, exchange::read_buckling_file));
+        }
+        EXPECT_DOUBLE_EQ(slu[0].lambda_bar_x.value, slu[1].lambda_bar_x.value);
+        EXPECT_DOUBLE_EQ(slu[0].lambda_bar_y.value, slu[2].lambda_bar_y.value);
+        EXPECT_GT(slu[0].lambda_bar_x.value, slu[2].lambda_bar_x.value);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MultiBranchChain, ::testing::ValuesIn(kSeparators),
                          [](const ::testing::TestParamInfo<Separator>& info) {
                              return std::string(info.param.name);

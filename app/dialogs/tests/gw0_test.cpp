@@ -60,7 +60,7 @@ TEST_F(BranchBracing, BattenSpacingIsTheSmallerOfAxialAndClearPlus100) {
 // OK goes through; none without a clear spacing.
 TEST_F(BranchBracing, ProposesTheAxialSpacingOfBattens) {
     struct Case {
-        core::Integer bis, prim;
+        core::Single bis, prim;
         const char* tekst;
     };
     qv.Typ_przekroju = "w2dt";
@@ -143,8 +143,53 @@ TEST_F(BranchBracing, FourAnglesSymmetricLacingByPatternAndTick) {
         EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 800);
         EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[14].value()), 4.2f);
         EXPECT_EQ(qv.Stezenia_galezi_ost.m5, c.pattern);
-        EXPECT_EQ(qv.Stezenia_galezi_ost.m3, 6);
+        EXPECT_FLOAT_EQ(qv.Stezenia_galezi_ost.m3, 6.5f);  // as typed
     }
+}
+
+// Each box proposes again what was typed into it, decimals and all, and an OK that takes the
+// proposal as it stands gives the engines what was typed: an area of 3.08 cm2 came back as "3"
+// (the mask "####"), a spacing of 412.5 mm as "412".
+TEST_F(BranchBracing, EveryBoxProposesWhatWasTyped) {
+    struct Case {
+        const char* nazwa;
+        const char* kod;
+        int rodzaj;
+        std::array<const char*, 3> wpisane;  // Text1(0), (1), (2); nullptr: hidden
+        std::array<double, 3> sloty;         // Przekroj(12), (13), (14) after each OK
+    };
+    const Case cases[] = {
+        // l1 = min(l1', l1" + 100) = min(487.25, 512.5); battens leave slot 13 and 14.
+        {"Battens", "w2dt", kPrzewiazki, {"412.5", "487.25", nullptr}, {487.25, 7, 8}},
+        {"LacingOfTwoBranches", "w2dt", kSkratowanie, {"360.5", "3.08", nullptr}, {360.5, 3.08, 0}},
+        {"LacingInTwoPlanes", "w4k1", kSkratowanie, {"1 250.5", "3.6", "2.75"}, {1250.5, 3.6, 2.75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        qv.Typ_przekroju = c.kod;
+        qv.Rodzaj_stezen = c.rodzaj;
+        qv.Przekroj[13] = core::Slot::real(7);
+        qv.Przekroj[14] = core::Slot::real(8);
+        for (const bool jak_zaproponowano : {false, true}) {
+            open([&](GW0& w) {
+                for (std::size_t i = 0; i < 3; ++i) {
+                    ASSERT_EQ(w.Text1[i]->isHidden(), c.wpisane[i] == nullptr) << i;
+                    if (!c.wpisane[i]) continue;
+                    if (jak_zaproponowano)
+                        EXPECT_EQ(text_of(w.Text1[i]), c.wpisane[i]) << i;
+                    else
+                        type(w.Text1[i], c.wpisane[i]);
+                }
+                click(w.cmdOK);
+                EXPECT_TRUE(w.unloaded());
+            });
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_FLOAT_EQ(static_cast<float>(qv.Przekroj[12 + k].value()),
+                                static_cast<float>(c.sloty[k]))
+                    << "slot " << 12 + k;
+        }
+    }
+    EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
 }
 
 TEST_F(BranchBracing, TwoBranchLacingHasNoPlaneY) {

@@ -324,7 +324,7 @@ TEST(RealEngines, ScreenshotOfALacedFourAngleMember) {
     EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
     const auto& T = qv.Teksty;
     EXPECT_EQ(r.lines(1, 2),
-              (std::vector<std::string>{"4-gałęziowy z L80x80x8", "Axskr= 3.1 cm2  Ayskr= 3.1 cm2"}));
+              (std::vector<std::string>{"4-gałęziowy z L80x80x8", "Axskr= 3.08 cm2  Ayskr= 3.08 cm2"}));
     EXPECT_EQ(r.model().obrazek(report::Obrazek::Picture7).zrodlo, "Gsk0.bmp");
     EXPECT_EQ(r.line(r.g().Sily_do + 3), T[1] + "X: L= 6 000 mm");
     r.screenshot("gz4_w4k1");

@@ -143,18 +143,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, TorsionModulus,
                                            TypedWT{"SingleBranch", 2, 200, "WT = 150.0 cm3", 150}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The user's own steel "S235 huty" (grade 10) with its strengths [MPa], as GM8 leaves it.
+void users_steel(core::QV11& qv, float fd, float Re, float Rm) {
+    qv.Gatunek_stali = 10;
+    qv.Nazwa_stali_uzytk = "S235 huty";
+    qv.Stal_wlasna = core::kTak;
+    qv.Stal_fd = fd;
+    qv.Stal_Re = Re;
+    qv.Stal_Rm = Rm;
+}
+
 // The user's own steel adds its strengths (in MPa) to the steel block, which then takes slot 20:
 // the forces follow it instead of overwriting the axial-force line.
 TEST(Steel, UsersOwnSteelPushesTheForcesDown) {
     Report r;
     ipe300(r.c);
     compute_properties(r.c);
-    r.qv.Gatunek_stali = 10;
-    r.qv.Nazwa_stali_uzytk = "S235 huty";
-    r.qv.Stal_wlasna = core::kTak;
-    r.qv.Stal_fd = 205;
-    r.qv.Stal_Re = 235;
-    r.qv.Stal_Rm = 360;
+    users_steel(r.qv, 205, 235, 360);
     sily(r.qv, -100, 20, 3, 4, 5);
     r.stm(2);
     ASSERT_EQ(r.build(), std::nullopt);
@@ -176,6 +181,19 @@ TEST(Steel, UsersOwnSteelPushesTheForcesDown) {
     EXPECT_EQ(sily_lines[5], T[64] + std::string(report::kSpacje10) + "Vx=4.0 kN");
     EXPECT_EQ(sily_lines[6], std::string(report::kSpacje20) + "Vy=5.0 kN");
     EXPECT_EQ(r.g().Wyboczenie_od, 28);
+}
+
+// The user's own strengths as typed in GM8, as the steel file carries them to the engines: a
+// design strength of 212.5 MPa printed as "213" was not the one the check used.
+TEST(Steel, UsersOwnStrengthsAsTyped) {
+    Report r;
+    ipe300(r.c);
+    compute_properties(r.c);
+    users_steel(r.qv, 212.5f, 235.25f, 360);
+    sily(r.qv, -100, 0, 0, 0, 0);
+    r.stm(0);
+    ASSERT_EQ(r.build(), std::nullopt);
+    EXPECT_EQ(r.line(17), "fd= 212.5  Re= 235.25  Rm=360 MPa");
 }
 
 TEST(Steel, TabulatedGradeAndTheAxialForce) {
@@ -247,18 +265,20 @@ TEST(Description, LongDescriptionPushesThePropertiesDown) {
     r.qv.Przekroj[11] = core::Slot::integer(2);
     r.qv.Przekroj[12] = core::Slot::real(600);
     r.qv.Przekroj[13] = core::Slot::real(4.5);
+    r.qv.Przekroj[14] = core::Slot::real(3.5);
     r.qv.Sily[10] = 1200;
     r.qv.Sily[11] = 300;
     core::Opis_przekroju(r.qv);  // no profile's name: the acceptance leaves none for welded tubes
     r.stm(0);
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
-    // Name, residual stresses (slot 3 below 20), lacing, text 119; six dimensions; two ribs.
+    // Name, residual stresses (slot 3 below 20), lacing in both planes, text 119; six dimensions;
+    // two ribs.
     ASSERT_EQ(r.g().Opis_do, 12);
     const auto opis = r.lines(1, 12);
     EXPECT_EQ(opis[0], "4-gałęz. z rur kwadratowych");
     EXPECT_EQ(opis[1], T[79]);
-    EXPECT_EQ(opis[2], "Askr= 4.5 cm2");
+    EXPECT_EQ(opis[2], "Axskr= 4.5 cm2  Ayskr= 3.5 cm2");
     EXPECT_EQ(opis[3], T[119]);
     // Whole millimetres without a bare separator ("100. mm" would read as a typing slip).
     EXPECT_EQ(opis[4], r.qv.Etykiety_wymiarow[1] + "100 mm");
@@ -318,16 +338,23 @@ TEST_P(DescriptionHead, ByTypeAndBracing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DescriptionHead,
     ::testing::Values(
-        Head{"TwoIWithLacing", "w2dt", 1, {"2-gałęziowy z N", "Askr= 3.3 cm2"}, "Gsk0.bmp"},
+        Head{"TwoIWithLacing", "w2dt", 1, {"2-gałęziowy z N", "Askr= 3.25 cm2"}, "Gsk0.bmp"},
         Head{"TwoIWithBattens", "w2dt", 4, {"2-gałęziowy z N", " "}, "Gsk4.bmp"},
         Head{"FourAnglesSymmetric",
              "w4k1",
              5,
-             {"4-gałęziowy z N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2", "#118"},
+             {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2", "#118"},
              "Gsk1.bmp"},
-        Head{"FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.3 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
-        Head{"FourTubesNoBracing", "w4ru", 0, {" ", " "}, "Gsk4.bmp"},
-        Head{"FourTubesAsymmetric", "w4ru", 2, {" ", "Askr= 3.3 cm2", "#119"}, "Gsk1.bmp"},
+        Head{
+            "FourAnglesLaced", "w4k1", 3, {"4-gałęziowy z N", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2"}, "Gsk2.bmp"},
+        // The four tubes as the four square tubes: the name, the residual stresses of slot 3 (0
+        // here: with them), the lacing in both planes.
+        Head{"FourTubesNoBracing", "w4ru", 0, {"4-gałęziowy z rurN", "#79"}, "Gsk4.bmp"},
+        Head{"FourTubesAsymmetric",
+             "w4ru",
+             2,
+             {"4-gałęziowy z rurN", "#79", "Axskr= 3.25 cm2  Ayskr= 2.5 cm2", "#119"},
+             "Gsk1.bmp"},
         Head{"CrossOfTwoAngles", "w2k7", 4, {"2-gałęziowy z N", " "}, "Gsk5.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 

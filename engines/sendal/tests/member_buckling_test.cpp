@@ -298,6 +298,60 @@ TEST(MemberBuckling, LacedTwoChannelMember) {
     }
 }
 
+// Four angles L 80 x 80 x 8 (branch A 12.3, I 72.2 cm4) laced in two planes (arrangement 10),
+// N lacing (code 1) with nodes every 600 mm; member A 49.2, Ix 12000, Iy 8000 cm4, ax 40, ay 60 cm;
+// 6 m both ways, fd 215, psi 1. The bars of the plane X (across ax) set the slenderness about y,
+// those of the plane Y (across ay) the slenderness about x; a file without the plane Y's bars
+// keeps the plane X's for both.
+//   Branch: i = sqrt(72.2 / 12.3) = 2.42279, lambda1 = 60 / 2.42279 = 24.7648, lambda_bar1 =
+// 0.293582, curve c: phi1 = (1 + 0.293582^2.4)^(-1/1.2) = 0.958036 = psi_b.
+//   Lacing (m' = 2, x 1.25 for code 1): lambda_v = 6.625 sqrt(49.2 / (2 Ad e)).
+//   About x, e = 600 / 600 = 1: Ad_y 2.5: lambda_v = 6.625 sqrt(9.84) = 20.7818; lambda =
+// 600 / sqrt(12000 / 49.2) = 38.4187, lambda_m = sqrt(38.4187^2 + 20.7818^2) = 43.6793,
+// lambda_bar = 43.6793 sqrt(0.958036) / 84.354 = 0.506829, curve b: phi = (1 + 0.506829^3.2)^
+// (-1/1.6) = 0.934938. With the plane X's 5 cm2: lambda_v 14.6950, lambda_m 41.1332, lambda_bar
+// 0.477285, phi 0.945518.
+//   About y, e = 400 / 600: Ad 5: lambda_v = 6.625 sqrt(7.38) = 17.9976; lambda = 600 / sqrt(8000 /
+// 49.2) = 47.0532, lambda_m 50.3777, lambda_bar 0.584553, phi 0.902008.
+TEST(MemberBuckling, FourAnglesLacedInTwoPlanesTakeEachPlanesBars) {
+    struct Case {
+        const char* name;
+        double Ad_y;
+        double lambda_bar_x, phi_x;
+    };
+    for (const Case& c :
+         {Case{"PlaneYOfItsOwn", 2.5, 0.506829, 0.934938}, Case{"NoPlaneYGiven", 0, 0.477285, 0.945518}}) {
+        BucklingInput in;
+        MemberSection& s = in.section;
+        s.kind = 3;
+        s.member_type = 10;
+        s.bracing_code = 1;
+        s.l1_mm = 600;
+        s.Ad = 5;
+        s.Ad_y = c.Ad_y;
+        s.A_cm2 = 12.3;
+        s.Ix_cm4 = s.Iy_cm4 = 72.2;
+        s.A_w_cm2 = 49.2;
+        s.Ix_w_cm4 = 12000;
+        s.Iy_w_cm4 = 8000;
+        s.ax_w_cm = 40;
+        s.ay_w_cm = 60;
+        s.flag1 = 1;
+        s.flag3 = 3;
+        s.flag4 = 2;
+        s.flag5 = s.flag6 = 3;
+        s.flag17 = 4;
+        in.fd_MPa = 215;
+        in.blocks = {pinned(6000), pinned(6000)};
+        const BucklingResult r = member_buckling(in);
+        ASSERT_FALSE(r.failure) << c.name;
+        EXPECT_NEAR(r.lambda_bar_x, c.lambda_bar_x, 0.00005) << c.name;
+        EXPECT_NEAR(r.phi_x, c.phi_x, 0.00005) << c.name;
+        EXPECT_NEAR(r.lambda_bar_y, 0.584553, 0.00005) << c.name;
+        EXPECT_NEAR(r.phi_y, 0.902008, 0.00005) << c.name;
+    }
+}
+
 TEST(MemberBuckling, TwoBranchesWithoutBattensTakeTheMeanLength) {
     // Arrangement 12: A 38.4, Ix 354 of the member, i_m = sqrt(354 / 38.4) = 3.03624 cm; mu 1.
     BucklingInput in;
