@@ -270,6 +270,24 @@ void write_box_with_plates(const Chain& c, int code, int family, int record, dou
                      {static_cast<double>(family), static_cast<double>(record), box_cm, b_cm, t_cm});
 }
 
+std::string box_with_plates_name(int code, int family, int record, double box_cm, double b_cm, double t_cm) {
+    return "code " + num(code) + ", profile " + num(family) + "/" + num(record) + ", box " + num(box_cm) +
+           ", plate " + num(b_cm) + " x " + num(t_cm);
+}
+
+// The files of the section check of a box with cover plates under N alone [kN], St3S, without
+// ribs, in the stability state chosen.
+void write_compressed_box_with_plates(const Chain& c, int code, int family, int record, double box_cm,
+                                      double b_cm, double t_cm, double N_kN, int state = 1) {
+    write_box_with_plates(c, code, family, record, box_cm, b_cm, t_cm);
+    Forces f;
+    f.N = N_kN;
+    write_forces(c.path(), f);
+    write_steel(c.path(), 215, 235, 375);
+    write_ribs(c.path());
+    write_state(c.path(), state);
+}
+
 // Boxes of two rolled profiles closed by cover plates (codes 13 to 15, and 33 to 35 the same
 // without welding stresses, the same walls): the plate's net area comes from the plate itself,
 // b x t, from -b/2 to b/2 about the box's axis, whatever the plate wall the box lays out (across
@@ -412,14 +430,9 @@ TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
         {35, 3, 7, 20, 30, 1, -800, "1.000", 1},
     };
     for (const Case& k : kCases) {
-        SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
-                     num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm));
+        SCOPED_TRACE(box_with_plates_name(k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm));
         Chain c;
-        write_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm);
-        Forces f;
-        f.N = k.N_kN;
-        write_forces(c.path(), f);
-        write_steel(c.path(), 215, 235, 375);
+        write_compressed_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm, k.N_kN);
         const Lines engines{"Ferrad", "Lumbra"};
         EXPECT_EQ(c.run(engines), engines);
         ASSERT_EQ(c.status(), "0");
@@ -490,16 +503,9 @@ TEST(SectionChain, CoverPlatesRestOnTheFlanges) {
         {34, 1, 9, 10, 35, 0.5, {20, upn_web, upn_web, 20, 10, 10, 10, 10}, 2, 2136.46},
     };
     for (const Case& k : kCases) {
-        SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
-                     num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm));
+        SCOPED_TRACE(box_with_plates_name(k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm));
         Chain c;
-        write_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm);
-        Forces f;
-        f.N = -1500;
-        write_forces(c.path(), f);
-        write_steel(c.path(), 215, 235, 375);
-        write_ribs(c.path());
-        write_state(c.path(), 1);
+        write_compressed_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm, -1500);
         EXPECT_EQ(c.run(kSectionChain), kSectionChain);
         ASSERT_EQ(c.status(), "0");
         ASSERT_EQ(c.lines("qvsys.tos").size(), k.b_over_t.size() + 1);
@@ -532,13 +538,7 @@ TEST(SectionChain, ClassFourCoverPlateLosesItsPanel) {
     for (const Case& k : {Case{1, 0.876, 118.37, 0, 2229.38}, Case{2, 0.962, 113.903, 2.23, 2448.25}}) {
         SCOPED_TRACE("state " + num(k.state));
         Chain c;
-        write_box_with_plates(c, 34, 1, 9, 30, 45, 0.6);
-        Forces f;
-        f.N = -1500;
-        write_forces(c.path(), f);
-        write_steel(c.path(), 215, 235, 375);
-        write_ribs(c.path());
-        write_state(c.path(), k.state);
+        write_compressed_box_with_plates(c, 34, 1, 9, 30, 45, 0.6, -1500, k.state);
         EXPECT_EQ(c.run(kSectionChain), kSectionChain);
         ASSERT_EQ(c.status(), "0");
         EXPECT_EQ(c.line("qvsys.kla", 1), "4          klasa przekroju");
