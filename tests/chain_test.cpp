@@ -417,6 +417,10 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
 //   plate's edge at 75 to the flange tips at 50, 25 / 11.5: class 1, tmax 20.
 // - 35, IPE 200 200 apart, plates 300 x 10, N -800: the panel between the webs' faces (200 - 5.6) /
 //   10 = 19.4, the web 159 / 5.6 = 28.4, the inner outstands (85.2 - 50) / 8.5 = 4.1: class 1.
+// - 34, UPN 400 (Cnor record 18: h 400, bf 110, tw 14, tf 18, r 18) back to back 200 apart, plates
+//   420 x 10 flush with the flange tips (the table has no wall of the flanges): tmax the flanges'
+//   18 mm (16 < t <= 40: St3S fd 205), not the webs' 14; the panel 200 / 10 = 20, the webs (400 -
+//   72) / 14 = 23.4: class 1.
 TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
     struct Case {
         int code, family, record;
@@ -427,7 +431,7 @@ TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
     const Case kCases[] = {
         {15, 3, 11, 30, 20, 2, -1000, "2.000", 4}, {14, 1, 9, 10, 24, 2, -500, "2.000", 1},
         {34, 1, 9, 10, 24, 1, -500, "1.150", 1},   {13, 1, 9, 25, 15, 2, -500, "2.000", 1},
-        {35, 3, 7, 20, 30, 1, -800, "1.000", 1},
+        {35, 3, 7, 20, 30, 1, -800, "1.000", 1},   {34, 1, 18, 20, 42, 1, -500, "1.800", 1},
     };
     for (const Case& k : kCases) {
         SCOPED_TRACE(box_with_plates_name(k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm));

@@ -256,6 +256,8 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
              make_wall(-pl, -yp, pl, -yp, t, 1, 2)};
     add_outstand_walls(walls, pair, q, box, b, t, yp);
     finish_walls(r);
+    // The flanges are in the box also where the plates cover them and the table has no wall of them.
+    s.tmax = std::max(taken(s.tmax), q.tf);
 
     const double bf = q.bf, tf = q.tf;
     s.alfapx = plastic_reserve(

@@ -259,6 +259,9 @@ const PlateWallCase kPlateWalls[] = {
     {"ChannelsBackToBackThickPlates", 14, 10, 24, 2, 5, 2.0, 1.15},
     // Plates 30 wide, wider than the pair (25): still the 10 between the webs.
     {"ChannelsBackToBackWidePlates", 34, 10, 30, 1.2, 5, 1.2, 1.15},
+    // Thin plates flush with the flange tips (25): the table has no wall of the flanges, whose
+    // 1.15 is still the thickest part (tmax), not the webs' 0.85.
+    {"ChannelsBackToBackFlushThinPlates", 34, 10, 25, 0.5, 5, 1.15, 0.5},
     // A plate 8 wide, narrower than the webs' distance, is the panel itself.
     {"ChannelsBackToBackPlatesBetweenTheWebs", 34, 10, 8, 1, 4, 1.15, 1.0},
     // UPN 200 flanges inward, webs' outer faces 25 apart, plates 15 x 2 narrower than the room
