@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace exchange {
 
@@ -114,7 +115,32 @@ bool has_cover_plates(int section_kind, int code) {
     return section_kind == 2 && std::find(kCodes.begin(), kCodes.end(), code) != kCodes.end();
 }
 
-void lay_cover_plates(std::span<Wall> walls, std::span<double> clear_cm, const CoverPlates& plates) {
+namespace {
+
+// Both ends of `w` on the mid-line through the ends of `line`.
+bool on_line(const Wall& w, const Wall& line) {
+    const Vec a{line.x1, line.y1};
+    const Vec along = Vec{line.x2, line.y2} - a;
+    const double L = length(along);
+    if (!(L > 0)) return false;
+    const Vec u{along.x / L, along.y / L};
+    return std::fabs(cross(Vec{w.x1, w.y1} - a, u)) < kSamePoint_cm &&
+           std::fabs(cross(Vec{w.x2, w.y2} - a, u)) < kSamePoint_cm;
+}
+
+}  // namespace
+
+void lay_cover_plates(std::vector<Wall>& walls, std::vector<double>& clear_cm, const CoverPlates& plates) {
+    // A plate's outstands past the flange tips lie on the plate, which is here whole.
+    if (walls.size() >= 4 && clear_cm.size() == walls.size()) {
+        const Wall top = walls[0], bottom = walls[3];
+        for (std::size_t k = walls.size(); k-- > 4;) {
+            if (on_line(walls[k], top) || on_line(walls[k], bottom)) {
+                walls.erase(walls.begin() + static_cast<std::ptrdiff_t>(k));
+                clear_cm.erase(clear_cm.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+        }
+    }
     for (std::size_t k = 0; k < walls.size() && k < clear_cm.size() && k < 4; ++k) {
         Wall& w = walls[k];
         if (k == 1 || k == 2) {

@@ -47,12 +47,14 @@ std::vector<WallForHoles> walls_for_holes(std::span<const Wall> walls, double A_
 WallForHoles wall_for_holes(double clear_cm, double b_cm, double t_cm, double dA_cm2);
 
 // The boxes of two rolled profiles closed by cover plates (welded codes 13 to 15 and 33 to 35,
-// section kind 2). The section engine lays a plate wall (walls 1 and 4) within its plate and as
-// thick as it, but where the pair of profiles bounds it (channels flanges inwards under plates
-// wider than the box) only across the box. Its
+// section kind 2). The section engine lays a plate wall (walls 1 and 4) as the panel that can
+// buckle, between the webs that carry the plate and as thick as it (channels flanges inwards: across
+// the box), and a plate that runs past the outer flange tips gets outstand walls of its own there,
+// on the plate's mid-line, laid after the others. Its
 // holes are the plate's: each plate is b x t (slots 6 and 7 of qvsys.web), from -b/2 to b/2 about
 // the middle of the wall the engine lays (the box's axis of symmetry, at the plate's mid-plane),
-// as wide as itself (the webs' lines cross it without bounding it). A web (walls 2 and 3) runs
+// as wide as itself (the webs' lines cross it without bounding it), its outstands part of it and
+// no walls of their own. A web (walls 2 and 3) runs
 // between its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has
 // no wall of them (the web would otherwise meet the plate).
 bool has_cover_plates(int section_kind, int code);
@@ -62,8 +64,10 @@ struct CoverPlates {
     double web_cm = 0;          // a web between its profile's flanges, h - 2 tf
 };
 // Walls 1 and 4 become the plates (ends, t and b) with the clear width b, walls 2 and 3 take the
-// clear width of the webs; `clear_cm` runs alongside `walls`.
-void lay_cover_plates(std::span<Wall> walls, std::span<double> clear_cm, const CoverPlates& plates);
+// clear width of the webs, and the walls past the fourth that lie on a plate's mid-line (its
+// outstands) are dropped; `clear_cm` runs alongside `walls`. The outstands come last in the table,
+// so every other wall keeps its number (and its row of holes).
+void lay_cover_plates(std::vector<Wall>& walls, std::vector<double>& clear_cm, const CoverPlates& plates);
 // The plates of a box with cover plates from its qvsys.web and the profiles' h and tf of
 // qvsys.par; none where one of them is missing, unreadable or not above 0.
 std::optional<CoverPlates> cover_plates_of(const SectionFile& web, const SectionProperties& p);

@@ -782,7 +782,7 @@ TEST(ChainProperty, RealMembersGetNoImpossibleValueStatus) {
 //   sections), under N alone (compression of 0.3 A fd) with its row alone, has its ratio by hand
 //   from its own width b and thickness t: sigma max(1, Ag / An) / fd, sigma = 10 |N| / A, Ag =
 //   t b + dA, An = t (b - S) + dA, dA = (A - sum t L) / n over the walls of the table with the
-//   plates as b x t.
+//   plates as b x t, their outstands past the flange tips (walls on a plate's mid-line) in them.
 void check_tube_and_plate_holes(const NetSectionRun& r) {
     const double round = tube_circumference_mm(r.section);
     const exchange::HoleTableRow& row = r.holes.rows[0];
@@ -809,9 +809,18 @@ void check_tube_and_plate_holes(const NetSectionRun& r) {
     const double A = r.par.properties.A.value_or(0);
     const double b = r.section.web.slot(6).real.value, t = r.section.web.slot(7).real.value;
     const auto& walls = r.walls.walls;
+    const auto on_a_plate = [&](size_t k) {
+        return k >= 4 && walls[k].y1 == walls[k].y2 &&
+               (walls[k].y1 == walls[0].y1 || walls[k].y1 == walls[3].y1);
+    };
     double covered = 0;
-    for (size_t k = 0; k < walls.size(); ++k) covered += k == 0 || k == 3 ? t * b : walls[k].t * walls[k].b;
-    const double dA = (A - covered) / static_cast<double>(walls.size());
+    size_t n = 0;
+    for (size_t k = 0; k < walls.size(); ++k) {
+        if (on_a_plate(k)) continue;
+        covered += k == 0 || k == 3 ? t * b : walls[k].t * walls[k].b;
+        ++n;
+    }
+    const double dA = (A - covered) / static_cast<double>(n);
     for (size_t k : {0u, 3u}) {
         const double S = r.holes.rows[k].S_mm.value;
         if (S <= 0) continue;

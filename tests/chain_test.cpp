@@ -270,12 +270,31 @@ void write_box_with_plates(const Chain& c, int code, int family, int record, dou
                      {static_cast<double>(family), static_cast<double>(record), box_cm, b_cm, t_cm});
 }
 
+std::string box_with_plates_name(int code, int family, int record, double box_cm, double b_cm, double t_cm) {
+    return "code " + num(code) + ", profile " + num(family) + "/" + num(record) + ", box " + num(box_cm) +
+           ", plate " + num(b_cm) + " x " + num(t_cm);
+}
+
+// The files of the section check of a box with cover plates under N alone [kN], St3S, without
+// ribs, in the stability state chosen.
+void write_compressed_box_with_plates(const Chain& c, int code, int family, int record, double box_cm,
+                                      double b_cm, double t_cm, double N_kN, int state = 1) {
+    write_box_with_plates(c, code, family, record, box_cm, b_cm, t_cm);
+    Forces f;
+    f.N = N_kN;
+    write_forces(c.path(), f);
+    write_steel(c.path(), 215, 235, 375);
+    write_ribs(c.path());
+    write_state(c.path(), state);
+}
+
 // Boxes of two rolled profiles closed by cover plates (codes 13 to 15, and 33 to 35 the same
 // without welding stresses, the same walls): the plate's net area comes from the plate itself,
 // b x t, from -b/2 to b/2 about the box's axis, whatever the plate wall the box lays out (across
-// the box, between the webs' fillets, out to the pair's edges or 2 b - (box + 2 tw + 2 r) long, no
-// thicker than the flanges). St3S (fd 215), a row of S mm in the top plate. The walls: the webs
-// between the fillets, the flange outstands the box lays out, the plates b x t. dA = (A - sum t L)
+// the box, between the webs' fillets or faces, the panel between the webs that carry it, with
+// outstand walls of its own past the flange tips). St3S (fd 215), a row of S mm in the top plate.
+// The walls: the webs between the fillets, the flange outstands the box lays out, the plates b x t
+// (their outstands past the flange tips in them). dA = (A - sum t L)
 // / n over the n walls; the plate's Ag = t b + dA, An = t (b - S) + dA; under N alone its ratio
 // sigma Ag / An / fd, sigma = 10 |N| / A.
 // C 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2, I parallel to the
@@ -297,16 +316,16 @@ void write_box_with_plates(const Chain& c, int code, int family, int record, dou
 //   plate's ends at -+ 24.107 MPa, sigma_m 0, delta sigma 24.107: 0.112 (its holes weaken no mean
 //   stress); the webs 16.63 MPa, 0.077. (The plate's ends at the box's 125 mm gave 0.08.)
 // - back to back, N -500 kN, box 100 mm, plates 240 x 10, narrower than the pair (250 mm): the
-//   table lays them 2 * 240 - (100 + 17 + 23) = 340 mm; outstands from the plate's edge, 12.5 -
-//   12.0 = 0.5 cm; A = 64.37 + 48 = 112.37; dA = (112.37 - 48 - 26.18 - 2.3) / 8 = 4.48625; Ag =
-//   28.48625, sigma = 44.4959 MPa: S 230: An = 5.48625, 1.075 (the 340 mm wall: 0.57); S 240 takes
-//   the whole plate.
-// - back to back, box 100 mm, plates 130 x 10, wider than the table's 108.5 mm between the webs'
-//   lines (box + tw): outstands from the fillets' ends, 12.5 - 7.0 = 5.5 cm; A = 64.37 + 26 =
+//   table lays them 100 mm between the webs' backs; outstands from the plate's edge, 12.5 - 12.0 =
+//   0.5 cm; A = 64.37 + 48 = 112.37; dA = (112.37 - 48 - 26.18 - 2.3) / 8 = 4.48625; Ag =
+//   28.48625, sigma = 44.4959 MPa: S 230: An = 5.48625, 1.075; S 240 takes the whole plate.
+// - back to back, box 100 mm, plates 130 x 10, wider than the table's 100 mm between the webs'
+//   backs: outstands from the fillets' ends, 12.5 - 7.0 = 5.5 cm; A = 64.37 + 26 =
 //   90.37; dA = (90.37 - 26 - 26.18 - 25.3) / 8 = 1.61125; Ag = 14.61125, sigma = 55.3281 MPa:
-//   S 100: An = 4.61125, 0.815 (the 108.5 mm wall: 1.12, on the safe side).
-// - back to back, box 100 mm, plates 300 x 10, wider than the pair (the table lays them
-//   2 (2 * 75 + 50 - 8.5 - 11.5) = 360 mm): webs and plates alone; under My 50 kNm alone the
+//   S 100: An = 4.61125, 0.815.
+// - back to back, box 100 mm, plates 300 x 10, wider than the pair (the table lays them 100 mm
+//   between the webs' backs and their 25 mm past the flange tips as outstands): webs and plates
+//   alone; under My 50 kNm alone the
 //   plates bend to their edges, 150 mm off the y axis: Iy = 2 (147.76 + 32.185 (5 + 2.0145)^2) +
 //   30^3 * 1.0 / 6 = 7962.73 cm4; the plate's ends at -+ 94.189 MPa: 0.438; the webs at 54.25 mm
 //   34.07 MPa, 0.158. (The plate's ends at 180 mm gave 0.53.)
@@ -315,15 +334,14 @@ void write_box_with_plates(const Chain& c, int code, int family, int record, dou
 // ends, (150 - 7.1) / 2 - 15 = 56.45 mm, and four from the plates' edges, 25 mm (inner and outer,
 // or outer and inner, as the plate is wider or narrower than the box), 4 * 1.07 (5.645 + 2.5) =
 // 34.8606 cm2.
-// - box 200 mm, plates 300 x 10 (the table lays them 2 * 300 - (200 + 7.1 + 30) = 362.9 mm): A =
-//   107.624 + 60 = 167.624; dA = (167.624 - 60 - 35.3012 - 34.8606) / 12 = 3.12185; Ag = 33.12185,
-//   sigma = 59.6573 MPa: S 250: An = 8.12185, 1.132 (the 362.9 mm wall: 0.80).
-// - box 300 mm, plates 200 x 20, thicker than the flanges (the table's wall 300 - 7.1 - 30 = 262.9
-//   mm between the fillets, 10.7 thick): A = 107.624 + 80 = 187.624; dA = (187.624 - 80 - 35.3012 -
-//   34.8606) / 12 = 3.12185; Ag = 43.12185, sigma = 53.2980 MPa: S 150: An = 13.12185, 0.815 (the
-//   table's wall: 0.48).
-// - box 300 mm, plates 200 x 10 (the table's wall 262.9 mm): A = 147.624; dA = 3.12185; Ag =
-//   23.12185, sigma = 67.7397 MPa: S 150: An = 8.12185, 0.897 (the table's wall: 0.67).
+// - box 200 mm, plates 300 x 10 (the table lays them 200 - 7.1 = 192.9 mm between the webs' faces):
+//   A = 107.624 + 60 = 167.624; dA = (167.624 - 60 - 35.3012 - 34.8606) / 12 = 3.12185; Ag =
+//   33.12185, sigma = 59.6573 MPa: S 250: An = 8.12185, 1.132.
+// - box 300 mm, plates 200 x 20, thicker than the flanges: A = 107.624 + 80 = 187.624; dA =
+//   (187.624 - 80 - 35.3012 - 34.8606) / 12 = 3.12185; Ag = 43.12185, sigma = 53.2980 MPa: S 150:
+//   An = 13.12185, 0.815.
+// - box 300 mm, plates 200 x 10: A = 147.624; dA = 3.12185; Ag = 23.12185, sigma = 67.7397 MPa:
+//   S 150: An = 8.12185, 0.897.
 TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     struct Case {
         int code, family, record;
@@ -381,27 +399,28 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     }
 }
 
-// The cover plates of boxes of two rolled profiles in the section engine's wall table are the
-// plates: within their edges and as thick as they are. tmax (line 2 of qvsys.par), from which the
-// design application takes the steel's design strength, then counts a plate thicker than the
-// flanges, and the class takes the plate's own b / t (the whole plate, on the safe side where the
-// pair of profiles does not bound it). Shipped catalogues: UPN 200 (Cnor record 9: h 200, bf 75,
-// tw 8.5, tf 11.5, r 11.5 mm), IPE 200 (DIPE record 7: h 200, bf 100, tw 5.6, tf 8.5, r 12),
-// IPE 300 (record 11: h 300, bf 150, tw 7.1, tf 10.7, r 15). fd 215: eps = 1; codes below 20 (with
-// welding stresses) take 23 / 25 / 28 for every wall, the others 33 / 39 / 42 internal and 9 / 10 /
-// 14 outstanding.
+// The cover plates of boxes of two rolled profiles in the section engine's wall table are as thick
+// as they are, so tmax (line 2 of qvsys.par), from which the design application takes the steel's
+// design strength, counts a plate thicker than the flanges; the class takes the panel between the
+// webs that carry the plate. Shipped catalogues: UPN 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf
+// 11.5, r 11.5 mm), IPE 200 (DIPE record 7: h 200, bf 100, tw 5.6, tf 8.5, r 12), IPE 300 (record
+// 11: h 300, bf 150, tw 7.1, tf 10.7, r 15). fd 215: eps = 1; codes below 20 (with welding
+// stresses) take 23 / 25 / 28 for every wall, the others 33 / 39 / 42 internal and 9 / 10 / 14
+// outstanding.
 // - 15, IPE 300, box 300, plates 200 x 20: tmax 20 mm (the flanges 10.7); the IPE 300 web 248.6 /
 //   7.1 = 35 > 28 keeps class 4.
-// - 14, UPN 200 back to back 100 apart, plates 240 x 20: the plate 240 / 20 = 12, the webs (200 - 23
-//   - 23) / 8.5 = 18.1, the outstands beyond the plates (125 - 120) / 11.5: class 1. (The pair's rule
-//   laid the plate 340 mm at 11.5: 29.6 > 28, class 4.)
-// - 34, the same with plates 240 x 10: 24 < 33, class 1, tmax the flanges' 11.5 (340 / 10 = 34 gave
-//   class 2).
+// - 14, UPN 200 back to back 100 apart, plates 240 x 20: the panel between the webs' backs 100 / 20
+//   = 5, the webs (200 - 23 - 23) / 8.5 = 18.1, the flange outstands beyond the plates (125 - 120) /
+//   11.5: class 1.
+// - 34, the same with plates 240 x 10: 100 / 10 = 10, class 1, tmax the flanges' 11.5.
 // - 13, UPN 200 flanges inward, 250 over the webs, plates 150 x 20: 7.5; the outstands from the
 //   plate's edge at 75 to the flange tips at 50, 25 / 11.5: class 1, tmax 20.
-// - 35, IPE 200 200 apart, plates 300 x 10, N -800: the plate 300 / 10 = 30 taken whole, the web 159 /
-//   5.6 = 28.4, the inner outstands (85.2 - 50) / 8.5 = 4.1: class 1 (the pair's rule laid the plate
-//   370.4 mm at 8.5: 43.6 > 42, class 4).
+// - 35, IPE 200 200 apart, plates 300 x 10, N -800: the panel between the webs' faces (200 - 5.6) /
+//   10 = 19.4, the web 159 / 5.6 = 28.4, the inner outstands (85.2 - 50) / 8.5 = 4.1: class 1.
+// - 34, UPN 400 (Cnor record 18: h 400, bf 110, tw 14, tf 18, r 18) back to back 200 apart, plates
+//   420 x 10 flush with the flange tips (the table has no wall of the flanges): tmax the flanges'
+//   18 mm (16 < t <= 40: St3S fd 205), not the webs' 14; the panel 200 / 10 = 20, the webs (400 -
+//   72) / 14 = 23.4: class 1.
 TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
     struct Case {
         int code, family, record;
@@ -412,22 +431,129 @@ TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
     const Case kCases[] = {
         {15, 3, 11, 30, 20, 2, -1000, "2.000", 4}, {14, 1, 9, 10, 24, 2, -500, "2.000", 1},
         {34, 1, 9, 10, 24, 1, -500, "1.150", 1},   {13, 1, 9, 25, 15, 2, -500, "2.000", 1},
-        {35, 3, 7, 20, 30, 1, -800, "1.000", 1},
+        {35, 3, 7, 20, 30, 1, -800, "1.000", 1},   {34, 1, 18, 20, 42, 1, -500, "1.800", 1},
     };
     for (const Case& k : kCases) {
-        SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
-                     num(k.box_cm) + ", plate " + num(k.b_cm) + " x " + num(k.t_cm));
+        SCOPED_TRACE(box_with_plates_name(k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm));
         Chain c;
-        write_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm);
-        Forces f;
-        f.N = k.N_kN;
-        write_forces(c.path(), f);
-        write_steel(c.path(), 215, 235, 375);
+        write_compressed_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm, k.N_kN);
         const Lines engines{"Ferrad", "Lumbra"};
         EXPECT_EQ(c.run(engines), engines);
         ASSERT_EQ(c.status(), "0");
         EXPECT_EQ(c.line("qvsys.par", 2), std::string(k.tmax) + "     tmax");
         EXPECT_EQ(c.line("qvsys.kla", 1), num(k.section_class) + "        klasa przekroju");
+    }
+}
+
+// A cover plate rests on the flanges: the part that can buckle is the panel between the faces of
+// the webs that carry it (two I sections: box - tw, box between the web centre lines; channels back
+// to back: their backs, box apart), the parts over the flanges lie on them, and only a part past
+// the outer flange tips stands out (an outstand wall of its own, as thick as the plate). The
+// section check, St3S (fd 215, eps 1), each wall's b / t from the wall table, the class and NR.
+// HEB 200 (DHEB record 6: h 200, bf 200, tw 9, tf 15, r 18 mm, A 78.082 cm2), UPN 200 (Cnor record
+// 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5, A 32.185).
+// - 35, two HEB 200 250 apart, plates 450 x 10 flush with the flange tips (250 + 200): the panel
+//   (250 - 9) / 10 = 24.1, the webs (200 - 30 - 36) / 9 = 14.9, the inner flange outstands from the
+//   fillets' ends to the tips, (250 - 9 - 36) / 2 - (125 - 100) = 77.5, / 15 = 5.2: class 1 (33 /
+//   9); A = 2 * 78.082 + 2 * 45 * 1 = 246.164, NR = 246.164 * 21.5 = 5292.53 kN. (The whole plate,
+//   450 / 10 = 45 > 42, made it class 4.)
+// - 34, two UPN 200 back to back 100 apart, plates 240 x 6 (the pair 250 wide): the panel 100 / 6 =
+//   16.7, the webs (200 - 23 - 23) / 8.5 = 18.1, the flange outstands past the plates' edges (125 -
+//   120) / 11.5 = 0.4: class 1; A = 64.37 + 2 * 24 * 0.6 = 93.17, NR = 2003.16. (240 / 6 = 40 made
+//   it class 3.)
+// - 14, the same with welding stresses (23 / 25 / 28 for every wall), plates 240 x 8: the panel
+//   100 / 8 = 12.5, the webs 18.1: class 1; A = 64.37 + 38.4 = 102.77, NR = 2209.56. (240 / 8 =
+//   30 > 28 made it class 4.)
+// - 34, plates 350 x 5 running 50 past the flange tips at 125: their outstands 50 / 5 = 10 lie
+//   between 9 and 10, class 2 (the panel 100 / 5 = 20 and the webs are class 1); A = 64.37 + 35 =
+//   99.37, NR = 99.37 * 21.5 = 2136.46.
+TEST(SectionChain, CoverPlatesRestOnTheFlanges) {
+    struct Case {
+        int code, family, record;
+        double box_cm, b_cm, t_cm;
+        std::vector<double> b_over_t;
+        int section_class;
+        double NR_kN;
+    };
+    const double upn_web = 15.4 / 0.85, upn_outstand = 0.5 / 1.15;
+    const Case kCases[] = {
+        {35,
+         4,
+         6,
+         25,
+         45,
+         1,
+         {24.1, 13.4 / 0.9, 13.4 / 0.9, 24.1, 7.75 / 1.5, 7.75 / 1.5, 7.75 / 1.5, 7.75 / 1.5},
+         1,
+         5292.53},
+        {34,
+         1,
+         9,
+         10,
+         24,
+         0.6,
+         {10 / 0.6, upn_web, upn_web, 10 / 0.6, upn_outstand, upn_outstand, upn_outstand, upn_outstand},
+         1,
+         2003.16},
+        {14,
+         1,
+         9,
+         10,
+         24,
+         0.8,
+         {12.5, upn_web, upn_web, 12.5, upn_outstand, upn_outstand, upn_outstand, upn_outstand},
+         1,
+         2209.56},
+        {34, 1, 9, 10, 35, 0.5, {20, upn_web, upn_web, 20, 10, 10, 10, 10}, 2, 2136.46},
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(box_with_plates_name(k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm));
+        Chain c;
+        write_compressed_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm, -1500);
+        EXPECT_EQ(c.run(kSectionChain), kSectionChain);
+        ASSERT_EQ(c.status(), "0");
+        ASSERT_EQ(c.lines("qvsys.tos").size(), k.b_over_t.size() + 1);
+        for (size_t w = 0; w < k.b_over_t.size(); ++w) {
+            const double t = c.number("qvsys.tos", w + 2, 4), b = c.number("qvsys.tos", w + 2, 6);
+            EXPECT_NEAR(b / t, k.b_over_t[w], 0.001) << "wall " << w + 1;
+        }
+        EXPECT_EQ(c.line("qvsys.kla", 1), num(k.section_class) + "          klasa przekroju");
+        EXPECT_NEAR(c.number("qvsys.npr", 2), k.NR_kN, 0.01);
+    }
+}
+
+// A class-4 cover plate loses its area over the panel between the webs only, the part of the plate
+// over the flanges staying whole. Two UPN 200 back to back 300 apart, plates 450 x 6 flush with the
+// flange tips (300 + 150), code 34, N -1500, fd 215: the panel 300 / 6 = 50 > 42, class 4; its
+// slenderness lambda_p = b K / (t 56 eps) = 30 * 1 / (0.6 * 56) = 0.89286, critical factor phi =
+// 0.8 lambda^-0.8 = 0.87592; the webs 15.4 / 0.85 = 18.1, lambda 0.324, phi 1. A = 64.37 + 2 * 45 *
+// 0.6 = 118.37.
+// - The critical state: psi = 0.87592 ("0.876"), NR = 0.876 * 118.37 * 21.5 = 2229.38.
+// - The limited supercritical state: the webs (the reference walls of a box of four walls, phi 1)
+//   govern, sigma_gr = fd, and each plate goes supercritical with phi = 0.8 lambda^-0.8 = 0.87592:
+//   it loses 0.6 * 30 * (1 - 0.87592) = 2.2334 cm2 (the whole plate taken as the wall lost it over
+//   45 at lambda_p 1.34); Ae = 118.37 - 2 * 2.2334 = 113.903, psi = Ae / A = 0.96226 ("0.962"), NR =
+//   0.962 * 118.37 * 21.5 = 2448.25.
+TEST(SectionChain, ClassFourCoverPlateLosesItsPanel) {
+    struct Case {
+        int state;
+        double psi, Ae_cm2, lost_cm2, NR_kN;
+    };
+    for (const Case& k : {Case{1, 0.876, 118.37, 0, 2229.38}, Case{2, 0.962, 113.903, 2.23, 2448.25}}) {
+        SCOPED_TRACE("state " + num(k.state));
+        Chain c;
+        write_compressed_box_with_plates(c, 34, 1, 9, 30, 45, 0.6, -1500, k.state);
+        EXPECT_EQ(c.run(kSectionChain), kSectionChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_EQ(c.line("qvsys.kla", 1), "4          klasa przekroju");
+        ASSERT_EQ(c.lines("qvsys.tos").size(), 5u);
+        for (const size_t w : {2u, 5u}) {
+            EXPECT_NEAR(c.number("qvsys.tos", w, 6), 30, 1e-9) << "plate, line " << w;
+            EXPECT_NEAR(c.number("qvsys.tos", w, 9), k.lost_cm2, 1e-9) << "plate, line " << w;
+        }
+        EXPECT_NEAR(c.number("qvsys.stm", 2), k.psi, 1e-9);
+        EXPECT_NEAR(c.number("qvsys.stm", 3), k.Ae_cm2, 0.001);
+        EXPECT_NEAR(c.number("qvsys.npr", 2), k.NR_kN, 0.01);
     }
 }
 

@@ -289,13 +289,16 @@ TEST_F(HoleRows, TubeWithLargeCorners) {
 // The limit of a tube and of a plate as the net-section engine names it, no web's above its
 // profile's h - 2 tf, the outstands' clear widths; a row in each wall 1 mm below what the engine
 // holds it to, checked. The holes dialog holds a box's rows to the same limits, from the same
-// files (exchange::cover_plates_of, walls_for_holes).
+// files (exchange::cover_plates_of, walls_for_holes). A plate that runs past the outer flange tips
+// has outstand walls of its own in the wall table, the last ones, which are part of the plate
+// there.
 struct Bounded {
     const char* name;
     int code;
     std::vector<double> slots;  // from slot 3: cm, or the catalogue family and record first
     int whole_lines;
     std::vector<double> by_hand_mm;
+    size_t plate_outstands = 0;  // walls of the table after those by hand
 };
 
 TEST_F(HoleRows, RoundTubesAndCoverPlates) {
@@ -324,13 +327,14 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
         // Plates 200 x 10 on channels 300 apart, narrower than the 260 mm the table lays between the
         // webs' fillets: their own 200 mm.
         {"skcw narrow plates", 13, {1, 9, 30, 20, 1}, 4, {200, 177, 177, 200, 66.5, 66.5, 66.5, 66.5}},
-        // Channels back to back 26 mm apart, plates 268 x 11, wider than the pair (2 * 75 + 26):
-        // plates and webs alone.
-        {"skcz wide plates", 34, {1, 9, 2.6, 26.8, 1.1}, 4, {268, 177, 177, 268}},
+        // Channels back to back 26 mm apart, plates 268 x 11, wider than the pair (2 * 75 + 26 =
+        // 176): plates and webs alone; the plates' outstands past the flange tips, (268 - 176) / 2
+        // = 46 mm, are in the plates.
+        {"skcz wide plates", 34, {1, 9, 2.6, 26.8, 1.1}, 4, {268, 177, 177, 268}, 4},
         // The same with plates 150 x 11, narrower than the pair: the four outer flange outstands.
         {"skcz narrow plates", 14, {1, 9, 2.6, 15, 1.1}, 4, {150, 177, 177, 150, 66.5, 66.5, 66.5, 66.5}},
-        // 100 mm apart, plates 130 x 10, wider than the 108.5 mm the table lays between the webs'
-        // lines: their own 130 mm.
+        // 100 mm apart, plates 130 x 10, wider than the 100 mm the table lays between the webs'
+        // backs: their own 130 mm.
         {"skcz plates past the webs", 34, {1, 9, 10, 13, 1}, 4, {130, 177, 177, 130, 66.5, 66.5, 66.5, 66.5}},
         // Two IPE 300 200 apart, plates 250 x 10: inner and outer flange outstands.
         {"skdw narrow plates",
@@ -338,8 +342,14 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
          {3, 11, 20, 25, 1},
          4,
          {250, 278.6, 278.6, 250, 71.45, 71.45, 71.45, 71.45, 71.45, 71.45, 71.45, 71.45}},
-        // Plates 400 x 10, wider than the pair (200 + 150): the inner outstands alone.
-        {"skdw wide plates", 15, {3, 11, 20, 40, 1}, 4, {400, 278.6, 278.6, 400, 71.45, 71.45, 71.45, 71.45}},
+        // Plates 400 x 10, wider than the pair (200 + 150): the inner flange outstands alone, the
+        // plates' 25 mm past the outer tips in the plates.
+        {"skdw wide plates",
+         15,
+         {3, 11, 20, 40, 1},
+         4,
+         {400, 278.6, 278.6, 400, 71.45, 71.45, 71.45, 71.45},
+         4},
     };
     for (const Bounded& b : kSections) {
         SCOPED_TRACE(b.name);
@@ -353,7 +363,7 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
         web.cross_stiffness = exchange::Whole(1);
         const auto walls = section(web);
         ASSERT_TRUE(walls) << status_line(folder_.path());
-        ASSERT_EQ(walls->walls.size(), b.by_hand_mm.size());
+        ASSERT_EQ(walls->walls.size(), b.by_hand_mm.size() + b.plate_outstands);
         const std::vector<double> clear = exchange::clear_widths_cm(walls->walls);
         const bool box = b.code % 20 != 3;
         std::vector<exchange::WallForHoles> dialog;
@@ -362,6 +372,7 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
                 exchange::read_section_file(read(exchange::kSectionFile)), properties());
             ASSERT_TRUE(plates);
             dialog = exchange::walls_for_holes(walls->walls, properties().A.value_or(0), *plates);
+            EXPECT_EQ(dialog.size(), b.by_hand_mm.size());
         }
         for (size_t w = 0; w < b.by_hand_mm.size(); ++w) {
             const int wall = static_cast<int>(w) + 1;
@@ -381,6 +392,12 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
             EXPECT_EQ(holes(wall, static_cast<int>(std::ceil(limit - 0.05)) - 1), "0") << "wall " << wall;
             EXPECT_TRUE(ratio_written()) << "wall " << wall;
         }
+        // The rows of the plates' outstands are no walls of the net section: the plate's holes are
+        // in its own row.
+        for (size_t w = b.by_hand_mm.size(); w < walls->walls.size(); ++w)
+            EXPECT_EQ(holes(static_cast<int>(w) + 1, 5000),
+                      "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!")
+                << "wall " << w + 1;
     }
 }
 

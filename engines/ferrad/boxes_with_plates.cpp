@@ -4,6 +4,13 @@
 // face each other) and two I sections side by side (15, 35; box between the web centre lines).
 // The profile was computed before; its title, flags and walls are replaced.
 //
+// A cover plate rests on the flanges and is held where the webs carry it: its wall in the wall
+// table (walls 1 and 4) is the panel that can buckle, between the faces of the webs that carry it
+// and never wider than the plate; the parts over the flanges lie on them. Channels back to back
+// and I sections: a plate that runs past the outer flange tips gets an outstand wall of its own
+// there, as thick as the plate (walls 5 to 8 or 9 to 12, where a narrower plate leaves the flange
+// outstands). Channels with their flanges inward keep the plate across the box.
+//
 // Axes: origin at the centre of the box, x across the webs, y along them. The cover plates' own
 // second moments about their own axes are left out.
 #include <algorithm>
@@ -17,7 +24,8 @@ namespace {
 enum class Pair { ChannelsInward, ChannelsBackToBack, ISections };
 
 constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 8, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0};
-// Least width of a flange outstand whose free edge a cover plate reaches or passes (cm).
+// Least width of a flange outstand whose free edge a cover plate reaches or passes, and the most a
+// plate may run past the flange tips without an outstand wall of its own (cm).
 constexpr double kLeastOutstand = 0.01;
 
 // The single profile as the box takes it: I_web about its axis parallel to the web, I_flat
@@ -58,34 +66,47 @@ PairGeometry pair_geometry(Pair pair, const Profile& q, double box, double b) {
     return g;
 }
 
+// The width of the pair across its outer flange tips (channels back to back and I sections), which
+// the cover plates reach, stop short of or run past.
+double pair_width(Pair pair, const Profile& q, double box) {
+    return pair == Pair::ISections ? box + q.bf : 2 * q.bf + box;
+}
+
+// How far each plate runs past the outer flange tips, as its outstand wall (0: none).
+double plate_outstand(Pair pair, const Profile& q, double box, double b) {
+    if (pair == Pair::ChannelsInward) return 0.0;
+    const double past = (b - pair_width(pair, q, box)) / 2;
+    return past > kLeastOutstand ? past : 0.0;
+}
+
 // Wall count: the free flange edges outside the cover plates get walls of their own only where
-// the plates do not cover them.
+// the plates do not cover them, the plates where they run past them.
 int wall_count(Pair pair, const Profile& q, double box, double b) {
+    const bool outer = pair_width(pair, q, box) > b || plate_outstand(pair, q, box, b) > 0;
     switch (pair) {
         case Pair::ChannelsInward:
             return 8;
         case Pair::ChannelsBackToBack:
-            return 2 * q.bf + box > b ? 8 : 4;
+            return outer ? 8 : 4;
         case Pair::ISections:
-            return box + q.bf > b ? 12 : 8;
+            return outer ? 12 : 8;
     }
     return 0;
 }
 
-// Plate-wall thickness and half length, for torsion (and ty) and for the walls. Torsion, ty and
-// the shear area keep the thinner of plate and flange over the length the pair of profiles gives (a
-// conservative simplification). The wall table's plate wall is the plate itself: laid by the pair
-// of profiles it may run past the plate's edges (2 b - (box + tw + 2 r) long, or across a box
-// wider than the plate) and would be no thicker than a flange, which makes a thick plate's
-// thickness miss tmax (and so the design strength) and a short plate's slenderness come out too
-// high. It is kept within the plate and as thick as the plate.
+// Plate-wall thickness and half length for torsion (and ty) and the shear area: the thinner of
+// plate and flange over the length the pair of profiles gives (a conservative simplification).
+// The wall table's plate wall is the panel between the webs that carry the plate, as thick as the
+// plate (so a plate thicker than the flanges sets tmax and with it the design strength).
 struct PlateWall {
     double tp_torsion, p_torsion;
     double p_walls;  // the walls are as thick as the plate, t
 };
 
-PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t, int walls) {
+PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t) {
     const double tw = q.tw, r = q.r, bf = q.bf;
+    // Plates at least as wide as the pair cover the outer flange tips.
+    const bool covers_pair = pair != Pair::ChannelsInward && !(pair_width(pair, q, box) > b);
     double tp = t <= q.tf ? t : q.tf;
     PlateWall pw{};
     switch (pair) {
@@ -99,22 +120,18 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
         case Pair::ChannelsBackToBack: {
             if (b <= box + 2 * tw + 2 * r) tp = t;
             const double c = box + 2 * tw + 2 * r;
-            double p = c > b ? (box + tw) / 2 : b - c / 2;
-            if (walls == 4) p = 2 * bf + box / 2 - tw - r;  // plates at least as wide as the pair
-            pw.p_torsion = pw.p_walls = p;
+            pw.p_torsion = c > b ? (box + tw) / 2 : b - c / 2;
+            if (covers_pair) pw.p_torsion = 2 * bf + box / 2 - tw - r;
             pw.tp_torsion = tp;
+            pw.p_walls = box / 2;  // the webs' backs face each other box apart
             break;
         }
         case Pair::ISections: {
             const double c = box + tw + 2 * r;
             pw.p_torsion = c < b ? b - c / 2 : box / 2;
-            pw.p_walls = c < b ? b - c / 2 : b / 2;
-            if (box - tw - 2 * r >= b) pw.p_walls = (box - tw - 2 * r) / 2;
-            if (walls == 8) {  // plates at least as wide as the pair
-                pw.p_torsion = box / 2 + bf - r - tw / 2;
-                pw.p_walls = pw.p_torsion;
-            }
+            if (covers_pair) pw.p_torsion = box / 2 + bf - r - tw / 2;
             pw.tp_torsion = tp;
+            pw.p_walls = (box - tw) / 2;  // between the webs' faces
             break;
         }
     }
@@ -122,42 +139,43 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
     return pw;
 }
 
-// Four flange outstands from s towards their free edges at f (upper left, upper right, lower
-// left, lower right).
-void add_outstands(std::vector<Wall>& walls, double s, double f, const Profile& q) {
-    const double y = q.h / 2 - q.tf / 2;
+// Four outstands t thick at y and -y from s towards their free edges at f (upper left, upper
+// right, lower left, lower right).
+void add_outstands(std::vector<Wall>& walls, double s, double f, double y, double t) {
     for (double yi : {y, -y}) {
-        walls.push_back(make_wall(-s, yi, -f, yi, q.tf, 2, 0));
-        walls.push_back(make_wall(s, yi, f, yi, q.tf, 2, 0));
+        walls.push_back(make_wall(-s, yi, -f, yi, t, 2, 0));
+        walls.push_back(make_wall(s, yi, f, yi, t, 2, 0));
     }
 }
 
-void add_flange_walls(std::vector<Wall>& walls, Pair pair, const Profile& q, double box, double b,
-                      int count) {
+// The flange outstands, and the plates' outstands past the outer flange tips at the plates'
+// mid-plane yp.
+void add_outstand_walls(std::vector<Wall>& walls, Pair pair, const Profile& q, double box, double b, double t,
+                        double yp) {
     const double tw = q.tw, r = q.r, bf = q.bf;
+    const double yf = q.h / 2 - q.tf / 2;
+    const auto flanges = [&](double s, double f) { add_outstands(walls, s, f, yf, q.tf); };
+    const double outer = pair == Pair::ISections ? box / 2 + bf / 2 : box / 2 + bf;
+    const double past = plate_outstand(pair, q, box, b);
     switch (pair) {
         case Pair::ChannelsInward: {
             const double f = box / 2 - bf;
-            add_outstands(walls, std::max(std::min(b, box - 2 * tw - 2 * r) / 2, f + kLeastOutstand), f, q);
-            break;
+            flanges(std::max(std::min(b, box - 2 * tw - 2 * r) / 2, f + kLeastOutstand), f);
+            return;
         }
-        case Pair::ChannelsBackToBack: {
-            const double f = box / 2 + bf;
-            if (count == 8)
-                add_outstands(walls, std::min(std::max(b, box + 2 * tw + 2 * r) / 2, f - kLeastOutstand), f,
-                              q);
+        case Pair::ChannelsBackToBack:
+            if (pair_width(pair, q, box) > b)
+                flanges(std::min(std::max(b, box + 2 * tw + 2 * r) / 2, outer - kLeastOutstand), outer);
             break;
-        }
         case Pair::ISections: {
-            const double inner = box / 2 - bf / 2, outer = box / 2 + bf / 2;
-            add_outstands(walls, std::max(std::min(b, box - tw - 2 * r) / 2, inner + kLeastOutstand), inner,
-                          q);
-            if (count == 12)
-                add_outstands(walls, std::min(std::max(b, box + tw + 2 * r) / 2, outer - kLeastOutstand),
-                              outer, q);
+            const double inner = box / 2 - bf / 2;
+            flanges(std::max(std::min(b, box - tw - 2 * r) / 2, inner + kLeastOutstand), inner);
+            if (pair_width(pair, q, box) > b)
+                flanges(std::min(std::max(b, box + tw + 2 * r) / 2, outer - kLeastOutstand), outer);
             break;
         }
     }
+    if (past > 0) add_outstands(walls, outer, outer + past, yp, t);
 }
 
 ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
@@ -190,6 +208,7 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     const double straight_web = (q.h - 2 * q.tf - 2 * q.r) / 2;
     if (auto failure = require_positive({{"q", straight_web}})) return failure;
     if (pair == Pair::ChannelsInward && box <= 2 * q.tw) return invalid_dimension_text("box");  // no cell
+    if (pair == Pair::ISections && box <= q.tw) return invalid_dimension_text("box");  // the webs overlap
 
     const PairGeometry g = pair_geometry(pair, q, box, b);
     const int count = wall_count(pair, q, box, b);
@@ -211,7 +230,7 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     s.Wy = Wy;
 
     // Bredt's formula for the one cell of depth h and width w.
-    const PlateWall pw = plate_wall(pair, q, box, b, t, count);
+    const PlateWall pw = plate_wall(pair, q, box, b, t);
     const double area = g.w * h;
     s.IT = pair == Pair::ChannelsInward ? 2 * area * area / (h / q.tw + g.w / pw.tp_torsion)
                                         : 2 * area * area / (h / q.tw + 2 * pw.p_torsion / pw.tp_torsion);
@@ -235,8 +254,10 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
              make_wall(-g.xw, straight_web, -g.xw, -straight_web, q.tw, 1, 1),
              make_wall(g.xw, straight_web, g.xw, -straight_web, q.tw, 1, 1),
              make_wall(-pl, -yp, pl, -yp, t, 1, 2)};
-    add_flange_walls(walls, pair, q, box, b, count);
+    add_outstand_walls(walls, pair, q, box, b, t, yp);
     finish_walls(r);
+    // The flanges are in the box also where the plates cover them and the table has no wall of them.
+    s.tmax = std::max(taken(s.tmax), q.tf);
 
     const double bf = q.bf, tf = q.tf;
     s.alfapx = plastic_reserve(

@@ -144,6 +144,7 @@ void set_box_with_plates_walls(NetSection& s, const exchange::CoverPlates& plate
         clear[k] = w.clear_cm;
     }
     exchange::lay_cover_plates(walls, clear, plates);
+    s.walls.resize(walls.size());
     for (size_t k = 0; k < walls.size(); ++k) {
         const exchange::Wall& w = walls[k];
         s.walls[k] = {w.x1, w.y1, w.x2, w.y2, w.t, w.b, clear[k]};

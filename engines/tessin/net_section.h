@@ -72,8 +72,9 @@ struct Steel {
 //   Z - D2, as for every other wall; its A (a branch's, of a multi-branch member) is
 //   pi (D - t) t, so the allowance holds nothing (round_tube_wall);
 // - the boxes of two rolled profiles with cover plates (welded codes 13 to 15, 33 to 35): the
-//   wall table lays a plate wall (walls 1 and 4) within its plate, but only across the box where
-//   the pair bounds it (channels flanges inwards); the plate walls are the plates: b x t of slots 6 and 7 of
+//   wall table lays a plate wall (walls 1 and 4) as the panel between the webs that carry it, and
+//   a plate's part past the outer flange tips as outstand walls of their own (the last walls); the
+//   plate walls are the plates, their outstands dropped: b x t of slots 6 and 7 of
 //   qvsys.web, from -b/2 to b/2 about the box's axis of symmetry, so that a plate's row is refused
 //   at its own width, its net area is t (b - S) + dA with the profiles' remaining area alone in the
 //   allowance, and a moment My' bends it to its own edges; a web (walls 2 and 3) runs between its

@@ -123,15 +123,22 @@ TEST(HoleRows, WhatLeavesNoMaterial) {
 }
 
 // Two C 200 back to back 100 mm apart (h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2)
-// with plates 240 x 10, laid as the section engine lays them: the plates 2 * 240 - (100 + 17 + 23)
-// = 340 mm on their mid-planes (y 10.5 cm), the webs between the fillets on their lines (x 5.425),
-// the four outer flange outstands from the plates' edges to the free edges (12.0 to 12.5 cm).
-std::vector<Wall> channels_back_to_back_with_plates() {
+// with plates b x 10, laid as the section engine lays them: the plates' panels between the webs'
+// backs, 100 mm on their mid-planes (y 10.5 cm), the webs between the fillets on their lines (x
+// 5.425); plates narrower than the pair (250 mm) leave the four outer flange outstands from the
+// plates' edges to the free edges (to 12.5 cm), wider ones stand out from there to their edges.
+std::vector<Wall> channels_back_to_back_with_plates(double b_cm = 24) {
     std::vector<Wall> walls{
-        make_wall(-17, 10.5, 17, 10.5, 1.0, 1, 2), make_wall(-5.425, 7.7, -5.425, -7.7, 0.85, 1, 1),
-        make_wall(5.425, 7.7, 5.425, -7.7, 0.85, 1, 1), make_wall(-17, -10.5, 17, -10.5, 1.0, 1, 2)};
-    for (double y : {9.425, -9.425})
-        for (double side : {-1.0, 1.0}) walls.push_back(make_wall(side * 12, y, side * 12.5, y, 1.15, 2));
+        make_wall(-5, 10.5, 5, 10.5, 1.0, 1, 2), make_wall(-5.425, 7.7, -5.425, -7.7, 0.85, 1, 1),
+        make_wall(5.425, 7.7, 5.425, -7.7, 0.85, 1, 1), make_wall(-5, -10.5, 5, -10.5, 1.0, 1, 2)};
+    for (double y : {1.0, -1.0}) {
+        for (double side : {-1.0, 1.0}) {
+            if (b_cm < 25)
+                walls.push_back(make_wall(side * b_cm / 2, y * 9.425, side * 12.5, y * 9.425, 1.15, 2));
+            else
+                walls.push_back(make_wall(side * 12.5, y * 10.5, side * b_cm / 2, y * 10.5, 1.0, 2));
+        }
+    }
     for (Wall& w : walls) w.b = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
     return walls;
 }
@@ -158,6 +165,7 @@ TEST(HoleRows, CoverPlatesAreBoundedByTheirOwnWidth) {
     // The plates themselves, about the middle of the walls laid for them.
     std::vector<double> clear = clear_widths_cm(walls);
     lay_cover_plates(walls, clear, plates);
+    ASSERT_EQ(walls.size(), 8u);
     for (std::size_t k : {0u, 3u}) {
         EXPECT_DOUBLE_EQ(walls[k].x1, -12);
         EXPECT_DOUBLE_EQ(walls[k].x2, 12);
@@ -165,6 +173,34 @@ TEST(HoleRows, CoverPlatesAreBoundedByTheirOwnWidth) {
         EXPECT_EQ(walls[k].t, 1.0);
         EXPECT_EQ(walls[k].b, 24);
     }
+}
+
+// Plates 300 x 10 run 25 mm past the flange tips (125 mm from the axis): those outstands are parts
+// of the plates, which are there whole, and go, so their area is not counted twice. A = 2 * 32.185
+// + 2 * 30 = 124.37; the plates 60 and the webs 2 * 15.4 * 0.85 = 26.18: dA = (124.37 - 86.18) / 4 =
+// 9.5475, over a plate's 10 mm 95.475 mm. (With the outstands kept, 4 * 2.5 more, over 8 walls:
+// 3.52375.)
+TEST(HoleRows, CoverPlatesTakeInTheirOutstands) {
+    std::vector<Wall> walls = channels_back_to_back_with_plates(30);
+    const CoverPlates plates{30, 1.0, 17.7};
+    const std::vector<WallForHoles> rows = walls_for_holes(walls, 124.37, plates);
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t k : {0u, 3u}) {
+        EXPECT_NEAR(rows[k].b_mm, 300, 1e-9);
+        EXPECT_NEAR(rows[k].allowance_mm, 95.475, 1e-9);
+    }
+    std::vector<double> clear = clear_widths_cm(walls);
+    lay_cover_plates(walls, clear, plates);
+    ASSERT_EQ(walls.size(), 4u);
+    ASSERT_EQ(clear.size(), 4u);
+    EXPECT_DOUBLE_EQ(walls[0].x1, -15);
+    EXPECT_DOUBLE_EQ(walls[3].x2, 15);
+    EXPECT_NEAR(clear[1], 17.7, 1e-12);
+    // Flange outstands under narrower plates stay: they lie on the flanges' mid-planes.
+    std::vector<Wall> narrow = channels_back_to_back_with_plates(24);
+    std::vector<double> narrow_clear = clear_widths_cm(narrow);
+    lay_cover_plates(narrow, narrow_clear, CoverPlates{24, 1.0, 17.7});
+    EXPECT_EQ(narrow.size(), 8u);
 }
 
 TEST(HoleRows, CoverPlatesOfTheSectionFile) {

@@ -94,6 +94,51 @@ TEST_P(SectionChain, ChannelInTheEnginesAxes) {
     EXPECT_NEAR(npr.y_lines().MR.value, 34.908, 2e-3);
 }
 
+// Boxes of two rolled profiles with cover plates as the application writes them (family and record
+// of the profile, spacing bo, plate b x t), under N = -1500 kN, St3S. A cover plate rests on the
+// flanges: its wall is the panel between the webs that carry it, the parts over the flanges lie on
+// them, and each box is class 1 with NR = A fd / 10:
+// - skdw of two HEB 200 (DHEB record 6: h 200, bf 200, tw 9, tf 15, r 18 mm, A 78.082 cm2), bo 250,
+//   plates 450 x 10: the panel (250 - 9) / 10 = 24.1, the webs 134 / 9 = 14.9, the inner flange
+//   outstands 77.5 / 15 = 5.2; tmax 15 mm, fd 215; A = 2 * 78.082 + 2 * 45 * 1 = 246.164, NR =
+//   5292.53 kN (the whole plate, 45 > 42, gave class 4 and 5043.8 kN);
+// - skcz of two UPN 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, A 32.185) with welding
+//   stresses (23 / 25 / 28 for every wall), bo 100, plates 240 x 8: the panel between the webs'
+//   backs 100 / 8 = 12.5, the webs 154 / 8.5 = 18.1; A = 64.37 + 38.4 = 102.77, NR = 2209.56 (240 /
+//   8 = 30 > 28 gave class 4).
+TEST_P(SectionChain, CoverPlatesRestOnTheFlanges) {
+    struct Box {
+        const char* kod;
+        int code, family, record;
+        float bo, b, t;
+        double NR_kN;
+    };
+    for (const Box& k :
+         {Box{"skdw", 35, 4, 6, 250, 450, 10, 5292.53}, Box{"skcz", 14, 1, 9, 100, 240, 8, 2209.56}}) {
+        SCOPED_TRACE(k.kod);
+        AppChain c(GetParam().locale);
+        typ(c, k.kod);
+        core::QV11& qv = c.qv;
+        qv.Przekroj[1] = core::Slot::integer(2);
+        qv.Przekroj[2] = core::Slot::integer(k.code);
+        qv.Przekroj[3] = core::Slot::integer(k.family);
+        qv.Przekroj[4] = core::Slot::integer(k.record);
+        qv.Przekroj[5] = core::Slot::real(k.bo / 10.0f);
+        qv.Przekroj[6] = core::Slot::real(k.b / 10.0f);
+        qv.Przekroj[7] = core::Slot::real(k.t / 10.0f);
+        sily(c, -1500, 0, 0, 0, 0);
+        c.okno.rodzaj = 1;
+
+        ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
+        EXPECT_EQ(c.lines("qvsys.sta"), (std::vector<std::string>{" 215 ", " 235 ", " 375 "}));
+        const auto kla = c.record(exchange::kClassesFile, exchange::read_classes_file);
+        EXPECT_EQ(kla.section, exchange::Whole(1));
+        EXPECT_EQ(kla.compression, exchange::Whole(1));
+        const auto npr = c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+        EXPECT_NEAR(npr.NR_line().value, k.NR_kN, 0.01);
+    }
+}
+
 // Two welded I branches 305 / 200 / 12 / 8 mm, 400 mm apart, battens every 1000 mm, under
 // N = -1000 kN. The branch height must reach the section engine with its millimetres (30.5 cm,
 // written as a real, not as the whole number 30 of a labelled line); the battens' spacing reaches

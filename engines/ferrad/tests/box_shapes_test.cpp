@@ -116,13 +116,18 @@ TEST_P(BoxOfProfilesAndPlates, WallCount) {
 }
 
 const WallCountCase kWallCounts[] = {
-    // Back to back: plates at least as wide as the pair, 2 * 7.5 + 10 = 25, cover the flanges.
-    {"ChannelsBackToBackWidePlates", 34, 10, 25, 4, 5.425},  // webs at box / 2 + tw / 2
+    // Back to back: plates as wide as the pair, 2 * 7.5 + 10 = 25, cover the flanges flush; narrower
+    // ones leave flange outstands, wider ones stand out themselves (walls 5 to 8 either way), but
+    // not by 0.01 or less.
+    {"ChannelsBackToBackFlushPlates", 34, 10, 25, 4, 5.425},  // webs at box / 2 + tw / 2
     {"ChannelsBackToBackNarrowPlates", 34, 10, 24.9, 8, 5.425},
+    {"ChannelsBackToBackWidePlates", 34, 10, 25.1, 8, 5.425},
+    {"ChannelsBackToBackBarelyWiderPlates", 14, 10, 25.015, 4, 5.425},
     {"ChannelsInward", 33, 30, 30, 8, 14.575},  // webs at box / 2 - tw / 2
-    // Two I sections: plates at least box + bf = 30 wide.
-    {"ISectionsWidePlates", 35, 20, 30, 8, 10.0},  // webs at box / 2
+    // Two I sections: the pair box + bf = 30 wide.
+    {"ISectionsFlushPlates", 35, 20, 30, 8, 10.0},  // webs at box / 2
     {"ISectionsNarrowPlates", 35, 20, 29.9, 12, 10.0},
+    {"ISectionsWidePlates", 15, 20, 34, 12, 10.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoxOfProfilesAndPlates, ::testing::ValuesIn(kWallCounts),
@@ -145,8 +150,9 @@ TEST(BoxOfProfilesAndPlates, ChannelsBackToBack) {
     EXPECT_EQ(value(s.hy), 30.0);  // b > 2 * 7.5 + 10
     // The plate is thicker than the flange and wider than box + 2 tw + 2 r = 14: tf governs.
     EXPECT_EQ(value(s.ty), 1.15);
+    // Eight walls: the plates run 15 - 12.5 = 2.5 past the flange tips.
     EXPECT_EQ(c.state().flags.values,
-              (FlagValues{2, 6, 3, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
+              (FlagValues{2, 6, 3, 1, 1, 1, 8, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0}));
 }
 
 // UPN 200 with their flanges inward, the webs' outer faces 30 apart, plates 28 x 1: the channel
@@ -213,10 +219,11 @@ TEST(BoxOfProfilesAndPlates, OutstandPastThePlateEdge) {
     EXPECT_NEAR(wide.state().walls[4].b, 5.5, 1e-12);
 }
 
-// The cover plate's wall (walls 1 and 4) is the plate: it never runs past the plate's edges and is
-// as thick as the plate, so a plate thicker than the flanges sets tmax. Torsion keeps the thinner
-// of plate and flange (ty). Where the pair of profiles bounds the plate more closely (channels
-// inward under plates wider than the box), the wall keeps the box's width.
+// The cover plate's wall (walls 1 and 4) is the panel that can buckle: between the faces of the webs
+// that carry the plate (two I sections: box - tw apart; channels back to back: their backs, box
+// apart), never wider than the plate, and as thick as the plate, so a plate thicker than the
+// flanges sets tmax. Torsion keeps the thinner of plate and flange (ty). Channels with their
+// flanges inward keep the plate across the box (within the plate).
 struct PlateWallCase {
     const char* name;
     int code;
@@ -227,7 +234,7 @@ struct PlateWallCase {
 
 class CoverPlateWall : public ::testing::TestWithParam<PlateWallCase> {};
 
-TEST_P(CoverPlateWall, LiesWithinThePlateAndIsAsThick) {
+TEST_P(CoverPlateWall, IsThePanelBetweenTheWebs) {
     const PlateWallCase& k = GetParam();
     const Computed c = compute(profile_box(k.code, k.box, k.b, k.t));
     ASSERT_EQ(c.status, "0");
@@ -239,6 +246,7 @@ TEST_P(CoverPlateWall, LiesWithinThePlateAndIsAsThick) {
         EXPECT_NEAR(walls[i].x2, k.half_length, 1e-12);
         EXPECT_NEAR(walls[i].b, 2 * k.half_length, 1e-12);
         EXPECT_EQ(walls[i].t, k.t);
+        EXPECT_EQ(walls[i].kind, 1);
         EXPECT_NEAR(std::abs(walls[i].y1), 10 + k.t / 2, 1e-12);  // h / 2 + t / 2
     }
     EXPECT_EQ(value(c.props().tmax), k.tmax);
@@ -246,26 +254,89 @@ TEST_P(CoverPlateWall, LiesWithinThePlateAndIsAsThick) {
 }
 
 const PlateWallCase kPlateWalls[] = {
-    // UPN 200 back to back 10 apart, plates 24 x 2: the pair's rule, 2 * 24 - (10 + 1.7 + 2.3) = 34
-    // long, would run 5 cm past each edge; the plate (2) is thicker than the flange (1.15).
-    {"ChannelsBackToBackThickPlates", 14, 10, 24, 2, 12, 2.0, 1.15},
-    // Plates 30 wide, wider than the pair (25): the pair's rule gives 2 * 7.5 + 5 - 0.85 - 1.15 = 18.
-    {"ChannelsBackToBackWidePlates", 34, 10, 30, 1.2, 15, 1.2, 1.15},
+    // UPN 200 back to back 10 apart, plates 24 x 2: the panel between the webs' backs, 10; the
+    // plate (2) is thicker than the flange (1.15).
+    {"ChannelsBackToBackThickPlates", 14, 10, 24, 2, 5, 2.0, 1.15},
+    // Plates 30 wide, wider than the pair (25): still the 10 between the webs.
+    {"ChannelsBackToBackWidePlates", 34, 10, 30, 1.2, 5, 1.2, 1.15},
+    // Thin plates flush with the flange tips (25): the table has no wall of the flanges, whose
+    // 1.15 is still the thickest part (tmax), not the webs' 0.85.
+    {"ChannelsBackToBackFlushThinPlates", 34, 10, 25, 0.5, 5, 1.15, 0.5},
+    // A plate 8 wide, narrower than the webs' distance, is the panel itself.
+    {"ChannelsBackToBackPlatesBetweenTheWebs", 34, 10, 8, 1, 4, 1.15, 1.0},
     // UPN 200 flanges inward, webs' outer faces 25 apart, plates 15 x 2 narrower than the room
     // between the fillets (25 - 1.7 - 2.3 = 21): 21 by the pair's rule, 15 the plate.
     {"ChannelsInwardNarrowThickPlates", 13, 25, 15, 2, 7.5, 2.0, 1.15},
     // Plates 34 wide over a box 30 wide: the wall spans the box, within the plate; tp = t.
     {"ChannelsInwardPlatesWiderThanTheBox", 33, 30, 34, 1, 15, 1.15, 1.0},
-    // Two IPE 200 20 apart, plates 30 x 1 (as wide as the pair): 2 * 18.52 by the pair's rule, 0.85
-    // thick; the plate 30 x 1.
-    {"ISectionsPlatesAsWideAsThePair", 35, 20, 30, 1, 15, 1.0, 0.85},
-    // Plates 10 x 0.5 between the flanges' fillets (20 - 0.56 - 2.4 = 17.04 by the pair's rule):
-    // the flanges (0.85) stay the thickest walls.
+    // Two IPE 200 20 apart (web centre lines), plates 30 x 1 (as wide as the pair): between the
+    // webs' faces, 20 - 0.56 = 19.44; ty the flange's 0.85.
+    {"ISectionsPlatesAsWideAsThePair", 35, 20, 30, 1, 9.72, 1.0, 0.85},
+    // Plates 10 x 0.5, narrower than the webs' distance: the plate; the flanges (0.85) stay the
+    // thickest walls.
     {"ISectionsNarrowThinPlates", 15, 20, 10, 0.5, 5, 0.85, 0.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoverPlateWall, ::testing::ValuesIn(kPlateWalls),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A plate that runs past the outer flange tips stands out there: an outstand wall of its own from
+// the tip to the plate's edge, at the plate's mid-plane and as thick as the plate (kind 2), after
+// the flange outstands the pair keeps (upper left, upper right, lower left, lower right).
+struct PlateOutstandCase {
+    const char* name;
+    int code;
+    double box, b, t;
+    size_t first;      // the first of the four outstand walls
+    double tip, edge;  // x of the flange tip and of the plate's edge
+};
+
+class PlateOutstand : public ::testing::TestWithParam<PlateOutstandCase> {};
+
+TEST_P(PlateOutstand, FromTheFlangeTipToThePlateEdge) {
+    const PlateOutstandCase& k = GetParam();
+    const Computed c = compute(profile_box(k.code, k.box, k.b, k.t));
+    ASSERT_EQ(c.status, "0");
+    const auto& walls = c.state().walls;
+    ASSERT_EQ(walls.size(), k.first + 4);
+    const double y = 10 + k.t / 2;  // h / 2 + t / 2
+    const double ends[4][3] = {
+        {-k.tip, -k.edge, y}, {k.tip, k.edge, y}, {-k.tip, -k.edge, -y}, {k.tip, k.edge, -y}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("wall " + std::to_string(k.first + i + 1));
+        const Wall& w = walls[k.first + i];
+        EXPECT_NEAR(w.x1, ends[i][0], 1e-12);
+        EXPECT_NEAR(w.x2, ends[i][1], 1e-12);
+        EXPECT_NEAR(w.y1, ends[i][2], 1e-12);
+        EXPECT_NEAR(w.y2, ends[i][2], 1e-12);
+        EXPECT_NEAR(w.b, k.edge - k.tip, 1e-12);
+        EXPECT_EQ(w.t, k.t);
+        EXPECT_EQ(w.kind, 2);
+        EXPECT_EQ(w.role, 0);
+    }
+}
+
+const PlateOutstandCase kPlateOutstands[] = {
+    // UPN 200 back to back 10 apart: flange tips at 5 + 7.5 = 12.5, plates 30 x 1.2 to 15; walls 1
+    // to 4 and the plates' outstands.
+    {"ChannelsBackToBack", 34, 10, 30, 1.2, 4, 12.5, 15},
+    // Two IPE 200 20 apart: outer flange tips at 10 + 5 = 15, plates 34 x 1 to 17; after the inner
+    // flange outstands (walls 5 to 8).
+    {"ISections", 15, 20, 34, 1, 8, 15, 17},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlateOutstand, ::testing::ValuesIn(kPlateOutstands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two I sections whose webs overlap (box, between the web centre lines, not above tw) leave no
+// room for a plate between them.
+TEST(BoxOfProfilesAndPlates, ISectionsWhoseWebsOverlap) {
+    for (const double box : {0.56, 0.3}) {
+        const Computed c = compute(profile_box(35, box, 10, 1));
+        EXPECT_EQ(c.status, "26 NIEPOPRAWNY WYMIAR PRZEKROJU box W FERRAD.EXE!") << box;
+    }
+    EXPECT_EQ(compute(profile_box(35, 0.6, 10, 1)).status, "0");
+}
 
 }  // namespace
 }  // namespace engines::ferrad::testing

@@ -251,8 +251,8 @@ TEST(NetSection, RoundTubeZigZagLineGoesRoundIt) {
 // are the plates, b x t from edge to edge about the middle of the wall the box lays out, whether
 // it lays them wider or narrower (and thinner) than that; the webs run between the flanges
 // (h - 2 tf) and keep their walls; the flange outstands keep theirs. A plate wall laid 26 x 1.15
-// (as two channels back to back lay a plate 2 b - (box + 2 tw + 2 r) long, no thicker than their
-// flanges), a plate 20 x 2; and one laid 16 x 1.0 for a plate 20 x 1.
+// (wider and thinner than the plate, as the section engine once laid it), a plate 20 x 2; and one
+// laid 16 x 1.0 for a plate 20 x 1.
 TEST(NetSection, CoverPlatesAreThePlates) {
     struct Case {
         int code;
@@ -292,6 +292,24 @@ TEST(NetSection, CoverPlatesAreThePlates) {
         }
         EXPECT_EQ(s.walls[4].L_cm, 2);
         EXPECT_EQ(s.walls[4].clear_cm, 1.6);
+    }
+    // Plates 30 wide run past the flange tips at 12.5: the table's outstand walls on the plates'
+    // mid-planes are parts of the plates, here whole, and go; the flange outstand (on the flange's
+    // mid-plane) stays.
+    {
+        NetSection s;
+        s.kind = 2;
+        s.code = 34;
+        s.walls = {{-5, 10.5, 5, 10.5, 1, 10, 10},           {-5.425, 7.7, -5.425, -7.7, 0.85, 15.4, 0},
+                   {5.425, 7.7, 5.425, -7.7, 0.85, 15.4, 0}, {-5, -10.5, 5, -10.5, 1, 10, 10},
+                   {-12.5, 10.5, -15, 10.5, 1, 2.5, 2.5},    {12.5, 10.5, 15, 10.5, 1, 2.5, 2.5},
+                   {13, 9.425, 15, 9.425, 1.15, 2, 1.6},     {-12.5, -10.5, -15, -10.5, 1, 2.5, 2.5},
+                   {12.5, -10.5, 15, -10.5, 1, 2.5, 2.5}};
+        set_box_with_plates_walls(s, {30, 1, 17.7});
+        ASSERT_EQ(s.walls.size(), 5u);
+        EXPECT_EQ(s.walls[0].L_cm, 30);
+        EXPECT_EQ(s.walls[3].L_cm, 30);
+        EXPECT_EQ(s.walls[4].y1, 9.425);
     }
     // No other section has cover plates: a welded box of plates (27), a box of two channels toe to
     // toe (28), a rolled channel.
