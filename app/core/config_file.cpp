@@ -10,6 +10,7 @@
 #include "app/core/section_types.h"
 #include "support/codepage.h"
 #include "support/item_reader.h"
+#include "support/number_format.h"
 #include "support/text_lines.h"
 
 namespace core {
@@ -99,8 +100,10 @@ double whole_line(Single value) { return std::floor(static_cast<double>(value));
 
 std::string flag_text(Integer flag) { return flag != 0 ? "True" : "False"; }
 
-// Line 58: the masks of the two-segment column window. A group blank inside a number ("12 345")
-// would read back as two fields, so the blanks of the formatted value are left out.
+// Line 58: the masks of the two-segment column window, each written with the decimals a value was
+// typed with (support::mask_as_stored: -1250.25 kN stays -1250.25, not -1250.3; a whole length is
+// still "4500."). A group blank inside a number ("12 345") would read back as two fields, so the
+// blanks of the formatted value are left out.
 constexpr std::array<std::string_view, 5> kMaskiSlupa = {"###0.0", "## ### ##0", "## ### ##0", "######0.",
                                                          "######0."};
 
@@ -333,8 +336,9 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 break;
             }
             case 43:
-                num(k.Stezenie_ost.dlugosc_mm), num(whole_line(k.Stezenie_ost.J_cm4)),
-                    whole(k.Stezenie_ost.podparcie);
+                // The brace's second moment as typed: its whole part alone came back as another
+                // brace (1943.2 cm4 proposed as 1943).
+                num(k.Stezenie_ost.dlugosc_mm), num(k.Stezenie_ost.J_cm4), whole(k.Stezenie_ost.podparcie);
                 break;
             case 44: {
                 const StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
@@ -374,8 +378,9 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 break;
             case 58:
                 for (std::size_t i = 0; i < kMaskiSlupa.size(); ++i)
-                    append_in_print_zone(line, without_blanks(Format_kropka(k.Dane_sl_2odc[i], kMaskiSlupa[i],
-                                                                            support::Locale::point())));
+                    append_in_print_zone(line, without_blanks(Format_kropka(
+                                                   k.Dane_sl_2odc[i], support::mask_as_stored(kMaskiSlupa[i]),
+                                                   support::Locale::point())));
                 append_in_print_zone(line, "  Dla_sl_2odc");
                 break;
             case 59:

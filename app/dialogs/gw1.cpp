@@ -66,10 +66,11 @@ void GW1::Form_Load() {
     for (QWidget* w :
          {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Label4)})
         w->setVisible(zebra_.krotkie);
+    // The spacings as kept: an OK that keeps the proposal keeps 1250.5 mm (not 1251).
     if (zebra_.dlugie)
-        Text1->setText(QString::fromStdString(support::format_mask(qv_.Sily[10], "####0", ctx_.locale)));
+        Text1->setText(QString::fromStdString(support::format_as_stored(qv_.Sily[10], "####0", ctx_.locale)));
     if (zebra_.krotkie)
-        Text2->setText(QString::fromStdString(support::format_mask(qv_.Sily[11], "####0", ctx_.locale)));
+        Text2->setText(QString::fromStdString(support::format_as_stored(qv_.Sily[11], "####0", ctx_.locale)));
     const std::string picture = rib_picture(zebra_);
     Picture1->setVisible(!picture.empty());
     if (!picture.empty()) show_picture(Picture1, picture);

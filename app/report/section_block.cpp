@@ -64,8 +64,9 @@ public:
         if (typ_ && typ_->raport.rozstaw_przewiazek && stezenia_ == 4)
             add("l1\"/l1' = " + b_.format(qv.Rozstaw_l1bis, "#######") + "/" +
                 b_.format(qv.Rozstaw_l1prim, "#######") + " mm");
-        if (qv.Sily[10] > 0) add(b_.Tekst(88) + b_.format(qv.Sily[10], "## ###") + " mm");
-        if (qv.Sily[11] > 0) add(b_.Tekst(89) + b_.format(qv.Sily[11], "# ###") + " mm");
+        // The rib spacings as the engines took them (1250.5 mm, not 1 251).
+        if (qv.Sily[10] > 0) add(b_.Tekst(88) + b_.as_stored(qv.Sily[10], "## ###") + " mm");
+        if (qv.Sily[11] > 0) add(b_.Tekst(89) + b_.as_stored(qv.Sily[11], "# ###") + " mm");
         return std::move(lines_);
     }
 

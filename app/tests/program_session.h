@@ -108,6 +108,14 @@ protected:
         return koniec_programu.count() == 1;
     }
 
+    // The lines of the report the results window built that hold `tekst`.
+    static std::vector<std::string> report_lines_with(const Sesja& s, const std::string& tekst) {
+        std::vector<std::string> linie;
+        for (const std::string& l : s.okna.model_raportu.Wiersze_raportu)
+            if (l.find(tekst) != std::string::npos) linie.push_back(l);
+        return linie;
+    }
+
     // Saves a picture of a window when KASTREL_SCREENSHOT_DIR names a folder.
     static void screenshot(QWidget& okno, const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/core/tests/program_folder.h"
@@ -152,16 +153,61 @@ TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) 
     // as two values), two lengths.
     k.Dane_sl_2odc = {-150.25f, 12345.0f, 2500000.0f, 4500.0f, 3000.0f};
     const std::string line = lines_of(write_text(k))[57];
-    EXPECT_EQ(line.substr(0, 6), "-150.3");
-    EXPECT_EQ(line.substr(14, 5), "12345");
-    EXPECT_EQ(line.substr(28, 7), "2500000");
-    EXPECT_EQ(line.substr(42, 5), "4500.");
+    EXPECT_EQ(line.substr(0, 8), "-150.25 ");  // as typed, not -150.3
+    EXPECT_EQ(line.substr(14, 6), "12345.");
+    EXPECT_EQ(line.substr(28, 8), "2500000.");
+    EXPECT_EQ(line.substr(42, 6), "4500. ");
     const Konfiguracja back = round_trip(k);
-    EXPECT_FLOAT_EQ(back.Dane_sl_2odc[0], -150.3f);
+    EXPECT_EQ(back.Dane_sl_2odc[0], -150.25f);
     EXPECT_EQ(back.Dane_sl_2odc[1], 12345.0f);
     EXPECT_EQ(back.Dane_sl_2odc[2], 2500000.0f);
     EXPECT_EQ(back.Dane_sl_2odc[3], 4500.0f);
     EXPECT_EQ(back.Dane_sl_2odc[4], 3000.0f);
+}
+
+// Every value a window reads back from the file comes back as it was typed, decimals included:
+// the dimensions of a welded section (31 to 41), the buckling lengths (42), the last brace (43),
+// the rib spacings (48) and the two-segment column (58). A whole value is written as before.
+TEST(ConfigurationFile, TypedDecimalsComeBackAsTyped) {
+    struct Case {
+        const char* name;
+        int line;
+        float typed;
+        std::function<float&(Konfiguracja&)> slot;
+        const char* field;  // the value's field on the line, as written
+    };
+    const Case cases[] = {
+        {"WeldedFlangeThickness", 31, 12.5f, [](Konfiguracja& k) -> float& { return k.Wymiary[1]; },
+         " 12.5 "},
+        {"LengthLx", 42, 3125.5f, [](Konfiguracja& k) -> float& { return k.Wyboczenie_ost.Lx_mm; },
+         " 3125.5 "},
+        {"LengthLy", 42, 3125.125f, [](Konfiguracja& k) -> float& { return k.Wyboczenie_ost.Ly_mm; },
+         " 3125.125 "},
+        {"LengthLw", 42, 2500.75f, [](Konfiguracja& k) -> float& { return k.Wyboczenie_ost.Lw_mm; },
+         " 2500.75 "},
+        {"BraceLength", 43, 1250.5f, [](Konfiguracja& k) -> float& { return k.Stezenie_ost.dlugosc_mm; },
+         " 1250.5 "},
+        // Kept whole before: 1943.25 cm4 came back as 1943.
+        {"BraceSecondMoment", 43, 1943.25f, [](Konfiguracja& k) -> float& { return k.Stezenie_ost.J_cm4; },
+         " 1943.25 "},
+        {"LongRibs", 48, 1250.5f, [](Konfiguracja& k) -> float& { return k.Sily[10]; }, " 125050 "},
+        {"ShortRibs", 48, 1250.25f, [](Konfiguracja& k) -> float& { return k.Sily[11]; }, " 125025 "},
+        {"ColumnForce", 58, -1250.75f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[0]; },
+         "-1250.75"},
+        {"ColumnSecondMoment", 58, 5696.5f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[1]; },
+         "5696.5"},
+        {"ColumnLength", 58, 4500.5f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[3]; }, "4500.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Konfiguracja k = core::factory_configuration();
+        c.slot(k) = c.typed;
+        const std::string line = lines_of(write_text(k))[static_cast<std::size_t>(c.line - 1)];
+        EXPECT_NE(line.find(c.field), std::string::npos) << line;
+        Konfiguracja back = k;
+        for (int exit = 0; exit < 3; ++exit) back = round_trip(back);  // three exits and starts
+        EXPECT_EQ(c.slot(back), c.typed);
+    }
 }
 
 TEST(ConfigurationFile, MissingAndUnreadableLinesTakeTheFactoryLines) {
