@@ -113,10 +113,11 @@ std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale&
 Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale) {
     const auto value = box_number(e, locale, qv.Blad_liczby);
     if (!value) return value.failure();
-    qv.Mimosrod_Vy = *value;
     const std::string caption(kMimosrodVy);
     if (*value < g.e_min) return Message{"Mimośród przekracza wartość minimalną", ui::vbOKOnly, caption};
     if (*value > g.e_max) return Message{"Mimośród przekracza wartość maksymalną", ui::vbOKOnly, caption};
+    // Kept once within the limits: a refused one is not proposed again.
+    qv.Mimosrod_Vy = *value;
     qv.Sily[9] = *value + g.e1_mm;
     return std::nullopt;
 }

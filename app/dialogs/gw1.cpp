@@ -37,10 +37,13 @@ Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::strin
             if (Refusal r = outside_range(nazwa, v, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
                                           locale))
                 return r;
+    // Kept only once accepted: spacings refused, then the close box, were proposed by the next
+    // opening (and kept by the configuration) in place of those the last check used.
+    if (dlugie * krotkie != 0 && dlugie <= krotkie)
+        return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2007"};
     qv.Sily[10] = dlugie;
     qv.Sily[11] = krotkie;
-    if (dlugie * krotkie == 0 || dlugie > krotkie) return std::nullopt;
-    return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2007"};
+    return std::nullopt;
 }
 
 GW1::GW1(core::QV11& qv, core::Context& ctx, QWidget* parent, ZebraZaznaczone zebra)

@@ -354,6 +354,7 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
         services.messages.clear();
         closed.clear();
         qv.Sily[9] = 0;
+        qv.Mimosrod_Vy = 12.25f;  // the last one accepted
         open<GL5>("GL5", [&](GL5& w) {
             EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("e min = -20.0 mm"));
             EXPECT_EQ(w.Label3[1]->text(), QStringLiteral("e max = 45.0 mm"));
@@ -361,6 +362,8 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
             click(w.cmdOK);
         });
         EXPECT_FLOAT_EQ(qv.Sily[9], c.Sily9);
+        // A refused eccentricity is not kept for the next opening.
+        EXPECT_FLOAT_EQ(qv.Mimosrod_Vy, c.message ? 12.25f : c.Sily9 - 20);
         if (c.message) {
             EXPECT_EQ(only_message().text, c.message);
             EXPECT_EQ(only_message().caption, "Mimośród siły Vy");
