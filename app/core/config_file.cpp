@@ -92,9 +92,11 @@ private:
     std::string_view rest_;
 };
 
-// Forces are kept × 100 as whole numbers, rounded to the nearest so that a value read back and
-// written again keeps its digits (-0.3 kN stays -30, never drifting to -31, -32 ...).
-double hundredths(Single value) { return std::round(static_cast<double>(value) * 100.0); }
+// Forces are kept × 100, to the nearest thousandth of the value: the three decimals the force
+// boxes show and the engines' files carry come back as typed (12.345 kN is kept as 1234.5, not
+// 1235), a value of whole hundredths is written whole as before (-0.3 kN is -30), and a value read
+// back and written again keeps its digits (never drifting to -31, -32 ...).
+double hundredths(Single value) { return std::round(static_cast<double>(value) * 1000.0) / 10.0; }
 // Int of the platform: the largest whole number not above the value.
 double whole_line(Single value) { return std::floor(static_cast<double>(value)); }
 

@@ -112,7 +112,10 @@ TEST(ConfigurationFile, TitleWithCommaAndUserSteelNameSurviveWhole) {
               support::encode_codepage("Hala A, rama 3, słup", support::Codepage::cp1250));
 }
 
-TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
+// Forces (and the point force, the eccentricity and the rib spacings beside them) are kept × 100
+// to the thousandth of the value, as the force boxes show them and the engines' files carry them,
+// and come back unchanged after any number of exits and starts.
+TEST(ConfigurationFile, ForcesKeepThreeDecimalsAndNeverDrift) {
     struct Case {
         const char* name;
         float value;
@@ -121,9 +124,11 @@ TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
     };
     const Case cases[] = {
         {"minus_0_3", -0.3f, "-30", -0.3f},
-        {"twelve_346", 12.346f, " 1235", 12.35f},  // 1234.6 rounds up
-        {"minus_twelve_344", -12.344f, "-1234", -12.34f},
+        {"twelve_346", 12.346f, " 1234.6", 12.346f},  // was 1235, restored as 12.35
+        {"minus_twelve_344", -12.344f, "-1234.4", -12.344f},
         {"half_kN", 0.5f, " 50", 0.5f},
+        {"just_below_whole_hundredths", 0.29f, " 29", 0.29f},  // 28.999999 × 100 in single precision
+        {"fourth_decimal_rounds", 12.3456f, " 1234.6", 12.346f},
     };
     for (const Case& c : cases) {
         Konfiguracja k = core::factory_configuration();
@@ -167,7 +172,8 @@ TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) 
 
 // Every value a window reads back from the file comes back as it was typed, decimals included:
 // the dimensions of a welded section (31 to 41), the buckling lengths (42), the last brace (43),
-// the rib spacings (48) and the two-segment column (58). A whole value is written as before.
+// the point force (47), the rib spacings (48) and the two-segment column (58). A whole value is
+// written as before.
 TEST(ConfigurationFile, TypedDecimalsComeBackAsTyped) {
     struct Case {
         const char* name;
@@ -190,6 +196,7 @@ TEST(ConfigurationFile, TypedDecimalsComeBackAsTyped) {
         // Kept whole before: 1943.25 cm4 came back as 1943.
         {"BraceSecondMoment", 43, 1943.25f, [](Konfiguracja& k) -> float& { return k.Stezenie_ost.J_cm4; },
          " 1943.25 "},
+        {"PointForce", 47, 80.125f, [](Konfiguracja& k) -> float& { return k.Sily[5]; }, " 8012.5 "},
         {"LongRibs", 48, 1250.5f, [](Konfiguracja& k) -> float& { return k.Sily[10]; }, " 125050 "},
         {"ShortRibs", 48, 1250.25f, [](Konfiguracja& k) -> float& { return k.Sily[11]; }, " 125025 "},
         {"ColumnForce", 58, -1250.75f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[0]; },
