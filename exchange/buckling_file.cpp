@@ -1,5 +1,7 @@
 #include "exchange/buckling_file.h"
 
+#include "support/number_format.h"
+
 namespace exchange {
 
 namespace {
@@ -82,9 +84,13 @@ BucklingFile read_buckling_file(std::string_view bytes) {
 std::string write_buckling_file(const BucklingFile& b, const support::Locale& locale) {
     std::string bytes;
     const auto f = [&](double v, std::string_view mask) { return masked(v, mask, locale); };
+    // The lengths, second moments and factors the user typed go with the decimals they have, up to
+    // three after the masks' own places: a whole value is written as the mask alone writes it,
+    // 3125.5 mm or a factor of 0.875 as typed, not rounded to 3126 and 0.88.
+    const auto kept = [&](double v, std::string_view mask) { return f(v, support::mask_as_stored(mask)); };
     const auto code = [&](const Whole& v) { bytes += f(static_cast<double>(v.value), "#0") + "\r\n"; };
     const auto brace = [&](const Brace& br, std::string_view I_mask) {
-        bytes += f(br.length_mm.value, "####0.") + f(br.I_cm4.value, I_mask) +
+        bytes += kept(br.length_mm.value, "####0.") + kept(br.I_cm4.value, I_mask) +
                  f(static_cast<double>(br.far_end.value), "  #0") + "\r\n";
     };
     for (const AxisBuckling& a : b.axes) {
@@ -96,10 +102,10 @@ std::string write_buckling_file(const BucklingFile& b, const support::Locale& lo
         code(a.end2_count);
         brace(a.end2[0], "  ######0.");
         brace(a.end2[1], "  ######0.");
-        bytes += f(a.mu.value, "0.00") + f(a.length_mm.value, "  ######0.") +
-                 f(a.length_slu_mm.value, " ######0.") + "\r\n";
+        bytes += kept(a.mu.value, "0.00") + kept(a.length_mm.value, "  ######0.") +
+                 kept(a.length_slu_mm.value, " ######0.") + "\r\n";
     }
-    bytes += f(b.mu_torsion.value, "0.00") + f(b.length_torsion_mm.value, "  ######0.") + "\r\n";
+    bytes += kept(b.mu_torsion.value, "0.00") + kept(b.length_torsion_mm.value, "  ######0.") + "\r\n";
     bytes += std::string(kFiller) + "\r\n" + kFiller + "\r\n";
     for (const auto& axis_ends : b.frame_ends) {
         for (const FrameEnd& end : axis_ends) {

@@ -1,6 +1,8 @@
 #include "exchange/interaction_file.h"
 
 #include "exchange/physical_bounds.h"
+#include "exchange/text_writer.h"
+#include "support/number_format.h"
 
 namespace exchange {
 
@@ -53,8 +55,10 @@ std::string write_interaction_file(const InteractionFile& f, const support::Loca
     std::string bytes;
     for (const EndMomentLines& a : f.axes) {
         bytes += masked(static_cast<double>(a.case_code.value), "#0", locale) + "\r\n";
-        bytes += masked(a.M2_kNm.value, "########0.0#", locale) + "\r\n";
-        bytes += masked(a.M_kNm.value, "########0.0#", locale) + "\r\n";
+        // The moments with the decimals typed, up to three, as the force file carries the forces.
+        const std::string maska = support::mask_as_stored("########0.0#");
+        bytes += masked(a.M2_kNm.value, maska, locale) + "\r\n";
+        bytes += masked(a.M_kNm.value, maska, locale) + "\r\n";
     }
     return bytes;
 }

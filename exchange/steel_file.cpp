@@ -1,6 +1,7 @@
 #include "exchange/steel_file.h"
 
 #include "exchange/text_writer.h"
+#include "support/number_format.h"
 
 namespace exchange {
 
@@ -43,8 +44,10 @@ std::optional<Refusal> refusal(const RibsFile& ribs, Used used) {
 }
 
 std::string write_ribs_file(const RibsFile& ribs, const support::Locale& locale) {
-    return std::string(kRibsHeader) + "\r\n" + masked(ribs.long_ribs_mm.value, "#######0.", locale) + "\r\n" +
-           masked(ribs.short_ribs_mm.value, "#######0.", locale) + "\r\n";
+    // Spacings with the decimals typed, up to three (1250.5 mm, not 1251); a whole one as before.
+    const std::string maska = support::mask_as_stored("#######0.");
+    return std::string(kRibsHeader) + "\r\n" + masked(ribs.long_ribs_mm.value, maska, locale) + "\r\n" +
+           masked(ribs.short_ribs_mm.value, maska, locale) + "\r\n";
 }
 
 }  // namespace exchange

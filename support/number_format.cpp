@@ -269,10 +269,22 @@ std::string format_shown_single(float value, std::string_view mask, const Locale
     return format_any(value, mask, locale, false);
 }
 
-std::string format_as_stored(float value, std::string_view whole_mask, const Locale& locale) {
-    std::string mask(whole_mask);
-    mask += ".###";
-    return format_shown_single(value, mask, locale);
+std::string mask_as_stored(std::string_view mask) {
+    std::string m(mask);
+    const std::size_t point = m.find('.');
+    int places = 0;
+    if (point == std::string::npos)
+        m += '.';
+    else
+        for (std::size_t i = point + 1; i < m.size(); ++i) places += is_digit_place(m[i]) ? 1 : 0;
+    for (; places < kStoredDecimals; ++places) m += '#';
+    return m;
+}
+
+std::string format_as_stored(float value, std::string_view mask, const Locale& locale) {
+    // A value never given shows as its mask shows it: a box of "#" places only stays empty.
+    if (value == 0) return format_mask_single(value, mask, locale);
+    return format_shown_single(value, mask_as_stored(mask), locale);
 }
 
 }  // namespace support

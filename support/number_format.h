@@ -60,12 +60,21 @@ std::string format_shown(F value, std::string_view mask, const Locale& locale) {
 }
 
 // A stored single-precision value shown with the decimals it has, at most three, in the shown form:
-// the whole part as `whole_mask` (a mask without a separator) shows it, group blank included, then
-// the fraction without trailing zeros, so a whole number reads as the mask alone shows it. The
-// value is taken as typed: 80.4f shows "80.4", not its widening 80.40000153 ("## ##0" of 80 is
-// "80", of 80.5f "80.5", of 1250 "1 250"). Three places are what the exchange files carry to the
-// engines, so a value typed with more shows what the engines read.
-std::string format_as_stored(float value, std::string_view whole_mask, const Locale& locale);
+// the mask's fraction places filled up with "#" to three (a mask without a separator gets ".###"),
+// so that a value reads as the mask alone shows it while it has no more decimals than the mask
+// shows, and with its own decimals beyond them: "## ##0" of 80 is "80", of 80.5f "80.5", of 1250
+// "1 250"; "0.0#" of 1 is "1.0", of 0.875f "0.875". The value is taken as typed: 80.4f shows
+// "80.4", not its widening 80.40000153. Three places are what the exchange files carry to the
+// engines (kStoredDecimals), so a value typed with more shows what the engines read. A box that
+// proposes a kept value shows it so: an OK that keeps the proposal keeps the value. Zero shows as
+// the mask shows it: "0" with a "0" place, nothing with "#" places only (a box never filled).
+inline constexpr int kStoredDecimals = 3;
+std::string format_as_stored(float value, std::string_view mask, const Locale& locale);
+
+// The mask format_as_stored shows with, for a file that carries a kept value with the mask's own
+// form and the decimals it has ("######0." becomes "######0.###": 3000 still "3000.", 3125.5f
+// "3125.5").
+std::string mask_as_stored(std::string_view mask);
 
 // The value in plain decimal form, never with an exponent, in the fewest digits that read back as
 // the same value ("14", "-0.3", "1.4"); "0" for a value that is not finite, and never "-0".

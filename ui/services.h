@@ -32,8 +32,9 @@ enum MsgStyle : int {
 // The answer of a message box.
 enum MsgAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
-// The caption a message box shows when the caller gives none.
-inline constexpr const char* kDefaultCaption = "Kastrel2007";
+// The caption a message box shows when the caller gives none: the program's name as every title
+// bar spells it (the file name "Kastrel2007" stood in a refusal's title beside boxes titled so).
+inline constexpr const char* kDefaultCaption = "Kastrel 2007";
 
 struct FileDialogRequest {
     std::string title;

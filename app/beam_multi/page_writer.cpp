@@ -28,8 +28,11 @@ constexpr const char* kMaskaMomentu = "### ##0.00";
 }  // namespace
 
 std::vector<std::string> lista_obciazen(const ObciazeniaBelki& o, const support::Locale& locale) {
-    const auto wartosc = [&](Single v) { return support::format_mask(v, "### ##0.0#", locale); };
-    const auto polozenie = [&](Single m) { return support::format_mask(na_mm(m), kMaskaPolozenia, locale); };
+    // The loads as typed, with their decimals (12.125 kN/m at 1250.5 mm), as the beam was computed.
+    const auto wartosc = [&](Single v) { return support::format_as_stored(v, "### ##0.0#", locale); };
+    const auto polozenie = [&](Single m) {
+        return support::format_as_stored(na_mm(m), kMaskaPolozenia, locale);
+    };
     GrupaListy q{"Obciążenia ciągłe:", "3.0", {}}, P{"Siły:", "2.9", {}}, M{"Momenty skupione:", "2.9", {}};
     for (std::size_t i = 0; i < o.Obcc.size(); ++i) {
         const ObciazenieCiagle& c = o.Obcc[i];
@@ -95,13 +98,15 @@ void pisz_podpory(PlotFile& out, const WynikiObliczen& wyniki, const support::Lo
         if (wyniki.wezly.Kod_wezla[n] <= kKodWolny) continue;
         ++k;
         const std::string nr = std::to_string(k);
-        out.text("3,7.," + beam_single::y_field(214.0f + 4.5f * static_cast<Single>(k)) +
-                     ",1,,3.5,1.,0.,0,0,0,400,5",
-                 "R" + nr + " = " + f(wyniki.Reakcje_wezlow_k()[n], "## ##0.00") + " / " +
-                     f(wyniki.obliczeniowe.Reakcje_wezlow[n], "## ##0.00") + " kN     M" + nr + " = " +
-                     f(wyniki.Momenty_wezlow_k()[n], kMaskaMomentu) + " / " +
-                     f(wyniki.obliczeniowe.Momenty_wezlow[n], kMaskaMomentu) + " kNm     x" + nr + " = " +
-                     f(na_mm(wyniki.wezly.Wspolrzedna_wezla[n]), kMaskaPolozenia) + " mm");
+        out.text(
+            "3,7.," + beam_single::y_field(214.0f + 4.5f * static_cast<Single>(k)) +
+                ",1,,3.5,1.,0.,0,0,0,400,5",
+            "R" + nr + " = " + f(wyniki.Reakcje_wezlow_k()[n], "## ##0.00") + " / " +
+                f(wyniki.obliczeniowe.Reakcje_wezlow[n], "## ##0.00") + " kN     M" + nr + " = " +
+                f(wyniki.Momenty_wezlow_k()[n], kMaskaMomentu) + " / " +
+                f(wyniki.obliczeniowe.Momenty_wezlow[n], kMaskaMomentu) + " kNm     x" + nr + " = " +
+                support::format_as_stored(na_mm(wyniki.wezly.Wspolrzedna_wezla[n]), kMaskaPolozenia, locale) +
+                " mm");
     }
 }
 

@@ -53,7 +53,7 @@ void write_beam_data(PlotFile& p, core::Single L_mm, core::Single Jx_cm4, core::
                      const support::Locale& locale) {
     p.text("3,134.,39.0,1,,3.4,1.,0.,0,0,0,400,5", "DANE BELKI:");
     p.text("3,134.,44.0,1,,3.1,1.,0.,0,0,0,400,5",
-           "L  = " + support::format_mask(L_mm, "### ##0", locale) + " mm");
+           "L  = " + support::format_as_stored(L_mm, "### ##0", locale) + " mm");
     p.text("3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5",
            "Jx = " + support::format_mask(Jx_cm4, "### ### ###.0#", locale) + " cm4");
     p.text("3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5",

@@ -53,7 +53,8 @@ std::string y_field(core::Single y_mm);
 // calculator has none yet; Cancel leaves it empty, and the next page asks again.
 void przygotuj_nazwe_zadania(const core::QV11& qv, core::Context& ctx, std::string& nazwa_zadania);
 
-// Positions along a beam on both pages [mm], whole millimetres; a load at 0 shows its 0.
+// Positions along a beam on both pages [mm], with the decimals they were typed with
+// (support::format_as_stored); a load at 0 shows its 0.
 inline constexpr const char* kMaskaPolozeniaMm = "######0";
 
 // The title block: the frame, the program's line, the project's title, the date and time of

@@ -24,7 +24,8 @@ constexpr const char* kMaskaPolozenia = kMaskaPolozeniaMm;
 constexpr StylListy kStylListy{"109.", "3.0", 3.5f, kDolListyStrona1_mm, kDolListyDalej_mm};
 
 std::vector<GrupaListy> grupy_obciazen(const BeamData& d, const support::Locale& loc) {
-    const auto f = [&](Single v, const char* mask) { return support::format_mask(v, mask, loc); };
+    // The loads as typed, with their decimals (12.125 kN/m at 1250.5 mm), as the beam was computed.
+    const auto f = [&](Single v, const char* mask) { return support::format_as_stored(v, mask, loc); };
     constexpr Single kOdstep = 3.5f;
     GrupaListy q{"Obciążenia ciągłe:", "3.2", {}}, P{"Siły:", "3.2", {}}, M{"Momenty skupione:", "3.2", {}};
     for (int r = 1; r <= w_uzyciu(d.Liczbaq, kMaxObciazen); ++r) {

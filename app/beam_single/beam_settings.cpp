@@ -125,7 +125,8 @@ std::optional<Single> dlugosc_z_danych_elementu(const std::filesystem::path& fol
 }
 
 std::string tekst_rozpietosci(Single L_mm, const support::Locale& locale) {
-    return support::format_mask(L_mm, "### ###", locale);
+    // The span as kept: the box read back gives the span the member's data give (3125.5 mm).
+    return support::format_as_stored(L_mm, "### ###", locale);
 }
 
 std::string tekst_Jx(Single Jx_cm4, const support::Locale& locale) {

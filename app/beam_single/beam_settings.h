@@ -48,8 +48,8 @@ std::string tekst_Belka_cfg(const BeamData& dane);
 std::optional<Single> dlugosc_z_danych_elementu(const std::filesystem::path& folder,
                                                 const support::Locale& locale);
 
-// The boxes' texts: the span with "### ###"; Jx with "### ###.##" (no separator without a
-// fraction), or "10 000" below 1 cm4.
+// The boxes' texts: the span with "### ###" and the decimals it has (support::format_as_stored);
+// Jx with "### ###.##" (no separator without a fraction), or "10 000" below 1 cm4.
 std::string tekst_rozpietosci(Single L_mm, const support::Locale& locale);
 std::string tekst_Jx(Single Jx_cm4, const support::Locale& locale);
 

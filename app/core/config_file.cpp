@@ -10,6 +10,7 @@
 #include "app/core/section_types.h"
 #include "support/codepage.h"
 #include "support/item_reader.h"
+#include "support/number_format.h"
 #include "support/text_lines.h"
 
 namespace core {
@@ -91,16 +92,18 @@ private:
     std::string_view rest_;
 };
 
-// Forces are kept × 100 as whole numbers, rounded to the nearest so that a value read back and
-// written again keeps its digits (-0.3 kN stays -30, never drifting to -31, -32 ...).
-double hundredths(Single value) { return std::round(static_cast<double>(value) * 100.0); }
-// Int of the platform: the largest whole number not above the value.
-double whole_line(Single value) { return std::floor(static_cast<double>(value)); }
+// Forces are kept × 100, to the nearest thousandth of the value: the three decimals the force
+// boxes show and the engines' files carry come back as typed (12.345 kN is kept as 1234.5, not
+// 1235), a value of whole hundredths is written whole as before (-0.3 kN is -30), and a value read
+// back and written again keeps its digits (never drifting to -31, -32 ...).
+double hundredths(Single value) { return std::round(static_cast<double>(value) * 1000.0) / 10.0; }
 
 std::string flag_text(Integer flag) { return flag != 0 ? "True" : "False"; }
 
-// Line 58: the masks of the two-segment column window. A group blank inside a number ("12 345")
-// would read back as two fields, so the blanks of the formatted value are left out.
+// Line 58: the masks of the two-segment column window, each written with the decimals a value was
+// typed with (support::mask_as_stored: -1250.25 kN stays -1250.25, not -1250.3; a whole length is
+// still "4500."). A group blank inside a number ("12 345") would read back as two fields, so the
+// blanks of the formatted value are left out.
 constexpr std::array<std::string_view, 5> kMaskiSlupa = {"###0.0", "## ### ##0", "## ### ##0", "######0.",
                                                          "######0."};
 
@@ -333,8 +336,9 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 break;
             }
             case 43:
-                num(k.Stezenie_ost.dlugosc_mm), num(whole_line(k.Stezenie_ost.J_cm4)),
-                    whole(k.Stezenie_ost.podparcie);
+                // The brace's second moment as typed: its whole part alone came back as another
+                // brace (1943.2 cm4 proposed as 1943).
+                num(k.Stezenie_ost.dlugosc_mm), num(k.Stezenie_ost.J_cm4), whole(k.Stezenie_ost.podparcie);
                 break;
             case 44: {
                 const StezeniaGaleziOstatnie& g = k.Stezenia_galezi_ost;
@@ -375,8 +379,9 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 break;
             case 58:
                 for (std::size_t i = 0; i < kMaskiSlupa.size(); ++i)
-                    append_in_print_zone(line, without_blanks(Format_kropka(k.Dane_sl_2odc[i], kMaskiSlupa[i],
-                                                                            support::Locale::point())));
+                    append_in_print_zone(line, without_blanks(Format_kropka(
+                                                   k.Dane_sl_2odc[i], support::mask_as_stored(kMaskiSlupa[i]),
+                                                   support::Locale::point())));
                 append_in_print_zone(line, "  Dla_sl_2odc");
                 break;
             case 59:

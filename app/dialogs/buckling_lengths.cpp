@@ -107,7 +107,8 @@ WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale) {
     WidokQV8A w;
     w.caption = qv.Tytul_programu + " - Smukłość elementu";
     const core::WyboczenieOstatnie& o = qv.Wyboczenie_ost;
-    const auto length = [&](core::Single mm) { return support::format_mask(mm, "####0", locale); };
+    // As kept: an OK that keeps the proposal keeps 3125.5 mm (not 3126).
+    const auto length = [&](core::Single mm) { return support::format_as_stored(mm, "####0", locale); };
     w.Text1 = {length(o.Lx_mm), length(o.Ly_mm), length(o.Lw_mm)};
     w.Text2_skretne = factor_text(static_cast<core::Single>(o.mi_w_x1000) / 1000.0f, locale);
     for (int axis = 0; axis < 2; ++axis) {
@@ -126,30 +127,34 @@ WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale) {
 
 Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale& locale) {
     qv.Anulowano = 0;
-    core::WyboczenieOstatnie& o = qv.Wyboczenie_ost;
     constexpr std::array<std::string_view, 3> kNazwy{"Lx", "Ly", "Lw"};
-    const std::array<core::Single*, 2> remembered{&o.Lx_mm, &o.Ly_mm};
-    for (std::size_t a = 0; a < 2; ++a) {
-        const auto L = box(pola.Text1[a], kDlugosci[a], qv, locale);
-        if (!L) return L.failure();
-        qv.Dl_wybocz[a] = *L;
-        *remembered[a] = *L;
+    // Nothing is kept until every box passed: a length refused, then Cancel, must not be proposed
+    // by the next opening in place of the one the last check used.
+    std::array<core::Single, 3> L{};
+    const std::size_t boxes = pola.wiersz_skretny ? 3 : 2;
+    for (std::size_t a = 0; a < boxes; ++a) {
+        const auto v = box(pola.Text1[a], kDlugosci[a], qv, locale);
+        if (!v) return v.failure();
         // A length not above zero would give the engines no slenderness (φ = 1): refused.
-        if (!(*L > 0)) return no_length(kNazwy[a]);
-        if (Refusal r = length_range(kNazwy[a], *L, locale)) return r;
+        if (!(*v > 0)) return no_length(kNazwy[a]);
+        if (Refusal r = length_range(kNazwy[a], *v, locale)) return r;
+        L[a] = *v;
     }
+    core::Single mi_w = 0;
+    if (pola.wiersz_skretny) {
+        const auto v = box(pola.Text2[2], kWspolczynniki[2], qv, locale);
+        if (!v) return v.failure();
+        if (*v < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
+        if (Refusal r = factor_range("μw", *v, locale)) return r;
+        mi_w = *v;
+    }
+    core::WyboczenieOstatnie& o = qv.Wyboczenie_ost;
+    qv.Dl_wybocz[0] = o.Lx_mm = L[0];
+    qv.Dl_wybocz[1] = o.Ly_mm = L[1];
     if (!pola.wiersz_skretny) return std::nullopt;
-    const auto Lw = box(pola.Text1[2], kDlugosci[2], qv, locale);
-    if (!Lw) return Lw.failure();
-    o.Lw_mm = *Lw;
-    if (!(*Lw > 0)) return no_length(kNazwy[2]);
-    if (Refusal r = length_range(kNazwy[2], *Lw, locale)) return r;
-    const auto mi_w = box(pola.Text2[2], kWspolczynniki[2], qv, locale);
-    if (!mi_w) return mi_w.failure();
-    if (*mi_w < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
-    if (Refusal r = factor_range("μw", *mi_w, locale)) return r;
+    o.Lw_mm = L[2];
     // Remembered to the nearest thousandth, so that 0.7 is shown as 0.700 again.
-    o.mi_w_x1000 = static_cast<core::Integer>(std::lround(static_cast<double>(*mi_w) * 1000.0));
+    o.mi_w_x1000 = static_cast<core::Integer>(std::lround(static_cast<double>(mi_w) * 1000.0));
     return std::nullopt;
 }
 

@@ -66,14 +66,15 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
     if (!middle) w.znaki = std::string(kZnakiM2);
     const auto axis = static_cast<std::size_t>(a);
     const core::Single stored = qv.Interakcja_M2[axis][middle ? 1 : 0];
-    w.Text1 = support::format_mask(stored, "### ###.0", locale);
+    // As kept: an OK that keeps the proposal keeps 12.25 kNm (not 12.3).
+    w.Text1 = support::format_as_stored(stored, "### ###.0", locale);
     const core::OdczytLiczby shown = core::read_box_number(w.Text1, locale);
     // A moment given for another applied moment is never proposed: the box starts from this one,
     // M itself: the end moment of single curvature, β = 1 (−M, double curvature, would check the
     // member for 0.4 M), and the largest moment the middle part can have.
     const bool given_for_M = qv.Interakcja_M[axis] == M;
     if (!given_for_M || std::fabs(shown.wartosc) < 0.1f)
-        w.Text1 = support::format_shown(M, "######0.#", locale);
+        w.Text1 = support::format_as_stored(M, "######0", locale);
     return w;
 }
 

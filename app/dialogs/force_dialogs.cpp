@@ -44,8 +44,6 @@ Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruc
     if (Refusal r = outside_range("Wielkość siły P", *p, exchange::kForce_kN.low, exchange::kForce_kN.high,
                                   "kN", locale))
         return r;
-    qv.Sily[5] = *p;
-    qv.Sily[6] = ruchoma ? 1.0f : 0.0f;
     const auto co = box_number(Co, locale, qv.Blad_liczby);
     if (!co) return co.failure();
     // The loaded length as the engines take it, 0.1 mm to 1 km: over a length of 0 the web carries
@@ -53,6 +51,10 @@ Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruc
     if (Refusal r = outside_range("Długość obciążonego odcinka Co", *co, exchange::kLength_mm.low,
                                   exchange::kLength_mm.high, "mm", locale))
         return r;
+    // Kept only once both boxes passed: a P typed beside a refused Co, then Cancel, was proposed by
+    // the next opening in place of the force the last check used.
+    qv.Sily[5] = *p;
+    qv.Sily[6] = ruchoma ? 1.0f : 0.0f;
     qv.Sily[7] = *co;
     return std::nullopt;
 }
@@ -104,16 +106,18 @@ support::Result<GraniceGL5, Message> GL5_limits(std::optional<std::string_view> 
 std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale& locale) {
     if (qv.Mimosrod_Vy < g.e_min) qv.Mimosrod_Vy = g.e_min;
     if (qv.Mimosrod_Vy > g.e_max) qv.Mimosrod_Vy = g.e_max;
-    return support::format_mask(qv.Mimosrod_Vy, "##0.0", locale);
+    // As kept: an OK that keeps the proposal keeps 12.25 mm (not 12.3).
+    return support::format_as_stored(qv.Mimosrod_Vy, "##0.0", locale);
 }
 
 Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale) {
     const auto value = box_number(e, locale, qv.Blad_liczby);
     if (!value) return value.failure();
-    qv.Mimosrod_Vy = *value;
     const std::string caption(kMimosrodVy);
     if (*value < g.e_min) return Message{"Mimośród przekracza wartość minimalną", ui::vbOKOnly, caption};
     if (*value > g.e_max) return Message{"Mimośród przekracza wartość maksymalną", ui::vbOKOnly, caption};
+    // Kept once within the limits: a refused one is not proposed again.
+    qv.Mimosrod_Vy = *value;
     qv.Sily[9] = *value + g.e1_mm;
     return std::nullopt;
 }

@@ -31,10 +31,10 @@ struct WidokQV7 {
     std::optional<std::string> komunikat;
 };
 WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale);
-// OK: P into Sily(5), the moving flag into Sily(6), Co into Sily(7); a box that is no number is
-// refused (Blad_liczby) with what was stored before it kept, and so are a P outside the forces'
-// range (exchange::kForce_kN) and a Co outside the lengths' (0 included: no resistance of the
-// web), each naming its box and the range.
+// OK: P into Sily(5), the moving flag into Sily(6), Co into Sily(7), once both boxes passed; a box
+// that is no number is refused (Blad_liczby), and so are a P outside the forces' range
+// (exchange::kForce_kN) and a Co outside the lengths' (0 included: no resistance of the web), each
+// naming its box and the range, with nothing stored.
 Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruchoma,
                const support::Locale& locale);
 // Cancel: Anulowano -1 and no point force on the web any more.
@@ -61,10 +61,11 @@ struct GraniceGL5 {
 // have been computed (the section is a channel); otherwise the reason, naming the file.
 support::Result<GraniceGL5, Message> GL5_limits(std::optional<std::string_view> par,
                                                 const support::Locale& locale);
-// The load's box: Mimosrod_Vy brought into the limits, "##0.0" (0 shows as "0.0", not ".0").
+// The load's box: Mimosrod_Vy brought into the limits, "##0.0" and the decimals it was typed with
+// (0 shows as "0.0", not ".0").
 std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale& locale);
-// OK: e into Mimosrod_Vy at once; outside the limits the message (caption "Mimośród siły Vy"),
-// else Sily(9) = e + e1.
+// OK: outside the limits the message (caption "Mimośród siły Vy") and nothing stored, else e into
+// Mimosrod_Vy and Sily(9) = e + e1.
 Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale);
 
 inline constexpr std::string_view kMimosrodVy = "Mimośród siły Vy";

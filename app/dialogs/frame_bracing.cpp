@@ -100,8 +100,9 @@ Stezenie next_brace(const core::QV11& qv, Stezenie s) {
 WidokGL2A load_GL2A(const core::QV11& qv, const support::Locale& locale) {
     const core::StezenieOstatnie& o = qv.Stezenie_ost;
     const int podparcie = o.podparcie == 0 ? kPrzegub : o.podparcie == 1 ? kZamocowanie : -1;
-    return {support::format_mask(o.dlugosc_mm, "## ###", locale),
-            support::format_mask(o.J_cm4, "# ### ###", locale), podparcie};
+    // As kept: an OK that keeps the proposal keeps the brace (1250.5 mm, 1943.25 cm4).
+    return {support::format_as_stored(o.dlugosc_mm, "## ###", locale),
+            support::format_as_stored(o.J_cm4, "# ### ###", locale), podparcie};
 }
 
 support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv,
@@ -120,7 +121,9 @@ support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv,
 }
 
 std::string girder_text(core::Single J, const support::Locale& locale) {
-    return support::format_mask(J, "########0", locale);
+    // The girder engine's moment as it gave it (qvsys.ryg carries three decimals), so that an OK
+    // that takes it takes the girder computed.
+    return support::format_as_stored(J, "########0", locale);
 }
 
 support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, const PolaGL2A& pola,

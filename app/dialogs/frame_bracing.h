@@ -95,7 +95,7 @@ struct MomentyRygla {
 support::Result<MomentyRygla, Message> girder_moments(const core::QV11& qv,
                                                       std::optional<std::string_view> kom,
                                                       std::optional<std::string_view> ryg);
-std::string girder_text(core::Single J, const support::Locale& locale);  // "########0"
+std::string girder_text(core::Single J, const support::Locale& locale);  // "########0" and its decimals
 
 // The boxes and option at OK.
 struct PolaGL2A {

@@ -37,10 +37,13 @@ Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::strin
             if (Refusal r = outside_range(nazwa, v, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
                                           locale))
                 return r;
+    // Kept only once accepted: spacings refused, then the close box, were proposed by the next
+    // opening (and kept by the configuration) in place of those the last check used.
+    if (dlugie * krotkie != 0 && dlugie <= krotkie)
+        return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2007"};
     qv.Sily[10] = dlugie;
     qv.Sily[11] = krotkie;
-    if (dlugie * krotkie == 0 || dlugie > krotkie) return std::nullopt;
-    return Message{"Zły rozstaw żeber", ui::vbOKOnly, "Kastrel 2007"};
+    return std::nullopt;
 }
 
 GW1::GW1(core::QV11& qv, core::Context& ctx, QWidget* parent, ZebraZaznaczone zebra)
@@ -66,10 +69,11 @@ void GW1::Form_Load() {
     for (QWidget* w :
          {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Label4)})
         w->setVisible(zebra_.krotkie);
+    // The spacings as kept: an OK that keeps the proposal keeps 1250.5 mm (not 1251).
     if (zebra_.dlugie)
-        Text1->setText(QString::fromStdString(support::format_mask(qv_.Sily[10], "####0", ctx_.locale)));
+        Text1->setText(QString::fromStdString(support::format_as_stored(qv_.Sily[10], "####0", ctx_.locale)));
     if (zebra_.krotkie)
-        Text2->setText(QString::fromStdString(support::format_mask(qv_.Sily[11], "####0", ctx_.locale)));
+        Text2->setText(QString::fromStdString(support::format_as_stored(qv_.Sily[11], "####0", ctx_.locale)));
     const std::string picture = rib_picture(zebra_);
     Picture1->setVisible(!picture.empty());
     if (!picture.empty()) show_picture(Picture1, picture);

@@ -75,7 +75,7 @@ WidokQV9 load_QV9(core::QV11& qv, const support::Locale& locale) {
     const Single l1 = ltb_slot(qv, kL1);
     const Single L = usable_length(l1) ? l1 : proposed_length(qv, x);
     // No length known: the box stays empty for the user to fill.
-    w.Text1 = L > 0 ? support::format_mask(L, "## ##0", locale) : std::string();
+    w.Text1 = L > 0 ? support::format_as_stored(L, "## ##0", locale) : std::string();
     return w;
 }
 

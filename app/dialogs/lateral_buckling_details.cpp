@@ -61,7 +61,8 @@ Refusal ok_GM3(core::QV11& qv, int marked) {
 std::string load_GM2(const core::QV11& qv, const support::Locale& locale) {
     const Single yc = qv.Dane_zwichrzenia[kYc];
     const Single polowa = qv.Zasieg_x / 2;
-    return support::format_mask(yc != 0 && yc >= polowa ? yc : polowa + 10, "## ##0", locale);
+    // A kept position as kept: an OK that keeps the proposal keeps 150.5 mm.
+    return support::format_as_stored(yc != 0 && yc >= polowa ? yc : polowa + 10, "## ##0", locale);
 }
 
 Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
@@ -141,7 +142,8 @@ WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale) {
     w.Label2 = "M1= " + support::format_mask(M1, "### ###.0", locale) + " kNm";
     // M2 = M1 proposed: the uniform moment, the smallest critical moment (β = 1; M2 = 0 would give
     // β = 0.55 and a critical moment 1 / 0.55 times as large), the safe answer for one who accepts it.
-    w.Text1 = support::format_mask(M1, "### ###.0", locale);
+    // With the decimals M1 has: a proposal M2 = 12.3 of M1 = 12.25 kNm was refused as too large.
+    w.Text1 = support::format_as_stored(M1, "### ###.0", locale);
     return w;
 }
 
@@ -157,7 +159,7 @@ WidokGM9 load_GM9(const core::QV11& qv, const support::Locale& locale) {
     const Single M1 = axis_moment(qv);
     // The critical moment is a magnitude: a negative M1 is offered as its size.
     return {"M1= " + support::format_mask(M1, "## ###.0", locale) + " kNm",
-            support::format_mask(std::fabs(M1), "## ###.0", locale)};
+            support::format_as_stored(std::fabs(M1), "## ###.0", locale)};
 }
 
 Refusal ok_GM9(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {

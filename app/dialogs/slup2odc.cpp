@@ -64,9 +64,16 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
     core::Single& other_length = qv.Dane_sl_2odc[3 + a];
     core::Single& other_J = qv.Dane_sl_2odc[1 + a];
     core::Single& other_N = qv.Dane_sl_2odc[0];
+    // Each value as kept, with the decimals it has: the computation reads the boxes, so a member's
+    // length of 3125.5 mm or a force of -1250.25 kN shown rounded was computed rounded, and an
+    // other segment's value taken as proposed was kept rounded.
     const auto format = [&](core::Single v, std::string_view mask) {
-        return support::format_mask(v, mask, locale);
+        return support::format_as_stored(v, mask, locale);
     };
+    // A value proposed anew is the number its box shows (whole mm and cm4, tenths of a kN), so that
+    // it is kept as shown: 4500.5 / 1.5 is 3000, not 3000.333.
+    const auto whole = [](double v) { return static_cast<core::Single>(std::round(v)); };
+    const auto tenths = [](double v) { return static_cast<core::Single>(std::round(v * 10) / 10); };
 
     Slup2odcView view;
     view.Label5 = {"Odcinek górny:", "Odcinek dolny:"};
@@ -77,9 +84,9 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
         view.member = 0;
         // A lower segment shorter, lighter or less loaded than the member is proposed at 1.5
         // times the member (the force in compression).
-        if (other_length < length) other_length = 1.5f * length;
-        if (other_J < J) other_J = 1.5f * J;
-        if (!(other_N < 0 && std::fabs(other_N) > std::fabs(N))) other_N = -1.5f * std::fabs(N);
+        if (other_length < length) other_length = whole(1.5 * length);
+        if (other_J < J) other_J = whole(1.5 * J);
+        if (!(other_N < 0 && std::fabs(other_N) > std::fabs(N))) other_N = tenths(-1.5 * std::fabs(N));
         b.Text1 = {format(length, "### ##0"), format(other_length, a == 0 ? "### ### ###" : "### ##0")};
         b.Text2 = {format(J, "### ### ###"), format(other_J, "### ### ###")};
         b.Text3 = {format(N, "### ##0.0"), format(other_N, "### ##0.0")};
@@ -89,10 +96,10 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
         view.member = 1;
         // An upper segment longer, stiffer or more loaded than the member is proposed at the
         // member / 1.5 (the force in compression).
-        if (other_length > length) other_length = length / 1.5f;
-        if (other_J > J) other_J = J / 1.5f;
-        if (!(other_N < 0 && std::fabs(other_N) < std::fabs(N))) other_N = -std::fabs(N) / 1.5f;
-        b.Text1 = {format(other_length, "### ### ###"), format(length, "")};
+        if (other_length > length) other_length = whole(length / 1.5);
+        if (other_J > J) other_J = whole(J / 1.5);
+        if (!(other_N < 0 && std::fabs(other_N) < std::fabs(N))) other_N = tenths(-std::fabs(N) / 1.5);
+        b.Text1 = {format(other_length, "### ### ###"), support::format_mask(length, "", locale)};
         b.Text2 = {format(other_J, "### ### ###"), format(J, "### ### ###")};
         b.Text3 = {format(other_N, "### ##0.0"), format(N, "### ##0.0")};
     }
@@ -162,9 +169,12 @@ support::Result<Slup2odcResult, Message> oblicz_mi(const Slup2odcBoxes& boxes, c
         r.Mi = static_cast<core::Single>(r.factors.mi);
         r.Odcinek_slupa = static_cast<core::Integer>(scheme.block + 1);
     }
-    // The other segment's length as typed, not the whole millimetres the computation used.
+    // The other segment's length as typed, not the whole millimetres the computation used, and its
+    // second moment as typed, which the next opening proposes (it proposed the one kept before).
+    const int other = scheme.member_is_upper ? 1 : 0;
     r.N_low_kN = static_cast<core::Single>(s.N_kN[1]);
-    r.other_length_mm = static_cast<core::Single>(s.l_typed_mm[scheme.member_is_upper ? 1 : 0]);
+    r.other_length_mm = static_cast<core::Single>(s.l_typed_mm[other]);
+    r.other_J_cm4 = static_cast<core::Single>(s.J_cm4[other]);
     return r;
 }
 
@@ -182,6 +192,7 @@ void store_result(core::QV11& qv, const Slup2odcResult& result) {
     qv.Mi[a] = result.Mi;
     qv.Dane_sl_2odc[0] = result.N_low_kN;
     qv.Dane_sl_2odc[3 + a] = result.other_length_mm;
+    qv.Dane_sl_2odc[1 + a] = result.other_J_cm4;
 }
 
 }  // namespace dialogs

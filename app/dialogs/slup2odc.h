@@ -54,6 +54,9 @@ struct Slup2odcView {
 // there: for the upper member a lower length, J or compressive force below the member's becomes
 // 1.5 times the member's; for the lower member an upper length, J or compressive force above the
 // member's becomes the member's / 1.5. A remembered force that is no compression is replaced too.
+// A value proposed so is rounded to what its box shows (whole mm and cm4, tenths of a kN); every
+// box shows its value with the decimals it has (support::format_as_stored), as the computation
+// reads it.
 Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const support::Locale& locale);
 
 // The boxes as numbers once their checks passed, index 0 the upper segment, 1 the lower one.
@@ -91,6 +94,7 @@ struct Slup2odcResult {
     core::Integer Odcinek_slupa = 0;   // block (0, 18) for the upper segment, block + 1 for the lower
     core::Single N_low_kN = 0;         // remembered in Dane_sl_2odc(0)
     core::Single other_length_mm = 0;  // the other segment's length box, for Dane_sl_2odc(3 + axis)
+    core::Single other_J_cm4 = 0;      // the other segment's second moment box, for Dane_sl_2odc(1 + axis)
 };
 
 // cmdOblicz_mi_Click: checks the boxes (read_segments), then reads the table from the program
@@ -101,7 +105,8 @@ support::Result<Slup2odcResult, Message> oblicz_mi(const Slup2odcBoxes& boxes, c
                                                    const std::string& Blad_liczby);
 
 // Stores a computed result for the axis Os_ramy: Mi, the axis's frame record cleared (it is no
-// longer a frame member for the engines) and the remembered values of Dane_sl_2odc.
+// longer a frame member for the engines) and the remembered values of Dane_sl_2odc: the lower
+// force, the other segment's length and second moment of area as typed.
 // Odcinek_slupa is the window's to store with them.
 void store_result(core::QV11& qv, const Slup2odcResult& result);
 

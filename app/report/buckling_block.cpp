@@ -1,7 +1,8 @@
 // The buckling of a compressed member in the report: the support scheme of each axis as a
 // picture, the buckling lengths, the buckling-length factors μ (after the engine's file, read by
 // `GZ4.Czytaj_slu`), the braces of a frame member and, for the sections that buckle in torsion,
-// the torsional buckling length and factor.
+// the torsional buckling length and factor. Lengths, factors and braces show the decimals the
+// engines took (3125.5 mm, μ 0.875), as the user typed them.
 #include <array>
 #include <cmath>
 #include <string>
@@ -79,7 +80,7 @@ public:
 private:
     core::Osie osie() const { return typ_ ? typ_->osie : core::Osie::Zwykle; }
     std::string length_line(int os, Single L) const {
-        return b_.Tekst(1) + (os == 0 ? "X: L= " : "Y: L= ") + b_.format(L, "## ##0") + " mm" +
+        return b_.Tekst(1) + (os == 0 ? "X: L= " : "Y: L= ") + b_.as_stored(L, "## ##0") + " mm" +
                b_.model.Podpis_schematu[static_cast<std::size_t>(os)];
     }
 
@@ -133,8 +134,8 @@ private:
                 // Brace s of end e is slot 2·e + s of the axis; entry axis + 2·slot of the tables.
                 const auto i = a + 2 * static_cast<std::size_t>(2 * koniec + s);
                 add(b_.Tekst(121) + std::to_string(s + 1) +
-                    ":   J=" + b_.format(qv_.Stezenie_J[i], "### ### ###") + " cm4" +
-                    "    L=" + b_.format(qv_.Stezenie_dl[i], "## ###") + " mm");
+                    ":   J=" + b_.as_stored(qv_.Stezenie_J[i], "### ### ###") + " cm4" +
+                    "    L=" + b_.as_stored(qv_.Stezenie_dl[i], "## ###") + " mm");
                 const Integer podparcie = qv_.Stezenie_podparcie[i];
                 add(podparcie == 1 ? b_.Tekst(123) : podparcie == 2 ? b_.Tekst(122) : std::string(" "));
             }
@@ -153,7 +154,7 @@ private:
     // μ with the axis subscript; the list spells it "mix= " ("mix'= ") or "mi" + s + " = ".
     void plain_factor(int os, const std::string& s) {
         const auto a = static_cast<std::size_t>(os);
-        const std::string mi = b_.format(qv_.Mi[a], "0.0#");
+        const std::string mi = b_.as_stored(qv_.Mi[a], "0.0#");
         const bool zmieniony = qv_.Mi_zmienione[a] != core::kNie;
         const std::string uwaga = zmieniony ? b_.Tekst(78) : std::string();
         ui::Canvas& c = b_.canvas();
@@ -179,7 +180,7 @@ private:
             b_.ekran.store_next(WierszRaportu().kolumna(Kolumna::Wciecie, kSpacje10).dalej(linia));
         }
         const std::string rodzaj = b_.Tekst(7 + rama) + " ";
-        const std::string mi = b_.format(qv_.Mi[a], "0.00");
+        const std::string mi = b_.format(qv_.Mi[a], "0.00");  // the buckling engine's own
         ui::Canvas& c = b_.canvas();
         c.set_current_x(kKolumnaWsp);
         c.print(rodzaj);
@@ -197,8 +198,8 @@ private:
     // Torsional buckling length Lφ and factor μφ.
     void torsion_lines() {
         ui::Canvas& c = b_.canvas();
-        const std::string L = b_.format(qv_.Dl_wybocz[2], "## ##0");
-        const std::string mi = b_.format(qv_.Mi[2], "0.##0");
+        const std::string L = b_.as_stored(qv_.Dl_wybocz[2], "## ##0");
+        const std::string mi = b_.as_stored(qv_.Mi[2], "0.##0");
         c.set_current_x(kKolumnaL);
         c.print(b_.Tekst(10));
         b_.ekran.IndeksE("G", "f");

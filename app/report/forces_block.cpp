@@ -6,7 +6,6 @@
 
 #include "app/core/section_types.h"
 #include "app/report/report_blocks.h"
-#include "support/number_format.h"
 
 namespace report {
 
@@ -51,7 +50,8 @@ public:
     // The eccentricity e of Vy of a channel, given in the eccentricity dialog.
     void eccentricity() {
         if (!core::ceownik_osie_zamienione(qv_.Typ_przekroju) || std::fabs(qv_.Sily[4]) <= 0.001f) return;
-        const std::string tekst = "ey=" + b_.format(qv_.Mimosrod_Vy, " ##0") + " mm";
+        // As the check took it (12.5 mm, not 13).
+        const std::string tekst = "ey=" + b_.as_stored(qv_.Mimosrod_Vy, " ##0") + " mm";
         b_.ekran.print_line_at(kKolumnaWartosci, tekst);
         b_.model.ustaw(++g_.Sily_do, WierszRaportu().kolumna(Kolumna::Wartosci, kSpacje20).dalej(tekst));
     }
@@ -62,12 +62,10 @@ public:
     // shows its 0 (a blank place read as a missing value).
     void point_force() {
         if (qv_.Sila_na_srodnik == core::kNie) return;
-        const std::string sila =
-            b_.Tekst(90) + support::format_as_stored(qv_.Sily[5], "## ##0", b_.ctx.locale) + " kN";
+        const std::string sila = b_.Tekst(90) + b_.as_stored(qv_.Sily[5], "## ##0") + " kN";
         b_.model.ustaw(++g_.Sily_do, sila);
         b_.ekran.print_line_at(kKolumnaL, sila);
-        std::string tekst =
-            b_.Tekst(91) + support::format_as_stored(qv_.Sily[7], "# ##0", b_.ctx.locale) + " mm";
+        std::string tekst = b_.Tekst(91) + b_.as_stored(qv_.Sily[7], "# ##0") + " mm";
         tekst += b_.Tekst(qv_.Sily[6] == 1 ? 92 : 93);
         if (qv_.Sily[8] == 1) tekst += b_.Tekst(95);
         if (qv_.Sily[8] == 2) tekst += b_.Tekst(94);

@@ -1,7 +1,8 @@
 // The lateral-torsional buckling data of a bent member in the report, as the user gave them in
 // the lateral-torsional buckling dialogs: the axis, the buckling length l1, the bracing case, the
 // load case, the end restraint, the end moment, the position of the load with its sketch, and the
-// kind of welding of a welded section.
+// kind of welding of a welded section. The lengths, positions and the moment show the decimals
+// they were typed with, as Zelmor took them.
 #include <cmath>
 #include <string>
 
@@ -23,7 +24,7 @@ public:
         b_.model.ustaw(g_.Biezacy_wiersz, b_.Tekst(13) + (b_.qv.Zwichrzenie == 1 ? "X:" : "Y:"));
         b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(g_.Biezacy_wiersz));
 
-        const std::string l1 = b_.format(d_[6], "## ##0");
+        const std::string l1 = b_.as_stored(d_[6], "## ##0");
         c.set_current_x(kKolumnaL);
         c.print(b_.Tekst(15));
         b_.ekran.IndeksE("L", "1");
@@ -50,7 +51,7 @@ private:
     Single M2() const { return d_[5]; }
     // The linearly varying moment names its end moment M2 in its own line: no second M2 line.
     bool M2_w_przypadku() const { return d_[3] == kMomentLiniowy; }
-    std::string moment() const { return b_.format(M2(), "## ##0.0"); }
+    std::string moment() const { return b_.as_stored(M2(), "## ##0.0"); }
     // Stored as the next line and printed in the left column.
     void shown(std::string tekst) {
         b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(std::move(tekst))));
@@ -60,7 +61,7 @@ private:
         const Single przypadek = d_[2];
         if (przypadek == 1) return b_.Tekst(16);
         if (przypadek == 2) return b_.Tekst(17);
-        if (przypadek == 3) return b_.Tekst(18) + b_.format(d_[8], "# ##0") + b_.Tekst(19);
+        if (przypadek == 3) return b_.Tekst(18) + b_.as_stored(d_[8], "# ##0") + b_.Tekst(19);
         if (przypadek == 4) return b_.Tekst(20) + l1 + " mm";
         return " ";
     }
@@ -89,7 +90,7 @@ private:
     // The distance ao of the load from the axis, and the sketch the load-position dialog saved.
     core::StepResult load_position() {
         ui::Canvas& c = b_.canvas();
-        const std::string ao = b_.format(d_[7], "# ##0");
+        const std::string ao = b_.as_stored(d_[7], "# ##0");
         c.set_current_x(kKolumnaL);
         c.print(b_.Tekst(32) + ao + b_.Tekst(33));
         b_.ekran.IndeksE("L", "o");

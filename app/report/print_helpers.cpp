@@ -33,6 +33,10 @@ std::string Druk::format(Single value, std::string_view mask) const {
     return support::format_shown(value, mask, ctx_.locale);
 }
 
+std::string Druk::as_stored(Single value, std::string_view mask) const {
+    return support::format_as_stored(value, mask, ctx_.locale);
+}
+
 void Druk::blad(BladDruku b) {
     if (!blad_) blad_ = std::move(b);
 }

@@ -87,6 +87,8 @@ public:
     const core::Context& context() const { return ctx_; }
     const std::string& Tekst(int n) const;
     std::string format(Single value, std::string_view mask) const;
+    // A value the user typed, with the decimals the check took (support::format_as_stored).
+    std::string as_stored(Single value, std::string_view mask) const;
 
     // Text at the current point, without and with a line end. The line is printed as it ends,
     // moved down as a whole where the rules above ask for it.

@@ -18,7 +18,6 @@
 #include "app/report/report_blocks.h"
 #include "app/report/report_pictures.h"
 #include "support/file_names.h"
-#include "support/number_format.h"
 
 namespace report {
 
@@ -114,16 +113,14 @@ private:
 
     void eccentricity() {
         if (!core::ceownik_osie_zamienione(qv_.Typ_przekroju) || std::fabs(qv_.Sily[4]) <= 0.001f) return;
-        d_.linia_at(d_.k().I, "ey=" + d_.format(qv_.Mimosrod_Vy, " ##0") + " mm");
+        d_.linia_at(d_.k().I, "ey=" + d_.as_stored(qv_.Mimosrod_Vy, " ##0") + " mm");
     }
 
     // P and its length as the screen shows them, with the decimals they were given.
     void point_force() {
         if (qv_.Sila_na_srodnik == core::kNie) return;
-        d_.linia_at(
-            L_, d_.Tekst(90) + support::format_as_stored(qv_.Sily[5], "## ##0", d_.context().locale) + " kN");
-        std::string tekst =
-            d_.Tekst(91) + support::format_as_stored(qv_.Sily[7], "# ##0", d_.context().locale) + " mm";
+        d_.linia_at(L_, d_.Tekst(90) + d_.as_stored(qv_.Sily[5], "## ##0") + " kN");
+        std::string tekst = d_.Tekst(91) + d_.as_stored(qv_.Sily[7], "# ##0") + " mm";
         tekst += d_.Tekst(qv_.Sily[6] == 1 ? 92 : 93);
         if (qv_.Sily[8] == 1) tekst += d_.Tekst(95);
         if (qv_.Sily[8] == 2) tekst += d_.Tekst(94);
@@ -149,7 +146,7 @@ public:
         const GraniceBlokow& g = m_.granice;
         lines_at(d_, k_.L, g.Wyboczenie_od, g.Wyboczenie_dane_do);
         factor_lines(0, katownik_ ? "x'" : "x");
-        d_.linia_at(k_.L, d_.Tekst(1) + "Y: L= " + d_.format(qv_.Dl_wybocz[1], "## ##0") + " mm" +
+        d_.linia_at(k_.L, d_.Tekst(1) + "Y: L= " + d_.as_stored(qv_.Dl_wybocz[1], "## ##0") + " mm" +
                               m_.Podpis_schematu[1]);
         if (krzyz_) d_.linia_at(k_.L, d_.Tekst(86));
         factor_lines(1, katownik_ ? "y'" : "y");
@@ -164,31 +161,32 @@ private:
         const Integer rama = qv_.Rodzaj_ramy[a];
         if (rama == 0) {
             d_.c().set_current_x(k_.I);
-            mu(s, qv_.Mi[a]);
+            // The factor the user chose or typed, with the decimals it was given.
+            mu(s, d_.as_stored(qv_.Mi[a], "0.00"));
             d_.linia(qv_.Mi_zmienione[a] != core::kNie ? d_.Tekst(78) : std::string());
         } else if (rama == 1 || rama == 2) {
             for (int n = 1; n <= m_.Liczba_opisow_stezen[a]; ++n)
                 d_.linia_at(k_.I, m_.Opis_stezen[a][static_cast<std::size_t>(n)]);
             d_.tekst_at(k_.I, d_.Tekst(rama + 7) + " ");
-            mu(s, qv_.Mi[a]);
+            mu(s, d_.format(qv_.Mi[a], "0.00"));  // the buckling engine's own
             d_.linia();
         }
         d_.Odstep();
     }
-    void mu(const std::string& s, Single v) {
+    void mu(const std::string& s, const std::string& wartosc) {
         d_.GreckiD("m");
         d_.IndeksD("L", s);
-        d_.tekst(" = " + d_.format(v, "0.00"));
+        d_.tekst(" = " + wartosc);
     }
 
     void torsion_lines() {
         d_.tekst_at(k_.L, d_.Tekst(10));
         d_.IndeksD("G", "f");
-        d_.linia(" = " + d_.format(qv_.Dl_wybocz[2], "## ##0") + " mm");
+        d_.linia(" = " + d_.as_stored(qv_.Dl_wybocz[2], "## ##0") + " mm");
         d_.c().set_current_x(k_.I);
         d_.GreckiD("m");
         d_.IndeksD("G", "f");
-        d_.linia(" = " + d_.format(qv_.Mi[2], "0.##0"));
+        d_.linia(" = " + d_.as_stored(qv_.Mi[2], "0.##0"));
         d_.Odstep();
     }
 

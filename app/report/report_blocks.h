@@ -22,6 +22,7 @@ struct Budowa {
     GraniceBlokow& granice() { return model.granice; }
     const std::string& Tekst(int n) const { return ekran.Tekst(n); }
     std::string format(Single value, std::string_view mask) const { return ekran.format(value, mask); }
+    std::string as_stored(Single value, std::string_view mask) const { return ekran.as_stored(value, mask); }
     // Loads a picture file of the program folder into a picture box of the canvas at its place,
     // shown; `zapisz` also writes it back under that name.
     core::StepResult show_picture(Obrazek box, ui::Point polozenie, std::string_view plik,

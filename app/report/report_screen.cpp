@@ -78,6 +78,10 @@ std::string EkranRaportu::format(Single value, std::string_view mask) const {
     return support::format_shown(value, mask, locale_);
 }
 
+std::string EkranRaportu::as_stored(Single value, std::string_view mask) const {
+    return support::format_as_stored(value, mask, locale_);
+}
+
 void EkranRaportu::print_line_at(double x, std::string_view text) {
     canvas_.set_current_x(x);
     canvas_.print_line(text);

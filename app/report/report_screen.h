@@ -83,6 +83,8 @@ public:
     const std::string& Tekst(int n) const;
     // A number with a mask, in the locale's decimal separator, never ending in a bare separator.
     std::string format(Single value, std::string_view mask) const;
+    // A value the user typed, with the decimals the check took (support::format_as_stored).
+    std::string as_stored(Single value, std::string_view mask) const;
 
     // At x: the text and a line end.
     void print_line_at(double x, std::string_view text);

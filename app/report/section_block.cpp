@@ -67,19 +67,17 @@ public:
         dimensions();
         const core::QV11& qv = b_.qv;
         if (typ_ && typ_->raport.rozstaw_przewiazek && stezenia_ == 4)
-            add("l1\"/l1' = " + as_typed(qv.Rozstaw_l1bis, "#######") + "/" +
-                as_typed(qv.Rozstaw_l1prim, "#######") + " mm");
-        if (qv.Sily[10] > 0) add(b_.Tekst(88) + b_.format(qv.Sily[10], "## ###") + " mm");
-        if (qv.Sily[11] > 0) add(b_.Tekst(89) + b_.format(qv.Sily[11], "# ###") + " mm");
+            add("l1\"/l1' = " + b_.as_stored(qv.Rozstaw_l1bis, "#######") + "/" +
+                b_.as_stored(qv.Rozstaw_l1prim, "#######") + " mm");
+        // The rib spacings as the engines took them (1250.5 mm, not 1 251).
+        if (qv.Sily[10] > 0) add(b_.Tekst(88) + b_.as_stored(qv.Sily[10], "## ###") + " mm");
+        if (qv.Sily[11] > 0) add(b_.Tekst(89) + b_.as_stored(qv.Sily[11], "# ###") + " mm");
         return std::move(lines_);
     }
 
 private:
     void add(std::string line) { lines_.push_back(std::move(line)); }
     void blank() { add(" "); }
-    std::string as_typed(Single v, std::string_view whole_mask) const {
-        return support::format_as_stored(v, whole_mask, b_.ctx.locale);
-    }
     // Slot k as qvsys.web carries it to the engines, in the unit it is kept in or, kept in cm, in
     // mm (one decimal fewer).
     std::string used(int k, bool w_cm = false) const {
@@ -292,7 +290,7 @@ void steel(Budowa& b) {
     if (qv.Stal_wlasna == core::kTak) {
         // The strengths are in MPa (N/mm2).
         // As typed: the steel file carries them to the engines so.
-        const auto mpa = [&](Single v) { return support::format_as_stored(v, "###0", b.ctx.locale); };
+        const auto mpa = [&](Single v) { return b.as_stored(v, "###0"); };
         b.model.ustaw(g.Stal_do, "fd= " + mpa(qv.Stal_fd) + "  Re= " + mpa(qv.Stal_Re) +
                                      "  Rm=" + mpa(qv.Stal_Rm) + " MPa");
         ++g.Stal_do;

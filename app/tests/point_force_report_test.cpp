@@ -75,14 +75,6 @@ protected:
         s.services.messages.clear();
     }
 
-    // The report's lines that hold `tekst`.
-    static std::vector<std::string> lines_with(const Sesja& s, const std::string& tekst) {
-        std::vector<std::string> linie;
-        for (const std::string& l : s.okna.model_raportu.Wiersze_raportu)
-            if (l.find(tekst) != std::string::npos) linie.push_back(l);
-        return linie;
-    }
-
     QTimer klikacz_;
     std::vector<std::string> dialogi_;
     std::vector<std::string> propozycja_;  // what QV7's boxes showed when it opened
@@ -132,12 +124,13 @@ TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) 
         EXPECT_EQ(dialogi_, (std::vector<std::string>{"QV7", "GM0a", "GN0"}));
         ASSERT_TRUE(s->okna.GZ4);
         EXPECT_TRUE(s->okna.GZ4->isVisible());
-        EXPECT_EQ(lines_with(*s, "Siła skupiona na środniku"), std::vector<std::string>{c.P});
-        ASSERT_EQ(lines_with(*s, "Długość rozkładu obciążenia").size(), 1u);
-        EXPECT_NE(lines_with(*s, "Długość rozkładu obciążenia")[0].find(c.c), std::string::npos)
-            << lines_with(*s, "Długość rozkładu obciążenia")[0];
-        ASSERT_EQ(lines_with(*s, "PRc =").size(), 1u);
-        EXPECT_NE(lines_with(*s, "PRc =")[0].find(c.PRc), std::string::npos) << lines_with(*s, "PRc =")[0];
+        EXPECT_EQ(report_lines_with(*s, "Siła skupiona na środniku"), std::vector<std::string>{c.P});
+        ASSERT_EQ(report_lines_with(*s, "Długość rozkładu obciążenia").size(), 1u);
+        EXPECT_NE(report_lines_with(*s, "Długość rozkładu obciążenia")[0].find(c.c), std::string::npos)
+            << report_lines_with(*s, "Długość rozkładu obciążenia")[0];
+        ASSERT_EQ(report_lines_with(*s, "PRc =").size(), 1u);
+        EXPECT_NE(report_lines_with(*s, "PRc =")[0].find(c.PRc), std::string::npos)
+            << report_lines_with(*s, "PRc =")[0];
         // The ratio, in the slot after its label "Środnik pod siłą skupioną P/PRC:".
         const std::vector<std::string>& linie = s->okna.model_raportu.Wiersze_raportu;
         const auto etykieta = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
@@ -150,6 +143,63 @@ TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) 
         s->okna.GZ4->mnuPowrot->trigger();
         ASSERT_TRUE(okno.isVisible());
     }
+}
+
+// A refused answer keeps nothing: after the check with P = 80 kN over 100 mm, a P of 99 kN typed
+// beside a loaded length of 0 is refused (titled with the program's name) and the run cancelled;
+// the next check proposes the force the last one used, 80 over 100 (it proposed 99), and computes
+// with it: PRc = 187.2 kN as by hand above.
+TEST_F(SilaSkupionaWRaporcie, ARefusedForceIsNotProposedAgain) {
+    config_line(3, "1");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& okno = *s->okna.QV1;
+    ASSERT_NO_FATAL_FAILURE(heb200_section_check(*s));
+    answer_dialogs({"80", "100", true, true});
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    s->okna.GZ4->mnuPowrot->trigger();
+    ASSERT_TRUE(okno.isVisible());
+
+    QObject::disconnect(&klikacz_, nullptr, nullptr, nullptr);
+    QObject::connect(&klikacz_, &QTimer::timeout, [] {
+        if (auto* qv7 = dynamic_cast<dialogs::QV7*>(QApplication::activeModalWidget())) {
+            qv7->Text1[0]->setText(QStringLiteral("99"));
+            qv7->Text1[1]->setText(QStringLiteral("0"));
+            qv7->cmdOK->click();
+            qv7->cmdCancel->click();
+        }
+    });
+    klikacz_.start(10);
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    ASSERT_EQ(s->services.messages.size(), 1u);
+    EXPECT_EQ(s->services.messages[0].text,
+              "Długość obciążonego odcinka Co = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm.");
+    EXPECT_EQ(s->services.messages[0].caption, "Kastrel 2007");
+    EXPECT_FALSE(s->okna.GZ4->isVisible());
+    EXPECT_EQ(s->qv.Sily[5], 80);
+    EXPECT_EQ(s->qv.Sily[7], 100);
+
+    // The section accepted again, as the cancelled run asks, and the box ticked again.
+    s->services.messages.clear();
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled());
+    okno.chkObcpx->setChecked(true);
+    s->services.messages.clear();
+    dialogi_.clear();
+    propozycja_.clear();
+    answer_dialogs({nullptr, nullptr, true, true});
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    EXPECT_EQ(propozycja_, (std::vector<std::string>{"80", "100"}));
+    EXPECT_EQ(report_lines_with(*s, "Siła skupiona na środniku"),
+              std::vector<std::string>{"Siła skupiona na środniku P = 80 kN"});
+    ASSERT_EQ(report_lines_with(*s, "PRc =").size(), 1u);
+    EXPECT_NE(report_lines_with(*s, "PRc =")[0].find("PRc = 187.2 kN"), std::string::npos)
+        << report_lines_with(*s, "PRc =")[0];
 }
 
 // The force of the last check kept by the configuration (hundredths: P = 80.5 kN over Co = 100.4
@@ -183,16 +233,16 @@ TEST_F(SilaSkupionaWRaporcie, TheProposalKeepsTheDecimalsOfTheForce) {
     EXPECT_NEAR(sila->Prc_kN.value, 187.91, 0.2);
     EXPECT_NEAR(sila->ratio.value, 0.4284, 0.001);
 
-    EXPECT_EQ(lines_with(*s, "Siła skupiona na środniku"),
+    EXPECT_EQ(report_lines_with(*s, "Siła skupiona na środniku"),
               std::vector<std::string>{"Siła skupiona na środniku P = 80.5 kN"});
-    ASSERT_EQ(lines_with(*s, "Długość rozkładu obciążenia").size(), 1u);
-    EXPECT_NE(lines_with(*s, "Długość rozkładu obciążenia")[0].find(
+    ASSERT_EQ(report_lines_with(*s, "Długość rozkładu obciążenia").size(), 1u);
+    EXPECT_NE(report_lines_with(*s, "Długość rozkładu obciążenia")[0].find(
                   "Długość rozkładu obciążenia c = 100.4 mm, siła stacjonarna, po stronie ściskanej"),
               std::string::npos)
-        << lines_with(*s, "Długość rozkładu obciążenia")[0];
-    ASSERT_EQ(lines_with(*s, "PRc =").size(), 1u);
-    EXPECT_NE(lines_with(*s, "PRc =")[0].find("PRc = 187.9 kN"), std::string::npos)
-        << lines_with(*s, "PRc =")[0];
+        << report_lines_with(*s, "Długość rozkładu obciążenia")[0];
+    ASSERT_EQ(report_lines_with(*s, "PRc =").size(), 1u);
+    EXPECT_NE(report_lines_with(*s, "PRc =")[0].find("PRc = 187.9 kN"), std::string::npos)
+        << report_lines_with(*s, "PRc =")[0];
     screenshot(*s->okna.GZ4, "gz4_sila_skupiona_ulamkowa.png");
 }
 

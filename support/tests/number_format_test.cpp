@@ -139,12 +139,13 @@ TEST(FormatMask, ValuesThatAreNoNumbers) {
 }
 
 // A stored value with the decimals it has, at most three: a single typed as 80.4 is held as
-// 80.40000153..., and shows as typed; a whole number as its whole mask shows it.
+// 80.40000153..., and shows as typed; a value with no more decimals than its mask shows as the
+// mask alone shows it.
 TEST(FormatAsStored, ShowsTheDecimalsTheValueHas) {
     struct Case {
         const char* name;
         float value;
-        const char* whole_mask;
+        const char* mask;
         const char* with_point;
         const char* with_comma;
     };
@@ -159,18 +160,43 @@ TEST(FormatAsStored, ShowsTheDecimalsTheValueHas) {
         {"BelowTheThirdPlace", 80.0004f, "## ##0", "80", "80"},
         {"Whole", 80, "## ##0", "80", "80"},
         {"Zero", 0, "## ##0", "0", "0"},
+        {"ZeroWithoutAZeroPlace", 0, "## ###", "", ""},  // a box never filled stays empty
         {"GroupBlank", 1250, "## ##0", "1 250", "1 250"},
         {"LargeWhole", 12345, "## ##0", "12 345", "12 345"},
         {"GroupBlankWithDecimals", 12345.5f, "## ##0", "12 345.5", "12 345,5"},
         {"Million", 1e6f, "## ##0", "1 000 000", "1 000 000"},
         {"Negative", -80.5f, "## ##0", "-80.5", "-80,5"},
         {"BelowOne", 0.1f, "# ##0", "0.1", "0,1"},
+        // A mask with decimals keeps them and shows the value's own up to three.
+        {"FactorAsItsMaskShowsIt", 1, "0.0#", "1.0", "1,0"},
+        {"FactorTwoDecimals", 0.85f, "0.0#", "0.85", "0,85"},
+        {"FactorThreeDecimals", 0.875f, "0.0#", "0.875", "0,875"},
+        {"FactorFourthDecimalRounds", 0.7071f, "0.00", "0.707", "0,707"},
+        {"FixedPlacesKept", 0.5f, "0.000", "0.500", "0,500"},
+        {"LoadTwoDecimals", 12.75f, "#####0.0#", "12.75", "12,75"},
+        {"LoadThreeDecimals", 12.125f, "#####0.0#", "12.125", "12,125"},
+        {"ForceOneDecimalMask", -1250.25f, "### ##0.0", "-1 250.25", "-1 250,25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(support::format_as_stored(c.value, c.whole_mask, support::Locale::point()), c.with_point);
-        EXPECT_EQ(support::format_as_stored(c.value, c.whole_mask, support::Locale::comma()), c.with_comma);
+        EXPECT_EQ(support::format_as_stored(c.value, c.mask, support::Locale::point()), c.with_point);
+        EXPECT_EQ(support::format_as_stored(c.value, c.mask, support::Locale::comma()), c.with_comma);
     }
+}
+
+// The file form of a kept value: the mask's own places and separator, the value's decimals up to
+// three after them, so that a whole value is written as before.
+TEST(FormatAsStored, TheFileFormKeepsTheMasksOwnForm) {
+    EXPECT_EQ(support::mask_as_stored("######0."), "######0.###");
+    EXPECT_EQ(support::mask_as_stored("0.00"), "0.00#");
+    EXPECT_EQ(support::mask_as_stored("###0.0"), "###0.0##");
+    EXPECT_EQ(support::mask_as_stored("0.000"), "0.000");
+    EXPECT_EQ(support::mask_as_stored("## ##0"), "## ##0.###");
+    const support::Locale point = support::Locale::point();
+    EXPECT_EQ(support::format_mask(3000.0f, support::mask_as_stored("######0."), point), "3000.");
+    EXPECT_EQ(support::format_mask(3125.5f, support::mask_as_stored("######0."), point), "3125.5");
+    EXPECT_EQ(support::format_mask(1.0f, support::mask_as_stored("0.00"), point), "1.00");
+    EXPECT_EQ(support::format_mask(0.875f, support::mask_as_stored("0.00"), point), "0.875");
 }
 
 TEST(PlainDecimal, FewestDigitsNoExponentAndThePrintedForm) {

@@ -89,8 +89,22 @@ QtServices::QtServices(QWidget* parent, std::string help_folder)
 
 QtServices::~QtServices() = default;
 
+std::string unbroken_numbers(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i > 0 && i + 1 < text.size() && digit(text[i - 1]) && digit(text[i + 1]))
+            out += kNoBreakSpace;
+        else
+            out += text[i];
+    }
+    return out;
+}
+
 MsgAnswer QtServices::show_message(const std::string& text, int style, const std::string& caption) {
-    QMessageBox box(icon_of(style), q(caption), q(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(icon_of(style), q(caption), q(unbroken_numbers(text)), QMessageBox::NoButton, parent_);
     const auto specs = buttons_of(style);
     const int default_index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     for (size_t i = 0; i < specs.size(); ++i) {

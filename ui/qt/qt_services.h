@@ -2,6 +2,8 @@
 // Services that talk to the user with Qt's standard dialogs.
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "ui/services.h"
 
@@ -49,5 +51,10 @@ private:
 
 // The toolkit's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".
 std::string qt_filter_from_toolkit(const std::string& filter);
+
+// A message's text as its box lays it out: the blank that groups a number's digits ("1 000 000",
+// a blank between two digits) becomes a no-break space, so that the box, which wraps its text at
+// blanks, never breaks a number across two lines.
+std::string unbroken_numbers(std::string_view text);
 
 }  // namespace ui

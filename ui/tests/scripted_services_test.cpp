@@ -13,7 +13,7 @@ TEST(ScriptedServices, RecordsMessagesAndAnswersFromQueueThenDefaultButton) {
     EXPECT_EQ(s.msg_box("Koniec"), ui::vbOK);
     ASSERT_EQ(s.messages.size(), 3u);
     EXPECT_EQ(s.messages[0].caption, "UWAGA");
-    EXPECT_EQ(s.messages[2].caption, "Kastrel2007");
+    EXPECT_EQ(s.messages[2].caption, "Kastrel 2007");
 }
 
 TEST(ScriptedServices, InputBoxCancelAndModalWindowHandler) {

@@ -95,6 +95,18 @@ TEST_F(StronaBelki, LoadListPositions) {
     EXPECT_EQ(lista[6].tekst, "M = 5,0 kNm, a = 2500 mm");
 }
 
+// The loads as typed in mm, decimals included, though kept in metres.
+TEST_F(StronaBelki, LoadsAsTyped) {
+    belka_.obciazenia = {
+        {sila(12.125f, 1.2505f)}, {moment(7.25f, 3.00075f)}, {ciagle(12.75f, 8.125f, 0.2505f, 5.75025f)}};
+    const std::vector<Tekst> lista = teksty(strona(), "3,114.,");
+    ASSERT_EQ(lista.size(), 7u);
+    EXPECT_EQ(lista[1].tekst, "qa = 12,75 kN/m, a = 250,5 mm");
+    EXPECT_EQ(lista[2].tekst, "qb = 8,125 kN/m, b = 5750,25 mm");
+    EXPECT_EQ(lista[4].tekst, "P = 12,125 kN, a = 1250,5 mm");
+    EXPECT_EQ(lista[6].tekst, "M = 7,25 kNm, a = 3000,75 mm");
+}
+
 // Pinned ends and two intermediate supports: four support lines at 214 + 4.5 k.
 TEST_F(StronaBelki, OneLinePerSupport) {
     Dodaj_podpore(belka_.wezly, 2000);

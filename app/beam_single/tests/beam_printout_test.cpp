@@ -75,6 +75,26 @@ TEST_F(StronaBelki, TwoDistributedLoadsAndAMomentStandWhereTheListPutsThem) {
     EXPECT_EQ(qb[3].tekst, " = 1,100");
 }
 
+// The span and the loads as typed, decimals included, as the beam was computed (a force at
+// 1250.5 mm was printed at 1251, a load of 12.125 kN/m as 12.13).
+TEST_F(StronaBelki, TypedDecimalsArePrintedAsTyped) {
+    auto d = belka(0, 0, 6000.5f);
+    obciazenie(d, 250.5f, 5750.25f, 12.75f, 8.125f);
+    sila(d, 12.125f, 1250.5f);
+    moment(d, 7.25f, 3000.75f);
+    const auto z = strona(d);
+    const auto l = lista(z);
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[1].tekst, "qa = 12,75 kN/m, a = 250,5 mm");
+    EXPECT_EQ(l[2].tekst, "qb = 8,125 kN/m, b = 5750,25 mm");
+    EXPECT_EQ(l[4].tekst, "P = 12,125 kN, a = 1250,5 mm");
+    EXPECT_EQ(l[6].tekst, "M = 7,25 kNm, a = 3000,75 mm");
+    const auto L = std::find_if(z.begin(), z.end(),
+                                [](const Zapis& r) { return r.tekst && r.tekst->starts_with("L  = "); });
+    ASSERT_NE(L, z.end());
+    EXPECT_EQ(L->tekst, "L  = 6 000,5 mm");
+}
+
 TEST_F(StronaBelki, NumbersInRecordsCarryAPointWhateverTheLocale) {
     auto d = belka(1, 1, 6000);
     obciazenie(d, 0, 6000, 2.5f, 2.5f, 1.15f);

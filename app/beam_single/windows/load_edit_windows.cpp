@@ -32,10 +32,10 @@ void EdycjaPunktowych::Form_Load() {
     const int n = lista_.count();
     for (int r = 0; r < n; ++r) {
         const WierszSily wpis = lista_.entry(r + 1);
-        w(Text1, r)->setText(formatted(wpis.wartosc, "#####0.0#"));
-        w(Text3, r)->setText(formatted(wpis.wsp, "#0.000"));
+        w(Text1, r)->setText(kept(wpis.wartosc, "#####0.0#"));
+        w(Text3, r)->setText(kept(wpis.wsp, "#0.000"));
         w(Label6, r)->setText(formatted(lista_.design_value(r + 1), "#####0.0#"));
-        w(Text2, r)->setText(formatted(wpis.a_mm, "#####0"));
+        w(Text2, r)->setText(kept(wpis.a_mm, "#####0"));
     }
     show_rows(n, Label2, Text1, Text3, Label6, Text2);
     centre();
@@ -72,11 +72,11 @@ void Belka_edytq::Form_Load() {
     for (int r = 0; r < n; ++r) {
         const WierszObciazenia wpis = lista_.entry(r + 1);
         const auto obliczeniowe = lista_.design_values(r + 1);
-        w(Text1, r)->setText(formatted(wpis.qa, "#####0.0#"));
-        w(Text2, r)->setText(formatted(wpis.a_mm, "#####0"));
-        w(Text3, r)->setText(formatted(wpis.qb, "#####0.0#"));
-        w(Text4, r)->setText(formatted(wpis.b_mm, "#####0"));
-        w(Text5, r)->setText(formatted(wpis.wsp, "#0.000"));
+        w(Text1, r)->setText(kept(wpis.qa, "#####0.0#"));
+        w(Text2, r)->setText(kept(wpis.a_mm, "#####0"));
+        w(Text3, r)->setText(kept(wpis.qb, "#####0.0#"));
+        w(Text4, r)->setText(kept(wpis.b_mm, "#####0"));
+        w(Text5, r)->setText(kept(wpis.wsp, "#0.000"));
         w(Label6, r)->setText(formatted(obliczeniowe[0], "#####0.0#"));
         w(Label7, r)->setText(formatted(obliczeniowe[1], "#####0.0#"));
     }

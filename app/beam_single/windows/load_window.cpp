@@ -30,6 +30,10 @@ QString OknoObciazenia::formatted(core::Single value, const char* mask) const {
     return qs(support::format_mask(value, mask, ctx_.locale));
 }
 
+QString OknoObciazenia::kept(core::Single value, const char* mask) const {
+    return qs(support::format_as_stored(value, mask, ctx_.locale));
+}
+
 void OknoObciazenia::show_message(const Message& m) const {
     ctx_.services.msg_box(m.text, m.style, m.caption);
 }

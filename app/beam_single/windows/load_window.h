@@ -28,6 +28,9 @@ protected:
     void centre();
     core::Single number_in(const QLineEdit* box) const;
     QString formatted(core::Single value, const char* mask) const;
+    // A kept value in a box the user may leave as it is: with the decimals it was typed with
+    // (support::format_as_stored), so that OK keeps it (a load at 1250.5 mm stays there).
+    QString kept(core::Single value, const char* mask) const;
     void show_message(const Message& m) const;
     // The window's client area in twips.
     void set_client_size(int width, int height);

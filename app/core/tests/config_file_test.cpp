@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/core/tests/program_folder.h"
@@ -111,7 +112,10 @@ TEST(ConfigurationFile, TitleWithCommaAndUserSteelNameSurviveWhole) {
               support::encode_codepage("Hala A, rama 3, słup", support::Codepage::cp1250));
 }
 
-TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
+// Forces (and the point force, the eccentricity and the rib spacings beside them) are kept × 100
+// to the thousandth of the value, as the force boxes show them and the engines' files carry them,
+// and come back unchanged after any number of exits and starts.
+TEST(ConfigurationFile, ForcesKeepThreeDecimalsAndNeverDrift) {
     struct Case {
         const char* name;
         float value;
@@ -120,9 +124,11 @@ TEST(ConfigurationFile, ForcesRoundToNearestAndNeverDrift) {
     };
     const Case cases[] = {
         {"minus_0_3", -0.3f, "-30", -0.3f},
-        {"twelve_346", 12.346f, " 1235", 12.35f},  // 1234.6 rounds up
-        {"minus_twelve_344", -12.344f, "-1234", -12.34f},
+        {"twelve_346", 12.346f, " 1234.6", 12.346f},  // was 1235, restored as 12.35
+        {"minus_twelve_344", -12.344f, "-1234.4", -12.344f},
         {"half_kN", 0.5f, " 50", 0.5f},
+        {"just_below_whole_hundredths", 0.29f, " 29", 0.29f},  // 28.999999 × 100 in single precision
+        {"fourth_decimal_rounds", 12.3456f, " 1234.6", 12.346f},
     };
     for (const Case& c : cases) {
         Konfiguracja k = core::factory_configuration();
@@ -152,12 +158,12 @@ TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) 
     // as two values), two lengths.
     k.Dane_sl_2odc = {-150.25f, 12345.0f, 2500000.0f, 4500.0f, 3000.0f};
     const std::string line = lines_of(write_text(k))[57];
-    EXPECT_EQ(line.substr(0, 6), "-150.3");
-    EXPECT_EQ(line.substr(14, 5), "12345");
-    EXPECT_EQ(line.substr(28, 7), "2500000");
-    EXPECT_EQ(line.substr(42, 5), "4500.");
+    EXPECT_EQ(line.substr(0, 8), "-150.25 ");  // as typed, not -150.3
+    EXPECT_EQ(line.substr(14, 6), "12345.");
+    EXPECT_EQ(line.substr(28, 8), "2500000.");
+    EXPECT_EQ(line.substr(42, 6), "4500. ");
     const Konfiguracja back = round_trip(k);
-    EXPECT_FLOAT_EQ(back.Dane_sl_2odc[0], -150.3f);
+    EXPECT_EQ(back.Dane_sl_2odc[0], -150.25f);
     EXPECT_EQ(back.Dane_sl_2odc[1], 12345.0f);
     EXPECT_EQ(back.Dane_sl_2odc[2], 2500000.0f);
     EXPECT_EQ(back.Dane_sl_2odc[3], 4500.0f);
@@ -187,6 +193,53 @@ TEST(ConfigurationFile, BranchBracingKeptAsTyped) {
     EXPECT_EQ(k.Stezenia_galezi_ost.m1, 1000.0f);
     EXPECT_EQ(k.Stezenia_galezi_ost.m3, 3.0f);
     EXPECT_EQ(k.Stezenia_galezi_ost.m5, 2);
+}
+
+// Every value a window reads back from the file comes back as it was typed, decimals included:
+// the dimensions of a welded section (31 to 41), the buckling lengths (42), the last brace (43),
+// the point force (47), the rib spacings (48) and the two-segment column (58). A whole value is
+// written as before.
+TEST(ConfigurationFile, TypedDecimalsComeBackAsTyped) {
+    struct Case {
+        const char* name;
+        int line;
+        float typed;
+        std::function<float&(Konfiguracja&)> slot;
+        const char* field;  // the value's field on the line, as written
+    };
+    const Case cases[] = {
+        {"WeldedFlangeThickness", 31, 12.5f, [](Konfiguracja& k) -> float& { return k.Wymiary[1]; },
+         " 12.5 "},
+        {"LengthLx", 42, 3125.5f, [](Konfiguracja& k) -> float& { return k.Wyboczenie_ost.Lx_mm; },
+         " 3125.5 "},
+        {"LengthLy", 42, 3125.125f, [](Konfiguracja& k) -> float& { return k.Wyboczenie_ost.Ly_mm; },
+         " 3125.125 "},
+        {"LengthLw", 42, 2500.75f, [](Konfiguracja& k) -> float& { return k.Wyboczenie_ost.Lw_mm; },
+         " 2500.75 "},
+        {"BraceLength", 43, 1250.5f, [](Konfiguracja& k) -> float& { return k.Stezenie_ost.dlugosc_mm; },
+         " 1250.5 "},
+        // Kept whole before: 1943.25 cm4 came back as 1943.
+        {"BraceSecondMoment", 43, 1943.25f, [](Konfiguracja& k) -> float& { return k.Stezenie_ost.J_cm4; },
+         " 1943.25 "},
+        {"PointForce", 47, 80.125f, [](Konfiguracja& k) -> float& { return k.Sily[5]; }, " 8012.5 "},
+        {"LongRibs", 48, 1250.5f, [](Konfiguracja& k) -> float& { return k.Sily[10]; }, " 125050 "},
+        {"ShortRibs", 48, 1250.25f, [](Konfiguracja& k) -> float& { return k.Sily[11]; }, " 125025 "},
+        {"ColumnForce", 58, -1250.75f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[0]; },
+         "-1250.75"},
+        {"ColumnSecondMoment", 58, 5696.5f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[1]; },
+         "5696.5"},
+        {"ColumnLength", 58, 4500.5f, [](Konfiguracja& k) -> float& { return k.Dane_sl_2odc[3]; }, "4500.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Konfiguracja k = core::factory_configuration();
+        c.slot(k) = c.typed;
+        const std::string line = lines_of(write_text(k))[static_cast<std::size_t>(c.line - 1)];
+        EXPECT_NE(line.find(c.field), std::string::npos) << line;
+        Konfiguracja back = k;
+        for (int exit = 0; exit < 3; ++exit) back = round_trip(back);  // three exits and starts
+        EXPECT_EQ(c.slot(back), c.typed);
+    }
 }
 
 TEST(ConfigurationFile, MissingAndUnreadableLinesTakeTheFactoryLines) {

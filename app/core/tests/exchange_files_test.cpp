@@ -233,7 +233,7 @@ TEST(BucklingData, BraceSlotsAndFrameEndsOfBothAxes) {
     EXPECT_EQ(lines[12], "2000,  0,  2");
     EXPECT_EQ(lines[13], "4000,  0,  2");
     EXPECT_EQ(lines[15], "6000,  0,  2");
-    EXPECT_EQ(lines[16], "8000,  2500,  2");
+    EXPECT_EQ(lines[16], "8000,  2500,4  2");  // the second moment as typed
     EXPECT_EQ(lines[25], "3");
     EXPECT_EQ(lines[26], "  12,  7,");
     EXPECT_EQ(lines[27], "5");

@@ -157,7 +157,7 @@ TEST_F(FrameTest, ABraceIsRefusedBelowItsLimits) {
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, c.message);
         const bool no_number = c.J == std::string("abc");
-        EXPECT_EQ(services.messages[0].caption, no_number ? "Kastrel2007" : "Elementy ramy");
+        EXPECT_EQ(services.messages[0].caption, no_number ? "Kastrel 2007" : "Elementy ramy");
         EXPECT_EQ(closed, std::vector<bool>{false});
     }
 }

@@ -180,6 +180,7 @@ TEST_F(Ribs, LongRibsAlone) {
     EXPECT_EQ(std::stod(zeb[2]), 0);
 }
 
+// Refused spacings are not kept: the last accepted ones stay for the next opening.
 TEST_F(Ribs, LongRibsMustBeWiderApartThanShortOnes) {
     struct Case {
         const char *a, *a1;
@@ -190,6 +191,8 @@ TEST_F(Ribs, LongRibsMustBeWiderApartThanShortOnes) {
         SCOPED_TRACE(std::string(c.a) + " " + c.a1);
         services.messages.clear();
         closed.clear();
+        qv.Sily[10] = 2000;
+        qv.Sily[11] = 1000;
         open({true, true}, [&](GW1& w) {
             EXPECT_EQ(w.Picture1->property("picture").toString(), QStringLiteral("QV11.bmp"));
             type(w.Text1, c.a);
@@ -198,8 +201,8 @@ TEST_F(Ribs, LongRibsMustBeWiderApartThanShortOnes) {
         });
         EXPECT_EQ(closed, std::vector<bool>{c.accepted});
         EXPECT_EQ(services.message_texts(), c.accepted ? Lines{} : Lines{"Zły rozstaw żeber"});
-        EXPECT_EQ(qv.Sily[10], std::stof(c.a));  // stored even when refused
-        EXPECT_EQ(qv.Sily[11], std::stof(c.a1));
+        EXPECT_EQ(qv.Sily[10], c.accepted ? std::stof(c.a) : 2000);
+        EXPECT_EQ(qv.Sily[11], c.accepted ? std::stof(c.a1) : 1000);
     }
 }
 

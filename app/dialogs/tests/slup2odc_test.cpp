@@ -102,7 +102,7 @@ TEST_P(Checks, RefuseWithTheMessageTheWindowShows) {
     }
 }
 
-const Message kNoNumber{kBladLiczby, ui::vbExclamation, "Kastrel2007"};
+const Message kNoNumber{kBladLiczby, ui::vbExclamation, "Kastrel 2007"};
 
 INSTANTIATE_TEST_SUITE_P(
     Slup2odc, Checks,
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BlankInsideNoGroup", {{"3000", "3000"}, {"500", "1000"}, {"-100", "- 100"}}, kNoNumber},
         CheckCase{"BeyondSinglePrecision",
                   {{"3000", "3000"}, {"1e39", "1e39"}, {"-100", "-100"}},
-                  Message{"Inny błąd", ui::vbExclamation, "Kastrel2007"}},
+                  Message{"Inny błąd", ui::vbExclamation, "Kastrel 2007"}},
         CheckCase{"LowerLengthZero",
                   {{"3000", "0"}, {"500", "1000"}, {"-100", "-100"}},
                   uwaga("Długość odcinka dolnego musi być większa od zera!")},
@@ -267,13 +267,13 @@ TEST(Slup2odc, OpeningForTheLowerSegmentProposesAShorterLighterUpperOne) {
     EXPECT_EQ(v.Label5, (std::array<std::string, 2>{"Odcinek górny:", "ODCINEK DOLNY"}));
     EXPECT_EQ(v.member, 1);
     // 6000 > 4500.5: 4500.5 / 1.5 = 3000.3; 2000 > 1200: 800; |−300| above |−250|: −250 / 1.5
-    // = −166.7.
+    // = −166.7. Each proposed anew as its box shows it, and kept so.
     EXPECT_EQ(v.boxes.Text1, (std::array<std::string, 2>{"3 000", "4500,5"}));
     EXPECT_EQ(v.boxes.Text2, (std::array<std::string, 2>{"800", "1 200"}));
     EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-166,7", "-250,0"}));
-    EXPECT_NEAR(qv.Dane_sl_2odc[0], -166.667, 1e-3);
+    EXPECT_EQ(qv.Dane_sl_2odc[0], -166.7f);
     EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[2], 800.0f);
-    EXPECT_NEAR(qv.Dane_sl_2odc[4], 3000.333, 1e-3);
+    EXPECT_EQ(qv.Dane_sl_2odc[4], 3000.0f);
 }
 
 TEST(Slup2odc, OpeningKeepsProposalsThatAlreadyFit) {

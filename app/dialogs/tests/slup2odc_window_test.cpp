@@ -94,8 +94,8 @@ TEST_F(ColumnTest, TheFactorOfTheMembersSegment) {
         EXPECT_FLOAT_EQ(qv.Stezenie_dl[1], 4000);
         const exchange::BucklingFile f = exchange::read_buckling_file(file("qvsys.slu"));
         EXPECT_EQ(f.axes[0].frame_kind.value, 0);
-        // The file carries μ with two decimals ("0.00").
-        EXPECT_NEAR(f.axes[0].mu.value, std::round(c.Mi * 100) / 100, 1e-9);
+        // The file carries μ with three decimals, as the engines' files do: 3.398, not 3.40.
+        EXPECT_NEAR(f.axes[0].mu.value, qv.Mi[0], 5e-4);
         qv.Rodzaj_ramy[0] = 1;
     }
 }
@@ -177,6 +177,39 @@ TEST_F(ColumnTest, RefusalsKeepTheDialogOpenAndStoreNothing) {
         EXPECT_FLOAT_EQ(qv.Mi[0], 0.5f);
         EXPECT_EQ(qv.Rodzaj_ramy[0], 1);
     }
+}
+
+// The member's segment shows its length and force with their decimals, as the computation reads
+// them (3125.5 mm showed "3 126" and was computed so); the other segment's length, second moment
+// and the lower force are kept as typed and proposed again so (its second moment was not kept).
+TEST_F(ColumnTest, TypedDecimalsAreKeptAndProposedAgain) {
+    member(3125.5f, 2000, -100.25f);
+    qv.Schemat_wybrany.schemat = 6;
+    open<Slup2odc>("Slup2odc", [&](Slup2odc& w) {
+        EXPECT_EQ(text_of(w.Text1[0]), "3 125.5");
+        EXPECT_EQ(text_of(w.Text3[0]), "-100.25");
+        click(w.cmdWroc);
+    });
+    compute(6, {"4500.5", "3000.5", "-200.75"});
+    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text;
+    EXPECT_EQ(qv.Dane_sl_2odc[0], -200.75f);
+    EXPECT_EQ(qv.Dane_sl_2odc[1], 3000.5f);
+    EXPECT_EQ(qv.Dane_sl_2odc[3], 4500.5f);
+    qv.Rodzaj_ramy[0] = 1;
+    open<Slup2odc>("Slup2odc", [&](Slup2odc& w) {
+        EXPECT_EQ(text_of(w.Text1[1]), "4 500.5");
+        EXPECT_EQ(text_of(w.Text2[1]), "3 000.5");
+        EXPECT_EQ(text_of(w.Text3[1]), "-200.75");
+        click(w.cmdWroc);
+    });
+    // The lower segment's member: the upper one's values as typed.
+    closed.clear();
+    member(3125.5f, 2000, -300.5f);
+    compute(8, {"2000.5", "1500.5", "-150.25"});
+    ASSERT_TRUE(services.messages.empty()) << services.messages.front().text;
+    EXPECT_EQ(qv.Dane_sl_2odc[0], -300.5f);  // the lower force box: the member's own
+    EXPECT_EQ(qv.Dane_sl_2odc[1], 1500.5f);
+    EXPECT_EQ(qv.Dane_sl_2odc[3], 2000.5f);
 }
 
 TEST_F(ColumnTest, AMissingTableIsNamed) {

@@ -165,7 +165,7 @@ TEST_F(SmallDialogs, QV7AsksTheWholeForceOfTwoWebsFirst) {
         open<QV7>("QV7", [&](QV7&) { message_before = services.messages.size() == 1; });
         EXPECT_TRUE(message_before) << kod;
         EXPECT_EQ(only_message().text, "Podaj siłę P dla całego przekroju (na dwa środniki)");
-        EXPECT_EQ(only_message().caption, "Kastrel2007");
+        EXPECT_EQ(only_message().caption, "Kastrel 2007");
     }
 }
 
@@ -217,6 +217,54 @@ TEST_F(SmallDialogs, QV7RefusesALoadedLengthOfNoResistance) {
     EXPECT_EQ(qv.Sily[7], 0.1f);
     ASSERT_FALSE(core::Zapisz_siw(qv, ctx).has_value());
     EXPECT_EQ(exchange::read_forces_file(file("qvsys.siw")).Co_mm.value, 0.1);  // written as typed
+}
+
+// A refusal keeps nothing of what was typed: after a refused box and "Anuluj" the next opening
+// proposes the force the last check used (P = 80 kN over 100 mm, stationary), not the P typed
+// beside a refused Co (it proposed 99). The refusal is titled with the program's name.
+TEST_F(SmallDialogs, QV7KeepsNothingOfARefusedAnswer) {
+    struct Case {
+        const char* name;
+        const char *P, *Co;
+        const char* komunikat;
+    };
+    const Case cases[] = {
+        {"LengthOfNoResistance", "99", "0",
+         "Długość obciążonego odcinka Co = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"LengthNoNumber", "99", "sto", "Podany ciąg znaków nie tworzy liczby"},
+        {"ForceBeyondAnyStructure", "2000000", "120",
+         "Wielkość siły P = 2 000 000 kN: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN."},
+        {"ForceNoNumber", "dużo", "120", "Podany ciąg znaków nie tworzy liczby"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        closed.clear();
+        qv.Sila_na_srodnik = core::kTak;
+        qv.Sily[5] = 80;
+        qv.Sily[6] = 0;
+        qv.Sily[7] = 100;
+        open<QV7>("QV7", [&](QV7& w) {
+            type(w.Text1[0], c.P);
+            type(w.Text1[1], c.Co);
+            click(w.Option1[0]);  // "Ruchoma"
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            if (!w.unloaded()) click(w.cmdCancel);
+        });
+        EXPECT_EQ(only_message().text, c.komunikat);
+        EXPECT_EQ(only_message().caption, "Kastrel 2007");
+        EXPECT_EQ(qv.Sily[5], 80);
+        EXPECT_EQ(qv.Sily[6], 0);
+        EXPECT_EQ(qv.Sily[7], 100);
+        qv.Sila_na_srodnik = core::kTak;
+        open<QV7>("QV7", [&](QV7& w) {
+            EXPECT_EQ(text_of(w.Text1[0]), "80");
+            EXPECT_EQ(text_of(w.Text1[1]), "100");
+            EXPECT_TRUE(w.Option1[1]->isChecked());  // "Stacjonarna" as the last check took it
+            click(w.cmdCancel);
+        });
+    }
 }
 
 TEST_F(SmallDialogs, QV7NoNumberAndCancel) {
@@ -306,6 +354,7 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
         services.messages.clear();
         closed.clear();
         qv.Sily[9] = 0;
+        qv.Mimosrod_Vy = 12.25f;  // the last one accepted
         open<GL5>("GL5", [&](GL5& w) {
             EXPECT_EQ(w.Label3[0]->text(), QStringLiteral("e min = -20.0 mm"));
             EXPECT_EQ(w.Label3[1]->text(), QStringLiteral("e max = 45.0 mm"));
@@ -313,6 +362,8 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
             click(w.cmdOK);
         });
         EXPECT_FLOAT_EQ(qv.Sily[9], c.Sily9);
+        // A refused eccentricity is not kept for the next opening.
+        EXPECT_FLOAT_EQ(qv.Mimosrod_Vy, c.message ? 12.25f : c.Sily9 - 20);
         if (c.message) {
             EXPECT_EQ(only_message().text, c.message);
             EXPECT_EQ(only_message().caption, "Mimośród siły Vy");
@@ -324,10 +375,12 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
     }
 }
 
+// The remembered eccentricity within the limits, with the decimals it was typed with (12.25 mm was
+// proposed as 12.3, which an OK then kept).
 TEST_F(SmallDialogs, GL5BringsTheRememberedEccentricityIntoTheLimits) {
     folder_.write("qvsys.par", channel_par());
     for (const auto& [remembered, shown] :
-         {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"}, std::pair{12.25f, "12.3"},
+         {std::pair{-50.0f, "-20.0"}, std::pair{100.0f, "45.0"}, std::pair{12.25f, "12.25"},
           std::pair{0.0f, "0.0"}, std::pair{-0.5f, "-0.5"}}) {
         qv.Mimosrod_Vy = remembered;
         std::string box;

@@ -1,6 +1,9 @@
 // The buckling block of a compressed member, with a qvsys.slu as the buckling engine leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 
 namespace report_testing {
@@ -167,6 +170,57 @@ TEST_F(Buckling, AngleHasPrimedAxes) {
     EXPECT_EQ(r_.line(r_.model().Linie_greckie[6]), std::string(kSpacje10) + "miy' = 0.7");
     EXPECT_EQ(subscripts_after_mu(), (std::vector<std::string>{"x'", "y'"}));
     EXPECT_TRUE(r_.printed(T[11] + "X'" + std::string(10, ' ') + T[11] + "Y'"));
+}
+
+// Lengths, factors and braces the user typed show the decimals the engines took, on the screen and
+// on paper (3125.5 mm showed "3 126", a factor of 0.875 "0.88"); the buckling engine's factor of a
+// frame member keeps its two decimals.
+TEST_F(Buckling, TypedDecimalsShowAsTheEnginesTookThem) {
+    member("dtsn");
+    core::QV11& qv = r_.qv;
+    qv.Dl_wybocz[0] = 3125.5f;
+    Slu s;
+    s.mu_x = 0.875f, s.L_x = 3125.5f, s.mu_y = 0.85f, s.L_y = 3125.125f, s.mu_t = 0.875f, s.L_t = 2500.75f;
+    r_.slu(s);
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = qv.Teksty;
+    const report::GraniceBlokow& g = r_.g();
+    EXPECT_EQ(r_.lines(g.Sily_do + 3, g.Sily_do + 6),
+              (std::vector<std::string>{T[1] + "X: L= 3 125.5 mm", std::string(kSpacje10) + "mix= 0.875",
+                                        T[1] + "Y: L= 3 125.125 mm", std::string(kSpacje10) + "miy = 0.85"}));
+    EXPECT_EQ(r_.line(r_.model().Linie_greckie[8]), T[10] + "fi= 2 500.75 mm");
+    EXPECT_EQ(r_.line(r_.model().Linie_greckie[9]), "mifi= 0.875");
+
+    RecordingPrinter drukarka;
+    r_.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r_.okno().Drukuj(drukarka, fixed_time()));
+    const std::vector<std::string> wydruk = drukarka.all_lines();
+    const auto has = [&](const std::string& koniec) {
+        return std::any_of(wydruk.begin(), wydruk.end(),
+                           [&](const std::string& l) { return l.ends_with(koniec); });
+    };
+    for (const char* koniec :
+         {"X: L= 3 125.5 mm", "Y: L= 3 125.125 mm", " = 0.875", " = 0.85", " = 2 500.75 mm"})
+        EXPECT_TRUE(has(koniec)) << koniec << " in " << ::testing::PrintToString(wydruk);
+}
+
+TEST_F(Buckling, BracesAsTyped) {
+    member("dipe");
+    core::QV11& qv = r_.qv;
+    qv.Nr_mi[0] = 7;
+    qv.Rodzaj_ramy[0] = 2;
+    qv.Stezenia_k1[0] = 1;
+    qv.Stezenia_k2[0] = 0;
+    qv.Stezenie_J = {1943.25f, 0, 0, 0, 0, 0, 0, 0};
+    qv.Stezenie_dl = {3000.5f, 0, 0, 0, 0, 0, 0, 0};
+    qv.Stezenie_podparcie = {1, 0, 0, 0, 0, 0, 0, 0};
+    Slu s;
+    s.mu_x = 1.2345f;  // the engine's own factor of a frame member: two decimals
+    r_.slu(s);
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = qv.Teksty;
+    EXPECT_EQ(r_.model().Opis_stezen[0][2], T[121] + "1:   J=1 943.25 cm4    L=3 000.5 mm");
+    EXPECT_EQ(r_.model().Kawalki_greckie[11], "x = 1.23");
 }
 
 // A factor the user typed is marked with text 78 on the canvas and in the list.

@@ -117,6 +117,27 @@ TEST_P(EccentricityOfVy, OfChannels) {
     EXPECT_EQ(r_.printed("ey= 25 mm").has_value(), p.linia);
 }
 
+// The eccentricity as the check took it, with its decimals, on the screen and the printout
+// ("ey= 13 mm" after a check with 12.5 mm); a whole one as before.
+TEST_F(Forces, EccentricityOfVyAsTyped) {
+    for (const auto& [e, shown] : {std::pair{12.5f, "ey= 12.5 mm"}, std::pair{-7.25f, "ey= -7.25 mm"},
+                                   std::pair{25.0f, "ey= 25 mm"}}) {
+        SCOPED_TRACE(shown);
+        section("cnor", 0, 0, 0, 0, 5);
+        r_.qv.Mimosrod_Vy = e;
+        ASSERT_EQ(r_.build(), std::nullopt);
+        EXPECT_EQ(r_.line(r_.g().Sily_do), std::string(kSpacje20) + shown);
+        EXPECT_TRUE(r_.printed(shown).has_value());
+        RecordingPrinter drukarka;
+        r_.services.input_answers.push_back("Zadanie 1");
+        ASSERT_TRUE(r_.okno().Drukuj(drukarka, fixed_time()));
+        const std::vector<std::string> wydruk = drukarka.all_lines();
+        EXPECT_TRUE(std::any_of(wydruk.begin(), wydruk.end(), [&](const std::string& l) {
+            return l.ends_with(shown);
+        })) << ::testing::PrintToString(wydruk);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, EccentricityOfVy,
     ::testing::Values(Ey{"Cnor", "cnor", -0.002f, true}, Ey{"CnorSmall", "cnor", 0.001f, false},

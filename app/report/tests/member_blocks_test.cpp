@@ -98,6 +98,24 @@ TEST_F(MemberCheck, LateralTorsionalBucklingDetails) {
     EXPECT_GT(p6.polozenie.y, ao->at.y - 15);
 }
 
+// The lengths, positions and the end moment as typed in the wizard, with their decimals, as Zelmor
+// took them (l1 3125.5 mm showed "3 126", M2 12.25 kNm "12.3").
+TEST_F(MemberCheck, LateralTorsionalBucklingDataAsTyped) {
+    member("dtss", -100, 40, 0);
+    lateral(6, 12.25f);
+    r_.qv.Dane_zwichrzenia[2] = 3;
+    r_.qv.Dane_zwichrzenia[6] = 3125.5f;
+    r_.qv.Dane_zwichrzenia[7] = 150.75f;
+    r_.qv.Dane_zwichrzenia[8] = 120.5f;
+    r_.qv.Polozenie_obciazenia = core::kTak;
+    r_.copy_picture("Gz17.bmp", "Gzsys.bmp");
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = r_.qv.Teksty;
+    EXPECT_EQ(r_.lines(r_.g().Zwichrzenie_od + 1, r_.g().Zwichrzenie_do),
+              (std::vector<std::string>{T[15] + "1 = 3 125.5 mm", T[18] + "120.5" + T[19], T[26] + T[25],
+                                        T[29], "M2= 12.25 kNm", T[32] + "150.75" + T[33] + "o)"}));
+}
+
 // A member in tension has no buckling block: the heading stands three lines below the forces.
 TEST_F(MemberCheck, LateralTorsionalBucklingOfAMemberInTension) {
     member("dipe", 100, 40, 0);

@@ -249,6 +249,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{"NoEccentricity", "cnor", 2, 1, 9, 0, 0, 5, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rib spacings as the engines took them, with their decimals (1250.5 mm showed "1 251").
+TEST(Description, RibSpacingsAsTyped) {
+    Report r;
+    chain_test::typ(r.c, "dipe");
+    r.qv.Sily[10] = 1250.5f;
+    r.qv.Sily[11] = 600.25f;
+    core::Opis_przekroju(r.qv);
+    r.stm(0);
+    ASSERT_EQ(r.build(), std::nullopt);
+    const auto& T = r.qv.Teksty;
+    const auto opis = r.lines(1, r.g().Opis_do);
+    ASSERT_GE(opis.size(), 2u);
+    EXPECT_EQ(opis[opis.size() - 2], T[88] + "1 250.5 mm");
+    EXPECT_EQ(opis.back(), T[89] + "600.25 mm");
+}
+
 // Four square tubes laced asymmetrically, with both kinds of ribs: the description runs past its
 // nine lines and the properties follow it.
 TEST(Description, LongDescriptionPushesThePropertiesDown) {

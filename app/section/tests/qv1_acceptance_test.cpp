@@ -245,7 +245,7 @@ TEST_F(QV1Akceptacja, BoxThatIsNoNumberEndsInTheTrap) {
     EXPECT_EQ(
         services_.messages[0].text,
         "Podany ciąg znaków nie tworzy liczby\r\nW polu wymiaru 2 (Szerokość półki bf[mm]) wpisano „25o”.");
-    EXPECT_EQ(services_.messages[0].caption, "Kastrel2007");
+    EXPECT_EQ(services_.messages[0].caption, "Kastrel 2007");
     EXPECT_EQ(services_.messages[0].style, ui::vbExclamation);
     EXPECT_TRUE(okno_->cmdWlasciwosci->isEnabled());
     EXPECT_EQ(okno_->cursor().shape(), Qt::ArrowCursor);

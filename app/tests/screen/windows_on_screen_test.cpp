@@ -3,17 +3,20 @@
 // single-span calculator, opened by the program as the user opens it (message boxes included,
 // shown by the program's own services), is on the screen as it draws itself, and not black.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/core/context.h"
@@ -91,6 +94,31 @@ QWidget* modal_window(const char* name = "") {
     }
     ADD_FAILURE() << "no window " << (*name ? name : "(message box)") << " came up";
     return nullptr;
+}
+
+// The lines a message box lays its text out in: its label's text wrapped at the label's width in
+// its font, as the label draws it, each line with its blanks as plain blanks.
+std::vector<std::string> box_lines(QWidget* box) {
+    std::vector<std::string> lines;
+    auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    if (!label) {
+        ADD_FAILURE() << "no text in the message box";
+        return lines;
+    }
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        QString shown = text.mid(line.textStart(), line.textLength());
+        shown.replace(QChar(0x00a0), QLatin1Char(' '));
+        lines.push_back(shown.trimmed().toStdString());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 template <class T = QPushButton>
@@ -188,6 +216,43 @@ TEST_F(WindowsOnScreen, TheFrameDialogsAndTheirMessages) {
     EXPECT_EQ(s.qv.Anulowano, core::kTak);
 }
 
+// The point-force dialog's refusal of a force beyond any structure, over the dialog: titled with the
+// program's name as every other box, and each number of its range on one line of the box (the box
+// broke "1 000 000" after its "1").
+TEST_F(WindowsOnScreen, ThePointForceRefusalKeepsItsNumbersWhole) {
+    ScreenSession s(folder_.path());
+    ASSERT_TRUE(s.started);
+    s.qv.Sila_na_srodnik = core::kTak;
+    Watchdog watchdog;
+    std::string title;
+    std::vector<std::string> lines;
+    then([&title, &lines] {
+        QWidget* qv7 = modal_window("QV7");
+        if (!qv7) return;
+        expect_on_screen(*qv7, "QV7.png");
+        control<QLineEdit>(qv7, "Text1(0)")->setText(QStringLiteral("2000000"));
+        control<QLineEdit>(qv7, "Text1(1)")->setText(QStringLiteral("100"));
+        then([&title, &lines, qv7] {
+            QWidget* box = modal_window();
+            if (!box) return;
+            expect_on_screen(*box, "QV7_message.png");
+            title = box->windowTitle().toStdString();
+            lines = box_lines(box);
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            then([qv7] { control(qv7, "cmdCancel")->click(); });
+        });
+        control(qv7, "cmdOK")->click();
+    });
+    s.services.show_modal("QV7");
+    EXPECT_EQ(title, "Kastrel 2007");
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    EXPECT_GT(lines.size(), 1u) << joined;  // the box wraps this text
+    for (const char* number : {"2 000 000 kN", "-1 000 000 do", "1 000 000 kN."})
+        EXPECT_NE(joined.find(number), std::string::npos) << number << " in:\n" << joined;
+    EXPECT_EQ(s.qv.Anulowano, core::kTak);
+}
+
 // The single-span calculator: its data window, the force's window over it, and the message that
 // lists the loads a shorter span leaves out, raised as the span box is left with Tab.
 TEST_F(WindowsOnScreen, TheSingleSpanBeamAndItsCutLoadsMessage) {
@@ -218,7 +283,9 @@ TEST_F(WindowsOnScreen, TheSingleSpanBeamAndItsCutLoadsMessage) {
         then([&message] {
             QWidget* box = modal_window();
             if (!box) return;
-            message = static_cast<QMessageBox*>(box)->text().toStdString();
+            // As read: the blanks that keep a number on one line are no-break spaces.
+            message =
+                static_cast<QMessageBox*>(box)->text().replace(QChar(0x00a0), QLatin1Char(' ')).toStdString();
             expect_on_screen(*box, "Belka_dane_message.png");
             static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });

@@ -30,6 +30,39 @@ TEST(QtServices, ToolkitFilterBecomesQtFilter) {
               "Dokument (*.docx);;Tekst (*.txt)");
 }
 
+// A message box never breaks a number at the blanks that group its digits: those become no-break
+// spaces, and every other blank stays a place to break; the text reads the same.
+TEST(QtServices, NumbersStayWholeInAMessageBox) {
+    const std::string nbsp = "\u00a0";
+    struct Case {
+        const char *name, *text, *shown;
+    };
+    const std::string milion = "1" + nbsp + "000" + nbsp + "000";
+    const Case cases[] = {
+        {"Grouped", "do 1 000 000 kN.", nullptr},
+        {"NoNumber", "Podany ciąg znaków nie tworzy liczby", "Podany ciąg znaków nie tworzy liczby"},
+        {"NumberBesideWords", "Siła nr 3 poza belką", "Siła nr 3 poza belką"},
+        {"BlankAtTheEnds", " 12 ", " 12 "},
+        {"TwoBlanks", "12  000", "12  000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::unbroken_numbers(c.text), c.shown ? std::string(c.shown) : "do " + milion + " kN.");
+    }
+    // The box itself shows the number so.
+    ui::testing::application();
+    ui::QtServices s;
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text().toStdString();
+            box->accept();
+        }
+    });
+    s.msg_box("P = 2 000 000 kN");
+    EXPECT_EQ(shown, "P = 2" + nbsp + "000" + nbsp + "000 kN");
+}
+
 // A window nobody registered answers that it is not in this version yet, opened either way; a
 // registered one is shown by its own function.
 TEST(QtServices, WindowNotYetBuiltSaysSo) {

@@ -337,7 +337,7 @@ TEST_F(OknoDanychCiaglej, TheLongestLengthIsReadAndTheBoxTakesWhatItShows) {
     auto okno = otworz();
     EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
     const QString pokazana = okno->Text1->text();
-    EXPECT_TRUE(pokazana.startsWith(QStringLiteral("3400000"))) << pokazana.toStdString();
+    EXPECT_TRUE(pokazana.startsWith(QStringLiteral("340 000 0"))) << pokazana.toStdString();
     for (int zmiana = 0; zmiana < 2; ++zmiana) {
         okno->Text1_LostFocus();
         EXPECT_EQ(okno->Text1->text(), pokazana);
@@ -472,6 +472,39 @@ TEST_F(OknoDanychCiaglej, TheForceEditWindowFitsItsRows) {
     edycja.cmdOK->click();
     ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 14u);
     EXPECT_FLOAT_EQ(stan.belka.obciazenia.Silac[4].a, 3.333f);
+}
+
+// Loads kept in metres come back in the edit windows in the millimetres they were typed in,
+// decimals included, and "Wróć" keeps them where they were.
+TEST_F(OknoDanychCiaglej, TheEditWindowsKeepTheLoadsAsTyped) {
+    stan.belka.obciazenia.Silac.push_back({12.125f, 1.35f, 16.36875f, 1.2505f});
+    stan.belka.obciazenia.Obcc.push_back({12.75f, 8.125f, 1.1f, 14.025f, 8.9375f, 0.2505f, 5.75025f});
+    auto okno = otworz();
+    const beam_multi::ObciazeniaBelki przed = stan.belka.obciazenia;
+    {
+        auto sily = force_list(stan.belka);
+        beam_single::Belka_edytP edycja(*sily, ctx, kOknaCiagle);
+        edycja.Form_Load();
+        EXPECT_EQ(edycja.Text1[0]->text(), QStringLiteral("12,125"));
+        EXPECT_EQ(edycja.Text2[0]->text(), QStringLiteral("1250,5"));
+        edycja.cmdOK->click();
+    }
+    {
+        auto lista = distributed_load_list(stan.belka);
+        beam_single::Belka_edytq edycja(*lista, ctx, kOknaCiagle);
+        edycja.Form_Load();
+        EXPECT_EQ(edycja.Text1[0]->text(), QStringLiteral("12,75"));
+        EXPECT_EQ(edycja.Text2[0]->text(), QStringLiteral("250,5"));
+        EXPECT_EQ(edycja.Text4[0]->text(), QStringLiteral("5750,25"));
+        edycja.cmdOK->click();
+    }
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
+    ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[0].a, przed.Silac[0].a);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[0].k, 12.125f);
+    ASSERT_EQ(stan.belka.obciazenia.Obcc.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Obcc[0].a, przed.Obcc[0].a);
+    EXPECT_EQ(stan.belka.obciazenia.Obcc[0].b, przed.Obcc[0].b);
 }
 
 TEST_F(OknoDanychCiaglej, TheDistributedLoadWindowWaitsForTheFocusToLeaveAnIntensity) {

@@ -252,6 +252,44 @@ TEST_F(EdycjaObciazen, RefreshShowsTheDesignValuesAsTyped) {
     EXPECT_EQ(belka.dane.Sila_wsp[1], 1.2f);                    // nothing stored
 }
 
+// The edit windows propose each load as it was typed, decimals included, so that "Wróć" without a
+// change keeps the loads (a force at 1250.5 mm was proposed at 1251 and moved there).
+TEST_F(OknaObciazen, TheEditWindowsKeepTheLoadsAsTyped) {
+    ASSERT_TRUE(dodaj_sile("12,125", "1,35", "1250,5"));
+    ASSERT_TRUE(dodaj_obciazenie("12,75", "8,125", "250,5", "5750,25", "1,1"));
+    const BeamData przed = belka.dane;
+    {
+        auto sily = force_list(belka.dane);
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        EXPECT_EQ(okno.Text1[0]->text(), QStringLiteral("12,125"));
+        EXPECT_EQ(okno.Text3[0]->text(), QStringLiteral("1,350"));
+        EXPECT_EQ(okno.Text2[0]->text(), QStringLiteral("1250,5"));
+        okno.tlbToolbar1_ButtonClick(QStringLiteral("Wroc"));
+        EXPECT_TRUE(okno.accepted());
+    }
+    {
+        auto lista = distributed_load_list(belka.dane);
+        Belka_edytq okno(*lista, ctx);
+        okno.Form_Load();
+        EXPECT_EQ(okno.Text1[0]->text(), QStringLiteral("12,75"));
+        EXPECT_EQ(okno.Text3[0]->text(), QStringLiteral("8,125"));
+        EXPECT_EQ(okno.Text2[0]->text(), QStringLiteral("250,5"));
+        EXPECT_EQ(okno.Text4[0]->text(), QStringLiteral("5750,25"));
+        EXPECT_EQ(okno.Text5[0]->text(), QStringLiteral("1,100"));
+        okno.tlbToolbar1_ButtonClick(QStringLiteral("Wroc"));
+        EXPECT_TRUE(okno.accepted());
+    }
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(belka.dane.Sila_k[1], 12.125f);
+    EXPECT_EQ(belka.dane.Sila_a[1], 1250.5f);
+    EXPECT_EQ(belka.dane.Sila_a, przed.Sila_a);
+    EXPECT_EQ(belka.dane.Obc_qa_k[1], 12.75f);
+    EXPECT_EQ(belka.dane.Obc_qb_k[1], 8.125f);
+    EXPECT_EQ(belka.dane.Obc_a[1], 250.5f);
+    EXPECT_EQ(belka.dane.Obc_b[1], 5750.25f);
+}
+
 // A reversed distributed load would act upward; one of no length would divide 0 by 0.
 TEST_F(OknaObciazen, TheDistributedLoadEditWindowRefusesAReversedLoad) {
     ASSERT_TRUE(dodaj_obciazenie("5", "5", "1000", "3000", "1"));
