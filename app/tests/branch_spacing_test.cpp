@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -47,12 +46,6 @@ protected:
     }
 };
 
-std::string number(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
 TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAccepted) {
     const RozstawGalezi& p = GetParam();
     config_line(3, "1");  // no configuration window at the start
@@ -70,7 +63,8 @@ TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAcce
     ASSERT_EQ(s->qv.Typ_przekroju, p.kod);
     const auto accept = [&](const std::vector<double>& rozstawy) {
         for (std::size_t k = 0; k < rozstawy.size(); ++k)
-            box(okno, static_cast<int>(k))->setText(QString::fromStdString(number(rozstawy[k])));
+            box(okno, static_cast<int>(k))
+                ->setText(QString::fromStdString(app_testing::typed_number(rozstawy[k])));
         s->services.messages.clear();
         okno.cmdWlasciwosci->click();
     };
@@ -84,11 +78,11 @@ TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAcce
         accept(rozstawy);
         const std::string pole = std::to_string(k + 1);
         const std::string podpis(core::find_section_type(p.kod)->pola[k].podpis);
-        ASSERT_EQ(
-            s->services.message_texts(),
-            std::vector<std::string>{"Wymiar " + pole + " przekracza dopuszczalny zakres\r\n" + podpis +
-                                     " = " + number(rozstawy[k]) + ": co najmniej " + number(p.styk_mm[k]) +
-                                     " (przy mniejszym rozstawie gałęzie nachodzą na siebie)."});
+        ASSERT_EQ(s->services.message_texts(),
+                  std::vector<std::string>{"Wymiar " + pole + " przekracza dopuszczalny zakres\r\n" + podpis +
+                                           " = " + app_testing::typed_number(rozstawy[k]) + ": co najmniej " +
+                                           app_testing::typed_number(p.styk_mm[k]) +
+                                           " (przy mniejszym rozstawie gałęzie nachodzą na siebie)."});
         EXPECT_EQ(s->qv.Przekroj[static_cast<std::size_t>(slot(static_cast<int>(k)))].value(), 0)
             << "a refused spacing is not kept";
         if (k == 0) {
@@ -100,7 +94,7 @@ TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAcce
         }
     }
     for (const double dalej : {0.0, 30.0}) {
-        SCOPED_TRACE("touching + " + number(dalej));
+        SCOPED_TRACE("touching + " + app_testing::typed_number(dalej));
         std::vector<double> rozstawy;
         for (const double styk : p.styk_mm) rozstawy.push_back(styk + dalej);
         accept(rozstawy);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -168,6 +169,13 @@ protected:
 inline std::string member_record(const std::string& sekcja, const std::string& sily) {
     return "S-1\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n1\r\n" + sily +
            "\r\n-111\r\n";
+}
+
+// A number as a user types it and the refusals quote it: its shortest form ("99.9", "-0.1").
+inline std::string typed_number(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
 }
 
 }  // namespace app_testing
