@@ -60,7 +60,8 @@ TEST_P(RozstawyProfili, BelowTouchingIsRefusedNamingTheSpacingBoxTouchingAndWide
         const char* boxes[] = {nullptr, "200", "10"};
         for (std::size_t k = 0; k < 3; ++k) {
             QLineEdit* box = okno.Text1[static_cast<std::size_t>(core::text_box_index(typ.pola[k].miejsce))];
-            box->setText(k == 0 ? QString::fromStdString(app_testing::typed_number(bo)) : QString::fromLatin1(boxes[k]));
+            box->setText(k == 0 ? QString::fromStdString(app_testing::typed_number(bo))
+                                : QString::fromLatin1(boxes[k]));
         }
         s->services.messages.clear();
         okno.cmdWlasciwosci->click();
@@ -107,12 +108,24 @@ const RozstawProfili kRozstawyProfili[] = {
      "co najmniej 100 (przy mniejszym rozstawie profile nachodzą na siebie)", true,
      ReczneWartosci{100, 96.968, 8296.4}},
     // UPN 200 back to back, bo the gap between the backs of the webs: back to back at 0.
-    {"TwoUPN200BackToBack", "skcz", "mnucnor", "C200", 0,
-     "co najmniej 0 (przy mniejszym rozstawie profile nachodzą na siebie)", true, {}},
+    {"TwoUPN200BackToBack",
+     "skcz",
+     "mnucnor",
+     "C200",
+     0,
+     "co najmniej 0 (przy mniejszym rozstawie profile nachodzą na siebie)",
+     true,
+     {}},
     // UPN 200 flanges inward, bo over the backs of the webs: bf = 75 mm, the toes meet at 2 bf,
     // which the type refuses too.
-    {"TwoUPN200FlangesInward", "skcw", "mnucnor", "C200", 150, "więcej niż dwie szerokości półek profilu",
-     false, {}},
+    {"TwoUPN200FlangesInward",
+     "skcw",
+     "mnucnor",
+     "C200",
+     150,
+     "więcej niż dwie szerokości półek profilu",
+     false,
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RozstawyProfili, ::testing::ValuesIn(kRozstawyProfili),
