@@ -16,9 +16,9 @@
 
 namespace {
 
-// A's and Jx's hand values at an accepted spacing [cm2, cm4].
+// A's, Jx's and Jy's hand values at an accepted spacing [cm2, cm4].
 struct ReczneWartosci {
-    double bo_mm, A_cm2, Jx_cm4;
+    double bo_mm, A_cm2, Jx_cm4, Jy_cm4;
 };
 
 struct RozstawProfili {
@@ -95,6 +95,7 @@ TEST_P(RozstawyProfili, BelowTouchingIsRefusedNamingTheSpacingBoxTouchingAndWide
         accepted(p.reczny->bo_mm);
         EXPECT_NEAR(s->qv.A_przekroju, p.reczny->A_cm2, 0.01);
         EXPECT_NEAR(s->qv.Jx_przekroju, p.reczny->Jx_cm4, 0.5);
+        EXPECT_NEAR(s->qv.Jy_przekroju, p.reczny->Jy_cm4, 0.5);
     }
 }
 
@@ -102,11 +103,12 @@ TEST_P(RozstawyProfili, BelowTouchingIsRefusedNamingTheSpacingBoxTouchingAndWide
 const RozstawProfili kRozstawyProfili[] = {
     // IPE 200: bf = 100 mm (EN 10365); bo between the webs' centre lines, the flange tips meet at
     // bo = bf. At bo = 100 mm with plates 200 x 10, IPE 200 as catalogued (A 28.484 cm2, Ix
-    // 1943.2 cm4), plates' own moments left out:
-    // A = 2 · 28.484 + 2 · 20 · 1.0 = 96.968 cm2; Jx = 2 · 1943.2 + 2 · 20 · 1.0 · 10.5² = 8296.4 cm4.
+    // 1943.2 cm4, Iy 142.37 cm4), the plates' own moments about their own axes left out:
+    // A = 2 · 28.484 + 2 · 20 · 1.0 = 96.968 cm2; Jx = 2 · 1943.2 + 2 · 20 · 1.0 · 10.5² = 8296.4 cm4;
+    // Jy = 2 · (142.37 + 28.484 · 5²) + 20³ · 1.0 / 6 = 1708.94 + 1333.33 = 3042.27 cm4.
     {"TwoIPE200", "skdw", "mnudipe", "200", 100,
      "co najmniej 100 (przy mniejszym rozstawie profile nachodzą na siebie)", true,
-     ReczneWartosci{100, 96.968, 8296.4}},
+     ReczneWartosci{100, 96.968, 8296.4, 3042.27}},
     // UPN 200 back to back, bo the gap between the backs of the webs: back to back at 0.
     {"TwoUPN200BackToBack",
      "skcz",
