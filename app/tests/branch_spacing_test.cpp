@@ -3,7 +3,6 @@
 // section-properties engine run. Branches whose outlines would overlap are refused, naming the
 // spacing box; branches that just touch (flange tips, backs or toes together) are a real member
 // and accepted, as is every wider spacing.
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "app/core/section_types.h"
-#include "app/pickers/gz5.h"
 #include "app/tests/program_session.h"
 
 namespace {
@@ -52,12 +50,7 @@ TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAcce
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    when_shown<pickers::GZ5>([&p](pickers::GZ5& w) {
-        w.menu_item(QString::fromUtf8(p.rodzina))->trigger();
-        w.cmbProfil->setCurrentIndex(w.cmbProfil->findText(QString::fromUtf8(p.profil), Qt::MatchEndsWith));
-        ASSERT_GE(w.cmbProfil->currentIndex(), 0) << p.profil;
-        w.cmdOK->click();
-    });
+    pick_when_shown(p.rodzina, p.profil);
     choose(okno, {"mnuPrzekroj", "mnuWielog", p.menu});
     okno.Picture1_Click(p.przycisk);
     ASSERT_EQ(s->qv.Typ_przekroju, p.kod);

@@ -5,13 +5,11 @@
 // refused naming the spacing box; profiles that just touch are a real member and accepted, as is
 // every wider spacing. Channels with their flanges inward keep their own rule: the toes may not
 // meet either.
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
 
 #include "app/core/section_types.h"
-#include "app/pickers/gz5.h"
 #include "app/tests/program_session.h"
 
 namespace {
@@ -46,12 +44,7 @@ TEST_P(RozstawyProfili, BelowTouchingIsRefusedNamingTheSpacingBoxTouchingAndWide
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    when_shown<pickers::GZ5>([&p](pickers::GZ5& w) {
-        w.menu_item(QString::fromUtf8(p.rodzina))->trigger();
-        w.cmbProfil->setCurrentIndex(w.cmbProfil->findText(QString::fromUtf8(p.profil), Qt::MatchEndsWith));
-        ASSERT_GE(w.cmbProfil->currentIndex(), 0) << p.profil;
-        w.cmdOK->click();
-    });
+    pick_when_shown(p.rodzina, p.profil);
     choose(okno, {"mnuPrzekroj", "mnuSpawany"});
     okno.Picture1_Click(typ.okno.przycisk);
     ASSERT_EQ(s->qv.Typ_przekroju, p.kod);

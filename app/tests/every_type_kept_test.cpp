@@ -13,7 +13,6 @@
 #include <map>
 
 #include "app/core/section_types.h"
-#include "app/pickers/gz5.h"
 #include "app/section/qv1_menus.h"
 #include "app/tests/program_session.h"
 
@@ -112,14 +111,7 @@ TEST_P(KazdyTyp, AcceptedEndedAndStartedAgainIsRestoredWithoutAWord) {
     section::QV1& okno = *s->okna.QV1;
 
     const auto [rodzina, profil] = picked_profile(t);
-    if (rodzina) {
-        when_shown<pickers::GZ5>([rodzina, profil](pickers::GZ5& w) {
-            w.menu_item(QString::fromUtf8(rodzina))->trigger();
-            w.cmbProfil->setCurrentIndex(w.cmbProfil->findText(QString::fromUtf8(profil), Qt::MatchEndsWith));
-            ASSERT_GE(w.cmbProfil->currentIndex(), 0) << profil;
-            w.cmdOK->click();
-        });
-    }
+    if (rodzina) pick_when_shown(rodzina, profil);
     const std::vector<std::string> sciezka = choice_path(t);
     for (const std::string& m : sciezka) choose(okno, {m.c_str()});
     if (t.okno.menu.empty()) okno.Picture1_Click(t.okno.przycisk);

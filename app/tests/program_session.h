@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "app/application.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/pickers/gz5.h"
 #include "app/program_windows.h"
 #include "support/testing/program_folder.h"
 #include "support/tests/temp_folder.h"
@@ -128,6 +131,18 @@ protected:
         });
         QTimer::singleShot(10000, &straz_, [] {
             while (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+    }
+
+    // The profile picker that opens next chooses the family of its item `rodzina` and the entry
+    // that ends in `profil` ("200", "C200", "100x100x10"), then "O&K".
+    void pick_when_shown(std::string rodzina, std::string profil) {
+        when_shown<pickers::GZ5>([rodzina, profil](pickers::GZ5& w) {
+            w.menu_item(QString::fromStdString(rodzina))->trigger();
+            w.cmbProfil->setCurrentIndex(
+                w.cmbProfil->findText(QString::fromStdString(profil), Qt::MatchEndsWith));
+            ASSERT_GE(w.cmbProfil->currentIndex(), 0) << profil;
+            w.cmdOK->click();
         });
     }
 

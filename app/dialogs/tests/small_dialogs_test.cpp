@@ -24,6 +24,14 @@ protected:
         EXPECT_EQ(services.messages.size(), 1u);
         return services.messages.back();
     }
+    // GM8's boxes typed and its OK clicked.
+    void answer_GM8(GM8& w, const char* nazwa, const char* fd, const char* Re, const char* Rm) {
+        type(w.Text1, nazwa);
+        type(w.Text2[0], fd);
+        type(w.Text2[1], Re);
+        type(w.Text2[2], Rm);
+        click(w.cmdOK);
+    }
 };
 
 // ---- QV2 ----
@@ -428,13 +436,7 @@ TEST_F(SmallDialogs, GM8RequiresFdBelowReBelowRm) {
         services.messages.clear();
         closed.clear();
         qv.Anulowano = core::kTak;
-        open<GM8>("GM8", [&](GM8& w) {
-            type(w.Text1, "S235 własna");
-            type(w.Text2[0], c.fd);
-            type(w.Text2[1], c.Re);
-            type(w.Text2[2], c.Rm);
-            click(w.cmdOK);
-        });
+        open<GM8>("GM8", [&](GM8& w) { answer_GM8(w, "S235 własna", c.fd, c.Re, c.Rm); });
         EXPECT_EQ(qv.Stal_wlasna, core::kTak);
         if (c.message) {
             EXPECT_EQ(only_message().text, c.message);
@@ -478,11 +480,7 @@ TEST_F(SmallDialogs, GM8KeepsNothingOfARefusedAnswer) {
         qv.Stal_Re = 225;
         qv.Stal_Rm = 340;
         open<GM8>("GM8", [&](GM8& w) {
-            type(w.Text1, "S355 nowa");
-            type(w.Text2[0], c.fd);
-            type(w.Text2[1], c.Re);
-            type(w.Text2[2], c.Rm);
-            click(w.cmdOK);
+            answer_GM8(w, "S355 nowa", c.fd, c.Re, c.Rm);
             EXPECT_FALSE(w.unloaded());
             if (!w.unloaded()) click(w.cmdCancel);
         });
