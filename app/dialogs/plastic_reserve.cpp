@@ -1,6 +1,7 @@
 #include "app/dialogs/plastic_reserve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "support/number_format.h"
@@ -35,11 +36,12 @@ support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array
     constexpr std::array<std::string_view, 2> kNazwy{"αpx", "αpy"};
     OdpowiedzGM0a o;
     std::string dlaczego;
+    std::array<Single, 2> wpisane{};
     for (std::size_t i = 0; i < 2; ++i) {
         const auto v =
             named_box_number(Text1[i], "współczynnika " + std::string(kNazwy[i]), locale, qv.Blad_liczby);
         if (!v) return v.failure();
-        qv.Wsp_rezerwy_uzytk[i + 1] = *v;
+        wpisane[i] = *v;
         const Single alfa = qv.Wsp_rezerwy[i + 1];
         const Single dolna = std::min(1.0f, alfa);
         const std::string wpisany = std::string(kNazwy[i]) + " = " + range_number(*v, locale) + ": ";
@@ -62,6 +64,9 @@ support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array
         dlaczego.resize(dlaczego.size() - 2);  // the last line's CR LF
         o.komunikat = Message{dlaczego, ui::vbExclamation, std::string(kTytulGM0a)};
     }
+    // Kept only once both are within their ranges: a corrected box is answered again.
+    if (o.accepted())
+        for (std::size_t i = 0; i < 2; ++i) qv.Wsp_rezerwy_uzytk[i + 1] = wpisane[i];
     return o;
 }
 

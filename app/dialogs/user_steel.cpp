@@ -17,23 +17,28 @@ core::PolaGM8 load_GM8(core::QV11& qv, const support::Locale& locale) {
 
 Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale& locale) {
     const std::array<const std::string*, 3> boxes{&pola.fd, &pola.Re, &pola.Rm};
-    const std::array<core::Single*, 3> values{&qv.Stal_fd, &qv.Stal_Re, &qv.Stal_Rm};
     constexpr std::array<const char*, 3> kNazwy{"fd", "Re", "Rm"};
+    // Nothing is kept until every box passes: a refused strength would be proposed again by the
+    // next GM8 (after Anuluj) and sent to the engines by a later run.
+    std::array<core::Single, 3> v{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto v = box_number(*boxes[i], locale, qv.Blad_liczby);
-        if (!v) return v.failure();
-        *values[i] = *v;
+        const auto liczba = box_number(*boxes[i], locale, qv.Blad_liczby);
+        if (!liczba) return liczba.failure();
+        v[i] = *liczba;
     }
-    if (!(qv.Stal_fd < qv.Stal_Re && qv.Stal_Re < qv.Stal_Rm))
-        return Message{"Nie jest spełniony warunek fd<Re<Rm", ui::vbCritical};
+    const auto [fd, Re, Rm] = v;
+    if (!(fd < Re && Re < Rm)) return Message{"Nie jest spełniony warunek fd<Re<Rm", ui::vbCritical};
     // The engines divide by fd: a steel without strength is no steel (the run would stop on it).
-    if (!(qv.Stal_fd > 0)) return Message{std::string(kFdNieDodatnie), ui::vbCritical};
+    if (!(fd > 0)) return Message{std::string(kFdNieDodatnie), ui::vbCritical};
     // Strengths as the engines take them, 1 to 10 000 MPa.
     for (std::size_t i = 0; i < 3; ++i)
         if (Refusal r =
-                outside_range(kNazwy[i], *values[i], exchange::kStrength_MPa.low,
-                              exchange::kStrength_MPa.high, "MPa", locale, std::string(ui::kDefaultCaption)))
+                outside_range(kNazwy[i], v[i], exchange::kStrength_MPa.low, exchange::kStrength_MPa.high,
+                              "MPa", locale, std::string(ui::kDefaultCaption)))
             return r;
+    qv.Stal_fd = fd;
+    qv.Stal_Re = Re;
+    qv.Stal_Rm = Rm;
     qv.Nazwa_stali_uzytk = pola.nazwa;
     qv.Anulowano = 0;
     return std::nullopt;

@@ -13,9 +13,9 @@ namespace dialogs {
 // format with the focus in the name.
 core::PolaGM8 load_GM8(core::QV11& qv, const support::Locale& locale);
 
-// OK: fd, Re and Rm stored at once; unless fd < Re < Rm "Nie jest spełniony warunek fd<Re<Rm"
-// (critical icon) and the dialog stays open, as for an fd not above zero; otherwise the name and
-// Anulowano 0.
+// OK: unless fd < Re < Rm "Nie jest spełniony warunek fd<Re<Rm" (critical icon) and the dialog
+// stays open, as for an fd not above zero or a strength outside what the engines take; nothing is
+// stored then. Otherwise fd, Re, Rm, the name and Anulowano 0.
 Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale& locale);
 
 // Cancel: Anulowano -1.

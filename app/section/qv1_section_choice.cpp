@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/core/section_description.h"
+#include "app/core/section_types.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_guard.h"
 #include "app/section/section_choices.h"
@@ -167,11 +168,16 @@ void WyborPrzekroju::apply_restore(const PlanOdtworzenia& plan) {
     }
     if (plan.nazwa_profilu) {
         qv_.Nazwa_profilu = *plan.nazwa_profilu;
-        // The caption the picker and the acceptance give the section: its prefix and the profile.
+        o_.cmbProfil->hide();
+    }
+    // The caption the acceptance gives the section (its prefix and picked profile, or the prefix
+    // alone), so that a restart shows what the acceptance showed: shown where a picker names the
+    // profile, hidden as the acceptance leaves it for the others. A rolled section's list names its
+    // profile, from a list of the restore's own; its caption stays hidden.
+    if (!plan.etykieta_rodziny && core::find_section_type(qv_.Typ_przekroju)) {
         o_.Label4->setText(qs(core::Opis_przekroju(qv_)));
         o_.Label4->adjustSize();
-        o_.Label4->show();
-        o_.cmbProfil->hide();
+        o_.Label4->setVisible(plan.nazwa_profilu.has_value());
     }
     if (plan.stale_rurowe) add_pipe_steels();
     if (plan.pomoc) o_.set_help_context(*plan.pomoc);

@@ -87,6 +87,14 @@ public:
         if (v_[pole] < granica)
             name(pole, v_[pole], "co najmniej " + number(granica) + " " + std::string(powod));
     }
+    // A spacing below the one at which the parts `czesci` (branches, profiles) just touch: they
+    // would overlap, their material counted twice. Touching is a real member and stays. The bound is
+    // taken to a hundredth of a millimetre, in the precision the box is read in, so that the touching
+    // spacing typed as it stands is that spacing.
+    void no_overlap(double styk_mm, int pole, std::string_view czesci) {
+        const auto granica = static_cast<Single>(std::round(styk_mm * 100) / 100);
+        at_least(granica, pole, "(przy mniejszym rozstawie " + std::string(czesci) + " nachodzą na siebie)");
+    }
     // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
     Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
     int check_box() const { return pole_; }
@@ -362,17 +370,24 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
     // The row is read whatever the checks so far found.
     if (auto e = read_profile_row(c.qv, c.program_dir, c.typ.profil.wybierak)) return e;
     const Single bfp = c.qv.Wym_b;  // flange width of the channel or I-section [mm]
+    // The two profiles may not overlap (their material would be counted twice), the spacing box
+    // named last, since the plate's bounds above follow from it. Channels with their flanges
+    // inward keep their own, stricter rule: the toes may not meet either.
     if (rodzaj == Kontrola::Skcw) {
         k.flag_if(bo - 2.0f * bfp > b, 2, "nie mniej niż wymiar 1 bez dwóch szerokości półek profilu");
         k.flag_if(2.0f * bfp >= bo, 1, "więcej niż dwie szerokości półek profilu");
     } else if (rodzaj == Kontrola::Skcz) {
         k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2,
                   "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy");
+        // bo is the gap between the backs of the webs: back to back at 0.
+        k.no_overlap(0, 1, "profile");
     } else {
         k.flag_if(
             b > bo + bfp + 10.0f * t, 3,
             "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu grubości blachy");
         k.flag_if(bo - bfp > b, 2, "nie mniej niż wymiar 1 bez szerokości półki profilu");
+        // bo runs between the webs' centre lines: the flange tips meet at bo = bf.
+        k.no_overlap(bfp, 1, "profile");
     }
     const bool dwuteowniki = c.typ.profil.wybierak == core::Wybierak::Dwuteowniki;
     if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) w.zebra = KrokZeber::Pokaz;
@@ -401,10 +416,7 @@ std::optional<WynikKontroli> check_touching(const Kontekst& c, Kontrole& k) {
         const int slot = c.typ.pola[i].slot_przekroju;
         const std::optional<double> styku = slot == 9 ? styk.ax_mm : slot == 10 ? styk.ay_mm : std::nullopt;
         if (!styku) continue;
-        // To a hundredth of a millimetre, in the precision the box is read in: the touching spacing
-        // typed as it stands is that spacing.
-        const auto granica = static_cast<Single>(std::round(*styku * 100) / 100);
-        k.at_least(granica, static_cast<int>(i) + 1, "(przy mniejszym rozstawie gałęzie nachodzą na siebie)");
+        k.no_overlap(*styku, static_cast<int>(i) + 1, "gałęzie");
     }
     return std::nullopt;
 }

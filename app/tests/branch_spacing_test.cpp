@@ -3,17 +3,14 @@
 // section-properties engine run. Branches whose outlines would overlap are refused, naming the
 // spacing box; branches that just touch (flange tips, backs or toes together) are a real member
 // and accepted, as is every wider spacing.
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "app/core/section_types.h"
-#include "app/pickers/gz5.h"
 #include "app/tests/program_session.h"
 
 namespace {
@@ -47,30 +44,20 @@ protected:
     }
 };
 
-std::string number(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
 TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAccepted) {
     const RozstawGalezi& p = GetParam();
     config_line(3, "1");  // no configuration window at the start
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    when_shown<pickers::GZ5>([&p](pickers::GZ5& w) {
-        w.menu_item(QString::fromUtf8(p.rodzina))->trigger();
-        w.cmbProfil->setCurrentIndex(w.cmbProfil->findText(QString::fromUtf8(p.profil), Qt::MatchEndsWith));
-        ASSERT_GE(w.cmbProfil->currentIndex(), 0) << p.profil;
-        w.cmdOK->click();
-    });
+    pick_when_shown(p.rodzina, p.profil);
     choose(okno, {"mnuPrzekroj", "mnuWielog", p.menu});
     okno.Picture1_Click(p.przycisk);
     ASSERT_EQ(s->qv.Typ_przekroju, p.kod);
     const auto accept = [&](const std::vector<double>& rozstawy) {
         for (std::size_t k = 0; k < rozstawy.size(); ++k)
-            box(okno, static_cast<int>(k))->setText(QString::fromStdString(number(rozstawy[k])));
+            box(okno, static_cast<int>(k))
+                ->setText(QString::fromStdString(app_testing::typed_number(rozstawy[k])));
         s->services.messages.clear();
         okno.cmdWlasciwosci->click();
     };
@@ -84,11 +71,11 @@ TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAcce
         accept(rozstawy);
         const std::string pole = std::to_string(k + 1);
         const std::string podpis(core::find_section_type(p.kod)->pola[k].podpis);
-        ASSERT_EQ(
-            s->services.message_texts(),
-            std::vector<std::string>{"Wymiar " + pole + " przekracza dopuszczalny zakres\r\n" + podpis +
-                                     " = " + number(rozstawy[k]) + ": co najmniej " + number(p.styk_mm[k]) +
-                                     " (przy mniejszym rozstawie gałęzie nachodzą na siebie)."});
+        ASSERT_EQ(s->services.message_texts(),
+                  std::vector<std::string>{"Wymiar " + pole + " przekracza dopuszczalny zakres\r\n" + podpis +
+                                           " = " + app_testing::typed_number(rozstawy[k]) + ": co najmniej " +
+                                           app_testing::typed_number(p.styk_mm[k]) +
+                                           " (przy mniejszym rozstawie gałęzie nachodzą na siebie)."});
         EXPECT_EQ(s->qv.Przekroj[static_cast<std::size_t>(slot(static_cast<int>(k)))].value(), 0)
             << "a refused spacing is not kept";
         if (k == 0) {
@@ -100,7 +87,7 @@ TEST_P(RozstawyGalezi, BelowTouchingIsRefusedNamingTheBoxTouchingAndWiderAreAcce
         }
     }
     for (const double dalej : {0.0, 30.0}) {
-        SCOPED_TRACE("touching + " + number(dalej));
+        SCOPED_TRACE("touching + " + app_testing::typed_number(dalej));
         std::vector<double> rozstawy;
         for (const double styk : p.styk_mm) rozstawy.push_back(styk + dalej);
         accept(rozstawy);

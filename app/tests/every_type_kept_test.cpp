@@ -2,15 +2,17 @@
 // button after the menu of its kind), its profile picked in the real picker, its boxes typed,
 // accepted (the section-properties engine run), the program ended by "Koniec" and started again.
 // The next start restores it without a word: nothing the program writes into qvsys.we2 is taken
-// for a damaged kept section, the whole-number slots included.
+// for a damaged kept section, the whole-number slots included; and the caption (Label4) is the
+// one the acceptance left, shown or hidden as it was.
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <map>
 
 #include "app/core/section_types.h"
-#include "app/pickers/gz5.h"
 #include "app/section/qv1_menus.h"
 #include "app/tests/program_session.h"
 
@@ -109,20 +111,16 @@ TEST_P(KazdyTyp, AcceptedEndedAndStartedAgainIsRestoredWithoutAWord) {
     section::QV1& okno = *s->okna.QV1;
 
     const auto [rodzina, profil] = picked_profile(t);
-    if (rodzina) {
-        when_shown<pickers::GZ5>([rodzina, profil](pickers::GZ5& w) {
-            w.menu_item(QString::fromUtf8(rodzina))->trigger();
-            w.cmbProfil->setCurrentIndex(w.cmbProfil->findText(QString::fromUtf8(profil), Qt::MatchEndsWith));
-            ASSERT_GE(w.cmbProfil->currentIndex(), 0) << profil;
-            w.cmdOK->click();
-        });
-    }
+    if (rodzina) pick_when_shown(rodzina, profil);
     const std::vector<std::string> sciezka = choice_path(t);
     for (const std::string& m : sciezka) choose(okno, {m.c_str()});
     if (t.okno.menu.empty()) okno.Picture1_Click(t.okno.przycisk);
     if (t.rodzaj == RodzajPrzekroju::Walcowany) {
         ASSERT_GT(okno.cmbProfil->count(), 0);
         okno.cmbProfil->setCurrentIndex(okno.cmbProfil->count() - 1);  // the family's last row
+        // The list loses the focus to whatever the user clicks next, as the acceptance's button.
+        QFocusEvent wyjscie(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(okno.cmbProfil, &wyjscie);
     }
     if (const auto w = kWpisane.find(t.kod); w != kWpisane.end()) {
         for (std::size_t k = 0; k < w->second.size(); ++k) {
@@ -137,6 +135,7 @@ TEST_P(KazdyTyp, AcceptedEndedAndStartedAgainIsRestoredWithoutAWord) {
     const std::array<core::Slot, 17> przyjety = s->qv.Przekroj;
     const int pozycja = okno.cmbProfil->currentIndex();
     const QString podpis = okno.Label4->text();
+    const bool podpis_widoczny = okno.Label4->isVisible();
     ASSERT_TRUE(end_program(*s));
     s.reset();
 
@@ -152,9 +151,14 @@ TEST_P(KazdyTyp, AcceptedEndedAndStartedAgainIsRestoredWithoutAWord) {
     if (t.rodzaj == RodzajPrzekroju::Walcowany) {
         EXPECT_EQ(nowe.cmbProfil->currentIndex(), pozycja);
     }
-    if (t.profil.lista != core::ListaProfilu::Brak) {
+    // The caption as the acceptance left it: the picked profiles' shown, the others' hidden. A
+    // rolled section's stays hidden beside its list, which the restore builds with its own prefixes
+    // and widths (" HEB 200" in the menu's list, "HEB 200" in the restore's).
+    if (t.rodzaj != RodzajPrzekroju::Walcowany) {
         EXPECT_EQ(nowe.Label4->text(), podpis);
     }
+    EXPECT_EQ(nowe.Label4->isVisible(), podpis_widoczny);
+    EXPECT_EQ(podpis_widoczny, t.profil.lista != core::ListaProfilu::Brak);
 }
 
 std::vector<std::string> every_code() {

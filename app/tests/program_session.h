@@ -8,14 +8,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "app/application.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "app/pickers/gz5.h"
 #include "app/program_windows.h"
 #include "support/testing/program_folder.h"
 #include "support/tests/temp_folder.h"
@@ -130,6 +134,18 @@ protected:
         });
     }
 
+    // The profile picker that opens next chooses the family of its item `rodzina` and the entry
+    // that ends in `profil` ("200", "C200", "100x100x10"), then "O&K".
+    void pick_when_shown(std::string rodzina, std::string profil) {
+        when_shown<pickers::GZ5>([rodzina, profil](pickers::GZ5& w) {
+            w.menu_item(QString::fromStdString(rodzina))->trigger();
+            w.cmbProfil->setCurrentIndex(
+                w.cmbProfil->findText(QString::fromStdString(profil), Qt::MatchEndsWith));
+            ASSERT_GE(w.cmbProfil->currentIndex(), 0) << profil;
+            w.cmdOK->click();
+        });
+    }
+
     // Saves a picture of a window when KASTREL_SCREENSHOT_DIR names a folder.
     static void screenshot(QWidget& okno, const char* nazwa) {
         if (const char* dir = std::getenv("KASTREL_SCREENSHOT_DIR"))
@@ -168,6 +184,13 @@ protected:
 inline std::string member_record(const std::string& sekcja, const std::string& sily) {
     return "S-1\r\n" + sekcja + ",-777\r\nHala\r\n3000,1,4500,4,1500,0.7,-888\r\n1\r\n" + sily +
            "\r\n-111\r\n";
+}
+
+// A number as a user types it and the refusals quote it: its shortest form ("99.9", "-0.1").
+inline std::string typed_number(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
 }
 
 }  // namespace app_testing

@@ -199,11 +199,13 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
                                          {"tw", q.tw},
                                          {"A", q.A},
                                          {"Ix", q.I_flat},
-                                         {"Iy", q.I_web},
-                                         {"box", box},
-                                         {"b", b},
-                                         {"t", t}}))
+                                         {"Iy", q.I_web}}))
         return failure;
+    // Channels back to back may touch (box 0): the plates then have no panel between the webs.
+    if (auto failure = pair == Pair::ChannelsBackToBack ? require_non_negative({{"box", box}})
+                                                        : require_positive({{"box", box}}))
+        return failure;
+    if (auto failure = require_positive({{"b", b}, {"t", t}})) return failure;
     if (auto failure = require_non_negative({{"r", q.r}})) return failure;
     const double straight_web = (q.h - 2 * q.tf - 2 * q.r) / 2;
     if (auto failure = require_positive({{"q", straight_web}})) return failure;

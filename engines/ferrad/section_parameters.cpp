@@ -22,6 +22,10 @@ public:
     double radius(int k) {
         return web_.dimension(web_->slot(k).real, "r", exchange::section_slot_line(k), true);
     }
+    // A gap between two parts, which may be closed (0).
+    double gap(int k, std::string_view name) {
+        return web_.dimension(web_->slot(k).real, name, exchange::section_slot_line(k), true);
+    }
     double distance(int k, std::string_view name) {
         return web_.within(web_->slot(k).real, kBranchDistance_mm, name, exchange::section_slot_line(k),
                            RefusalKind::dimension);
@@ -131,7 +135,8 @@ void read_built_up(Slots& s, SectionParameters& p) {
         case 34:
             p.rolled_family = 2;
             read_catalogue_profile(s, p, 3);
-            p.box = s.dimension(5, "box");
+            // Channels back to back (14, 34) may touch: their box is the gap between the webs' backs.
+            p.box = p.welded_code % 20 == 14 ? s.gap(5, "box") : s.dimension(5, "box");
             p.b = s.dimension(6, "b");
             p.t = s.dimension(7, "t");
             break;

@@ -105,7 +105,9 @@ TEST_P(SectionChain, ChannelInTheEnginesAxes) {
 // - skcz of two UPN 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, A 32.185) with welding
 //   stresses (23 / 25 / 28 for every wall), bo 100, plates 240 x 8: the panel between the webs'
 //   backs 100 / 8 = 12.5, the webs 154 / 8.5 = 18.1; A = 64.37 + 38.4 = 102.77, NR = 2209.56 (240 /
-//   8 = 30 > 28 gave class 4).
+//   8 = 30 > 28 gave class 4);
+// - the same channels back to back (bo 0) under plates 150 x 8 flush with the flange tips (2 * 75):
+//   no panel between the webs, the webs 18.1; A = 64.37 + 24 = 88.37, NR = 1899.96.
 TEST_P(SectionChain, CoverPlatesRestOnTheFlanges) {
     struct Box {
         const char* kod;
@@ -114,7 +116,8 @@ TEST_P(SectionChain, CoverPlatesRestOnTheFlanges) {
         double NR_kN;
     };
     for (const Box& k :
-         {Box{"skdw", 35, 4, 6, 250, 450, 10, 5292.53}, Box{"skcz", 14, 1, 9, 100, 240, 8, 2209.56}}) {
+         {Box{"skdw", 35, 4, 6, 250, 450, 10, 5292.53}, Box{"skcz", 14, 1, 9, 100, 240, 8, 2209.56},
+          Box{"skcz", 14, 1, 9, 0, 150, 8, 1899.96}}) {
         SCOPED_TRACE(k.kod);
         AppChain c(GetParam().locale);
         typ(c, k.kod);

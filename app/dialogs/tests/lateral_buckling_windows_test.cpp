@@ -456,6 +456,7 @@ TEST_F(LateralBuckling, GM6ProposesHingedEndsOnAFirstRun) {
 TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
     qv.Sily[1] = -40;
     qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieRyglami;
+    qv.Dane_zwichrzenia[kM2] = -12.5f;  // an earlier run's
     open<GM7>("GM7", [&](GM7& w) {
         EXPECT_EQ(w.Label2->text(), QStringLiteral("M1= -40.0 kNm"));
         EXPECT_EQ(w.Label1->text(),
@@ -465,7 +466,8 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
         type(w.Text1, "40.1");
         click(w.cmdOK);
         EXPECT_FALSE(w.unloaded());
-        EXPECT_FLOAT_EQ(qv.Dane_zwichrzenia[kM2], 40.1f);  // stored before the refusal
+        // Nothing of a refused answer is kept (the close box would leave it for a later run).
+        EXPECT_FLOAT_EQ(qv.Dane_zwichrzenia[kM2], -12.5f);
         type(w.Text1, "40");
         click(w.cmdOK);
     });

@@ -93,6 +93,24 @@ TEST_F(PlasticReserveDialog, BothFactorsCorrectedInOneMessage) {
     EXPECT_EQ(lines("qvsys.wrp"), (Lines{"1.000  alfapx", "1.080  alfapy"}));
 }
 
+// A corrected answer keeps nothing: the close box then ends the run with the factors an earlier
+// run chose as they were.
+TEST_F(PlasticReserveDialog, ACorrectedAnswerKeepsNothing) {
+    qv.Wsp_rezerwy_uzytk = {0, 1.05f, 1.0f};
+    run("1.120  alfapx\r\n1.080  alfapy\r\n", [&](GM0a& w) {
+        type(w.Text1[0], "0.5");
+        type(w.Text1[1], "1.07");
+        click(w.cmdOK);
+        EXPECT_FALSE(w.unloaded());
+        EXPECT_EQ(qv.Wsp_rezerwy_uzytk[1], 1.05f);
+        EXPECT_EQ(qv.Wsp_rezerwy_uzytk[2], 1.0f);
+        w.close();
+    });
+    EXPECT_EQ(qv.Anulowano, core::kTak);
+    EXPECT_EQ(qv.Wsp_rezerwy_uzytk[1], 1.05f);
+    EXPECT_EQ(qv.Wsp_rezerwy_uzytk[2], 1.0f);
+}
+
 TEST_F(PlasticReserveDialog, ScrollBarShowsItsFactor) {
     qv.Rezerwa_plast = 1;
     run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {

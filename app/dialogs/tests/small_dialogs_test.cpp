@@ -24,6 +24,14 @@ protected:
         EXPECT_EQ(services.messages.size(), 1u);
         return services.messages.back();
     }
+    // GM8's boxes typed and its OK clicked.
+    void answer_GM8(GM8& w, const char* nazwa, const char* fd, const char* Re, const char* Rm) {
+        type(w.Text1, nazwa);
+        type(w.Text2[0], fd);
+        type(w.Text2[1], Re);
+        type(w.Text2[2], Rm);
+        click(w.cmdOK);
+    }
 };
 
 // ---- QV2 ----
@@ -428,13 +436,7 @@ TEST_F(SmallDialogs, GM8RequiresFdBelowReBelowRm) {
         services.messages.clear();
         closed.clear();
         qv.Anulowano = core::kTak;
-        open<GM8>("GM8", [&](GM8& w) {
-            type(w.Text1, "S235 własna");
-            type(w.Text2[0], c.fd);
-            type(w.Text2[1], c.Re);
-            type(w.Text2[2], c.Rm);
-            click(w.cmdOK);
-        });
+        open<GM8>("GM8", [&](GM8& w) { answer_GM8(w, "S235 własna", c.fd, c.Re, c.Rm); });
         EXPECT_EQ(qv.Stal_wlasna, core::kTak);
         if (c.message) {
             EXPECT_EQ(only_message().text, c.message);
@@ -449,6 +451,52 @@ TEST_F(SmallDialogs, GM8RequiresFdBelowReBelowRm) {
             EXPECT_FLOAT_EQ(qv.Stal_Re, 235);
             EXPECT_FLOAT_EQ(qv.Stal_Rm, 360);
         }
+    }
+}
+
+// A refusal keeps nothing of what was typed: after a refused box and "Anuluj" the next opening
+// proposes the steel the last check used (205 / 225 / 340 MPa), not the strengths typed beside the
+// refused one (it proposed 250 / 235 / 360 after fd > Re).
+TEST_F(SmallDialogs, GM8KeepsNothingOfARefusedAnswer) {
+    struct Case {
+        const char* name;
+        const char *fd, *Re, *Rm;
+        const char* komunikat;
+    };
+    const Case cases[] = {
+        {"FdAboveRe", "250", "235", "360", "Nie jest spełniony warunek fd<Re<Rm"},
+        {"FdZero", "0", "235", "360", "Wytrzymałość obliczeniowa fd musi być większa od zera!"},
+        {"RmNoNumber", "215", "235", "dużo", "Podany ciąg znaków nie tworzy liczby"},
+        {"RmBeyondAnySteel", "215", "235", "20000",
+         "Rm = 20 000 MPa: dopuszczalne są wartości od 1 do 10 000 MPa."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        closed.clear();
+        qv.Anulowano = 0;
+        qv.Nazwa_stali_uzytk = "S235 ostatnia";
+        qv.Stal_fd = 205;
+        qv.Stal_Re = 225;
+        qv.Stal_Rm = 340;
+        open<GM8>("GM8", [&](GM8& w) {
+            answer_GM8(w, "S355 nowa", c.fd, c.Re, c.Rm);
+            EXPECT_FALSE(w.unloaded());
+            if (!w.unloaded()) click(w.cmdCancel);
+        });
+        EXPECT_EQ(only_message().text, c.komunikat);
+        EXPECT_EQ(qv.Anulowano, core::kTak);
+        EXPECT_EQ(qv.Nazwa_stali_uzytk, "S235 ostatnia");
+        EXPECT_EQ(qv.Stal_fd, 205);
+        EXPECT_EQ(qv.Stal_Re, 225);
+        EXPECT_EQ(qv.Stal_Rm, 340);
+        open<GM8>("GM8", [&](GM8& w) {
+            EXPECT_EQ(text_of(w.Text1), "S235 ostatnia");
+            EXPECT_EQ(text_of(w.Text2[0]), "205");
+            EXPECT_EQ(text_of(w.Text2[1]), "225");
+            EXPECT_EQ(text_of(w.Text2[2]), "340");
+            click(w.cmdCancel);
+        });
     }
 }
 

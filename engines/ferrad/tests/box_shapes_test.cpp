@@ -264,6 +264,9 @@ const PlateWallCase kPlateWalls[] = {
     {"ChannelsBackToBackFlushThinPlates", 34, 10, 25, 0.5, 5, 1.15, 0.5},
     // A plate 8 wide, narrower than the webs' distance, is the panel itself.
     {"ChannelsBackToBackPlatesBetweenTheWebs", 34, 10, 8, 1, 4, 1.15, 1.0},
+    // Back to back (box 0) under plates 15 x 1 flush with the flange tips: no panel between the
+    // webs; the flanges (1.15) the thickest walls, the plate thinner than them.
+    {"ChannelsBackToBackTouching", 34, 0, 15, 1, 0, 1.15, 1.0},
     // UPN 200 flanges inward, webs' outer faces 25 apart, plates 15 x 2 narrower than the room
     // between the fillets (25 - 1.7 - 2.3 = 21): 21 by the pair's rule, 15 the plate.
     {"ChannelsInwardNarrowThickPlates", 13, 25, 15, 2, 7.5, 2.0, 1.15},
@@ -279,6 +282,17 @@ const PlateWallCase kPlateWalls[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoverPlateWall, ::testing::ValuesIn(kPlateWalls),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Channels back to back may touch (box 0, the gap between the webs' backs closed); the other pairs
+// have no cell then: channels inward need box > 2 tw, I sections box > tw (their webs would overlap).
+TEST(ProfileBox, OnlyChannelsBackToBackMayTouch) {
+    EXPECT_EQ(compute(profile_box(34, 0, 15, 1)).status, "0");
+    for (const int code : {13, 35}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(compute(profile_box(code, 0, 15, 1)).status,
+                  "26 NIEPOPRAWNY WYMIAR PRZEKROJU box W FERRAD.EXE!");
+    }
+}
 
 // A plate that runs past the outer flange tips stands out there: an outstand wall of its own from
 // the tip to the plate's edge, at the plate's mid-plane and as thick as the plate (kind 2), after
