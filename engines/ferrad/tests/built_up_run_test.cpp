@@ -182,7 +182,8 @@ std::vector<DimensionCase> dimension_cases() {
              p.t = 1;
              return p;
          }(),
-         {box, b, t}},
+         // Its box may be 0 (backs touching): ProfileBox.OnlyChannelsBackToBackMayTouch.
+         {b, t}},
         {"ISections",
          [] {
              auto p = built_up_of_profile(35, 3, 2);
