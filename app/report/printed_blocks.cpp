@@ -100,7 +100,7 @@ public:
 
 private:
     void value(const char* nazwa, Single v, const char* jednostka) {
-        d_.linia_at(L_ + kKolumnaSil, nazwa + d_.format(v, "### ##0.0") + jednostka);
+        d_.linia_at(L_ + kKolumnaSil, nazwa + d_.as_stored(v, "### ##0.0") + jednostka);
     }
     void labelled(int etykieta, const char* nazwa, Single v, const char* jednostka) {
         d_.tekst_at(L_, d_.Tekst(etykieta));
