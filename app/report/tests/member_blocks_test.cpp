@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/report/tests/export_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/interaction_file.h"
 
@@ -99,9 +100,12 @@ TEST_F(MemberCheck, LateralTorsionalBucklingDetails) {
 }
 
 // The lengths, positions and the end moment as typed in the wizard, with their decimals, as Zelmor
-// took them (l1 3125.5 mm showed "3 126", M2 12.25 kNm "12.3").
+// took them (l1 3125.5 mm showed "3 126", M2 12.25 kNm "12.3"), on screen and, since the printout
+// writes these lines itself, on paper too (where they stayed rounded), in the text file and in the
+// document.
 TEST_F(MemberCheck, LateralTorsionalBucklingDataAsTyped) {
     member("dtss", -100, 40, 0);
+    chain_test::welded_i(r_.c, 50, 25, 1.6f, 1);  // dimensions the printout draws, and its welding
     lateral(6, 12.25f);
     r_.qv.Dane_zwichrzenia[2] = 3;
     r_.qv.Dane_zwichrzenia[6] = 3125.5f;
@@ -113,7 +117,8 @@ TEST_F(MemberCheck, LateralTorsionalBucklingDataAsTyped) {
     const auto& T = r_.qv.Teksty;
     EXPECT_EQ(r_.lines(r_.g().Zwichrzenie_od + 1, r_.g().Zwichrzenie_do),
               (std::vector<std::string>{T[15] + "1 = 3 125.5 mm", T[18] + "120.5" + T[19], T[26] + T[25],
-                                        T[29], "M2= 12.25 kNm", T[32] + "150.75" + T[33] + "o)"}));
+                                        T[29], "M2= 12.25 kNm", T[32] + "150.75" + T[33] + "o)", T[34]}));
+    expect_in_every_form(r_, {" = 3 125.5 mm", T[18] + "120.5" + T[19], "M2= 12.25 kNm"});
 }
 
 // A member in tension has no buckling block: the heading stands three lines below the forces.
@@ -225,6 +230,19 @@ const KoncoweMomenty kKoncoweMomenty[] = {
      std::nullopt,
      10,
      {{-1, ""}, {40, ""}, {43, "10.0"}, {131, "10.0"}}},
+    // Moments typed with decimals show them, as qvsys.int carried them to Zelmor ("12.3" and "18.1"
+    // before); the equivalent moments Zelmor computed keep one decimal. x: M2 = 12.25 of
+    // M = 40.5, (0.55 + 0.45 * 12.25 / 40.5) * 40.5 = 27.7875 kNm; y: the middle moment 18.125.
+    {"TypedWithDecimals",
+     "dipe",
+     40.5f,
+     20,
+     {3, 3},
+     {{{12.25f, 0}, {0, 18.125f}}},
+     {0, core::kTak},
+     27.7875,
+     18.125,
+     {{-1, ""}, {40, ""}, {43, "12.25"}, {131, "27.8"}, {-2, ""}, {40, ""}, {41, "18.125"}, {131, "18.1"}}},
     // No equivalent moment written (not computed): no line for it.
     {"NotComputed",
      "dipe",
