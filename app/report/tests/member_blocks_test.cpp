@@ -403,6 +403,28 @@ TEST_F(NetSection, HolesWallByWall) {
     EXPECT_TRUE(fs::exists(r_.c.folder() / "qvrys2.bmp"));
 }
 
+// The sums of diameters and the zig-zag line as the holes dialog kept them and qvsys.pos carried
+// them to the net-section engine, on screen, on paper, in the text file and in the document: a
+// 17.5 mm hole read "D = 18 mm", a line of 85.5 mm "86".
+TEST_F(NetSection, HolesAsTypedInEveryForm) {
+    ipe300(r_.c);  // a profile the printout draws
+    sily(r_.qv, -50, 0, 0, 0, 0);
+    r_.qv.Rodzaj_sprawdzenia = 2;
+    r_.qv.Liczba_scianek = 2;
+    r_.qv.Oslabienie[2] = {17.5f, 0, 0, 0, 0};
+    r_.qv.Oslabienie[3] = {17.5f, 85.5f, 35.25f, 1, 0};
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = r_.qv.Teksty;
+    const std::string prostokatny = T[108] + "1 - " + T[96] + "  " + T[98] + "D = 17.5 mm  " + T[110];
+    const std::string przestawiony =
+        T[98] + " D1 = 17.5 mm   " + T[99] + " L22 = 85.5 mm   " + T[98] + " D2 = 35.25 mm";
+    EXPECT_EQ(
+        r_.lines(r_.g().Oslabienie_od + 1, r_.g().Oslabienie_od + 4),
+        (std::vector<std::string>{prostokatny, T[108] + "2 - " + T[97], std::string(kSpacje10) + przestawiony,
+                                  std::string(kSpacje10) + T[109]}));
+    expect_in_every_form(r_, {prostokatny, przestawiony});
+}
+
 // Under compression the filled flag closes each wall.
 TEST_F(NetSection, HolesFilledFlagInCompression) {
     section(2, -50);
@@ -467,6 +489,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  20,
                                  70,
                                  {"P1#101, #97", "#98 D1 = 22 mm   #99 L22 = 70 mm   #98 D2 = 33 mm", ""}},
+                      // The path as the hole dialog kept it (70.5 mm read "71").
+                      Connection{"SeveralBoltsStaggeredWithDecimals",
+                                 1,
+                                 2,
+                                 20,
+                                 70.5f,
+                                 {"P1#101, #97", "#98 D1 = 22 mm   #99 L22 = 70.5 mm   #98 D2 = 33 mm", ""}},
                       Connection{"OneBoltInCompression", 0, 3, -20, 0, {"P0#102, #96  #98D = 22 mm", "#110"}},
                       Connection{"OneBoltStaggeredInTension",
                                  0,
