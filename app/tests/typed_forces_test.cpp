@@ -66,11 +66,7 @@ TEST_P(SilyWpisaneZPrzecinkami, ReachTheEnginesTheSheetAndTheNextStartAsTyped) {
     auto s = start_session(locale);
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
-    okno.cmdWlasciwosci->click();
-    ASSERT_TRUE(okno.cmdDalej->isEnabled());
-    okno.CmbStal->setCurrentIndex(1);
+    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
     for (std::size_t i = 0; i < 5; ++i) okno.Text1[6 + i]->setText(QString::fromUtf8(c.pola[i]));
     okno.Text2->setText(QString::fromUtf8(c.pola[5]));
     okno.optPrz->setChecked(true);

@@ -67,11 +67,7 @@ TEST_F(OtworyWpisane, AHoleOf17AndAHalfMillimetresIsCheckedAsTyped) {
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"});
-    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("IPE200"));
-    okno.cmdWlasciwosci->click();
-    ASSERT_TRUE(okno.cmdDalej->isEnabled());
-    okno.CmbStal->setCurrentIndex(1);
+    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuDwutipe"}, "IPE200");
     okno.Text1[6]->setText("413");
     okno.optOslot->setChecked(true);
     s->services.messages.clear();
