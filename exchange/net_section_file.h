@@ -4,7 +4,8 @@
 // ratio of the weakened section.
 //
 // Line 1 is the mode (0 holes, 1 an eccentric end connection); lines 2 to 15 are rows of the
-// table `Oslabienie`, four whole numbers each: a code, then S, Z and D2 [mm]. With holes, row k
+// table `Oslabienie`, four numbers each: a whole code, then S, Z and D2 [mm], whole as they
+// mostly are or with the decimals they were typed with, up to three. With holes, row k
 // belongs to wall k and its code is 1 when the holes are filled. With a connection, the codes of
 // rows 1 and 2 are the connection's picture and kind, and from row 3 on the rows hold its holes.
 #include <array>

@@ -92,8 +92,9 @@ private:
     std::string_view rest_;
 };
 
-// Forces are kept × 100, to the nearest thousandth of the value: the three decimals the force
-// boxes show and the engines' files carry come back as typed (12.345 kN is kept as 1234.5, not
+// Forces (lines 46 to 48 and the torsional moment of line 59) are kept × 100, to the nearest
+// thousandth of the value: the three decimals the force boxes show and the engines' files carry
+// come back as typed (12.345 kN is kept as 1234.5, not
 // 1235), a value of whole hundredths is written whole as before (-0.3 kN is -30), and a value read
 // back and written again keeps its digits (never drifting to -31, -32 ...).
 double hundredths(Single value) { return std::round(static_cast<double>(value) * 1000.0) / 10.0; }
@@ -385,8 +386,9 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 append_in_print_zone(line, "  Dla_sl_2odc");
                 break;
             case 59:
-                // The torsional moment keeps the rounding Int(Ms × 100 + 0.5) of the file's readers.
-                num(std::floor(static_cast<double>(k.Ms) * 100.0 + 0.5));
+                // The torsional moment as the forces beside it: its box shows three decimals, and a
+                // 0.125 kNm kept as Int(Ms × 100 + 0.5) came back as 0.13.
+                num(hundredths(k.Ms));
                 append_in_print_zone(line, "Msx100");
                 break;
         }

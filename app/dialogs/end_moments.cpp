@@ -45,7 +45,8 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
     w.szeroki_obrazek = frame_case(c);
     const bool positive = M > 0;
     w.Picture2 = std::string("QV29") + (middle ? (positive ? "b" : "a") : (positive ? "d" : "c")) + ".bmp";
-    const std::string moment = "M = " + support::format_mask(M, "# ##0.0", locale) + " kNm";
+    // The applied moment as typed in the main window (12.25 kNm, not 12.3).
+    const std::string moment = "M = " + support::format_as_stored(M, "# ##0.0", locale) + " kNm";
     // M is printed beside the end ordinate of the diagram: above it for M ≤ 0, below it for M > 0;
     // on the middle-moment diagram below the ordinate and above the chain of 0.4 l, 0.2 l, 0.4 l.
     if (!positive)

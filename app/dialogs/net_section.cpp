@@ -101,9 +101,12 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
         return outside_range(nazwa, v, 0, exchange::kLength_mm.high, "mm", locale);
     };
     if (Refusal r = wymiar("Suma średnic otworów", *suma)) return *r;
-    // The nearest whole number, a half to the even one (41.5 → 42, 40.5 → 40).
-    const double d = std::nearbyint(*suma);
-    if (d > std::numeric_limits<std::int16_t>::max() || d < std::numeric_limits<std::int16_t>::min())
+    // The sum is kept as typed (a 17.5 mm hole made whole was checked as 18 mm): qvsys.pos carries
+    // its decimals to Tessin. A sum that the nearest 16-bit whole number cannot hold is refused.
+    const Single d = *suma;
+    const double calkowita = std::nearbyint(d);
+    if (calkowita > std::numeric_limits<std::int16_t>::max() ||
+        calkowita < std::numeric_limits<std::int16_t>::min())
         return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
     const bool prostokatny = pola.uklad == kUkladProstokatny;
     Single L2 = 0, D2 = 0;
@@ -123,18 +126,18 @@ support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& 
     if (qv.Rodzaj_sprawdzenia == 2 && qv.Nr_scianki >= 1 && sciana < sciany.size())
         if (const auto fault = exchange::hole_row_fault(d, L2, D2, sciany[sciana]))
             return no_material(*fault, qv.Nr_scianki, locale);
-    const auto f4 = [&](Single v) { return support::format_mask(v, "####", locale); };
+    // As typed, as the engine takes them.
+    const auto f4 = [&](Single v) { return support::format_as_stored(v, "####", locale); };
     PodsumowanieGW4 p;
-    cell(qv, r, 0) = static_cast<Single>(d);
+    cell(qv, r, 0) = d;
     cell(qv, r, 1) = L2;
     cell(qv, r, 2) = D2;
     if (prostokatny) {
         p.Label3 = "U. prostok.";
-        p.Label4 = "Suma średnic = " + f4(static_cast<Single>(d)) + " mm";
+        p.Label4 = "Suma średnic = " + f4(d) + " mm";
     } else {
         p.Label3 = "U. przestaw.";
-        p.Label4 = "Suma D1= " + f4(static_cast<Single>(d)) + " mm, L2= " + f4(L2) +
-                   " mm, Suma D2= " + f4(D2) + " mm";
+        p.Label4 = "Suma D1= " + f4(d) + " mm, L2= " + f4(L2) + " mm, Suma D2= " + f4(D2) + " mm";
         p.Label4_twips = 5400;
     }
     cell(qv, r, 3) = pola.wypelnione ? 1.0f : 0.0f;

@@ -59,7 +59,7 @@ struct PodsumowanieGW4 {
     int Label4_twips = 2500;
 };
 // OK: the row of the wall (Nr_scianki + 1 for holes, + 3 for an eccentric connection); the sum of
-// diameters made whole, halves to even; a sum beyond a 16-bit integer: "Inny błąd". For holes, a
+// diameters, L2 and D2 as typed; a sum beyond a 16-bit integer: "Inny błąd". For holes, a
 // row that leaves no material in its wall of `sciany` (section_walls_for_holes; none known when
 // empty) is refused naming the wall and the sum it must stay below, and nothing is stored.
 support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& pola,

@@ -19,8 +19,12 @@ const std::string kSzescSpacji(6, ' ');
 
 std::vector<std::string> moment_lines(const core::QV11& qv, const ModelRaportu& model, std::size_t os,
                                       const support::Locale& locale) {
-    const auto linia = [&](int tekst, Single M) {
-        return tekst_raportu(qv, tekst) + support::format_mask(M, "## ##0.0", locale) + " kNm";
+    // The moments given in the end-moment dialog (or the applied one) with the decimals qvsys.int
+    // carried to Zelmor (12.25 kNm, not 12.3); the equivalent moment Zelmor computed with one.
+    const auto linia = [&](int tekst, Single M, bool podany) {
+        const std::string wartosc = podany ? support::format_as_stored(M, "## ##0.0", locale)
+                                           : support::format_mask(M, "## ##0.0", locale);
+        return tekst_raportu(qv, tekst) + wartosc + " kNm";
     };
     const Single M = qv.Sily[1 + os];
     const auto ze_znakiem_M = [M](Single v) { return M < 0 ? -std::fabs(v) : std::fabs(v); };
@@ -28,10 +32,10 @@ std::vector<std::string> moment_lines(const core::QV11& qv, const ModelRaportu& 
     const auto& M2 = qv.Interakcja_M2[os];
     std::vector<std::string> linie;
     if (przypadek == 3 && !core::case3_by_end_moment(qv, os))
-        linie.push_back(linia(41, ze_znakiem_M(M2[1])));
+        linie.push_back(linia(41, ze_znakiem_M(M2[1]), true));
     else if (przypadek >= 1 && przypadek <= 4)
-        linie.push_back(linia(43, M2[0]));
-    if (const auto& Mb = model.Moment_zastepczy[os]) linie.push_back(linia(131, ze_znakiem_M(*Mb)));
+        linie.push_back(linia(43, M2[0], true));
+    if (const auto& Mb = model.Moment_zastepczy[os]) linie.push_back(linia(131, ze_znakiem_M(*Mb), false));
     return linie;
 }
 

@@ -1,6 +1,7 @@
 // The forces of the report: the moments, the torsional moment and the shear forces that the
 // section's shape group takes (every one of them, also when it is 0), the eccentricity of Vy of a
-// channel, the point force on the web, and the section's type picture.
+// channel, the point force on the web, and the section's type picture. Each force shows the
+// decimals it was given; the total moment, which the report computes, one.
 #include <cmath>
 #include <string>
 
@@ -74,7 +75,10 @@ public:
     }
 
 private:
-    std::string value(Single v, const char* jednostka) const { return b_.format(v, "### ##0.0") + jednostka; }
+    // As typed, with the decimals qvsys.siw carried to the engines (500.25 kN, not 500.3).
+    std::string value(Single v, const char* jednostka) const {
+        return b_.as_stored(v, "### ##0.0") + jednostka;
+    }
     void store(const WierszRaportu& w) {
         b_.model.ustaw(g_.Sily_do++, w);
         zapisane_ = true;

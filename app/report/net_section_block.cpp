@@ -34,10 +34,11 @@ public:
     std::string with_fill(std::string tekst, const Otwory& o) const {
         return pure_tension() ? tekst : tekst + filled(o);
     }
+    // A sum of diameters or a path as typed, as qvsys.pos carried it to Tessin (17.5 mm, not 18).
+    std::string mm(Single v) const { return b_.as_stored(v, "# ##0"); }
     std::string staggered(const Otwory& o, const char* D1, const char* przed_D2) const {
-        return b_.Tekst(98) + D1 + b_.format(o.D, "##") + " mm" + "   " + b_.Tekst(99) +
-               " L22 = " + b_.format(o.L2, "# ###") + " mm" + przed_D2 + b_.Tekst(98) +
-               " D2 = " + b_.format(o.D2, "##") + " mm";
+        return b_.Tekst(98) + D1 + mm(o.D) + " mm" + "   " + b_.Tekst(99) + " L22 = " + mm(o.L2) + " mm" +
+               przed_D2 + b_.Tekst(98) + " D2 = " + mm(o.D2) + " mm";
     }
 
     void holes() {
@@ -48,9 +49,8 @@ public:
             const Otwory o = row(qv_, w + 1);
             const std::string prefiks = b_.Tekst(108) + b_.format(static_cast<Single>(w), "##") + " - ";
             if (!o.przestawione()) {
-                b_.ekran.store_next(with_fill(prefiks + b_.Tekst(96) + "  " + b_.Tekst(98) +
-                                                  "D = " + b_.format(o.D, "#0") + " mm" + "  ",
-                                              o));
+                b_.ekran.store_next(with_fill(
+                    prefiks + b_.Tekst(96) + "  " + b_.Tekst(98) + "D = " + mm(o.D) + " mm" + "  ", o));
             } else {
                 b_.ekran.store_next(prefiks + b_.Tekst(97));
                 b_.ekran.store_next(WierszRaportu()
@@ -86,8 +86,7 @@ public:
             // Several bolts: the holes, and the filled holes on the closing line.
             if (!o.przestawione()) {
                 b_.ekran.store_next(P + b_.Tekst(101) + ", " + b_.Tekst(96));
-                b_.ekran.store_next(
-                    with_fill(b_.Tekst(98) + " D = " + b_.format(o.D, "#0") + " mm" + "  ", o));
+                b_.ekran.store_next(with_fill(b_.Tekst(98) + " D = " + mm(o.D) + " mm" + "  ", o));
             } else {
                 b_.ekran.store_next(P + b_.Tekst(101) + ", " + b_.Tekst(97));
                 b_.ekran.store_next(staggered(o, " D1 = ", "   "));
@@ -97,7 +96,7 @@ public:
             // One bolt: the filled holes on a line of their own in compression.
             if (!o.przestawione()) {
                 b_.ekran.store_next(P + b_.Tekst(102) + ", " + b_.Tekst(96) + "  " + b_.Tekst(98) +
-                                    "D = " + b_.format(o.D, "#0") + " mm");
+                                    "D = " + mm(o.D) + " mm");
             } else {
                 b_.ekran.store_next(P + b_.Tekst(102) + ", " + b_.Tekst(97));
                 b_.ekran.store_next(staggered(o, "D1 = ", "  "));

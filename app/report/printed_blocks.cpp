@@ -100,7 +100,7 @@ public:
 
 private:
     void value(const char* nazwa, Single v, const char* jednostka) {
-        d_.linia_at(L_ + kKolumnaSil, nazwa + d_.format(v, "### ##0.0") + jednostka);
+        d_.linia_at(L_ + kKolumnaSil, nazwa + d_.as_stored(v, "### ##0.0") + jednostka);
     }
     void labelled(int etykieta, const char* nazwa, Single v, const char* jednostka) {
         d_.tekst_at(L_, d_.Tekst(etykieta));
@@ -232,7 +232,8 @@ void lateral_buckling_data(Druk& d) {
     const core::QV11& qv = d.qv();
     const auto& z = qv.Dane_zwichrzenia;
     const double L = d.k().L;
-    const std::string M2 = "M2= " + d.format(z[5], "## ##0.0") + " kNm";
+    // The lengths, the position and the moment as the screen shows them, with their decimals.
+    const std::string M2 = "M2= " + d.as_stored(z[5], "## ##0.0") + " kNm";
     const auto jesli = [&](const std::string& tekst) {
         if (!tekst.empty()) d.linia_at(L, tekst);
     };
@@ -240,13 +241,13 @@ void lateral_buckling_data(Druk& d) {
     d.linia_at(L, d.model().wiersz(d.model().granice.Zwichrzenie_od));
     d.tekst_at(L, d.Tekst(15));
     d.IndeksD("L", "1");
-    d.linia(" = " + d.format(z[6], "## ##0") + " mm");
+    d.linia(" = " + d.as_stored(z[6], "## ##0") + " mm");
     d.Odstep();
     const Single stezenia = z[2];
     jesli(stezenia == 1   ? d.Tekst(16)
           : stezenia == 2 ? d.Tekst(17)
-          : stezenia == 3 ? d.Tekst(18) + d.format(z[8], "# ##0") + d.Tekst(19)
-          : stezenia == 4 ? d.Tekst(20) + d.format(z[6], "## ##0") + " mm"
+          : stezenia == 3 ? d.Tekst(18) + d.as_stored(z[8], "# ##0") + d.Tekst(19)
+          : stezenia == 4 ? d.Tekst(20) + d.as_stored(z[6], "## ##0") + " mm"
                           : std::string());
     const Single obciazenie = z[3];
     const std::array<std::string, 9> przypadki = {std::string(),
@@ -264,7 +265,7 @@ void lateral_buckling_data(Druk& d) {
     // The linearly varying moment's line names M2 already.
     if (std::fabs(z[5]) > 0.01f && obciazenie != kMomentLiniowy) jesli(M2);
     if (qv.Polozenie_obciazenia != core::kNie) {
-        d.tekst_at(L, d.Tekst(32) + d.format(z[7], "# ##0") + d.Tekst(33));
+        d.tekst_at(L, d.Tekst(32) + d.as_stored(z[7], "# ##0") + d.Tekst(33));
         d.IndeksD("L", "o");
         d.linia(")");
         picture_if_shown(d, Obrazek::Picture6, 145, d.c().current_y() - 20);

@@ -298,7 +298,8 @@ void steel(Budowa& b) {
     // One blank line, then the heading of the forces and the axial force.
     b.model.ustaw(++g.Stal_do, b.Tekst(61));
     const Single N = qv.Sily[0];
-    std::string osiowa = b.Tekst(62) + b.format(N, "### ##0.0") + " kN";
+    // As typed: qvsys.siw carries N to the engines with its decimals (500.25 kN, not 500.3).
+    std::string osiowa = b.Tekst(62) + b.as_stored(N, "### ##0.0") + " kN";
     if (!torsion_only(qv)) osiowa += b.Tekst(N < 0 ? 3 : N == 0 ? 2 : 4);
     b.model.ustaw(++g.Stal_do, osiowa);
     b.canvas().set_current_y(200);

@@ -63,11 +63,7 @@ protected:
     // point force: the main window as the user leaves it before "&Dalej...".
     void heb200_section_check(Sesja& s) {
         section::QV1& okno = *s.okna.QV1;
-        choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-        okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
-        okno.cmdWlasciwosci->click();
-        ASSERT_TRUE(okno.cmdDalej->isEnabled());
-        okno.CmbStal->setCurrentIndex(1);
+        rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
         okno.Text1[6]->setText("-600");
         okno.Text1[7]->setText("30");
         okno.optPrz->setChecked(true);

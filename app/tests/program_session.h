@@ -106,6 +106,17 @@ protected:
                 okno.menu_item(n)->trigger();
         }
     }
+    // The rolled profile that `profil` ends the name of, from the menu path `sciezka`, its properties
+    // computed and the steel St3S chosen: the main window as a user leaves it before the forces.
+    static void rolled_profile_of_St3S(section::QV1& okno, std::initializer_list<const char*> sciezka,
+                                       const char* profil) {
+        choose(okno, sciezka);
+        okno.cmbProfil->setCurrentIndex(
+            okno.cmbProfil->findText(QString::fromUtf8(profil), Qt::MatchEndsWith));
+        okno.cmdWlasciwosci->click();
+        ASSERT_TRUE(okno.cmdDalej->isEnabled());
+        okno.CmbStal->setCurrentIndex(1);
+    }
     // The lines of the report the results window shows that hold `tekst`.
     static std::vector<std::string> report_lines_with(const Sesja& s, const std::string& tekst) {
         std::vector<std::string> linie;

@@ -62,11 +62,7 @@ TEST_F(LiczbyWpisane, TheBucklingLengthsAndFactorReachTheEnginesAsTyped) {
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    choose(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"});
-    okno.cmbProfil->setCurrentIndex(okno.cmbProfil->findText("HEB 200", Qt::MatchEndsWith));
-    okno.cmdWlasciwosci->click();
-    ASSERT_TRUE(okno.cmdDalej->isEnabled());
-    okno.CmbStal->setCurrentIndex(1);
+    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
     okno.Text1[6]->setText("-600");
     okno.optEle->setChecked(true);
     s->services.messages.clear();

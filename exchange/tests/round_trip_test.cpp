@@ -134,8 +134,16 @@ TEST_P(RoundTrip, NetSectionFileAndTessinsRatio) {
     table.mode = 0;
     table.rows[0] = {1, 44, 0, 0};
     table.rows[3] = {0, 22, 80, 44};
+    // Sums and paths typed with decimals keep them (a 17.5 mm hole went as 18).
+    table.rows[4] = {0, 17.5, 0, 0};
+    table.rows[5] = {1, 35.25, 120.125, 52.5};
     const std::string bytes = write_net_section_file(table, locale());
     EXPECT_EQ(read_net_section_file(bytes), table);
+    const std::string sep(1, locale().decimal_separator());
+    const Text text(bytes);
+    EXPECT_EQ(text.line(5), "0   22   80   44");  // whole values as before
+    EXPECT_EQ(text.line(6), "0   17" + sep + "5   0   0");
+    EXPECT_EQ(text.line(7), "1   35" + sep + "25   120" + sep + "125   52" + sep + "5");
 
     // Tessin keeps the 15 lines and appends the ratio with two decimals.
     NetSectionFile result = table;

@@ -214,6 +214,47 @@ TEST_F(AutomaticMode, SteelOfEachMembersOwnWall) {
               std::string::npos);
 }
 
+// The force sets of a handed-over member reach the engines as the outside program handed them over,
+// to the three decimals qvsys.siw carries (a fourth rounded there). The results file prints no force,
+// only the set's number, in its fixed columns. Set 2's torsion by hand: WT = 300 / 1.2 = 250 cm3;
+// 12.345 · 1000 / 250 = 49.38 MPa; 49.38 / (0.58 · 215) = 0.396.
+TEST_F(AutomaticMode, HandedOverForcesReachTheEnginesAsHandedOver) {
+    start("1\r\n" + ms2_record("A", "1,1,3,9",
+                               {"0,20,0,0,0,0,0", "-500.25,12.345,-3.5,0.125,40.75,12.345,0",
+                                "1250.5,-0.04,7.25,12.5,-0.5,0,80.1254"}),
+          {});
+    wyniki = {{{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}}, {{1, 1, 1, 1, 1, 1, 1}, {{1, 0.5}}}};
+    run();
+    ASSERT_EQ(siw.size(), 2u);
+    struct Zestaw {
+        const char* N;
+        const char* Mx;
+        const char* Vy;
+        const char* My;
+        const char* Vx;
+        const char* P;
+    };
+    const Zestaw zestawy[] = {{"-500.25", "12.345", "40.75", "-3.5", "0.125", "0.0"},
+                              {"1250.5", "-0.04", "-0.5", "7.25", "12.5", "80.125"}};
+    for (std::size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j + 2);
+        std::vector<std::string> linie;
+        std::istringstream tekst(siw[j]);
+        for (std::string l; std::getline(tekst, l);) linie.push_back(l.substr(0, l.find('\r')));
+        ASSERT_GE(linie.size(), 6u);
+        const Zestaw& z = zestawy[j];
+        EXPECT_EQ(linie[0], z.N);
+        EXPECT_EQ(linie[1], z.Mx);
+        EXPECT_EQ(linie[2], z.Vy);
+        EXPECT_EQ(linie[3], z.My);
+        EXPECT_EQ(linie[4], z.Vx);
+        EXPECT_EQ(linie[5], z.P);
+    }
+    EXPECT_NE(results().find("A       2       1  Spełniony   Spełniony  0.500  0.000 0.000  0.396\r\n"),
+              std::string::npos)
+        << results();
+}
+
 TEST_F(AutomaticMode, WallBeyondTheLastBandRefusesTheMember) {
     start("2\r\n" + ms2_record("A", "1,1,3,9", {"0,20,0,0,0,0,0"}) +
               ms2_record("B", "1,1,3,9", {"0,20,0,0,0,0,0", "0,5,0,0,0,0,0"}),

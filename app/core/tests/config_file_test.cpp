@@ -145,11 +145,29 @@ TEST(ConfigurationFile, ForcesKeepThreeDecimalsAndNeverDrift) {
     }
 }
 
-TEST(ConfigurationFile, TorsionalMomentKeptInHundredths) {
+// The torsional moment on line 59 as the forces: × 100 to the thousandth of the value, as its box
+// shows it (kept as Int(Ms × 100 + 0.5), 2.346 kNm came back as 2.35 and 0.125 as 0.13); a value
+// of whole hundredths written whole as before, and a line of the earlier form still read.
+TEST(ConfigurationFile, TorsionalMomentKeptToTheThousandth) {
+    struct Case {
+        float Ms;
+        const char* stored;
+    };
+    for (const Case& c : {Case{2.346f, " 234.6 "}, Case{0.125f, " 12.5 "}, Case{2.35f, " 235 "},
+                          Case{0.005f, " 0.5 "}, Case{-1.5f, "-150 "}}) {
+        SCOPED_TRACE(c.stored);
+        Konfiguracja k = core::factory_configuration();
+        k.Ms = c.Ms;
+        const std::string line = lines_of(write_text(k))[58];
+        EXPECT_EQ(line.rfind(c.stored, 0), 0u) << line;
+        EXPECT_TRUE(line.ends_with("Msx100")) << line;
+        Konfiguracja back = k;
+        for (int exit = 0; exit < 5; ++exit) back = round_trip(back);  // five exits and starts
+        EXPECT_EQ(back.Ms, c.Ms);
+    }
     Konfiguracja k = core::factory_configuration();
-    k.Ms = 2.346f;  // Int(234.6 + 0.5) = 235
-    EXPECT_EQ(lines_of(write_text(k))[58].substr(0, 5), " 235 ");
-    EXPECT_FLOAT_EQ(round_trip(k).Ms, 2.35f);
+    ASSERT_TRUE(core::read_configuration_line(59, " 235           Msx100", k));
+    EXPECT_EQ(k.Ms, 2.35f);
 }
 
 TEST(ConfigurationFile, LineOfTheTwoSegmentColumnUsesAPointAndOneFieldPerValue) {

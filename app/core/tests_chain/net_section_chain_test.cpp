@@ -46,6 +46,33 @@ TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
     EXPECT_NE(pos[15].find("wspolczynnik wyk. nosnosci przekr. oslab."), std::string::npos);
 }
 
+// The same IPE 200 under N = 413 kN with one open hole of 17.5 mm in each flange outstand: the hole
+// table carries the decimals to Tessin, which computes with them (the table's whole numbers made the
+// hole 18 mm). By hand, as above:
+//   17.5 mm: An = 0.85 (35.2 - 17.5) / 10 + 1.5224 = 3.0269, Aef = 0.8 * 3.0269 * 375 / 235 =
+//   3.8641 cm2; sum Aef = 4 * 3.8641 + 10.4264 = 25.8830; 4130 / (25.8830 * 215) = 0.7422;
+//   18 mm: An = 2.9844, Aef = 3.8099, sum 25.6659, ratio 0.7484 (0.75 in the file's two decimals).
+TEST_P(NetSectionChain, HolesWithDecimalsReachTheEngineAsTyped) {
+    AppChain c(GetParam().locale);
+    ipe200(c);
+    sily(c, 413, 0, 0, 0, 0);
+    c.okno.rodzaj = 2;
+    c.dialogi.GW3({{.sciana = 1, .S_mm = 17.5f},
+                   {.sciana = 2, .S_mm = 17.5f},
+                   {.sciana = 4, .S_mm = 17.5f},
+                   {.sciana = 5, .S_mm = 17.5f}});
+
+    ASSERT_TRUE(ran_to_the_end(c, check_run(c), {"Ferrad", "Tessin"}));
+    const auto pos = c.lines("qvsys.pos");
+    ASSERT_EQ(pos.size(), 16u);
+    const std::string sep(1, GetParam().locale.decimal_separator());
+    EXPECT_EQ(pos[1], "0   17" + sep + "5   0   0");
+    EXPECT_EQ(pos[3], "0   0   0   0");  // the web, whole as before
+    const auto ratio = c.record(exchange::kNetSectionFile, exchange::read_net_section_file).ratio;
+    ASSERT_TRUE(ratio);
+    EXPECT_NEAR(ratio->value, 0.74, 1e-9);
+}
+
 // U 40x20x4 (CNOP.WAL record 1: h 40, bf 20, tw 4, tf 5.5 mm) in tension, N = 50 kN. Its web, wall
 // 2, is 40 - 2 * 5.5 = 29 mm between the flanges: holes of 60 mm in all there leave nothing of it,
 // and Tessin refuses them naming the web, with no ratio; holes of 13 mm are checked.

@@ -315,6 +315,9 @@ TEST(GL4View, TextsOnTheDiagramDoNotMeetTheChainLabels) {
     EXPECT_LT(w.napisy[0].y + 0.11, w.napisy[1].y);
     qv.Sily[2] = -100;
     EXPECT_EQ(load_GL4(qv, support::Locale::point()).napisy[0], (NapisGL4{0.03, 0.04, "M = -100.0 kNm"}));
+    // The moment as typed in the main window ("-12.3" before).
+    qv.Sily[2] = -12.25f;
+    EXPECT_EQ(load_GL4(qv, support::Locale::comma()).napisy[0].tekst, "M = -12,25 kNm");
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ protected:
     std::vector<int> walls;
 };
 
-TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
+// The sums are kept as typed: made whole (halves to even) a 41.5 mm sum was kept as 42 and 40.5 as
+// 40, and the net-section engine computed with those.
+TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsAsTyped) {
     std::vector<std::string> first_text;
     holes(
         "dipe",
@@ -66,7 +68,8 @@ TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
         },
         [&](GW3& w) {
             // Holes taken as open unless the box is ticked.
-            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 42 mm, niewypełn."));
+            EXPECT_EQ(w.Label4[0]->text(), QStringLiteral("Suma średnic = 41.5 mm, niewypełn."));
+            EXPECT_EQ(w.Label4[2]->text(), QStringLiteral("Suma średnic = 40.5 mm, niewypełn."));
             EXPECT_TRUE(w.Label2[5]->isHidden());
             EXPECT_FALSE(w.Label2[4]->isHidden());
             screenshot(w, "GW3.png");
@@ -75,8 +78,8 @@ TEST_F(NetSection, ISectionWallsInTheirRowsAndSumsMadeWholeHalvesToEven) {
     EXPECT_EQ(qv.Liczba_scianek, 5);
     // The second wall opens with what the first left: the same dialog serves the pass.
     EXPECT_EQ(first_text[1], "41.5");
-    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{42, 0, 0, 0})) << r;
-    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40, 0, 0, 0})) << r;
+    for (std::size_t r : {2u, 3u}) EXPECT_EQ(row(r), (std::array<float, 4>{41.5f, 0, 0, 0})) << r;
+    for (std::size_t r : {4u, 5u, 6u}) EXPECT_EQ(row(r), (std::array<float, 4>{40.5f, 0, 0, 0})) << r;
 }
 
 TEST_F(NetSection, TwelveWallsOfTheIWithTwoTees) {
@@ -135,9 +138,9 @@ TEST_F(NetSection, PureTensionKeepsTheFilledBoxAsItIs) {
     EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 0}));
 }
 
-// OK refused while a box holds no number or the sum of the diameters passes the 16-bit range
-// (made whole, halves to even, before the test): the message, the wall's row untouched, the dialog
-// open; the wall is then given a number and the pass goes on.
+// OK refused while a box holds no number or the sum of the diameters passes the 16-bit range (its
+// nearest whole number, halves to even): the message, the wall's row untouched, the dialog open;
+// the wall is then given a number and the pass goes on. An accepted sum is kept as typed.
 TEST_F(NetSection, GW4RefusesWhatIsNoNumberOrBeyond16Bits) {
     struct Case {
         const char* nazwa;
@@ -157,7 +160,7 @@ TEST_F(NetSection, GW4RefusesWhatIsNoNumberOrBeyond16Bits) {
         {"SumBelow16Bits", 0, "-32769", "", "",
          "Suma średnic otworów = -32 769 mm: dopuszczalne są wartości od 0 do 1 000 000 mm.", 0},
         {"SumBeyondASingle", 0, "1e40", "", "", inny.c_str(), 0},
-        {"SumAtTheTop", 0, "32767.4", "", "", nullptr, 32767},
+        {"SumAtTheTop", 0, "32767.4", "", "", nullptr, 32767.4f},
     };
     ASSERT_FALSE(liczba.empty());
     for (const Case& c : cases) {
@@ -268,9 +271,10 @@ TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
          "Suma średnic otworów 60 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
         {"SumAtTheWeb", 2, 0, "29", "", "",
          "Suma średnic otworów 29 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
-        // 28.6 is stored as 29.
-        {"SumRoundedToTheWeb", 2, 0, "28.6", "", "",
-         "Suma średnic otworów 29 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 mm."},
+        // As typed, not made whole: 29.4 was stored and refused as 29 (and 28.6 too, below).
+        {"SumJustPastTheWeb", 2, 0, "29.4", "", "",
+         "Suma średnic otworów 29.4 mm nie zostawia materiału w ściance nr 2: musi być mniejsza od 29 "
+         "mm."},
         {"SumAtTheFlange", 1, 1, "16", "40", "10",
          "Suma średnic otworów 16 mm nie zostawia materiału w ściance nr 1: musi być mniejsza od 16 mm."},
         // The zig-zag line 2-2 of 20 mm through holes of 20 mm in all.
@@ -308,6 +312,30 @@ TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
         EXPECT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(row(3), (std::array<float, 4>{13, 40, 22, 0}));
     }
+}
+
+// Sums and paths typed with decimals are kept and summed up as typed: a web hole sum of 28.6 mm,
+// which leaves 0.4 mm of the 29 mm web, was made 29 and refused; a staggered flange row of 11.5 mm
+// on a line of 40.5 mm through 22.5 mm of holes was summed up as 12, 41 and 23 mm.
+TEST_F(NetSectionOfAComputedSection, RowsWithDecimalsAreKeptAsTyped) {
+    holes(
+        "cnop",
+        [&](int n, GW4& g) {
+            click(g.Command1[n == 2 ? 0 : 1]);
+            type(g.Text1, n == 2 ? "28.6" : "11.5");
+            type(g.Text2, "40.5");
+            type(g.Text3, "22.5");
+            click(g.cmdOK);
+            EXPECT_TRUE(g.summary());
+        },
+        [&](GW3& w) {
+            EXPECT_EQ(w.Label4[0]->text(),
+                      QStringLiteral("Suma D1= 11.5 mm, L2= 40.5 mm, Suma D2= 22.5 mm, niewypełn."));
+            EXPECT_EQ(w.Label4[1]->text(), QStringLiteral("Suma średnic = 28.6 mm, niewypełn."));
+        });
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(row(2), (std::array<float, 4>{11.5f, 40.5f, 22.5f, 0}));
+    EXPECT_EQ(row(3), (std::array<float, 4>{28.6f, 0, 0, 0}));
 }
 
 // A box of two C 200 back to back 100 mm apart with plates 240 x 10 (skcz; Cnor record 9: h 200,
@@ -378,6 +406,7 @@ TEST_F(EccentricConnection, ChannelWeldedByItsWeb) {
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), web.convertToFormat(QImage::Format_RGB32));
 }
 
+// The bolt holes' sum as typed, in the table and in qvsys.pos (22.5 mm went to the engine as 22).
 TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
     struct Case {
         int option;
@@ -393,7 +422,7 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
             w.GW4_shown = [&](GW4& g) {
                 caption_hidden = g.Label1->isHidden();
                 click(g.Command1[0]);
-                type(g.Text1, "22");
+                type(g.Text1, "22.5");
                 click(g.cmdOK);
             };
             click(w.optTyppolacz[static_cast<std::size_t>(c.option)]);
@@ -402,9 +431,10 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
         EXPECT_TRUE(caption_hidden);
         EXPECT_EQ(qv.Oslabienie[2][3], 0);
         EXPECT_EQ(qv.Oslabienie[3][3], c.kind);
-        EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 0}));  // open holes unless ticked
+        EXPECT_EQ(row(4), (std::array<float, 4>{22.5f, 0, 0, 0}));  // open holes unless ticked
         ASSERT_FALSE(core::Zapisz_pos(qv, ctx));
         EXPECT_EQ(lines("qvsys.pos").at(2).substr(0, 1), std::to_string(static_cast<int>(c.kind)));
+        EXPECT_EQ(lines("qvsys.pos").at(3), "0   22.5   0   0");
     }
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <variant>
 
 #include "app/core/tests_chain/expectations.h"
 #include "app/core/tests_chain/sections.h"
+#include "app/report/tests/print_fixture.h"
 #include "platform/tests/package_reader.h"
 #include "support/codepage.h"
 #include "support/file_io.h"
@@ -172,6 +174,37 @@ std::optional<Dokument> save_document(Report& r, const std::string& name, const 
     r.okno().mnuZapiszdoc->trigger();
     EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
     return open_document(r.c.folder() / file);
+}
+
+void expect_in_every_form(Report& r, const std::vector<std::string>& linie) {
+    const auto has_line = [](const std::vector<std::string>& w, const std::string& l) {
+        return std::any_of(w.begin(), w.end(), [&](const std::string& t) { return t.ends_with(l); });
+    };
+    std::vector<std::string> ekran;
+    for (const ui::RecordedText& t : r.texts()) ekran.push_back(t.text);
+    for (const std::string& l : linie)
+        EXPECT_TRUE(has_line(ekran, l)) << l << ::testing::PrintToString(ekran);
+
+    RecordingPrinter drukarka;
+    r.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
+    for (const std::string& l : linie)
+        EXPECT_TRUE(has_line(drukarka.all_lines(), l)) << l << ::testing::PrintToString(drukarka.all_lines());
+
+    r.services.input_answers.push_back("Zadanie 1");
+    r.services.file_answers.push_back("linie.wyn");
+    r.okno().mnuZapisztxt->trigger();
+    const std::vector<std::string> plik = crlf_lines(r.c.bytes("linie.wyn"));
+    for (const std::string& l : linie) EXPECT_TRUE(has_line(plik, l)) << l << ::testing::PrintToString(plik);
+
+    r.services.input_answers.push_back("Zadanie 1");
+    r.services.file_answers.push_back("linie.docx");
+    r.okno().mnuZapiszdoc->trigger();
+    const auto dokument = open_document(r.c.folder() / "linie.docx");
+    ASSERT_TRUE(dokument);
+    for (const std::string& l : linie)
+        EXPECT_TRUE(has_line(dokument->lines, l)) << l << ::testing::PrintToString(dokument->lines);
+    EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
 }
 
 }  // namespace report_testing

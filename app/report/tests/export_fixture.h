@@ -54,6 +54,11 @@ std::optional<Dokument> open_document(const std::filesystem::path& file);
 // The text of each page of a PDF, as pdftotext gives it.
 std::vector<std::string> pdf_pages(const std::filesystem::path& pdf);
 
+// Each of `linie` ends a line of every form of the built report (an indent differs between them):
+// the screen, the printout, the text file ("linie.wyn") and the document ("linie.docx"), saved with
+// no message; the stored lines are the caller's to check.
+void expect_in_every_form(Report& r, const std::vector<std::string>& linie);
+
 // Lines of a text ending each with CR LF; fails the test at a bare line feed or a missing last end.
 std::vector<std::string> crlf_lines(const std::string& bytes);
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
 
 #include "app/core/section_description.h"
 #include "app/dialogs/small_dialogs.h"
@@ -180,6 +181,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointForce,
                                            Side{"NotAsked", 0, 0, 93, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// N, the moments, the torsional moment and the shear forces with the decimals they were given,
+// which qvsys.siw carries to the engines (three at most), in each form of the report; a whole
+// force as before, with its one decimal. A check computed with N = -500.25 kN read "-500.3 kN",
+// Mx = 12.345 kNm "12.3", Ms = 0.125 kNm "0.1".
+TEST(ForceDecimals, EveryFormShowsTheForcesAsGiven) {
+    struct Case {
+        const char* name;
+        bool comma;
+        std::array<float, 6> sily;            // N, Mx, My, Vx, Vy, Ms
+        std::array<const char*, 6> pokazane;  // as given
+    };
+    const Case cases[] = {
+        {"Decimals",
+         false,
+         {-500.25f, 12.345f, -3.5f, 0.125f, 40.75f, 0.125f},
+         {"-500.25", "12.345", "-3.5", "0.125", "40.75", "0.125"}},
+        {"Comma",
+         true,
+         {-1250.5f, -0.04f, 7.25f, 12.5f, -0.5f, 2.35f},
+         {"-1 250,5", "-0,04", "7,25", "12,5", "-0,5", "2,35"}},
+        {"Whole", false, {-500, 10, 20, 30, 40, 2}, {"-500.0", "10.0", "20.0", "30.0", "40.0", "2.0"}},
+    };
+    Report z_kropka(support::Locale::point()), z_przecinkiem(support::Locale::comma());
+    for (Report* r : {&z_kropka, &z_przecinkiem}) {
+        ipe300(r->c);
+        core::Opis_przekroju(r->qv);
+        r->stm(0);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report& r = c.comma ? z_przecinkiem : z_kropka;
+        r.services.messages.clear();
+        const auto& s = c.sily;
+        sily(r.qv, s[0], s[1], s[2], s[3], s[4]);
+        r.qv.Ms = s[5];
+        ASSERT_EQ(r.build(), std::nullopt);
+        const auto& T = r.qv.Teksty;
+        const auto& p = c.pokazane;
+        const std::string N = T[62] + p[0] + " kN" + T[3];
+        const std::vector<std::string> sil = {
+            "Mx=" + std::string(p[1]) + " kNm", "My=" + std::string(p[2]) + " kNm",
+            "Ms=" + std::string(p[5]) + " kNm", "Vx=" + std::string(p[3]) + " kN",
+            "Vy=" + std::string(p[4]) + " kN"};
+        // Stored: N closes the steel block, the forces the group's lines of an I section.
+        EXPECT_EQ(r.line(r.g().Stal_do), N);
+        const std::vector<std::string> zapisane = r.lines(r.g().Sily_od, r.g().Sily_do);
+        for (const std::string& l : sil)
+            EXPECT_TRUE(std::any_of(zapisane.begin(), zapisane.end(),
+                                    [&](const std::string& z) { return z.ends_with(l); }))
+                << l << ::testing::PrintToString(zapisane);
+        std::vector<std::string> linie = sil;
+        linie.push_back(N);
+        expect_in_every_form(r, linie);
+    }
+}
+
 // P and its loaded length with the decimals they were given, in each form of the report: the
 // stored line (which the text file and the document take), the screen, the printout, the text
 // file and the document. A check computed with P = 80.5 kN read "P = 81 kN".
@@ -198,9 +255,6 @@ TEST(PointForceDecimals, EveryFormShowsTheForceAsGiven) {
         {"WholeWithGroupBlanks", false, 12345, 1250, "12 345", "1 250"},
         // A length of 0 shows its 0, not an empty place ("c =  mm").
         {"NoLength", false, 150, 0, "150", "0"},
-    };
-    const auto has_line = [](const std::vector<std::string>& linie, const std::string& l) {
-        return std::any_of(linie.begin(), linie.end(), [&](const std::string& t) { return t.ends_with(l); });
     };
     // An IPE 300 under N and Mx, one report folder for each separator, built anew for each case.
     Report z_kropka(support::Locale::point()), z_przecinkiem(support::Locale::comma());
@@ -226,30 +280,7 @@ TEST(PointForceDecimals, EveryFormShowsTheForceAsGiven) {
         const int n = r.g().Sily_do;
         EXPECT_EQ(r.line(n - 1), sila);
         EXPECT_EQ(r.line(n), std::string(kSpacje10) + dlugosc);
-        EXPECT_TRUE(r.printed(sila));
-        EXPECT_TRUE(r.printed(dlugosc));
-
-        RecordingPrinter drukarka;
-        r.services.input_answers.push_back("Zadanie 1");
-        ASSERT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
-        EXPECT_TRUE(has_line(drukarka.all_lines(), sila)) << ::testing::PrintToString(drukarka.all_lines());
-        EXPECT_TRUE(has_line(drukarka.all_lines(), dlugosc));
-
-        r.services.input_answers.push_back("Zadanie 1");
-        r.services.file_answers.push_back("sila.wyn");
-        r.okno().mnuZapisztxt->trigger();
-        const std::vector<std::string> plik = crlf_lines(r.c.bytes("sila.wyn"));
-        EXPECT_TRUE(has_line(plik, sila)) << ::testing::PrintToString(plik);
-        EXPECT_TRUE(has_line(plik, dlugosc));
-
-        r.services.input_answers.push_back("Zadanie 1");
-        r.services.file_answers.push_back("sila.docx");
-        r.okno().mnuZapiszdoc->trigger();
-        const auto dokument = open_document(r.c.folder() / "sila.docx");
-        ASSERT_TRUE(dokument);
-        EXPECT_TRUE(has_line(dokument->lines, sila)) << ::testing::PrintToString(dokument->lines);
-        EXPECT_TRUE(has_line(dokument->lines, dlugosc));
-        EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+        expect_in_every_form(r, {sila, dlugosc});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/report/tests/export_fixture.h"
 #include "app/report/tests/report_fixture.h"
 #include "exchange/interaction_file.h"
 
@@ -99,9 +100,12 @@ TEST_F(MemberCheck, LateralTorsionalBucklingDetails) {
 }
 
 // The lengths, positions and the end moment as typed in the wizard, with their decimals, as Zelmor
-// took them (l1 3125.5 mm showed "3 126", M2 12.25 kNm "12.3").
+// took them (l1 3125.5 mm showed "3 126", M2 12.25 kNm "12.3"), on screen and, since the printout
+// writes these lines itself, on paper too (where they stayed rounded), in the text file and in the
+// document.
 TEST_F(MemberCheck, LateralTorsionalBucklingDataAsTyped) {
     member("dtss", -100, 40, 0);
+    chain_test::welded_i(r_.c, 50, 25, 1.6f, 1);  // dimensions the printout draws, and its welding
     lateral(6, 12.25f);
     r_.qv.Dane_zwichrzenia[2] = 3;
     r_.qv.Dane_zwichrzenia[6] = 3125.5f;
@@ -113,7 +117,8 @@ TEST_F(MemberCheck, LateralTorsionalBucklingDataAsTyped) {
     const auto& T = r_.qv.Teksty;
     EXPECT_EQ(r_.lines(r_.g().Zwichrzenie_od + 1, r_.g().Zwichrzenie_do),
               (std::vector<std::string>{T[15] + "1 = 3 125.5 mm", T[18] + "120.5" + T[19], T[26] + T[25],
-                                        T[29], "M2= 12.25 kNm", T[32] + "150.75" + T[33] + "o)"}));
+                                        T[29], "M2= 12.25 kNm", T[32] + "150.75" + T[33] + "o)", T[34]}));
+    expect_in_every_form(r_, {" = 3 125.5 mm", T[18] + "120.5" + T[19], "M2= 12.25 kNm"});
 }
 
 // A member in tension has no buckling block: the heading stands three lines below the forces.
@@ -225,6 +230,19 @@ const KoncoweMomenty kKoncoweMomenty[] = {
      std::nullopt,
      10,
      {{-1, ""}, {40, ""}, {43, "10.0"}, {131, "10.0"}}},
+    // Moments typed with decimals show them, as qvsys.int carried them to Zelmor ("12.3" and "18.1"
+    // before); the equivalent moments Zelmor computed keep one decimal. x: M2 = 12.25 of
+    // M = 40.5, (0.55 + 0.45 * 12.25 / 40.5) * 40.5 = 27.7875 kNm; y: the middle moment 18.125.
+    {"TypedWithDecimals",
+     "dipe",
+     40.5f,
+     20,
+     {3, 3},
+     {{{12.25f, 0}, {0, 18.125f}}},
+     {0, core::kTak},
+     27.7875,
+     18.125,
+     {{-1, ""}, {40, ""}, {43, "12.25"}, {131, "27.8"}, {-2, ""}, {40, ""}, {41, "18.125"}, {131, "18.1"}}},
     // No equivalent moment written (not computed): no line for it.
     {"NotComputed",
      "dipe",
@@ -385,6 +403,28 @@ TEST_F(NetSection, HolesWallByWall) {
     EXPECT_TRUE(fs::exists(r_.c.folder() / "qvrys2.bmp"));
 }
 
+// The sums of diameters and the zig-zag line as the holes dialog kept them and qvsys.pos carried
+// them to the net-section engine, on screen, on paper, in the text file and in the document: a
+// 17.5 mm hole read "D = 18 mm", a line of 85.5 mm "86".
+TEST_F(NetSection, HolesAsTypedInEveryForm) {
+    ipe300(r_.c);  // a profile the printout draws
+    sily(r_.qv, -50, 0, 0, 0, 0);
+    r_.qv.Rodzaj_sprawdzenia = 2;
+    r_.qv.Liczba_scianek = 2;
+    r_.qv.Oslabienie[2] = {17.5f, 0, 0, 0, 0};
+    r_.qv.Oslabienie[3] = {17.5f, 85.5f, 35.25f, 1, 0};
+    ASSERT_EQ(r_.build(), std::nullopt) << ::testing::PrintToString(r_.services.message_texts());
+    const auto& T = r_.qv.Teksty;
+    const std::string prostokatny = T[108] + "1 - " + T[96] + "  " + T[98] + "D = 17.5 mm  " + T[110];
+    const std::string przestawiony =
+        T[98] + " D1 = 17.5 mm   " + T[99] + " L22 = 85.5 mm   " + T[98] + " D2 = 35.25 mm";
+    EXPECT_EQ(
+        r_.lines(r_.g().Oslabienie_od + 1, r_.g().Oslabienie_od + 4),
+        (std::vector<std::string>{prostokatny, T[108] + "2 - " + T[97], std::string(kSpacje10) + przestawiony,
+                                  std::string(kSpacje10) + T[109]}));
+    expect_in_every_form(r_, {prostokatny, przestawiony});
+}
+
 // Under compression the filled flag closes each wall.
 TEST_F(NetSection, HolesFilledFlagInCompression) {
     section(2, -50);
@@ -449,6 +489,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  20,
                                  70,
                                  {"P1#101, #97", "#98 D1 = 22 mm   #99 L22 = 70 mm   #98 D2 = 33 mm", ""}},
+                      // The path as the hole dialog kept it (70.5 mm read "71").
+                      Connection{"SeveralBoltsStaggeredWithDecimals",
+                                 1,
+                                 2,
+                                 20,
+                                 70.5f,
+                                 {"P1#101, #97", "#98 D1 = 22 mm   #99 L22 = 70.5 mm   #98 D2 = 33 mm", ""}},
                       Connection{"OneBoltInCompression", 0, 3, -20, 0, {"P0#102, #96  #98D = 22 mm", "#110"}},
                       Connection{"OneBoltStaggeredInTension",
                                  0,
