@@ -287,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoverPlateWall, ::testing::ValuesIn(kPlateWalls)
 // have no cell then: channels inward need box > 2 tw, I sections box > tw (their webs would overlap).
 TEST(ProfileBox, OnlyChannelsBackToBackMayTouch) {
     EXPECT_EQ(compute(profile_box(34, 0, 15, 1)).status, "0");
-    EXPECT_EQ(compute(profile_box(34, -1, 15, 1)).status, "26 NIEPOPRAWNY WYMIAR PRZEKROJU box W FERRAD.EXE!");
+    EXPECT_EQ(compute(profile_box(34, -1, 15, 1)).status,
+              "26 NIEPOPRAWNY WYMIAR PRZEKROJU box W FERRAD.EXE!");
     for (const int code : {13, 35}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(compute(profile_box(code, 0, 15, 1)).status,
