@@ -6,7 +6,7 @@ namespace exchange {
 
 namespace {
 
-constexpr int kAxisLines = 9;
+constexpr int kBucklingAxisLines = 9;
 constexpr int kTorsionLine = 19;
 constexpr int kFirstFrameEndLine = 22;
 constexpr int kPhiLine = 20;
@@ -38,7 +38,7 @@ void mu_line(TextWriter& file, const Real& mu, const Real& length, const char* l
 
 }  // namespace
 
-int buckling_axis_line(int axis, int n) { return axis * kAxisLines + n; }
+int buckling_axis_line(int axis, int n) { return axis * kBucklingAxisLines + n; }
 
 bool holds_buckling_results(const Text& text) {
     return text.line_count() >= kLambdaLine && text.line(kPhiLine) != kFiller &&

@@ -18,7 +18,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 constexpr auto kFontHalfPoints = static_cast<int>(kFontSize_pt * 2);
 
-std::string n(long long value) { return std::to_string(value); }
+std::string decimal(long long value) { return std::to_string(value); }
 
 constexpr std::string_view kDrawingNamespaces =
     " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
@@ -120,13 +120,13 @@ std::string document(const Content& content) {
     x += "<w:sectPr>";
     if (header)
         x += "<w:headerReference w:type=\"default\" r:id=\"" + std::string(kHeaderRelationship) + "\"/>";
-    x += "<w:pgSz w:w=\"" + n(kPageWidth) + "\" w:h=\"" + n(kPageHeight) + "\"/><w:pgMar w:top=\"" +
-         n(body_top(content)) + "\" w:right=\"" + n(kMargin) + "\" w:bottom=\"" + n(kMargin) +
-         "\" w:left=\"" + n(kMargin) + "\" w:header=\"" + n(header ? kHeaderFrom : 709) +
-         "\" w:footer=\"709\" w:gutter=\"0\"/>";
+    x += "<w:pgSz w:w=\"" + decimal(kPageWidth) + "\" w:h=\"" + decimal(kPageHeight) +
+         "\"/><w:pgMar w:top=\"" + decimal(body_top(content)) + "\" w:right=\"" + decimal(kMargin) +
+         "\" w:bottom=\"" + decimal(kMargin) + "\" w:left=\"" + decimal(kMargin) + "\" w:header=\"" +
+         decimal(header ? kHeaderFrom : 709) + "\" w:footer=\"709\" w:gutter=\"0\"/>";
     // The page numbers start at the document's first (the element follows the margins).
     if (content.first_page_number != 1)
-        x += "<w:pgNumType w:start=\"" + n(content.first_page_number) + "\"/>";
+        x += "<w:pgNumType w:start=\"" + decimal(content.first_page_number) + "\"/>";
     x += "</w:sectPr></w:body></w:document>";
     return x;
 }
@@ -146,7 +146,7 @@ std::string styles() {
          "<w:rPrDefault><w:rPr>"
          "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:eastAsia=\"Arial\" w:cs=\"Arial\"/>"
          "<w:sz w:val=\"" +
-         n(kFontHalfPoints) + "\"/><w:szCs w:val=\"" + n(kFontHalfPoints) +
+         decimal(kFontHalfPoints) + "\"/><w:szCs w:val=\"" + decimal(kFontHalfPoints) +
          "\"/>"
          "<w:lang w:val=\"pl-PL\"/>"
          "</w:rPr></w:rPrDefault>"

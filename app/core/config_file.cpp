@@ -17,11 +17,11 @@ namespace core {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_field_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && is_field_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_field_blank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -45,7 +45,7 @@ public:
     std::optional<double> number_item() {
         skip_blanks();
         std::size_t end = 0;
-        while (end < rest_.size() && !is_blank(rest_[end]) && rest_[end] != ',') ++end;
+        while (end < rest_.size() && !is_field_blank(rest_[end]) && rest_[end] != ',') ++end;
         const std::string_view token = rest_.substr(0, end);
         rest_.remove_prefix(end);
         skip_blanks();
@@ -87,7 +87,7 @@ public:
 
 private:
     void skip_blanks() {
-        while (!rest_.empty() && is_blank(rest_.front())) rest_.remove_prefix(1);
+        while (!rest_.empty() && is_field_blank(rest_.front())) rest_.remove_prefix(1);
     }
     std::string_view rest_;
 };

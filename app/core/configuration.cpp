@@ -22,7 +22,7 @@ namespace core {
 
 namespace {
 
-constexpr const char* kPlik = "qvsys.cfg";
+constexpr const char* kPlikKonfiguracji = "qvsys.cfg";
 
 void take_settings(const Konfiguracja& k, QV11& qv) {
     qv.Jezyk_wynikow[1] = k.Jezyk_wynikow;
@@ -57,7 +57,7 @@ bool whole_configuration(std::string_view text) {
 // Lines 10 to 29 of the file as it now stands, over `k`; the lines that read replace the limits
 // and their comments.
 void limits_from_file(Konfiguracja& k, Context& ctx) {
-    const auto bytes = czytaj_plik(ctx.program_dir, kPlik);
+    const auto bytes = czytaj_plik(ctx.program_dir, kPlikKonfiguracji);
     if (!bytes) return;
     std::istringstream in(*bytes);
     std::string line;
@@ -172,7 +172,7 @@ struct OdczytPlikuCfg {
             if (!part.empty()) text += (text.empty() ? "" : "\r\n") + part;
         };
         if (!wiersz_45.empty() && (typ_nieznany || typ_z_we2))
-            add("Wiersz " + std::to_string(kWierszTypu) + " pliku " + kPlik +
+            add("Wiersz " + std::to_string(kWierszTypu) + " pliku " + kPlikKonfiguracji +
                 " nie podaje znanego typu przekroju (" + wiersz_45 + ")." +
                 (typ_z_we2 ? std::string("\r\n") + kTypZWe2 : std::string()));
         for (const std::string& part : po) add(part);
@@ -181,14 +181,14 @@ struct OdczytPlikuCfg {
 };
 
 OdczytPlikuCfg read_configuration_file(Context& ctx) {
-    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlik);
+    const support::InputBytes file = support::read_folder_file(ctx.program_dir, kPlikKonfiguracji);
     OdczytPlikuCfg wynik;
     if (file.outcome != support::InputBytes::Outcome::read || file.bytes.empty()) {
         wynik.przed = file.outcome == support::InputBytes::Outcome::read
-                          ? pusty_plik(kPlik, ctx.program_dir).text
-                          : support::input_failure_text(kPlik, ctx.program_dir, file);
+                          ? pusty_plik(kPlikKonfiguracji, ctx.program_dir).text
+                          : support::input_failure_text(kPlikKonfiguracji, ctx.program_dir, file);
         if (holds_unusable_data(file, whole_configuration))
-            wynik.przed += backup_note(ctx.program_dir, kPlik);
+            wynik.przed += backup_note(ctx.program_dir, kPlikKonfiguracji);
         wynik.przed += "\r\nPrzyjęto ustawienia fabryczne; zostaną zapisane przy wyjściu z programu.";
         wynik.odczyt.k = factory_configuration();
         wynik.odczyt.typ_podany = false;
@@ -197,7 +197,7 @@ OdczytPlikuCfg read_configuration_file(Context& ctx) {
     std::istringstream in(file.bytes);
     OdczytKonfiguracji odczyt = read_configuration(in);
     if (!odczyt.wiersze_fabryczne.empty())
-        wynik.przed = "Plik " + std::string(kPlik) +
+        wynik.przed = "Plik " + std::string(kPlikKonfiguracji) +
                       " jest niepełny lub uszkodzony (wiersze: " + line_list(odczyt.wiersze_fabryczne) +
                       ").\r\nDla tych wierszy przyjęto wartości fabryczne.";
     // An emptied line 45 names no type either, and is mended the same way, in the same words (an
@@ -208,9 +208,10 @@ OdczytPlikuCfg read_configuration_file(Context& ctx) {
     else if (odczyt.type_read() && odczyt.k.Typ_przekroju.empty())
         wynik.wiersz_45 = "wiersz jest pusty";
     for (const UstawieniePozaZakresem& u : odczyt.poza_zakresem)
-        wynik.po.push_back("Wiersz " + std::to_string(u.wiersz) + " pliku " + kPlik + ": " + u.opis + ".");
+        wynik.po.push_back("Wiersz " + std::to_string(u.wiersz) + " pliku " + kPlikKonfiguracji + ": " +
+                           u.opis + ".");
     if (!odczyt.whole() && holds_unusable_data(file, whole_configuration))
-        wynik.kopia = backup_note(ctx.program_dir, kPlik);
+        wynik.kopia = backup_note(ctx.program_dir, kPlikKonfiguracji);
     wynik.odczyt.typ_podany = odczyt.type_read() && !odczyt.k.Typ_przekroju.empty();
     wynik.odczyt.k = std::move(odczyt.k);
     return wynik;
@@ -284,7 +285,7 @@ StepResult write_cfg(QV11& qv, Context& ctx, const std::string& kod) {
     std::ostringstream out;
     write_configuration(out, k);
     // An existing file of any case is the same file; a new one gets the installation's spelling.
-    return write_over_user_file(ctx.program_dir, kPlik, out.str(), whole_configuration);
+    return write_over_user_file(ctx.program_dir, kPlikKonfiguracji, out.str(), whole_configuration);
 }
 
 }  // namespace

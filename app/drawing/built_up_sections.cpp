@@ -12,13 +12,13 @@ namespace drawing {
 
 namespace {
 
-using Galaz = Wynik<PrzekrojZlozony>;
+using GalazZlozona = Wynik<PrzekrojZlozony>;
 
-Single mm_of(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
+Single built_up_mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
 
 // The family (slot 3) and the record (slot 4), each as a 16-bit number takes it.
 int family_of(const DaneRysunku& d) { return record_number(d.Przekroj[3]); }
-int record_of(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
+int built_up_record(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
 
 PrzekrojZlozony with_extents(const WymiaryRysunku& w, KsztaltZlozony k, double Zasieg_x, double Zasieg_y) {
     PrzekrojZlozony p{w, k};
@@ -30,28 +30,28 @@ PrzekrojZlozony with_extents(const WymiaryRysunku& w, KsztaltZlozony k, double Z
 // The plates are as wide as the section only where they stand out beyond the profiles.
 double with_plates(double szerokosc, double bp) { return bp > szerokosc ? bp : szerokosc; }
 
-Galaz two_channels(const DaneRysunku& d, UkladCeownikow uklad) {
-    const auto w = channel_profile(d.program_dir, family_of(d), record_of(d), d.wymiary);
+GalazZlozona two_channels(const DaneRysunku& d, UkladCeownikow uklad) {
+    const auto w = channel_profile(d.program_dir, family_of(d), built_up_record(d), d.wymiary);
     if (!w) return w.failure();
     const double h = w.value().Wym_h, b = w.value().Wym_b;
     DwaCeownikiZlozone k{uklad, family_of(d) == 4, 0, 0, 0};
     if (uklad == UkladCeownikow::palcami) return with_extents(w.value(), k, 2 * b, h);
-    k.s = mm_of(d, 5);
-    k.bp = mm_of(d, 6);
-    k.tp = mm_of(d, 7);
+    k.s = built_up_mm(d, 5);
+    k.bp = built_up_mm(d, 6);
+    k.tp = built_up_mm(d, 7);
     const double profile = uklad == UkladCeownikow::polkami_do_srodka ? k.s : k.s + 2 * b;
     return with_extents(w.value(), k, with_plates(profile, k.bp), h + 2 * k.tp);
 }
 
-Galaz two_i_sections(const DaneRysunku& d) {
-    const auto w = i_section_profile(d.program_dir, family_of(d), record_of(d), d.wymiary);
+GalazZlozona two_i_sections(const DaneRysunku& d) {
+    const auto w = i_section_profile(d.program_dir, family_of(d), built_up_record(d), d.wymiary);
     if (!w) return w.failure();
-    const DwaDwuteownikiZlozone k{family_of(d), mm_of(d, 5), mm_of(d, 6), mm_of(d, 7)};
+    const DwaDwuteownikiZlozone k{family_of(d), built_up_mm(d, 5), built_up_mm(d, 6), built_up_mm(d, 7)};
     return with_extents(w.value(), k, with_plates(k.s + w.value().Wym_b, k.bp), w.value().Wym_h + 2 * k.tp);
 }
 
-Galaz i_section_cross(const DaneRysunku& d) {
-    const auto w = i_section_profile(d.program_dir, family_of(d), record_of(d), d.wymiary);
+GalazZlozona i_section_cross(const DaneRysunku& d) {
+    const auto w = i_section_profile(d.program_dir, family_of(d), built_up_record(d), d.wymiary);
     if (!w) return w.failure();
     const double h = w.value().Wym_h;
     // The halves reach h/2 beyond the upright web's faces, 1 mm clear of each.
@@ -63,7 +63,7 @@ void plates(ui::Canvas& c, double h, double bp, double tp) {
     c.line(-bp / 2, -h / 2, bp / 2, -h / 2 - tp, ui::LineShape::box);
 }
 
-struct Obrys {
+struct ObrysZlozony {
     ui::Canvas& c;
     const WymiaryRysunku& w;
 
@@ -132,7 +132,7 @@ std::optional<Wynik<PrzekrojZlozony>> prepare_built_up(const DaneRysunku& dane) 
 }
 
 void draw_built_up(ui::Canvas& canvas, const PrzekrojZlozony& przekroj) {
-    std::visit(Obrys{canvas, przekroj.wymiary}, przekroj.ksztalt);
+    std::visit(ObrysZlozony{canvas, przekroj.wymiary}, przekroj.ksztalt);
 }
 
 }  // namespace drawing

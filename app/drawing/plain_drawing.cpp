@@ -12,7 +12,7 @@ namespace {
 // Rounds down as a 16-bit picture coordinate takes it.
 int downward(double v) { return static_cast<int>(std::floor(v)); }
 
-void label_text(ui::Canvas& canvas, double x, double y, const char* t) {
+void plain_label(ui::Canvas& canvas, double x, double y, const char* t) {
     canvas.move_to(x, y);
     canvas.print_line(t);
 }
@@ -29,10 +29,10 @@ void axes(ui::Canvas& canvas, int W, int H) {
     canvas.line(xc, yc, xc, yc + downward(0.45 * H));
     canvas.line(xc, yc, xc, yc + downward(-0.45 * H));
     canvas.set_draw_style(ui::DrawStyle::solid);
-    label_text(canvas, xc - downward(0.46 * W), 0.85 * yc, "x");
-    label_text(canvas, xc + downward(0.46 * W), 0.85 * yc, "x");
-    label_text(canvas, 1.05 * xc, yc - downward(0.48 * H), "y");
-    label_text(canvas, 1.05 * xc, yc + downward(0.42 * H), "y");
+    plain_label(canvas, xc - downward(0.46 * W), 0.85 * yc, "x");
+    plain_label(canvas, xc + downward(0.46 * W), 0.85 * yc, "x");
+    plain_label(canvas, 1.05 * xc, yc - downward(0.48 * H), "y");
+    plain_label(canvas, 1.05 * xc, yc + downward(0.42 * H), "y");
     canvas.set_fore_color(ui::qb_color(0));
 }
 

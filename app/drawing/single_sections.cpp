@@ -15,10 +15,10 @@ namespace drawing {
 
 namespace {
 
-using Galaz = Wynik<PrzekrojPojedynczy>;
+using GalazPojedyncza = Wynik<PrzekrojPojedynczy>;
 
 // Slot k of the section parameters in mm, as a single-precision number.
-Single mm_of(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
+Single single_mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
 
 PrzekrojPojedynczy with_extents(const DaneRysunku& d, Ksztalt k, double Zasieg_x, double Zasieg_y) {
     PrzekrojPojedynczy p{d.wymiary, std::move(k), std::nullopt, std::nullopt};
@@ -27,7 +27,7 @@ PrzekrojPojedynczy with_extents(const DaneRysunku& d, Ksztalt k, double Zasieg_x
     return p;
 }
 
-BladRysunku catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
+BladRysunku single_catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
 
 // The five profile values of a rolled I, channel or tee.
 void set_profile(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Single r) {
@@ -40,23 +40,23 @@ void set_profile(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Si
 
 // ---- Tubes and welded plate sections ----
 
-Galaz round_tube(const DaneRysunku& d) {
-    const Single D = mm_of(d, 3), t = mm_of(d, 4);
+GalazPojedyncza round_tube(const DaneRysunku& d) {
+    const Single D = single_mm(d, 3), t = single_mm(d, 4);
     return with_extents(d, Rura{D, t}, D, D);
 }
 
-Galaz welded_i(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), bf = mm_of(d, 4);
+GalazPojedyncza welded_i(const DaneRysunku& d) {
+    const Single h = single_mm(d, 3), bf = single_mm(d, 4);
     auto p = with_extents(d, DwuteownikSpawany{}, bf, h);
     p.wymiary.Wym_h = h;
     p.wymiary.Wym_b = bf;
-    p.wymiary.Wym_tf = mm_of(d, 5);
-    p.wymiary.Wym_tw = mm_of(d, 6);
+    p.wymiary.Wym_tf = single_mm(d, 5);
+    p.wymiary.Wym_tw = single_mm(d, 6);
     return p;
 }
 
-Galaz welded_channel(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6);
+GalazPojedyncza welded_channel(const DaneRysunku& d) {
+    const Single h = single_mm(d, 3), bf = single_mm(d, 4), tf = single_mm(d, 5), tw = single_mm(d, 6);
     auto par = numbers_from_par(d.program_dir, {6, 7});  // Ix, Ixw
     if (!par) return par.failure();
     const double Ix = par.value()[0], Ixw = par.value()[1];
@@ -82,9 +82,9 @@ Wynik<Single> ys_from_par(const DaneRysunku& d) {
     return static_cast<Single>(10 * par.value()[0]);
 }
 
-Galaz unequal_welded_i(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6), bf2 = mm_of(d, 7),
-                 tf2 = mm_of(d, 8);
+GalazPojedyncza unequal_welded_i(const DaneRysunku& d) {
+    const Single h = single_mm(d, 3), bf = single_mm(d, 4), tf = single_mm(d, 5), tw = single_mm(d, 6),
+                 bf2 = single_mm(d, 7), tf2 = single_mm(d, 8);
     auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
     auto p = with_extents(d, DwuteownikNiesymetryczny{h, bf, tf, tw, bf2, tf2, ys.value()}, bf,
@@ -94,36 +94,38 @@ Galaz unequal_welded_i(const DaneRysunku& d) {
     return p;
 }
 
-Galaz plate_cross(const DaneRysunku& d, bool rowne) {
-    const Single h = mm_of(d, 3), t = mm_of(d, 4);
-    const Single L = rowne ? h : mm_of(d, 5), t2 = rowne ? t : mm_of(d, 6);
+GalazPojedyncza plate_cross(const DaneRysunku& d, bool rowne) {
+    const Single h = single_mm(d, 3), t = single_mm(d, 4);
+    const Single L = rowne ? h : single_mm(d, 5), t2 = rowne ? t : single_mm(d, 6);
     auto p = with_extents(d, KrzyzBlach{h, t, L, t2}, L, h);
     p.wymiary.Wym_tw = t;
     p.wymiary.Wym_tf = t2;
     return p;
 }
 
-Galaz box_girder(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), b = mm_of(d, 4), tf = mm_of(d, 5), s = mm_of(d, 6), tw = mm_of(d, 7);
+GalazPojedyncza box_girder(const DaneRysunku& d) {
+    const Single h = single_mm(d, 3), b = single_mm(d, 4), tf = single_mm(d, 5), s = single_mm(d, 6),
+                 tw = single_mm(d, 7);
     auto p = with_extents(d, Skrzynka{h, b, tf, s, tw}, b, h);
     p.wymiary.Wym_tf = tf;
     p.wymiary.Wym_tw = tw;
     return p;
 }
 
-Galaz rectangular_tube(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), b = mm_of(d, 4), t = mm_of(d, 5), r = mm_of(d, 6);
+GalazPojedyncza rectangular_tube(const DaneRysunku& d) {
+    const Single h = single_mm(d, 3), b = single_mm(d, 4), t = single_mm(d, 5), r = single_mm(d, 6);
     auto p = with_extents(d, RuraProstokatna{b, h, t, r}, b, h);
     p.wymiary.Wym_r = r;
     p.Tmax_przekroju = t;
     return p;
 }
 
-Galaz tee_cross(const DaneRysunku& d, bool rowne) {
-    const Single H = mm_of(d, 3), bv = mm_of(d, 4), tfh = mm_of(d, 5), tv = mm_of(d, 6);
+GalazPojedyncza tee_cross(const DaneRysunku& d, bool rowne) {
+    const Single H = single_mm(d, 3), bv = single_mm(d, 4), tfh = single_mm(d, 5), tv = single_mm(d, 6);
     const KrzyzTeownikow k =
         rowne ? KrzyzTeownikow{H, bv, tfh, tv, H, bv, tv, tfh}
-              : KrzyzTeownikow{H, bv, tfh, tv, mm_of(d, 7), mm_of(d, 8), mm_of(d, 15), mm_of(d, 16)};
+              : KrzyzTeownikow{
+                    H, bv, tfh, tv, single_mm(d, 7), single_mm(d, 8), single_mm(d, 15), single_mm(d, 16)};
     auto p = with_extents(d, k, k.B, H);
     p.wymiary.Wym_b = bv;
     p.wymiary.Wym_tf = tfh;
@@ -131,8 +133,8 @@ Galaz tee_cross(const DaneRysunku& d, bool rowne) {
     return p;
 }
 
-Galaz welded_tee(const DaneRysunku& d) {
-    const Single h = mm_of(d, 3), bf = mm_of(d, 4), tf = mm_of(d, 5), tw = mm_of(d, 6);
+GalazPojedyncza welded_tee(const DaneRysunku& d) {
+    const Single h = single_mm(d, 3), bf = single_mm(d, 4), tf = single_mm(d, 5), tw = single_mm(d, 6);
     auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
     auto p = with_extents(d, TeownikSpawany{h, bf, tf, tw, ys.value()}, bf, 2 * (h - ys.value()));
@@ -143,12 +145,12 @@ Galaz welded_tee(const DaneRysunku& d) {
 
 // ---- Rolled sections of the catalogues ----
 
-int record_of(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
+int single_record(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
 
-Galaz rolled_i(const DaneRysunku& d, bool z_dhin) {
-    const auto n = z_dhin ? core::Wymiary_dhin(d.program_dir, record_of(d))
-                          : core::Wymiary_wal(d.program_dir, d.Typ_przekroju, record_of(d));
-    if (!n) return catalogue_error(n.failure());
+GalazPojedyncza rolled_i(const DaneRysunku& d, bool z_dhin) {
+    const auto n = z_dhin ? core::Wymiary_dhin(d.program_dir, single_record(d))
+                          : core::Wymiary_wal(d.program_dir, d.Typ_przekroju, single_record(d));
+    if (!n) return single_catalogue_error(n.failure());
     const auto& v = n.value();
     auto p = with_extents(d, DwuteownikWalcowany{whole_part(d.Przekroj[3])}, v[1], v[0]);
     set_profile(p.wymiary, v[0], v[1], v[2], v[3], v[4]);
@@ -157,7 +159,7 @@ Galaz rolled_i(const DaneRysunku& d, bool z_dhin) {
 
 // An angle with leg c1 along y and leg c2 along x, its heel placed so that the centroid (e2 from
 // the back of the leg along y, e1 from the back of the leg along x) lies at the origin.
-Galaz rolled_angle(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
+GalazPojedyncza rolled_angle(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
     if (!odczyt) return odczyt.failure();
     const Katownik& k = odczyt.value();
     const Single a = static_cast<Single>(k.c1), b = static_cast<Single>(k.c2);
@@ -175,10 +177,10 @@ Galaz rolled_angle(const DaneRysunku& d, const Wynik<Katownik>& odczyt) {
 // Channels: 13 numbers a row; 1 to 5 the profile, 13 the centroid's distance from the back of
 // the web. A family of a combined file (cAST after the cnor rows) reads the file of its first
 // family, by the first family's code.
-Galaz rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& typ, bool rownolegle) {
+GalazPojedyncza rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& typ, bool rownolegle) {
     const core::TypPrzekroju* pierwsza = core::rolled_family(typ.katalog.ksztalt, typ.katalog.rodzina);
     const std::string plik = core::family_file(pierwsza ? pierwsza->kod : typ.kod);
-    const auto w = channel_profile(d.program_dir, plik, record_of(d), d.wymiary);
+    const auto w = channel_profile(d.program_dir, plik, single_record(d), d.wymiary);
     if (!w) return w.failure();
     const Single b = w.value().Wym_b, e = w.value().Wym_r1;
     PrzekrojPojedynczy p{w.value(), CeownikWalcowany{rownolegle, e}, std::nullopt, std::nullopt};
@@ -187,9 +189,9 @@ Galaz rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& typ, bool r
     return p;
 }
 
-Galaz rolled_tee(const DaneRysunku& d, FormaTeownika forma) {
-    const auto n = core::Wymiary_wal(d.program_dir, d.Typ_przekroju, record_of(d));
-    if (!n) return catalogue_error(n.failure());
+GalazPojedyncza rolled_tee(const DaneRysunku& d, FormaTeownika forma) {
+    const auto n = core::Wymiary_wal(d.program_dir, d.Typ_przekroju, single_record(d));
+    if (!n) return single_catalogue_error(n.failure());
     const auto& v = n.value();
     const Single h = v[0], b = v[1], e = v[5];
     auto p = with_extents(d, TeownikWalcowany{forma, e}, b, 2 * (h - e));
@@ -203,7 +205,7 @@ void box(ui::Canvas& c, double x, double y, double dx, double dy) {
 }
 
 // Outlines of the plate sections: boxes, 1 mm clear where two plates meet.
-struct Obrys {
+struct ObrysPojedynczy {
     ui::Canvas& c;
     const WymiaryRysunku& w;
 
@@ -297,9 +299,9 @@ std::optional<Wynik<PrzekrojPojedynczy>> prepare_single(const DaneRysunku& d) {
             return rolled_i(d, true);
         // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
         case Obrys::KatownikRownoramienny:
-            return rolled_angle(d, equal_angle(d.program_dir, record_of(d)));
+            return rolled_angle(d, equal_angle(d.program_dir, single_record(d)));
         case Obrys::KatownikNierownoramienny:
-            return rolled_angle(d, unequal_angle(d.program_dir, record_of(d)));
+            return rolled_angle(d, unequal_angle(d.program_dir, single_record(d)));
         case Obrys::Ceownik:
             return rolled_channel(d, *typ, false);
         case Obrys::CeownikRownolegly:
@@ -316,7 +318,7 @@ std::optional<Wynik<PrzekrojPojedynczy>> prepare_single(const DaneRysunku& d) {
 }
 
 void draw_single(ui::Canvas& canvas, const PrzekrojPojedynczy& przekroj) {
-    std::visit(Obrys{canvas, przekroj.wymiary}, przekroj.ksztalt);
+    std::visit(ObrysPojedynczy{canvas, przekroj.wymiary}, przekroj.ksztalt);
 }
 
 }  // namespace drawing

@@ -16,7 +16,7 @@ constexpr double kGrot = 5;         // arrow tip: length along the axis
 constexpr double kGrotBok = 3;      // and half its width
 constexpr double kPierscien = 2.5;  // radius of the red ring at each origin
 
-struct Rysik {
+struct RysikTla {
     ui::Canvas& c;
     double sx, sy;  // actual pixels per designed pixel
 
@@ -60,7 +60,7 @@ void draw_view_axes(ui::Canvas& canvas, int szerokosc_px, int wysokosc_px) {
     canvas.set_fill_style(ui::FillStyle::transparent);
     canvas.set_fore_color(ui::qb_color(3));
     canvas.set_font_size(8);
-    const Rysik r{canvas, szerokosc_px / kSzerokoscWzoru, wysokosc_px / kWysokoscWzoru};
+    const RysikTla r{canvas, szerokosc_px / kSzerokoscWzoru, wysokosc_px / kWysokoscWzoru};
     const OsieWidokow o = view_axes(szerokosc_px, wysokosc_px);
 
     // The section: x to the right, y up.

@@ -10,7 +10,7 @@ namespace engines::ferrad {
 
 namespace {
 
-constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0};
+constexpr FlagRow kOneCellBoxFlags{2, 6, 4, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0};
 
 // Both boxes from here on: depth h, flange plates (or the two channel flanges end to end)
 // bf x tf, webs tw at b across their outer faces, corner radius r, clear web depth hx.
@@ -18,7 +18,7 @@ constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 4, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3
 // fibre about y is the farther of the plate edges and the webs' outer faces.
 void finish_box(SectionRecord& r, double h, double bf, double tf, double tw, double b, double radius,
                 double hx) {
-    r.state.flags.values = kBoxFlags;
+    r.state.flags.values = kOneCellBoxFlags;
     if (!with_welding_stresses(r.params.welded_code)) r.state.flags.set(3, 3);
     SectionProperties& s = r.state.properties;
     const double Ix = taken(s.Ix), Iy = taken(s.Iy);

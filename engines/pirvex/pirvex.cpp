@@ -18,7 +18,7 @@ namespace engines::pirvex {
 
 namespace {
 
-bool present(double v) { return std::fabs(v) > 0.01; }
+bool force_present(double v) { return std::fabs(v) > 0.01; }
 
 // "29 BRAK WYNIKU ..." for a value the computation needed and an earlier engine did not compute.
 std::string missing_text(const MissingValue& m) {
@@ -160,7 +160,8 @@ void work(EngineRun& run) {
         effective_forces(applied, ex, channel, carried_forces(in.flags(17), in.section_kind, in.arrangement));
     const Forces& F = in.forces;
     // No force above 0.01 in magnitude, as the design application counts forces absent.
-    if (!present(F.N) && !present(F.Mx) && !present(F.My) && !present(F.Vx) && !present(F.Vy) && F.P == 0.0) {
+    if (!force_present(F.N) && !force_present(F.Mx) && !force_present(F.My) && !force_present(F.Vx) &&
+        !force_present(F.Vy) && F.P == 0.0) {
         run.fail("101 BRAK SIL WEWNETRZNYCH");
         return;
     }
