@@ -39,28 +39,33 @@ endif()
 # libraries, which keep the build type's optimisation, and they are most of what is compiled.
 set(KASTREL_TEST_OPTIONS -O0)
 
-# The files of a test program, and of a library of windows, are compiled sixteen at a time, in one
-# source that includes them by their path in the tree (_kastrel_batches): they share the parsing
-# of the headers and the code of the inline functions and templates they all use (GoogleTest's,
-# Qt's), which took most of each file's compile time. Measured against one file at a time: the
-# test programs' files in 40 % of the compiler's time, the libraries of windows in 27 %. The batch
-# sources name no folder of the checkout, so the compiler cache serves a clone elsewhere. A file
-# there keeps its file-local names its own (a name another file of its batch defines too stops the
-# build), and includes what it uses. Precompiled headers gave little once the files were batched
-# and are not used: GCC 12 also reports warnings from system headers taken from one in optimised code.
+# The files of a test program, and of a library, are compiled sixteen at a time, in one source that
+# includes them by their path in the tree (_kastrel_batches): they share the parsing of the headers
+# and the code of the inline functions and templates they all use (GoogleTest's, Qt's), which took
+# most of each file's compile time. Measured against one file at a time: the test programs' files
+# in 40 % of the compiler's time, the libraries of windows in 27 %. In an optimised build the
+# libraries of the engines' program (support, exchange, engines) keep one file at a time: the
+# optimiser would inline across the files of a batch, and the program is laid out by the list of
+# its functions in engines/program/hot_symbols.txt. The batch sources name no folder of the
+# checkout, so the compiler cache serves a clone elsewhere. A file there keeps its file-local names
+# its own (a name another file of its batch defines too stops the build), and includes what it uses.
 set(KASTREL_TEST_BATCH_FILES 16 CACHE STRING "Test files compiled together in one source")
-set(KASTREL_LIBRARY_BATCH_FILES 16 CACHE STRING "Files of a library of windows compiled together in one source")
+set(KASTREL_LIBRARY_BATCH_FILES 16 CACHE STRING "Files of a library compiled together in one source")
 
 function(kastrel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_QT OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
+     OR NOT folder MATCHES "^(support|exchange|engines)(/|$)")
+    _kastrel_batches(${target} ${KASTREL_LIBRARY_BATCH_FILES} sources ${sources})
+  endif()
   if(ARG_QT)
-    # A library of windows compiles its files in batches; its headers are listed for the moc,
-    # which otherwise finds a class's header beside the class's own source.
-    _kastrel_batches(${target} ${KASTREL_LIBRARY_BATCH_FILES} batches ${sources})
+    # A library of windows lists its headers for the moc, which otherwise finds a class's header
+    # beside the class's own source.
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    set(sources ${batches} ${headers})
+    list(APPEND sources ${headers})
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -70,7 +75,6 @@ function(kastrel_library target)
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY KASTREL_LIBRARIES ${target})
   set_property(GLOBAL PROPERTY KASTREL_FOLDER_${target} ${folder})
   set_property(GLOBAL PROPERTY KASTREL_QT_${target} ${ARG_QT})
