@@ -3,20 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "support/number_format.h"
+
 namespace exchange {
 
 namespace {
 
 constexpr int kRatioLine = 16;
 constexpr const char* kRatioLabel = "  wspolczynnik wyk. nosnosci przekr. oslab.";
-
-// A sum of diameters or a path length as the holes dialog kept it: a whole one as before ("22"),
-// one typed with decimals with them, up to three ("17.5": the table's whole form made a 17.5 mm
-// hole 18 mm). Tessin reads the columns as reals.
-std::string hole_value(double v, const support::Locale& locale) {
-    const std::string kept = masked(v, "###0.###", locale);
-    return kept.ends_with(locale.decimal_separator()) ? masked(v, "###0", locale) : kept;
-}
 
 }  // namespace
 
@@ -36,7 +30,12 @@ NetSectionFile read_net_section_file(std::string_view bytes) {
 }
 
 std::string write_net_section_file(const NetSectionFile& t, const support::Locale& locale) {
-    const auto hole = [&](double v) { return hole_value(v, locale); };
+    // A sum of diameters or a path length as the holes dialog kept it: a whole one as before ("22"),
+    // one typed with decimals with them, up to three ("17.5": the table's whole form made a 17.5 mm
+    // hole 18 mm). Tessin reads the columns as reals.
+    const auto hole = [&](double v) {
+        return support::format_as_stored(static_cast<float>(v), "###0", locale);
+    };
     std::string bytes = masked(static_cast<double>(t.mode.value), "#0", locale) + "\r\n";
     for (const HoleTableRow& row : t.rows) {
         bytes += masked(static_cast<double>(row.code.value), "###0", locale) + "   " + hole(row.S_mm.value) +
