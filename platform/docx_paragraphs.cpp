@@ -9,8 +9,6 @@ namespace platform::docx {
 
 namespace {
 
-std::string n(long long value) { return std::to_string(value); }
-
 // A length as the format holds it (a 32-bit integer); a value beyond that range is held at its end.
 long long held(double value) {
     constexpr double kLimit = 2147483647.0;
@@ -38,16 +36,16 @@ std::string graphic(std::size_t index, const std::string& cx, const std::string&
 
 std::string doc_pr(const Picture& p, std::size_t index) {
     // Unique among the drawings of the document.
-    return "<wp:docPr id=\"" + n(static_cast<long long>(index) + 1) + "\" name=\"" + xml_text(p.name) +
-           (p.hidden ? "\" hidden=\"1" : "") + "\"/>";
+    return "<wp:docPr id=\"" + xml_number(static_cast<long long>(index) + 1) + "\" name=\"" +
+           xml_text(p.name) + (p.hidden ? "\" hidden=\"1" : "") + "\"/>";
 }
 
 // A picture in the line of its paragraph after `tabs` tabs, lowered by its top offset.
 std::string inline_picture(const Picture& p, std::size_t index, int tabs) {
-    const std::string cx = n(emu(p.width_pt)), cy = n(emu(p.height_pt));
+    const std::string cx = xml_number(emu(p.width_pt)), cy = xml_number(emu(p.height_pt));
     const long long lowered = held(p.top_pt * 2);  // half-points
     std::string x = "<w:r>";
-    if (lowered != 0) x += "<w:rPr><w:position w:val=\"" + n(-lowered) + "\"/></w:rPr>";
+    if (lowered != 0) x += "<w:rPr><w:position w:val=\"" + xml_number(-lowered) + "\"/></w:rPr>";
     for (int i = 0; i < tabs; ++i) x += "<w:tab/>";
     return x + "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx +
            "\" cy=\"" + cy + "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + doc_pr(p, index) +
@@ -57,7 +55,7 @@ std::string inline_picture(const Picture& p, std::size_t index, int tabs) {
 // A hidden picture: marked so (Word) and without a size (LibreOffice shows hidden drawings),
 // anchored behind the text with nothing wrapped around it, so it takes no room and shows nothing.
 std::string hidden_picture(const Picture& p, std::size_t index) {
-    const std::string id = n(static_cast<long long>(index) + 1);
+    const std::string id = xml_number(static_cast<long long>(index) + 1);
     return "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" "
            "relativeHeight=\"" +
            id +
@@ -73,7 +71,7 @@ std::string run_properties(const Run& r) {
     std::string x;
     if (r.red) x += "<w:color w:val=\"FF0000\"/>";
     if (r.size_pt > 0) {
-        const std::string half_points = n(held(r.size_pt * 2));
+        const std::string half_points = xml_number(held(r.size_pt * 2));
         x += "<w:sz w:val=\"" + half_points + "\"/><w:szCs w:val=\"" + half_points + "\"/>";
     }
     if (r.underline) x += "<w:u w:val=\"single\"/>";
@@ -146,11 +144,11 @@ std::string paragraph_properties(const Paragraph& paragraph, const std::vector<P
                  (alignment == TabStop::Alignment::Right    ? "right"
                   : alignment == TabStop::Alignment::Center ? "center"
                                                             : "left") +
-                 "\" w:pos=\"" + n(position) + "\"/>";
+                 "\" w:pos=\"" + xml_number(position) + "\"/>";
         x += "</w:tabs>";
     }
     if (holds_pictures) {
-        const std::string gap = n(twips(kPictureGap_pt));
+        const std::string gap = xml_number(twips(kPictureGap_pt));
         x += "<w:spacing w:before=\"" + gap + "\" w:after=\"" + gap + "\"/>";
     }
     return x.empty() ? x : "<w:pPr>" + x + "</w:pPr>";
@@ -179,9 +177,13 @@ private:
 
 }  // namespace
 
-std::string media_name(std::size_t index) { return "image" + n(static_cast<long long>(index) + 1) + ".png"; }
+std::string media_name(std::size_t index) {
+    return "image" + xml_number(static_cast<long long>(index) + 1) + ".png";
+}
 // rId1 is the styles part, rId2 the page header; the pictures follow.
-std::string picture_relationship(std::size_t index) { return "rId" + n(static_cast<long long>(index) + 3); }
+std::string picture_relationship(std::size_t index) {
+    return "rId" + xml_number(static_cast<long long>(index) + 3);
+}
 
 std::string paragraphs_xml(const std::vector<Paragraph>& paragraphs, const std::vector<Picture>& pictures) {
     std::string x;

@@ -18,8 +18,6 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 constexpr auto kFontHalfPoints = static_cast<int>(kFontSize_pt * 2);
 
-std::string decimal(long long value) { return std::to_string(value); }
-
 constexpr std::string_view kDrawingNamespaces =
     " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
     " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
@@ -120,13 +118,13 @@ std::string document(const Content& content) {
     x += "<w:sectPr>";
     if (header)
         x += "<w:headerReference w:type=\"default\" r:id=\"" + std::string(kHeaderRelationship) + "\"/>";
-    x += "<w:pgSz w:w=\"" + decimal(kPageWidth) + "\" w:h=\"" + decimal(kPageHeight) +
-         "\"/><w:pgMar w:top=\"" + decimal(body_top(content)) + "\" w:right=\"" + decimal(kMargin) +
-         "\" w:bottom=\"" + decimal(kMargin) + "\" w:left=\"" + decimal(kMargin) + "\" w:header=\"" +
-         decimal(header ? kHeaderFrom : 709) + "\" w:footer=\"709\" w:gutter=\"0\"/>";
+    x += "<w:pgSz w:w=\"" + xml_number(kPageWidth) + "\" w:h=\"" + xml_number(kPageHeight) +
+         "\"/><w:pgMar w:top=\"" + xml_number(body_top(content)) + "\" w:right=\"" + xml_number(kMargin) +
+         "\" w:bottom=\"" + xml_number(kMargin) + "\" w:left=\"" + xml_number(kMargin) + "\" w:header=\"" +
+         xml_number(header ? kHeaderFrom : 709) + "\" w:footer=\"709\" w:gutter=\"0\"/>";
     // The page numbers start at the document's first (the element follows the margins).
     if (content.first_page_number != 1)
-        x += "<w:pgNumType w:start=\"" + decimal(content.first_page_number) + "\"/>";
+        x += "<w:pgNumType w:start=\"" + xml_number(content.first_page_number) + "\"/>";
     x += "</w:sectPr></w:body></w:document>";
     return x;
 }
@@ -146,7 +144,7 @@ std::string styles() {
          "<w:rPrDefault><w:rPr>"
          "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:eastAsia=\"Arial\" w:cs=\"Arial\"/>"
          "<w:sz w:val=\"" +
-         decimal(kFontHalfPoints) + "\"/><w:szCs w:val=\"" + decimal(kFontHalfPoints) +
+         xml_number(kFontHalfPoints) + "\"/><w:szCs w:val=\"" + xml_number(kFontHalfPoints) +
          "\"/>"
          "<w:lang w:val=\"pl-PL\"/>"
          "</w:rPr></w:rPrDefault>"
@@ -215,6 +213,8 @@ void append_utf8_character(std::string& out, std::string_view s, std::size_t& i)
 }
 
 }  // namespace
+
+std::string xml_number(long long value) { return std::to_string(value); }
 
 std::string xml_text(std::string_view utf8) {
     std::string out;

@@ -101,4 +101,7 @@ std::vector<Part> package_parts(const Content& content, std::time_t created);
 // cannot carry most of them), and bytes that are no UTF-8 replaced by U+FFFD.
 std::string xml_text(std::string_view utf8);
 
+// A whole number as an attribute's value.
+std::string xml_number(long long value);
+
 }  // namespace platform::docx

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/text_lines.h"
 #include "support/utf8_text.h"
 
 namespace support {
@@ -13,7 +14,6 @@ namespace {
 // The characters of an item that does not read quoted in its message.
 constexpr std::size_t kQuotedCharacters = 40;
 
-bool is_blank(int c) { return c == ' ' || c == '\t'; }
 bool is_line_end(int c) { return c == '\n' || c == '\r'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -50,12 +50,6 @@ std::optional<double> convert(std::string_view number) {
     const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (result.ec != std::errc() || result.ptr != normal.data() + normal.size()) return std::nullopt;
     return value;
-}
-
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace

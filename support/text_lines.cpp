@@ -6,6 +6,12 @@
 
 namespace support {
 
+std::string_view trim_blanks(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 bool read_line(std::istream& in, std::string& line) {
     line.clear();
     if (!std::getline(in, line)) {

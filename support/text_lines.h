@@ -17,6 +17,12 @@ bool read_line(std::istream& in, std::string& line);
 // All lines of a stream.
 std::vector<std::string> read_lines(std::istream& in);
 
+// A blank between the items of a line: a space or a tab.
+inline bool is_blank(int c) { return c == ' ' || c == '\t'; }
+
+// `text` without its leading and trailing blanks.
+std::string_view trim_blanks(std::string_view text);
+
 // Writes `line` followed by CR LF.
 void write_line(std::ostream& out, std::string_view line);
 

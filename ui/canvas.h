@@ -191,6 +191,11 @@ public:
     // Text at the current point, without and with a line end.
     void print(std::string_view text);
     void print_line(std::string_view text = {});
+    // A label: text with a line end, from (x, y).
+    void print_line_at(double x, double y, std::string_view text) {
+        move_to(x, y);
+        print_line(text);
+    }
     double text_width(std::string_view text) const;
     double text_height(std::string_view text = "X") const;
     // A picture with its top-left corner at (x, y); without a size, in its own size (its pixels

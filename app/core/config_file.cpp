@@ -17,14 +17,6 @@ namespace core {
 
 namespace {
 
-bool is_field_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_field_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_field_blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool iequals_ascii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -45,7 +37,7 @@ public:
     std::optional<double> number_item() {
         skip_blanks();
         std::size_t end = 0;
-        while (end < rest_.size() && !is_field_blank(rest_[end]) && rest_[end] != ',') ++end;
+        while (end < rest_.size() && !support::is_blank(rest_[end]) && rest_[end] != ',') ++end;
         const std::string_view token = rest_.substr(0, end);
         rest_.remove_prefix(end);
         skip_blanks();
@@ -72,7 +64,7 @@ public:
     // "True" -1, "False" 0, a number: nonzero -1; the field runs to a comma or the line end.
     std::optional<Integer> flag() {
         const std::size_t comma = rest_.find(',');
-        const std::string_view token = trimmed(rest_.substr(0, comma));
+        const std::string_view token = support::trim_blanks(rest_.substr(0, comma));
         rest_.remove_prefix(comma == std::string_view::npos ? rest_.size() : comma + 1);
         if (iequals_ascii(token, "True")) return kTak;
         if (iequals_ascii(token, "False")) return kNie;
@@ -87,7 +79,7 @@ public:
 
 private:
     void skip_blanks() {
-        while (!rest_.empty() && is_field_blank(rest_.front())) rest_.remove_prefix(1);
+        while (!rest_.empty() && support::is_blank(rest_.front())) rest_.remove_prefix(1);
     }
     std::string_view rest_;
 };
@@ -209,7 +201,7 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
         case kWierszTypu: {
             // A code the table does not hold names no section (nothing else may name a file): the
             // line does not read. An empty line is no section.
-            const std::string_view kod = trimmed(line.substr(0, line.find(',')));
+            const std::string_view kod = support::trim_blanks(line.substr(0, line.find(',')));
             k.Typ_przekroju = code_from_file(kod);
             return kod.empty() || !k.Typ_przekroju.empty();
         }
@@ -462,7 +454,8 @@ OdczytKonfiguracji read_configuration(std::istream& in) {
         const std::string text = support::external_text_to_utf8(line);
         if (read_configuration_line(nr, text, odczyt.k)) continue;
         if (nr == kWierszTypu) {
-            odczyt.nieznany_typ = std::string(trimmed(std::string_view(text).substr(0, text.find(','))));
+            odczyt.nieznany_typ =
+                std::string(support::trim_blanks(std::string_view(text).substr(0, text.find(','))));
             odczyt.k.Typ_przekroju.clear();
         } else {
             odczyt.wiersze_fabryczne.push_back(nr);

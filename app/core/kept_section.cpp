@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kPlik = "qvsys.we2";
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // A slot as written: a real slot that holds a single-precision value is written in the fewest
 // digits of a Single (0.8, not 0.800000011920929), any other value in the fewest of a double.
 std::string slot_text(const Slot& slot) {
@@ -40,9 +38,7 @@ support::Result<SlotyPrzekroju, Failure> read_we2(std::istream& in) {
         if (!support::read_line(in, line))
             return Failure{"Plik " + std::string(kPlik) + " ma tylko " + std::to_string(i - 1) +
                            " wierszy z 16."};
-        std::string_view text = line;
-        while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-        while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+        const std::string_view text = support::trim_blanks(line);
         if (text.empty()) continue;  // an empty slot
         const auto value = support::parse_number(text);
         if (!value || !std::isfinite(*value))

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/number_format.h"
+#include "support/text_lines.h"
 #include "support/utf8_text.h"
 
 namespace core {
@@ -49,7 +50,6 @@ std::string named_box_failure(std::string_view blad, std::string_view pole, std:
 
 namespace {
 
-bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -57,8 +57,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 OdczytLiczby parse_number(std::string_view text, const support::Locale& locale) {
     const char separator = locale.decimal_separator();
     const char other = separator == ',' ? '.' : ',';
-    while (!text.empty() && is_space_or_tab(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space_or_tab(text.back())) text.remove_suffix(1);
+    text = support::trim_blanks(text);
 
     // Rewritten in the one form std::from_chars reads, whatever the locale.
     std::string plain;

@@ -14,11 +14,8 @@ namespace {
 
 using GalazZlozona = Wynik<PrzekrojZlozony>;
 
-Single built_up_mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
-
-// The family (slot 3) and the record (slot 4), each as a 16-bit number takes it.
+// The family (slot 3) as a 16-bit number takes it; the record is slot 4 (profile_record).
 int family_of(const DaneRysunku& d) { return record_number(d.Przekroj[3]); }
-int built_up_record(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
 
 PrzekrojZlozony with_extents(const WymiaryRysunku& w, KsztaltZlozony k, double Zasieg_x, double Zasieg_y) {
     PrzekrojZlozony p{w, k};
@@ -31,27 +28,27 @@ PrzekrojZlozony with_extents(const WymiaryRysunku& w, KsztaltZlozony k, double Z
 double with_plates(double szerokosc, double bp) { return bp > szerokosc ? bp : szerokosc; }
 
 GalazZlozona two_channels(const DaneRysunku& d, UkladCeownikow uklad) {
-    const auto w = channel_profile(d.program_dir, family_of(d), built_up_record(d), d.wymiary);
+    const auto w = channel_profile(d.program_dir, family_of(d), profile_record(d), d.wymiary);
     if (!w) return w.failure();
     const double h = w.value().Wym_h, b = w.value().Wym_b;
     DwaCeownikiZlozone k{uklad, family_of(d) == 4, 0, 0, 0};
     if (uklad == UkladCeownikow::palcami) return with_extents(w.value(), k, 2 * b, h);
-    k.s = built_up_mm(d, 5);
-    k.bp = built_up_mm(d, 6);
-    k.tp = built_up_mm(d, 7);
+    k.s = slot_mm(d, 5);
+    k.bp = slot_mm(d, 6);
+    k.tp = slot_mm(d, 7);
     const double profile = uklad == UkladCeownikow::polkami_do_srodka ? k.s : k.s + 2 * b;
     return with_extents(w.value(), k, with_plates(profile, k.bp), h + 2 * k.tp);
 }
 
 GalazZlozona two_i_sections(const DaneRysunku& d) {
-    const auto w = i_section_profile(d.program_dir, family_of(d), built_up_record(d), d.wymiary);
+    const auto w = i_section_profile(d.program_dir, family_of(d), profile_record(d), d.wymiary);
     if (!w) return w.failure();
-    const DwaDwuteownikiZlozone k{family_of(d), built_up_mm(d, 5), built_up_mm(d, 6), built_up_mm(d, 7)};
+    const DwaDwuteownikiZlozone k{family_of(d), slot_mm(d, 5), slot_mm(d, 6), slot_mm(d, 7)};
     return with_extents(w.value(), k, with_plates(k.s + w.value().Wym_b, k.bp), w.value().Wym_h + 2 * k.tp);
 }
 
 GalazZlozona i_section_cross(const DaneRysunku& d) {
-    const auto w = i_section_profile(d.program_dir, family_of(d), built_up_record(d), d.wymiary);
+    const auto w = i_section_profile(d.program_dir, family_of(d), profile_record(d), d.wymiary);
     if (!w) return w.failure();
     const double h = w.value().Wym_h;
     // The halves reach h/2 beyond the upright web's faces, 1 mm clear of each.

@@ -43,6 +43,12 @@ int whole_part(double slot) {
     return static_cast<int>(std::floor(slot));
 }
 
+Single slot_mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
+
+int profile_record(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
+
+BladRysunku catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
+
 Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir, std::string_view plik,
                                        int rekord) {
     const std::filesystem::path sciezka = support::resolve(program_dir, plik);

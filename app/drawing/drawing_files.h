@@ -13,6 +13,10 @@
 #include "app/drawing/drawing_input.h"
 #include "support/result.h"
 
+namespace core {
+struct BladKatalogu;
+}
+
 namespace drawing {
 
 template <class T>
@@ -24,6 +28,15 @@ int record_number(double slot);
 
 // The whole part of a slot (rounded down), 0 for a value beyond 16 bits.
 int whole_part(double slot);
+
+// Slot k of the section parameters in mm, as a single-precision number.
+Single slot_mm(const DaneRysunku& d, int k);
+
+// The catalogue record of a rolled section, or of a built-up section's profiles (slot 4).
+int profile_record(const DaneRysunku& d);
+
+// A catalogue reader's failure as the reason a drawing stopped.
+BladRysunku catalogue_error(const core::BladKatalogu& b);
 
 // The 13 numbers [cm] of row `rekord` of a channel catalogue file.
 Wynik<std::vector<Single>> channel_row(const std::filesystem::path& program_dir, std::string_view plik,

@@ -16,8 +16,6 @@ std::optional<std::string_view> family_code(core::Integer ksztalt, int rodzina) 
     return t->kod;
 }
 
-BladRysunku catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
-
 }  // namespace
 
 BladRysunku unknown_family(int rodzina) {

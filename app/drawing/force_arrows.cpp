@@ -12,11 +12,6 @@ constexpr double kMxEnd = 5.183628;
 constexpr double kMyStart = 1.0995574;
 constexpr double kMyEnd = 4.25;
 
-void label_text(ui::Canvas& canvas, double x, double y, const char* t) {
-    canvas.move_to(x, y);
-    canvas.print_line(t);
-}
-
 // A shaft from `od` by (dx, dy) and one barb from its tip by (bx, by); returns the barb's end.
 ui::Point arrow(ui::Canvas& canvas, ui::Point od, double dx, double dy, double bx, double by) {
     const ui::Point tip{od.x + dx, od.y + dy};
@@ -59,7 +54,7 @@ void Rys_sil(ui::Canvas& canvas, double rx, double ry, int Grupa_przekroju) {
     const double xN = x0 - 0.9 * a;
     for (const double y : {0.0, -1.36 * rx}) {
         const ui::Point barb = arrow(canvas, {x0, y}, -0.7 * a, 0, 0.37 * a, 0.22 * a);
-        label_text(canvas, xN, barb.y + 0.4 * a, "N");
+        canvas.print_line_at(xN, barb.y + 0.4 * a, "N");
     }
 
     if (s.My) {  // plan view: head at the arc's end, lower left
@@ -75,23 +70,23 @@ void Rys_sil(ui::Canvas& canvas, double rx, double ry, int Grupa_przekroju) {
 
     if (s.Vy) {  // pointing up, in the section and in the side view
         arrow(canvas, {0, 0.12 * a}, 0, 0.8 * a, -0.2 * a, -0.39 * a);
-        label_text(canvas, 0.16 * a, 1.17 * a, "V");
-        label_text(canvas, 0.44 * a, 1.02 * a, "y");
+        canvas.print_line_at(0.16 * a, 1.17 * a, "V");
+        canvas.print_line_at(0.44 * a, 1.02 * a, "y");
         arrow(canvas, {1.58 * rx, 0.12 * a}, 0, 0.8 * a, -0.2 * a, -0.39 * a);
-        label_text(canvas, 1.6 * rx + 0.1 * a, 1.17 * a, "V");
-        label_text(canvas, 1.6 * rx + 0.38 * a, 1.02 * a, "y");
+        canvas.print_line_at(1.6 * rx + 0.1 * a, 1.17 * a, "V");
+        canvas.print_line_at(1.6 * rx + 0.38 * a, 1.02 * a, "y");
     }
 
     if (s.Vx) {
         // In the section, pointing right; the "x" goes 0.33 a above where the "V" line ended.
         arrow(canvas, {0.1 * a, 0}, 0.8 * a, 0, -0.4 * a, -0.2 * a);
-        label_text(canvas, 0.9 * a, -0.1 * a, "V");
+        canvas.print_line_at(0.9 * a, -0.1 * a, "V");
         canvas.set_current_x(1.22 * a);
         canvas.set_current_y(canvas.current_y() + 0.33 * a);
         canvas.print_line("x");
         // In the plan view, whose x axis points down the picture.
         const ui::Point barb = arrow(canvas, {1.58 * rx, -2.05 * ry}, 0, -0.8 * a, 0.2 * a, 0.39 * a);
-        label_text(canvas, barb.x + 0.17 * a, barb.y, "V");
+        canvas.print_line_at(barb.x + 0.17 * a, barb.y, "V");
         canvas.set_current_x(1.58 * rx + 0.65 * a);
         canvas.set_current_y(canvas.current_y() + 0.33 * a);
         canvas.print_line("x");

@@ -12,11 +12,6 @@ namespace {
 // Rounds down as a 16-bit picture coordinate takes it.
 int downward(double v) { return static_cast<int>(std::floor(v)); }
 
-void plain_label(ui::Canvas& canvas, double x, double y, const char* t) {
-    canvas.move_to(x, y);
-    canvas.print_line(t);
-}
-
 // Axes and their letters in the picture's own coordinates (y down); the negative halves are a
 // unit longer than the positive ones where the product is not whole.
 void axes(ui::Canvas& canvas, int W, int H) {
@@ -29,10 +24,10 @@ void axes(ui::Canvas& canvas, int W, int H) {
     canvas.line(xc, yc, xc, yc + downward(0.45 * H));
     canvas.line(xc, yc, xc, yc + downward(-0.45 * H));
     canvas.set_draw_style(ui::DrawStyle::solid);
-    plain_label(canvas, xc - downward(0.46 * W), 0.85 * yc, "x");
-    plain_label(canvas, xc + downward(0.46 * W), 0.85 * yc, "x");
-    plain_label(canvas, 1.05 * xc, yc - downward(0.48 * H), "y");
-    plain_label(canvas, 1.05 * xc, yc + downward(0.42 * H), "y");
+    canvas.print_line_at(xc - downward(0.46 * W), 0.85 * yc, "x");
+    canvas.print_line_at(xc + downward(0.46 * W), 0.85 * yc, "x");
+    canvas.print_line_at(1.05 * xc, yc - downward(0.48 * H), "y");
+    canvas.print_line_at(1.05 * xc, yc + downward(0.42 * H), "y");
     canvas.set_fore_color(ui::qb_color(0));
 }
 

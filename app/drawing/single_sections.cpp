@@ -17,17 +17,12 @@ namespace {
 
 using GalazPojedyncza = Wynik<PrzekrojPojedynczy>;
 
-// Slot k of the section parameters in mm, as a single-precision number.
-Single single_mm(const DaneRysunku& d, int k) { return static_cast<Single>(10 * d.Przekroj[k]); }
-
 PrzekrojPojedynczy with_extents(const DaneRysunku& d, Ksztalt k, double Zasieg_x, double Zasieg_y) {
     PrzekrojPojedynczy p{d.wymiary, std::move(k), std::nullopt, std::nullopt};
     p.wymiary.Zasieg_x = static_cast<Single>(Zasieg_x);
     p.wymiary.Zasieg_y = static_cast<Single>(Zasieg_y);
     return p;
 }
-
-BladRysunku single_catalogue_error(const core::BladKatalogu& b) { return {b.text}; }
 
 // The five profile values of a rolled I, channel or tee.
 void set_profile(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Single r) {
@@ -41,22 +36,22 @@ void set_profile(WymiaryRysunku& w, Single h, Single b, Single tw, Single tf, Si
 // ---- Tubes and welded plate sections ----
 
 GalazPojedyncza round_tube(const DaneRysunku& d) {
-    const Single D = single_mm(d, 3), t = single_mm(d, 4);
+    const Single D = slot_mm(d, 3), t = slot_mm(d, 4);
     return with_extents(d, Rura{D, t}, D, D);
 }
 
 GalazPojedyncza welded_i(const DaneRysunku& d) {
-    const Single h = single_mm(d, 3), bf = single_mm(d, 4);
+    const Single h = slot_mm(d, 3), bf = slot_mm(d, 4);
     auto p = with_extents(d, DwuteownikSpawany{}, bf, h);
     p.wymiary.Wym_h = h;
     p.wymiary.Wym_b = bf;
-    p.wymiary.Wym_tf = single_mm(d, 5);
-    p.wymiary.Wym_tw = single_mm(d, 6);
+    p.wymiary.Wym_tf = slot_mm(d, 5);
+    p.wymiary.Wym_tw = slot_mm(d, 6);
     return p;
 }
 
 GalazPojedyncza welded_channel(const DaneRysunku& d) {
-    const Single h = single_mm(d, 3), bf = single_mm(d, 4), tf = single_mm(d, 5), tw = single_mm(d, 6);
+    const Single h = slot_mm(d, 3), bf = slot_mm(d, 4), tf = slot_mm(d, 5), tw = slot_mm(d, 6);
     auto par = numbers_from_par(d.program_dir, {6, 7});  // Ix, Ixw
     if (!par) return par.failure();
     const double Ix = par.value()[0], Ixw = par.value()[1];
@@ -83,8 +78,8 @@ Wynik<Single> ys_from_par(const DaneRysunku& d) {
 }
 
 GalazPojedyncza unequal_welded_i(const DaneRysunku& d) {
-    const Single h = single_mm(d, 3), bf = single_mm(d, 4), tf = single_mm(d, 5), tw = single_mm(d, 6),
-                 bf2 = single_mm(d, 7), tf2 = single_mm(d, 8);
+    const Single h = slot_mm(d, 3), bf = slot_mm(d, 4), tf = slot_mm(d, 5), tw = slot_mm(d, 6),
+                 bf2 = slot_mm(d, 7), tf2 = slot_mm(d, 8);
     auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
     auto p = with_extents(d, DwuteownikNiesymetryczny{h, bf, tf, tw, bf2, tf2, ys.value()}, bf,
@@ -95,8 +90,8 @@ GalazPojedyncza unequal_welded_i(const DaneRysunku& d) {
 }
 
 GalazPojedyncza plate_cross(const DaneRysunku& d, bool rowne) {
-    const Single h = single_mm(d, 3), t = single_mm(d, 4);
-    const Single L = rowne ? h : single_mm(d, 5), t2 = rowne ? t : single_mm(d, 6);
+    const Single h = slot_mm(d, 3), t = slot_mm(d, 4);
+    const Single L = rowne ? h : slot_mm(d, 5), t2 = rowne ? t : slot_mm(d, 6);
     auto p = with_extents(d, KrzyzBlach{h, t, L, t2}, L, h);
     p.wymiary.Wym_tw = t;
     p.wymiary.Wym_tf = t2;
@@ -104,8 +99,8 @@ GalazPojedyncza plate_cross(const DaneRysunku& d, bool rowne) {
 }
 
 GalazPojedyncza box_girder(const DaneRysunku& d) {
-    const Single h = single_mm(d, 3), b = single_mm(d, 4), tf = single_mm(d, 5), s = single_mm(d, 6),
-                 tw = single_mm(d, 7);
+    const Single h = slot_mm(d, 3), b = slot_mm(d, 4), tf = slot_mm(d, 5), s = slot_mm(d, 6),
+                 tw = slot_mm(d, 7);
     auto p = with_extents(d, Skrzynka{h, b, tf, s, tw}, b, h);
     p.wymiary.Wym_tf = tf;
     p.wymiary.Wym_tw = tw;
@@ -113,7 +108,7 @@ GalazPojedyncza box_girder(const DaneRysunku& d) {
 }
 
 GalazPojedyncza rectangular_tube(const DaneRysunku& d) {
-    const Single h = single_mm(d, 3), b = single_mm(d, 4), t = single_mm(d, 5), r = single_mm(d, 6);
+    const Single h = slot_mm(d, 3), b = slot_mm(d, 4), t = slot_mm(d, 5), r = slot_mm(d, 6);
     auto p = with_extents(d, RuraProstokatna{b, h, t, r}, b, h);
     p.wymiary.Wym_r = r;
     p.Tmax_przekroju = t;
@@ -121,11 +116,10 @@ GalazPojedyncza rectangular_tube(const DaneRysunku& d) {
 }
 
 GalazPojedyncza tee_cross(const DaneRysunku& d, bool rowne) {
-    const Single H = single_mm(d, 3), bv = single_mm(d, 4), tfh = single_mm(d, 5), tv = single_mm(d, 6);
+    const Single H = slot_mm(d, 3), bv = slot_mm(d, 4), tfh = slot_mm(d, 5), tv = slot_mm(d, 6);
     const KrzyzTeownikow k =
         rowne ? KrzyzTeownikow{H, bv, tfh, tv, H, bv, tv, tfh}
-              : KrzyzTeownikow{
-                    H, bv, tfh, tv, single_mm(d, 7), single_mm(d, 8), single_mm(d, 15), single_mm(d, 16)};
+              : KrzyzTeownikow{H, bv, tfh, tv, slot_mm(d, 7), slot_mm(d, 8), slot_mm(d, 15), slot_mm(d, 16)};
     auto p = with_extents(d, k, k.B, H);
     p.wymiary.Wym_b = bv;
     p.wymiary.Wym_tf = tfh;
@@ -134,7 +128,7 @@ GalazPojedyncza tee_cross(const DaneRysunku& d, bool rowne) {
 }
 
 GalazPojedyncza welded_tee(const DaneRysunku& d) {
-    const Single h = single_mm(d, 3), bf = single_mm(d, 4), tf = single_mm(d, 5), tw = single_mm(d, 6);
+    const Single h = slot_mm(d, 3), bf = slot_mm(d, 4), tf = slot_mm(d, 5), tw = slot_mm(d, 6);
     auto ys = ys_from_par(d);
     if (!ys) return ys.failure();
     auto p = with_extents(d, TeownikSpawany{h, bf, tf, tw, ys.value()}, bf, 2 * (h - ys.value()));
@@ -145,12 +139,10 @@ GalazPojedyncza welded_tee(const DaneRysunku& d) {
 
 // ---- Rolled sections of the catalogues ----
 
-int single_record(const DaneRysunku& d) { return record_number(d.Przekroj[4]); }
-
 GalazPojedyncza rolled_i(const DaneRysunku& d, bool z_dhin) {
-    const auto n = z_dhin ? core::Wymiary_dhin(d.program_dir, single_record(d))
-                          : core::Wymiary_wal(d.program_dir, d.Typ_przekroju, single_record(d));
-    if (!n) return single_catalogue_error(n.failure());
+    const auto n = z_dhin ? core::Wymiary_dhin(d.program_dir, profile_record(d))
+                          : core::Wymiary_wal(d.program_dir, d.Typ_przekroju, profile_record(d));
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
     auto p = with_extents(d, DwuteownikWalcowany{whole_part(d.Przekroj[3])}, v[1], v[0]);
     set_profile(p.wymiary, v[0], v[1], v[2], v[3], v[4]);
@@ -180,7 +172,7 @@ GalazPojedyncza rolled_angle(const DaneRysunku& d, const Wynik<Katownik>& odczyt
 GalazPojedyncza rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& typ, bool rownolegle) {
     const core::TypPrzekroju* pierwsza = core::rolled_family(typ.katalog.ksztalt, typ.katalog.rodzina);
     const std::string plik = core::family_file(pierwsza ? pierwsza->kod : typ.kod);
-    const auto w = channel_profile(d.program_dir, plik, single_record(d), d.wymiary);
+    const auto w = channel_profile(d.program_dir, plik, profile_record(d), d.wymiary);
     if (!w) return w.failure();
     const Single b = w.value().Wym_b, e = w.value().Wym_r1;
     PrzekrojPojedynczy p{w.value(), CeownikWalcowany{rownolegle, e}, std::nullopt, std::nullopt};
@@ -190,8 +182,8 @@ GalazPojedyncza rolled_channel(const DaneRysunku& d, const core::TypPrzekroju& t
 }
 
 GalazPojedyncza rolled_tee(const DaneRysunku& d, FormaTeownika forma) {
-    const auto n = core::Wymiary_wal(d.program_dir, d.Typ_przekroju, single_record(d));
-    if (!n) return single_catalogue_error(n.failure());
+    const auto n = core::Wymiary_wal(d.program_dir, d.Typ_przekroju, profile_record(d));
+    if (!n) return catalogue_error(n.failure());
     const auto& v = n.value();
     const Single h = v[0], b = v[1], e = v[5];
     auto p = with_extents(d, TeownikWalcowany{forma, e}, b, 2 * (h - e));
@@ -299,9 +291,9 @@ std::optional<Wynik<PrzekrojPojedynczy>> prepare_single(const DaneRysunku& d) {
             return rolled_i(d, true);
         // Every equal angle family lies in Krow.WAL (krow.WAL names the same file).
         case Obrys::KatownikRownoramienny:
-            return rolled_angle(d, equal_angle(d.program_dir, single_record(d)));
+            return rolled_angle(d, equal_angle(d.program_dir, profile_record(d)));
         case Obrys::KatownikNierownoramienny:
-            return rolled_angle(d, unequal_angle(d.program_dir, single_record(d)));
+            return rolled_angle(d, unequal_angle(d.program_dir, profile_record(d)));
         case Obrys::Ceownik:
             return rolled_channel(d, *typ, false);
         case Obrys::CeownikRownolegly:

@@ -21,10 +21,13 @@ struct CarriedForces {
 // qvsys.web.
 CarriedForces carried_forces(int family, int section_kind, int arrangement);
 
+// A force given above 0.01 in magnitude: at or below it the design application counts it absent.
+inline bool force_present(double force) { return std::fabs(force) > 0.01; }
+
 // The force as the checks take it: as given where the member carries it, else 0 when it is 0.01
 // or less in magnitude (and as given above, where it is refused).
 inline double taken_force(double force, bool carried) {
-    return carried || std::fabs(force) > 0.01 ? force : 0.0;
+    return carried || force_present(force) ? force : 0.0;
 }
 
 }  // namespace engines

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
+
 namespace engines::pirvex {
 
 namespace {
-
-bool present(double v) { return std::fabs(v) > 0.01; }
 
 std::optional<exchange::Real> computed(double v) {
     if (not_computed(v)) return std::nullopt;
@@ -19,7 +19,7 @@ exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& c) {
     exchange::ResistanceFile file;
     const Forces& F = c.forces;
     file.utilisation = r.utilisation;
-    if (present(F.N)) file.NR_kN = r.NR;
+    if (force_present(F.N)) file.NR_kN = r.NR;
     // The lines of each axis its forces load, whatever their size.
     if (F.Mx != 0.0 || F.Vy != 0.0) file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, std::fabs(F.Vy) / r.VRyN};
     if (F.My != 0.0 || F.Vx != 0.0) file.y = {r.MRy, r.MRVy, r.VRx, r.VRxN, std::fabs(F.Vx) / r.VRxN};

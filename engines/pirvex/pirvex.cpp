@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
@@ -17,8 +18,6 @@
 namespace engines::pirvex {
 
 namespace {
-
-bool force_present(double v) { return std::fabs(v) > 0.01; }
 
 // "29 BRAK WYNIKU ..." for a value the computation needed and an earlier engine did not compute.
 std::string missing_text(const MissingValue& m) {
