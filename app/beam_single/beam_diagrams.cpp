@@ -7,8 +7,6 @@ namespace beam_single {
 
 namespace {
 
-constexpr int kPaskiWykresu = kProbki - 1;
-
 // The nearest integer, a half going to the even neighbour.
 double zaokraglij(double v) { return std::nearbyint(v); }
 
@@ -32,7 +30,7 @@ Integer Rysuj_wykresy(ui::Canvas& c, const BeamResults& w, const OsWykresu& os, 
     if (!(m > 0) || !(w.Ugiecie_ekstr > 0)) return skala;
     const double s = h / m;
     const double X0 = zaokraglij(os.X1), Y0 = zaokraglij(os.Y1 + skala);
-    const double dxw = (os.X2 - os.X1) / kPaskiWykresu;
+    const double dxw = (os.X2 - os.X1) / kPaski;
     const auto x = [&](int i) { return X0 + (i - 1) * dxw; };
     const auto at = [](const Probki& p, int i) {
         return static_cast<double>(p[static_cast<std::size_t>(i)]);
@@ -44,13 +42,13 @@ Integer Rysuj_wykresy(ui::Canvas& c, const BeamResults& w, const OsWykresu& os, 
     c.line_to(os.X2, Y0);
 
     c.set_fore_color(ui::qb_color(kKolorMomentuD));
-    for (int i = 1; i <= kPaskiWykresu; ++i)
+    for (int i = 1; i <= kPaski; ++i)
         c.line(x(i), Y0 + s * at(w.Momenty_d, i), x(i + 1), Y0 + s * at(w.Momenty_d, i + 1));
 
     const double sw = 0.22 * wysokosc_pola / w.Ugiecie_ekstr;
     c.set_fore_color(ui::qb_color(kKolorUgiecia));
     c.set_draw_width(2);
-    for (int i = 1; i <= kPaskiWykresu; ++i)
+    for (int i = 1; i <= kPaski; ++i)
         c.line(x(i), Y0 + sw * at(w.Ugiecia_EJ, i), x(i + 1), Y0 + sw * at(w.Ugiecia_EJ, i + 1));
     c.set_draw_width(1);
     return skala;

@@ -33,6 +33,7 @@ inline constexpr int kMaxObciazen = 7;
 
 // Samples of the bending moment and the deflection, 1..751 at x = (i - 1) * Krok_x.
 inline constexpr int kProbki = 751;
+inline constexpr int kPaski = kProbki - 1;  // 750 strips between the samples
 using Probki = std::array<Single, kProbki + 1>;
 
 // Young's modulus of the two options [kN/cm2].

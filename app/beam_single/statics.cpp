@@ -11,7 +11,6 @@ namespace beam_single {
 
 namespace {
 
-constexpr int kPaski = kProbki - 1;  // 750 strips between the samples
 // Each force and moment jumps once, each distributed load at its start and at its end.
 constexpr int kMaxSkokow = kMaxSil + kMaxMomentow + 2 * kMaxObciazen;
 
