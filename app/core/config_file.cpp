@@ -36,10 +36,8 @@ public:
 
     std::optional<double> number_item() {
         skip_blanks();
-        std::size_t end = 0;
-        while (end < rest_.size() && !support::is_blank(rest_[end]) && rest_[end] != ',') ++end;
-        const std::string_view token = rest_.substr(0, end);
-        rest_.remove_prefix(end);
+        const std::string_view token = next_token();
+        rest_.remove_prefix(token.size());
         skip_blanks();
         if (!rest_.empty() && rest_.front() == ',') rest_.remove_prefix(1);
         if (token.empty()) return std::nullopt;
@@ -51,6 +49,21 @@ public:
         const auto v = number_item();
         if (!v || std::fabs(*v) > std::numeric_limits<Single>::max()) return std::nullopt;
         return static_cast<Single>(*v);
+    }
+    // A value kept as a multiple (forces × 100): the number divided back, within single precision.
+    std::optional<Single> scaled_single(double multiple) {
+        const auto v = number_item();
+        if (!v || std::fabs(*v / multiple) > std::numeric_limits<Single>::max()) return std::nullopt;
+        return static_cast<Single>(*v / multiple);
+    }
+    // Whether the next field is a number: after the last field of a line, a number where its comment
+    // or its end should be (a decimal comma or a group blank splitting one value in two: "123456,7"
+    // read as 123456 and 7, every later field shifted by one).
+    bool number_next() const {
+        PolaWiersza rest(*this);
+        rest.skip_blanks();
+        const std::string_view token = rest.next_token();
+        return !token.empty() && support::parse_number(token).has_value();
     }
     // A whole number, rounded half to even as the platform's Integer conversion does.
     std::optional<Integer> whole_number() {
@@ -80,6 +93,11 @@ public:
 private:
     void skip_blanks() {
         while (!rest_.empty() && support::is_blank(rest_.front())) rest_.remove_prefix(1);
+    }
+    std::string_view next_token() const {
+        std::size_t end = 0;
+        while (end < rest_.size() && !support::is_blank(rest_[end]) && rest_[end] != ',') ++end;
+        return rest_.substr(0, end);
     }
     std::string_view rest_;
 };
@@ -129,9 +147,8 @@ bool take(std::optional<T> v, T& target) {
     return true;
 }
 
-// Fields of line nr into k (no comment).
-bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
-    PolaWiersza p(line);
+// Fields of line nr into k (no comment), taken from `p`, which is left where the comment starts.
+bool read_fields(int nr, std::string_view line, PolaWiersza& p, Konfiguracja& k) {
     const auto sz = [](int i) { return static_cast<std::size_t>(i); };
     if (nr >= 10 && nr <= 29) {
         const int n = nr - 9;
@@ -149,11 +166,8 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
     if (nr >= 46 && nr <= 48) {
         const int first = nr == 46 ? 0 : nr == 47 ? 5 : 10;
         const int count = nr == 48 ? 2 : 5;
-        for (int i = 0; i < count; ++i) {
-            const auto v = p.number_item();
-            if (!v) return false;
-            k.Sily[sz(first + i)] = static_cast<Single>(*v / 100.0);
-        }
+        for (int i = 0; i < count; ++i)
+            if (!take(p.scaled_single(100.0), k.Sily[sz(first + i)])) return false;
         return true;
     }
     switch (nr) {
@@ -183,9 +197,18 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
             return take(p.whole_number(), k.Napr_spawalnicze);
         case 42: {
             WyboczenieOstatnie& w = k.Wyboczenie_ost;
-            return take(p.single_value(), w.Lx_mm) && take(p.whole_number(), w.przycisk_x) &&
-                   take(p.single_value(), w.Ly_mm) && take(p.whole_number(), w.przycisk_y) &&
-                   take(p.single_value(), w.Lw_mm) && take(p.whole_number(), w.mi_w_x1000);
+            if (!(take(p.single_value(), w.Lx_mm) && take(p.whole_number(), w.przycisk_x) &&
+                  take(p.single_value(), w.Ly_mm) && take(p.whole_number(), w.przycisk_y) &&
+                  take(p.single_value(), w.Lw_mm) && take(p.whole_number(), w.mi_w_x1000)))
+                return false;
+            // The factors μx and μy the dialog last took, after the six fields; a line without them
+            // (written before they were kept) gives each axis its case's own factor.
+            k.Mi_ost.reset();
+            if (!p.number_next()) return true;
+            std::array<Single, 2> mi{};
+            if (!take(p.single_value(), mi[0]) || !take(p.single_value(), mi[1])) return false;
+            k.Mi_ost = mi;
+            return true;
         }
         case 43: {
             StezenieOstatnie& s = k.Stezenie_ost;
@@ -232,40 +255,26 @@ bool read_fields(int nr, std::string_view line, Konfiguracja& k) {
             for (Single& v : k.Dane_sl_2odc)
                 if (!take(p.single_value(), v)) return false;
             return true;
-        case 59: {
-            const auto v = p.number_item();
-            if (!v) return false;
-            k.Ms = static_cast<Single>(*v / 100.0);
-            return true;
-        }
+        case 59:
+            return take(p.scaled_single(100.0), k.Ms);
     }
     return false;
 }
 
-// The position after the fields of a line, where its comment starts.
-std::string line_comment(int nr, std::string_view line) {
-    PolaWiersza p(line);
-    int fields = 0;
-    if (nr >= 10 && nr <= 41)
-        fields = nr <= 29 ? 2 : 1;
-    else if (nr == 42)
-        fields = 6;
-    else if (nr == 43 || nr == 57)
-        fields = 3;
-    else if (nr == 44)
-        fields = 5;
-    else if (nr >= 53 && nr <= 56)
-        fields = 1;
-    for (int i = 0; i < fields; ++i) p.number_item();
-    return p.comment();
-}
+// Lines read whole or as one text, which have no fields to end.
+bool text_line(int nr) { return nr == 7 || nr == kWierszTypu || nr == 52; }
 
 }  // namespace
 
 bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k) {
     Konfiguracja proba = k;
-    if (!read_fields(nr, line, proba)) return false;
-    if (has_comment(nr)) comment_of(nr, proba) = line_comment(nr, line);
+    PolaWiersza p(line);
+    if (!read_fields(nr, line, p, proba)) return false;
+    // A number after the fields is a value the line does not hold: a hand edit with a decimal comma
+    // or a group blank ("123456,7" on line 46 read as N 1234.56 and every later force shifted by one,
+    // Vy lost). The line is damaged, not read in part.
+    if (!text_line(nr) && p.number_next()) return false;
+    if (has_comment(nr)) comment_of(nr, proba) = p.comment();
     k = std::move(proba);
     return true;
 }
@@ -326,6 +335,8 @@ std::string configuration_line(int nr, const Konfiguracja& k) {
                 const WyboczenieOstatnie& w = k.Wyboczenie_ost;
                 num(w.Lx_mm), whole(w.przycisk_x), num(w.Ly_mm), whole(w.przycisk_y), num(w.Lw_mm),
                     whole(w.mi_w_x1000);
+                // The factors as typed (0.875 kept as 0.875, not as the case's 1).
+                if (k.Mi_ost) num((*k.Mi_ost)[0]), num((*k.Mi_ost)[1]);
                 break;
             }
             case 43:

@@ -9,8 +9,13 @@
 // whole lines. Scaled values: the minima of limits 1 to 19 are kept × 10, forces × 100 and
 // the torsional moment × 100.
 //
-// The reader never fails: a line that is missing (short file) or whose fields do not read takes
-// the factory line of the installation, and the caller learns which lines did; a line 45 that
+// Line 42 carries, after its six fields, the factors μx and μy the buckling-length dialog last
+// took; a line of the earlier form without them still reads.
+//
+// The reader never fails: a line that is missing (short file), whose fields do not read (a value
+// past single precision included) or that holds a number after them (where its comment or its end
+// should be: a decimal comma or a group blank that split a value in two) takes the factory line of
+// the installation, and the caller learns which lines did; a line 45 that
 // names no section type gives no section, and the caller learns what it named. The file's text
 // is Windows-1250 on disk (UTF-8 lines written by other programs are taken as they are); a line
 // holding a character Windows-1250 has no byte for is written in UTF-8, so that it comes back whole.
@@ -50,6 +55,7 @@ struct Konfiguracja {
     std::array<Single, 12> Wymiary{};              // 31..41, slots 1..11 [mm]
     std::array<std::string, 12> Opisy_wymiarow{};  // comments of lines 31..41
     WyboczenieOstatnie Wyboczenie_ost;             // 42
+    std::optional<std::array<Single, 2>> Mi_ost;   // 42, after the six fields of Wyboczenie_ost
     StezenieOstatnie Stezenie_ost;                 // 43
     StezeniaGaleziOstatnie Stezenia_galezi_ost;    // 44
     std::string Typ_przekroju;                     // 45, a code of the code table or empty
@@ -70,7 +76,8 @@ struct Konfiguracja {
     Single Ms = 0;                         // 59 [kNm]
 };
 
-// Reads line `nr` (1..59) into `k`; false, with `k` unchanged, when its fields do not read.
+// Reads line `nr` (1..59) into `k`; false, with `k` unchanged, when its fields do not read or a
+// number follows them.
 bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k);
 
 // Line `nr` (1..59) as written, in UTF-8, without its line end.

@@ -92,6 +92,7 @@ Konfiguracja configuration_from_state(const QV11& qv, const std::string& kod) {
     k.Wymiary = qv.Wymiary;
     k.Opisy_wymiarow = qv.Opisy_wymiarow;
     k.Wyboczenie_ost = qv.Wyboczenie_ost;
+    k.Mi_ost = qv.Mi_ost;
     k.Stezenie_ost = qv.Stezenie_ost;
     k.Stezenia_galezi_ost = qv.Stezenia_galezi_ost;
     k.Typ_przekroju = kod;
@@ -129,6 +130,7 @@ void take_configuration(const Konfiguracja& k, QV11& qv, ZakresOdczytu zakres) {
     qv.Napr_spawalnicze = k.Napr_spawalnicze;
     qv.Wymiary = k.Wymiary;
     qv.Wyboczenie_ost = k.Wyboczenie_ost;
+    qv.Mi_ost = k.Mi_ost;
     qv.Stezenie_ost = k.Stezenie_ost;
     qv.Stezenia_galezi_ost = k.Stezenia_galezi_ost;
     qv.Typ_przekroju = k.Typ_przekroju;

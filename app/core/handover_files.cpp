@@ -177,6 +177,7 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
     qv.Sztywnosc_wielog = 2;
     qv.Sztywnosc_krzyz = 2;
     qv.Wyboczenie_ost = e.wyboczenie;
+    qv.Mi_ost.reset();  // the member's cases propose their own factors
     if (e.kontrola != kKontrola)
         ctx.services.msg_box("Błąd czytania pliku .MS* (-888)", ui::vbOKOnly, "UWAGA:");
     qv.Liczba_zestawow = static_cast<Integer>(e.zestawy.size());

@@ -233,6 +233,11 @@ struct QV11 {
     Integer Rodzaj_obciazenia = 0;   // last load type
     Integer Warunki_brzegowe = 0;    // last end condition 0..2
     WyboczenieOstatnie Wyboczenie_ost;
+    // μx and μy as the buckling-length dialog last took them, a factor typed over its case's own
+    // included (0.875 on "μ = 1"); kept on line 42 after Wyboczenie_ost. Absent where nothing gave
+    // them (a file written before they were kept, a handed-over member): each axis then proposes
+    // its case's own factor.
+    std::optional<std::array<Single, 2>> Mi_ost;
     StezenieOstatnie Stezenie_ost;
     StezeniaGaleziOstatnie Stezenia_galezi_ost;
     SchematWybrany Schemat_wybrany;
