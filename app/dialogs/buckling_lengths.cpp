@@ -19,9 +19,28 @@ std::string factor_text(core::Single mi, const support::Locale& locale) {
     return support::format_mask(mi, "0.000", locale);
 }
 
-OsQV8A shown_case(const core::QV11& qv, int c, const support::Locale& locale) {
+core::Single case_factor(const core::QV11& qv, int c) { return qv.Tab_mi[static_cast<std::size_t>(c)]; }
+
+// The factor an axis proposes: the one the last OK took (a factor typed over the case's own
+// included), else its case's own.
+OsQV8A shown_case(const core::QV11& qv, int axis, int c, const support::Locale& locale) {
     if (frame_case(c)) return {c, "rama"};
-    return {c, factor_text(qv.Tab_mi[static_cast<std::size_t>(c)], locale)};
+    const auto& kept = qv.Mi_ost;
+    return {c, factor_text(kept ? (*kept)[static_cast<std::size_t>(axis)] : case_factor(qv, c), locale)};
+}
+
+// The kept factors, each axis's case's own where none was kept yet.
+std::array<core::Single, 2>& kept_factors(core::QV11& qv) {
+    auto& kept = qv.Mi_ost;
+    if (!kept) {
+        std::array<core::Single, 2> own{};
+        for (int axis = 0; axis < 2; ++axis) {
+            const core::Integer c = remembered_case(qv, axis);
+            own[static_cast<std::size_t>(axis)] = case_factor(qv, valid_case(c) ? c : 1);
+        }
+        kept = own;
+    }
+    return *kept;
 }
 
 void clear_end_moments(core::QV11& qv, int axis) {
@@ -99,8 +118,9 @@ void clear_frame_record(core::QV11& qv, int axis) {
 }
 
 OsQV8A choose_case(core::QV11& qv, int axis, int przypadek, const support::Locale& locale) {
+    kept_factors(qv)[static_cast<std::size_t>(axis)] = case_factor(qv, przypadek);
     remembered_case(qv, axis) = static_cast<core::Integer>(przypadek);
-    return shown_case(qv, przypadek, locale);
+    return shown_case(qv, axis, przypadek, locale);
 }
 
 WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale) {
@@ -116,7 +136,7 @@ WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale) {
         if (!valid_case(c)) c = 1;
         qv.Nr_mi[static_cast<std::size_t>(axis)] = c;
         apply_case(qv, axis, c);
-        w.osie[static_cast<std::size_t>(axis)] = shown_case(qv, c, locale);
+        w.osie[static_cast<std::size_t>(axis)] = shown_case(qv, axis, c, locale);
     }
     const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
     const std::string prim = typ && typ->osie == core::Osie::Katownika ? "'" : "";
@@ -187,6 +207,14 @@ Refusal store_torsion(core::QV11& qv, const PolaQV8A& pola, const support::Local
     qv.Dl_wybocz[2] = *Lw;
     qv.Mi[2] = *mi_w;
     return std::nullopt;
+}
+
+void remember_factors(core::QV11& qv) {
+    std::array<core::Single, 2>& kept = kept_factors(qv);
+    for (std::size_t a = 0; a < 2; ++a) {
+        const int c = qv.Nr_mi[a];
+        kept[a] = frame_case(c) ? case_factor(qv, c) : qv.Mi[a];
+    }
 }
 
 void cancel_QV8A(core::QV11& qv) { qv.Anulowano = core::kTak; }

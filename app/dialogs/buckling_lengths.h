@@ -45,8 +45,8 @@ struct OsQV8A {
     friend bool operator==(const OsQV8A&, const OsQV8A&) = default;
 };
 
-// A click on a case of an axis: remembered in Wyboczenie_ost; the box shows the case's factor
-// ("0.000") or "rama".
+// A click on a case of an axis: remembered in Wyboczenie_ost with the case's own factor; the box
+// shows that factor ("0.000") or "rama".
 OsQV8A choose_case(core::QV11& qv, int axis, int przypadek, const support::Locale& locale);
 
 struct WidokQV8A {
@@ -62,7 +62,9 @@ struct WidokQV8A {
 // The load: the axis headings, the boxes from Wyboczenie_ost and, per axis, its remembered case (a case
 // outside 0 to 7, from a damaged file, is taken as case 1), with Nr_mi and the axis's frame record (a frame
 // case sets Rodzaj_ramy, any other clears the record; case 6 clears the axis's end moments too).
-// The factor typed in an earlier run is not restored.
+// Each axis's factor box proposes the factor the last OK took (Mi_ost: a factor typed
+// over the case's own comes back after a restart, and OK checks with it, not with the case's), or
+// the case's own where none was kept.
 WidokQV8A load_QV8A(core::QV11& qv, const support::Locale& locale);
 
 // The boxes of the dialog as typed at OK.
@@ -87,6 +89,10 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
 // OK step 8: with the torsional row Dl_wybocz(2) and Mi(2) from its boxes; without it both keep
 // their values.
 Refusal store_torsion(core::QV11& qv, const PolaQV8A& pola, const support::Locale& locale);
+
+// After the other steps of OK passed: μx and μy as taken (the factor of a frame axis's case, which
+// the frame dialog decides, for that axis) kept in Mi_ost for the next opening.
+void remember_factors(core::QV11& qv);
 
 // Cancel: Anulowano -1; nothing else is stored.
 void cancel_QV8A(core::QV11& qv);

@@ -68,6 +68,7 @@ void QV8A::cmdOK_Click() {
         }
     }
     if (const Refusal r = store_torsion(qv_, pola, ctx_.locale)) return show_message(*r);
+    remember_factors(qv_);
     if (const core::StepResult failed = core::Zapisz_slu(qv_, ctx_))
         return show_message({failed->text, ui::vbCritical, std::string(kBlad)});
     unload();

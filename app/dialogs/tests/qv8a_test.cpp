@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
+#include <functional>
+#include <optional>
 
 #include "app/core/section_types.h"
 #include "app/dialogs/choice_row.h"
@@ -155,6 +158,86 @@ TEST_F(QV8ATest, AFactorTypedOverTheCasesIsStoredAndMarked) {
         EXPECT_TRUE(exists("qvsys.slu"));
         EXPECT_EQ(closed.back(), true);
     }
+}
+
+// The factors OK took come back at the next opening, a factor typed over its case's own included;
+// choosing a case proposes that case's own factor again, also when the dialog is then cancelled;
+// where no factor was kept (an earlier configuration, a handed-over member) the case's own. A frame
+// axis keeps "rama".
+TEST_F(QV8ATest, TheFactorsTakenComeBackAtTheNextOpening) {
+    using Kept = std::optional<std::array<core::Single, 2>>;
+    struct Case {
+        const char* name;
+        Kept kept;                         // before the first opening
+        core::Integer case_x;              // the remembered case of X
+        std::function<void(QV8A&)> act;    // in the first opening
+        std::array<const char*, 2> shown;  // X and Y boxes at the first opening
+        std::array<const char*, 2> next;   // ... at the next one
+        Kept kept_after;
+    };
+    const auto type_and_ok = [](const char* x, const char* y) {
+        return [x, y](QV8A& w) {
+            type(w.Text2[0], x);
+            type(w.Text2[1], y);
+            click(w.cmdOK);
+        };
+    };
+    const Case cases[] = {
+        {"TypedOverTheCasesFactor",
+         std::nullopt,
+         1,
+         type_and_ok("0.875", "1.25"),
+         {"1.000", "1.000"},
+         {"0.875", "1.250"},
+         Kept{{0.875f, 1.25f}}},
+        {"KeptAndTakenAgain",
+         Kept{{0.875f, 1.25f}},
+         1,
+         [](QV8A& w) { click(w.cmdOK); },
+         {"0.875", "1.250"},
+         {"0.875", "1.250"},
+         Kept{{0.875f, 1.25f}}},
+        {"CaseChosenThenCancel",
+         Kept{{0.875f, 1.25f}},
+         1,
+         [](QV8A& w) {
+             click(w.cmdMi[4]);
+             click(w.cmdCancel);
+         },
+         {"0.875", "1.250"},
+         {"0.700", "1.250"},
+         Kept{{0.7f, 1.25f}}},
+        {"NoneKept", std::nullopt, 4, nullptr, {"0.700", "1.000"}, {"0.700", "1.000"}, std::nullopt},
+        {"FrameAxis",
+         Kept{{0.875f, 1.25f}},
+         5,
+         nullptr,
+         {"rama", "1.250"},
+         {"rama", "1.250"},
+         Kept{{0.875f, 1.25f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv.Mi_ost = c.kept;
+        qv.Wyboczenie_ost.przycisk_x = c.case_x;
+        std::array<std::string, 2> shown, next;
+        open([&](QV8A& w) {
+            shown = {text_of(w.Text2[0]), text_of(w.Text2[1])};
+            if (c.act) c.act(w);
+        });
+        open([&](QV8A& w) { next = {text_of(w.Text2[0]), text_of(w.Text2[1])}; });
+        EXPECT_EQ(shown, (std::array<std::string, 2>{c.shown[0], c.shown[1]}));
+        EXPECT_EQ(next, (std::array<std::string, 2>{c.next[0], c.next[1]}));
+        EXPECT_EQ(qv.Mi_ost, c.kept_after);
+    }
+    // OK with a kept factor checks with it, marked as the user's.
+    qv.Mi_ost = Kept{{1.25f, 1.0f}};
+    qv.Wyboczenie_ost.przycisk_x = 1;
+    open([&](QV8A& w) { click(w.cmdOK); });
+    EXPECT_FLOAT_EQ(qv.Mi[0], 1.25f);
+    EXPECT_EQ(qv.Mi_zmienione[0], core::kTak);
+    EXPECT_FLOAT_EQ(qv.Mi[1], 1.0f);
+    EXPECT_EQ(qv.Mi_zmienione[1], core::kNie);
 }
 
 TEST_F(QV8ATest, NegativeFactorIsRefused) {
