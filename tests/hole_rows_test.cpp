@@ -318,12 +318,14 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
          4,
          {280, 177, 177, 280, 66.5, 66.5, 66.5, 66.5}},
         // Plates 350 x 10 on channels 250 apart, wider than the box, whose wall table lays them
-        // 250 mm across: the plate still takes its own 350 mm.
+        // 250 - 2 * 8.5 = 233 mm across between the webs and 50 mm past the webs' backs as
+        // outstands: the plate still takes its own 350 mm.
         {"skcw plates wider than the box",
          33,
          {1, 9, 25, 35, 1},
          4,
-         {350, 177, 177, 350, 66.5, 66.5, 66.5, 66.5}},
+         {350, 177, 177, 350, 66.5, 66.5, 66.5, 66.5},
+         4},
         // Plates 200 x 10 on channels 300 apart, narrower than the 260 mm the table lays between the
         // webs' fillets: their own 200 mm.
         {"skcw narrow plates", 13, {1, 9, 30, 20, 1}, 4, {200, 177, 177, 200, 66.5, 66.5, 66.5, 66.5}},
