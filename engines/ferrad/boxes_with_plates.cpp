@@ -14,8 +14,13 @@
 // Axes: origin at the centre of the box, x across the webs, y along them. The cover plates' own
 // second moments about their own axes are left out.
 #include <algorithm>
+#include <string>
 
+#include "engines/common/status.h"
 #include "engines/ferrad/built_up.h"
+#include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
+#include "exchange/section_file.h"
 
 namespace engines::ferrad {
 
@@ -27,6 +32,23 @@ constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 8, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3
 // Least width of a flange outstand whose free edge a cover plate reaches or passes, and the most a
 // plate may run past the pair's outer edge without an outstand wall of its own (cm).
 constexpr double kLeastOutstand = 0.01;
+// The last place qvsys.web keeps a dimension in (cm): two I sections whose spacing falls short of
+// the flange width by less are taken as touching (the application writes the touching spacing it
+// accepts, rounded to that place).
+constexpr double kWebFilePlace_cm = 0.01;
+// The line of qvsys.web that holds the spacing box.
+constexpr int kBoxSlot = 5;
+
+// Two I sections whose flanges would overlap, the overlap counted twice:
+// "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=6 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA
+// SIEBIE) W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!" (cm, as the files carry them).
+std::string overlapping_flanges_text(double box_cm, double bf_cm) {
+    return "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=" + exchange::refused_value_text(box_cm) +
+           " MNIEJSZY OD SZEROKOSCI POLKI bf=" + exchange::refused_value_text(bf_cm) +
+           " (POLKI NACHODZA NA SIEBIE) W PLIKU " + std::string(exchange::kSectionFile.engines) +
+           " (WIERSZ " + std::to_string(exchange::section_slot_line(kBoxSlot)) + ") W " +
+           std::string(engine_exe_name(Engine::Ferrad)) + "!";
+}
 
 // The single profile as the box takes it: I_web about its axis parallel to the web, I_flat
 // about the axis across the web; e the channel's centroid from the outer face of its web.
@@ -218,6 +240,9 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     const double straight_web = (q.h - 2 * q.tf - 2 * q.r) / 2;
     if (auto failure = require_positive({{"q", straight_web}})) return failure;
     if (pair == Pair::ChannelsInward && box <= 2 * q.tw) return invalid_dimension_text("box");  // no cell
+    // Two I sections side by side touch at their flange tips (box = bf): closer, their flanges would
+    // overlap, as the main window refuses them.
+    if (pair == Pair::ISections && box < q.bf - kWebFilePlace_cm) return overlapping_flanges_text(box, q.bf);
     if (pair == Pair::ISections && box <= q.tw) return invalid_dimension_text("box");  // the webs overlap
 
     const PairGeometry g = pair_geometry(pair, q, box, b);

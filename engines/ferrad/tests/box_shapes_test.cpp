@@ -353,15 +353,46 @@ const PlateOutstandCase kPlateOutstands[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PlateOutstand, ::testing::ValuesIn(kPlateOutstands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Two I sections whose webs overlap (box, between the web centre lines, not above tw) leave no
-// room for a plate between them.
-TEST(BoxOfProfilesAndPlates, ISectionsWhoseWebsOverlap) {
-    for (const double box : {0.56, 0.3}) {
-        const Computed c = compute(profile_box(35, box, 10, 1));
-        EXPECT_EQ(c.status, "26 NIEPOPRAWNY WYMIAR PRZEKROJU box W FERRAD.EXE!") << box;
+// Two I sections side by side touch at their flange tips when the web centre lines are bf apart
+// (IPE 200: bf 10); closer, their flanges overlap (their material counted twice, the flange walls
+// running across the axis), as a damaged section file may give: refused naming the spacing, the
+// flange width and the line of qvsys.web. A spacing short of bf by less than the file's last place
+// (0.01 cm) is the touching one as the application writes it.
+struct SpacingCase {
+    const char* name;
+    double box;
+    const char* status;
+};
+
+class ISectionsSpacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(ISectionsSpacing, OverlappingFlangesAreRefused) {
+    const SpacingCase& k = GetParam();
+    for (const int code : {15, 35}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(compute(profile_box(code, k.box, 10, 1)).status, k.status);
     }
-    EXPECT_EQ(compute(profile_box(35, 0.6, 10, 1)).status, "0");
 }
+
+const SpacingCase kSpacings[] = {
+    {"WebsOnOneAnother", 0.56,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=0.56 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) "
+     "W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
+    {"WebsApart", 6,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=6 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
+    {"TwoTenthsOfAMillimetre", 9.98,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.98 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) "
+     "W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
+    {"WithinTheFilesLastPlace", 9.995, "0"},
+    {"FlangeTipsTouching", 10, "0"},
+    {"Apart", 10.5, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ISectionsSpacing, ::testing::ValuesIn(kSpacings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engines::ferrad::testing
