@@ -400,6 +400,54 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     }
 }
 
+// Channels back to back may touch (box 0): the section engine then lays no panel between the webs
+// (walls 1 and 4 of no length); the net section takes the plates whole, from edge to edge, and their
+// outstands past the flange tips into them, as at any spacing, so a row of holes in a plate or in
+// its outstands counts the same at box 0 and at the least gap qvsys.web takes, 0.1 mm (0.01 cm).
+// UPN 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2, I parallel to the
+// web 147.76 cm4, e 2.0145 cm), code 34, plates 200 x 10 running 25 mm past the flange tips (walls
+// 5 to 8: upper left, upper right, lower left, lower right), N -1000 kN, My 10 kNm, St3S. A = 64.37
+// + 40 = 104.37; the walls the plates and the webs 15.4 x 0.85: dA = (104.37 - 40 - 26.18) / 4 =
+// 9.5475, a plate's Ag = 29.5475; Iy = 2 (147.76 + 32.185 d^2) + 20^3 / 6 with d = box / 2 + e:
+// 1890.08 at box 0, 1891.38 at 0.01 cm. The top plate's ends at x = -+10: sigma_m = -10 * 1000 /
+// 104.37 = -95.813, delta sigma = 1000 * 10 * 10 / Iy = 52.908 (52.871); its ratio (95.813 Ag / An
+// + delta sigma) / 215:
+// - two 20 mm holes in its own row, or one in each of its outstands (each takes 2.5 - (25 - 20) /
+//   10 = 2.0 cm2): An = 25.5475, 0.7615 (0.7613);
+// - one in its upper left outstand alone: An = 27.5475, 0.7241 (0.7239).
+// (At box 0 the plates were taken at the axis, without the bending, and their outstands as walls of
+// their own: 0.69; at 0.01 a row in an outstand alone was taken for no hole at all.)
+TEST(NetSectionChain, PlatesOverChannelsTouchingAsAtAnySpacing) {
+    struct Case {
+        const char* name;
+        std::vector<HoleRow> rows;
+        const char* ratio;
+    };
+    const HoleRow none{};
+    const Case kCases[] = {
+        {"ThePlatesRow", {{0, 40}}, "0.76"},
+        {"BothOutstands", {none, none, none, none, {0, 20}, {0, 20}}, "0.76"},
+        {"OneOutstand", {none, none, none, none, {0, 20}}, "0.72"},
+    };
+    for (const Case& k : kCases) {
+        for (const double box_cm : {0.0, 0.01}) {
+            SCOPED_TRACE(std::string(k.name) + ", box " + num(box_cm));
+            Chain c;
+            write_box_with_plates(c, 34, 1, 9, box_cm, 20, 1);
+            Forces f;
+            f.N = -1000;
+            f.My = 10;
+            write_forces(c.path(), f);
+            write_steel(c.path(), 215, 235, 375);
+            c.write_lines("qvsys.pos", pos_holes(k.rows));
+            EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
+            ASSERT_EQ(c.status(), "0");
+            EXPECT_EQ(c.line("qvsys.pos", 16),
+                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+        }
+    }
+}
+
 // The cover plates of boxes of two rolled profiles in the section engine's wall table are as thick
 // as they are, so tmax (line 2 of qvsys.par), from which the design application takes the steel's
 // design strength, counts a plate thicker than the flanges; the class takes the panel between the

@@ -394,12 +394,18 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
             EXPECT_EQ(holes(wall, static_cast<int>(std::ceil(limit - 0.05)) - 1), "0") << "wall " << wall;
             EXPECT_TRUE(ratio_written()) << "wall " << wall;
         }
-        // The rows of the plates' outstands are no walls of the net section: the plate's holes are
-        // in its own row.
-        for (size_t w = b.by_hand_mm.size(); w < walls->walls.size(); ++w)
-            EXPECT_EQ(holes(static_cast<int>(w) + 1, 5000),
-                      "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!")
+        // The rows of the plates' outstands are no walls of the net section but rows of their
+        // plates: one that leaves no material in its plate is refused in the plate's name (1 the top,
+        // 4 the bottom), a small one taken.
+        for (size_t w = b.by_hand_mm.size(); w < walls->walls.size(); ++w) {
+            const std::string plate = walls->walls[w].y1 > 0 ? "1" : "4";
+            EXPECT_EQ(holes(static_cast<int>(w) + 1, 5000)
+                          .rfind("31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE " + plate + " (POLKA)", 0),
+                      0u)
                 << "wall " << w + 1;
+            EXPECT_EQ(holes(static_cast<int>(w) + 1, 1), "0") << "wall " << w + 1;
+            EXPECT_TRUE(ratio_written()) << "wall " << w + 1;
+        }
     }
 }
 
