@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace exchange {
 
@@ -117,46 +118,50 @@ bool has_cover_plates(int section_kind, int code) {
 
 namespace {
 
-// Both ends of `w` on the mid-line through the ends of `line`.
-bool on_line(const Wall& w, const Wall& line) {
-    const Vec a{line.x1, line.y1};
-    const Vec along = Vec{line.x2, line.y2} - a;
-    const double L = length(along);
-    if (!(L > 0)) return false;
-    const Vec u{along.x / L, along.y / L};
-    return std::fabs(cross(Vec{w.x1, w.y1} - a, u)) < kSamePoint_cm &&
-           std::fabs(cross(Vec{w.x2, w.y2} - a, u)) < kSamePoint_cm;
+// Both ends of `w` on the mid-plane of the plate whose wall (1 or 4) is `plate`: the plates lie
+// across the webs, along x, at the y of their wall, whatever its length (a plate over channels back
+// to back whose backs touch has no panel between the webs, a wall of no length).
+bool on_plate(const Wall& w, const Wall& plate) {
+    const double y = (plate.y1 + plate.y2) / 2;
+    return std::fabs(w.y1 - y) < kSamePoint_cm && std::fabs(w.y2 - y) < kSamePoint_cm;
 }
 
 }  // namespace
 
-void lay_cover_plates(std::vector<Wall>& walls, std::vector<double>& clear_cm, const CoverPlates& plates) {
-    // A plate's outstands past the flange tips lie on the plate, which is here whole.
-    if (walls.size() >= 4 && clear_cm.size() == walls.size()) {
-        const Wall top = walls[0], bottom = walls[3];
-        for (std::size_t k = walls.size(); k-- > 4;) {
-            if (on_line(walls[k], top) || on_line(walls[k], bottom)) {
-                walls.erase(walls.begin() + static_cast<std::ptrdiff_t>(k));
-                clear_cm.erase(clear_cm.begin() + static_cast<std::ptrdiff_t>(k));
-            }
+std::vector<PlatePart> lay_cover_plates(std::vector<Wall>& walls, std::vector<double>& clear_cm,
+                                        const CoverPlates& plates) {
+    std::vector<PlatePart> parts;
+    if (walls.size() < 4 || clear_cm.size() != walls.size()) return parts;
+    // A plate's outstands past the pair's outer edges lie on the plate, which is here whole.
+    const Wall top = walls[0], bottom = walls[3];
+    std::vector<Wall> kept(walls.begin(), walls.begin() + 4);
+    std::vector<double> kept_clear(clear_cm.begin(), clear_cm.begin() + 4);
+    for (std::size_t k = 4; k < walls.size(); ++k) {
+        const Wall& w = walls[k];
+        if (on_plate(w, top) || on_plate(w, bottom)) {
+            parts.push_back({k, on_plate(w, top) ? std::size_t{0} : std::size_t{3}, w.b});
+            continue;
         }
+        kept.push_back(w);
+        kept_clear.push_back(clear_cm[k]);
     }
-    for (std::size_t k = 0; k < walls.size() && k < clear_cm.size() && k < 4; ++k) {
+    walls = std::move(kept);
+    clear_cm = std::move(kept_clear);
+    for (std::size_t k = 0; k < 4; ++k) {
         Wall& w = walls[k];
         if (k == 1 || k == 2) {
             clear_cm[k] = plates.web_cm;
             continue;
         }
-        // Its ends at the plate's edges, about the middle of the wall the section engine lays.
-        const double laid = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
-        if (laid > 0) {
-            const double mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2, scale = plates.b_cm / laid;
-            w.x1 = mx + (w.x1 - mx) * scale, w.y1 = my + (w.y1 - my) * scale;
-            w.x2 = mx + (w.x2 - mx) * scale, w.y2 = my + (w.y2 - my) * scale;
-        }
+        // From edge to edge across the webs, about the middle of the wall the section engine lays
+        // (the box's axis of symmetry), at the plate's mid-plane.
+        const double mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2;
+        w.x1 = mx - plates.b_cm / 2, w.x2 = mx + plates.b_cm / 2;
+        w.y1 = w.y2 = my;
         w.b = clear_cm[k] = plates.b_cm;
         w.t = plates.t_cm;
     }
+    return parts;
 }
 
 std::optional<CoverPlates> cover_plates_of(const SectionFile& web, const SectionProperties& p) {

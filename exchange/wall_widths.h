@@ -10,6 +10,7 @@
 // of the section engine runs along the wall's mid-line between the ends of the root fillets or
 // corners (or, for an angle leg and a tube wall, over the whole outer length), so its length b
 // differs from the clear width by the fillets and by the other walls' thickness.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,26 +49,37 @@ WallForHoles wall_for_holes(double clear_cm, double b_cm, double t_cm, double dA
 
 // The boxes of two rolled profiles closed by cover plates (welded codes 13 to 15 and 33 to 35,
 // section kind 2). The section engine lays a plate wall (walls 1 and 4) as the panel that can
-// buckle, between the webs that carry the plate and as thick as it (channels flanges inwards: across
-// the box), and a plate that runs past the outer flange tips gets outstand walls of its own there,
-// on the plate's mid-line, laid after the others. Its
-// holes are the plate's: each plate is b x t (slots 6 and 7 of qvsys.web), from -b/2 to b/2 about
-// the middle of the wall the engine lays (the box's axis of symmetry, at the plate's mid-plane),
-// as wide as itself (the webs' lines cross it without bounding it), its outstands part of it and
-// no walls of their own. A web (walls 2 and 3) runs
-// between its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has
-// no wall of them (the web would otherwise meet the plate).
+// buckle, between the webs that carry the plate and as thick as it (of no length where channels back
+// to back touch), and a plate that runs past the pair's outer edge (the outer flange tips, or the
+// webs' backs of channels flanges inwards) gets outstand walls of its own there, on the plate's
+// mid-plane, laid after the others. Its holes are the plate's: each plate is b x t (slots 6 and 7
+// of qvsys.web), from -b/2 to b/2 about the middle of the wall the engine lays (the box's axis of
+// symmetry, at the plate's mid-plane), as wide as itself (the webs' lines cross it without bounding
+// it), its outstands part of it and no walls of their own. A web (walls 2 and 3) runs between its
+// profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has no wall of
+// them (the web would otherwise meet the plate).
 bool has_cover_plates(int section_kind, int code);
 inline constexpr int kCoverPlateWidthSlot = 6, kCoverPlateThicknessSlot = 7;
 struct CoverPlates {
     double b_cm = 0, t_cm = 0;  // each plate
     double web_cm = 0;          // a web between its profile's flanges, h - 2 tf
 };
-// Walls 1 and 4 become the plates (ends, t and b) with the clear width b, walls 2 and 3 take the
-// clear width of the webs, and the walls past the fourth that lie on a plate's mid-line (its
-// outstands) are dropped; `clear_cm` runs alongside `walls`. The outstands come last in the table,
-// so every other wall keeps its number (and its row of holes).
-void lay_cover_plates(std::vector<Wall>& walls, std::vector<double>& clear_cm, const CoverPlates& plates);
+// A part of a cover plate that the wall table lays as a wall of its own (an outstand past the
+// pair's outer edge): its wall's place in the table (from 0), the plate's wall (0 the top plate,
+// 3 the bottom one) and its width b [cm].
+struct PlatePart {
+    std::size_t wall = 0;
+    std::size_t plate = 0;
+    double b_cm = 0;
+};
+// Walls 1 and 4 become the plates (ends, t and b) with the clear width b, from -b/2 to b/2 across
+// the webs about the middle of the wall laid for them, whatever its length (none where channels
+// back to back touch); walls 2 and 3 take the clear width of the webs; the walls past the fourth
+// that lie on a plate's mid-plane (its outstands) are dropped and returned as the plate's parts.
+// `clear_cm` runs alongside `walls`. The outstands come last in the table, so every other wall
+// keeps its number (and its row of holes).
+std::vector<PlatePart> lay_cover_plates(std::vector<Wall>& walls, std::vector<double>& clear_cm,
+                                        const CoverPlates& plates);
 // The plates of a box with cover plates from its qvsys.web and the profiles' h and tf of
 // qvsys.par; none where one of them is missing, unreadable or not above 0.
 std::optional<CoverPlates> cover_plates_of(const SectionFile& web, const SectionProperties& p);

@@ -583,8 +583,25 @@ exchange::NetSectionFile draw_holes_across(Draw& d, const DrawnSection& s, const
     }
     if (s.code == "skcw" || s.code == "skcz" || s.code == "skdw") {
         const double b = 10 * s.web.slot(6).real.value;
-        for (size_t k : {0u, 3u})
-            if (d.chance(0.7)) t.rows[k] = {d.integer(0, 1), d.mm(5, b - 1), 0.0, 0.0};
+        const auto& w = walls.walls;
+        for (size_t k : {0u, 3u}) {
+            // The rows of the plate's outstands (the walls past the fourth on its mid-plane) are rows
+            // of the plate: each takes from it what it takes from its outstand's width, S or the more
+            // its zig-zag line leaves less. The plate's own row stays within what they leave.
+            double taken = 0;
+            for (size_t j = 4; j < w.size() && j < t.rows.size(); ++j) {
+                const exchange::HoleTableRow& r = t.rows[j];
+                if (w[j].y1 != w[k].y1 || w[j].y2 != w[k].y1 || r.S_mm.value <= 0) continue;
+                const double straight = 10 * w[j].b - r.S_mm.value;
+                const double net =
+                    r.Z_mm.value > 0 ? std::min(straight, r.Z_mm.value - r.D2_mm.value) : straight;
+                taken += 10 * w[j].b - net;
+            }
+            if (d.chance(0.7) && b - 1 - taken > 5)
+                t.rows[k] = {d.integer(0, 1), d.mm(5, b - 1 - taken), 0.0, 0.0};
+            else if (t.rows[k].S_mm.value + taken >= b - 1)
+                t.rows[k] = {};
+        }
     }
     return t;
 }

@@ -299,15 +299,16 @@ void write_compressed_box_with_plates(const Chain& c, int code, int family, int 
 // sigma Ag / An / fd, sigma = 10 |N| / A.
 // C 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2, I parallel to the
 // web 147.76 cm4, e 2.0145 cm): webs 2 * 15.4 x 0.85 = 26.18 cm2.
-// - flanges inwards, N -120 kN: box 250 mm, plates 350 x 10 (wider than the box, whose table lays
-//   them 250 mm): outstands 10.5 - 5.0 = 5.5 cm; A = 2 * 32.185 + 2 * 35 = 134.37; dA = (134.37 -
+// - flanges inwards, N -120 kN: box 250 mm, plates 350 x 10 (wider than the box: the table lays
+//   them 233 mm between the webs' inner faces and their 50 mm past the webs' backs as outstands):
+//   the flange outstands 10.5 - 5.0 = 5.5 cm; A = 2 * 32.185 + 2 * 35 = 134.37; dA = (134.37 -
 //   70 - 26.18 - 25.3) / 8 = 1.6113; Ag = 36.6113, sigma = 8.9306 MPa: S 250: An = 11.6113, 0.131;
 //   S 300: 6.6113, 0.230; S 340: 2.6113, 0.582; S 349: 1.7113, 0.889. S 350 takes the whole plate.
 //   (Taking the plate as its 250 mm wall refused every row from 291.1 mm on and gave 10.9 at S 290.)
-// - flanges inwards, box 300 mm, plates 200 x 10 (narrower than the 260 mm between the fillets,
-//   which the table lays): outstands 10.0 - 7.5 = 2.5 cm; A = 64.37 + 40 = 104.37; dA = (104.37 -
-//   40 - 26.18 - 11.5) / 8 = 3.3363; Ag = 23.3363, sigma = 11.4976 MPa: S 150: An = 8.3363, 0.150;
-//   S 199: 3.4363, 0.363. (The 260 mm wall gave 0.12 and 0.19.)
+// - flanges inwards, box 300 mm, plates 200 x 10 (narrower than the 283 mm between the webs' inner
+//   faces, the table lays the plate): outstands 10.0 - 7.5 = 2.5 cm; A = 64.37 + 40 = 104.37;
+//   dA = (104.37 - 40 - 26.18 - 11.5) / 8 = 3.3363; Ag = 23.3363, sigma = 11.4976 MPa: S 150: An =
+//   8.3363, 0.150; S 199: 3.4363, 0.363. (The 260 mm wall gave 0.12 and 0.19.)
 // - the same with plates 200 x 20, thicker than the flanges (the table's wall 260 x 11.5): A =
 //   144.37; dA = (144.37 - 80 - 26.18 - 11.5) / 8 = 3.3363; Ag = 43.3363, sigma = 8.3120 MPa: S 150:
 //   An = 13.3363, 0.126; S 199: 3.5363, 0.474. (The table's wall gave 0.07 and 0.11.)
@@ -399,6 +400,54 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     }
 }
 
+// Channels back to back may touch (box 0): the section engine then lays no panel between the webs
+// (walls 1 and 4 of no length); the net section takes the plates whole, from edge to edge, and their
+// outstands past the flange tips into them, as at any spacing, so a row of holes in a plate or in
+// its outstands counts the same at box 0 and at the least gap qvsys.web takes, 0.1 mm (0.01 cm).
+// UPN 200 (Cnor record 9: h 200, bf 75, tw 8.5, tf 11.5, r 11.5 mm, A 32.185 cm2, I parallel to the
+// web 147.76 cm4, e 2.0145 cm), code 34, plates 200 x 10 running 25 mm past the flange tips (walls
+// 5 to 8: upper left, upper right, lower left, lower right), N -1000 kN, My 10 kNm, St3S. A = 64.37
+// + 40 = 104.37; the walls the plates and the webs 15.4 x 0.85: dA = (104.37 - 40 - 26.18) / 4 =
+// 9.5475, a plate's Ag = 29.5475; Iy = 2 (147.76 + 32.185 d^2) + 20^3 / 6 with d = box / 2 + e:
+// 1890.08 at box 0, 1891.38 at 0.01 cm. The top plate's ends at x = -+10: sigma_m = -10 * 1000 /
+// 104.37 = -95.813, delta sigma = 1000 * 10 * 10 / Iy = 52.908 (52.871); its ratio (95.813 Ag / An
+// + delta sigma) / 215:
+// - two 20 mm holes in its own row, or one in each of its outstands (each takes 2.5 - (25 - 20) /
+//   10 = 2.0 cm2): An = 25.5475, 0.7615 (0.7613);
+// - one in its upper left outstand alone: An = 27.5475, 0.7241 (0.7239).
+// (At box 0 the plates were taken at the axis, without the bending, and their outstands as walls of
+// their own: 0.69; at 0.01 a row in an outstand alone was taken for no hole at all.)
+TEST(NetSectionChain, PlatesOverChannelsTouchingAsAtAnySpacing) {
+    struct Case {
+        const char* name;
+        std::vector<HoleRow> rows;
+        const char* ratio;
+    };
+    const HoleRow none{};
+    const Case kCases[] = {
+        {"ThePlatesRow", {{0, 40}}, "0.76"},
+        {"BothOutstands", {none, none, none, none, {0, 20}, {0, 20}}, "0.76"},
+        {"OneOutstand", {none, none, none, none, {0, 20}}, "0.72"},
+    };
+    for (const Case& k : kCases) {
+        for (const double box_cm : {0.0, 0.01}) {
+            SCOPED_TRACE(std::string(k.name) + ", box " + num(box_cm));
+            Chain c;
+            write_box_with_plates(c, 34, 1, 9, box_cm, 20, 1);
+            Forces f;
+            f.N = -1000;
+            f.My = 10;
+            write_forces(c.path(), f);
+            write_steel(c.path(), 215, 235, 375);
+            c.write_lines("qvsys.pos", pos_holes(k.rows));
+            EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
+            ASSERT_EQ(c.status(), "0");
+            EXPECT_EQ(c.line("qvsys.pos", 16),
+                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+        }
+    }
+}
+
 // The cover plates of boxes of two rolled profiles in the section engine's wall table are as thick
 // as they are, so tmax (line 2 of qvsys.par), from which the design application takes the steel's
 // design strength, counts a plate thicker than the flanges; the class takes the panel between the
@@ -467,6 +516,16 @@ TEST(MemberChain, CoverPlatesOfBoxesInTheWallTable) {
 // - 34, plates 350 x 5 running 50 past the flange tips at 125: their outstands 50 / 5 = 10 lie
 //   between 9 and 10, class 2 (the panel 100 / 5 = 20 and the webs are class 1); A = 64.37 + 35 =
 //   99.37, NR = 99.37 * 21.5 = 2136.46.
+// - 33, two UPN 200 flanges inward, 200 over the webs' backs, plates 200 x 4.5: the panel between
+//   the webs' inner faces 200 - 2 * 8.5 = 183, 183 / 4.5 = 40.7 > 39, class 3; the webs 18.1; the
+//   flange outstands from the fillets' ends at (200 - 17 - 23) / 2 = 80 to the tips at 100 - 75 =
+//   25, 55 / 11.5 = 4.8; A = 64.37 + 2 * 20 * 0.45 = 82.37, NR = 82.37 * 21.5 = 1770.96. (The box's
+//   200 / 4.5 = 44.4 made it class 4 with psi 0.962 and NR 1703.66.)
+// - 13, the same with welding stresses: 40.7 > 28, class 4; the critical state: the panel's
+//   lambda_p = 18.3 / (0.45 * 56) = 0.72619, phi = 1.3 - 0.6 lambda_p = 0.86429 (the webs' 0.324
+//   and the outstands' 0.085 give 1), psi 0.864, NR = 0.864 * 82.37 * 21.5 = 1530.10.
+// - 33, plates 240 x 5 running 20 past the webs' backs at 100: the panel 183 / 5 = 36.6 (class 2),
+//   the plates' outstands 20 / 5 = 4, walls 9 to 12; A = 64.37 + 24 = 88.37, NR = 1899.96.
 TEST(SectionChain, CoverPlatesRestOnTheFlanges) {
     struct Case {
         int code, family, record;
@@ -475,7 +534,7 @@ TEST(SectionChain, CoverPlatesRestOnTheFlanges) {
         int section_class;
         double NR_kN;
     };
-    const double upn_web = 15.4 / 0.85, upn_outstand = 0.5 / 1.15;
+    const double upn_web = 15.4 / 0.85, upn_outstand = 0.5 / 1.15, inward = 5.5 / 1.15;
     const Case kCases[] = {
         {35,
          4,
@@ -505,6 +564,33 @@ TEST(SectionChain, CoverPlatesRestOnTheFlanges) {
          1,
          2209.56},
         {34, 1, 9, 10, 35, 0.5, {20, upn_web, upn_web, 20, 10, 10, 10, 10}, 2, 2136.46},
+        {33,
+         1,
+         9,
+         20,
+         20,
+         0.45,
+         {18.3 / 0.45, upn_web, upn_web, 18.3 / 0.45, inward, inward, inward, inward},
+         3,
+         1770.96},
+        {13,
+         1,
+         9,
+         20,
+         20,
+         0.45,
+         {18.3 / 0.45, upn_web, upn_web, 18.3 / 0.45, inward, inward, inward, inward},
+         4,
+         1530.10},
+        {33,
+         1,
+         9,
+         20,
+         24,
+         0.5,
+         {36.6, upn_web, upn_web, 36.6, inward, inward, inward, inward, 4, 4, 4, 4},
+         2,
+         1899.96},
     };
     for (const Case& k : kCases) {
         SCOPED_TRACE(box_with_plates_name(k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm));

@@ -318,12 +318,14 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
          4,
          {280, 177, 177, 280, 66.5, 66.5, 66.5, 66.5}},
         // Plates 350 x 10 on channels 250 apart, wider than the box, whose wall table lays them
-        // 250 mm across: the plate still takes its own 350 mm.
+        // 250 - 2 * 8.5 = 233 mm across between the webs and 50 mm past the webs' backs as
+        // outstands: the plate still takes its own 350 mm.
         {"skcw plates wider than the box",
          33,
          {1, 9, 25, 35, 1},
          4,
-         {350, 177, 177, 350, 66.5, 66.5, 66.5, 66.5}},
+         {350, 177, 177, 350, 66.5, 66.5, 66.5, 66.5},
+         4},
         // Plates 200 x 10 on channels 300 apart, narrower than the 260 mm the table lays between the
         // webs' fillets: their own 200 mm.
         {"skcw narrow plates", 13, {1, 9, 30, 20, 1}, 4, {200, 177, 177, 200, 66.5, 66.5, 66.5, 66.5}},
@@ -392,12 +394,18 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
             EXPECT_EQ(holes(wall, static_cast<int>(std::ceil(limit - 0.05)) - 1), "0") << "wall " << wall;
             EXPECT_TRUE(ratio_written()) << "wall " << wall;
         }
-        // The rows of the plates' outstands are no walls of the net section: the plate's holes are
-        // in its own row.
-        for (size_t w = b.by_hand_mm.size(); w < walls->walls.size(); ++w)
-            EXPECT_EQ(holes(static_cast<int>(w) + 1, 5000),
-                      "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!")
+        // The rows of the plates' outstands are no walls of the net section but rows of their
+        // plates: one that leaves no material in its plate is refused in the plate's name (1 the top,
+        // 4 the bottom), a small one taken.
+        for (size_t w = b.by_hand_mm.size(); w < walls->walls.size(); ++w) {
+            const std::string plate = walls->walls[w].y1 > 0 ? "1" : "4";
+            EXPECT_EQ(holes(static_cast<int>(w) + 1, 5000)
+                          .rfind("31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE " + plate + " (POLKA)", 0),
+                      0u)
                 << "wall " << w + 1;
+            EXPECT_EQ(holes(static_cast<int>(w) + 1, 1), "0") << "wall " << w + 1;
+            EXPECT_TRUE(ratio_written()) << "wall " << w + 1;
+        }
     }
 }
 

@@ -6,16 +6,21 @@
 //
 // A cover plate rests on the flanges and is held where the webs carry it: its wall in the wall
 // table (walls 1 and 4) is the panel that can buckle, between the faces of the webs that carry it
-// and never wider than the plate; the parts over the flanges lie on them. Channels back to back
-// and I sections: a plate that runs past the outer flange tips gets an outstand wall of its own
-// there, as thick as the plate (walls 5 to 8 or 9 to 12, where a narrower plate leaves the flange
-// outstands). Channels with their flanges inward keep the plate across the box.
+// (channels flanges inward: between the webs' inner faces, box - 2 tw) and never wider than the
+// plate; the parts over the flanges lie on them. A plate that runs past the outer edge of the pair
+// (the outer flange tips; for channels flanges inward the webs' backs) gets an outstand wall of
+// its own there, as thick as the plate, after the flange outstands (walls 5 to 8, 9 to 12).
 //
 // Axes: origin at the centre of the box, x across the webs, y along them. The cover plates' own
 // second moments about their own axes are left out.
 #include <algorithm>
+#include <string>
 
+#include "engines/common/status.h"
 #include "engines/ferrad/built_up.h"
+#include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
+#include "exchange/section_file.h"
 
 namespace engines::ferrad {
 
@@ -25,8 +30,25 @@ enum class Pair { ChannelsInward, ChannelsBackToBack, ISections };
 
 constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 8, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3, 0, 0};
 // Least width of a flange outstand whose free edge a cover plate reaches or passes, and the most a
-// plate may run past the flange tips without an outstand wall of its own (cm).
+// plate may run past the pair's outer edge without an outstand wall of its own (cm).
 constexpr double kLeastOutstand = 0.01;
+// The last place qvsys.web keeps a dimension in (cm): two I sections whose spacing falls short of
+// the flange width by less are taken as touching (the application writes the touching spacing it
+// accepts, rounded to that place).
+constexpr double kWebFilePlace_cm = 0.01;
+// The line of qvsys.web that holds the spacing box.
+constexpr int kBoxSlot = 5;
+
+// Two I sections whose flanges would overlap, the overlap counted twice:
+// "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=6 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA
+// SIEBIE) W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!" (cm, as the files carry them).
+std::string overlapping_flanges_text(double box_cm, double bf_cm) {
+    return "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=" + exchange::refused_value_text(box_cm) +
+           " MNIEJSZY OD SZEROKOSCI POLKI bf=" + exchange::refused_value_text(bf_cm) +
+           " (POLKI NACHODZA NA SIEBIE) W PLIKU " + std::string(exchange::kSectionFile.engines) +
+           " (WIERSZ " + std::to_string(exchange::section_slot_line(kBoxSlot)) + ") W " +
+           std::string(engine_exe_name(Engine::Ferrad)) + "!";
+}
 
 // The single profile as the box takes it: I_web about its axis parallel to the web, I_flat
 // about the axis across the web; e the channel's centroid from the outer face of its web.
@@ -66,26 +88,35 @@ PairGeometry pair_geometry(Pair pair, const Profile& q, double box, double b) {
     return g;
 }
 
-// The width of the pair across its outer flange tips (channels back to back and I sections), which
-// the cover plates reach, stop short of or run past.
+// The width of the pair across its outer edges, which the cover plates reach, stop short of or
+// run past: the outer flange tips of channels back to back and of I sections, the webs' backs of
+// channels with their flanges inward.
 double pair_width(Pair pair, const Profile& q, double box) {
-    return pair == Pair::ISections ? box + q.bf : 2 * q.bf + box;
+    switch (pair) {
+        case Pair::ChannelsInward:
+            return box;
+        case Pair::ChannelsBackToBack:
+            return 2 * q.bf + box;
+        case Pair::ISections:
+            return box + q.bf;
+    }
+    return 0.0;
 }
 
-// How far each plate runs past the outer flange tips, as its outstand wall (0: none).
+// How far each plate runs past the outer edge of the pair, as its outstand wall (0: none).
 double plate_outstand(Pair pair, const Profile& q, double box, double b) {
-    if (pair == Pair::ChannelsInward) return 0.0;
     const double past = (b - pair_width(pair, q, box)) / 2;
     return past > kLeastOutstand ? past : 0.0;
 }
 
 // Wall count: the free flange edges outside the cover plates get walls of their own only where
-// the plates do not cover them, the plates where they run past them.
+// the plates do not cover them, the plates where they run past them. The inward flanges of
+// channels always have theirs (walls 5 to 8).
 int wall_count(Pair pair, const Profile& q, double box, double b) {
     const bool outer = pair_width(pair, q, box) > b || plate_outstand(pair, q, box, b) > 0;
     switch (pair) {
         case Pair::ChannelsInward:
-            return 8;
+            return plate_outstand(pair, q, box, b) > 0 ? 12 : 8;
         case Pair::ChannelsBackToBack:
             return outer ? 8 : 4;
         case Pair::ISections:
@@ -112,9 +143,8 @@ PlateWall plate_wall(Pair pair, const Profile& q, double box, double b, double t
     switch (pair) {
         case Pair::ChannelsInward: {
             if (b >= box - 2 * tw - 2 * r) tp = t;  // the plate reaches the webs
-            pw.p_walls = b > box ? box / 2 : std::max(b, box - 2 * tw - 2 * r) / 2;
-            pw.p_torsion = pw.p_walls;  // not used: the cell's width is w
-            pw.tp_torsion = tp;
+            pw.tp_torsion = tp;                     // p_torsion not used: the cell's width is w
+            pw.p_walls = (box - 2 * tw) / 2;        // between the webs' inner faces
             break;
         }
         case Pair::ChannelsBackToBack: {
@@ -148,20 +178,20 @@ void add_outstands(std::vector<Wall>& walls, double s, double f, double y, doubl
     }
 }
 
-// The flange outstands, and the plates' outstands past the outer flange tips at the plates'
+// The flange outstands, and the plates' outstands past the outer edge of the pair at the plates'
 // mid-plane yp.
 void add_outstand_walls(std::vector<Wall>& walls, Pair pair, const Profile& q, double box, double b, double t,
                         double yp) {
     const double tw = q.tw, r = q.r, bf = q.bf;
     const double yf = q.h / 2 - q.tf / 2;
     const auto flanges = [&](double s, double f) { add_outstands(walls, s, f, yf, q.tf); };
-    const double outer = pair == Pair::ISections ? box / 2 + bf / 2 : box / 2 + bf;
+    const double outer = pair_width(pair, q, box) / 2;
     const double past = plate_outstand(pair, q, box, b);
     switch (pair) {
         case Pair::ChannelsInward: {
             const double f = box / 2 - bf;
             flanges(std::max(std::min(b, box - 2 * tw - 2 * r) / 2, f + kLeastOutstand), f);
-            return;
+            break;
         }
         case Pair::ChannelsBackToBack:
             if (pair_width(pair, q, box) > b)
@@ -210,6 +240,9 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     const double straight_web = (q.h - 2 * q.tf - 2 * q.r) / 2;
     if (auto failure = require_positive({{"q", straight_web}})) return failure;
     if (pair == Pair::ChannelsInward && box <= 2 * q.tw) return invalid_dimension_text("box");  // no cell
+    // Two I sections side by side touch at their flange tips (box = bf): closer, their flanges would
+    // overlap, as the main window refuses them.
+    if (pair == Pair::ISections && box < q.bf - kWebFilePlace_cm) return overlapping_flanges_text(box, q.bf);
     if (pair == Pair::ISections && box <= q.tw) return invalid_dimension_text("box");  // the webs overlap
 
     const PairGeometry g = pair_geometry(pair, q, box, b);

@@ -61,15 +61,51 @@ std::string wall_label(const NetSection& s, int k) {
     return "SCIANCE " + std::to_string(k) + (name.empty() ? "" : " (" + name + ")");
 }
 
+// Wall k's row of the hole table (from 0): its place in the wall table.
+size_t row_of(const NetSection& s, size_t k) {
+    const int row = s.walls[k].row;
+    return row >= 0 ? static_cast<size_t>(row) : k;
+}
+
+HoleRow row_at(const std::vector<HoleRow>& rows, size_t k) { return k < rows.size() ? rows[k] : HoleRow{}; }
+
+// What the rows of the parts of plate k (its outstands, walls of their own in the wall table) take
+// from the plate [cm2]: each what it takes from its part's width, as net_area takes it from a wall
+// of its own at the plate's mean stress sigma_m.
+double plate_parts_loss(const NetSection& s, size_t k, double sigma_m, const std::vector<HoleRow>& rows) {
+    double loss = 0.0;
+    const double t = s.walls[k].t_cm;
+    for (const exchange::PlatePart& part : s.plate_parts) {
+        if (part.plate != k) continue;
+        const double whole = t * part.b_cm;
+        loss += whole - net_area(part.b_cm, t, 0.0, whole, sigma_m, row_at(rows, part.wall));
+    }
+    return loss;
+}
+
+// Wall k's row of holes with its plate's parts' rows in it: their lengths taken off the straight
+// line and the zig-zag line alike (the fill marks left aside, as the material left is judged).
+HoleRow row_with_plate_parts(const NetSection& s, size_t k, const std::vector<HoleRow>& rows) {
+    HoleRow row = row_at(rows, row_of(s, k));
+    const double t = s.walls[k].t_cm;
+    if (!(t > 0)) return row;
+    const double loss_mm = 10.0 * plate_parts_loss(s, k, 1.0, rows) / t;
+    if (loss_mm <= 0) return row;
+    if (row.S_mm <= 0) row.Z_mm = row.D2_mm = 0.0;  // a zig-zag line is taken with holes on the straight one
+    row.S_mm = std::max(row.S_mm, 0.0) + loss_mm;
+    if (row.Z_mm > 0) row.D2_mm += loss_mm;
+    return row;
+}
+
 // The first wall whose row of holes leaves no material in it, as the refusal that names it.
 std::optional<std::string> wall_without_material(const NetSection& s, const std::vector<HoleRow>& rows) {
     const double dA = area_allowance(s);
-    for (size_t k = 0; k < s.walls.size() && k < rows.size(); ++k) {
+    for (size_t k = 0; k < s.walls.size(); ++k) {
         const NetWall& w = s.walls[k];
-        const HoleRow& h = rows[k];
+        const HoleRow h = row_with_plate_parts(s, k, rows);
         const auto wall = exchange::wall_for_holes(w.clear_cm, w.L_cm, w.t_cm, dA);
         if (const auto fault = exchange::hole_row_fault(h.S_mm, h.Z_mm, h.D2_mm, wall))
-            return no_material_text(wall_label(s, static_cast<int>(k) + 1), *fault);
+            return no_material_text(wall_label(s, static_cast<int>(row_of(s, k)) + 1), *fault);
     }
     return std::nullopt;
 }
@@ -143,11 +179,20 @@ void set_box_with_plates_walls(NetSection& s, const exchange::CoverPlates& plate
         walls[k].t = w.t_cm, walls[k].b = w.L_cm;
         clear[k] = w.clear_cm;
     }
-    exchange::lay_cover_plates(walls, clear, plates);
+    s.plate_parts = exchange::lay_cover_plates(walls, clear, plates);
+    // The rows of the walls kept: their places in the table.
+    std::vector<int> kept_rows;
+    for (size_t k = 0; k < s.walls.size(); ++k) {
+        const bool part = std::any_of(s.plate_parts.begin(), s.plate_parts.end(),
+                                      [&](const exchange::PlatePart& p) { return p.wall == k; });
+        if (!part) kept_rows.push_back(static_cast<int>(row_of(s, k)));
+    }
+    for (exchange::PlatePart& p : s.plate_parts) p.wall = row_of(s, p.wall);
     s.walls.resize(walls.size());
     for (size_t k = 0; k < walls.size(); ++k) {
         const exchange::Wall& w = walls[k];
-        s.walls[k] = {w.x1, w.y1, w.x2, w.y2, w.t, w.b, clear[k]};
+        const int row = kept_rows[k] == static_cast<int>(k) ? -1 : kept_rows[k];
+        s.walls[k] = {w.x1, w.y1, w.x2, w.y2, w.t, w.b, clear[k], row};
     }
 }
 
@@ -196,7 +241,7 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
     bool uses_Re_Rm = false;
     for (size_t k = 0; k < s.walls.size(); ++k) {
         const NetWall& w = s.walls[k];
-        const HoleRow row = k < rows.size() ? rows[k] : HoleRow{};
+        const HoleRow row = row_at(rows, row_of(s, k));
         const double Ag = w.t_cm * w.L_cm + dA;
         // Normal stress at both ends of the wall [MPa].
         const auto stress = [&](double x, double y) {
@@ -211,7 +256,11 @@ NetResult holes_check(const NetSection& s, const SectionForces& f, const Steel& 
         const double d_sigma = std::fabs(s1 - sigma_m);
 
         if (row.S_mm > 0) holes_found = true;
-        const double An = net_area(w.L_cm, w.t_cm, dA, Ag, sigma_m, row);
+        // A plate takes in the rows of its outstands.
+        for (const exchange::PlatePart& part : s.plate_parts)
+            if (part.plate == k && row_at(rows, part.wall).S_mm > 0) holes_found = true;
+        const double An =
+            net_area(w.L_cm, w.t_cm, dA, Ag, sigma_m, row) - plate_parts_loss(s, k, sigma_m, rows);
         double Aef = Ag;
         if (sigma_m > 0 || tau_y > 0 || tau_x > 0) {
             Aef = effective_area(An, Ag, steel);

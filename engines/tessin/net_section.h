@@ -44,6 +44,10 @@ struct NetWall {
     double t_cm = 0.0;
     double L_cm = 0.0;
     double clear_cm = 0.0;
+    // Its row of the hole table and number in the wall table (from 0), where that is not its place
+    // among the walls (a wall after one that set_box_with_plates_walls took into a plate); -1: its
+    // place.
+    int row = -1;
 };
 
 struct NetSection {
@@ -54,6 +58,9 @@ struct NetSection {
     int code = 0;     // kind 2: the welded shape code; otherwise the profile group or arrangement
     int family = 0;   // kind 1: the catalogue family
     std::vector<NetWall> walls;
+    // A box with cover plates: the walls of the table that are parts of a plate (its outstands),
+    // whose rows of holes are the plate's (set_box_with_plates_walls).
+    std::vector<exchange::PlatePart> plate_parts;
 };
 
 struct Steel {
@@ -72,15 +79,17 @@ struct Steel {
 //   Z - D2, as for every other wall; its A (a branch's, of a multi-branch member) is
 //   pi (D - t) t, so the allowance holds nothing (round_tube_wall);
 // - the boxes of two rolled profiles with cover plates (welded codes 13 to 15, 33 to 35): the
-//   wall table lays a plate wall (walls 1 and 4) as the panel between the webs that carry it, and
-//   a plate's part past the outer flange tips as outstand walls of their own (the last walls); the
-//   plate walls are the plates, their outstands dropped: b x t of slots 6 and 7 of
-//   qvsys.web, from -b/2 to b/2 about the box's axis of symmetry, so that a plate's row is refused
-//   at its own width, its net area is t (b - S) + dA with the profiles' remaining area alone in the
-//   allowance, and a moment My' bends it to its own edges; a web (walls 2 and 3) runs between its
-//   profile's flanges, h - 2 tf, also where a plate covers the flanges and the table has no wall
-//   of them (set_box_with_plates_walls, exchange::lay_cover_plates, which the holes dialog takes
-//   too).
+//   wall table lays a plate wall (walls 1 and 4) as the panel between the webs that carry it (of
+//   no length where channels back to back touch), and a plate's part past the pair's outer edge
+//   as outstand walls of their own (the last walls); the plate walls are the plates, their
+//   outstands taken into them: b x t of slots 6 and 7 of qvsys.web, from -b/2 to b/2 about the
+//   box's axis of symmetry, so that a plate's row is refused at its own width, its net area is
+//   t (b - S) + dA with the profiles' remaining area alone in the allowance, and a moment My'
+//   bends it to its own edges; the row of an outstand of the plate counts in the plate, taking
+//   from it what it takes from the outstand's width (plate_parts); a web (walls 2 and 3) runs
+//   between its profile's flanges, h - 2 tf, also where a plate covers the flanges and the table
+//   has no wall of them (set_box_with_plates_walls, exchange::lay_cover_plates, which the holes
+//   dialog takes too).
 // Each row stays also below what leaves its wall's net area above 0 (exchange::hole_row_fault).
 NetWall round_tube_wall(double D_cm, double t_cm);
 bool has_cover_plates(const NetSection& s);

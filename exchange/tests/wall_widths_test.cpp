@@ -203,6 +203,44 @@ TEST(HoleRows, CoverPlatesTakeInTheirOutstands) {
     EXPECT_EQ(narrow.size(), 8u);
 }
 
+// The same channels with their backs touching (box 0) under plates 200 x 10: the section engine
+// lays no panel between the webs (walls 1 and 4 of no length at the plates' mid-planes, y 10.5) and
+// the plates' outstands past the flange tips at 7.5 to their edges at 10. The plates are laid whole
+// by their mid-planes, not by the walls' lengths, and take in their outstands as at any spacing:
+// A = 2 * 32.185 + 2 * 20 = 104.37, dA = (104.37 - 40 - 26.18) / 4 = 9.5475, 95.475 mm a plate.
+TEST(HoleRows, CoverPlatesOverChannelsTouching) {
+    std::vector<Wall> walls{
+        make_wall(0, 10.5, 0, 10.5, 1.0, 1, 2), make_wall(-0.425, 7.7, -0.425, -7.7, 0.85, 1, 1),
+        make_wall(0.425, 7.7, 0.425, -7.7, 0.85, 1, 1), make_wall(0, -10.5, 0, -10.5, 1.0, 1, 2)};
+    for (double y : {10.5, -10.5})
+        for (double side : {-1.0, 1.0}) walls.push_back(make_wall(side * 7.5, y, side * 10, y, 1.0, 2));
+    for (Wall& w : walls) w.b = std::hypot(w.x2 - w.x1, w.y2 - w.y1);
+    const CoverPlates plates{20, 1.0, 17.7};
+    const std::vector<WallForHoles> rows = walls_for_holes(walls, 104.37, plates);
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t k : {0u, 3u}) {
+        EXPECT_NEAR(rows[k].clear_mm, 200, 1e-9);
+        EXPECT_NEAR(rows[k].b_mm, 200, 1e-9);
+        EXPECT_NEAR(rows[k].allowance_mm, 95.475, 1e-9);
+    }
+    std::vector<double> clear = clear_widths_cm(walls);
+    const std::vector<PlatePart> parts = lay_cover_plates(walls, clear, plates);
+    ASSERT_EQ(walls.size(), 4u);
+    for (std::size_t k : {0u, 3u}) {
+        EXPECT_DOUBLE_EQ(walls[k].x1, -10);
+        EXPECT_DOUBLE_EQ(walls[k].x2, 10);
+        EXPECT_DOUBLE_EQ(walls[k].y1, k == 0 ? 10.5 : -10.5);
+        EXPECT_DOUBLE_EQ(walls[k].y2, walls[k].y1);
+    }
+    // The outstands, upper left and right, lower left and right: parts of the top and bottom plates.
+    ASSERT_EQ(parts.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(parts[k].wall, k + 4);
+        EXPECT_EQ(parts[k].plate, k < 2 ? 0u : 3u);
+        EXPECT_DOUBLE_EQ(parts[k].b_cm, 2.5);
+    }
+}
+
 TEST(HoleRows, CoverPlatesOfTheSectionFile) {
     SectionFile web;
     web.parameters[1] = 2;

@@ -123,7 +123,11 @@ const WallCountCase kWallCounts[] = {
     {"ChannelsBackToBackNarrowPlates", 34, 10, 24.9, 8, 5.425},
     {"ChannelsBackToBackWidePlates", 34, 10, 25.1, 8, 5.425},
     {"ChannelsBackToBackBarelyWiderPlates", 14, 10, 25.015, 4, 5.425},
+    // Channels flanges inward: the pair is box = 30 wide across the webs' backs; plates wider than it
+    // stand out past the webs (walls 9 to 12, after the flange outstands), but not by 0.01 or less.
     {"ChannelsInward", 33, 30, 30, 8, 14.575},  // webs at box / 2 - tw / 2
+    {"ChannelsInwardWidePlates", 13, 30, 30.1, 12, 14.575},
+    {"ChannelsInwardBarelyWiderPlates", 33, 30, 30.015, 8, 14.575},
     // Two I sections: the pair box + bf = 30 wide.
     {"ISectionsFlushPlates", 35, 20, 30, 8, 10.0},  // webs at box / 2
     {"ISectionsNarrowPlates", 35, 20, 29.9, 12, 10.0},
@@ -221,9 +225,9 @@ TEST(BoxOfProfilesAndPlates, OutstandPastThePlateEdge) {
 
 // The cover plate's wall (walls 1 and 4) is the panel that can buckle: between the faces of the webs
 // that carry the plate (two I sections: box - tw apart; channels back to back: their backs, box
-// apart), never wider than the plate, and as thick as the plate, so a plate thicker than the
-// flanges sets tmax. Torsion keeps the thinner of plate and flange (ty). Channels with their
-// flanges inward keep the plate across the box (within the plate).
+// apart; channels flanges inward: the webs' inner faces, box - 2 tw apart), never wider than the
+// plate, and as thick as the plate, so a plate thicker than the flanges sets tmax. Torsion keeps
+// the thinner of plate and flange (ty).
 struct PlateWallCase {
     const char* name;
     int code;
@@ -267,11 +271,13 @@ const PlateWallCase kPlateWalls[] = {
     // Back to back (box 0) under plates 15 x 1 flush with the flange tips: no panel between the
     // webs; the flanges (1.15) the thickest walls, the plate thinner than them.
     {"ChannelsBackToBackTouching", 34, 0, 15, 1, 0, 1.15, 1.0},
-    // UPN 200 flanges inward, webs' outer faces 25 apart, plates 15 x 2 narrower than the room
-    // between the fillets (25 - 1.7 - 2.3 = 21): 21 by the pair's rule, 15 the plate.
+    // UPN 200 flanges inward, webs' outer faces 25 apart, plates 15 x 2 narrower than the webs'
+    // inner faces (25 - 2 * 0.85 = 23.3 apart): the plate, 15.
     {"ChannelsInwardNarrowThickPlates", 13, 25, 15, 2, 7.5, 2.0, 1.15},
-    // Plates 34 wide over a box 30 wide: the wall spans the box, within the plate; tp = t.
-    {"ChannelsInwardPlatesWiderThanTheBox", 33, 30, 34, 1, 15, 1.15, 1.0},
+    // Plates 34 wide over a box 30 wide: between the webs' inner faces, 30 - 1.7 = 28.3; tp = t.
+    {"ChannelsInwardPlatesWiderThanTheBox", 33, 30, 34, 1, 14.15, 1.15, 1.0},
+    // Plates as wide as the box, 20 x 0.45: 20 - 1.7 = 18.3, not the box's 20.
+    {"ChannelsInwardPlatesAsWideAsTheBox", 33, 20, 20, 0.45, 9.15, 1.15, 0.45},
     // Two IPE 200 20 apart (web centre lines), plates 30 x 1 (as wide as the pair): between the
     // webs' faces, 20 - 0.56 = 19.44; ty the flange's 0.85.
     {"ISectionsPlatesAsWideAsThePair", 35, 20, 30, 1, 9.72, 1.0, 0.85},
@@ -339,20 +345,54 @@ const PlateOutstandCase kPlateOutstands[] = {
     // Two IPE 200 20 apart: outer flange tips at 10 + 5 = 15, plates 34 x 1 to 17; after the inner
     // flange outstands (walls 5 to 8).
     {"ISections", 15, 20, 34, 1, 8, 15, 17},
+    // UPN 200 flanges inward, the webs' backs 30 apart, plates 34 x 1 to 17: past the webs' backs at
+    // 15, after the inward flanges' outstands (walls 5 to 8).
+    {"ChannelsInward", 33, 30, 34, 1, 8, 15, 17},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlateOutstand, ::testing::ValuesIn(kPlateOutstands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Two I sections whose webs overlap (box, between the web centre lines, not above tw) leave no
-// room for a plate between them.
-TEST(BoxOfProfilesAndPlates, ISectionsWhoseWebsOverlap) {
-    for (const double box : {0.56, 0.3}) {
-        const Computed c = compute(profile_box(35, box, 10, 1));
-        EXPECT_EQ(c.status, "26 NIEPOPRAWNY WYMIAR PRZEKROJU box W FERRAD.EXE!") << box;
+// Two I sections side by side touch at their flange tips when the web centre lines are bf apart
+// (IPE 200: bf 10); closer, their flanges overlap (their material counted twice, the flange walls
+// running across the axis), as a damaged section file may give: refused naming the spacing, the
+// flange width and the line of qvsys.web. A spacing short of bf by less than the file's last place
+// (0.01 cm) is the touching one as the application writes it.
+struct SpacingCase {
+    const char* name;
+    double box;
+    const char* status;
+};
+
+class ISectionsSpacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(ISectionsSpacing, OverlappingFlangesAreRefused) {
+    const SpacingCase& k = GetParam();
+    for (const int code : {15, 35}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(compute(profile_box(code, k.box, 10, 1)).status, k.status);
     }
-    EXPECT_EQ(compute(profile_box(35, 0.6, 10, 1)).status, "0");
 }
+
+const SpacingCase kSpacings[] = {
+    {"WebsOnOneAnother", 0.56,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=0.56 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) "
+     "W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
+    {"WebsApart", 6,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=6 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
+    {"TwoTenthsOfAMillimetre", 9.98,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.98 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) "
+     "W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
+    {"WithinTheFilesLastPlace", 9.995, "0"},
+    {"FlangeTipsTouching", 10, "0"},
+    {"Apart", 10.5, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ISectionsSpacing, ::testing::ValuesIn(kSpacings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engines::ferrad::testing

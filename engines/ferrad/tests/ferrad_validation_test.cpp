@@ -31,6 +31,9 @@ struct DamageCase {
 // I = pi (16.83^4 - 15.83^4) / 64 = 855.846 cm4 (published: 856).
 // Rectangular tube 200 x 100 x 10 mm, inner radius 15 mm (the engine's hand-checked tube),
 // mended from a negative radius.
+// Two IPE 200 (DIPE record 2: bf 10, A 28.48, Ix 1943) with cover plates 300 x 10 (code 35), their
+// web centre lines 6 cm apart, so that the flanges overlap; mended to 10, the flange tips touching:
+// A = 2 * 28.48 + 2 * 30 * 1 = 116.96 cm2, Ix = 2 * 1943 + 2 * 30 * 1 * 10.5^2 = 10501 cm4.
 const DamageCase kCases[] = {
     {"SubnormalWeb",
      {"2", "21", "50", "25", "1.6", "4.9e-324"},
@@ -68,6 +71,13 @@ const DamageCase kCases[] = {
      "26 NIEPOPRAWNY WYMIAR PRZEKROJU ax=-300 W PLIKU qvsys.WEB (WIERSZ 9) W FERRAD.EXE!",
      25.651,
      855.846},
+    {"ISectionsWhoseFlangesOverlap",
+     {"2", "35", "3", "2", "6", "30", "1"},
+     {"2", "35", "3", "2", "10", "30", "1"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=6 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) W "
+     "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!",
+     116.96,
+     10501},
 };
 
 std::string crlf_lines(const Lines& lines) {

@@ -321,6 +321,97 @@ TEST(NetSection, CoverPlatesAreThePlates) {
     }
 }
 
+// Two C 200 back to back with their backs touching (box 0; h 200, bf 75, tw 8.5, tf 11.5, r 11.5
+// mm, A 32.185 cm2) under plates 200 x 10, as the section engine lays them: no panel between the
+// webs (walls 1 and 4 of no length at the plates' mid-planes, y 10.5), the webs between the fillets
+// at x 0.425, and the plates' outstands past the flange tips (7.5 cm) to their edges (10 cm), walls
+// 5 to 8. A = 2 * 32.185 + 2 * 20 = 104.37 cm2.
+NetSection channels_touching_under_plates() {
+    NetSection s;
+    s.A_cm2 = 104.37;
+    s.Avx_cm2 = 34;
+    s.Avy_cm2 = 40;
+    s.Ix_cm4 = 12000;
+    s.Iy_cm4 = 1890.08;
+    s.flag17 = 3;
+    s.kind = 2;
+    s.code = 34;
+    s.walls = {{0, 10.5, 0, 10.5, 1, 0, 0},
+               {-0.425, 7.7, -0.425, -7.7, 0.85, 15.4, 0},
+               {0.425, 7.7, 0.425, -7.7, 0.85, 15.4, 0},
+               {0, -10.5, 0, -10.5, 1, 0, 0},
+               {-7.5, 10.5, -10, 10.5, 1, 2.5, 2.5},
+               {7.5, 10.5, 10, 10.5, 1, 2.5, 2.5},
+               {-7.5, -10.5, -10, -10.5, 1, 2.5, 2.5},
+               {7.5, -10.5, 10, -10.5, 1, 2.5, 2.5}};
+    set_box_with_plates_walls(s, {20, 1, 17.7});
+    return s;
+}
+
+// The plates are laid whole from edge to edge however long the walls laid for them are (none
+// here), and their outstands go into them: the walls left are the plates and the webs, dA = (104.37
+// - 2 * 20 - 2 * 0.85 * 15.4) / 4 = 9.5475 cm2.
+TEST(NetSection, PlatesOverChannelsTouchingAreWhole) {
+    const NetSection s = channels_touching_under_plates();
+    ASSERT_EQ(s.walls.size(), 4u);
+    for (size_t k : {0u, 3u}) {
+        EXPECT_DOUBLE_EQ(s.walls[k].x1, -10);
+        EXPECT_DOUBLE_EQ(s.walls[k].x2, 10);
+        EXPECT_EQ(s.walls[k].L_cm, 20);
+    }
+    EXPECT_NEAR(area_allowance(s), 9.5475, 1e-9);
+    ASSERT_EQ(s.plate_parts.size(), 4u);
+    const size_t plates[] = {0, 0, 3, 3};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(s.plate_parts[k].wall, k + 4);
+        EXPECT_EQ(s.plate_parts[k].plate, plates[k]);
+        EXPECT_EQ(s.plate_parts[k].b_cm, 2.5);
+    }
+}
+
+// A row of holes in a plate's outstand (rows 5 to 8 of the table) is a row in the plate: it takes
+// from the plate what it takes from the outstand's width. N = -1000 kN alone: sigma = 10 * 1000 /
+// 104.37 = 95.813 MPa in every wall, the ratio 95.813 Ag / (An 215) of the weakest wall; a plate's
+// Ag = 20 + 9.5475 = 29.5475 cm2, the webs' 95.813 / 215 = 0.4456.
+TEST(NetSection, PlateTakesTheRowsOfItsOutstands) {
+    struct Case {
+        const char* name;
+        std::vector<HoleRow> rows;  // from row 1
+        double ratio;
+    };
+    const HoleRow none{};
+    const Case cases[] = {
+        // One 20 mm hole in the upper left outstand: 2.5 - 1.0 * (25 - 20) / 10 = 2.0 cm2 off the top
+        // plate, An = 27.5475: 0.4780.
+        {"OneOutstand", {none, none, none, none, {0, 20, 0, 0}}, 0.4780},
+        // One in each upper outstand, 4.0 off: An = 25.5475, 0.5154, as two in the plate's own row.
+        {"BothOutstands", {none, none, none, none, {0, 20, 0, 0}, {0, 20, 0, 0}}, 0.5154},
+        {"ThePlatesOwnRow", {{0, 40, 0, 0}}, 0.5154},
+        // The outstand's zig-zag line 15 mm with 12 mm of holes, shorter than its straight net 5 mm:
+        // 2.5 - 0.3 = 2.2 off, An = 27.3475: 0.4815.
+        {"ZigZagLineOfAnOutstand", {none, none, none, none, {0, 20, 15, 12}}, 0.4815},
+        // Filled holes of the compressed plate take nothing: the webs' and plates' 0.4456.
+        {"FilledOutstandHoles", {none, none, none, none, none, none, {1, 20, 0, 0}, {1, 20, 0, 0}}, 0.4456},
+    };
+    SectionForces f;
+    f.N_kN = -1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NetResult r =
+            holes_check(channels_touching_under_plates(), f, kSteel, c.rows, ForceCase::General);
+        ASSERT_FALSE(r.status) << *r.status;
+        ASSERT_TRUE(r.ratio);
+        EXPECT_NEAR(*r.ratio, c.ratio, 0.0001);
+    }
+    // Holes past the plate's material: refused in the plate's name, the plate's 200 mm the limit.
+    std::vector<HoleRow> rows(5);
+    rows[4] = {0, 5000, 0, 0};
+    EXPECT_EQ(
+        holes_check(channels_touching_under_plates(), f, kSteel, rows, ForceCase::General).status,
+        "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=5000 MM NIE MNIEJSZA OD "
+        "200.0 MM W TESSIN.EXE!");
+}
+
 NetSection equal_angle() {
     // L 100 x 10: two legs of 95 mm mid-line, A 19.2; dA = (19.2 - 19) / 2 = 0.1; a leg's clear
     // width 100 - 10 = 90 mm.
