@@ -309,6 +309,8 @@ DrawnSection multi_branch(Draw& d, const std::vector<Limit>& L) {
     slot(s.web, 11, battens ? 4 : d.integer(1, 3));
     slot(s.web, 12, d.mm(300, 1500));
     if (!battens) slot(s.web, 13, d.uniform(1.0, 10.0));
+    // Four branches are laced in two planes: the plane Y's bars of their own.
+    if (!battens && s.code.rfind("w4", 0) == 0) slot(s.web, 14, d.uniform(1.0, 10.0));
     return s;
 }
 
@@ -336,6 +338,7 @@ DrawnSection round_tube_branches(Draw& d, const std::vector<Limit>& L) {
     slot(s.web, 11, battens ? 4 : d.integer(1, 3));
     slot(s.web, 12, d.mm(300, 1500));
     if (!battens) slot(s.web, 13, d.uniform(1.0, 10.0));
+    if (!battens && !three) slot(s.web, 14, d.uniform(1.0, 10.0));  // the plane Y's bars
     s.web.multi_branch_stiffness = d.integer(1, 2);
     s.web.cross_stiffness = d.integer(1, 2);
     return s;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "engines/common/buckling_factor.h"
 #include "engines/common/status.h"
+#include "exchange/file_names.h"
+#include "exchange/physical_bounds.h"
 #include "support/fixed_decimals.h"
 
 namespace engines::sendal {
@@ -19,6 +22,14 @@ constexpr double kPi2E = std::numbers::pi * std::numbers::pi * 2.05;
 constexpr double kG = 8000.0;
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+
+// The laced arrangements: the lacing across ax (the member's slenderness about y), and across ay
+// (about x).
+bool laced_across_ax(int t) {
+    return t == 2 || t == 4 || t == 10 || t == 11 || (in_range(t, 14, 24) && t % 2 == 0) || t == 26 ||
+           t == 28;
+}
+bool laced_across_ay(int t) { return t == 6 || t == 8 || t == 10 || t == 26 || t == 28; }
 
 // The state of one run of the computation.
 class Buckling {
@@ -93,10 +104,10 @@ private:
         const double I_branch = about_y ? s_.Iy_cm4 : s_.Ix_cm4;
         const int curve = about_y ? s_.flag6 : s_.flag5;
         // The X lacing doubles the bars. A member laced in two planes has the plane Y's bars across
-        // ay; a file that gives none keeps the plane X's for both.
+        // ay (the engine refuses a member without them, missing_lacing).
         const auto lacing = [&](double value) { return s_.bracing_code == 3 ? 2.0 * value : value; };
         const double Ad = lacing(s_.Ad);
-        const double Ad_y = laced_in_two_planes(s_) && s_.Ad_y > 0 ? lacing(s_.Ad_y) : Ad;
+        const double Ad_y = laced_in_two_planes(s_) ? lacing(s_.Ad_y) : Ad;
         double lambda1 = (s_.l1_mm / 10.0) / std::sqrt(I_branch / s_.A_cm2);
         if ((t == 9 || t == 10) && s_.bracing_code == 5) lambda1 *= 0.75;
         const double phi1 = phi(curve, s_.flag1, s_.flag3, relative_slenderness(lambda1, in_.fd_MPa));
@@ -113,14 +124,11 @@ private:
             lambda1_ = {lambda1, lambda1};
         }
         // Laced members: the slenderness of the lacing replaces it.
-        const bool laced_ax = t == 2 || t == 4 || t == 10 || t == 11 || (in_range(t, 14, 24) && t % 2 == 0) ||
-                              t == 26 || t == 28;
-        if (laced_ax) {
+        if (laced_across_ax(t)) {
             lambda1_[Y] = laced_slenderness(s_.ax_w_cm, Ad);
             if (t == 11) lambda1_[X] = lambda1_[Y];
         }
-        if (t == 6 || t == 8 || t == 10 || t == 26 || t == 28)
-            lambda1_[X] = laced_slenderness(s_.ay_w_cm, Ad_y);
+        if (laced_across_ay(t)) lambda1_[X] = laced_slenderness(s_.ay_w_cm, Ad_y);
         return finite(lambda1_[X], "lambda1") && finite(lambda1_[Y], "lambda1");
     }
 
@@ -183,15 +191,23 @@ private:
         // absent, and with it the torsional buckling it would check; the factor stays 1.
         if (!torsional_buckling_applies(s_) || NR_ >= exchange::kNotComputedFrom) return;
         // A member held against buckling about y and in torsion (both buckling lengths 0, the
-        // "m=0.0" buttons) has no flexural-torsional buckling: Ny and Nz are unbounded and the
-        // factor stays 1 (β of the two factors would be 0 / 0).
+        // "m=0.0" buttons) has no flexural-torsional buckling where its section warps: Ny and Nz
+        // are unbounded. A section without warping stiffness still buckles in torsion.
         const int by = s_.flag17 == 2 ? X : Y;  // the block that holds the section's y axis
-        if (in_.mu_phi * in_.l_phi_mm == 0.0 && r_.mu[by] * r_.length_mm[by] == 0.0) return;
+        const bool warps = s_.Iomega_cm6 > 0.0;
+        const bool held_y = r_.mu[by] * r_.length_mm[by] == 0.0;
+        if (warps && held_y && in_.mu_phi * in_.l_phi_mm == 0.0) return;
         const double i0 = std::sqrt(s_.ys_cm * s_.ys_cm + (s_.Ix_cm4 + s_.Iy_cm4) / s_.A_cm2);
         const double ml = in_.mu_phi * in_.l_phi_mm / 1000.0;
-        const double Nz = ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);
+        // Nz = (pi^2 E Iomega / (mu_phi l_phi)^2 + G IT) / i0^2. Only the warping term depends on
+        // the torsional length: over a length of nothing it holds the section (Nz taken as 1e9);
+        // a section without warping (welded tees, angles, crosses) buckles at G IT / i0^2 at any
+        // torsional length, mu_phi = 0 included.
+        double Nz = kG * s_.IT_cm4 / (i0 * i0);
+        if (warps) Nz = ml <= 0.01 ? 1e9 : (kPi2E * s_.Iomega_cm6 / (ml * ml) + kG * s_.IT_cm4) / (i0 * i0);
         double Ncr = Nz;
-        if (s_.flag4 == 2) {
+        // Held against buckling about y, a section without warping buckles in torsion alone.
+        if (s_.flag4 == 2 && !(held_y && !warps)) {
             const double mu_y = r_.mu[by];
             const double beta = in_.l_phi_mm == r_.length_mm[by]
                                     ? std::sqrt(std::min(in_.mu_phi, mu_y) / std::max(in_.mu_phi, mu_y))
@@ -251,6 +267,24 @@ bool branch_buckles_about_y(const MemberSection& s) { return s.member_type <= 4;
 
 bool laced_in_two_planes(const MemberSection& s) {
     return s.kind == 3 && (s.member_type == 10 || s.member_type == 26 || s.member_type == 28);
+}
+
+bool laced(const MemberSection& s) {
+    return s.kind == 3 && (laced_across_ax(s.member_type) || laced_across_ay(s.member_type));
+}
+
+std::optional<std::string> missing_lacing(const MemberSection& s) {
+    if (!laced(s)) return std::nullopt;
+    const bool two_planes = laced_in_two_planes(s);
+    const auto text = [](std::string_view where, double Ad, int line) {
+        return "28 BRAK SKRATOWANIA" + std::string(where) +
+               ": POLE PRZEKROJU STEZENIA Ad=" + exchange::refused_value_text(Ad) + " W PLIKU " +
+               std::string(exchange::kSectionFile.engines) + " (WIERSZ " + std::to_string(line) + ") W " +
+               std::string(engine_exe_name(Engine::Sendal)) + "!";
+    };
+    if (!(s.Ad > 0)) return text(two_planes ? " W PLASZCZYZNIE X" : "", s.Ad, 13);
+    if (two_planes && !(s.Ad_y > 0)) return text(" W PLASZCZYZNIE Y", s.Ad_y, 14);
+    return std::nullopt;
 }
 
 bool torsional_buckling_applies(const MemberSection& s) {

@@ -59,6 +59,15 @@ bool branch_buckles_about_y(const MemberSection& s);
 // the lacing across ay has bars of its own, the plane Y's.
 bool laced_in_two_planes(const MemberSection& s);
 
+// Whether the member is laced (in one plane or in two) rather than battened.
+bool laced(const MemberSection& s);
+
+// A laced member needs its bars: the refusal of one whose lacing area (in either plane of a member
+// laced in two) is not above 0, naming the plane and the line of qvsys.web, e.g. "28 BRAK
+// SKRATOWANIA W PLASZCZYZNIE Y: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ 14) W
+// SENDAL.EXE!". A member laced in one plane is not asked about the plane Y's slot.
+std::optional<std::string> missing_lacing(const MemberSection& s);
+
 // Whether the member is checked for torsional or flexural-torsional buckling too: open welded
 // shapes with at most one axis of symmetry, and doubly symmetric shapes other than I sections.
 // It then needs IT, Iomega, ys and NR.

@@ -35,6 +35,10 @@ void read_web(EngineRun& run, Input<exchange::SectionFile>& web, MemberSection& 
         s.l1_mm = web.within(web->slot(12).real, exchange::kLengthOrNone_mm, "l1", 12);
         s.Ad = web.within(web->slot(13).real, kLacingArea_cm2, "Ad", 13);
         if (laced_in_two_planes(s)) s.Ad_y = web.within(web->slot(14).real, kLacingArea_cm2, "Ad", 14);
+        // A laced member without its bars (a kept section or a handed-over member that carries
+        // none) is refused naming the missing lacing.
+        if (run.ok())
+            if (const auto missing = missing_lacing(s)) run.fail(*missing);
     }
 }
 

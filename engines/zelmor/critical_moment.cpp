@@ -94,23 +94,26 @@ std::optional<std::string> first_missing(std::initializer_list<std::pair<const c
     return std::nullopt;
 }
 
-// beta for the axis, replacing M2 in the result where it was clamped.
-double beta_of_axis(const LtbInput& in, LtbResult& r) {
+// beta for the axis.
+double beta_of_axis(const LtbInput& in) {
     const double m = moment_of_axis(in);
-    const Beta b = equivalent_moment_factor(std::fabs(m), m >= 0 ? 1 : -1, r.M2_kNm);
-    r.M2_kNm = b.M2_kNm;
-    return b.beta;
+    return equivalent_moment_factor(std::fabs(m), m >= 0 ? 1 : -1, in.record.M2_kNm);
+}
+
+// A bracing case for which the standard gives no slenderness (none the design application writes).
+std::string no_rule_text(const LtbRecord& r) {
+    return "11 PN-90/B-03200 NIE PODAJE SMUKLOSCI ZWICHRZENIA DLA PRZYPADKU WSKprzyp=" +
+           std::to_string(r.bracing) + "!";
 }
 
 }  // namespace
 
-Beta equivalent_moment_factor(double M_kNm, int t, double M2_kNm) {
-    // An end moment larger than the moment itself is taken as equal to it, with the moment's own
-    // sign: the uniform moment, the largest beta, whichever sign the moment has.
-    Beta b;
-    b.M2_kNm = (M2_kNm < -M_kNm || M2_kNm > M_kNm) ? t * M_kNm : M2_kNm;
-    b.beta = exchange::end_moment_factor(t * b.M2_kNm / M_kNm);
-    return b;
+double equivalent_moment_factor(double M_kNm, int t, double M2_kNm) {
+    // The larger of the two end moments is M1 whichever was given as the moment: an M2 a little
+    // beyond M moves beta a little, as one a little within it does.
+    const double M1 = std::max(M_kNm, std::fabs(M2_kNm));
+    if (!(M1 > 0)) return 1.0;
+    return exchange::end_moment_equivalent_kNm(M_kNm, t * M2_kNm) / M1;
 }
 
 std::optional<McrCoefficients> mcr_coefficients(int bracing, int load, int restraint, double beta) {
@@ -141,12 +144,14 @@ std::optional<McrCoefficients> mcr_coefficients(int bracing, int load, int restr
     return std::nullopt;
 }
 
-CriticalForces critical_forces(const LtbSection& s, double Mx_kNm, double ao_mm, double l1_mm, double mu_y,
-                               double mu_w) {
+CriticalForces critical_forces(const LtbSection& s, double M_kNm, double ao_mm, double l1_mm, double mu_y,
+                               double mu_w, BendingPlane plane) {
     CriticalForces f;
-    f.sigma = Mx_kNm >= 0 ? 1.0 : -1.0;
-    f.a_s_cm = f.sigma * s.ys_cm - ao_mm / 10.0;
-    f.b_y_cm = s.ys_cm - s.rx_cm / 2.0;
+    f.sigma = M_kNm >= 0 ? 1.0 : -1.0;
+    const bool in_plane = plane == BendingPlane::symmetry_plane;
+    f.ys_cm = in_plane ? s.ys_cm : 0.0;
+    f.a_s_cm = f.sigma * f.ys_cm - ao_mm / 10.0;
+    f.b_y_cm = in_plane ? s.ys_cm - s.rx_cm / 2.0 : 0.0;
     f.i_s_cm = std::sqrt(s.ys_cm * s.ys_cm + (s.Ix_cm4 + s.Iy_cm4) / s.A_cm2);
     const double I_min = s.Iy_cm4 < s.Ix_cm4 ? s.Iy_cm4 : s.Ix_cm4;
     const double ly_m = mu_y * l1_mm / 1000.0;
@@ -179,12 +184,11 @@ LtbResult ltb_for_axis(const LtbInput& in) {
     const LtbRecord& rec = in.record;
     const LtbSection& sec = in.section;
     LtbResult r;
-    r.M2_kNm = rec.M2_kNm;
 
     // Mcr of the record counts only for the case "other" (0); it is otherwise computed here.
-    double Mcr = rec.bracing != 0 ? kNotComputed : rec.Mcr_kNm;
-    if (Mcr <= 0) Mcr = 1e-6;
-    double lambda = kNotComputed;
+    std::optional<double> Mcr;
+    if (rec.bracing == 0) Mcr = rec.Mcr_kNm > 0 ? rec.Mcr_kNm : 1e-6;
+    std::optional<double> lambda;
     double l1_max_cm = 0.0;
     const double MR = in.axis == 1 ? in.MRx_kNm : in.MRy_kNm;
     const double b0_cm = in.axis == 1 ? sec.box_cm : sec.boy_cm;
@@ -195,13 +199,13 @@ LtbResult ltb_for_axis(const LtbInput& in) {
     };
     const double steel = std::sqrt(215.0 / in.fd_MPa);
     const double l1_cm = rec.l1_mm / 10.0;
+    const bool channel = in.shape.flag17 == 2;
 
     // (40): a rolled I section bent about its major axis between restraints.
     if (in.shape.kind == 1 && in.shape.flag17 == 1 && in.axis == 1 &&
         (rec.bracing == 2 || rec.bracing == 4) && rec.load == 4) {
         if (missing({{"Iy", sec.Iy_cm4}, {"A", sec.A_cm2}})) return r;
-        const double beta = beta_of_axis(in, r);
-        l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta;
+        l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta_of_axis(in);
         if (l1_cm <= l1_max_cm) lambda = kSettled;
     }
     // (41): closed sections.
@@ -222,77 +226,91 @@ LtbResult ltb_for_axis(const LtbInput& in) {
         }
     }
 
-    if (lambda > 1e24) {
-        if (in.shape.flag17 == 2 && in.axis == 2) {
-            if (rec.bracing == 0) {
-                lambda = ltb_slenderness(MR, Mcr);
-            } else if (rec.bracing == 2 || rec.bracing == 4) {
-                if (missing({{"h", sec.h_cm}, {"bf", sec.bf_cm}, {"tf", sec.tf_cm}})) return r;
-                const double beta = beta_of_axis(in, r);
-                lambda = 0.05625 * std::sqrt((rec.lo_mm / 10.0) * sec.h_cm * beta * in.fd_MPa /
-                                             (sec.bf_cm * sec.tf_cm * 215.0));
-            }
-        } else if (in.shape.flag17 == 2) {
-            if (Mcr <= 1e-6) {
-                r.failure = ltb_case_text();
-                return r;
-            }
-            lambda = ltb_slenderness(MR, Mcr);
-        } else if (rec.bracing == 0) {
-            lambda = ltb_slenderness(MR, Mcr);
-        } else if (rec.bracing <= 4) {
-            // beta enters the rows of the uniform moment, worked out before the restraint is looked at.
-            double beta = 1.0;
-            if ((rec.bracing == 2 && rec.load == 4) || rec.bracing == 4) beta = beta_of_axis(in, r);
-            const auto c = mcr_coefficients(rec.bracing, rec.load, rec.restraint, beta);
-            if (!c) {
-                r.failure = table_gap_text(rec);
-                return r;
-            }
-            if (missing({{"A", sec.A_cm2},
-                         {"Ix", sec.Ix_cm4},
-                         {"Iy", sec.Iy_cm4},
-                         {"IT", sec.IT_cm4},
-                         {"Iomega", sec.Iomega_cm6},
-                         {"ys", sec.ys_cm},
-                         {"rx", sec.rx_cm}}))
-                return r;
-            // ao is positive on the side the load comes from (the flange from which it points to
-            // the axis), where the load lowers Mcr, on a cantilever as on a beam. The cantilever's
-            // A0 turns with its moment (critical_moment), so its ao is turned here to keep that.
-            const double ao_mm = rec.bracing == 1 ? -rec.ao_mm : rec.ao_mm;
-            const CriticalForces f = critical_forces(sec, in.Mx_kNm, ao_mm, rec.l1_mm, c->mu_y, c->mu_w);
-            if (rec.bracing != 3) {
-                Mcr = critical_moment(f, *c, rec.bracing);
-                lambda = ltb_slenderness(MR, Mcr);
-            } else {
-                // Member braced by a diaphragm at yc: Mcr only where the diaphragm restrains the
-                // compressed side; otherwise no reduction.
-                lambda = kSettledDiaphragm;
-                const double d_cm = sec.ys_cm - rec.yc_mm / 10.0;
-                const double D_cm = c->K2 * (d_cm - f.sigma * f.a_s_cm) + c->K1 * (d_cm - f.b_y_cm);
-                if ((D_cm > 1e-6 && in.sign == 1) || (D_cm < -1e-6 && in.sign == -1)) {
-                    Mcr = (d_cm * d_cm * f.Ny_kN + f.i_s_cm * f.i_s_cm * f.Nz_kN) / (100.0 * std::fabs(D_cm));
-                    lambda = ltb_slenderness(MR, Mcr);
-                }
+    if (!lambda && channel && in.axis == 1 && rec.bracing != 0) {
+        // A channel bent about the axis parallel to its web takes its critical moment only as
+        // given: no reduction otherwise, and no slenderness to report.
+        r.fiL = 1.0;
+        if (l1_max_cm > 0) r.l1_max_cm = l1_max_cm;
+        return r;
+    }
+    if (!lambda && channel && in.axis == 2 && (rec.bracing == 2 || rec.bracing == 4)) {
+        // A channel bent about its axis of symmetry between lateral supports: the closed
+        // formula of PN-90/B-03200 for channels.
+        if (missing({{"h", sec.h_cm}, {"bf", sec.bf_cm}, {"tf", sec.tf_cm}})) return r;
+        lambda = 0.05625 * std::sqrt((rec.lo_mm / 10.0) * sec.h_cm * beta_of_axis(in) * in.fd_MPa /
+                                     (sec.bf_cm * sec.tf_cm * 215.0));
+    } else if (!lambda && rec.bracing == 0) {
+        // A channel bent about the axis parallel to its web with no critical moment given.
+        if (channel && in.axis == 1 && *Mcr <= 1e-6) {
+            r.failure = ltb_case_text();
+            return r;
+        }
+        lambda = ltb_slenderness(MR, *Mcr);
+    } else if (!lambda && rec.bracing <= 4) {
+        // The coefficients of annex 1 (cantilever, beam, purlins) or the member braced by a
+        // diaphragm; a channel is bent here about its axis of symmetry, its shear centre beside
+        // the plane of the loads, and the sign that says which side is compressed is its own
+        // moment's.
+        const BendingPlane plane = channel ? BendingPlane::symmetry_axis : BendingPlane::symmetry_plane;
+        const double M_sign = channel ? in.My_kNm : in.Mx_kNm;
+        const int s = channel ? (in.My_kNm >= 0 ? 1 : -1) : in.sign;
+        // beta enters the rows of the uniform moment, worked out before the restraint is looked at.
+        double beta = 1.0;
+        if ((rec.bracing == 2 && rec.load == 4) || rec.bracing == 4) beta = beta_of_axis(in);
+        const auto c = mcr_coefficients(rec.bracing, rec.load, rec.restraint, beta);
+        if (!c) {
+            r.failure = table_gap_text(rec);
+            return r;
+        }
+        if (missing({{"A", sec.A_cm2},
+                     {"Ix", sec.Ix_cm4},
+                     {"Iy", sec.Iy_cm4},
+                     {"IT", sec.IT_cm4},
+                     {"Iomega", sec.Iomega_cm6},
+                     {"ys", sec.ys_cm}}) ||
+            (plane == BendingPlane::symmetry_plane && missing({{"rx", sec.rx_cm}})))
+            return r;
+        // ao is positive on the side the load comes from (the flange from which it points to
+        // the axis), where the load lowers Mcr, on a cantilever as on a beam. The cantilever's
+        // A0 turns with its moment (critical_moment), so its ao is turned here to keep that.
+        const double ao_mm = rec.bracing == 1 ? -rec.ao_mm : rec.ao_mm;
+        const CriticalForces f = critical_forces(sec, M_sign, ao_mm, rec.l1_mm, c->mu_y, c->mu_w, plane);
+        if (rec.bracing != 3) {
+            Mcr = critical_moment(f, *c, rec.bracing);
+            lambda = ltb_slenderness(MR, *Mcr);
+        } else {
+            // Member braced by a diaphragm at yc: the critical moment about the axis the diaphragm
+            // enforces where D has the sign of the moment; otherwise the diaphragm holds the
+            // member: no reduction.
+            lambda = kSettledDiaphragm;
+            const double d_cm = f.ys_cm - rec.yc_mm / 10.0;
+            const double D_cm = c->K2 * (d_cm - f.sigma * f.a_s_cm) + c->K1 * (d_cm - f.b_y_cm);
+            if ((D_cm > 1e-6 && s == 1) || (D_cm < -1e-6 && s == -1)) {
+                Mcr = (d_cm * d_cm * f.Ny_kN + f.i_s_cm * f.i_s_cm * f.Nz_kN) / (100.0 * std::fabs(D_cm));
+                lambda = ltb_slenderness(MR, *Mcr);
             }
         }
     }
 
-    if (!std::isfinite(Mcr)) {
+    // No slenderness is compared or reported that was not computed.
+    if (!lambda) {
+        r.failure = no_rule_text(rec);
+        return r;
+    }
+    if (Mcr && !std::isfinite(*Mcr)) {
         r.failure = non_finite_text(Engine::Zelmor, "Mcr");
         return r;
     }
-    if (!std::isfinite(lambda) || !std::isfinite(l1_max_cm)) {
-        r.failure = non_finite_text(Engine::Zelmor, std::isfinite(lambda) ? "l1 max" : "lambda_L");
+    if (!std::isfinite(*lambda) || !std::isfinite(l1_max_cm)) {
+        r.failure = non_finite_text(Engine::Zelmor, std::isfinite(*lambda) ? "l1 max" : "lambda_L");
         return r;
     }
     const bool welded_exponent = in.shape.flag1 == 1 || (in.shape.flag1 == 2 && rec.welding == 1);
     const double n = welded_exponent ? 2.5 : 2.0;
-    if (lambda > 3) r.failure = ltb_slenderness_text(lambda);
-    r.fiL = ltb_factor(lambda, n);
-    if (lambda < kNotComputed) r.lambda_L = lambda;
-    if (Mcr < kNotComputed) r.Mcr_kNm = Mcr;
+    if (*lambda > 3) r.failure = ltb_slenderness_text(*lambda);
+    r.fiL = ltb_factor(*lambda, n);
+    r.lambda_L = lambda;
+    r.Mcr_kNm = Mcr;  // given (case 0) or computed here
     if (l1_max_cm > 0) r.l1_max_cm = l1_max_cm;
     return r;
 }

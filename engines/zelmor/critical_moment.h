@@ -51,7 +51,9 @@ struct LtbInput {
     double MRx_kNm = 0.0, MRy_kNm = 0.0;
     double Mx_kNm = 0.0, My_kNm = 0.0;  // Mx', My' in the section's axes
     int axis = 1;                       // 1 bending about x, 2 about y
-    int sign = 1;                       // s: +1, or -1 for axis 1 with a negative moment
+    // s: +1, or -1 for axis 1 with a negative moment (a channel, bent about its axis of symmetry,
+    // takes the sign of My' itself).
+    int sign = 1;
 };
 
 // What the step leaves for the rewrite of qvsys.bel and the interaction formulas.
@@ -60,21 +62,17 @@ struct LtbResult {
     std::optional<double> lambda_L;      // empty: not computed (the value 1e25)
     std::optional<double> l1_max_cm;     // empty: not computed
     double fiL = 1.0;                    // fiLx for axis 1, fiLy for axis 2
-    double M2_kNm = 0.0;                 // M2 of the record, replaced where beta clamped it
-    std::optional<std::string> failure;  // status text of code 9 or 11, or a table gap
+    std::optional<std::string> failure;  // status text of code 9 or 11, or a case without a rule
     // A section value the step needs that the section file holds as not computed (1e25), by its
     // name in that file; the step then computes nothing.
     std::optional<std::string> missing;
 };
 
-// Equivalent-moment factor beta of table 12 (a) (exchange::end_moment_factor of t M2 / M) from the
-// magnitude M of the axis's moment, its sign t (+1 or -1) and the second end moment M2; an M2
-// outside -M..M is replaced by t M first (a uniform moment, beta 1).
-struct Beta {
-    double beta = 1.0;
-    double M2_kNm = 0.0;
-};
-Beta equivalent_moment_factor(double M_kNm, int t, double M2_kNm);
+// Equivalent-moment factor beta of table 12 (a) from the magnitude M of the axis's moment, its sign
+// t (+1 or -1) and the other end moment M2 as given (of the moment's sign when the diagram keeps
+// its sign): the ratio of the smaller end moment to the larger, whichever of the two is larger
+// (exchange::end_moment_equivalent_kNm), so that beta follows M2 without a jump; never below 0.4.
+double equivalent_moment_factor(double M_kNm, int t, double M2_kNm);
 
 // Coefficients of the critical moment for bracing cases 1, 2 and 4 (A1, A2, B) and for the
 // diaphragm case 3 (K1, K2), with the length factors of lateral bending and of warping.
@@ -87,12 +85,24 @@ std::optional<McrCoefficients> mcr_coefficients(int bracing, int load, int restr
 
 // Elastic critical forces for the critical moment.
 struct CriticalForces {
-    double sigma = 1.0;  // sign of Mx'
-    double a_s_cm = 0, b_y_cm = 0, i_s_cm = 0;
+    double sigma = 1.0;  // sign of the moment
+    // The shear centre from the centroid across the bending axis, the load's distance a_s from it
+    // and b_y of the monosymmetric section.
+    double ys_cm = 0, a_s_cm = 0, b_y_cm = 0, i_s_cm = 0;
     double Ny_kN = 0, Nz_kN = 0;
 };
-CriticalForces critical_forces(const LtbSection& section, double Mx_kNm, double ao_mm, double l1_mm,
-                               double mu_y, double mu_w);
+// How the section lies to the plane of its bending.
+enum class BendingPlane {
+    // In its plane of symmetry, or a doubly symmetric section: the shear centre lies in the plane
+    // of the loads, ys and rx of the section file are taken across the bending axis (x).
+    symmetry_plane,
+    // About its axis of symmetry (a channel bent about its strong axis): the shear centre lies on
+    // that axis, beside the plane of the loads, the section is symmetric about the bending axis:
+    // b_y = 0, the load and the diaphragm measured from the centroid, and ys widens i_s alone.
+    symmetry_axis,
+};
+CriticalForces critical_forces(const LtbSection& section, double M_kNm, double ao_mm, double l1_mm,
+                               double mu_y, double mu_w, BendingPlane plane = BendingPlane::symmetry_plane);
 
 // Mcr by the coefficient formula; the cantilever (bracing case 1) turns the sign of A0, so its
 // forces are worked out with ao turned (ltb_for_axis): a load above the shear centre then lowers

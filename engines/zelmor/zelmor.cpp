@@ -81,7 +81,7 @@ EndMoments read_end_moments(Input<exchange::InteractionFile>& file, int axis) {
     return e;
 }
 
-// The record as Zelmor writes it back: the values read, M2 as the step left it, and Mcr.
+// The record as Zelmor writes it back: the values read, and Mcr.
 exchange::LateralBucklingFile record_lines(const LtbRecord& r, const std::optional<double>& Mcr_kNm) {
     exchange::LateralBucklingFile f;
     f.lo_mm = r.lo_mm;
@@ -304,7 +304,6 @@ void work(EngineRun& run) {
                 return;
             }
             (in.axis == 1 ? bel.fiLx : bel.fiLy) = r.fiL;
-            record.M2_kNm = r.M2_kNm;
             // Mcr is written only together with lambda_L.
             if (r.lambda_L) Mcr_kNm = r.Mcr_kNm;
             bel.l1_max_cm = r.l1_max_cm;

@@ -197,27 +197,37 @@ TEST_P(MemberChain, EveryCrossInCompressionGetsItsTorsionalBuckling) {
 }
 
 // A mono-symmetric column held against buckling about its axis of symmetry and against torsion
-// ("m=0.0" for both, over the same length): its buckling lengths about that axis and in torsion are
-// 0, so Ny and Nz are unbounded and it does not buckle flexural-torsionally: phi_phi = 1.000 (and
-// phi about the axis of symmetry, the section's y axis in qvsys.slu, 1.000: lambda_bar at its least
-// 0.001). A channel's axis of symmetry is its x axis in the main window, a tee's its y axis. St3S,
-// N = -300 kN, 3 m.
+// ("m=0.0" for both, over the same length): its buckling length about that axis is 0, so Ny is
+// unbounded (phi about the axis of symmetry, the section's y axis in qvsys.slu, 1.000: lambda_bar
+// at its least 0.001). A channel's axis of symmetry is its x axis in the main window, a tee's its y
+// axis. St3S, N = -300 kN, 3 m.
+//   The welded channel warps: its Nz is unbounded too, it does not buckle flexural-torsionally:
+// phi_phi = 1.000.
+//   The welded tee 300 / 200 / 15 / 10 mm does not warp: it buckles in torsion at N_z = G IT / i0^2
+// whatever its torsional length. By hand (cm): stem 28.5 x 1.0, flange 20 x 1.5; A = 58.5 cm2,
+// centroid 8.0577 from the flange's face, ys = 7.3077 (the flange's mid-plane); Ix = 5223.13, Iy =
+// 1.5 * 20^3 / 12 + 28.5 / 12 = 1002.375 cm4; IT = (20 * 1.5^3 + 28.5) / 3 = 32.0 cm4; i0^2 =
+// 7.3077^2 + (5223.13 + 1002.375) / 58.5 = 159.821 cm2; N_z = 8000 * 32 / 159.821 = 1601.79 kN. The
+// stem's lambda_p = 28.5 * 3 / (1.0 * 56) = 1.5268, psi = 0.8 * 1.5268^-1.6 = 0.40649, carried as
+// 0.406: NR = 0.406 * 58.5 * 21.5 = 510.65 kN; lambda_bar = 1.15 sqrt(510.65 / 1601.79) = 0.64931,
+// curve c: phi_phi = (1 + 0.64931^2.4)^(-1/1.2) = 0.776.
 struct BezWyboczenia {
     const char* kod;
     void (*przekroj)(AppChain&);
     bool os_symetrii_x;
+    double fi_skretne;
 };
 const BezWyboczenia kBezWyboczenia[] = {
     {"teos",
      [](AppChain& c) {
          welded(c, "teos", 26, {300, 200, 15, 10});
      },
-     false},
+     false, 0.776},
     {"cspw",
      [](AppChain& c) {
          welded(c, "cspw", 36, {300, 100, 12, 8});
      },
-     true},
+     true, 1.0},
 };
 
 TEST_P(MemberChain, NoBucklingAboutTheAxisOfSymmetryNorInTorsion) {
@@ -234,7 +244,7 @@ TEST_P(MemberChain, NoBucklingAboutTheAxisOfSymmetryNorInTorsion) {
         const auto slu = c.record(exchange::kBucklingFile, exchange::read_buckling_file);
         ASSERT_FALSE(slu.phi_y.unreadable || slu.phi_torsion.unreadable) << c.line("qvsys.slu", 20);
         EXPECT_EQ(c.line("qvsys.slu", 19).substr(0, 13), "0.000   3000.");
-        EXPECT_DOUBLE_EQ(slu.phi_torsion.value, 1.0);
+        EXPECT_NEAR(slu.phi_torsion.value, k.fi_skretne, 0.0005);
         EXPECT_DOUBLE_EQ(slu.phi_y.value, 1.0);
     }
 }

@@ -324,6 +324,43 @@ TEST_P(MultiBranchChain, LacingInTwoPlanesTakesEachPlanesBars) {
     }
 }
 
+// A member laced in two planes whose plane X or plane Y carries no bars (as a kept section or a
+// handed-over member brings it when the branch-bracing dialog takes it as it stands) is refused by
+// the buckling engine naming the missing lacing: the run ends there and the user is told.
+TEST_P(MultiBranchChain, LacingMissingInAPlaneIsRefusedNamingIt) {
+    for (const core::TypPrzekroju& t : core::section_types()) {
+        if (!core::lacing_in_two_planes(t)) continue;
+        SCOPED_TRACE(std::string(t.kod));
+        struct Brak {
+            float X_cm2, Y_cm2;
+            const char* refusal;
+        };
+        const Brak braki[] = {
+            {5, 0,
+             "28 BRAK SKRATOWANIA W PLASZCZYZNIE Y: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ "
+             "14) W "
+             "SENDAL.EXE!"},
+            {0, 5,
+             "28 BRAK SKRATOWANIA W PLASZCZYZNIE X: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ "
+             "13) W "
+             "SENDAL.EXE!"},
+        };
+        for (const Brak& b : braki) {
+            AppChain c(GetParam().locale);
+            czlon(c, t, false, 1);
+            c.dialogi.GW0(1, 600, b.X_cm2, b.Y_cm2);
+            sily_grupy(c, t, -300);
+            const RunResult run = check_run(c);
+            EXPECT_EQ(run.koniec, core::KoniecSprawdzenia::Przerwany);
+            EXPECT_EQ(c.status(), b.refusal);
+            ASSERT_FALSE(c.services.messages.empty());
+            EXPECT_NE(c.services.messages.back().text.find(std::string(b.refusal).substr(3)),
+                      std::string::npos)
+                << c.services.messages.back().text;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MultiBranchChain, ::testing::ValuesIn(kSeparators),
                          [](const ::testing::TestParamInfo<Separator>& info) {
                              return std::string(info.param.name);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engines/sendal/frame_column.h"
 
@@ -191,26 +193,40 @@ TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
     // lambda_bar = 1.15 sqrt(645 / 425.06) = 1.4166; curve c: phi = 0.3691.
     EXPECT_NEAR(r.phi_f, 0.3691, 0.0001);
     EXPECT_NEAR(r.phi_y, 0.3837, 0.0001);  // lambda_bar_y 1.3774, curve c
-    // No torsional length: N_z = 1e9 and phi is practically that of 1.15 sqrt(645 / Ny).
-    in.l_phi_mm = 0;
-    EXPECT_GT(member_buckling(in).phi_f, r.phi_f);
+    // A tee does not warp: N_z = G IT / i0^2 at any torsional length, none included (beta stays 1,
+    // the torsional length being other than the length about y).
+    for (double l_phi_mm : {0.0, 10.0}) {
+        in.l_phi_mm = l_phi_mm;
+        EXPECT_NEAR(member_buckling(in).phi_f, r.phi_f, 1e-12) << l_phi_mm;
+    }
 }
 
-TEST(MemberBuckling, NoBucklingAboutYNorInTorsionLeavesThePhiOne) {
-    // The welded tee above held about y and in torsion ("m=0.0", mu 0 over the same 3 m): both
-    // buckling lengths 0, Ny and Nz unbounded; no flexural-torsional buckling, phi_phi = 1, where
-    // beta of the two factors would be 0 / 0. With another torsional length beta is 1 and Ncr
-    // comes out so large that lambda_bar_phi is about 0.001 and phi_phi 1 all the same.
-    BucklingInput in = welded_tee();
-    in.blocks = {pinned(3000), pinned(3000, 0.0)};
-    in.mu_phi = 0;
-    for (double l_phi_mm : {3000.0, 2999.0}) {
-        SCOPED_TRACE(l_phi_mm);
-        in.l_phi_mm = l_phi_mm;
+TEST(MemberBuckling, HeldAboutYAndInTorsionOnlyASectionThatWarpsEscapesTorsion) {
+    // The welded tee above held about y and in torsion ("m=0.0", mu 0 over the same 3 m): Ny is
+    // unbounded (lambda_bar_y at its least, 0.001). Without warping the tee still buckles in
+    // torsion alone at N_z = 8000 * 10 / 32.333 = 2474.23 kN: lambda_bar = 1.15 sqrt(645 /
+    // 2474.23) = 0.58716, curve c: phi = (1 + 0.58716^2.4)^(-1/1.2) = 0.81479. The same member
+    // whose section warps (Iomega 5000 cm6) has Nz unbounded too: no flexural-torsional buckling,
+    // phi_phi = 1 (beta of the two factors would be 0 / 0). A torsional length other than the
+    // length about y changes neither.
+    struct Case {
+        const char* name;
+        double Iomega, l_phi_mm, phi_f;
+    };
+    const Case cases[] = {{"TeeSameLength", 0, 3000, 0.81479},
+                          {"TeeOtherLength", 0, 2999, 0.81479},
+                          {"WarpingSameLength", 5000, 3000, 1.0},
+                          {"WarpingOtherLength", 5000, 2999, 1.0}};
+    for (const Case& c : cases) {
+        BucklingInput in = welded_tee();
+        in.section.Iomega_cm6 = c.Iomega;
+        in.blocks = {pinned(3000), pinned(3000, 0.0)};
+        in.mu_phi = 0;
+        in.l_phi_mm = c.l_phi_mm;
         const BucklingResult r = member_buckling(in);
-        ASSERT_FALSE(r.failure) << *r.failure;
-        EXPECT_NEAR(r.phi_f, 1.0, 5e-4);
-        EXPECT_NEAR(r.phi_y, 1.0, 1e-6);  // lambda_bar_y at its least, 0.001
+        ASSERT_FALSE(r.failure) << c.name << ": " << *r.failure;
+        EXPECT_NEAR(r.phi_f, c.phi_f, 5e-5) << c.name;
+        EXPECT_NEAR(r.phi_y, 1.0, 1e-6) << c.name;
     }
 }
 
@@ -301,16 +317,15 @@ TEST(MemberBuckling, LacedTwoChannelMember) {
 // Four angles L 80 x 80 x 8 (branch A 12.3, I 72.2 cm4) laced in two planes (arrangement 10),
 // N lacing (code 1) with nodes every 600 mm; member A 49.2, Ix 12000, Iy 8000 cm4, ax 40, ay 60 cm;
 // 6 m both ways, fd 215, psi 1. The bars of the plane X (across ax) set the slenderness about y,
-// those of the plane Y (across ay) the slenderness about x; a file without the plane Y's bars
-// keeps the plane X's for both.
+// those of the plane Y (across ay) the slenderness about x.
 //   Branch: i = sqrt(72.2 / 12.3) = 2.42279, lambda1 = 60 / 2.42279 = 24.7648, lambda_bar1 =
 // 0.293582, curve c: phi1 = (1 + 0.293582^2.4)^(-1/1.2) = 0.958036 = psi_b.
 //   Lacing (m' = 2, x 1.25 for code 1): lambda_v = 6.625 sqrt(49.2 / (2 Ad e)).
 //   About x, e = 600 / 600 = 1: Ad_y 2.5: lambda_v = 6.625 sqrt(9.84) = 20.7818; lambda =
 // 600 / sqrt(12000 / 49.2) = 38.4187, lambda_m = sqrt(38.4187^2 + 20.7818^2) = 43.6793,
 // lambda_bar = 43.6793 sqrt(0.958036) / 84.354 = 0.506829, curve b: phi = (1 + 0.506829^3.2)^
-// (-1/1.6) = 0.934938. With the plane X's 5 cm2: lambda_v 14.6950, lambda_m 41.1332, lambda_bar
-// 0.477285, phi 0.945518.
+// (-1/1.6) = 0.934938. Ad_y 5 (the plane X's bars in both): lambda_v 14.6950, lambda_m 41.1332,
+// lambda_bar 0.477285, phi 0.945518.
 //   About y, e = 400 / 600: Ad 5: lambda_v = 6.625 sqrt(7.38) = 17.9976; lambda = 600 / sqrt(8000 /
 // 49.2) = 47.0532, lambda_m 50.3777, lambda_bar 0.584553, phi 0.902008.
 TEST(MemberBuckling, FourAnglesLacedInTwoPlanesTakeEachPlanesBars) {
@@ -320,7 +335,7 @@ TEST(MemberBuckling, FourAnglesLacedInTwoPlanesTakeEachPlanesBars) {
         double lambda_bar_x, phi_x;
     };
     for (const Case& c :
-         {Case{"PlaneYOfItsOwn", 2.5, 0.506829, 0.934938}, Case{"NoPlaneYGiven", 0, 0.477285, 0.945518}}) {
+         {Case{"PlaneYOfItsOwn", 2.5, 0.506829, 0.934938}, Case{"PlaneYAsPlaneX", 5, 0.477285, 0.945518}}) {
         BucklingInput in;
         MemberSection& s = in.section;
         s.kind = 3;
@@ -349,6 +364,41 @@ TEST(MemberBuckling, FourAnglesLacedInTwoPlanesTakeEachPlanesBars) {
         EXPECT_NEAR(r.phi_x, c.phi_x, 0.00005) << c.name;
         EXPECT_NEAR(r.lambda_bar_y, 0.584553, 0.00005) << c.name;
         EXPECT_NEAR(r.phi_y, 0.902008, 0.00005) << c.name;
+    }
+}
+
+TEST(MemberBuckling, LacedMemberWithoutItsBarsIsRefusedNamingThem) {
+    // A member laced in two planes needs bars in both (qvsys.web line 13 the plane X's, line 14
+    // the plane Y's); one laced in one plane its one area, whatever line 14 holds; battens none.
+    struct Case {
+        const char* name;
+        int type;
+        double Ad, Ad_y;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"FourAnglesBothPlanes", 10, 3.0, 3.0, std::nullopt},
+        {"FourAnglesNoPlaneY", 10, 3.0, 0.0,
+         "28 BRAK SKRATOWANIA W PLASZCZYZNIE Y: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ 14) W "
+         "SENDAL.EXE!"},
+        {"FourTubesNoPlaneX", 26, 0.0, 2.5,
+         "28 BRAK SKRATOWANIA W PLASZCZYZNIE X: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ 13) W "
+         "SENDAL.EXE!"},
+        {"FourSquareTubesNoPlaneY", 28, 1.5, 0.0,
+         "28 BRAK SKRATOWANIA W PLASZCZYZNIE Y: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ 14) W "
+         "SENDAL.EXE!"},
+        {"TwoChannelsLacedPlaneYSlotIgnored", 6, 2.0, 0.0, std::nullopt},
+        {"TwoChannelsLacedWithoutBars", 6, 0.0, 2.0,
+         "28 BRAK SKRATOWANIA: POLE PRZEKROJU STEZENIA Ad=0 W PLIKU qvsys.WEB (WIERSZ 13) W SENDAL.EXE!"},
+        {"FourAnglesBattened", 9, 0.0, 0.0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        MemberSection s;
+        s.kind = 3;
+        s.member_type = c.type;
+        s.Ad = c.Ad;
+        s.Ad_y = c.Ad_y;
+        EXPECT_EQ(missing_lacing(s), c.refusal) << c.name;
     }
 }
 

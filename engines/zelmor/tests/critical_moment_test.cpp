@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace engines::zelmor {
@@ -223,7 +224,7 @@ TEST(CriticalMoment, DiaphragmOnTheCompressedSideGivesMcr) {
     EXPECT_NEAR(r.fiL, 1.0, 0.0005);
 }
 
-TEST(CriticalMoment, ChannelAboutItsWeakAxisUsesTheClosedFormula) {
+TEST(CriticalMoment, ChannelAboutItsAxisOfSymmetryBetweenSupportsUsesTheClosedFormula) {
     // UPN 200-like channel: h 20, bf 7.5, tf 1.15 cm; lo 3000 mm, beta 1 (M2 = M), fd 215:
     // lambda_L = 0.05625 sqrt(300 * 20 * 1 * 215 / (7.5 * 1.15 * 215)) = 1.4836; fiL = 0.4313.
     LtbInput in;
@@ -246,14 +247,120 @@ TEST(CriticalMoment, ChannelAboutItsWeakAxisUsesTheClosedFormula) {
     EXPECT_FALSE(r.Mcr_kNm);
 }
 
-TEST(CriticalMoment, ChannelAboutItsStrongAxisLeavesMcrNotComputed) {
+// Channel C 120 (UPN 120) of the shipped catalogue, bent about its axis of symmetry (the section's
+// y, the strong axis): A 16.987 cm2, Ix 43.062 (parallel to the web), Iy 364.33 cm4, Iomega
+// 898.96 cm6, IT 4.1583 cm4, the shear centre ys = 3.1075 cm from the centroid along the axis of
+// symmetry; rolled (n = 2.5), 18G2 fd 305, MRy 18.52 kNm. Bent about the axis it is symmetric
+// about, it has b_y = 0 and the load taken from the centroid; ys widens i_s alone:
+// i_s^2 = 3.1075^2 + (43.062 + 364.33) / 16.987 = 9.6566 + 23.9826 = 33.6391 cm2, i_s = 5.79993.
+LtbInput channel_c120(double My_kNm) {
+    LtbInput in;
+    in.section.A_cm2 = 16.987;
+    in.section.Ix_cm4 = 43.062;
+    in.section.Iy_cm4 = 364.33;
+    in.section.IT_cm4 = 4.1583;
+    in.section.Iomega_cm6 = 898.96;
+    in.section.h_cm = 12;
+    in.section.bf_cm = 5.5;
+    in.section.tf_cm = 0.9;
+    in.section.ys_cm = 3.1075;
+    in.section.rx_cm = 7.5;  // the monosymmetry term about x: not used about y
+    in.shape = {1, 1, 2, 2, 1};
+    in.fd_MPa = 305;
+    in.MRy_kNm = 18.52;
+    in.My_kNm = My_kNm;
+    in.axis = 2;
+    in.sign = 1;
+    return in;
+}
+
+TEST(CriticalMoment, ChannelCantileverTakesTheCantileversCoefficients) {
+    // Cantilever (1), l1 = 1.2 m, mu_y = mu_w = 2 (L = 2.4 m): N_y = 20.2327 * 43.062 / 5.76 =
+    // 151.260 kN; N_z = (20.2327 * 898.96 / 5.76 + 8000 * 4.1583) / 33.6391 = 1082.79 kN.
+    // Mcr = |A0 N_y + sqrt((A0 N_y)^2 + (B i_s / 100)^2 N_y N_z)| with A0 = -A2 ao / 1000 (the
+    // cantilever's A0 turned: a load above, ao > 0, lowers Mcr); lambda_L = 1.15 sqrt(18.52 / Mcr),
+    // fiL = (1 + lambda_L^5)^(-0.4).
+    struct Case {
+        const char* name;
+        int load;
+        double ao_mm, Mcr, fiL;
+    };
+    const Case cases[] = {
+        // A0 = 0, B 1: Mcr = 0.0579993 sqrt(151.260 * 1082.79) = 23.472; lambda_L 1.0215.
+        {"ConstantMoment", 1, 0, 23.472, 0.7415},
+        // A2 3.4, B 4.1, ao 60: A0 = -0.204 m; Mcr = 70.206; lambda_L 0.5907.
+        {"DistributedLoadAbove", 2, 60, 70.206, 0.9726},
+        // A2 1.1, B 2.56, ao 60: A0 = -0.066 m; Mcr = 50.930; lambda_L 0.6935.
+        {"ForceAtTheTipAbove", 3, 60, 50.930, 0.9422},
+        // ao -60: A0 = +0.066 m; Mcr = 70.896; lambda_L 0.5878.
+        {"ForceAtTheTipBelow", 3, -60, 70.896, 0.9732},
+    };
+    for (const auto& c : cases) {
+        LtbInput in = channel_c120(-15.4);
+        in.record.bracing = 1;
+        in.record.load = c.load;
+        in.record.restraint = 0;
+        in.record.l1_mm = 1200;
+        in.record.ao_mm = c.ao_mm;
+        const LtbResult r = ltb_for_axis(in);
+        ASSERT_FALSE(r.failure) << c.name << ": " << *r.failure;
+        ASSERT_TRUE(r.Mcr_kNm) << c.name;
+        EXPECT_NEAR(*r.Mcr_kNm, c.Mcr, 0.001) << c.name;
+        ASSERT_TRUE(r.lambda_L) << c.name;
+        EXPECT_NEAR(r.fiL, c.fiL, 0.00005) << c.name;
+    }
+}
+
+TEST(CriticalMoment, ChannelBracedByADiaphragmTakesTheDiaphragmsFormula) {
+    // Diaphragm (3), distributed load (5), restraint 1: K1 0.93, K2 0.81, mu 1; l1 = 3 m: N_y =
+    // 20.2327 * 43.062 / 9 = 96.807 kN, N_z = (20.2327 * 898.96 / 9 + 8000 * 4.1583) / 33.6391 =
+    // 1049.00 kN; ao = 60 mm (a_s = -6 cm), d = -yc / 10. The sign of the moment says which side
+    // the diaphragm must restrain: D = K2 (d - s a_s) + K1 d must have the sign s of My'.
+    // yc -80 with My' > 0: d = 8, D = 0.81 * 14 + 0.93 * 8 = 18.78 > 0:
+    //   Mcr = (64 * 96.807 + 33.6391 * 1049.00) / 1878 = 22.089 kNm; lambda_L = 1.15 sqrt(18.52 /
+    //   22.089) = 1.0530, fiL = (1 + 1.0530^5)^(-0.4) = 0.7173.
+    // yc -80 with My' < 0: D = 0.81 * 2 + 7.44 = 9.06 > 0 against s = -1: the diaphragm holds the
+    //   compressed side, lambda_L 0.004, fiL 1.
+    // yc +80 with My' < 0: d = -8, D = 0.81 * (-14) - 7.44 = -18.78: Mcr 22.089 as the first.
+    struct Case {
+        const char* name;
+        double My, yc_mm;
+        std::optional<double> Mcr;
+        double fiL;
+    };
+    const Case cases[] = {
+        {"BelowPositiveMoment", 15.4, -80, 22.089, 0.7173},
+        {"BelowNegativeMoment", -15.4, -80, std::nullopt, 1.0},
+        {"AboveNegativeMoment", -15.4, 80, 22.089, 0.7173},
+    };
+    for (const auto& c : cases) {
+        LtbInput in = channel_c120(c.My);
+        in.record.bracing = 3;
+        in.record.load = 5;
+        in.record.restraint = 1;
+        in.record.l1_mm = 3000;
+        in.record.ao_mm = 60;
+        in.record.yc_mm = c.yc_mm;
+        const LtbResult r = ltb_for_axis(in);
+        ASSERT_FALSE(r.failure) << c.name << ": " << *r.failure;
+        ASSERT_EQ(r.Mcr_kNm.has_value(), c.Mcr.has_value()) << c.name;
+        if (c.Mcr) {
+            EXPECT_NEAR(*r.Mcr_kNm, *c.Mcr, 0.001) << c.name;
+        }
+        EXPECT_NEAR(r.fiL, c.fiL, 0.00005) << c.name;
+    }
+}
+
+TEST(CriticalMoment, ChannelBentAboutTheAxisParallelToItsWebTakesMcrOnlyAsGiven) {
+    // A channel whose axis x (parallel to the web) is the stronger one, bent about it.
     LtbInput in = ipe300();
     in.shape.flag17 = 2;
     in.record.bracing = 2;
     const LtbResult r = ltb_for_axis(in);
     EXPECT_FALSE(r.failure);
     EXPECT_FALSE(r.Mcr_kNm);
-    EXPECT_NEAR(r.fiL, 1.0, 0.0005);
+    EXPECT_FALSE(r.lambda_L);
+    EXPECT_DOUBLE_EQ(r.fiL, 1.0);
     // A given Mcr of 0 for such a channel is outside the standard: code 11.
     in.record.bracing = 0;
     in.record.Mcr_kNm = 0;
@@ -290,12 +397,12 @@ TEST(CriticalMoment, SlendernessAboveThreeStopsWithCode9) {
               "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=3.46 >3 OBLICZENIE POZA ZAKRESEM PN-90/B-03200!");
 }
 
-TEST(CriticalMoment, BracingCodeAboveFourLeavesTheSlendernessNotComputed) {
+TEST(CriticalMoment, BracingCodeAboveFourIsSaidToHaveNoRule) {
+    // No slenderness is computed, so none is compared with 3 or written.
     LtbInput in = ipe300();
     in.record.bracing = 5;
     EXPECT_EQ(ltb_for_axis(in).failure,
-              "9 ZWICHRZENIE SMUKLOSC WZGLEDNA=10000000000000000000000000.00 >3 OBLICZENIE POZA ZAKRESEM "
-              "PN-90/B-03200!");
+              "11 PN-90/B-03200 NIE PODAJE SMUKLOSCI ZWICHRZENIA DLA PRZYPADKU WSKprzyp=5!");
 }
 
 TEST(CriticalMoment, CombinationOutsideTheTableFailsNamingIt) {
@@ -322,27 +429,34 @@ TEST(CriticalMoment, CombinationOutsideTheTableFailsNamingIt) {
     EXPECT_TRUE(mcr_coefficients(3, 5, 3, 1.0));
 }
 
-TEST(CriticalMoment, EquivalentMomentFactorAndTheClampOfM2) {
+TEST(CriticalMoment, EquivalentMomentFactorTakesTheSmallerEndMomentOverTheLarger) {
+    // beta = 0.55 + 0.45 r, at least 0.4, r the smaller end moment over the larger, positive when
+    // M2 has the moment's sign (t M2 > 0), whichever of M and M2 is the larger.
     struct Case {
-        double M2, beta, M2_after;
+        const char* name;
+        int t;
+        double M2, beta;
     };
-    // M = 10, t = +1: beta = (5.5 + 4.5 M2 / 10) / 10, at least 0.4.
-    const Case cases[] = {{10, 1.0, 10},   {0, 0.55, 0},   {-5, 0.4, -5},
-                          {-10, 0.4, -10}, {-20, 1.0, 10}, {20, 1.0, 10}};
-    for (const auto& c : cases) {
-        const Beta b = equivalent_moment_factor(10, 1, c.M2);
-        EXPECT_NEAR(b.beta, c.beta, 1e-12) << c.M2;
-        EXPECT_DOUBLE_EQ(b.M2_kNm, c.M2_after) << c.M2;
-    }
-    // A negative moment, t = -1: an M2 of the moment's own sign bends the member the same way; one
-    // beyond the moment is taken as the moment itself, the uniform moment (beta 1), never as the
-    // double curvature's 0.4.
-    const Case negative[] = {{-10, 1.0, -10}, {0, 0.55, 0}, {10, 0.4, 10}, {-20, 1.0, -10}, {20, 1.0, -10}};
-    for (const auto& c : negative) {
-        const Beta b = equivalent_moment_factor(10, -1, c.M2);
-        EXPECT_NEAR(b.beta, c.beta, 1e-12) << c.M2;
-        EXPECT_DOUBLE_EQ(b.M2_kNm, c.M2_after) << c.M2;
-    }
+    const Case cases[] = {
+        {"Uniform", 1, 10, 1.0},
+        {"OneEndFree", 1, 0, 0.55},
+        {"HalfDoubleCurvature", 1, -5, 0.4},  // 0.55 - 0.225 = 0.325
+        {"DoubleCurvature", 1, -10, 0.4},
+        {"HalfSameSign", 1, 5, 0.775},
+        // M2 beyond M: M2 is the larger end moment, r = M / M2.
+        {"TwiceTheMomentSameSign", 1, 20, 0.775},
+        {"TwiceTheMomentOtherSign", 1, -20, 0.4},
+        {"JustBeyondSameSign", 1, 10.01, 0.55 + 0.45 * 10 / 10.01},  // 0.99955
+        {"JustBeyondOtherSign", 1, -10.01, 0.4},
+        {"JustWithinSameSign", 1, 9.99, 0.55 + 0.45 * 0.999},  // 0.99955
+        // A negative moment (t = -1): an M2 of its own sign bends the member the same way.
+        {"NegativeUniform", -1, -10, 1.0},
+        {"NegativeOneEndFree", -1, 0, 0.55},
+        {"NegativeDoubleCurvature", -1, 10, 0.4},
+        {"NegativeTwiceSameSign", -1, -20, 0.775},
+        {"NegativeTwiceOtherSign", -1, 20, 0.4},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(equivalent_moment_factor(10, c.t, c.M2), c.beta, 1e-12) << c.name;
     // A1 and B of the uniform-moment rows are divided by beta.
     const auto c = mcr_coefficients(2, 4, 2, 0.5);
     ASSERT_TRUE(c);
