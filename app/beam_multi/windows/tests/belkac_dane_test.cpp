@@ -370,16 +370,19 @@ TEST_F(OknoDanychCiaglej, WithoutACopyTheDamagedBelkacCfgIsNotWrittenOver) {
 
 // Real beams through the window, in a decimal-comma and a decimal-point locale: a length with a
 // fraction, ends of every kind, four supports, forces, moments and distributed loads. Each exit
-// writes a file the next opening reads back without a word as the same node table to the file's
-// millimetre (12 500.5 mm kept as 12.501 m), the loads kept in memory.
+// writes a file the next opening reads back without a word as the same node table, positions as
+// typed (a support at 4 500.5 mm and a length of 10 750.5 mm come back as such, not as 4 501 and
+// 10 751), the loads kept in memory.
 TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
     struct Belka {
         support::Locale locale;
         const char* dlugosc;
         int lewy, prawy;  // presses of the end buttons
         std::vector<const char*> podpory;
-        std::vector<Single> oczekiwane;  // [m]
-        Single L;                        // [m]
+        std::vector<Single> oczekiwane;    // [m]
+        Single L;                          // [m]
+        const char* pokazana;              // the length box after the restart
+        std::vector<std::string> w_pliku;  // the positions of the supports and of the right end
     };
     const Belka belki[] = {
         {support::Locale::comma(),
@@ -387,11 +390,55 @@ TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
          0,
          0,
          {"2500", "5000,4", "7500", "10000"},
-         {2.5f, 5.0f, 7.5f, 10.0f},
-         12.501f},
-        {support::Locale::point(), "12500.5", 1, 2, {"2500", "5000.6"}, {2.5f, 5.001f}, 12.501f},
-        {support::Locale::comma(), "8000", 2, 1, {"1234,5", "6543,2", "4000"}, {1.2345f, 4.0f, 6.5432f}, 8},
-        {support::Locale::point(), "999", 1, 1, {"300", "600"}, {0.3f, 0.6f}, 0.999f},
+         {2.5f, 5.0004f, 7.5f, 10.0f},
+         12.5005f,
+         "12 500,5",
+         {"2.500", "5.0004", "7.500", "10.000", "12.5005"}},
+        {support::Locale::point(),
+         "12500.5",
+         1,
+         2,
+         {"2500", "5000.6"},
+         {2.5f, 5.0006f},
+         12.5005f,
+         "12 500.5",
+         {"2.500", "5.0006", "12.5005"}},
+        {support::Locale::comma(),
+         "8000",
+         2,
+         1,
+         {"1234,5", "6543,2", "4000"},
+         {1.2345f, 4.0f, 6.5432f},
+         8,
+         "8 000",
+         {"1.2345", "4.000", "6.5432", "8.000"}},
+        {support::Locale::point(),
+         "999",
+         1,
+         1,
+         {"300", "600"},
+         {0.3f, 0.6f},
+         0.999f,
+         "999",
+         {"0.300", "0.600", "0.999"}},
+        {support::Locale::point(),
+         "10750.5",
+         0,
+         0,
+         {"4500.5"},
+         {4.5005f},
+         10.7505f,
+         "10 750.5",
+         {"4.5005", "10.7505"}},
+        {support::Locale::comma(),
+         "10 750,125",
+         0,
+         0,
+         {"4500,125"},
+         {4.500125f},
+         10.750125f,
+         "10 750,125",
+         {"4.500125", "10.750125"}},
     };
     for (const Belka& b : belki) {
         SCOPED_TRACE(b.dlugosc);
@@ -420,10 +467,14 @@ TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
         auto okno = otworz();
         EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
         EXPECT_EQ(stan.belka.wezly.Wezly_rodzaj, zapisana.Wezly_rodzaj);
-        ASSERT_EQ(polozenia_podpor().size(), b.oczekiwane.size());
-        for (std::size_t i = 0; i < b.oczekiwane.size(); ++i)
-            EXPECT_NEAR(polozenia_podpor()[i], b.oczekiwane[i], 0.0005);
-        EXPECT_NEAR(stan.belka.wezly.L(), b.L, 0.0005);
+        EXPECT_EQ(polozenia_podpor(), b.oczekiwane);
+        EXPECT_EQ(stan.belka.wezly.L(), b.L);
+        EXPECT_EQ(okno->Text1->text().toStdString(), b.pokazana);
+        std::vector<std::string> w_pliku;
+        for (const std::string& linia : folder.lines("Belkac.cfg"))
+            if (linia.substr(0, 3) != "-1 " && linia.substr(14) != "0.000")
+                w_pliku.push_back(linia.substr(14));
+        EXPECT_EQ(w_pliku, b.w_pliku);
         EXPECT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
         EXPECT_EQ(stan.belka.obciazenia.Momentc.size(), 1u);
         EXPECT_EQ(stan.belka.obciazenia.Obcc.size(), 1u);
