@@ -109,6 +109,8 @@ OdpowiedzDlugosci Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {
     }
     TablicaWezlow& wezly = belka.wezly;
     const Single L = kept_in_file(z_mm(L_mm));
+    // The same length fits nothing: loads kept from a longer beam stay for the user to set it back.
+    if (L == wezly.L()) return o;
     o.zmieniono = true;
     using Co = ZmianaDlugosci::Co;
     // The supports as the sketch numbered them before the change.

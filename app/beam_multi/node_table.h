@@ -84,8 +84,9 @@ bool dlugosc_do_przyjecia(Single L_mm);
 
 // A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number),
 // or below half a millimetre, is refused and nothing changes: the window shows the kept length
-// again. Otherwise every intermediate support at or past the new end, or within 1 mm before it or
-// on its place in the settings file, is removed and every load position past it moves onto it;
+// again. The length kept changes nothing (`zmieniono` false), loads past it included. Otherwise
+// every intermediate support at or past the new end, or within 1 mm before it or on its place in
+// the settings file, is removed and every load position past it moves onto it;
 // `zmiany` lists each support removed and each load moved, supports first, then forces, moments
 // and distributed loads, each list in its order.
 OdpowiedzDlugosci Nowa_dlugosc(BelkaCiagla& belka, Single L_mm);

@@ -248,6 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
         Zmiany{"dluzsza", 12000, false, support::Locale::point(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+// A load kept past the beam (from a longer beam before the window read a shorter Belkac.cfg): the
+// length kept, read again from its box by every button, moves nothing; the computation names it.
+TEST_F(NowaDlugosc, TheSameLengthKeepsALoadPastIt) {
+    b_.obciazenia.Silac.push_back(sila(1, 12));
+    const OdpowiedzDlugosci o = Nowa_dlugosc(b_, 10000);
+    EXPECT_FALSE(o.komunikat);
+    EXPECT_FALSE(o.zmieniono);
+    EXPECT_TRUE(o.zmiany.empty());
+    EXPECT_EQ(b_.obciazenia.Silac[1].a, 12);
+    EXPECT_EQ(podpory(b_.wezly), (std::vector<Single>{3, 5, 7}));
+}
+
 TEST_F(NowaDlugosc, ASupportWithinAMillimetreOfTheNewEndGoes) {
     EXPECT_FALSE(Nowa_dlugosc(b_, 7000.5f).komunikat.has_value());
     EXPECT_EQ(podpory(b_.wezly), (std::vector<Single>{3, 5}));

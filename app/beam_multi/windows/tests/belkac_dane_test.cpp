@@ -179,6 +179,88 @@ TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
     EXPECT_EQ(stan.belka.obciazenia.Silac.at(0).a, 2.5f);
 }
 
+// The length 10 750 → 4 000 → 10 750 mm: the first change says that it removed the inner support
+// and moved the loads past 4 000 mm onto the end; the second says nothing (nothing lies past it)
+// and gives back neither. Each beam computes as the message says, by hand.
+TEST_F(OknoDanychCiaglej, ALengthChangedTwiceSaysWhatItRemovedAndMoved) {
+    auto okno = otworz();
+    type_into(okno->Text1, "10 750");
+    okno->Text1_LostFocus();
+    dodaj_podpore(*okno, "5000");
+    sila(*okno, "10", "2000");
+    sila(*okno, "20", "8000");
+    stan.belka.obciazenia.Obcc.push_back({5, 5, 1, 5, 5, 0, 10.75f});  // q 5 kN/m over the beam
+    ASSERT_TRUE(services.messages.empty()) << services.message_texts().front();
+
+    type_into(okno->Text1, "4 000");
+    okno->Text1_LostFocus();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Na belce o długości 4 000 mm nie mieszczą się wszystkie podpory i obciążenia:\n"
+              "- podpora nr 2 (x = 5 000 mm) usunięta\n"
+              "- siła nr 2 przesunięta z a = 8 000 mm na a = 4 000 mm\n"
+              "- obciążenie ciągłe nr 1 przesunięte z b = 10 750 mm na b = 4 000 mm.");
+    EXPECT_EQ(services.messages[0].caption, "Belka");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(okno->numeracja().Liczba_podpor, 2);
+    na_oknie("Belka_wync", [] {});
+    // 4 m simply supported: P 10 at 2 m, P 20 on support B, q 5 over the span.
+    // RA = (10·2 + 5·4·2) / 4 = 15 kN; RB = 10 + 20 + 20 - 15 = 35 kN.
+    okno->cmdOblicz->click();
+    ASSERT_TRUE(stan.wyniki);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 15, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[1], 35, 1e-3);
+
+    type_into(okno->Text1, "10 750");
+    okno->Text1_LostFocus();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(stan.belka.obciazenia.Silac.at(1).a, 4.0f);
+    // 10.75 m simply supported, the loads where the first change left them:
+    // RA = (10·8.75 + 20·6.75 + 5·4·8.75) / 10.75 = 397.5 / 10.75 = 36.977 kN; RB = 50 - RA = 13.023 kN.
+    okno->cmdOblicz->click();
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 36.977, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[1], 13.023, 1e-3);
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
+// Loads entered on a longer beam than Belkac.cfg keeps (the window left by its title bar, which
+// writes no file) stay in memory when the window opens again, without a word; the computation
+// names the load off the beam as the edit windows do instead of leaving it out of the solver, and
+// the length set back computes it.
+TEST_F(OknoDanychCiaglej, ALoadPastTheLengthOfBelkacCfgIsNamedByTheComputation) {
+    {
+        auto okno = otworz();
+        okno->cmdExit->click();  // Belkac.cfg: 6 m
+        okno = otworz();
+        type_into(okno->Text1, "10 000");
+        okno->Text1_LostFocus();
+        sila(*okno, "10", "8000");
+        okno->close();
+    }
+    auto okno = otworz();
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
+    ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[0].a, 8.0f);
+    EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+    na_oknie("Belka_wync", [] {});
+    okno->cmdOblicz->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Siła 1 stoi poza belką.");
+    EXPECT_EQ(services.messages[0].caption, "UWAGA:");
+    EXPECT_FALSE(stan.wyniki);
+    EXPECT_EQ(std::count(services.modal_windows.begin(), services.modal_windows.end(), "Belka_wync"), 0);
+    // 10 m simply supported, P 10 at 8 m: RA = 10·2 / 10 = 2 kN, RB = 8 kN.
+    type_into(okno->Text1, "10 000");
+    okno->Text1_LostFocus();
+    okno->cmdOblicz->click();
+    EXPECT_EQ(services.messages.size(), 1u);
+    ASSERT_TRUE(stan.wyniki);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 2, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[1], 8, 1e-3);
+}
+
 TEST_F(OknoDanychCiaglej, BelkacCfgWrittenByTheExitAndReadBack) {
     {
         auto okno = otworz();
