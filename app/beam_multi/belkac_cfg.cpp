@@ -12,6 +12,7 @@
 #include "app/beam_multi/node_table.h"
 #include "app/core/numbers.h"
 #include "support/item_reader.h"
+#include "support/number_format.h"
 #include "support/text_lines.h"
 
 namespace beam_multi {
@@ -91,7 +92,14 @@ std::string nie_zero(const Wiersz& w, std::string_view czego) {
 TablicaWezlow domyslna_tablica() { return TablicaWezlow{}; }
 
 std::string polozenie_w_pliku(Single x_m) {
-    return core::Format_kropka(x_m, "####0.000", support::Locale::point());
+    // Metres to the millimetre, then the decimals of a millimetre a kept value has.
+    static const std::string maska = "####0.000" + std::string(support::kStoredDecimals, '#');
+    return core::Format_kropka(x_m, maska, support::Locale::point());
+}
+
+Single kept_in_file(Single x_m) {
+    const auto x = support::parse_number(polozenie_w_pliku(x_m));
+    return x ? static_cast<Single>(*x) : x_m;
 }
 
 std::string Belkac_cfg(const TablicaWezlow& wezly) {
@@ -134,17 +142,16 @@ core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
     if (!koniec(lewy.rodzaj)) return zadna(zly_rodzaj(lewy, "lewego końca belki"));
     if (lewy.x != 0) return zadna(nie_zero(lewy, "lewego końca belki"));
     if (!koniec(prawy.rodzaj)) return zadna(zly_rodzaj(prawy, "prawego końca belki"));
-    const Single L = prawy.x;
+    const Single L = kept_in_file(prawy.x);
     if (!(L > 0))
         return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
                      " m; powinna być większa od 0.");
-    // A length the window's box refuses is no table: under half a millimetre the exit would write
-    // it as 0.000, which the next opening refuses; past 3.4e35 m (kNajdluzszaBelka_m) the box
-    // would not take back the millimetres it shows.
+    // A length the window's box refuses is no table: under half a millimetre no beam; past
+    // 3.4e35 m (kNajdluzszaBelka_m) the box would not take back the millimetres it shows.
     if (!dlugosc_do_przyjecia(na_mm(L)))
         return zadna(wiersz_pliku(prawy) + " podaje długość belki " + prawy.x_tekst +
                      " m; przyjmowane są długości od 0.0005 m do 3.4e35 m.");
-    std::vector<double> podpory;
+    std::vector<Single> podpory;
     for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
         const Wiersz& v = w[static_cast<std::size_t>(s)];
         if (v.rodzaj == kPusty) {
@@ -155,31 +162,29 @@ core::UserFileReading<TablicaWezlow> czytaj_Belkac_cfg(std::string_view tekst) {
             return zadna(wiersz_pliku(v) + " podaje podporę pośrednią w " + v.x_tekst +
                          " m, poza belką o długości " + prawy.x_tekst + " m.");
         } else {
-            podpory.push_back(v.x_pliku);
+            podpory.push_back(kept_in_file(v.x));
         }
     }
     // From the left: a support too close to the left end, to the support kept before it or to the
-    // right end is left out. Positions as the file gives them: two a millimetre apart in the file
-    // stay apart however far from the left end (a Single keeps 550 m only to 61 µm). Two that the
-    // file would write on one millimetre (0.0025001 and 0.0034999 m, both 0.003) are as close: the
-    // exit would write a table that no longer reads whole.
+    // right end is left out. Positions as the table keeps them and the window compares them, so
+    // that a table the window wrote reads whole; two the file would write on one place are as
+    // close: the exit would write a table that no longer reads whole.
     std::sort(podpory.begin(), podpory.end());
-    const auto obok = [](double a, double b) {
-        return za_blisko(a, b) ||
-               polozenie_w_pliku(static_cast<Single>(a)) == polozenie_w_pliku(static_cast<Single>(b));
+    const auto obok = [](Single a, Single b) {
+        return za_blisko(a, b) || polozenie_w_pliku(a) == polozenie_w_pliku(b);
     };
-    std::vector<double> zostaja;
-    for (const double x : podpory)
-        if (!obok(x, zostaja.empty() ? 0.0 : zostaja.back()) && !obok(x, prawy.x_pliku)) zostaja.push_back(x);
+    std::vector<Single> zostaja;
+    for (const Single x : podpory)
+        if (!obok(x, zostaja.empty() ? 0.0f : zostaja.back()) && !obok(x, L)) zostaja.push_back(x);
     TablicaWezlow t;
     t.Wezly_rodzaj[kSlotLewy] = lewy.rodzaj;
     t.Wezly_rodzaj[kSlotPrawy] = prawy.rodzaj;
     t.Wezly_x[kSlotPrawy] = L;
     // The supports in the last slots in ascending order, the empty slots before them.
     int s = kOstatniaPodporaPosrednia + 1 - static_cast<int>(zostaja.size());
-    for (const double x : zostaja) {
+    for (const Single x : zostaja) {
         t.Wezly_rodzaj[s] = kPodpora;
-        t.Wezly_x[s++] = static_cast<Single>(x);
+        t.Wezly_x[s++] = x;
     }
     Numeruj_podpory(t);
     return {t, zostaja.size() < podpory.size() ? std::string(kPominietoPodpore) : std::string()};

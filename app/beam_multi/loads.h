@@ -19,6 +19,13 @@ Komunikat komunikat_poza_belka(RodzajPolozenia rodzaj);
 // nullopt outside it. The check compares the stored value.
 std::optional<Single> polozenie_na_belce(Single mm, Single L);
 
+// Every load on the beam (positions as stored, within 0 .. L, ends included). The loads live for
+// the whole run, and the window opens with the length of Belkac.cfg, which may be shorter than
+// loads entered after it (the window left by its title bar): the solver would leave a load past
+// the end out of the beam unseen. The first load off the beam, forces, then moments, then
+// distributed loads, gives the edit windows' message for its row.
+std::optional<Komunikat> check_loads_on_beam(const BelkaCiagla& belka);
+
 // Whether a list has room for one more load: the add buttons are enabled while it does, and
 // enabled again when an edit frees a slot.
 inline bool mozna_dodac_sile(const ObciazeniaBelki& o) { return o.Silac.size() < kMaxSil; }

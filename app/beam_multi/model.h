@@ -97,9 +97,9 @@ struct BelkaCiagla {
     ObciazeniaBelki obciazenia;
 };
 
-// Supports (the ends' included) stand at least 1 mm apart: the settings file keeps positions to
-// the millimetre, and an element shorter than that is no span but a clamp in disguise, whose
-// reactions (the end moment over a few micrometres) mean nothing to the engineer.
+// Supports (the ends' included) stand at least 1 mm apart: an element shorter than that is no
+// span but a clamp in disguise, whose reactions (the end moment over a few micrometres) mean
+// nothing to the engineer.
 inline constexpr double kNajmniejszyOdstep_m = 0.001;
 // Whether two positions [m] stand closer than that; 10 µm are spared for positions kept in single
 // precision (5.999 m is 5.99900007).

@@ -1,9 +1,11 @@
 #include "app/beam_multi/node_table.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "app/beam_multi/belkac_cfg.h"
+#include "support/number_format.h"
 
 namespace beam_multi {
 
@@ -56,7 +58,7 @@ void Zmien_prawy_koniec(TablicaWezlow& wezly) {
 
 Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm) {
     if (x_mm < 0 || na_mm(wezly.L()) < x_mm) return {uwaga(kPodporaPozaBelka)};
-    const Single t = z_mm(x_mm);
+    const Single t = kept_in_file(z_mm(x_mm));
     for (int s = kSlotLewy; s <= kSlotPrawy; ++s) {
         if (wezly.Wezly_rodzaj[s] == kPusty) continue;
         const Single p = wezly.Wezly_x[s];
@@ -93,36 +95,104 @@ Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc) {
 }
 
 bool dlugosc_do_przyjecia(Single L_mm) {
-    // Less than half a millimetre the settings file would keep as no length. The upper limit is
-    // kept in metres, as the table keeps the length, so that a length read from the file and one
-    // typed meet the same limit whichever way their Single was rounded.
-    return L_mm > 0 && std::isfinite(L_mm) && polozenie_w_pliku(z_mm(L_mm)) != polozenie_w_pliku(0) &&
+    // The limits are kept in metres, as the table keeps the length, so that a length read from the
+    // file and one typed meet the same limit whichever way their Single was rounded.
+    return L_mm > 0 && std::isfinite(L_mm) && z_mm(L_mm) >= kNajkrotszaBelka_m &&
            z_mm(L_mm) <= kNajdluzszaBelka_m;
 }
 
-Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {
-    if (!dlugosc_do_przyjecia(L_mm))
-        return {Komunikat{std::string(kPodajDlugosc), ui::vbCritical, std::string(kTytulBelka)}};
+OdpowiedzDlugosci Nowa_dlugosc(BelkaCiagla& belka, Single L_mm) {
+    OdpowiedzDlugosci o;
+    if (!dlugosc_do_przyjecia(L_mm)) {
+        o.komunikat = Komunikat{std::string(kPodajDlugosc), ui::vbCritical, std::string(kTytulBelka)};
+        return o;
+    }
     TablicaWezlow& wezly = belka.wezly;
-    const Single L = z_mm(L_mm);
+    const Single L = kept_in_file(z_mm(L_mm));
+    // The same length fits nothing: loads kept from a longer beam stay for the user to set it back.
+    if (L == wezly.L()) return o;
+    o.zmieniono = true;
+    using Co = ZmianaDlugosci::Co;
+    // The supports as the sketch numbered them before the change.
+    const NumeracjaPodpor przed = Numeruj_podpory(wezly);
     wezly.Wezly_x[kSlotPrawy] = L;
     // A support on the new end itself, or just before it, would leave an element of no length.
-    for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
+    for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s) {
+        const Single x = wezly.Wezly_x[s];
         if (wezly.Wezly_rodzaj[s] == kPodpora &&
-            (wezly.Wezly_x[s] >= L || za_blisko(wezly.Wezly_x[s], L) ||
-             polozenie_w_pliku(wezly.Wezly_x[s]) == polozenie_w_pliku(L)))
+            (x >= L || za_blisko(x, L) || polozenie_w_pliku(x) == polozenie_w_pliku(L))) {
+            o.zmiany.push_back({Co::podpora, przed.Numery_podpor[static_cast<std::size_t>(s)], x, 0, 0, 0});
             oproznij(wezly, s);
-    Numeruj_podpory(wezly);
-    const auto na_belce = [L](Single& x) {
-        if (x > L) x = L;
-    };
-    for (auto& p : belka.obciazenia.Silac) na_belce(p.a);
-    for (auto& m : belka.obciazenia.Momentc) na_belce(m.a);
-    for (auto& q : belka.obciazenia.Obcc) {
-        na_belce(q.a);
-        na_belce(q.b);
+        }
     }
-    return {std::nullopt, true};
+    Numeruj_podpory(wezly);
+    const auto na_belce = [L](Single x) { return x > L ? L : x; };
+    const auto punktowe = [&](auto& lista, Co co) {
+        int nr = 0;
+        for (auto& p : lista) {
+            ++nr;
+            if (na_belce(p.a) == p.a) continue;
+            o.zmiany.push_back({co, nr, p.a, 0, L, 0});
+            p.a = L;
+        }
+    };
+    punktowe(belka.obciazenia.Silac, Co::sila);
+    punktowe(belka.obciazenia.Momentc, Co::moment);
+    int nr = 0;
+    for (auto& q : belka.obciazenia.Obcc) {
+        ++nr;
+        const ZmianaDlugosci z{Co::obciazenie, nr, q.a, q.b, na_belce(q.a), na_belce(q.b)};
+        if (z.a_po == z.a_przed && z.b_po == z.b_przed) continue;
+        o.zmiany.push_back(z);
+        q.a = z.a_po;
+        q.b = z.b_po;
+    }
+    return o;
+}
+
+std::optional<Komunikat> describe_length_change(const std::vector<ZmianaDlugosci>& zmiany, Single L_m,
+                                                const support::Locale& locale) {
+    if (zmiany.empty()) return std::nullopt;
+    using Co = ZmianaDlugosci::Co;
+    const auto mm = [&](Single x_m) {
+        return support::format_as_stored(na_mm(x_m), "### ##0", locale) + " mm";
+    };
+    bool podpory = false, obciazenia = false;
+    std::string pozycje;
+    for (const ZmianaDlugosci& z : zmiany) {
+        const std::string nr = " nr " + std::to_string(z.nr);
+        std::string p;
+        switch (z.co) {
+            case Co::podpora:
+                podpory = true;
+                p = "podpora" + nr + " (x = " + mm(z.a_przed) + ") usunięta";
+                break;
+            case Co::sila:
+            case Co::moment:
+                obciazenia = true;
+                p = (z.co == Co::sila ? "siła" + nr + " przesunięta" : "moment" + nr + " przesunięty") +
+                    " z a = " + mm(z.a_przed) + " na a = " + mm(z.a_po);
+                break;
+            case Co::obciazenie: {
+                obciazenia = true;
+                const bool a = z.a_po != z.a_przed, b = z.b_po != z.b_przed;
+                p = "obciążenie ciągłe" + nr + " przesunięte z " +
+                    (a && b ? "a = " + mm(z.a_przed) + ", b = " + mm(z.b_przed) + " na a = b = " + mm(z.b_po)
+                     : a    ? "a = " + mm(z.a_przed) + " na a = " + mm(z.a_po)
+                            : "b = " + mm(z.b_przed) + " na b = " + mm(z.b_po));
+                // Moved wholly onto the end it has no length left.
+                if (!(z.a_po < z.b_po)) p += " (nie obciąża już belki)";
+                break;
+            }
+        }
+        pozycje += "\n- " + p;
+    }
+    const std::string co = podpory && obciazenia ? "podpory i obciążenia"
+                           : podpory             ? "podpory"
+                                                 : "obciążenia";
+    return Komunikat{
+        "Na belce o długości " + mm(L_m) + " nie mieszczą się wszystkie " + co + ":" + pozycje + ".",
+        ui::vbExclamation, std::string(kTytulBelka)};
 }
 
 }  // namespace beam_multi

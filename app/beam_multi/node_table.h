@@ -5,9 +5,11 @@
 // drawing the sketch afterwards is the window's.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "app/beam_multi/messages.h"
 #include "app/beam_multi/model.h"
+#include "support/locale.h"
 
 namespace beam_multi {
 
@@ -29,6 +31,18 @@ inline bool mozna_dodac_podpore(const NumeracjaPodpor& n) { return n.Liczba_podp
 void Zmien_lewy_koniec(TablicaWezlow& wezly);
 void Zmien_prawy_koniec(TablicaWezlow& wezly);
 
+// What a new length did to a support or a load that did not fit it.
+struct ZmianaDlugosci {
+    enum class Co { podpora, sila, moment, obciazenie };
+    Co co = Co::podpora;
+    // The support's number as the sketch showed it before the change; the load's row in its list.
+    int nr = 0;
+    // Positions before and after [m]; b only for a distributed load (its end). A support is
+    // removed.
+    Single a_przed = 0, b_przed = 0;
+    Single a_po = 0, b_po = 0;
+};
+
 // The answer of a change: the message to show (caption and icon included), and whether the
 // node table changed.
 struct Odpowiedz {
@@ -36,10 +50,15 @@ struct Odpowiedz {
     bool zmieniono = false;
 };
 
+// The answer of a new length, with the supports it removed and the loads it moved.
+struct OdpowiedzDlugosci : Odpowiedz {
+    std::vector<ZmianaDlugosci> zmiany;
+};
+
 // Adds an intermediate support `x_mm` from the left end into the first empty slot. Refused: a
 // position before the left end or past the right end, within 5 % of the position of any used
 // slot (the left end at 0 never blocks, the right end blocks the last 5 % of the beam whatever its
-// kind), or within 1 mm of any used slot, the left end included, or on the same millimetre of
+// kind), or within 1 mm of any used slot, the left end included, or on the same place of
 // the settings file (an element of no length, or of one that is a clamp rather than a span, and
 // one the file could not keep). Without an empty slot nothing changes.
 Odpowiedz Dodaj_podpore(TablicaWezlow& wezly, Single x_mm);
@@ -55,16 +74,27 @@ Odpowiedz Usun_podpore(TablicaWezlow& wezly, Single wartosc);
 // those millimetres.
 inline constexpr Single kNajdluzszaBelka_m = 3.4e35f;
 
+// The shortest beam the window takes [m]: half a millimetre, the least length settings files
+// kept to the millimetre held as more than 0 (supports stand 1 mm apart: no shorter beam is a span).
+inline constexpr Single kNajkrotszaBelka_m = 0.0005f;
+
 // Whether the window takes a length of `L_mm` (typed, or a settings file's length in mm): a
-// number above 0 that the settings file keeps as more than 0 (half a millimetre or more), and
-// not past kNajdluzszaBelka_m.
+// number from kNajkrotszaBelka_m to kNajdluzszaBelka_m.
 bool dlugosc_do_przyjecia(Single L_mm);
 
 // A new length typed in mm. A length not above 0 (an emptied box, 0, a text that is no number),
-// or one the settings file would keep as 0 (below half a millimetre), is refused and nothing changes: the
-// window shows the kept length again. Otherwise every intermediate support at or past the new end, or within
-// 1 mm before it or on its millimetre of the settings file, is removed and every load position past it moves
-// onto it.
-Odpowiedz Nowa_dlugosc(BelkaCiagla& belka, Single L_mm);
+// or below half a millimetre, is refused and nothing changes: the window shows the kept length
+// again. The length kept changes nothing (`zmieniono` false), loads past it included. Otherwise
+// every intermediate support at or past the new end, or within 1 mm before it or on its place in
+// the settings file, is removed and every load position past it moves onto it;
+// `zmiany` lists each support removed and each load moved, supports first, then forces, moments
+// and distributed loads, each list in its order.
+OdpowiedzDlugosci Nowa_dlugosc(BelkaCiagla& belka, Single L_mm);
+
+// The message that says what a new length of `L_m` removed and moved, support by support and load
+// by load, positions in mm as kept (caption "Belka", exclamation icon); nothing when nothing was.
+// A distributed load moved wholly onto the end is said to load the beam no more.
+std::optional<Komunikat> describe_length_change(const std::vector<ZmianaDlugosci>& zmiany, Single L_m,
+                                                const support::Locale& locale);
 
 }  // namespace beam_multi

@@ -3,12 +3,15 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include "app/core/numbers.h"
-#include "support/file_names.h"
+#include "app/core/program_files.h"
+#include "exchange/file_names.h"
+#include "exchange/text.h"
 #include "support/item_reader.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
@@ -18,14 +21,6 @@ namespace beam_single {
 namespace {
 
 bool cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// The blank- and line-separated values of a text.
-std::vector<std::string> wartosci(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::vector<std::string> out;
-    for (std::string s; in >> s;) out.push_back(s);
-    return out;
-}
 
 std::optional<Single> liczba(const std::string& item, const support::Locale& locale) {
     const core::OdczytLiczby o = core::parse_number(item, locale);
@@ -53,14 +48,6 @@ std::vector<Wartosc> wartosci_z_wierszami(std::string_view text) {
 
 std::string wiersz_Belka_cfg(int nr) {
     return "Wiersz " + std::to_string(nr) + " pliku " + std::string(kPlikBelka);
-}
-
-std::optional<std::string> plik(const std::filesystem::path& folder, std::string_view name) {
-    const auto lines = support::read_file_lines(folder, name);
-    if (!lines) return std::nullopt;
-    std::string all;
-    for (const auto& l : *lines) all += l + "\n";
-    return all;
 }
 
 }  // namespace
@@ -110,18 +97,19 @@ std::string tekst_Belka_cfg(const BeamData& dane) {
     return out.str();
 }
 
-std::optional<Single> dlugosc_z_danych_elementu(const std::filesystem::path& folder,
-                                                const support::Locale& locale) {
-    if (const auto bel = plik(folder, "qvsys.bel")) {
-        const auto v = wartosci(*bel);
-        if (!v.empty())
-            if (const auto lo = liczba(v[0], locale); lo && *lo >= 1) return lo;
-    }
-    const auto slu = support::read_file_lines(folder, "qvsys.slu");
-    if (!slu || slu->size() < 9) return std::nullopt;
-    const auto v = wartosci((*slu)[8]);
-    if (v.size() < 2) return std::nullopt;
-    return liczba(v[1], locale);
+std::optional<Single> dlugosc_z_danych_elementu(const std::filesystem::path& folder) {
+    // A length a Single keeps; the token's failure to read as a number is no length.
+    const auto dlugosc = [](const exchange::Real& r) -> std::optional<Single> {
+        if (r.unreadable || !(std::fabs(r.value) <= std::numeric_limits<Single>::max())) return std::nullopt;
+        return static_cast<Single>(r.value);
+    };
+    // Line 1 alone: after a check without lateral-torsional buckling the buckling engine leaves
+    // lines 1 to 10 blank, and the next value of the file is a buckling factor, no length.
+    if (const auto bel = core::read_exchange_file(folder, exchange::kLateralBucklingFile))
+        if (const auto lo = dlugosc(exchange::Text(*bel).real(1)); lo && *lo > 0) return lo;
+    const auto slu = core::read_exchange_file(folder, exchange::kBucklingFile);
+    if (!slu) return std::nullopt;
+    return dlugosc(exchange::Text(*slu).real(9, 2));
 }
 
 std::string tekst_rozpietosci(Single L_mm, const support::Locale& locale) {

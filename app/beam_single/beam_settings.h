@@ -42,11 +42,12 @@ core::UserFileReading<UstawieniaBelki> czytaj_Belka_cfg(std::string_view text);
 // file renamed over the old one.
 std::string tekst_Belka_cfg(const BeamData& dane);
 
-// The span the window opens with [mm]: the first value of qvsys.bel (the length between lateral
-// supports); below 1 mm or unreadable, the second value of line 9 of qvsys.slu (the buckling
-// length about x) as it stands; nullopt when neither file gives a number.
-std::optional<Single> dlugosc_z_danych_elementu(const std::filesystem::path& folder,
-                                                const support::Locale& locale);
+// The span the window opens with [mm]: line 1 of qvsys.bel (lo, the length between lateral
+// supports); when that line is blank, no number or not above 0, the second value of line 9 of
+// qvsys.slu (the buckling length about x, Lx) as it stands; nullopt when neither file gives a
+// number. Both files are read with a point or a comma as decimal separator, as the engines write
+// them and as the application writes them in its locale.
+std::optional<Single> dlugosc_z_danych_elementu(const std::filesystem::path& folder);
 
 // The boxes' texts: the span with "### ###" and the decimals it has (support::format_as_stored);
 // Jx with "### ###.##" (no separator without a fraction), or "10 000" below 1 cm4.

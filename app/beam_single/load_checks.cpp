@@ -25,10 +25,10 @@ constexpr const char* kRozneZwroty = "Obciążenia qa i qb muszą mieć jednakow
 std::string nr(int r) { return std::to_string(r); }
 
 // The edit windows' messages for row r.
-Message sila_poza(int r) { return uwaga("Siła " + nr(r) + " stoi poza belką."); }
-Message moment_poza(int r) { return uwaga("Moment " + nr(r) + " jest poza belką."); }
-Message poczatek_poza(int r) { return uwaga("Początek obciążenia " + nr(r) + " jest poza belką."); }
-Message koniec_poza(int r) { return uwaga("Koniec obciążenia " + nr(r) + " jest poza belką."); }
+Message sila_poza(int r) { return row_off_beam(PolozenieObciazenia::sila, r); }
+Message moment_poza(int r) { return row_off_beam(PolozenieObciazenia::moment, r); }
+Message poczatek_poza(int r) { return row_off_beam(PolozenieObciazenia::poczatek, r); }
+Message koniec_poza(int r) { return row_off_beam(PolozenieObciazenia::koniec, r); }
 Message wsp_poza(int r) { return uwaga("Współczynnik obciążenia " + nr(r) + " poza zakresem <0.1 .. 2.0>."); }
 // The add window's two checks, naming the row.
 Message zle_polozenie(int r) { return uwaga("Obciążenie nr " + nr(r) + ": " + kZlePolozenie); }
@@ -40,6 +40,20 @@ int rows_in_list(const std::vector<Wiersz>& wiersze, int liczba) {
 }
 
 }  // namespace
+
+Message row_off_beam(PolozenieObciazenia polozenie, int r) {
+    switch (polozenie) {
+        case PolozenieObciazenia::sila:
+            return uwaga("Siła " + nr(r) + " stoi poza belką.");
+        case PolozenieObciazenia::moment:
+            return uwaga("Moment " + nr(r) + " jest poza belką.");
+        case PolozenieObciazenia::poczatek:
+            return uwaga("Początek obciążenia " + nr(r) + " jest poza belką.");
+        case PolozenieObciazenia::koniec:
+            break;
+    }
+    return uwaga("Koniec obciążenia " + nr(r) + " jest poza belką.");
+}
 
 NaBelce on_span(Single L_mm) {
     return [L_mm](Single x_mm) { return !poza_belka(x_mm, L_mm); };
@@ -168,7 +182,7 @@ void store_row(BeamData& dane, std::size_t i, const WierszObciazenia& w) {
 std::optional<Message> dopasuj_obciazenia_do_rozpietosci(BeamData& dane, const support::Locale& locale) {
     const Single L = dane.L_belki;
     if (!(L > 0)) return std::nullopt;
-    const auto mm = [&](Single v) { return support::format_mask(v, "### ##0", locale) + " mm"; };
+    const auto mm = [&](Single v) { return support::format_as_stored(v, "### ##0", locale) + " mm"; };
     std::vector<std::string> zmiany;
     // Point loads past the span: dropped, the others kept in their order.
     const auto punktowe = [&](Integer& liczba, int bound, auto& k, auto& wsp, auto& d, auto& a,

@@ -31,6 +31,12 @@ NaBelce on_span(Single L_mm);
 
 enum class RodzajPunktowy { sila, moment };
 
+// The edit windows' message for row `r` whose position lies off the beam: "Siła 3 stoi poza
+// belką.", "Moment 3 jest poza belką.", "Początek obciążenia 3 jest poza belką.", "Koniec
+// obciążenia 3 jest poza belką.".
+enum class PolozenieObciazenia { sila, moment, poczatek, koniec };
+Message row_off_beam(PolozenieObciazenia polozenie, int r);
+
 // ---- Add windows ----
 
 // A point force or a concentrated moment at `a_mm` on a span of `L_mm`.
@@ -90,12 +96,13 @@ void store_row(BeamData& dane, std::size_t i, const WierszObciazenia& w);
 
 // ---- A span made shorter ----
 
-// The loads fitted to the span `dane.L_belki` (above 0) when it has become shorter than they reach
-// (the data window reopened for a member of another length, or a span typed anew): a force or a
-// moment past the span is dropped; a distributed load that starts at or past the span's end is
-// dropped, one that ends past it is cut at the span's end, its intensity there interpolated so that
-// the part on the beam stays as it was. The message says what was done, load by load (numbered as
-// the lists were), with the caption "Belka"; nothing when every load fits.
+// The loads fitted to the span `dane.L_belki` (above 0) when the user has typed a span shorter than
+// they reach: a force or a moment past the span is dropped; a distributed load that starts at or
+// past the span's end is dropped, one that ends past it is cut at the span's end, its intensity
+// there interpolated so that the part on the beam stays as it was. The message says what was done,
+// load by load (numbered as the lists were, positions in mm as kept), with the caption "Belka";
+// nothing when every load fits. (A span the window opens with never fits the loads: they stay as
+// entered, and a computation refuses one off the span.)
 std::optional<Message> dopasuj_obciazenia_do_rozpietosci(BeamData& dane, const support::Locale& locale);
 
 // ---- Before a computation ----

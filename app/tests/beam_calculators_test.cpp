@@ -4,11 +4,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/beam_multi/belkac_cfg.h"
 #include "app/beam_multi/windows/belkac_dane.h"
+#include "app/beam_multi/windows/belkappc.h"
 #include "app/beam_single/windows/belka_dane.h"
+#include "app/beam_single/windows/belka_wyn.h"
+#include "app/report/gz4.h"
+#include "app/section/qv1.h"
 #include "app/tests/program_session.h"
 
 namespace {
@@ -44,6 +50,81 @@ TEST_F(MiniStatyka, TheSingleSpanDataWindowOpensFromTheMainWindowAndKeepsItsSupp
     EXPECT_EQ(s->okna.belka.dane.Podpora_lewa, 1);
 }
 
+// A member check without lateral-torsional buckling through the real engines, then the single-span
+// calculator from the report's "&Mini statyka": the buckling engine left lines 1 to 10 of qvsys.bel
+// blank and fiLx 1.000 on line 11, which the window once took for a span of 1 mm, removing every
+// load. The span is Lx of qvsys.slu, the loads entered before the check are there, and the beam
+// computes by hand.
+class MiniStatykaPoSprawdzeniu : public MiniStatyka {
+protected:
+    MiniStatykaPoSprawdzeniu() {
+        programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex", "Sendal", "Zelmor"};
+    }
+};
+
+TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklingTheSpanIsLx) {
+    config_line(3, "1");
+    // The buckling lengths kept by the configuration: Lx 4 500 mm, Ly 3 000 mm (QV8A proposes them).
+    config_line(42,
+                " 4500          1             3000          1             3000          1000         "
+                "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+    write_file("Belka.cfg", "0\r\n0\r\n6000\r\n0\r\n");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    // A force of 10 kN at 3 000 mm, entered in the calculator before the check.
+    beam_single::BeamData& d = s->okna.belka.dane;
+    d.LiczbaP = 1;
+    d.Sila_k[1] = d.Sila_d[1] = 10, d.Sila_wsp[1] = 1, d.Sila_a[1] = 3000;
+
+    // HEB 200 of St3S under N = -600 kN: a member in compression, no lateral-torsional buckling.
+    section::QV1& okno = *s->okna.QV1;
+    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
+    okno.Text1[6]->setText("-600");
+    okno.optEle->setChecked(true);
+    s->services.messages.clear();
+    QTimer klikacz;  // every dialog of the check by its OK, the proposals kept
+    QObject::connect(&klikacz, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
+    });
+    klikacz.start(10);
+    okno.cmdDalej->click();
+    klikacz.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_NE(s->okna.GZ4, nullptr);
+    const std::vector<std::string> bel = file_lines("qvsys.bel");
+    ASSERT_GE(bel.size(), 11u);
+    EXPECT_EQ(bel[0], "");
+    const std::string linia_11 = bel[10].substr(std::min(bel[10].find_first_not_of(' '), bel[10].size()));
+    EXPECT_EQ(linia_11.rfind("1.000", 0), 0u) << bel[10];
+
+    QString rozpietosc;
+    when_shown<beam_single::Belka_dane>([&rozpietosc](beam_single::Belka_dane& dane) {
+        rozpietosc = dane.Text1->text();
+        dane.cmdOblicz->click();
+        dane.cmdExit->click();
+    });
+    // The results window over it, left by its OK once shown.
+    QTimer zamykacz;
+    QObject::connect(&zamykacz, &QTimer::timeout, [] {
+        if (auto* wyniki = qobject_cast<beam_single::Belka_wyn*>(QApplication::activeModalWidget()))
+            wyniki->cmdOK_Click();
+    });
+    zamykacz.start(10);
+    s->okna.GZ4->mnuBelka2->trigger();
+    zamykacz.stop();
+    EXPECT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    EXPECT_EQ(rozpietosc, QStringLiteral("4 500"));
+    EXPECT_EQ(d.L_belki, 4500);
+    EXPECT_EQ(d.LiczbaP, 1);
+    ASSERT_TRUE(s->okna.belka.wynik);
+    // Simply supported, 4.5 m, P = 10 kN at 3 m: RA = 10 · 1.5 / 4.5 = 3.3333 kN, RB = 6.6667 kN,
+    // M under the force RA · 3 = 10 kNm (a sample stands at 3 m: 3 / 4.5 · 750 = 500).
+    EXPECT_NEAR(s->okna.belka.wynik->Reakcje_k.RA, 3.3333, 1e-3);
+    EXPECT_NEAR(s->okna.belka.wynik->Reakcje_k.RB, 6.6667, 1e-3);
+    EXPECT_NEAR(s->okna.belka.wynik->Ekstrema_k[0], 10, 1e-3);
+}
+
 // The continuous beam's window from its menu: its exit writes the node table, the right end now
 // fixed (kind 1) at 6 m.
 TEST_F(MiniStatyka, TheContinuousBeamDataWindowOpensFromTheMainWindow) {
@@ -59,6 +140,47 @@ TEST_F(MiniStatyka, TheContinuousBeamDataWindowOpensFromTheMainWindow) {
     const std::string cfg = file_bytes("Belkac.cfg");
     EXPECT_NE(cfg.find("\r\n 1            6.000\r\n"), std::string::npos) << cfg;
     EXPECT_EQ(s->okna.belkac.belka.wezly.Koniec_prawy(), beam_multi::kUtwierdzenie);
+}
+
+// A length of 10 750.5 mm and a support typed at 4 500.5 mm in the support dialog come back as such
+// after a restart of the program, not as 10 751 and 4 501: Belkac.cfg keeps them as typed.
+TEST_F(MiniStatyka, TheContinuousBeamComesBackAfterARestartAsTyped) {
+    config_line(3, "1");
+    {
+        auto s = start_session();
+        ASSERT_TRUE(s->uruchomiony);
+        w_oknie_modalnym<beam_multi::Belkac_dane>([](beam_multi::Belkac_dane& okno) {
+            okno.Text1->setText(QStringLiteral("10 750.5"));
+            okno.Text1_LostFocus();
+            w_oknie_modalnym<beam_multi::Belkappc>([](beam_multi::Belkappc& dialog) {
+                dialog.Text1->setText(QStringLiteral("4500.5"));
+                dialog.cmdOK->click();
+            });
+            okno.cmdDodajpp->click();
+            okno.cmdExit->click();
+        });
+        s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+        EXPECT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    }
+    const std::vector<std::string> plik = file_lines("Belkac.cfg");
+    ASSERT_EQ(plik.size(), 6u);
+    EXPECT_EQ(plik[4], " 4            4.5005");
+    EXPECT_EQ(plik[5], " 0            10.7505");
+
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    QString dlugosc;
+    w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
+        dlugosc = okno.Text1->text();
+        okno.cmdExit->click();
+    });
+    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+    EXPECT_EQ(dlugosc, QStringLiteral("10 750.5"));
+    const beam_multi::TablicaWezlow& t = s->okna.belkac.belka.wezly;
+    EXPECT_EQ(t.Wezly_rodzaj[beam_multi::kOstatniaPodporaPosrednia], beam_multi::kPodpora);
+    EXPECT_EQ(t.Wezly_x[beam_multi::kOstatniaPodporaPosrednia], 4.5005f);
+    EXPECT_EQ(t.L(), 10.7505f);
+    EXPECT_EQ(file_lines("Belkac.cfg"), plik);
 }
 
 // The report's case from the menu "Belka wieloprzęsłowa": an 8 m beam with supports at 2.5 and 5.0 m

@@ -435,41 +435,79 @@ TEST(BelkacCfgZapis, WhatIsReadFromAnyFileIsWrittenSoThatItReadsBackWhole) {
     EXPECT_GT(pominiete, 100);
 }
 
-// Two supports more than 0.99 mm apart that the file writes on one millimetre (2.5001 and
-// 3.4999 mm, both 0.003 m): the second is left out as too close and said, so that the exit does
-// not write two supports on one millimetre.
-TEST(BelkacCfgZapis, SupportsOnOneMillimetreOfTheFileAreReadAsOne) {
-    const std::string plik =
-        " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
-        " 4            0.0025001\r\n 4            0.0034999\r\n 0            1.000\r\n";
-    const auto odczyt = czytaj_Belkac_cfg(plik);
-    ASSERT_TRUE(odczyt.value);
-    EXPECT_EQ(odczyt.why, kPominietoPodpore);
-    EXPECT_EQ(odczyt.value->Wezly_rodzaj[kOstatniaPodporaPosrednia], kPodpora);
-    EXPECT_EQ(odczyt.value->Wezly_rodzaj[kOstatniaPodporaPosrednia - 1], kPusty);
-    EXPECT_FLOAT_EQ(odczyt.value->Wezly_x[kOstatniaPodporaPosrednia], 0.0025001f);
-    EXPECT_TRUE(czytaj_Belkac_cfg(Belkac_cfg(*odczyt.value)).whole());
+// Positions typed with fractions of a millimetre are written as typed, up to the three decimals of
+// a millimetre a kept value has (4 500.5 mm as 4.5005 m, not 4.501), and read back as the very
+// Singles the window kept; a file of an earlier version, to the millimetre, reads as it did.
+TEST(BelkacCfgZapis, PositionsAreWrittenAsTyped) {
+    const struct {
+        const char* nazwa;
+        Single L_mm;
+        std::vector<Single> podpory_mm;
+        const char* plik;
+    } przypadki[] = {
+        {"half_millimetres",
+         10750.5f,
+         {4500.5f},
+         " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
+         " 4            4.5005\r\n 0            10.7505\r\n"},
+        {"three_decimals",
+         8000.125f,
+         {1234.567f, 2000},
+         " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n 4            1.234567\r\n"
+         " 4            2.000\r\n 0            8.000125\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        BelkaCiagla b;
+        ASSERT_TRUE(Nowa_dlugosc(b, p.L_mm).zmieniono);
+        for (const Single x : p.podpory_mm) ASSERT_TRUE(Dodaj_podpore(b.wezly, x).zmieniono);
+        EXPECT_EQ(Belkac_cfg(b.wezly), p.plik);
+        const auto odczyt = czytaj_Belkac_cfg(p.plik);
+        ASSERT_TRUE(odczyt.whole()) << odczyt.why;
+        EXPECT_TRUE(ta_sama_tablica(*odczyt.value, b.wezly));
+        // The box shows the length as typed.
+        EXPECT_EQ(beam_single::tekst_rozpietosci(na_mm(odczyt.value->L()), support::Locale::point()),
+                  beam_single::tekst_rozpietosci(p.L_mm, support::Locale::point()));
+    }
+    // The file of the report as an earlier version wrote it reads as the same beam.
+    const auto odczyt = czytaj_Belkac_cfg(
+        " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n 4            2.500\r\n"
+        " 4            5.000\r\n 0            8.000\r\n");
+    ASSERT_TRUE(odczyt.whole());
+    EXPECT_TRUE(ta_sama_tablica(*odczyt.value, belka_8m_cfg()));
 }
 
-// Two supports 0.99 mm apart that the file would write on the same millimetre (9.5004 and
-// 10.4904 mm both as 0.010 m): the second is refused as too close, so the file keeps them apart.
-// The same for a length shortened onto a support's millimetre.
-TEST(BelkacCfgZapis, NoTwoNodesOnOneMillimetreOfTheFile) {
-    BelkaCiagla b;
-    ASSERT_TRUE(Nowa_dlugosc(b, 6000).zmieniono);
-    ASSERT_TRUE(Dodaj_podpore(b.wezly, 9.5004f).zmieniono);
-    const Odpowiedz druga = Dodaj_podpore(b.wezly, 10.4904f);
-    EXPECT_FALSE(druga.zmieniono);
-    ASSERT_TRUE(druga.komunikat);
-    EXPECT_EQ(druga.komunikat->tekst, kPodporaZaBlisko);
-    EXPECT_TRUE(Dodaj_podpore(b.wezly, 10.5004f).zmieniono);  // 0.011 m in the file
-    EXPECT_TRUE(czytaj_Belkac_cfg(Belkac_cfg(b.wezly)).whole());
-    // 11.4904 mm, 0.99 mm past the support at 10.5004 mm: both 0.011 m in the file, so the
-    // support goes.
-    ASSERT_TRUE(Nowa_dlugosc(b, 11.4904f).zmieniono);
-    EXPECT_EQ(b.wezly.Wezly_rodzaj[kOstatniaPodporaPosrednia], kPodpora);
-    EXPECT_EQ(b.wezly.Wezly_rodzaj[kOstatniaPodporaPosrednia - 1], kPusty);
-    EXPECT_TRUE(czytaj_Belkac_cfg(Belkac_cfg(b.wezly)).whole());
+// Positions a hand or another program wrote with more decimals are read as the file keeps them
+// (to a thousandth of a millimetre), and two supports read so are kept apart by 1 mm as the window
+// keeps them: 2.5001 and 3.4999 mm are 2.5 and 3.5 mm, both kept; 2.5 and 3.4 mm are too close,
+// the second is left out and said.
+TEST(BelkacCfgZapis, PositionsWithMoreDecimalsAreReadAsTheFileKeepsThem) {
+    const struct {
+        const char* druga;  // the second support [m]
+        std::vector<Single> podpory;
+        bool pominieta;
+    } przypadki[] = {
+        {"0.0034999", {0.0025f, 0.0035f}, false},
+        {"0.0034", {0.0025f}, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.druga);
+        const std::string plik =
+            " 0            0.000\r\n-1            0.000\r\n-1            0.000\r\n"
+            " 4            0.0025001\r\n 4            " +
+            std::string(p.druga) + "\r\n 0            1.000\r\n";
+        const auto odczyt = czytaj_Belkac_cfg(plik);
+        ASSERT_TRUE(odczyt.value);
+        EXPECT_EQ(odczyt.why, p.pominieta ? std::string(kPominietoPodpore) : std::string());
+        std::vector<Single> podpory;
+        for (int s = kPierwszaPodporaPosrednia; s <= kOstatniaPodporaPosrednia; ++s)
+            if (odczyt.value->Wezly_rodzaj[s] == kPodpora) podpory.push_back(odczyt.value->Wezly_x[s]);
+        EXPECT_EQ(podpory, p.podpory);
+        // What the exit writes of it reads whole, as the same table.
+        const auto ponownie = czytaj_Belkac_cfg(Belkac_cfg(*odczyt.value));
+        ASSERT_TRUE(ponownie.whole()) << ponownie.why;
+        EXPECT_TRUE(ta_sama_tablica(*ponownie.value, *odczyt.value));
+    }
 }
 
 }  // namespace

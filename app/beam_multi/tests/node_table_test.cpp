@@ -189,6 +189,77 @@ TEST_F(NowaDlugosc, ShorterBeamDropsSupportsFromItsEndAndPullsLoadsOn) {
     EXPECT_EQ(b_.obciazenia.Obcc[0].b, 5);
 }
 
+// What a new length removed and moved, said support by support and load by load, as the single
+// span says what a shorter span drops; the beam of 10 m with supports 2, 3 and 4 at 3, 5 and 7 m,
+// a force at 8 m, a moment at 4 m and a distributed load from 2 to 9 m.
+struct Zmiany {
+    const char* nazwa;
+    Single L_mm;
+    bool bez_obciazen;
+    support::Locale locale;
+    std::optional<std::string> komunikat;
+};
+
+class NowaDlugoscMowi : public NowaDlugosc, public ::testing::WithParamInterface<Zmiany> {};
+
+TEST_P(NowaDlugoscMowi, WhatDidNotFitTheNewLength) {
+    const Zmiany& z = GetParam();
+    if (z.bez_obciazen) b_.obciazenia = {};
+    const OdpowiedzDlugosci o = Nowa_dlugosc(b_, z.L_mm);
+    ASSERT_FALSE(o.komunikat);
+    const auto k = describe_length_change(o.zmiany, b_.wezly.L(), z.locale);
+    if (!z.komunikat) {
+        EXPECT_FALSE(k) << k->tekst;
+        return;
+    }
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->tekst, *z.komunikat);
+    EXPECT_EQ(k->tytul, "Belka");
+    EXPECT_EQ(k->styl, ui::vbExclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, NowaDlugoscMowi,
+    ::testing::Values(
+        // 5 m: the support at 5 m would stand on the end itself.
+        Zmiany{"podpory_i_obciazenia", 5000, false, support::Locale::comma(),
+               "Na belce o długości 5 000 mm nie mieszczą się wszystkie podpory i obciążenia:\n"
+               "- podpora nr 3 (x = 5 000 mm) usunięta\n"
+               "- podpora nr 4 (x = 7 000 mm) usunięta\n"
+               "- siła nr 1 przesunięta z a = 8 000 mm na a = 5 000 mm\n"
+               "- obciążenie ciągłe nr 1 przesunięte z b = 9 000 mm na b = 5 000 mm."},
+        Zmiany{"tylko_obciazenie", 8500, false, support::Locale::point(),
+               "Na belce o długości 8 500 mm nie mieszczą się wszystkie obciążenia:\n"
+               "- obciążenie ciągłe nr 1 przesunięte z b = 9 000 mm na b = 8 500 mm."},
+        Zmiany{"tylko_podpora", 6000, true, support::Locale::point(),
+               "Na belce o długości 6 000 mm nie mieszczą się wszystkie podpory:\n"
+               "- podpora nr 4 (x = 7 000 mm) usunięta."},
+        // Past every load but the moment's: the distributed load moved wholly onto the end.
+        Zmiany{"obciazenie_na_koncu", 1500.5f, false, support::Locale::comma(),
+               "Na belce o długości 1 500,5 mm nie mieszczą się wszystkie podpory i obciążenia:\n"
+               "- podpora nr 2 (x = 3 000 mm) usunięta\n"
+               "- podpora nr 3 (x = 5 000 mm) usunięta\n"
+               "- podpora nr 4 (x = 7 000 mm) usunięta\n"
+               "- siła nr 1 przesunięta z a = 8 000 mm na a = 1 500,5 mm\n"
+               "- moment nr 1 przesunięty z a = 4 000 mm na a = 1 500,5 mm\n"
+               "- obciążenie ciągłe nr 1 przesunięte z a = 2 000 mm, b = 9 000 mm na a = b = 1 500,5 mm "
+               "(nie obciąża już belki)."},
+        Zmiany{"wszystko_miesci_sie", 9500, false, support::Locale::point(), std::nullopt},
+        Zmiany{"dluzsza", 12000, false, support::Locale::point(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A load kept past the beam (from a longer beam before the window read a shorter Belkac.cfg): the
+// length kept, read again from its box by every button, moves nothing; the computation names it.
+TEST_F(NowaDlugosc, TheSameLengthKeepsALoadPastIt) {
+    b_.obciazenia.Silac.push_back(sila(1, 12));
+    const OdpowiedzDlugosci o = Nowa_dlugosc(b_, 10000);
+    EXPECT_FALSE(o.komunikat);
+    EXPECT_FALSE(o.zmieniono);
+    EXPECT_TRUE(o.zmiany.empty());
+    EXPECT_EQ(b_.obciazenia.Silac[1].a, 12);
+    EXPECT_EQ(podpory(b_.wezly), (std::vector<Single>{3, 5, 7}));
+}
+
 TEST_F(NowaDlugosc, ASupportWithinAMillimetreOfTheNewEndGoes) {
     EXPECT_FALSE(Nowa_dlugosc(b_, 7000.5f).komunikat.has_value());
     EXPECT_EQ(podpory(b_.wezly), (std::vector<Single>{3, 5}));

@@ -65,13 +65,16 @@ void Belkac_dane::show_message(const Komunikat& k) const { ctx_.services.msg_box
 bool Belkac_dane::take_length() {
     const Single L_mm = beam_single::liczba_z_pola(Text1->text().toStdString(), ctx_);
     const Single przed = stan_.belka.wezly.L();
-    const Odpowiedz o = Nowa_dlugosc(stan_.belka, L_mm);
+    const OdpowiedzDlugosci o = Nowa_dlugosc(stan_.belka, L_mm);
     if (o.komunikat) {
         Text1->setText(qs(beam_single::tekst_rozpietosci(na_mm(przed), ctx_.locale)));
         show_message(*o.komunikat);
         return false;
     }
     if (stan_.belka.wezly.L() != przed) redraw();
+    // What did not fit the new length, said over the sketch that shows where it went.
+    if (const auto zmiany = describe_length_change(o.zmiany, stan_.belka.wezly.L(), ctx_.locale))
+        show_message(*zmiany);
     return true;
 }
 

@@ -8,7 +8,10 @@
 // the file as it was); the loads stay in the calculator's state.
 //
 // A length that is not above 0 (an emptied box, 0, a text that is no number) is refused and the
-// previous length shown again, before any support or load is touched.
+// previous length shown again, before any support or load is touched. A shorter length removes the
+// supports and moves the loads that lie past it, and says which. The loads kept from an earlier
+// opening are not fitted to the length read from Belkac.cfg: a computation refuses a load off the
+// beam, naming it, so that the user can set the length back.
 #include <QDialog>
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "app/beam_multi/diagram_drawing.h"
+#include "app/beam_multi/loads.h"
 #include "app/beam_multi/windows/belkac_dane.h"
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/beam_sketch.h"
@@ -19,6 +20,7 @@ void Belkac_dane::cmdOblicz_Click() {
     const auto pokaz = [this](const std::string& tekst) {
         ctx_.services.msg_box(tekst, ui::vbExclamation, qv_.Tytul_programu);
     };
+    if (const auto poza = check_loads_on_beam(stan_.belka)) return show_message(*poza);
 
     // The sketch with the beam axis is the page's first picture.
     beam_single::Rysuj_os_szkicu(Picture1->canvas(), stan_.Os_belki);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beams.h"
+#include "exchange/lateral_buckling_file.h"
 #include "support/tests/temp_folder.h"
 #include "ui/scripted_services.h"
 
@@ -129,30 +130,61 @@ TEST(BelkaCfg, AFlippedBitIsRefusedUnlessOnlyADigitChanged) {
     }
 }
 
-class DlugoscElementu : public ::testing::Test {
-protected:
-    void write(const std::string& name, const std::string& text) {
-        std::ofstream(folder.path() / name, std::ios::binary) << text;
+// What the buckling engine leaves in qvsys.bel after a member check: without lateral-torsional
+// buckling ten blank lines, then fiLx and fiLy (1.000 each) and the line of l1 not computed; with
+// it the record, lo first.
+std::string bel_silnika(std::optional<double> lo_mm) {
+    exchange::LateralBucklingResults w;
+    if (lo_mm) {
+        w.head = exchange::LateralBucklingResults::Head::record;
+        w.record.lo_mm = *lo_mm;
+        w.record.l1_mm = *lo_mm;
+        w.fiLx = 0.719;
     }
-    std::optional<Single> dlugosc() {
-        return dlugosc_z_danych_elementu(folder.path(), support::Locale::comma());
-    }
-    support::TempFolder folder;
+    return exchange::write_lateral_buckling_results(w).bytes();
+}
+
+// qvsys.slu as the check run writes it under a comma locale (line 9: μx, Lx, Lx again), and as the
+// buckling engine rewrites it (line 9: μx and the Lx it used).
+std::string slu(const std::string& linia_9) {
+    std::string tekst;
+    for (int i = 1; i <= 8; ++i) tekst += "0\r\n";
+    return tekst + linia_9 + "\r\n";
+}
+
+struct DaneElementu {
+    const char* nazwa;
+    std::optional<std::string> bel, slu;
+    std::optional<Single> L_mm;  // the span the window opens with
 };
 
-TEST_F(DlugoscElementu, FromQvsysBelElseFromLineNineOfQvsysSlu) {
-    EXPECT_EQ(dlugosc(), std::nullopt);  // before any check: an empty span box
-    // qvsys.slu as the check run writes it under a comma locale: line 9 is μx, Lx, Lx again.
-    std::string slu;
-    for (int i = 1; i <= 8; ++i) slu += "0\r\n";
-    slu += "1,00  4200,  4200,\r\n";
-    write("qvsys.SLU", slu);
-    EXPECT_EQ(dlugosc(), 4200);
-    write("qvsys.bel", "0,0\r\n1\r\n");
-    EXPECT_EQ(dlugosc(), 4200);  // lo below 1 mm
-    write("qvsys.bel", "5500,0\r\n1\r\n");
-    EXPECT_EQ(dlugosc(), 5500);
+class DlugoscElementu : public ::testing::TestWithParam<DaneElementu> {};
+
+TEST_P(DlugoscElementu, FromLineOneOfQvsysBelElseFromLineNineOfQvsysSlu) {
+    const DaneElementu& d = GetParam();
+    support::TempFolder folder;
+    if (d.bel) std::ofstream(folder.path() / "qvsys.bel", std::ios::binary) << *d.bel;
+    if (d.slu) std::ofstream(folder.path() / "qvsys.SLU", std::ios::binary) << *d.slu;
+    EXPECT_EQ(dlugosc_z_danych_elementu(folder.path()), d.L_mm);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DlugoscElementu,
+    ::testing::Values(
+        DaneElementu{"before_any_check", {}, {}, {}},  // an empty span box
+        DaneElementu{"slu_of_the_check_run", {}, slu("1,00  4200,  4200,"), 4200},
+        DaneElementu{"slu_of_the_buckling_engine", {}, slu("   1.000   4200.0"), 4200},
+        DaneElementu{"lo_0", "0,0\r\n1\r\n", slu("1,00  4200,  4200,"), 4200},
+        DaneElementu{"lo_negative", "-5500,0\r\n1\r\n", slu("1,00  4200,  4200,"), 4200},
+        DaneElementu{"lo_no_number", "abc\r\n1\r\n", slu("1,00  4200,  4200,"), 4200},
+        DaneElementu{"lo_of_the_wizard", "5500,0\r\n1\r\n", slu("1,00  4200,  4200,"), 5500},
+        DaneElementu{"lo_with_decimals", "3125,5\r\n1\r\n", slu("1,00  4200,  4200,"), 3125.5f},
+        // Lines 1 to 10 blank, line 11 fiLx 1.000: the factor was taken for a span of 1 mm.
+        DaneElementu{"no_lateral_torsional_buckling", bel_silnika({}), slu("   1.000   4200.0"), 4200},
+        DaneElementu{"lateral_torsional_buckling", bel_silnika(6000), slu("   1.000   4200.0"), 6000},
+        // A length no Single holds is no span.
+        DaneElementu{"lo_past_a_single", "1e39\r\n", slu("1,00  4200,  4200,"), 4200}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(PolaBelki, AFilledBoxReadsBackAsTheNumberItShows) {
     ui::ScriptedServices services;

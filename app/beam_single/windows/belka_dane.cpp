@@ -43,17 +43,16 @@ void Belka_dane::Form_Load() {
     belka_.Os_belki = {static_cast<Integer>(Line1->X1()), static_cast<Integer>(Line1->X2()),
                        static_cast<Integer>(Line1->Y1())};
     // Without the member's data (before any check) the span box stays empty.
-    const auto L = dlugosc_z_danych_elementu(ctx_.program_dir, ctx_.locale);
+    const auto L = dlugosc_z_danych_elementu(ctx_.program_dir);
     d.L_belki = L.value_or(0);
     Text1->setText(L ? qs(tekst_rozpietosci(*L, ctx_.locale)) : QString());
-    // Loads kept from a longer member no longer fit this one.
-    const auto dopasowane = dopasuj_obciazenia_do_rozpietosci(d, ctx_.locale);
+    // The loads stay as they were entered, also those past a shorter span of this member: the user
+    // may set the span back, and the computation names a load off the span.
     Rysuj_szkic(Picture1->canvas(), d, belka_.Os_belki);
     d.Jx_belki = qv_.Jx_przekroju;
     Text2->setText(qs(tekst_Jx(d.Jx_belki, ctx_.locale)));
     update_list_buttons();
     enable_printing(false);
-    if (dopasowane) show_message(*dopasowane);
 }
 
 void Belka_dane::show_message(const Message& m) { ctx_.services.msg_box(m.text, m.style, m.caption); }

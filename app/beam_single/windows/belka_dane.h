@@ -41,9 +41,9 @@ public:
     Belka_dane(core::QV11& qv, core::Context& ctx, SingleSpanBeam& belka,
                std::function<void()> odblokuj_akceptacje, QWidget* parent = nullptr);
 
-    // The opening: supports from Belka.cfg, the span from the member's data, the loads (those that
-    // no longer fit it dropped or cut, with a word), Jx of the current section, the buttons of the
-    // lists.
+    // The opening: supports from Belka.cfg, the span from the member's data, the loads as they were
+    // left (a load past a shorter span is kept; the computation refuses it, naming it), Jx of the
+    // current section, the buttons of the lists.
     void Form_Load();
     void cmdLewaP_Click();
     void cmdPrawaP_Click();

@@ -179,6 +179,88 @@ TEST_F(OknoDanychCiaglej, AnEmptiedLengthBoxKeepsTheOldLength) {
     EXPECT_EQ(stan.belka.obciazenia.Silac.at(0).a, 2.5f);
 }
 
+// The length 10 750 → 4 000 → 10 750 mm: the first change says that it removed the inner support
+// and moved the loads past 4 000 mm onto the end; the second says nothing (nothing lies past it)
+// and gives back neither. Each beam computes as the message says, by hand.
+TEST_F(OknoDanychCiaglej, ALengthChangedTwiceSaysWhatItRemovedAndMoved) {
+    auto okno = otworz();
+    type_into(okno->Text1, "10 750");
+    okno->Text1_LostFocus();
+    dodaj_podpore(*okno, "5000");
+    sila(*okno, "10", "2000");
+    sila(*okno, "20", "8000");
+    stan.belka.obciazenia.Obcc.push_back({5, 5, 1, 5, 5, 0, 10.75f});  // q 5 kN/m over the beam
+    ASSERT_TRUE(services.messages.empty()) << services.message_texts().front();
+
+    type_into(okno->Text1, "4 000");
+    okno->Text1_LostFocus();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Na belce o długości 4 000 mm nie mieszczą się wszystkie podpory i obciążenia:\n"
+              "- podpora nr 2 (x = 5 000 mm) usunięta\n"
+              "- siła nr 2 przesunięta z a = 8 000 mm na a = 4 000 mm\n"
+              "- obciążenie ciągłe nr 1 przesunięte z b = 10 750 mm na b = 4 000 mm.");
+    EXPECT_EQ(services.messages[0].caption, "Belka");
+    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(okno->numeracja().Liczba_podpor, 2);
+    na_oknie("Belka_wync", [] {});
+    // 4 m simply supported: P 10 at 2 m, P 20 on support B, q 5 over the span.
+    // RA = (10·2 + 5·4·2) / 4 = 15 kN; RB = 10 + 20 + 20 - 15 = 35 kN.
+    okno->cmdOblicz->click();
+    ASSERT_TRUE(stan.wyniki);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 15, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[1], 35, 1e-3);
+
+    type_into(okno->Text1, "10 750");
+    okno->Text1_LostFocus();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(polozenia_podpor().empty());
+    EXPECT_EQ(stan.belka.obciazenia.Silac.at(1).a, 4.0f);
+    // 10.75 m simply supported, the loads where the first change left them:
+    // RA = (10·8.75 + 20·6.75 + 5·4·8.75) / 10.75 = 397.5 / 10.75 = 36.977 kN; RB = 50 - RA = 13.023 kN.
+    okno->cmdOblicz->click();
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 36.977, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[1], 13.023, 1e-3);
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
+// Loads entered on a longer beam than Belkac.cfg keeps (the window left by its title bar, which
+// writes no file) stay in memory when the window opens again, without a word; the computation
+// names the load off the beam as the edit windows do instead of leaving it out of the solver, and
+// the length set back computes it.
+TEST_F(OknoDanychCiaglej, ALoadPastTheLengthOfBelkacCfgIsNamedByTheComputation) {
+    {
+        auto okno = otworz();
+        okno->cmdExit->click();  // Belkac.cfg: 6 m
+        okno = otworz();
+        type_into(okno->Text1, "10 000");
+        okno->Text1_LostFocus();
+        sila(*okno, "10", "8000");
+        okno->close();
+    }
+    auto okno = otworz();
+    EXPECT_EQ(okno->Text1->text(), QStringLiteral("6 000"));
+    ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[0].a, 8.0f);
+    EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+    na_oknie("Belka_wync", [] {});
+    okno->cmdOblicz->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Siła 1 stoi poza belką.");
+    EXPECT_EQ(services.messages[0].caption, "UWAGA:");
+    EXPECT_FALSE(stan.wyniki);
+    EXPECT_EQ(std::count(services.modal_windows.begin(), services.modal_windows.end(), "Belka_wync"), 0);
+    // 10 m simply supported, P 10 at 8 m: RA = 10·2 / 10 = 2 kN, RB = 8 kN.
+    type_into(okno->Text1, "10 000");
+    okno->Text1_LostFocus();
+    okno->cmdOblicz->click();
+    EXPECT_EQ(services.messages.size(), 1u);
+    ASSERT_TRUE(stan.wyniki);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[0], 2, 1e-3);
+    EXPECT_NEAR(stan.wyniki->Reakcje_wezlow_k()[1], 8, 1e-3);
+}
+
 TEST_F(OknoDanychCiaglej, BelkacCfgWrittenByTheExitAndReadBack) {
     {
         auto okno = otworz();
@@ -370,16 +452,19 @@ TEST_F(OknoDanychCiaglej, WithoutACopyTheDamagedBelkacCfgIsNotWrittenOver) {
 
 // Real beams through the window, in a decimal-comma and a decimal-point locale: a length with a
 // fraction, ends of every kind, four supports, forces, moments and distributed loads. Each exit
-// writes a file the next opening reads back without a word as the same node table to the file's
-// millimetre (12 500.5 mm kept as 12.501 m), the loads kept in memory.
+// writes a file the next opening reads back without a word as the same node table, positions as
+// typed (a support at 4 500.5 mm and a length of 10 750.5 mm come back as such, not as 4 501 and
+// 10 751), the loads kept in memory.
 TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
     struct Belka {
         support::Locale locale;
         const char* dlugosc;
         int lewy, prawy;  // presses of the end buttons
         std::vector<const char*> podpory;
-        std::vector<Single> oczekiwane;  // [m]
-        Single L;                        // [m]
+        std::vector<Single> oczekiwane;    // [m]
+        Single L;                          // [m]
+        const char* pokazana;              // the length box after the restart
+        std::vector<std::string> w_pliku;  // the positions of the supports and of the right end
     };
     const Belka belki[] = {
         {support::Locale::comma(),
@@ -387,11 +472,55 @@ TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
          0,
          0,
          {"2500", "5000,4", "7500", "10000"},
-         {2.5f, 5.0f, 7.5f, 10.0f},
-         12.501f},
-        {support::Locale::point(), "12500.5", 1, 2, {"2500", "5000.6"}, {2.5f, 5.001f}, 12.501f},
-        {support::Locale::comma(), "8000", 2, 1, {"1234,5", "6543,2", "4000"}, {1.2345f, 4.0f, 6.5432f}, 8},
-        {support::Locale::point(), "999", 1, 1, {"300", "600"}, {0.3f, 0.6f}, 0.999f},
+         {2.5f, 5.0004f, 7.5f, 10.0f},
+         12.5005f,
+         "12 500,5",
+         {"2.500", "5.0004", "7.500", "10.000", "12.5005"}},
+        {support::Locale::point(),
+         "12500.5",
+         1,
+         2,
+         {"2500", "5000.6"},
+         {2.5f, 5.0006f},
+         12.5005f,
+         "12 500.5",
+         {"2.500", "5.0006", "12.5005"}},
+        {support::Locale::comma(),
+         "8000",
+         2,
+         1,
+         {"1234,5", "6543,2", "4000"},
+         {1.2345f, 4.0f, 6.5432f},
+         8,
+         "8 000",
+         {"1.2345", "4.000", "6.5432", "8.000"}},
+        {support::Locale::point(),
+         "999",
+         1,
+         1,
+         {"300", "600"},
+         {0.3f, 0.6f},
+         0.999f,
+         "999",
+         {"0.300", "0.600", "0.999"}},
+        {support::Locale::point(),
+         "10750.5",
+         0,
+         0,
+         {"4500.5"},
+         {4.5005f},
+         10.7505f,
+         "10 750.5",
+         {"4.5005", "10.7505"}},
+        {support::Locale::comma(),
+         "10 750,125",
+         0,
+         0,
+         {"4500,125"},
+         {4.500125f},
+         10.750125f,
+         "10 750,125",
+         {"4.500125", "10.750125"}},
     };
     for (const Belka& b : belki) {
         SCOPED_TRACE(b.dlugosc);
@@ -420,10 +549,14 @@ TEST_F(OknoDanychCiaglej, RealBeamsComeBackFromBelkacCfgAsTheyWere) {
         auto okno = otworz();
         EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
         EXPECT_EQ(stan.belka.wezly.Wezly_rodzaj, zapisana.Wezly_rodzaj);
-        ASSERT_EQ(polozenia_podpor().size(), b.oczekiwane.size());
-        for (std::size_t i = 0; i < b.oczekiwane.size(); ++i)
-            EXPECT_NEAR(polozenia_podpor()[i], b.oczekiwane[i], 0.0005);
-        EXPECT_NEAR(stan.belka.wezly.L(), b.L, 0.0005);
+        EXPECT_EQ(polozenia_podpor(), b.oczekiwane);
+        EXPECT_EQ(stan.belka.wezly.L(), b.L);
+        EXPECT_EQ(okno->Text1->text().toStdString(), b.pokazana);
+        std::vector<std::string> w_pliku;
+        for (const std::string& linia : folder.lines("Belkac.cfg"))
+            if (linia.substr(0, 3) != "-1 " && linia.substr(14) != "0.000")
+                w_pliku.push_back(linia.substr(14));
+        EXPECT_EQ(w_pliku, b.w_pliku);
         EXPECT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
         EXPECT_EQ(stan.belka.obciazenia.Momentc.size(), 1u);
         EXPECT_EQ(stan.belka.obciazenia.Obcc.size(), 1u);

@@ -201,29 +201,83 @@ TEST_F(OknoDanych, EverySupportPairComesBackFromBelkaCfg) {
     EXPECT_FALSE(folder.exists("Belka.cfg.bak"));
 }
 
-// Reopened for a member of 5 m after loads were entered on 6 m: the load ending at 6 000 mm is cut
-// at 5 000 mm with a word, and the beam computes, where it was refused before ("Koniec
-// obciążenia 1 jest poza belką."). A span typed shorter does the same.
-TEST_F(OknoDanych, ReopenedForAShorterMemberTheLoadsAreFittedWithAWord) {
+// Reopened for members shorter than the loads entered on 6 m: the loads stay as they were, without
+// a word, and the computation names the first load off the span as the edit windows do; the span
+// set back to 6 m computes. A span typed shorter still drops or cuts what does not fit, with a word.
+struct KrotszyElement {
+    const char* nazwa;
+    const char* bel;  // qvsys.bel of the next member
+    const char* odmowa;
+    const char* tytul;
+};
+
+class PonownieOtwarte : public OknoDanych, public ::testing::WithParamInterface<KrotszyElement> {};
+
+TEST_P(PonownieOtwarte, TheLoadsAreKeptAndALoadOffTheSpanIsNamed) {
+    const KrotszyElement& e = GetParam();
     folder.write("qvsys.bel", "6000\r\n");
     otworz()->cmdExit->click();
     BeamData& d = belka.dane;
+    // q = 10 kN/m over 0 .. 6 000 mm, a force of 20 kN at 5 500 mm, a moment of 5 kNm at 3 000 mm.
     d.Liczbaq = 1;
     d.Obc_a[1] = 0, d.Obc_b[1] = 6000, d.Obc_qa_k[1] = d.Obc_qb_k[1] = 10, d.Obc_wsp[1] = 1;
     d.Obc_qa_d[1] = d.Obc_qb_d[1] = 10;
+    d.LiczbaP = 1;
+    d.Sila_k[1] = d.Sila_d[1] = 20, d.Sila_wsp[1] = 1, d.Sila_a[1] = 5500;
+    d.LiczbaM = 1;
+    d.Moment_k[1] = d.Moment_d[1] = 5, d.Moment_wsp[1] = 1, d.Moment_a[1] = 3000;
+    const BeamData przed = d;
+
+    folder.write("qvsys.bel", e.bel);
+    auto okno = otworz();
+    EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+    EXPECT_EQ(d.Sila_a, przed.Sila_a);
+    EXPECT_EQ(d.Moment_a, przed.Moment_a);
+    EXPECT_EQ(d.Obc_b, przed.Obc_b);
+    EXPECT_EQ(d.LiczbaP + d.LiczbaM + d.Liczbaq, 3);
+    EXPECT_TRUE(okno->cmdEdytP->isEnabled());
+    okno->cmdOblicz->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, e.odmowa);
+    EXPECT_EQ(services.messages[0].caption, e.tytul);
+    EXPECT_EQ(wyniki_, 0);
+
+    // The span set back: simply supported, 6 m.
+    type_into(okno->Text1, "6 000");
+    okno->Text1_LostFocus();
+    okno->cmdOblicz->click();
+    EXPECT_EQ(services.messages.size(), 1u);
+    ASSERT_EQ(wyniki_, 1);
+    ASSERT_TRUE(belka.wynik);
+    // By hand, moments about B: RA·6 = 10·6·3 + 20·0.5 - 5 = 185, RA = 30.8333 kN;
+    // RB = 60 + 20 - RA = 49.1667 kN.
+    EXPECT_NEAR(belka.wynik->Reakcje_k.RA, 30.8333, 1e-3);
+    EXPECT_NEAR(belka.wynik->Reakcje_k.RB, 49.1667, 1e-3);
+    EXPECT_EQ(d.LiczbaP + d.LiczbaM + d.Liczbaq, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PonownieOtwarte,
+    ::testing::Values(
+        // 5 500 mm: the force stands on the span, the load's end does not.
+        KrotszyElement{"ending_past_the_span", "5500\r\n", "Koniec obciążenia 1 jest poza belką.", "UWAGA:"},
+        KrotszyElement{"force_past_the_span", "5000\r\n", "Siła 1 stoi poza belką.", "UWAGA:"},
+        // Every load past it: the forces are named first.
+        KrotszyElement{"all_past_the_span", "2000\r\n", "Siła 1 stoi poza belką.", "UWAGA:"},
+        // After a check without lateral-torsional buckling: lines 1 to 10 blank, fiLx on line 11; the
+        // span comes from qvsys.slu, which this folder lacks: the span box stays empty.
+        KrotszyElement{"no_span", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n1.000  1.000  fiLx     fiLy\r\n",
+                       "Podaj długość belki!", "Belka"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A span typed shorter: the force at 4 000 mm goes and the load is cut, with their word.
+TEST_F(OknoDanych, ASpanTypedShorterFitsTheLoadsWithAWord) {
     folder.write("qvsys.bel", "5000\r\n");
     auto okno = otworz();
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              "Na belce o rozpiętości 5 000 mm nie mieszczą się wszystkie obciążenia:\n"
-              "- obciążenie ciągłe nr 1 przycięte z b = 6 000 mm do b = 5 000 mm (qb = 10,0 kN/m).");
-    EXPECT_EQ(d.Obc_b[1], 5000);
-    okno->cmdOblicz->click();
-    EXPECT_EQ(wyniki_, 1);
-    ASSERT_TRUE(belka.wynik);
-    // q 10 over 5 m: RA = 25 kN.
-    EXPECT_FLOAT_EQ(belka.wynik->Reakcje_k.RA, 25);
-    // A span typed shorter: the force at 4 000 mm goes, with its word.
+    BeamData& d = belka.dane;
+    d.Liczbaq = 1;
+    d.Obc_a[1] = 0, d.Obc_b[1] = 5000, d.Obc_qa_k[1] = d.Obc_qb_k[1] = 10, d.Obc_wsp[1] = 1;
+    d.Obc_qa_d[1] = d.Obc_qb_d[1] = 10;
     sila("10", "4000");
     okno->cmdDodajP->click();
     type_into(okno->Text1, "3 000");
@@ -231,10 +285,11 @@ TEST_F(OknoDanych, ReopenedForAShorterMemberTheLoadsAreFittedWithAWord) {
     EXPECT_EQ(d.LiczbaP, 0);
     EXPECT_EQ(d.Obc_b[1], 3000);
     EXPECT_FALSE(okno->cmdEdytP->isEnabled());
-    EXPECT_EQ(services.messages.back().text,
-              "Na belce o rozpiętości 3 000 mm nie mieszczą się wszystkie obciążenia:\n"
-              "- siła nr 1 (a = 4 000 mm) usunięta\n"
-              "- obciążenie ciągłe nr 1 przycięte z b = 5 000 mm do b = 3 000 mm (qb = 10,0 kN/m).");
+    EXPECT_EQ(services.message_texts(),
+              std::vector<std::string>{
+                  "Na belce o rozpiętości 3 000 mm nie mieszczą się wszystkie obciążenia:\n"
+                  "- siła nr 1 (a = 4 000 mm) usunięta\n"
+                  "- obciążenie ciągłe nr 1 przycięte z b = 5 000 mm do b = 3 000 mm (qb = 10,0 kN/m)."});
 }
 
 // F5: no eleventh force; an edit that removes one frees its slot.
