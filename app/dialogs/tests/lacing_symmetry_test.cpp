@@ -69,6 +69,7 @@ TEST_F(LacingOfGW0, TheSymmetricWIsWhatTheBoxShows) {
             type(w.Text1[0], "600");
             type(w.Text1[1], "2");
             if (!w.Text1[2]->isHidden()) type(w.Text1[2], "2");
+            screenshot(w, std::string("GW0_") + c.nazwa + ".png");
             click(w.cmdOK);
             EXPECT_TRUE(w.unloaded());
         });
