@@ -53,6 +53,13 @@ bool point_force(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
     return qv.Anulowano != kTak;
 }
 
+// A dialog of the force input without a Cancel of its own (GL5, GW3, GW2) left by its close box:
+// the run ends as after any Cancel, nothing written, both buttons and the default pointer back.
+WynikSil cancelled(KontrolkiQV1& okno) {
+    okno.unlock_buttons();
+    return WynikSil::Anulowane;
+}
+
 StepResult write_net_section_and_forces(QV11& qv, Context& ctx) {
     if (StepResult blad = Zapisz_pos(qv, ctx)) return blad;
     if (StepResult blad = Zapisz_siw(qv, ctx)) return blad;
@@ -109,10 +116,11 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
     }
     // The eccentricity of Vy: asked for a channel, none for any other section.
     if (std::fabs(qv.Sily[4]) > 0.01f) {
-        if (ceownik_osie_zamienione(qv.Typ_przekroju))
-            show_dialog(qv, ctx, "GL5");
-        else
+        if (ceownik_osie_zamienione(qv.Typ_przekroju)) {
+            if (!show_dialog(qv, ctx, "GL5")) return cancelled(okno);
+        } else {
             qv.Sily[9] = 0;
+        }
     }
     classify_axial_force(qv, okno);
     if (const int rodzaj = okno.chosen_check_kind(); rodzaj >= 0)
@@ -140,7 +148,7 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
                     ui::vbOKOnly, "UWAGA");
             }
             qv.Oslabienie[1][0] = 0;
-            show_dialog(qv, ctx, "GW3");
+            if (!show_dialog(qv, ctx, "GW3")) return cancelled(okno);
             blad = write_net_section_and_forces(qv, ctx);
             break;
         case 3:
@@ -156,7 +164,7 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
                 return WynikSil::TylkoOsiowe;
             }
             qv.Oslabienie[1][0] = 1;
-            show_dialog(qv, ctx, "GW2");
+            if (!show_dialog(qv, ctx, "GW2")) return cancelled(okno);
             blad = write_net_section_and_forces(qv, ctx);
             break;
         default:

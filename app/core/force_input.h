@@ -31,11 +31,12 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
 
 // How the force input ended.
 enum class WynikSil {
-    Przyjete,     // forces taken, files written, both buttons enabled (Anulowano may be -1
-                  // after a hole or connection dialog: the run ends then)
+    Przyjete,     // forces taken, files written, both buttons enabled
     BrakSil,      // "Musisz zadeklarować jakieś siły"
     TylkoOsiowe,  // an eccentric connection under more than an axial force: message, nothing written
-    Anulowane,    // the point-force dialog was cancelled: "&Dalej..." disabled, the box unticked
+    Anulowane,    // a dialog was cancelled (its Cancel or its close box), nothing written: after the
+                  // point-force dialog "&Dalej..." disabled and the box unticked, after the others
+                  // both buttons enabled; the default pointer
     Blad,         // a file could not be written: the message shown ("Siły: ..."), the run ends
 };
 

@@ -19,8 +19,19 @@ bool symmetric_lacing(const core::QV11& qv) {
     return four_branches(qv) || (type(qv) && type(qv)->stezenia == core::DomyslneStezenia::TrzyRury);
 }
 
-// The four angles, whose box follows the pattern (W alone may be symmetric).
-bool four_angles(const core::QV11& qv) { return type(qv) && type(qv)->obrys == core::Obrys::CzteryKatowniki; }
+// The lacing patterns as Stezenia_galezi_ost keeps them (0 N, 1 W, 2 X), and the lacing code of
+// the W with axially symmetric bracing.
+constexpr int kW = 1;
+constexpr int kKodW = 2, kKodWSymetryczne = 5;
+
+// The symmetric-bracing box of a member whose W may be symmetric: shown, and open while the
+// pattern is W (the tick stays as it is).
+PoleSymetrii symmetry_box(bool w_chosen) {
+    PoleSymetrii s;
+    s.shown = true;
+    s.enabled = w_chosen;
+    return s;
+}
 
 // The cross of two angles has battens of its own.
 bool angle_cross(const core::QV11& qv) {
@@ -79,14 +90,13 @@ WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
         w.Label2 += " w pł. X";
         w.plaszczyzna_Y = true;
         w.Text1[2] = format(ost.m4, "####");
-        w.symetria.shown = true;
     }
     if (symmetric_lacing(qv)) {
-        const double kod = qv.Przekroj[11].value();
-        if (kod == 2)
-            w.symetria.enabled = true, w.symetria.ticked = false;
-        else if (kod == 5)
-            w.symetria.enabled = true, w.symetria.ticked = true;
+        // Shown wherever OK reads it, open for the pattern W alone, and ticked only for a member
+        // whose lacing is the symmetric W already: a hidden or designed tick made the W of a member
+        // that had none yet symmetric (λ1 three quarters of the W's) without the user seeing it.
+        w.symetria = symmetry_box(w.marked == kW);
+        w.symetria.ticked = qv.Przekroj[11].value() == kKodWSymetryczne;
     }
     return w;
 }
@@ -94,9 +104,7 @@ WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale) {
 PoleSymetrii choose_GW0(core::QV11& qv, int i) {
     qv.Przekroj[11] = core::Slot::integer(i + 1);
     qv.Stezenia_galezi_ost.m5 = i;
-    PoleSymetrii s;
-    if (four_angles(qv)) s.shown = true, s.enabled = i == 1;
-    return s;
+    return symmetric_lacing(qv) ? symmetry_box(i == kW) : PoleSymetrii{};
 }
 
 Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& locale) {
@@ -148,8 +156,8 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
     ost.m3 = *pole;
     qv.Przekroj[14] = core::Slot::real(pole_y.value_or(0));
     if (pole_y) ost.m4 = *pole_y;
-    if (symmetric_lacing(qv) && qv.Przekroj[11].value() == 2 && pola.symetria)
-        qv.Przekroj[11] = core::Slot::integer(5);
+    if (symmetric_lacing(qv) && qv.Przekroj[11].value() == kKodW && pola.symetria)
+        qv.Przekroj[11] = core::Slot::integer(kKodWSymetryczne);
     return std::nullopt;
 }
 

@@ -16,7 +16,9 @@ namespace dialogs {
 
 inline constexpr int kPrzewiazki = 0, kSkratowanie = 1;  // Rodzaj_stezen
 
-// The symmetric-bracing box of the four-branch members (and wrur, where it stays hidden).
+// The symmetric-bracing box "Osiowa symetria stężeń" of the members whose W lacing may be axially
+// symmetric (the four-branch members and the three tubes): shown with lacing, open while the pattern
+// is W; OK reads it only then. Another member's box stays hidden.
 struct PoleSymetrii {
     bool shown = false, enabled = false;
     std::optional<bool> ticked;  // nullopt: the tick stays as it was
@@ -44,13 +46,13 @@ WidokGW0 load_GW0(const core::QV11& qv, const support::Locale& locale);
 core::Single proposed_axial_spacing(const core::StezeniaGaleziOstatnie& ost);
 
 // A click on lacing pattern i (0 N, 1 W, 2 X): Przekroj(11) and the remembered pattern at once;
-// what the symmetric-bracing box then shows.
+// what the symmetric-bracing box then shows (its tick as it was).
 PoleSymetrii choose_GW0(core::QV11& qv, int i);
 
 struct PolaGW0 {
     std::array<std::string, 3> Text1;
     bool plaszczyzna_Y = false;
-    bool symetria = false;  // the symmetric-bracing box ticked
+    bool symetria = false;  // the symmetric-bracing box shown and ticked
 };
 // OK; Anulowano 0. The spacings and areas are remembered as typed. Battens whose axial spacing is not above
 // the clear one: "Popraw wymiary!!" (title "Błąd..."), only the two spacing globals stored. A spacing or a

@@ -38,13 +38,14 @@ WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale) {
 
 Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruchoma,
                const support::Locale& locale) {
-    const auto p = box_number(P, locale, qv.Blad_liczby);
+    // A box that holds no number is named as its range refusal names it.
+    const auto p = named_box_number(P, "wielkości siły P", locale, qv.Blad_liczby);
     if (!p) return p.failure();
     // A force no structure has is refused; one far past the web's resistance is checked.
     if (Refusal r = outside_range("Wielkość siły P", *p, exchange::kForce_kN.low, exchange::kForce_kN.high,
                                   "kN", locale))
         return r;
-    const auto co = box_number(Co, locale, qv.Blad_liczby);
+    const auto co = named_box_number(Co, "długości obciążonego odcinka Co", locale, qv.Blad_liczby);
     if (!co) return co.failure();
     // The loaded length as the engines take it, 0.1 mm to 1 km: over a length of 0 the web carries
     // no force (Prc = 0), and the check would stop without results.

@@ -32,9 +32,9 @@ struct WidokQV7 {
 };
 WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale);
 // OK: P into Sily(5), the moving flag into Sily(6), Co into Sily(7), once both boxes passed; a box
-// that is no number is refused (Blad_liczby), and so are a P outside the forces' range
-// (exchange::kForce_kN) and a Co outside the lengths' (0 included: no resistance of the web), each
-// naming its box and the range, with nothing stored.
+// that is no number is refused (Blad_liczby, naming the box and what it holds), and so are a P
+// outside the forces' range (exchange::kForce_kN) and a Co outside the lengths' (0 included: no
+// resistance of the web), each naming its box and the range, with nothing stored.
 Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruchoma,
                const support::Locale& locale);
 // Cancel: Anulowano -1 and no point force on the web any more.

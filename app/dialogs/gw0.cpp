@@ -57,7 +57,6 @@ GW0::GW0(core::QV11& qv, core::Context& ctx, QWidget* parent) : Dialog(qv, ctx, 
     Label6 = caption_label(this, "Label6", QStringLiteral("cm2"), 4770, 4140);
     chkStezenia = named(new QCheckBox(QStringLiteral("Osiowa symetria stężeń"), this),
                         QStringLiteral("chkStezenia"), 240, 4560, 3300, 255);
-    chkStezenia->setChecked(true);
     chkStezenia->setEnabled(false);
     cmdOK = ok_button(this, 5640, 3255);
     cmdCancel = button(this, QStringLiteral("cmdCancel"), "&Anuluj", 5640, 3840);
@@ -108,7 +107,8 @@ void GW0::cmdOK_Click() {
     PolaGW0 p;
     for (std::size_t i = 0; i < 3; ++i) p.Text1[i] = Text1[i]->text().toStdString();
     p.plaszczyzna_Y = !Text1[2]->isHidden();
-    p.symetria = chkStezenia->isChecked();
+    // A tick the user cannot see is no answer.
+    p.symetria = !chkStezenia->isHidden() && chkStezenia->isChecked();
     if (const Refusal r = ok_GW0(qv_, p, ctx_.locale)) return show_message(*r);
     unload();
 }

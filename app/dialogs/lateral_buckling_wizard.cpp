@@ -13,20 +13,27 @@ namespace dialogs {
 
 namespace {
 
-// Value lines of qvsys.par holding the slenderness about x (line 28) and y (line 29).
+// Value lines of qvsys.par holding the section's width b0 across the bending plane, in cm as every
+// length of that file: line 28 ("box") for bending about x, line 29 ("boy") about y, as the
+// bent-member engine takes them.
 constexpr int kParBox = 27, kParBoy = 28;
+constexpr double kMmNaCm = 10.0;
 
-// Whether the shortcut ends the wizard; the slenderness the engine did not compute never does.
+// Whether the shortcut ends the wizard; a width the engine did not compute never does. The width
+// is compared with l1 in mm: taken in cm, a member ten times shorter than the limit was asked
+// every detail dialog.
 support::Result<bool, core::Failure> member_is_short(const core::QV11& qv, core::Context& ctx) {
     const std::string_view name = exchange::kPropertiesFile.application;
     const auto text = core::czytaj_plik(ctx.program_dir, name);
     if (!text) return text.failure();
     const auto par = core::czytaj_wartosci_par(*text, multi_branch_member(qv), kParBoy);
     if (!par) return par.failure();
-    const double v = par->wartosci[qv.Wsk_zwich_x == 1 ? kParBox : kParBoy];
-    if (exchange::is_not_computed(v)) return false;
-    return short_member(static_cast<core::Single>(v), static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]),
-                        qv.Stal_fd, qv.Dane_zwichrzenia[kL1]);
+    // Wsk_zwich_x is 0 when bending about x governs.
+    const double b0_cm = par->wartosci[qv.Wsk_zwich_x == 0 ? kParBox : kParBoy];
+    if (exchange::is_not_computed(b0_cm)) return false;
+    return short_member(static_cast<core::Single>(b0_cm * kMmNaCm), multi_branch_member(qv),
+                        static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]), qv.Stal_fd,
+                        qv.Dane_zwichrzenia[kL1]);
 }
 
 }  // namespace

@@ -70,10 +70,14 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
     const auto format = [&](core::Single v, std::string_view mask) {
         return support::format_as_stored(v, mask, locale);
     };
-    // A value proposed anew is the number its box shows (whole mm and cm4, tenths of a kN), so that
-    // it is kept as shown: 4500.5 / 1.5 is 3000, not 3000.333.
-    const auto whole = [](double v) { return static_cast<core::Single>(std::round(v)); };
-    const auto tenths = [](double v) { return static_cast<core::Single>(std::round(v * 10) / 10); };
+    // A value proposed anew is the one computed, to the decimals its box shows and the files keep
+    // (1.5 x 3000.5 mm is 4500.75, 1.5 x 8356.2 cm4 12534.3, 4500.5 / 1.5 mm 3000.333), so that
+    // taken as shown it is the value proposed.
+    const auto proposed = [](double v) {
+        constexpr double kSkala = 1000.0;  // 10^kStoredDecimals
+        static_assert(support::kStoredDecimals == 3);
+        return static_cast<core::Single>(std::round(v * kSkala) / kSkala);
+    };
 
     Slup2odcView view;
     view.Label5 = {"Odcinek górny:", "Odcinek dolny:"};
@@ -84,9 +88,9 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
         view.member = 0;
         // A lower segment shorter, lighter or less loaded than the member is proposed at 1.5
         // times the member (the force in compression).
-        if (other_length < length) other_length = whole(1.5 * length);
-        if (other_J < J) other_J = whole(1.5 * J);
-        if (!(other_N < 0 && std::fabs(other_N) > std::fabs(N))) other_N = tenths(-1.5 * std::fabs(N));
+        if (other_length < length) other_length = proposed(1.5 * length);
+        if (other_J < J) other_J = proposed(1.5 * J);
+        if (!(other_N < 0 && std::fabs(other_N) > std::fabs(N))) other_N = proposed(-1.5 * std::fabs(N));
         b.Text1 = {format(length, "### ##0"), format(other_length, a == 0 ? "### ### ###" : "### ##0")};
         b.Text2 = {format(J, "### ### ###"), format(other_J, "### ### ###")};
         b.Text3 = {format(N, "### ##0.0"), format(other_N, "### ##0.0")};
@@ -96,9 +100,9 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
         view.member = 1;
         // An upper segment longer, stiffer or more loaded than the member is proposed at the
         // member / 1.5 (the force in compression).
-        if (other_length > length) other_length = whole(length / 1.5);
-        if (other_J > J) other_J = whole(J / 1.5);
-        if (!(other_N < 0 && std::fabs(other_N) < std::fabs(N))) other_N = tenths(-std::fabs(N) / 1.5);
+        if (other_length > length) other_length = proposed(length / 1.5);
+        if (other_J > J) other_J = proposed(J / 1.5);
+        if (!(other_N < 0 && std::fabs(other_N) < std::fabs(N))) other_N = proposed(-std::fabs(N) / 1.5);
         b.Text1 = {format(other_length, "### ### ###"), support::format_mask(length, "", locale)};
         b.Text2 = {format(other_J, "### ### ###"), format(J, "### ### ###")};
         b.Text3 = {format(other_N, "### ##0.0"), format(N, "### ##0.0")};
@@ -111,8 +115,7 @@ support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, con
     Segments s;
     const auto l = box_pair(boxes.Text1, locale, Blad_liczby);
     if (!l) return l.failure();
-    s.l_typed_mm = *l;
-    s.l_mm = {std::floor((*l)[0]), std::floor((*l)[1])};
+    s.l_mm = *l;
     if (auto refused = not_positive(s.l_mm, "Długość", "większa")) return *refused;
     if (s.l_mm[0] / s.l_mm[1] > 2) return refusal(std::string(kZaDlugiGorny));  // exactly 2 passes
 
@@ -169,11 +172,11 @@ support::Result<Slup2odcResult, Message> oblicz_mi(const Slup2odcBoxes& boxes, c
         r.Mi = static_cast<core::Single>(r.factors.mi);
         r.Odcinek_slupa = static_cast<core::Integer>(scheme.block + 1);
     }
-    // The other segment's length as typed, not the whole millimetres the computation used, and its
-    // second moment as typed, which the next opening proposes (it proposed the one kept before).
+    // The other segment's length and second moment as typed and used, which the next opening
+    // proposes (it proposed the one kept before).
     const int other = scheme.member_is_upper ? 1 : 0;
     r.N_low_kN = static_cast<core::Single>(s.N_kN[1]);
-    r.other_length_mm = static_cast<core::Single>(s.l_typed_mm[other]);
+    r.other_length_mm = static_cast<core::Single>(s.l_mm[other]);
     r.other_J_cm4 = static_cast<core::Single>(s.J_cm4[other]);
     return r;
 }

@@ -54,15 +54,14 @@ struct Slup2odcView {
 // there: for the upper member a lower length, J or compressive force below the member's becomes
 // 1.5 times the member's; for the lower member an upper length, J or compressive force above the
 // member's becomes the member's / 1.5. A remembered force that is no compression is replaced too.
-// A value proposed so is rounded to what its box shows (whole mm and cm4, tenths of a kN); every
-// box shows its value with the decimals it has (support::format_as_stored), as the computation
-// reads it.
+// A value proposed so is the one computed, to the three decimals its box shows; every box shows
+// its value with the decimals it has (support::format_as_stored), as the computation reads it, so
+// that proposals taken as shown are computed with as proposed.
 Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const support::Locale& locale);
 
 // The boxes as numbers once their checks passed, index 0 the upper segment, 1 the lower one.
 struct Segments {
-    std::array<double, 2> l_mm{};        // whole millimetres (rounded down), as the factors use them
-    std::array<double, 2> l_typed_mm{};  // as typed, as they are remembered
+    std::array<double, 2> l_mm{};  // as typed, as the factors use them and they are remembered
     std::array<double, 2> J_cm4{};
     std::array<double, 2> N_kN{};
 };

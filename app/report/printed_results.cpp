@@ -147,8 +147,8 @@ private:
         // The class on the heading's line.
         d_.c().set_current_y(d_.y_naglowka());
         d_.linia_at(k_.M, d_.format(K[1], "##"));
-        shear_class(ceownik_ ? K[6] : K[7], "x");
-        shear_class(ceownik_ ? K[7] : K[6], "y");
+        if (takes_shear(qv_, 'x')) shear_class(ceownik_ ? K[6] : K[7], "x");
+        if (takes_shear(qv_, 'y')) shear_class(ceownik_ ? K[7] : K[6], "y");
     }
 
     void shear_class(Integer klasa, const char* litera) {

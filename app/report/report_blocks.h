@@ -78,6 +78,10 @@ struct IlorazyOsi {
     Single x = 0, y = 0;
 };
 IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y);
+// Whether the member takes the shear force along its axis `os` ('x' Vx, 'y' Vy): its shape group
+// shows that force's box. The web's class in shear is told only for a shear force the member takes
+// ("… przy ścinaniu siłą Vx" of a member of two I branches, which takes no Vx, told of nothing).
+bool takes_shear(const core::QV11& qv, char os);
 // The axis of a multi-branch member's second axial resistance, across its bracing: x for the
 // members of I branches and of two angles, y for the members of two channels; empty for others.
 std::string second_axial_axis(const core::TypPrzekroju* typ);

@@ -61,7 +61,8 @@ std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, c
 // mark of a failing check when r shows above 1.
 LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska, const core::QV11& qv);
 
-// The net section's utilisation (labelled with report text 105, three decimals) and the torsion
+// The net section's utilisation (labelled with report text 105, with the decimals the engine's file
+// carries it with: two, and a third where the file has one) and the torsion
 // line (labelled with report text 124, a percentage); the torsion line's note, report text 125,
 // follows it unmarked.
 LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale);

@@ -204,8 +204,8 @@ private:
         e_.print_line_at(kKolumnaDruga - 20, klasa);
         // The class stands beside the heading, in the middle column.
         m_.ustaw(naglowek, WierszRaportu().naglowek(b_.Tekst(74)).kolumna(Kolumna::Srodek, "").dalej(klasa));
-        shear_class(ceownik_ ? K[6] : K[7], "x");
-        shear_class(ceownik_ ? K[7] : K[6], "y");
+        if (takes_shear(qv_, 'x')) shear_class(ceownik_ ? K[6] : K[7], "x");
+        if (takes_shear(qv_, 'y')) shear_class(ceownik_ ? K[7] : K[6], "y");
     }
 
     void shear_class(Integer klasa, const std::string& litera) {
@@ -329,6 +329,12 @@ private:
 IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y) {
     if (core::ceownik_osie_zamienione(qv.Typ_przekroju)) return {engines_y, engines_x};
     return {engines_x, engines_y};
+}
+
+bool takes_shear(const core::QV11& qv, char os) {
+    const std::optional<core::SilyGrupy> sily = core::group_forces(qv.Grupa_przekroju);
+    if (!sily) return true;
+    return os == 'x' ? sily->Vx : sily->Vy;
 }
 
 std::string second_axial_axis(const core::TypPrzekroju* typ) {

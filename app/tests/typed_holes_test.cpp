@@ -100,7 +100,7 @@ TEST_F(OtworyWpisane, AHoleOf17AndAHalfMillimetresIsCheckedAsTyped) {
     const std::string etykieta = T[105].substr(0, T[105].find_last_not_of(' ') + 1) + ": ";
     const std::vector<std::string> iloraz = report_lines_with(*s, etykieta);
     ASSERT_EQ(iloraz.size(), 1u);
-    EXPECT_NE(iloraz[0].find(etykieta + "0.74"), std::string::npos) << iloraz[0];
+    EXPECT_EQ(iloraz[0], etykieta + "0.74");  // as the file carries it, no third decimal of 0
 }
 
 }  // namespace

@@ -158,6 +158,41 @@ TEST_F(WprowadzenieSil, EveryCheckTakesThePointForceItWasGiven) {
     }
 }
 
+// A dialog of the force input without a Cancel (the eccentricity of Vy, the holes, the connection)
+// left by its close box: the run ends there as after a Cancel, nothing is written and nothing
+// further asked, and the main window has both buttons and its default pointer back.
+TEST_F(WprowadzenieSil, ADialogLeftByItsCloseBoxEndsTheInputWithTheButtonsBack) {
+    struct Case {
+        const char* okno;
+        const char* typ;
+        int rodzaj;
+        std::array<float, 5> sily;
+    };
+    const Case cases[] = {
+        {"GL5", "cnor", 2, {300, 0, 0, 0, 20}},  // GL5 before the holes: GW3 is not asked
+        {"GW3", "dipe", 2, {300, 0, 0, 0, 0}},
+        {"GW2", "dipe", 3, {300, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.okno);
+        folder.remove("qvsys.siw");
+        folder.remove("qvsys.pos");
+        services.modal_windows.clear();
+        qv.Anulowano = 0;
+        qv.Typ_przekroju = c.typ;
+        okno.type_forces(c.sily[0], c.sily[1], c.sily[2], c.sily[3], c.sily[4]);
+        okno.rodzaj = c.rodzaj;
+        okno.dalej = okno.wlasciwosci = false;
+        okno.klepsydra = true;
+        dialogi.GW3({{.sciana = 3, .S_mm = 13}}).GW2(0, 1).cancel(c.okno);
+        EXPECT_EQ(core::Akceptacja_sil(qv, ctx, okno), WynikSil::Anulowane);
+        EXPECT_EQ(services.modal_windows, std::vector<std::string>{c.okno});
+        EXPECT_TRUE(okno.dalej && okno.wlasciwosci && !okno.klepsydra);
+        EXPECT_FALSE(exists("qvsys.siw"));
+        EXPECT_FALSE(exists("qvsys.pos"));
+    }
+}
+
 // What the run refuses before it starts: a shown box whose text is no number, or a number beyond
 // the forces' range (1 000 000 kN or kNm either way, no structure's); an empty box or one blank is
 // no force, a hidden box is not read. A force far past any resistance but within the range is

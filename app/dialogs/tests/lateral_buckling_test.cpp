@@ -52,23 +52,30 @@ TEST(LateralBucklingCases, ShortcutFamily) {
     }
 }
 
+// The limits within which the bent-member engine takes no lateral-torsional buckling: k·b0·√(215/fd)
+// at least l1 (mm), k 100 for a closed section that is no cantilever, 50 for a multi-branch member
+// whatever its case; a closed cantilever is never short.
 TEST(LateralBucklingCases, ShortMemberByTheSlenderness) {
     struct Case {
-        float v;
+        float b0_mm;
+        bool wielogaleziowy;
         int przypadek;
-        float fd, l1;
+        float fd, l1_mm;
         bool krotki;
     };
     for (const Case& c : {
-             Case{30, kBelkaBezStezen, 215, 3000, true},      // 100·30·1 = 3000 ≥ 3000
-             Case{29.9f, kBelkaBezStezen, 215, 3000, false},  // 2990
-             Case{30, kWspornik, 215, 3000, false},           // 50·30 = 1500
-             Case{60, kWspornik, 215, 3000, true},            // 50·60 = 3000
-             Case{30, kBelkaBezStezen, 235, 3000, false},     // 3000·√(215/235) = 2869.6
-             Case{32, kBelkaBezStezen, 235, 3000, true},      // 3200·0.95651 = 3060.8
+             Case{30, false, kBelkaBezStezen, 215, 3000, true},      // 100·30·1 = 3000 ≥ 3000
+             Case{29.9f, false, kBelkaBezStezen, 215, 3000, false},  // 2990
+             Case{30, false, kStezenieTarcza, 215, 3000, true},
+             Case{600, false, kWspornik, 215, 3000, false},         // no limit for a cantilever
+             Case{30, false, kBelkaBezStezen, 235, 3000, false},    // 3000·√(215/235) = 2869.6
+             Case{32, false, kBelkaBezStezen, 235, 3000, true},     // 3200·0.95651 = 3060.8
+             Case{60, true, kBelkaBezStezen, 215, 3000, true},      // 50·60 = 3000
+             Case{59.9f, true, kBelkaBezStezen, 215, 3000, false},  // 2995
+             Case{60, true, kWspornik, 215, 3000, true},
          })
-        EXPECT_EQ(short_member(c.v, c.przypadek, c.fd, c.l1), c.krotki)
-            << c.v << " " << c.przypadek << " " << c.fd;
+        EXPECT_EQ(short_member(c.b0_mm, c.wielogaleziowy, c.przypadek, c.fd, c.l1_mm), c.krotki)
+            << c.b0_mm << " " << c.wielogaleziowy << " " << c.przypadek << " " << c.fd;
 }
 
 // The detail dialogs run on a prepared state: "GM3" leaves the load type the case gives.

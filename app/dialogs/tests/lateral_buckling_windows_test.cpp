@@ -38,6 +38,7 @@ protected:
         qv.Wsk_zwich_x = 0;
     }
     // qvsys.par of a closed section whose slenderness about x (line 28) and y (line 29) is given.
+    // The section's widths box and boy [cm], as the properties engine writes them.
     void write_par(double box, double boy) {
         exchange::ParRecord r;
         r.title = "Wlasnosci przekroju";
@@ -182,9 +183,10 @@ TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
 // ---- The short-member shortcut ----
 
 TEST_F(LateralBuckling, ShortClosedSectionSkipsTheCheck) {
-    // rurp bent about x, beam without bracing: 100 · 30 · √(215/215) = 3000 ≥ l1 = 3000.
+    // rurp bent about x, beam without bracing: its width box = 3 cm, 100 · 30 mm · √(215/215) =
+    // 3000 mm ≥ l1 = 3000 mm.
     qv.Typ_przekroju = "rurp";
-    write_par(80, 30);
+    write_par(3, 8);
     const auto answer = [&](int button) {
         script<QV9>("QV9", [&, button](QV9& w) {
             click(w.cmdZw1[static_cast<std::size_t>(button)]);
@@ -202,7 +204,7 @@ TEST_F(LateralBuckling, ShortClosedSectionSkipsTheCheck) {
     EXPECT_EQ(qv.Zwichrzenie, 0);
     EXPECT_TRUE(exists("qvsys.bel"));
 
-    // As a cantilever (k = 50): 1500 < 3000, the wizard goes on to the load type.
+    // As a cantilever the engine has no such limit: the wizard goes on to the load type.
     services.modal_windows.clear();
     folder_.remove("qvsys.bel");
     qv.Zwichrzenie = 1;

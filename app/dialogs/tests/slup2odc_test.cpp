@@ -111,8 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LengthRatioAboveTwo",
                   {{"6001", "3000"}, {"500", "1000"}, {"-100", "-100"}},
                   uwaga("Odcinek górny może być co najwyżej\r2 razy dłuższy od dolnego!")},
-        // Whole millimetres: 6000.9 is 6000.
-        CheckCase{"WholeMillimetres", {{"6000.9", "3000"}, {"500", "1000"}, {"-100", "-100"}}, {}},
+        // The lengths as typed: 6000.9 is more than twice 3000.
+        CheckCase{"LengthsAsTyped",
+                  {{"6000.9", "3000"}, {"500", "1000"}, {"-100", "-100"}},
+                  uwaga("Odcinek górny może być co najwyżej\r2 razy dłuższy od dolnego!")},
         CheckCase{"GroupBlanks", {{"6 000", "3 000"}, {"500", "1 000"}, {"-100.0", "-100.0"}}, {}},
         CheckCase{"EqualStiffnessPasses", {{"3000", "3000"}, {"1000", "1000"}, {"-100", "-100"}}, {}},
         CheckCase{"UpperStiffer",
@@ -144,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LowerLengthZero",
                   {{"3000", "0"}, {"500", "1000"}, {"-100", "-100"}},
                   uwaga("Długość odcinka dolnego musi być większa od zera!")},
-        CheckCase{"UpperLengthBelowOneMillimetre",
-                  {{"0.5", "3000"}, {"500", "1000"}, {"-100", "-100"}},
+        CheckCase{"UpperLengthZeroWithDecimals",
+                  {{"0.000", "3000"}, {"500", "1000"}, {"-100", "-100"}},
                   uwaga("Długość odcinka górnego musi być większa od zera!")},
         CheckCase{"UpperLengthNegative",
                   {{"-3000", "3000"}, {"500", "1000"}, {"-100", "-100"}},
@@ -169,8 +171,8 @@ TEST(Slup2odc, CommaLocaleAndGroupBlanksAreRead) {
     const Slup2odcBoxes boxes{{"4 500,7", "3 000"}, {"500,5", "1 000"}, {"-100,5", "-200,25"}};
     const auto s = read_segments(boxes, support::Locale::comma(), kBladLiczby);
     ASSERT_TRUE(s.ok()) << s.failure().text;
-    EXPECT_EQ(s->l_mm, (std::array<double, 2>{4500, 3000}));
-    EXPECT_NEAR(s->l_typed_mm[0], 4500.7, 1e-3);
+    EXPECT_NEAR(s->l_mm[0], 4500.7, 1e-3);
+    EXPECT_EQ(s->l_mm[1], 3000);
     EXPECT_NEAR(s->J_cm4[0], 500.5, 1e-4);
     EXPECT_NEAR(s->N_kN[1], -200.25, 1e-4);
 }
@@ -229,7 +231,7 @@ TEST(Slup2odc, StoringClearsTheFrameRecordOfItsAxisOnly) {
         EXPECT_EQ(qv.Stezenie_J[1 + 2 * slot], 0) << slot;
         EXPECT_EQ(qv.Stezenie_podparcie[1 + 2 * slot], 0) << slot;
     }
-    // 2999 / 3000 and r = 0.5: about the acceptance value 2.054 of the top-held lower segment.
+    // 2999.6 / 3000 and r = 0.5: about the acceptance value 2.054 of the top-held lower segment.
     EXPECT_NEAR(qv.Mi[1], 2.054, 1e-3);
     EXPECT_FLOAT_EQ(qv.Mi[0], 0.7f);
     EXPECT_EQ(r->Odcinek_slupa, 19);
@@ -266,14 +268,14 @@ TEST(Slup2odc, OpeningForTheLowerSegmentProposesAShorterLighterUpperOne) {
     EXPECT_EQ(v.caption, "Słup dwuodcinkowy - Smukłość odcinka DOLNEGO");
     EXPECT_EQ(v.Label5, (std::array<std::string, 2>{"Odcinek górny:", "ODCINEK DOLNY"}));
     EXPECT_EQ(v.member, 1);
-    // 6000 > 4500.5: 4500.5 / 1.5 = 3000.3; 2000 > 1200: 800; |−300| above |−250|: −250 / 1.5
-    // = −166.7. Each proposed anew as its box shows it, and kept so.
-    EXPECT_EQ(v.boxes.Text1, (std::array<std::string, 2>{"3 000", "4500,5"}));
+    // 6000 > 4500.5: 4500.5 / 1.5 = 3000.333; 2000 > 1200: 800; |−300| above |−250|: −250 / 1.5
+    // = −166.667. Each proposed anew as computed, to the three decimals its box shows, and kept so.
+    EXPECT_EQ(v.boxes.Text1, (std::array<std::string, 2>{"3 000,333", "4500,5"}));
     EXPECT_EQ(v.boxes.Text2, (std::array<std::string, 2>{"800", "1 200"}));
-    EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-166,7", "-250,0"}));
-    EXPECT_EQ(qv.Dane_sl_2odc[0], -166.7f);
+    EXPECT_EQ(v.boxes.Text3, (std::array<std::string, 2>{"-166,667", "-250,0"}));
+    EXPECT_EQ(qv.Dane_sl_2odc[0], -166.667f);
     EXPECT_FLOAT_EQ(qv.Dane_sl_2odc[2], 800.0f);
-    EXPECT_EQ(qv.Dane_sl_2odc[4], 3000.0f);
+    EXPECT_EQ(qv.Dane_sl_2odc[4], 3000.333f);
 }
 
 TEST(Slup2odc, OpeningKeepsProposalsThatAlreadyFit) {

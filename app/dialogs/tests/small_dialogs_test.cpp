@@ -239,10 +239,16 @@ TEST_F(SmallDialogs, QV7KeepsNothingOfARefusedAnswer) {
     const Case cases[] = {
         {"LengthOfNoResistance", "99", "0",
          "Długość obciążonego odcinka Co = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
-        {"LengthNoNumber", "99", "sto", "Podany ciąg znaków nie tworzy liczby"},
+        // A box that holds no number is named as its range refusal names it.
+        {"LengthNoNumber", "99", "sto",
+         "Podany ciąg znaków nie tworzy liczby\r\nW polu długości obciążonego odcinka Co wpisano „sto”."},
         {"ForceBeyondAnyStructure", "2000000", "120",
          "Wielkość siły P = 2 000 000 kN: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN."},
-        {"ForceNoNumber", "dużo", "120", "Podany ciąg znaków nie tworzy liczby"},
+        {"ForceNoNumber", "dużo", "120",
+         "Podany ciąg znaków nie tworzy liczby\r\nW polu wielkości siły P wpisano „dużo”."},
+        {"ForceEmpty", "", "120",
+         "Podany ciąg znaków nie tworzy liczby\r\nPole wielkości siły P jest puste."},
+        {"ForceBeyondASingle", "1e40", "120", "Inny błąd\r\nW polu wielkości siły P wpisano „1e40”."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,7 +290,9 @@ TEST_F(SmallDialogs, QV7NoNumberAndCancel) {
         EXPECT_FALSE(w.unloaded());
         click(w.cmdCancel);
     });
-    EXPECT_EQ(only_message().text, "Podany ciąg znaków nie tworzy liczby");
+    EXPECT_EQ(
+        only_message().text,
+        "Podany ciąg znaków nie tworzy liczby\r\nW polu długości obciążonego odcinka Co wpisano „sto”.");
     EXPECT_EQ(only_message().style, ui::vbExclamation);
     // Cancel: the run stops and the web carries no point force (the check run unticks the box).
     EXPECT_EQ(qv.Anulowano, core::kTak);

@@ -2,6 +2,7 @@
 // typed, reaches the engines' file with its decimals, and is proposed again as typed, so that an
 // OK that keeps the proposal keeps the value (a proposal rounded by its box's mask was taken
 // rounded: 1250.5 mm came back as 1251, a buckling factor 0.875 went to the engines as 0.88).
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -222,7 +222,7 @@ TEST(PrintedReport, TorsionOnly) {
     EXPECT_EQ(p.page_count(), 1);
 }
 
-// A section weakened by holes: the net section's ratio with three decimals, once, marked as any
+// A section weakened by holes: the net section's ratio as the file carries it, once, marked as any
 // failing utilisation is when it shows above 1 (1.25: text 50 and red; 0.85: black), then the
 // torsion line; not computed (the marker in the file): no ratio line.
 TEST(PrintedReport, NetSectionRatio) {
@@ -232,7 +232,7 @@ TEST(PrintedReport, NetSectionRatio) {
         bool fails;
     };
     for (const Case& c :
-         {Case{1.25, "1.250", true}, Case{0.85, "0.850", false}, Case{std::nullopt, nullptr, false}}) {
+         {Case{1.25, "1.25", true}, Case{0.85, "0.85", false}, Case{std::nullopt, nullptr, false}}) {
         SCOPED_TRACE(c.ratio.value_or(-1));
         Report r;
         chain_test::typ(r.c, "dtss");

@@ -325,7 +325,7 @@ TEST(NetSectionResult, FailingRatioMarkedAndTorsion) {
     r.qv.Stal_fd = 215;
     ASSERT_EQ(r.build(), std::nullopt);
     const auto& T = r.qv.Teksty;
-    const std::string oslabienie = report::etykieta(T[105]) + "1.250   " + T[50];
+    const std::string oslabienie = report::etykieta(T[105]) + "1.25   " + T[50];
     const std::string skrecanie = report::etykieta(T[124]) + "13.4%";
     // 2.5 * 1000 / 150 = 16.67 MPa over 0.58 * 215 = 124.7 MPa: 13.4 %.
     EXPECT_EQ(results(r), (std::vector<std::string>{oslabienie, skrecanie, T[125]}));
