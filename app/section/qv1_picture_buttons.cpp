@@ -42,6 +42,7 @@ void WyborPrzekroju::Picture1_Click(int index) {
         if (i != pozostaje) o_.Picture1[static_cast<std::size_t>(i)]->hide();
     o_.cmdDalej->show();
     o_.cmdWlasciwosci->show();
+    propose_boxes();
 }
 
 // Welded single-branch sections (kind 2), buttons 0 to 14.
