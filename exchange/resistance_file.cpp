@@ -46,7 +46,9 @@ void write_axis(TextWriter& file, const std::optional<AxisResistance>& axis, con
     file.non_negative_line(axis->MRV.value, labels.MRV);
     file.non_negative_line(axis->VR.value, labels.VR);
     file.non_negative_line(axis->VRN.value, labels.VRN);
-    if (limit_ratio && !(axis->shear_ratio.value <= 10.0)) {
+    if (!unless_not_computed(axis->shear_ratio)) {
+        file.value_line(kNotComputed, labels.ratio);
+    } else if (limit_ratio && (axis->above_10 || !(axis->shear_ratio.value <= 10.0))) {
         file.text_line(kLimitedRatioX);
     } else {
         file.non_negative_line(written_ratio(axis->shear_ratio.value), labels.ratio);
@@ -63,8 +65,8 @@ std::optional<AxisResistance> read_axis(const Text& text, int first) {
     bool bare = true;
     for (int i = 0; i < kAxisLines; ++i) bare = bare && text.line(first + i) == kNotComputedLine;
     if (bare) return std::nullopt;
-    return AxisResistance{text.real(first), text.real(first + 1), text.real(first + 2), text.real(first + 3),
-                          text.real(first + 4)};
+    return AxisResistance{text.real(first),     text.real(first + 1), text.real(first + 2),
+                          text.real(first + 3), text.real(first + 4), text.line(first + 4) == kLimitedRatioX};
 }
 
 AxisResistance axis_marker() { return {marker(), marker(), marker(), marker(), marker()}; }

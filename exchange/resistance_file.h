@@ -15,10 +15,17 @@ namespace exchange {
 // The resistances about one axis (lines 3 to 7 about x, 8 to 12 about y).
 struct AxisResistance {
     Real MR, MRV, VR, VRN;
-    // V/VRN of formula (56); about x a ratio above 10 is written as 10.
+    // V/VRN of formula (56), the not-computed marker where VRN was not computed; about x a ratio
+    // above 10 is written as 10 ("10    Vy/VRyN  (56)"), which `above_10` marks as read (and has
+    // written so).
     Real shear_ratio;
+    bool above_10 = false;
     friend bool operator==(const AxisResistance&, const AxisResistance&) = default;
 };
+
+// Whether a ratio as read stands for any larger one: the largest ratio the engines write
+// (kLargestRatio), written for a ratio past it. Its check fails by more than the value says.
+inline bool at_largest_ratio(const Real& ratio) { return !ratio.unreadable && ratio.value == kLargestRatio; }
 
 // Lines 15 and 16 of a multi-branch member.
 struct MultiBranchResistance {

@@ -1,6 +1,8 @@
 #include "exchange/section_file.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "exchange/text_writer.h"
 #include "support/number_format.h"
@@ -26,7 +28,8 @@ int section_slot_line(int k) { return k <= kLastSlotLine ? k : k - 15 + kSecondT
 
 int section_slot_decimals(int k) {
     if (k == 11) return 0;
-    return k >= 12 && k <= kLastSlotLine ? 3 : 2;
+    if (k == 9 || k == 10 || (k >= 12 && k <= kLastSlotLine)) return 3;
+    return 4;
 }
 
 SectionFile read_section_file(std::string_view bytes) {
@@ -54,20 +57,27 @@ std::string write_section_file(const SectionFile& s, const support::Locale& loca
             line(support::format_mask(std::floor(value(k)), "#0", locale) + "    " + whole_label(k));
         }
     }
+    // Each mask with the decimals section_slot_decimals names past its own (which the file always
+    // had, and still shows for a value without more).
+    const auto carried = [&](int k, std::string_view mask) {
+        const std::size_t own = mask.size() - mask.find('.') - 1;
+        const auto more = static_cast<std::size_t>(section_slot_decimals(k)) - own;
+        return masked(value(k), std::string(mask) + std::string(more, '#'), locale);
+    };
     if (n == 2) {
-        line(masked(value(3), "####.00", locale) + "    WSKw(3)");
-        line(masked(value(4), "####.00", locale) + "    WSKw(4)");
+        line(carried(3, "####.00") + "    WSKw(3)");
+        line(carried(4, "####.00") + "    WSKw(4)");
         n = 4;
     }
-    for (int k = n + 1; k <= 10; ++k) line(masked(value(k), "#####0.##", locale));
+    for (int k = n + 1; k <= 10; ++k) line(carried(k, "#####0.##"));
     line(masked(value(11), "#0", locale));
     // At least one decimal, as the file always had, and the three the engines take.
     for (int k = 12; k <= kLastSlotLine; ++k) line(masked(value(k), "###0.0##", locale));
     line(printed_whole(s.multi_branch_stiffness.value));
     line(printed_whole(s.cross_stiffness.value));
     if (s.second_tee) {
-        line(masked(value(15), "#####0.0#", locale));
-        line(masked(value(16), "#####0.0#", locale));
+        line(carried(15, "#####0.0#"));
+        line(carried(16, "#####0.0#"));
     }
     return bytes;
 }

@@ -38,9 +38,11 @@ struct SectionFile {
 int section_slot_line(int k);
 
 // The decimals the file keeps of slot k past the leading whole lines, which the engines compute
-// with: two of the dimensions (cm) and branch spacings (mm) of lines 3 to 10 and of slots 15 and
-// 16, none of the bracing code (slot 11), three of the bracing spacing (mm) and the lacing bars'
-// areas (cm2) of slots 12 to 14, so that an area of 3.08 cm2 reaches the engines as typed.
+// with: four of the dimensions (cm) of lines 3 to 8 and of slots 15 and 16, so that a dimension
+// typed in mm with up to three decimals reaches them as typed (bf 150.25 mm as 15.025 cm, not
+// 15.03); three of the branch spacings (mm) of slots 9 and 10, of the bracing spacing (mm) and of
+// the lacing bars' areas (cm2) of slots 12 to 14 (an area of 3.08 cm2 as typed); none of the
+// bracing code (slot 11).
 int section_slot_decimals(int k);
 
 // The lines of the two stiffness options.

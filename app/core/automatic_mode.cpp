@@ -12,7 +12,6 @@
 #include "app/core/section_types.h"
 #include "app/core/steel_grades.h"
 #include "exchange/file_names.h"
-#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace core {
@@ -20,12 +19,15 @@ namespace core {
 namespace {
 
 constexpr const char* kCRLF = "\r\n";
+// A ratio past what the engines write, without a blank, so that a spreadsheet takes it as one item.
+constexpr const char* kPonadTekst = ">10";
 
-// A condition that follows a web class in shear: met below class 4, not met from class 4 up; a
-// class the engines did not give stays not checked.
+// A condition that follows a web class in shear: met below class 4; a web of class 4 or more is
+// not checked by the slenderness rule (its resistance in shear is checked by (56)), nor is a class
+// the engines did not give.
 Integer condition_of(const exchange::Whole& klasa) {
     if (klasa.unreadable || klasa.value <= 0) return -1;
-    return klasa.value < 4 ? 1 : 0;
+    return klasa.value < 4 ? 1 : -1;
 }
 
 // Items in print zones of 14 columns, as the configuration file lays out its fields.
@@ -35,12 +37,21 @@ std::string zones(std::initializer_list<std::string_view> items) {
     return line + kCRLF;
 }
 
-// A ratio of qvsys.npr; one the engine did not compute (1e8 and up, as the file is read) is a
-// condition not checked (-1, "Nie_sprawdz."), never a number in the results file or the summary.
-// A computed ratio far past 1 (at most 99999999) stays a number: the member fails by that much.
-Single ratio_of(const exchange::Real& ratio) {
-    if (ratio.unreadable || !(ratio.value < exchange::kNotComputedFrom)) return -1;
+// A ratio of qvsys.npr as its line gives it: not computed where the engine wrote its marker (or a
+// number that does not read), never a number of 26 digits; past what the engine writes where the
+// line stands for any larger ratio (`above_10`, or the largest ratio), never a ratio of 10 or 1e8
+// for a check that fails by more.
+std::optional<Single> ratio_of(const exchange::Real& ratio, bool above_10 = false) {
+    if (ratio.unreadable || !exchange::unless_not_computed(ratio)) return std::nullopt;
+    if (above_10 || exchange::at_largest_ratio(ratio)) return kPonadZapisane;
     return static_cast<Single>(ratio.value);
+}
+
+// V/VRN of an axis: not checked where the engine gave the axis no load (a shear force it counts as
+// none), else as its line gives it.
+std::optional<Single> shear_ratio_of(const std::optional<exchange::AxisResistance>& os) {
+    if (!os) return -1;
+    return ratio_of(os->shear_ratio, os->above_10);
 }
 
 }  // namespace
@@ -62,8 +73,8 @@ WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
         w.Wskazniki[1] = ratio_of(npr->utilisation);
         if (qv.Grupa_przekroju != 2) {
             // Line 7 holds V/VRN of the engines' x lines (Vy of a section), line 12 of the y lines.
-            const Single linia7 = ratio_of(npr->x_lines().shear_ratio);
-            const Single linia12 = ratio_of(npr->y_lines().shear_ratio);
+            const std::optional<Single> linia7 = shear_ratio_of(npr->x);
+            const std::optional<Single> linia12 = shear_ratio_of(npr->y);
             if (S[4] != 0) w.Wskazniki[3] = ceownik ? linia12 : linia7;
             if (S[3] != 0) w.Wskazniki[2] = ceownik ? linia7 : linia12;
         }
@@ -76,6 +87,8 @@ WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
         w.Wskazniki[4] = 0;
     } else if (const auto r = wskaznik_skrecania(qv)) {
         w.Wskazniki[4] = static_cast<Single>(*r);
+    } else {
+        w.Wskazniki[4] = std::nullopt;  // no torsion modulus: not computed
     }
     return w;
 }
@@ -90,8 +103,11 @@ std::string condition_text(Integer warunek) {
     return "Nie_sprawdz.";
 }
 
-std::string ratio_text(Single wskaznik, const support::Locale& locale) {
-    return wskaznik < 0 ? "Nie_sprawdz." : support::format_mask(wskaznik, "##0.000", locale);
+std::string ratio_text(const std::optional<Single>& wskaznik, const support::Locale& locale) {
+    if (!wskaznik) return "---";
+    if (*wskaznik < 0) return "Nie_sprawdz.";
+    if (*wskaznik == kPonadZapisane) return kPonadTekst;
+    return support::format_mask(*wskaznik, "##0.000", locale);
 }
 
 std::string results_header(Integer typ_pliku) {
@@ -123,8 +139,8 @@ std::string separator_line() { return std::string(65, '-') + kCRLF; }
 
 void MaksimaPartii::update(const WynikZestawu& wynik, const std::string& nazwa_elementu) {
     for (std::size_t j = 1; j <= 4; ++j) {
-        if (wynik.Wskazniki[j] > wskazniki[j]) {
-            wskazniki[j] = wynik.Wskazniki[j];
+        if (wynik.Wskazniki[j] && *wynik.Wskazniki[j] > wskazniki[j]) {
+            wskazniki[j] = *wynik.Wskazniki[j];
             element[j] = " (Element " + nazwa_elementu + ")";
         }
     }
@@ -137,9 +153,11 @@ std::array<std::optional<std::string>, 5> summary_labels(const QV11& qv, const M
     std::array<std::optional<std::string>, 5> etykiety{};
     for (std::size_t j = 1; j <= 4; ++j) {
         if (!(maksima.wskazniki[j] > 0)) continue;
-        etykiety[j] = poczatki[j] +
-                      support::format_mask(maksima.wskazniki[j], j < 4 ? "###0.000" : "####0.0%", locale) +
-                      maksima.element[j];
+        const std::string wartosc =
+            maksima.wskazniki[j] == kPonadZapisane
+                ? std::string(kPonadTekst)
+                : support::format_mask(maksima.wskazniki[j], j < 4 ? "###0.000" : "####0.0%", locale);
+        etykiety[j] = poczatki[j] + wartosc + maksima.element[j];
     }
     return etykiety;
 }

@@ -10,6 +10,7 @@
 // set lines written, and the summary shows what was found until then.
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,21 +28,28 @@ inline constexpr Integer kWynikiSformatowane = 1;  // Typ_pliku_wynikow of the f
 
 // The values of one set's line: `Warunki` 1 section class, 2 web condition x, 3 web condition y
 // (-1 not checked, 1 met, 0 not met); `Wskazniki` 1 condition (55), 2 and 3 condition (56) about
-// x and y, 4 torsion (-1 not checked). Element 0 of each is not used.
+// x and y, 4 torsion: -1 not checked (no such force), nullopt checked but not computed by the
+// engines, kPonadZapisane where the engine wrote the largest value it writes for any larger one
+// (the check fails by more than that), else the ratio. Element 0 of each is not used.
 struct WynikZestawu {
     std::array<Integer, 4> Warunki{-1, -1, -1, -1};
-    std::array<Single, 5> Wskazniki{-1, -1, -1, -1, -1};
+    std::array<std::optional<Single>, 5> Wskazniki{-1, -1, -1, -1, -1};
 };
+
+// A ratio past what the engines write: (55) at their largest ratio, (56) about the engines' x axis
+// above 10. Shown as ">10", as the results window shows such a ratio, and larger than any other.
+inline constexpr Single kPonadZapisane = std::numeric_limits<Single>::infinity();
 
 // The line values of the current set from the engines' class and resistance files; without them
 // (the torsion-only first set) only the torsion ratio is formed.
 WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
                             const exchange::ResistanceFile* npr);
 
-// The texts of a line: "---" or the class, "Nie_sprawdz."/"Spełniony"/"Nie_spełn.", a ratio.
+// The texts of a line: "---" or the class, "Nie_sprawdz."/"Spełniony"/"Nie_spełn.", a ratio: "---"
+// not computed, "Nie_sprawdz." not checked, ">10" past what the engines write, else its value.
 std::string class_text(Integer klasa, const support::Locale& locale);
 std::string condition_text(Integer warunek);
-std::string ratio_text(Single wskaznik, const support::Locale& locale);
+std::string ratio_text(const std::optional<Single>& wskaznik, const support::Locale& locale);
 
 // The header lines of the results file, each ended by CR LF.
 std::string results_header(Integer typ_pliku);

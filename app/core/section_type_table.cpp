@@ -210,11 +210,14 @@ constexpr PoleWymiaru kW4ru[] = {{0, "Średnica zewn. rur D[mm]", {}, 1, 4, fals
                                  {1, "Grubość ścianki t[mm]", "Grubość t[mm]", 4, 5, false, 17},
                                  {2, "Rozstaw osiowy rur ax[mm]", "Rozstaw gałęzi ax[mm]", 8, 9, true, 0},
                                  {3, "Rozstaw osiowy rur ay[mm]", "Rozstaw gałęzi ay[mm]", 9, 10, true, 0}};
-// The two branch spacings of the square-tube member keep what their boxes held when chosen.
+// The two branch spacings of the square-tube member keep what their boxes held when chosen. Its
+// inner corner radius starts from the one the rectangular tube remembers (remembered dimension 7),
+// not from the branch spacing (8): a spacing is no radius, and the radius kept by a check would
+// come back as the next member's spacing.
 constexpr PoleWymiaru kW4kw[] = {
     {0, "Wymiar zewn. rury b [mm]", "Wymiar zewn. b [mm]", 1, 4, false, 11},
     {1, "Grubość ścianek t [mm]", {}, 4, 6, false, 10},
-    {2, "Promień wewnętrzny r [mm]", "Promień wewnętrzny r[mm]", 8, 7, false, 10},
+    {2, "Promień wewnętrzny r [mm]", "Promień wewnętrzny r[mm]", 7, 7, false, 10},
     {3, "Rozstaw gałęzi ax[mm]", {}, 0, 9, true, 0},
     {4, "Rozstaw gałęzi ay[mm]", {}, 0, 10, true, 0}};
 

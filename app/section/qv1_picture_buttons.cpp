@@ -29,6 +29,7 @@ ZadanieWybieraka picker_request_for(std::string_view okno, core::Wybierak w, QIm
 void WyborPrzekroju::Picture1_Click(int index) {
     const double rodzaj = qv_.Przekroj[1].value();
     int pozostaje = -1;  // the button that stays in view, -1 none
+    const bool rodzaj_przyciskow = rodzaj == 2 || rodzaj == 3 || rodzaj == 3.4;
     if (rodzaj == 2)
         pozostaje = welded_button(index);
     else if (rodzaj == 3)
@@ -42,6 +43,8 @@ void WyborPrzekroju::Picture1_Click(int index) {
         if (i != pozostaje) o_.Picture1[static_cast<std::size_t>(i)]->hide();
     o_.cmdDalej->show();
     o_.cmdWlasciwosci->show();
+    // The boxes of the type the click chose (a click under no kind of buttons chose none).
+    if (rodzaj_przyciskow) propose_boxes();
 }
 
 // Welded single-branch sections (kind 2), buttons 0 to 14.

@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
+#include <optional>
+#include <string>
 
+#include "app/section/box_rules.h"
 #include "app/section/qv1.h"
 #include "app/section/qv1_section_choice.h"
 #include "ui/qt/combo_items.h"
@@ -23,6 +27,15 @@ PolaPrzekroju WyborPrzekroju::section_boxes() const {
     p.wybrana = o_.cmbProfil->currentIndex();
     p.lista = ui::item_texts(*o_.cmbProfil);
     return p;
+}
+
+void WyborPrzekroju::propose_boxes() {
+    const std::array<std::optional<std::string>, 9> teksty =
+        proposed_boxes(qv_, section_boxes(), ctx_.locale, ctx_.program_dir);
+    for (std::size_t k = 1; k < teksty.size(); ++k)
+        if (teksty[k])
+            o_.Text1[static_cast<std::size_t>(core::text_box_index(static_cast<int>(k) - 1))]->setText(
+                QString::fromStdString(*teksty[k]));
 }
 
 void WyborPrzekroju::show_refusal(const WynikKontroli& wynik) {

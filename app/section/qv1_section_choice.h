@@ -75,6 +75,9 @@ private:
     void open_picker(ZadanieWybieraka zadanie);
 
     void show_boxes(std::span<const core::PoleWymiaru> pola);
+    // Once the type and its profile are chosen: a box whose rule with the section's other parts
+    // refuses what it shows gets a value the rule accepts (box_rules.h).
+    void propose_boxes();
     void load_picture(ui::PictureBox* box, const std::string& plik);
     void show_picture(ui::PictureBox* box, const QImage& obrazek);
     QImage picture(const std::string& plik) const;

@@ -258,6 +258,7 @@ void WyborPrzekroju::tube_member_menu(const core::TypPrzekroju& typ) {
     o_.Spawalnicze();
     o_.Text1[0]->setFocus();
     if (typ.okno.stale_rurowe) choose_pipe_steel_R35();
+    propose_boxes();
 }
 
 void WyborPrzekroju::add_pipe_steels() {

@@ -2,16 +2,12 @@
 
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
 #include "app/core/typed_profile.h"
-#include "app/drawing/multi_branch_sections.h"
-#include "app/drawing/state_adapter.h"
-#include "support/file_names.h"
-#include "support/input_file.h"
+#include "app/section/box_rules.h"
 
 namespace section {
 
@@ -82,18 +78,10 @@ public:
                      " do " + number(qv_.Wymiar_max[20]) + ", przy tej grubości D od " + number(dolna) +
                      " do " + number(gorna));
     }
-    // A lower bound given by the section itself: below it the box is named with the bound and why.
-    void at_least(Single granica, int pole, std::string_view powod) {
-        if (v_[pole] < granica)
-            name(pole, v_[pole], "co najmniej " + number(granica) + " " + std::string(powod));
-    }
-    // A spacing below the one at which the parts `czesci` (branches, profiles) just touch: they
-    // would overlap, their material counted twice. Touching is a real member and stays. The bound is
-    // taken to a hundredth of a millimetre, in the precision the box is read in, so that the touching
-    // spacing typed as it stands is that spacing.
-    void no_overlap(double styk_mm, int pole, std::string_view czesci) {
-        const auto granica = static_cast<Single>(std::round(styk_mm * 100) / 100);
-        at_least(granica, pole, "(przy mniejszym rozstawie " + std::string(czesci) + " nachodzą na siebie)");
+    // The rules box `pole` keeps with the section's other parts (box_rules.h).
+    void keep(const std::vector<RegulaPola>& reguly, int pole) {
+        for (const RegulaPola& r : reguly)
+            if (r.pole == pole && !r.accepts(v_[pole])) name(pole, v_[pole], r.opis);
     }
     // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
     Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
@@ -146,6 +134,13 @@ std::optional<WynikKontroli> read_boxes(const core::TypPrzekroju& typ, const Pol
         wynik.wymiary_mm[static_cast<std::size_t>(k)] = odczyt.wartosc;
     }
     return std::nullopt;
+}
+
+// The boxes as read, each a number.
+std::array<std::optional<Single>, 9> read_values(const std::array<Single, 9>& v) {
+    std::array<std::optional<Single>, 9> w;
+    for (std::size_t k = 0; k < v.size(); ++k) w[k] = v[k];
+    return w;
 }
 
 // ---- Catalogue profiles from the list ----
@@ -261,11 +256,11 @@ WynikKontroli welded(Kontekst& c) {
         }
         case Kontrola::Rurp: {
             if (auto e = czytaj()) return *e;
-            const Single h = v[1], bf = v[2], t = v[3], r = v[4];
+            const Single h = v[1], bf = v[2], t = v[3];
             k.check_box(1);
             k.flag_if_between(bf < k.min(2) || bf > h, 2, "do wymiaru 1");
             k.check_box(3);
-            k.flag_if_between(r < k.min(4) || r > bf / 2.0f, 4, "do połowy wymiaru 2");
+            k.keep(box_rules(c.qv, c.typ, read_values(v), {}, c.locale), 4);
             k.flag_if(t > bf / 2.0f, 3, "nie więcej niż połowa wymiaru 2");
             break;
         }
@@ -313,22 +308,8 @@ WynikKontroli welded(Kontekst& c) {
 std::optional<WynikKontroli> read_profile_row(core::QV11& qv, const std::filesystem::path& program_dir,
                                               core::Wybierak rodziny) {
     const bool ceownik = rodziny == core::Wybierak::Ceowniki;
-    const double slot3 = qv.Przekroj[3].value();
-    const long rodzina = std::fabs(slot3) < 1e6 ? std::lround(slot3) : 0;
-    const core::TypPrzekroju* typ =
-        rodzina >= 1 && rodzina <= 99
-            ? core::rolled_family(ceownik ? 2 : 1, static_cast<core::Integer>(rodzina))
-            : nullptr;
-    if (!typ) return error_result(kBladPliku, "Nie wybrano profilu z katalogu: nieznana rodzina profili.");
-    const std::string nazwa = core::family_file(typ->kod);
-    const std::filesystem::path plik = support::resolve(program_dir, nazwa);
-    auto bytes =
-        support::bytes_or_failure(support::read_input_file(plik), nazwa, core::catalogue_missing_text(nazwa));
-    if (!bytes) return error_result(kBladPliku, bytes.failure().text);
-    std::istringstream in(std::move(bytes.value()));
-    const int rekord = static_cast<int>(std::lround(qv.Przekroj[4].value()));
-    auto wiersz = core::read_catalogue_row(in, plik.filename().string(), rekord, ceownik ? 13 : 5);
-    if (!wiersz) return error_result(kBladPliku, wiersz.failure().text);
+    const auto wiersz = built_up_profile_row(qv, program_dir, rodziny);
+    if (!wiersz) return error_result(kBladPliku, wiersz.failure());
     const std::vector<Single>& r = wiersz.value();
     qv.Wym_h = r[0];
     qv.Wym_b = r[1] * 10.0f;
@@ -370,25 +351,22 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
     // The row is read whatever the checks so far found.
     if (auto e = read_profile_row(c.qv, c.program_dir, c.typ.profil.wybierak)) return e;
     const Single bfp = c.qv.Wym_b;  // flange width of the channel or I-section [mm]
-    // The two profiles may not overlap (their material would be counted twice), the spacing box
-    // named last, since the plate's bounds above follow from it. Channels with their flanges
-    // inward keep their own, stricter rule: the toes may not meet either.
     if (rodzaj == Kontrola::Skcw) {
         k.flag_if(bo - 2.0f * bfp > b, 2, "nie mniej niż wymiar 1 bez dwóch szerokości półek profilu");
-        k.flag_if(2.0f * bfp >= bo, 1, "więcej niż dwie szerokości półek profilu");
     } else if (rodzaj == Kontrola::Skcz) {
         k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2,
                   "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy");
-        // bo is the gap between the backs of the webs: back to back at 0.
-        k.no_overlap(0, 1, "profile");
     } else {
         k.flag_if(
             b > bo + bfp + 10.0f * t, 3,
             "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu grubości blachy");
         k.flag_if(bo - bfp > b, 2, "nie mniej niż wymiar 1 bez szerokości półki profilu");
-        // bo runs between the webs' centre lines: the flange tips meet at bo = bf.
-        k.no_overlap(bfp, 1, "profile");
     }
+    // The two profiles may not overlap (their material would be counted twice), the spacing box
+    // named last, since the plate's bounds above follow from it.
+    CzesciPrzekroju czesci;
+    czesci.polka_mm = bfp;
+    k.keep(box_rules(c.qv, c.typ, read_values(w.wymiary_mm), czesci, c.locale), 1);
     const bool dwuteowniki = c.typ.profil.wybierak == core::Wybierak::Dwuteowniki;
     if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) w.zebra = KrokZeber::Pokaz;
     return decide(k, w, [&] {
@@ -407,17 +385,11 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
 // Branches of rolled profiles may not overlap: a spacing below the one at which their outlines just
 // touch (drawing::touching_spacings, the profile's catalogue row) names its box. Touching is a real
 // member (channels or angles back to back, toes welded together) and stays.
-std::optional<WynikKontroli> check_touching(const Kontekst& c, Kontrole& k) {
-    const auto przekroj = drawing::prepare_multi_branch(drawing::drawing_input(c.qv, c.program_dir));
-    if (!przekroj) return std::nullopt;
-    if (!*przekroj) return error_result(kBladPliku, przekroj->failure().text);
-    const drawing::RozstawStyku styk = drawing::touching_spacings(przekroj->value());
-    for (std::size_t i = 0; i < c.typ.pola.size(); ++i) {
-        const int slot = c.typ.pola[i].slot_przekroju;
-        const std::optional<double> styku = slot == 9 ? styk.ax_mm : slot == 10 ? styk.ay_mm : std::nullopt;
-        if (!styku) continue;
-        k.no_overlap(*styku, static_cast<int>(i) + 1, "gałęzie");
-    }
+std::optional<WynikKontroli> check_touching(const Kontekst& c, Kontrole& k, const std::array<Single, 9>& v) {
+    const auto czesci = section_parts(c.qv, c.typ, c.program_dir);
+    if (!czesci) return error_result(kBladPliku, czesci.failure());
+    const std::vector<RegulaPola> reguly = box_rules(c.qv, c.typ, read_values(v), *czesci, c.locale);
+    for (std::size_t i = 1; i <= c.typ.pola.size(); ++i) k.keep(reguly, static_cast<int>(i));
     return std::nullopt;
 }
 
@@ -434,6 +406,8 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
     const auto czytaj = [&] {
         return read_boxes(c.typ, c.pola, static_cast<int>(c.typ.pola.size()), c.locale, w);
     };
+    // The rules of the boxes bounded by the member's other boxes (welded branches and tubes).
+    const auto reguly = [&] { return box_rules(c.qv, c.typ, read_values(v), {}, c.locale); };
     // The welded branches' own number, where the member has welded branches.
     const auto galaz = [&] {
         if (c.typ.sloty.galaz.slot > 0)
@@ -443,7 +417,7 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
     switch (c.typ.kontrola) {
         case Kontrola::Rozstaw: {
             if (auto e = czytaj()) return e;
-            if (auto e = check_touching(c, k)) return e;
+            if (auto e = check_touching(c, k, v)) return e;
             return decide(k, w, [&] {
                 uklad();
                 // The one box is the spacing ax (slot 9) or ay (slot 10); the other is cleared.
@@ -458,7 +432,7 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
             return w;
         case Kontrola::CzteryKatowniki:
             if (auto e = czytaj()) return e;
-            if (auto e = check_touching(c, k)) return e;
+            if (auto e = check_touching(c, k, v)) return e;
             return decide(k, w, [&] {
                 uklad();
                 c.write_boxes(v);
@@ -466,7 +440,7 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
         case Kontrola::DwuteownikiSpawane:
             if (auto e = czytaj()) return e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(1.1f * v[2] > v[5], 5, "co najmniej 1,1 wymiaru 2");
+            k.keep(reguly(), 5);
             return decide(k, w, [&] {
                 uklad();
                 P[3] = Slot::real(c.typ.sloty.slot3);  // welded branches
@@ -482,12 +456,9 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
             k.check_box(1);
             k.check_box(2);
             k.tube_slenderness(D, v[2], 1);
-            if (trzy) {
-                k.flag_if(1.1f * D > v[3], 3, "co najmniej 1,1 wymiaru 1");
-            } else {
-                k.flag_if(v[3] <= D, 3, "więcej niż wymiar 1");
-                k.flag_if(v[4] <= D, 4, "więcej niż wymiar 1");
-            }
+            const std::vector<RegulaPola> rozstawy = reguly();
+            k.keep(rozstawy, 3);
+            k.keep(rozstawy, 4);
             return decide(k, w, [&] {
                 // The three-tube member keeps the lacing its menu set.
                 if (!trzy) uklad();
@@ -498,13 +469,14 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
         }
         case Kontrola::RuryKwadratowe: {
             if (auto e = czytaj()) return e;
-            const Single b = v[1], t = v[2], r = v[3];
+            const Single b = v[1], t = v[2];
             k.check_box(1);
             k.check_box(2);
-            k.flag_if_between(r < k.min(3) || r > b / 2.0f, 3, "do połowy wymiaru 1");
+            const std::vector<RegulaPola> zakresy = reguly();
+            k.keep(zakresy, 3);
             k.flag_if(t > b / 2.0f, 2, "nie więcej niż połowa wymiaru 1");
-            k.flag_if(v[4] <= b, 4, "więcej niż wymiar 1");
-            k.flag_if(v[5] <= b, 5, "więcej niż wymiar 1");
+            k.keep(zakresy, 4);
+            k.keep(zakresy, 5);
             return decide(k, w, [&] {
                 uklad();
                 galaz();

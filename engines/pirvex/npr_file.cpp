@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/carried_forces.h"
+#include "engines/common/result_file.h"
 
 namespace engines::pirvex {
 
@@ -13,6 +14,10 @@ std::optional<exchange::Real> computed(double v) {
     return v;
 }
 
+// V/VRN of formula (56); not computed where VRN was not (a member whose branches take no shear
+// about that axis), never the near-zero quotient of the marker.
+double shear_ratio(double V, double VRN) { return not_computed(VRN) ? kNotComputed : std::fabs(V) / VRN; }
+
 }  // namespace
 
 exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& c) {
@@ -21,8 +26,8 @@ exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& c) {
     file.utilisation = r.utilisation;
     if (force_present(F.N)) file.NR_kN = r.NR;
     // The lines of each axis its forces load, whatever their size.
-    if (F.Mx != 0.0 || F.Vy != 0.0) file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, std::fabs(F.Vy) / r.VRyN};
-    if (F.My != 0.0 || F.Vx != 0.0) file.y = {r.MRy, r.MRVy, r.VRx, r.VRxN, std::fabs(F.Vx) / r.VRxN};
+    if (F.Mx != 0.0 || F.Vy != 0.0) file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, shear_ratio(F.Vy, r.VRyN)};
+    if (F.My != 0.0 || F.Vx != 0.0) file.y = {r.MRy, r.MRVy, r.VRx, r.VRxN, shear_ratio(F.Vx, r.VRxN)};
     file.web24x = computed(r.web24x);
     file.web24y = computed(r.web24y);
     if (c.multi_branch) file.multi_branch = exchange::MultiBranchResistance{r.NRwielog, r.psi1};

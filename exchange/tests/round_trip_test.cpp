@@ -81,10 +81,11 @@ TEST_P(RoundTrip, SectionFileOfEachKind) {
 }
 
 // Each slot keeps the decimals section_slot_decimals names, which the report prints its lines with:
-// a dimension (cm) or branch spacing (mm) two, the bracing spacing and the lacing areas three (an
-// area of 3.08 cm2 reaches the engines as 3.08, not 3.1), the bracing code none.
+// a dimension (cm) four (a dimension typed in mm with three decimals), a branch spacing (mm), the
+// bracing spacing and the lacing areas three (an area of 3.08 cm2 reaches the engines as 3.08, not
+// 3.1), the bracing code none.
 TEST_P(RoundTrip, SectionFileKeepsTheDecimalsItNames) {
-    constexpr double kTyped = 12.3456;  // more decimals than any line keeps
+    constexpr double kTyped = 12.345678;  // more decimals than any line keeps
     SectionFile s;
     s.whole_lines = 2;
     s.second_tee = true;
@@ -96,6 +97,8 @@ TEST_P(RoundTrip, SectionFileKeepsTheDecimalsItNames) {
         const double scale = std::pow(10.0, section_slot_decimals(k));
         EXPECT_NEAR(back.slot(k).real.value, std::round(kTyped * scale) / scale, 1e-9) << "slot " << k;
     }
+    EXPECT_EQ(section_slot_decimals(4), 4);
+    EXPECT_EQ(section_slot_decimals(9), 3);
     EXPECT_EQ(section_slot_decimals(11), 0);
     EXPECT_EQ(back.slot(11).whole.value, 2);
     EXPECT_EQ(section_slot_decimals(13), 3);

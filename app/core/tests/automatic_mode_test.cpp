@@ -378,7 +378,8 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
          {1, 1, 1, 1, 1, 1, 1},
          {0, 1, 1, 1},
          {0, 0.5f, 0.12f, -1, 0}},
-        // The channels, crow and cspw among them, cross the shear ratios and web conditions back.
+        // The channels, crow and cspw among them, cross the shear ratios and web conditions back (the
+        // engines' y web of class 4: not checked).
         {"CnorVy",
          "cnor",
          3,
@@ -386,7 +387,7 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
          {0, 0, 0, 0, 10},
          0,
          {1, 1, 1, 1, 1, 1, 4},
-         {0, 1, 1, 0},
+         {0, 1, 1, -1},
          {0, 0.5f, -1, 0.12f, 0}},
         {"CrowVy",
          "crow",
@@ -395,7 +396,7 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
          {0, 0, 0, 0, 10},
          0,
          {1, 1, 1, 1, 1, 1, 4},
-         {0, 1, 1, 0},
+         {0, 1, 1, -1},
          {0, 0.5f, -1, 0.12f, 0}},
         {"CspwVy",
          "cspw",
@@ -404,9 +405,10 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
          {0, 0, 0, 0, 10},
          0,
          {1, 1, 1, 1, 1, 1, 4},
-         {0, 1, 1, 0},
+         {0, 1, 1, -1},
          {0, 0.5f, -1, 0.12f, 0}},
-        // A web of class 4 in shear fails its condition.
+        // A web of class 4 or more in shear: its slenderness condition is not checked (its ratio
+        // (56) is).
         {"WebClass4",
          "dipe",
          7,
@@ -414,7 +416,7 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
          {0, 0, 0, 0, 10},
          0,
          {4, 1, 1, 1, 1, 5, 1},
-         {0, 4, 1, 0},
+         {0, 4, 1, -1},
          {0, 0.5f, -1, 0.7f, 0}},
         {"TwoAngles",
          "w2k1",
@@ -451,47 +453,81 @@ TEST(AutomaticModeLine, ConditionsAndRatiosBySectionAndForces) {
         const exchange::ClassesFile kla = exchange::read_classes_file(kla_text(c.klasy));
         const core::WynikZestawu w = core::results_of_set(qv, &kla, &npr);
         for (std::size_t j = 1; j <= 3; ++j) EXPECT_EQ(w.Warunki[j], c.warunki[j]) << j;
-        for (std::size_t j = 1; j <= 4; ++j) EXPECT_NEAR(w.Wskazniki[j], c.wskazniki[j], 5e-5) << j;
+        for (std::size_t j = 1; j <= 4; ++j) {
+            ASSERT_TRUE(w.Wskazniki[j]) << j;
+            EXPECT_NEAR(*w.Wskazniki[j], c.wskazniki[j], 5e-5) << j;
+        }
     }
     EXPECT_EQ(core::condition_text(0), "Nie_spełn.");
+    EXPECT_EQ(core::condition_text(-1), "Nie_sprawdz.");
 }
 
-// A ratio the resistance engine did not compute (its marker 1e25, written with three decimals)
-// is a condition not checked, never a number of 26 digits in the results file and the summary; a
-// member failing by far (the largest ratio the engine writes) keeps its number.
-TEST(AutomaticModeSet, ARatioNotComputedIsNotChecked) {
+// What the resistance engine writes in place of a ratio, as the line of the set shows it: its marker
+// 1e25 where it did not compute the ratio (V/VRN of an axis whose VRN it did not compute) is "---",
+// never a number of 26 digits; the largest ratio it writes (99999999, for any larger (55), where a
+// resistance is used up) and line 7's "10" (for any V/VRyN above 10) are ">10", never 100000000.000
+// or 10.000 for a check that fails by more, and count above every other ratio in the summary. Each
+// through the file as the engine's writer makes it.
+TEST(AutomaticModeSet, RatiosTheEngineDidNotComputeOrBound) {
+    using exchange::Real;
+    struct Przypadek {
+        const char* nazwa;
+        double r55;
+        std::optional<double> r56y, r56x;  // the x lines' and the y lines' V/VRN; nullopt: the marker
+        const char *tekst55, *tekst56x, *tekst56y;
+        std::array<bool, 4> najwiekszy;  // (55), (56) x, (56) y above the earlier member's 3
+    };
+    const Przypadek przypadki[] = {
+        {"NotComputed", 0.5, std::nullopt, std::nullopt, "0,500", "---", "---", {false, false, false, false}},
+        // (55) past the largest ratio, V/VRyN 15 written "10", V/VRxN 2.5.
+        {"PastWhatTheEngineWrites", 5e9, 15.0, 2.5, ">10", "2,500", ">10", {false, true, false, true}},
+        // V/VRyN exactly 10 is written as the number, and is one; V/VRxN past the largest ratio.
+        {"TenItself", 12345.5, 10.0, 1e9, "12345,500", ">10", "10,000", {false, true, true, true}},
+    };
     const exchange::ClassesFile kla = exchange::read_classes_file(kla_text({1, 1, 1, 1, 1, 1, 1}));
-    const exchange::ResistanceFile npr =
-        exchange::read_resistance_file(npr_text({{1, 99999999.0}, {7, 1e25}, {12, 1e25}}));
-    core::QV11 qv;
-    qv.Typ_przekroju = "dipe";
-    qv.Grupa_przekroju = 1;
-    qv.Przekroj[1] = Slot::real(1);
-    qv.Sily[0] = -100;
-    qv.Sily[3] = 10;  // Vx
-    qv.Sily[4] = 10;  // Vy
-    const core::WynikZestawu w = core::results_of_set(qv, &kla, &npr);
-    EXPECT_FLOAT_EQ(w.Wskazniki[1], 99999999.0f);
-    EXPECT_EQ(w.Wskazniki[2], -1);
-    EXPECT_EQ(w.Wskazniki[3], -1);
-    const support::Locale locale = support::Locale::comma();
-    EXPECT_EQ(core::ratio_text(w.Wskazniki[2], locale), "Nie_sprawdz.");
-    core::MaksimaPartii maksima;
-    maksima.update(w, "E1");
-    EXPECT_EQ(maksima.wskazniki[2], -1);  // no maximum of a ratio not computed
+    const Real marker(exchange::kNotComputed);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        exchange::ResistanceFile zapis;
+        zapis.utilisation = p.r55;
+        zapis.NR_kN = 1000.0;
+        zapis.x = exchange::AxisResistance{100.0, 100.0, 300.0, 300.0, p.r56y ? Real(*p.r56y) : marker};
+        zapis.y = exchange::AxisResistance{50.0, 50.0, 200.0, 200.0, p.r56x ? Real(*p.r56x) : marker};
+        const exchange::ResistanceFile npr =
+            exchange::read_resistance_file(exchange::write_resistance_file(zapis).bytes());
+        core::QV11 qv;
+        qv.Typ_przekroju = "dipe";
+        qv.Grupa_przekroju = 7;
+        qv.Przekroj[1] = Slot::real(1);
+        qv.Sily[0] = -100;
+        qv.Sily[1] = 10;  // Mx
+        qv.Sily[3] = 10;  // Vx
+        qv.Sily[4] = 10;  // Vy
+        const core::WynikZestawu w = core::results_of_set(qv, &kla, &npr);
+        const support::Locale locale = support::Locale::comma();
+        EXPECT_EQ(core::ratio_text(w.Wskazniki[1], locale), p.tekst55);
+        EXPECT_EQ(core::ratio_text(w.Wskazniki[2], locale), p.tekst56x);
+        EXPECT_EQ(core::ratio_text(w.Wskazniki[3], locale), p.tekst56y);
+        core::MaksimaPartii maksima;
+        maksima.update({{-1, 1, 1, 1}, {-1, 3, 3, 3, -1}}, "E0");
+        maksima.update(w, "E1");
+        for (std::size_t j = 1; j <= 3; ++j)
+            EXPECT_EQ(maksima.element[j], p.najwiekszy[j] ? " (Element E1)" : " (Element E0)") << j;
+    }
 }
 
 // The torsion ratio of a set: |Ms|·1000/WT over 0.58 fd, by hand 2.5·1000/100/(0.58·215) = 0.2005;
-// where WT was not computed (0, or the engines' marker 1e25 that an IT not computed gives) the
-// check is not made (-1), never reported as met with a ratio near 0.
+// where WT was not computed (0, or the engines' marker 1e25 that an IT not computed gives) the ratio
+// is not computed ("---"), never reported as met with a ratio near 0.
 TEST(AutomaticModeSet, TorsionRatioOnlyWithAComputedModulus) {
     struct Case {
-        float WT, Ms, wskaznik;
+        float WT, Ms;
+        std::optional<float> wskaznik;
     };
     const exchange::ClassesFile kla = exchange::read_classes_file(kla_text({1, 1, 1, 1, 1, 1, 1}));
     const exchange::ResistanceFile npr = exchange::read_resistance_file(npr_text({{1, 0.5}}));
-    for (const Case& c : {Case{100, 2.5f, 0.2005f}, Case{100, -2.5f, 0.2005f}, Case{0, 2.5f, -1},
-                          Case{1e25f, 2.5f, -1}, Case{100, 0, 0}}) {
+    for (const Case& c : {Case{100, 2.5f, 0.2005f}, Case{100, -2.5f, 0.2005f}, Case{0, 2.5f, std::nullopt},
+                          Case{1e25f, 2.5f, std::nullopt}, Case{100, 0, 0}}) {
         SCOPED_TRACE(c.WT);
         core::QV11 qv;
         qv.Typ_przekroju = "dipe";
@@ -500,7 +536,9 @@ TEST(AutomaticModeSet, TorsionRatioOnlyWithAComputedModulus) {
         qv.Ms = c.Ms;
         qv.WT_przekroju = c.WT;
         qv.Stal_fd = 215;
-        EXPECT_NEAR(core::results_of_set(qv, &kla, &npr).Wskazniki[4], c.wskaznik, 5e-5);
+        const std::optional<core::Single> r = core::results_of_set(qv, &kla, &npr).Wskazniki[4];
+        ASSERT_EQ(r.has_value(), c.wskaznik.has_value());
+        EXPECT_NEAR(r.value_or(0), c.wskaznik.value_or(0), 5e-5);
     }
 }
 

@@ -280,10 +280,13 @@ TEST_F(QV1Menu, ThreeTubesTakeLacingOnly) {
     EXPECT_EQ(okno_->Label2[3]->text(), "Rozstaw osiowy rur ay[mm]");
 }
 
+// The corner radius starts from the rectangular tube's remembered radius (7), not from the
+// remembered branch spacing (8).
 TEST_F(QV1Menu, SquareTubesRefillOnlyTheFirstThreeBoxes) {
     qv_.Wymiary[1] = 100;
     qv_.Wymiary[4] = 5;
-    qv_.Wymiary[8] = 8;
+    qv_.Wymiary[7] = 8;
+    qv_.Wymiary[8] = 300;
     okno_->Text1[3]->setText("350");
     okno_->Text1[4]->setText("450");
     choose({"mnuPrzekroj", "mnuWielog", "mnuw4kw"});

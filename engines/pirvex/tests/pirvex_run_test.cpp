@@ -118,6 +118,29 @@ TEST_F(PirvexRun, AxialForceBeyondResistanceCapsShearRatio) {
     EXPECT_EQ(npr[11], "1000000.000     Vx/VRxN  (56)");
 }
 
+// A section without a shear area for Vy (Avx and Avex not computed): VRy and VRyN are not computed,
+// and neither is Vy / VRyN: its line carries the marker with its label, never 50 / 1e25 written as
+// 0.000, a ratio checked and met.
+TEST_F(PirvexRun, ShearRatioWithoutAShearResistanceIsNotComputed) {
+    write_inputs({.N = -100, .Mx = 20, .Vy = 50});
+    Section s = ipe200();
+    s.par.properties.Avx = std::nullopt;
+    write_section(dir(), s);
+    std::string stm;
+    for (const std::string& line : read_lines(dir(), "qvsys.stm"))
+        stm +=
+            (line.find("Avex") != std::string::npos ? "10000000000000000000000000.000         Avex" : line) +
+            "\r\n";
+    write_file(dir(), "qvsys.stm", stm);
+    run(dir());
+    ASSERT_EQ(status_line(dir()), "0");
+    const auto npr = read_lines(dir(), "qvsys.npr");
+    ASSERT_EQ(npr.size(), 16u);
+    EXPECT_EQ(npr[4], "10000000000000000000000000.000     VRy");
+    EXPECT_EQ(npr[5], "10000000000000000000000000.000     VRyN");
+    EXPECT_EQ(npr[6], "10000000000000000000000000.000     Vy/VRyN  (56)");
+}
+
 TEST_F(PirvexRun, TinyMomentCountsInTheRatio) {
     // A moment of any size loads its axis: MRx = 1.07 * 194.3 * 0.215 = 44.699 kNm is written and
     // (55) = 100 / 612.32 + |Mx| / 44.699 takes it: 0.163313 + 0.000224 = 0.163537 for 0.01 kNm
