@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kNoRibs = 1'000'000.0;
 constexpr int kMaxIterations = 30;
+// Passes that start from the shift the pass before gave, as long as the iteration settles in
+// them (the sections met in practice settle within a few); from the tenth on an alternating
+// sequence takes Wegstein's step (`next_shift`).
+constexpr int kPlainPasses = 10;
 
 // A shear area as the section properties engine gives it: computed and positive.
 bool valid_area(const std::optional<double>& a) { return a && *a > 0.0; }
@@ -47,7 +51,33 @@ AxisSection axis_section(const BentWallsInput& in, int axis) {
     return {in.Iy, in.Wy, in.Wy, in.Iyw, in.Avy, 0.0};
 }
 
-// A neutral axis of the effective section that moves by more than 0.5 % of Wce in its last pass.
+// The last pass of the neutral axis's iteration: the shift it started from and the one it gave.
+struct ShiftSteps {
+    bool any = false;
+    double g_in = 0.0, g_out = 0.0;
+};
+
+// The shift the next pass starts from: the one this pass gave (g_out from g_in), unless the passes
+// alternate, each stepping back across the shift the one before gave. They do where the shift
+// given falls as the shift started from rises (a web compressed deeper is less stable; where it
+// sets the limiting stress, the flanges lose less) or where the walls kept critical turn from pass
+// to pass: the plain passes then close in slowly on the one shift that gives itself, or never. The
+// next pass starts where the line through the last two passes meets g_out = g_in (Wegstein's step
+// g_in + (g_out - g_in) / (1 - q), q the line's slope), at least halfway to g_out, so that no pass
+// stalls short of the shift it gives.
+double next_shift(ShiftSteps& last, double g_in, double g_out) {
+    double next = g_out;
+    const double step = g_out - g_in, last_step = last.g_out - last.g_in;
+    if (last.any && step * last_step < 0.0 && g_in != last.g_in) {
+        const double q = (g_out - last.g_out) / (g_in - last.g_in);
+        if (q < 0.0 && std::isfinite(q)) next = g_in + step / (1.0 - std::max(q, -1.0));
+    }
+    last = {true, g_in, g_out};
+    return next;
+}
+
+// The status of a neutral axis whose effective modulus Wce still changes by more than 0.5 % in the
+// last pass.
 std::string unsettled_text(int axis) {
     return std::string("32 OS OBOJETNA PRZEKROJU EFEKTYWNEGO PRZY ZGINANIU WZGLEDEM OSI ") +
            (axis == 1 ? "X" : "Y") + " NIE USTALA SIE PO " + std::to_string(kMaxIterations) +
@@ -117,6 +147,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
     double gradient = fd / cc;  // stress per cm from the neutral axis [MPa/cm]
     if (load.bending_class == 4) {
         double Wce_before = Wc;
+        ShiftSteps shift;
         // In the critical state one pass gives the limiting stress, and the section is whole.
         bool settled = r.state == 1;
         for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
@@ -200,6 +231,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                 S += area * p.midpoint;
                 J -= area * (p.midpoint * p.midpoint + (p.p2 - p.p1) * (p.p2 - p.p1) / 12.0);
             }
+            const double g_in = g;
             g = S / Aeff;
             Je = sec.I - g * g * Aeff + J;
             Wce = Je / (cc + g);
@@ -209,6 +241,8 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
             settled = std::fabs(Wce - Wce_before) / Wce <= 0.005;
             Wce_before = Wce;
             if (settled) break;
+            const double stepped = next_shift(shift, g_in, g);
+            if (iteration + 1 >= kPlainPasses) g = stepped;
         }
         // The effective section of a neutral axis that has not settled is none: its last pass
         // would stand for a result the iteration never reached.
