@@ -15,16 +15,19 @@ namespace engines {
 // Whether a section of shape family `family` (flag 17 of qvsys.POP) with `wall_count` walls has
 // reference walls, so that its limited supercritical state can be computed (without them the
 // critical state, always admissible, is taken):
-// - a rectangular tube or box (family 3), whatever its outstands: its webs;
-// - three walls (a channel): the web, wall 2; four walls: walls 2 and 3; five walls (an I
-//   section): the web, wall 3;
-// - a cross of I sections (family 6, more than five walls): the four halves of its two webs, the
-//   internal walls that carry its flange outstands, as the web of an I carries its flanges.
+// - a rectangular tube or box (family 3), whatever outstands its flanges or cover plates add: its
+//   webs, which hold its walls as those of a box of four walls;
+// - three walls (a channel): the web, wall 2; four walls: walls 2 and 3; five walls (an I section):
+//   the web, wall 3.
+// A cross of I sections (twelve walls) has none and is computed in the critical state: taken at the
+// halves of its webs, as an I at its web, its limited supercritical state in bending came out below
+// its critical state, or stopped on a wall's slenderness past 3 once the axis shifted, where the
+// critical state computed.
 bool has_reference_walls(int family, std::size_t wall_count);
 
 // The reference walls (indices from 0) of the wall table `walls` by the rule above: for a box the
-// walls of role 1 (its webs, walls 2 and 3 of the table), for a cross its internal walls (kind 1).
-// Empty for a section that has none (also a box whose table names no web).
+// walls of role 1 (its webs, walls 2 and 3 of the table, wherever the table lays them). Empty for a
+// section that has none (also a box whose table names no web).
 std::vector<std::size_t> reference_walls(int family, const std::vector<Wall>& walls);
 
 }  // namespace engines

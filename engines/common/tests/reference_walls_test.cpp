@@ -1,5 +1,5 @@
 // The reference walls of the limited supercritical state: a box's webs whatever its wall count, the
-// web of a channel or an I, the web halves of a cross of I sections, none for other tables.
+// web of a channel or an I, none for other tables (a cross of I sections among them).
 #include "engines/common/reference_walls.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST(ReferenceWalls, BoxesByTheirWebsOthersByTheirShape) {
     box12.insert(box12.end(), outstands.begin(), outstands.end());
     // Channels back to back touching: no plate panel between the webs, the webs first.
     const auto touching = table({{1, 1}, {1, 1}, {2, 0}, {2, 0}, {2, 0}, {2, 0}});
-    // A cross of I sections: four flange outstands, a web half, ... (walls 3, 6, 9, 12 the halves).
+    // A cross of I sections: flange outstands and the halves of its two webs (walls 3, 6, 9, 12).
     const auto cross = table(
         {{2, 0}, {2, 0}, {1, 1}, {2, 0}, {2, 0}, {1, 2}, {2, 0}, {2, 0}, {1, 2}, {2, 0}, {2, 0}, {1, 1}});
     const Case cases[] = {
@@ -45,7 +45,7 @@ TEST(ReferenceWalls, BoxesByTheirWebsOthersByTheirShape) {
         {"box whose table names no web", 3, table({{1, 2}, {1, 0}, {1, 0}, {1, 2}, {2, 0}, {2, 0}}), {}},
         {"channel", 2, table({{2, 0}, {1, 2}, {2, 0}}), {1}},
         {"I section", 1, table({{2, 0}, {2, 0}, {1, 1}, {2, 0}, {2, 0}}), {2}},
-        {"cross of I sections", 6, cross, {2, 5, 8, 11}},
+        {"cross of I sections", 6, cross, {}},
         {"I section of eight walls", 1, box8, {}},
         {"angle", 5, table({{2, 0}, {2, 0}}), {}},
     };

@@ -274,15 +274,11 @@ TEST(CompressedWalls, BoxOfMoreThanFiveWallsHoldsItsWallsAtItsWebs) {
     }
 }
 
-// A cross of I sections (a welded I with the halves of an identical I on its web, code 30): the
-// halves of its two webs hold its eight flange outstands, as the web of an I holds its four.
-// Web halves 38.4 x 0.8 (from the flange to the crossing web): lambda_p = 38.4 / 44.8 = 0.857143,
-// phi_c = 0.8 lambda^-0.8 = 0.904998; outstands 14.6 x 1.2 (K = 3): lambda_p 0.651786, phi_c 1.
-// The webs are the less stable (0.904998 < 1): sigma_gr = fd, the outstands stay critical and the
-// web halves go supercritical: phi = 0.904998, dA = 30.72 (1 - 0.904998) = 2.918474 each; A = 4 *
-// 14.6 * 1.2 * 2 + 4 * 30.72 + 0.8 * 0.8 = 263.68 (the web crossing counted once, as its table
-// leaves it): Ae = A - 11.673897, psi = Ae / A = 0.955727.
-TEST(CompressedWalls, CrossOfISectionsHoldsItsFlangesAtItsWebs) {
+// A cross of I sections (a welded I with the halves of an identical I on its web, code 30) has no
+// reference walls: the limited supercritical state chosen is computed as the critical state. Web
+// halves 38.4 x 0.8: lambda_p = 38.4 / 44.8 = 0.857143, phi_c = 0.8 lambda^-0.8 = 0.904998;
+// outstands 14.6 x 1.2 (K = 3): lambda_p 0.651786, phi_c 1. psi = 0.904998, nothing lost.
+TEST(CompressedWalls, CrossOfISectionsIsComputedInTheCriticalState) {
     CompressedWallsInput in;
     in.A_cm2 = 263.68;
     in.chosen_state = 2;
@@ -299,11 +295,10 @@ TEST(CompressedWalls, CrossOfISectionsHoldsItsFlangesAtItsWebs) {
     }
     const auto r = compressed_walls(in);
     ASSERT_FALSE(r.failure);
-    EXPECT_EQ(r.state, 2);
-    for (size_t w = 0; w < in.walls.size(); ++w)
-        EXPECT_NEAR(r.lost_area_cm2[w], in.walls[w].kind == 1.0 ? 2.918474 : 0.0, 5e-6) << "wall " << w + 1;
-    EXPECT_NEAR(r.Ae_cm2, 263.68 - 11.673897, 5e-6);
-    EXPECT_NEAR(r.psi, 0.955727, 5e-7);
+    EXPECT_EQ(r.state, 1);
+    for (double lost : r.lost_area_cm2) EXPECT_EQ(lost, 0.0);
+    EXPECT_DOUBLE_EQ(r.Ae_cm2, 263.68);
+    EXPECT_NEAR(r.psi, 0.904998, 5e-7);
 }
 
 // A point force on the web of 0.01 kN or less is no force, as in every other engine. A welded I with
@@ -364,14 +359,14 @@ const StateCase kStates[] = {
     {"ChosenSupercritical", 2, 2, 1, 0.0, 5, 2},
     {"MultiBranchIsCritical", 2, 3, 1, 0.0, 5, 1},
     {"NotAdmittedIsCritical", 2, 1, 0, 0.0, 5, 1},
-    // Eight or twelve walls without point force: an I section or a channel has no such reference
-    // walls, the critical state; a box (family 3) its webs, a cross of I sections (6) its web halves.
+    // Eight or twelve walls without point force: no reference walls, the critical state, but for a
+    // box (family 3), held at its webs.
     {"EightWallsIsCritical", 2, 2, 1, 0.0, 8, 1},
     {"TwelveWallsIsCritical", 2, 2, 1, 0.0, 12, 1},
     {"EightWallsWithPointForce", 2, 2, 1, 5.0, 8, 2},
     {"BoxOfEightWalls", 2, 2, 1, 0.0, 8, 2, 3},
     {"BoxOfTwelveWalls", 2, 2, 1, 0.0, 12, 2, 3},
-    {"CrossOfTwelveWalls", 2, 2, 1, 0.0, 12, 2, 6},
+    {"CrossOfTwelveWallsIsCritical", 2, 2, 1, 0.0, 12, 1, 6},
     {"CrossOfPlatesAdmitsNoSupercritical", 2, 2, 0, 0.0, 4, 1, 6},
     // A point force of 0.01 kN or less is none: no reference wall, the critical state.
     {"EightWallsWithAHundredthOfPointForce", 2, 2, 1, 0.01, 8, 1},
