@@ -129,6 +129,51 @@ TEST(SectionChain, ChannelBentAboutTheAxisParallelToItsWeb) {
     }
 }
 
+// A welded I of unequal flanges (code 22: h 1325, first flange 561 x 13.9 or 13.8, web 8.2, second
+// flange 462 x 16.8 mm, St3S) under N -1532 kN, in the limited supercritical state: bent so that its
+// first flange is compressed it resists less than the other way, and each way the resistance moves
+// little with the flange's thickness. Under N alone the moment N ex / 100 (ex 0.016 cm at 13.9 mm,
+// -0.031 at 13.8) turns with the shift of the effective centroid: the thinner flange "gains" (or
+// loses) a quarter while the moment passes through 0. By hand at the fixed point (qvsys.par of each:
+// A, Ix, Wx at the second flange's face, Wxmax at the first's, alfapx), the web (wall 3) the
+// reference wall:
+// - first flange compressed, 13.9 mm: its outstands 27.64 x 1.39 (K 3) lambda 1.06526, phi_c
+//   0.72304, allow 157.09 MPa at the face; the web (psi 0.0114, K 0.40683, lambda 1.1467, phi_c
+//   0.64265) 141.10: the outstands stay critical, sigma_gr = 157.09; the web at 153.82 MPa: phi_i =
+//   0.91943, it loses 10.428 x 0.82 about y 23.48: g = 0.79309, Wce = 12122.94, psiG = 157.086 *
+//   12122.94 / (215 * 12343.448) = 0.717579, MR = psiG Wxmax fd = 1904.34 kNm (the elastic limit
+//   2758.9 above it). At 13.8 mm: psiG 0.710057, MR = 1875.14.
+// - second flange compressed, 13.9 mm: its outstands 22.69 x 1.68 hold (phi_c 1), the web (psi
+//   0.0361, lambda 1.1885, phi_c 0.60687) allows 133.74 MPa below them: sigma_gr = fd, the web at
+//   209.75 MPa: phi_i 0.70849, it loses 37.731 x 0.82: g = 2.37624, Wce = 11634.59, psiG = 0.948072,
+//   MR = psiG Wx fd = 2501.44 kNm. At 13.8 mm: psiG 0.948460, MR = 2500.50.
+TEST(SectionChain, UnequalIBentEitherWay) {
+    struct Case {
+        double tf_mm, Mx_kNm;
+        double MR_kNm;  // line 3 of qvsys.npr
+    };
+    const Case cases[] = {
+        {13.9, -5, 2501.44}, {13.8, -5, 2500.50}, {13.9, 5, 1904.34},
+        {13.8, 5, 1875.14},  {13.9, 0, 2501.44},  {13.8, 0, 1875.14},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("tf " + num(k.tf_mm) + ", Mx " + num(k.Mx_kNm));
+        Chain c;
+        write_welded_web(c.path(), 22, {132.5, 56.1, k.tf_mm / 10, 0.82, 46.2, 1.68});
+        Forces f;
+        f.N = -1532;
+        f.Mx = k.Mx_kNm;
+        write_forces(c.path(), f);
+        write_steel(c.path(), 215, 235, 375);
+        write_ribs(c.path());
+        write_state(c.path(), 2);
+        EXPECT_EQ(c.run(kSectionChain), kSectionChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_EQ(c.line("qvsys.stm", 1), kSupercriticalLine);
+        EXPECT_NEAR(c.number("qvsys.npr", 3), k.MR_kNm, 0.003 * k.MR_kNm);
+    }
+}
+
 // The welded I 620/780/20/4 mm (code 21) bent by Mx 500 kNm alone, St3S, the limited supercritical
 // state chosen for bending: its web and its flanges reach their critical stresses at nearly the same
 // stress, and which of them stays critical turns with the neutral axis's shift. The neutral axis
