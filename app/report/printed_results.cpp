@@ -117,9 +117,9 @@ private:
     }
 
     void member_or_section() {
-        const int stan = qv_.Wybor_stat_M + qv_.Wybor_stat_N;
-        if (stan == 1) d_.linia_at(k_.L, d_.Tekst(113));
-        if (stan == 2) d_.linia_at(k_.L, d_.Tekst(81));
+        // The state the engines computed, as the screen shows it.
+        if (m_.Stan_scianek == 1) d_.linia_at(k_.L, d_.Tekst(113));
+        if (m_.Stan_scianek == 2) d_.linia_at(k_.L, d_.Tekst(81));
         d_.Koniec_strony();
         if (qv_.Sily[11] > 0 && npr(18) != 0 && !nie_obliczone(npr(18))) {
             d_.linia_at(k_.L, d_.Tekst(87) + d_.format(npr(18), "## ###") + " mm");

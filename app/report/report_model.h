@@ -168,6 +168,11 @@ struct ModelRaportu {
     // Classes of qvsys.kla in slots 1..7 and the interaction ratios of qvsys.int in slots 1..5
     // ((52), (54), (58) about x and y, (39)); a ratio not computed is 1e25.
     std::array<Integer, 8> Klasy_kla{};
+    // The stability state of the walls the engines computed (qvsys.STM line 1: 1 critical, 2 limited
+    // supercritical), read where a state was chosen; 0 where none was read. The sheet's state line
+    // says it: a choice of the limited supercritical state the engines did not take (a section
+    // without walls to hold the others, class 1 to 3) is not said to be taken.
+    Integer Stan_scianek = 0;
     std::array<Single, 6> Wartosci_int{};
     bool Tylko_N = false;         // N alone: no class block
     bool Nosnosc_x_jest = false;  // the resistance group "X:" is shown

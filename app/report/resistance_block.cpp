@@ -1,8 +1,8 @@
 // The outcome of a member or section check in the report: the stability state of the walls, the
-// section classes, the resistances and the utilisation ratios, from the engines' qvsys.kla,
-// qvsys.npr and qvsys.int. For the channels the engines' x axis is the section's y axis, so the
-// resistance groups, the shear classes, the shear ratios and the ratios by (24) and (58) are taken
-// crosswise; so are the equivalent moments (58) took, which the bending block reads.
+// section classes, the resistances and the utilisation ratios, from the engines' qvsys.STM (the
+// state they computed), qvsys.kla, qvsys.npr and qvsys.int. For the channels the engines' x axis is the
+// section's y axis, so the resistance groups, the shear classes, the shear ratios and the ratios by (24) and
+// (58) are taken crosswise; so are the equivalent moments (58) took, which the bending block reads.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -17,6 +17,7 @@
 #include "exchange/interaction_file.h"
 #include "exchange/physical_bounds.h"
 #include "exchange/resistance_file.h"
+#include "exchange/stability_file.h"
 
 namespace report {
 
@@ -52,6 +53,18 @@ core::StepResult read_classes(const core::Context& ctx, ModelRaportu& m) {
         if (w.unreadable) return unreadable_at(name, bytes, n, exchange::NumberKind::whole);
         m.Klasy_kla[static_cast<std::size_t>(n)] = static_cast<Integer>(w.value);
     }
+    return std::nullopt;
+}
+
+// The stability state of the walls the engines computed, line 1 of qvsys.STM.
+core::StepResult read_stability_state(const core::Context& ctx, ModelRaportu& m) {
+    const std::string_view name = exchange::kStabilityFile.application;
+    const auto read = core::read_exchange_file(ctx.program_dir, exchange::kStabilityFile);
+    if (!read) return read.failure();
+    const std::string& bytes = *read;
+    const exchange::Whole state = exchange::read_stability_file(bytes).state;
+    if (state.unreadable) return unreadable_at(name, bytes, 1, exchange::NumberKind::whole);
+    m.Stan_scianek = static_cast<Integer>(state.value);
     return std::nullopt;
 }
 
@@ -157,7 +170,7 @@ public:
           ceownik_(core::ceownik_osie_zamienione(qv_.Typ_przekroju)) {}
 
     core::StepResult run() {
-        stability_state();
+        if (auto f = stability_state()) return f;
         if (auto f = read_classes(b_.ctx, m_)) return f;
         if (auto f = read_resistances(b_.ctx, m_)) return f;
         // The interaction ratios belong to the member check alone.
@@ -179,10 +192,15 @@ private:
     Single N() const { return qv_.Sily[0]; }
     core::Osie osie() const { return typ_ ? typ_->osie : core::Osie::Zwykle; }
 
-    void stability_state() {
+    // Where a state was chosen, the state the engines computed.
+    core::StepResult stability_state() {
+        m_.Stan_scianek = 0;
         const int s = qv_.Wybor_stat_N + qv_.Wybor_stat_M;
-        if (s == 1) e_.result_line(kKolumnaL, b_.Tekst(113));
-        if (s == 2) e_.result_line(kKolumnaL, b_.Tekst(81));
+        if (s != 1 && s != 2) return std::nullopt;
+        if (auto f = read_stability_state(b_.ctx, m_)) return f;
+        if (m_.Stan_scianek == 1) e_.result_line(kKolumnaL, b_.Tekst(113));
+        if (m_.Stan_scianek == 2) e_.result_line(kKolumnaL, b_.Tekst(81));
+        return std::nullopt;
     }
 
     void short_ribs() {

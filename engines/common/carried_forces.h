@@ -21,8 +21,17 @@ struct CarriedForces {
 // qvsys.web.
 CarriedForces carried_forces(int family, int section_kind, int arrangement);
 
+// The least force that counts [kN, kNm]: at or below it in magnitude the design application counts
+// a force absent.
+inline constexpr double kNoForce = 0.01;
+
 // A force given above 0.01 in magnitude: at or below it the design application counts it absent.
-inline bool force_present(double force) { return std::fabs(force) > 0.01; }
+inline bool force_present(double force) { return std::fabs(force) > kNoForce; }
+
+// A point force on the web (qvsys.siw line 6) acts when it is above 0.01 kN: one of 0.01 kN or less,
+// a negative one included, is no force in every engine alike (the webs kept at their critical
+// stress, the web's check under the force, its resistance and ratio).
+inline bool point_force_present(double P_kN) { return P_kN > kNoForce; }
 
 // The force as the checks take it: as given where the member carries it, else 0 when it is 0.01
 // or less in magnitude (and as given above, where it is refused).

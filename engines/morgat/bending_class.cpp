@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/common/status.h"
 #include "exchange/file_names.h"
@@ -82,7 +83,7 @@ std::optional<std::string> refusal(int family, int section_kind, int arrangement
         return !c.Vx ? "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"
                      : "19   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI Y!";
     }
-    if (P_kN > 0.01 && family != 1 && family != 3)
+    if (point_force_present(P_kN) && family != 1 && family != 3)
         return "4  OBLICZENIE DLA SILY SKUPIONEJ Px POZA ZAKRESEM PN-90/B-03200!";
     return std::nullopt;
 }
@@ -168,7 +169,7 @@ BendingClassResult classify_bending(const BendingClassInput& in) {
                     out.bending = std::max(out.bending, class_by_limits(ratio, l));
                 }
                 // Column 9 of the wall table may carry a web class in compression under a point force.
-                if (in.N_kN < 0.0 && in.P_kN > 0.0 && w.column9 >= 1.0 && w.column9 <= 4.0)
+                if (in.N_kN < 0.0 && point_force_present(in.P_kN) && w.column9 >= 1.0 && w.column9 <= 4.0)
                     c.web = std::max(c.web, static_cast<int>(w.column9));
             }
         } else {

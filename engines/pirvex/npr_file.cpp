@@ -31,7 +31,7 @@ exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& c) {
     file.web24x = computed(r.web24x);
     file.web24y = computed(r.web24y);
     if (c.multi_branch) file.multi_branch = exchange::MultiBranchResistance{r.NRwielog, r.psi1};
-    if (F.P > 0.01) {
+    if (point_force_present(F.P)) {
         exchange::PointForceResistance p;
         p.eta_applied = r.eta_applied;
         p.Prc_kN = r.Prc;

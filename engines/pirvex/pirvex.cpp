@@ -41,7 +41,7 @@ bool read_forces(EngineRun& run, ResistanceInput& in, Forces& applied) {
     applied.My = siw.real(siw->My_kNm);
     applied.Vx = siw.real(siw->Vx_kN);
     applied.P = siw.real(siw->P_kN);
-    if (applied.P > 0.01) {
+    if (point_force_present(applied.P)) {
         if (!siw.check({7, 8, 9})) return false;
         in.point.moving = siw.code(siw->moving) == 1;
         in.point.Co_mm = siw.real(siw->Co_mm);

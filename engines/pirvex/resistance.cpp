@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/result_file.h"
 #include "engines/common/shifted_moment.h"
 #include "engines/common/status.h"
@@ -47,7 +48,7 @@ Forces effective_forces(const Forces& applied, double ex_cm, bool channel, const
     }
     f.Mx = taken_force(f.Mx, carried.Mx), f.My = taken_force(f.My, carried.My);
     f.Vy = taken_force(f.Vy, carried.Vy), f.Vx = taken_force(f.Vx, carried.Vx);
-    if (!(f.P > 0.01)) f.P = 0.0;
+    if (!point_force_present(f.P)) f.P = 0.0;
     return f;
 }
 
@@ -204,7 +205,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
 
     // The web under a point force.
     double Prc = kNotComputed;
-    if (F.P > 0.01) {
+    if (point_force_present(F.P)) {
         const PointForceResult pf = Sila_skupiona(in, bending);
         if (missing(pf.missing)) return result;
         if (pf.failure) return fail(*pf.failure);

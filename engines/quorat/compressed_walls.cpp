@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
+#include "engines/common/reference_walls.h"
 #include "engines/common/status.h"
 #include "support/fixed_decimals.h"
 
@@ -21,24 +23,6 @@ double panel_ratio(const Wall& w, double a_mm) {
 int k_type(int shape_class, const Wall& w) {
     if (shape_class == 4) return 3;
     return w.kind == 1.0 ? 1 : 2;
-}
-
-// Reference walls (1-based) of the limited supercritical state without point force: the web of
-// a channel (3 walls) or of an I section (5 walls), the two webs of a box of 4 walls.
-struct Reference {
-    size_t j1, j2;
-};
-std::optional<Reference> reference_walls(size_t n) {
-    switch (n) {
-        case 3:
-            return Reference{2, 2};
-        case 4:
-            return Reference{2, 3};
-        case 5:
-            return Reference{3, 3};
-        default:
-            return std::nullopt;
-    }
 }
 
 // Point of the area lost by a wall, (first coordinate, second coordinate): the middle of an
@@ -94,7 +78,7 @@ std::string slenderness_failure_text(double lambda_p) {
 int state_used(const CompressedWallsInput& in, size_t wall_count) {
     if (in.chosen_state != 2) return 1;
     if (in.section_kind > 2 || in.supercritical_admitted == 0) return 1;
-    if (in.P_kN == 0.0 && !reference_walls(wall_count)) return 1;
+    if (!point_force_present(in.P_kN) && !has_reference_walls(in.family, wall_count)) return 1;
     return 2;
 }
 
@@ -112,6 +96,10 @@ CompressedWallsResult compressed_walls(const CompressedWallsInput& in) {
     if (!(fd > 0.0) || !std::isfinite(eps)) return fail(non_finite_text(Engine::Quorat, "eps"));
 
     r.state = state_used(in, n);
+    const std::vector<size_t> reference = reference_walls(in.family, in.walls);
+    const bool point_force = point_force_present(in.P_kN);
+    // A box whose table names no web has no reference wall: the critical state.
+    if (!point_force && reference.empty()) r.state = 1;
     std::vector<double> lambda(n), phi_c(n);
     std::vector<bool> supercritical(n, r.state == 2);
     for (size_t i = 0; i < n; ++i) {
@@ -129,26 +117,28 @@ CompressedWallsResult compressed_walls(const CompressedWallsInput& in) {
         phi_c[i] = Fi_p_sciskanie(in.shape_class, lambda[i]);
         r.psi = std::min(r.psi, phi_c[i]);
         // A web under a point force stays at its critical stress.
-        if (in.P_kN > 0.01 && in.walls[i].role == 1.0) {
+        if (point_force && in.walls[i].role == 1.0) {
             supercritical[i] = false;
             sigma_gr = std::min(sigma_gr, phi_c[i] * fd);
         }
     }
     if (r.state == 1) sigma_gr = r.psi * fd;
 
-    if (r.state == 2 && in.P_kN == 0.0) {
-        const Reference ref = *reference_walls(n);
-        const double phi_ref = phi_c[ref.j1 - 1];
-        double phi_min = 1.0;
-        for (size_t i = 0; i < n; ++i)
-            if (i + 1 != ref.j1 && i + 1 != ref.j2) phi_min = std::min(phi_min, phi_c[i]);
+    if (r.state == 2 && !point_force) {
+        // The reference walls at the critical stress of the least stable of them, or the other
+        // walls at theirs, whichever admits the higher limiting stress; the walls that set it
+        // stay critical and the others may go supercritical.
+        std::vector<bool> is_reference(n, false);
+        for (size_t j : reference) is_reference[j] = true;
+        double phi_ref = 1.0, phi_min = 1.0;
+        for (size_t i = 0; i < n; ++i) {
+            double& least = is_reference[i] ? phi_ref : phi_min;
+            least = std::min(least, phi_c[i]);
+        }
         const bool reference_governs = phi_ref > phi_min;
         sigma_gr = (reference_governs ? phi_ref : phi_min) * fd;
-        for (size_t i = 0; i < n; ++i) {
-            const bool is_reference = i + 1 == ref.j1 || i + 1 == ref.j2;
-            // The governing walls stay critical; the others may go supercritical.
-            if (is_reference == reference_governs) supercritical[i] = false;
-        }
+        for (size_t i = 0; i < n; ++i)
+            if (is_reference[i] == reference_governs) supercritical[i] = false;
     }
 
     const double sigma_r = sigma_gr / fd;

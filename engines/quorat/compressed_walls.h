@@ -31,6 +31,7 @@ struct CompressedWallsInput {
     double rib_spacing_mm = 0.0;     // qvsys.zeb line 2 (0 = no ribs)
     int shape_class = 1;             // flag 3
     int supercritical_admitted = 1;  // flag 8 (0 = only the critical state)
+    int family = 1;                  // flag 17 (3 rectangular tube or box, 6 cross)
     int section_kind = 1;            // qvsys.web line 1 (3 multi-branch)
     int chosen_state = 1;            // qvsys.STM line 1: 2 limited supercritical, else critical
     double P_kN = 0.0;               // point force on the web
@@ -49,8 +50,8 @@ struct CompressedWallsResult {
 
 // The stability state used: the chosen one, lowered to the critical state for a multi-branch
 // section, for a shape that admits no supercritical walls, and for a limited supercritical
-// state without point force on a section other than 3, 4 or 5 walls (no reference wall is
-// defined for those, so the critical state, always admissible, is taken).
+// state without point force on a section without reference walls (engines/common/
+// reference_walls.h: the critical state, always admissible, is taken for it).
 int state_used(const CompressedWallsInput& input, size_t wall_count);
 
 CompressedWallsResult compressed_walls(const CompressedWallsInput& input);

@@ -55,10 +55,10 @@ bool read_forces(EngineRun& run, int section_kind, Forces& f) {
     return run.ok();
 }
 
-// The flags that this engine takes from qvsys.POP: the shape class, the number of walls and the
-// web between flanges.
+// The flags that this engine takes from qvsys.POP: the shape class, the number of walls, the web
+// between flanges and the shape family (which walls are the reference walls).
 bool read_flags(EngineRun& run, SectionFlags& flags) {
-    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 7, 8}, exchange::read_pop);
+    auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 7, 8, 17}, exchange::read_pop);
     if (!pop) return false;
     flags = *pop;
     return true;
@@ -71,6 +71,7 @@ bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
         if (!read_flags(run, flags)) return false;
         in.shape_class = flags(3);
         in.supercritical_admitted = flags(8);
+        in.family = flags(17);
         if (!run.ok()) return false;
         auto tos = read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, flags(7));
         if (!tos) return false;
@@ -128,6 +129,7 @@ void work(EngineRun& run) {
         SectionFlags flags;
         if (!read_flags(run, flags)) return;
         in.supercritical_admitted = flags(8);
+        in.family = flags(17);
         const auto wall_count = static_cast<size_t>(flags(7));
         if (!run.ok()) return;
         const ResultFile stm = stability_file(state_used(in, wall_count), 1.0, in.A_cm2, 0.0, 0.0);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engines/common/carried_forces.h"
+#include "engines/common/reference_walls.h"
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "engines/varnok/wall_factors.h"
@@ -14,6 +17,10 @@ namespace {
 
 constexpr double kNoRibs = 1'000'000.0;
 constexpr int kMaxIterations = 30;
+// Passes that start from the shift the pass before gave, as long as the iteration settles in
+// them (the sections met in practice settle within a few); from the tenth on an alternating
+// sequence takes Wegstein's step (`next_shift`).
+constexpr int kPlainPasses = 10;
 
 // A shear area as the section properties engine gives it: computed and positive.
 bool valid_area(const std::optional<double>& a) { return a && *a > 0.0; }
@@ -44,6 +51,39 @@ AxisSection axis_section(const BentWallsInput& in, int axis) {
     return {in.Iy, in.Wy, in.Wy, in.Iyw, in.Avy, 0.0};
 }
 
+// The last pass of the neutral axis's iteration: the shift it started from and the one it gave.
+struct ShiftSteps {
+    bool any = false;
+    double g_in = 0.0, g_out = 0.0;
+};
+
+// The shift the next pass starts from: the one this pass gave (g_out from g_in), unless the passes
+// alternate, each stepping back across the shift the one before gave. They do where the shift
+// given falls as the shift started from rises (a web compressed deeper is less stable; where it
+// sets the limiting stress, the flanges lose less) or where the walls kept critical turn from pass
+// to pass: the plain passes then close in slowly on the one shift that gives itself, or never. The
+// next pass starts where the line through the last two passes meets g_out = g_in (Wegstein's step
+// g_in + (g_out - g_in) / (1 - q), q the line's slope), at least halfway to g_out, so that no pass
+// stalls short of the shift it gives.
+double next_shift(ShiftSteps& last, double g_in, double g_out) {
+    double next = g_out;
+    const double step = g_out - g_in, last_step = last.g_out - last.g_in;
+    if (last.any && step * last_step < 0.0 && g_in != last.g_in) {
+        const double q = (g_out - last.g_out) / (g_in - last.g_in);
+        if (q < 0.0 && std::isfinite(q)) next = g_in + step / (1.0 - std::max(q, -1.0));
+    }
+    last = {true, g_in, g_out};
+    return next;
+}
+
+// The status of a neutral axis whose effective modulus Wce still changes by more than 0.5 % in the
+// last pass.
+std::string unsettled_text(int axis) {
+    return std::string("32 OS OBOJETNA PRZEKROJU EFEKTYWNEGO PRZY ZGINANIU WZGLEDEM OSI ") +
+           (axis == 1 ? "X" : "Y") + " NIE USTALA SIE PO " + std::to_string(kMaxIterations) +
+           " PRZYBLIZENIACH - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!";
+}
+
 }  // namespace
 
 std::string no_shear_area_text(int axis) {
@@ -54,8 +94,7 @@ std::string no_shear_area_text(int axis) {
 int state_used(const BentWallsInput& in, int state) {
     if (state != 2) return 1;
     if (in.section_kind == 3 || in.supercritical_admitted == 0) return 1;
-    const size_t n = in.walls.size();
-    if (in.P_kN == 0.0 && (n < 3 || n > 5)) return 1;
+    if (!point_force_present(in.P_kN) && reference_walls(in.family, in.walls).empty()) return 1;
     return 2;
 }
 
@@ -89,24 +128,36 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
     std::vector<double> alpha(n), phi_c(n, 1.0), be(n);
     std::vector<WallSlenderness> sl(n);
     std::vector<EffectiveParts> parts(n);
-    std::vector<bool> supercritical(n, r.state == 2);
+    // Which walls may go supercritical: every wall in the limited supercritical state but the webs
+    // under a point force; each pass then keeps the walls that set its limiting stress critical.
+    std::vector<bool> admitted(n, r.state == 2), supercritical(n, false);
+    const bool point_force = point_force_present(in.P_kN);
+    std::vector<bool> is_reference(n, false);
+    for (size_t j : reference_walls(in.family, in.walls)) is_reference[j] = true;
     for (size_t i = 0; i < n; ++i) {
         const Wall& w = in.walls[i];
         ord[i] = wall_ordinates(w, load.axis, s);
         alpha[i] = panel_ratio(w, in.rib_spacing_mm);
         // A web under a point force stays at its critical stress.
-        if (load.axis == 1 && in.supercritical_admitted == 1 && in.P_kN > 0.0 && w.role == 1.0)
-            supercritical[i] = false;
+        if (load.axis == 1 && in.supercritical_admitted == 1 && point_force && w.role == 1.0)
+            admitted[i] = false;
     }
 
     double sigma_gr = fd;
     double gradient = fd / cc;  // stress per cm from the neutral axis [MPa/cm]
     if (load.bending_class == 4) {
         double Wce_before = Wc;
+        ShiftSteps shift;
+        // In the critical state one pass gives the limiting stress, and the section is whole.
+        bool settled = r.state == 1;
         for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
             double Aeff = in.A;
             Je = sec.I;
             sigma_gr = fd;
+            // The choice of the walls that stay critical is made afresh from each pass's neutral
+            // axis: kept from an earlier pass it could leave a wall critical above its critical
+            // stress once the choice turned.
+            supercritical = admitted;
             for (size_t i = 0; i < n; ++i) {
                 const Wall& w = in.walls[i];
                 sl[i] = Wspolczynnik_K_zginanie(w, ord[i], g, alpha[i], eps);
@@ -128,32 +179,25 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
             gradient = sigma_gr / (cc + g);
             if (r.state == 1) break;
 
-            if (in.P_kN == 0.0) {
-                // Reference walls: the web of a channel (3 walls) or of an I (5 walls), the less
-                // stable web of a box of 4 walls.
-                size_t j1 = 2, j2 = 3;
-                double phi_ref = phi_c[1];
-                if (n == 3) {
-                    j2 = 2;
-                } else if (n == 4) {
-                    if (phi_c[2] < phi_c[1]) phi_ref = phi_c[2], j1 = 3, j2 = 2;
-                } else {
-                    phi_ref = phi_c[2], j1 = 3;
-                }
-                const double reach_ref = ord[j1 - 1].h + g;
-                double sigma_ref = phi_ref < 0.999 ? phi_ref * fd * (cc + g) / reach_ref : fd;
-                sigma_ref = std::min(sigma_ref, fd);
-                double sigma_min = fd;
+            if (!point_force) {
+                // The reference walls at the stress that brings the least stable of them to its
+                // critical stress, or the other walls at theirs, whichever admits the higher
+                // limiting stress at the compressed fibre; the walls that set it stay critical and
+                // the others may go supercritical. A wall that is not compressed (φc = 1) sets none.
+                const auto limit = [&](size_t i) {
+                    const double reach = ord[i].h + g;
+                    if (phi_c[i] >= 0.999 || !(reach > 0.0)) return fd;
+                    return phi_c[i] * fd * (cc + g) / reach;
+                };
+                double sigma_ref = fd, sigma_min = fd;
                 for (size_t i = 0; i < n; ++i) {
-                    if (i + 1 == j1 || i + 1 == j2 || phi_c[i] >= 0.999) continue;
-                    sigma_min = std::min(sigma_min, phi_c[i] * fd * (cc + g) / (ord[i].h + g));
+                    double& least = is_reference[i] ? sigma_ref : sigma_min;
+                    least = std::min(least, limit(i));
                 }
                 const bool reference_governs = sigma_ref > sigma_min;
                 sigma_gr = reference_governs ? sigma_ref : sigma_min;
-                for (size_t i = 0; i < n; ++i) {
-                    const bool is_reference = i + 1 == j1 || i + 1 == j2;
-                    if (is_reference == reference_governs) supercritical[i] = false;
-                }
+                for (size_t i = 0; i < n; ++i)
+                    if (is_reference[i] == reference_governs) supercritical[i] = false;
                 gradient = sigma_gr / (cc + g);
             }
 
@@ -187,16 +231,22 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                 S += area * p.midpoint;
                 J -= area * (p.midpoint * p.midpoint + (p.p2 - p.p1) * (p.p2 - p.p1) / 12.0);
             }
+            const double g_in = g;
             g = S / Aeff;
             Je = sec.I - g * g * Aeff + J;
             Wce = Je / (cc + g);
             v.Wte = Je / (ct - g);
             if (!std::isfinite(Wce) || !std::isfinite(v.Wte))
                 return undefined(load.axis == 1 ? "Wcx" : "Wcy");
-            const bool converged = std::fabs(Wce - Wce_before) / Wce <= 0.005;
+            settled = std::fabs(Wce - Wce_before) / Wce <= 0.005;
             Wce_before = Wce;
-            if (converged) break;
+            if (settled) break;
+            const double stepped = next_shift(shift, g_in, g);
+            if (iteration + 1 >= kPlainPasses) g = stepped;
         }
+        // The effective section of a neutral axis that has not settled is none: its last pass
+        // would stand for a result the iteration never reached.
+        if (!settled) return fail(unsettled_text(load.axis));
         v.psiG = sigma_gr * Wce / (fd * Wc);
     }
     v.Wc = Wce;
@@ -218,7 +268,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
     if (load.bending_class == 4) {
         for (size_t i = 0; i < n; ++i) {
             const Wall& w = in.walls[i];
-            if (ord[i].h + g_web > 0.0 && w.role == 1.0 && in.P_kN > 0.0) {
+            if (ord[i].h + g_web > 0.0 && w.role == 1.0 && point_force) {
                 const WallSlenderness ws = Wspolczynnik_K_zginanie(w, ord[i], g_web, alpha[i], eps);
                 if (!(w.t > 0.0) || !std::isfinite(ws.lambda)) return undefined("lambda");
                 if (ws.lambda > 3.0)

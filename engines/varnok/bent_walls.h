@@ -30,7 +30,7 @@ struct AxisValues {
 struct BentWallsInput {
     int shape_class = 1;             // flag 3
     int supercritical_admitted = 1;  // flag 8
-    int family = 1;                  // flag 17 (3 tube or box)
+    int family = 1;                  // flag 17 (2 channel, 3 tube or box, 6 cross)
     int section_kind = 1;            // qvsys.web (3 multi-branch)
     std::vector<Wall> walls;
     double N_kN = 0.0, P_kN = 0.0;
@@ -63,11 +63,14 @@ struct AxisResult {
 
 // The state of a section with the chosen state `state`: the critical state for a multi-branch
 // section, a shape that admits no supercritical walls, and a limited supercritical state
-// without point force on a section of other than 3, 4 or 5 walls (no reference wall is
-// defined for those; the critical state is always admissible).
+// without point force on a section without reference walls (engines/common/reference_walls.h;
+// the critical state is always admissible).
 int state_used(const BentWallsInput& input, int state);
 
-// `Stat_miejscowa_zginanie` of one axis with the state carried so far.
+// `Stat_miejscowa_zginanie` of one axis with the state carried so far. In the limited
+// supercritical state of a class-4 axis the shift of the neutral axis is iterated until the
+// effective modulus Wce changes by at most 0.5 % in a pass; one that has not settled after 30
+// passes fails with status 32 rather than giving its last pass.
 AxisResult Stat_miejscowa_zginanie(const BentWallsInput& input, const AxisLoad& load, int state);
 
 // Status of a shear force on a section without a shear area for it.

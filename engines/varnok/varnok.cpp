@@ -141,7 +141,7 @@ Axes loaded_axes(const RunData& d) {
     const CarriedForces c = carried_forces(d.in.family, d.in.section_kind, d.arrangement);
     a.Mxt = taken_force(a.Mxt, c.Mx), a.Myt = taken_force(a.Myt, c.My);
     a.Vy = taken_force(a.Vy, c.Vy), a.Vx = taken_force(a.Vx, c.Vx);
-    a.x = a.Mxt != 0.0 || a.Vy != 0.0 || std::fabs(d.in.P_kN) > 0.01;
+    a.x = a.Mxt != 0.0 || a.Vy != 0.0 || point_force_present(d.in.P_kN);
     a.y = a.Myt != 0.0 || a.Vx != 0.0;
     const bool multi = d.in.section_kind == 3;
     a.x_branch = multi && d.arrangement >= 5 && d.arrangement <= 8;

@@ -223,22 +223,40 @@ INSTANTIATE_TEST_SUITE_P(
             "CompressedChannel", "crow", -100, 0, {"112|Y: 0.30", "116|X: 0.72", "116|Y: 0.71", "70|0.81"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The stability state is named for a sum of 1 or 2 only.
-TEST(Resistances, StabilityStateBySum) {
+// The stability state is named for a sum of the choices of 1 or 2 only, and as the engines computed
+// it (qvsys.STM line 1): the limited supercritical state chosen for a section the engines compute
+// in the critical state (classes 1 to 3, a section without walls to hold the others) is not said.
+TEST(Resistances, StabilityStateAsTheEnginesComputedIt) {
     struct Case {
-        int N, M, tekst;  // 0: no line
+        int N, M, computed, tekst;  // tekst 0: no line
     };
     for (const Case& p :
-         {Case{1, 0, 113}, Case{0, 1, 113}, Case{1, 1, 81}, Case{2, 0, 81}, Case{1, 2, 0}, Case{0, 0, 0}}) {
+         {Case{1, 0, 1, 113}, Case{0, 1, 1, 113}, Case{1, 1, 2, 81}, Case{2, 0, 2, 81}, Case{0, 2, 2, 81},
+          Case{2, 0, 1, 113}, Case{0, 2, 1, 113}, Case{1, 2, 1, 0}, Case{0, 0, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(p.N) + "+" + std::to_string(p.M) + ", computed " +
+                     std::to_string(p.computed));
         Report r;
         checked(r, "dtss", 1, 100, 0, 0, 0, 0);
+        r.write("qvsys.STM",
+                std::to_string(p.computed) +
+                    (p.computed == 2 ? "    STAN NADKRYTYCZNY OGRANICZONY" : "    STAN KRYTYCZNY") +
+                    "\r\n1.000\r\n53.812\r\n0.000\r\n0.000\r\n");
         r.qv.Wybor_stat_N = static_cast<core::Integer>(p.N);
         r.qv.Wybor_stat_M = static_cast<core::Integer>(p.M);
         ASSERT_EQ(r.build(), std::nullopt);
         const std::string pierwszy = results(r).front();
-        EXPECT_EQ(pierwszy, p.tekst ? r.qv.Teksty[static_cast<std::size_t>(p.tekst)] : r.qv.Teksty[52])
-            << p.N << "+" << p.M;
+        EXPECT_EQ(pierwszy, p.tekst ? r.qv.Teksty[static_cast<std::size_t>(p.tekst)] : r.qv.Teksty[52]);
+        // Printing draws the line from the state read.
+        EXPECT_EQ(r.model().Stan_scianek, p.tekst ? p.computed : 0);
     }
+    // A state line that does not read stops the build naming the file.
+    Report r;
+    checked(r, "dtss", 1, 100, 0, 0, 0, 0);
+    r.write("qvsys.STM", "x  STAN\r\n");
+    r.qv.Wybor_stat_N = 2;
+    const core::StepResult blad = r.build();
+    ASSERT_TRUE(blad);
+    EXPECT_NE(blad->text.find("qvsys.STM"), std::string::npos) << blad->text;
 }
 
 // The missing or short files stop the build naming the file.

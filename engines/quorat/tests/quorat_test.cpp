@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engines/quorat/compressed_walls.h"
 #include "support/tests/temp_folder.h"
@@ -195,12 +197,148 @@ TEST(CompressedWalls, SlendernessAboveThreeFails) {
               "2 ZA DUZA SMUKL. SCIANKI SCISKANEJ=3.001 - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
 }
 
+// Boxes hold their walls at their webs (role 1, walls 2 and 3 of the table) whatever outstands
+// their flanges or cover plates add, as a box of four walls: the webs are the reference walls.
+// - Two UPN 200 back to back 600 apart under plates 751 x 6 (code 34: the plates run 0.5 mm past
+//   the flange tips, eight walls), A = 2 * 32.185 + 2 * 75.1 * 0.6 = 154.49, fd 215: plate panels
+//   60 / 0.6: lambda_p = 60 / (0.6 * 56) = 1.785714, phi_c = 0.8 lambda^-1.6 = 0.316367; webs 15.4
+//   / 0.85: lambda_p = 0.323529, phi_c = 1; the plates' outstands 0.05 x 0.6 (K = 3): 0.004464,
+//   phi_c = 1. The webs govern (1 > 0.316367): sigma_gr = fd and the others may go supercritical;
+//   the plates at sigma_r = 1: phi = 0.8 lambda^-0.8 = 0.503084, dA = 36 (1 - 0.503084) = 17.88898
+//   each; Ae = 154.49 - 35.77796 = 118.71204, psi = 0.768412. The critical state: psi = 0.316367.
+// - The plates 750 wide, flush with the tips: four walls, the same panels; Ae = 154.37 - 35.77796 =
+//   118.59204, psi = 0.768232.
+// - Two HEB 200 400 apart under plates 400 x 8 (code 35, twelve walls: flange outstands inside and
+//   outside), A = 2 * 78.082 + 2 * 40 * 0.8 = 220.164: plate panels between the webs' faces 39.1 /
+//   0.8: lambda_p = 39.1 / 44.8 = 0.872768, phi_c = 0.8 lambda^-0.8 = 0.892013; webs 13.4 / 0.9
+//   and outstands 7.75 / 1.5 (K = 3): lambda_p 0.265873 and 0.276786, phi_c 1. sigma_gr = fd; the
+//   plates (lambda_p <= 1) phi = 0.892013, dA = 31.28 (1 - 0.892013) = 3.377846 each; Ae =
+//   213.408309, psi = 0.969315.
+// The boxes are symmetric: no shift.
+struct BoxCase {
+    const char* name;
+    double A;
+    std::vector<Wall> walls;
+    int state;
+    double psi, lost_per_plate;
+};
+
+std::vector<Wall> channels_back_to_back(bool past_the_tips) {
+    std::vector<Wall> w = {
+        make_wall(-30, 10.3, 30, 10.3, 0.6, 1, 2), make_wall(-30.425, 7.7, -30.425, -7.7, 0.85, 1, 1),
+        make_wall(30.425, 7.7, 30.425, -7.7, 0.85, 1, 1), make_wall(-30, -10.3, 30, -10.3, 0.6, 1, 2)};
+    if (past_the_tips)
+        for (double y : {10.3, -10.3})
+            for (double x : {-1.0, 1.0}) w.push_back(make_wall(37.5 * x, y, 37.55 * x, y, 0.6, 2, 0));
+    return w;
+}
+
+std::vector<Wall> heb_box() {
+    std::vector<Wall> w = {make_wall(-19.55, 10.4, 19.55, 10.4, 0.8, 1, 2),
+                           make_wall(-20, 6.7, -20, -6.7, 0.9, 1, 1), make_wall(20, 6.7, 20, -6.7, 0.9, 1, 1),
+                           make_wall(-19.55, -10.4, 19.55, -10.4, 0.8, 1, 2)};
+    for (const auto& [from, to] : {std::pair{17.75, 10.0}, std::pair{22.25, 30.0}})
+        for (double y : {9.25, -9.25})
+            for (double x : {-1.0, 1.0}) w.push_back(make_wall(from * x, y, to * x, y, 1.5, 2, 0));
+    return w;
+}
+
+TEST(CompressedWalls, BoxOfMoreThanFiveWallsHoldsItsWallsAtItsWebs) {
+    const BoxCase cases[] = {
+        {"channels, plates past the tips", 154.49, channels_back_to_back(true), 2, 0.768412, 17.88898},
+        {"channels, plates past the tips, critical", 154.49, channels_back_to_back(true), 1, 0.316367, 0},
+        {"channels, plates flush", 154.37, channels_back_to_back(false), 2, 0.768232, 17.88898},
+        {"I sections", 220.164, heb_box(), 2, 0.969315, 3.377846},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompressedWallsInput in;
+        in.A_cm2 = c.A;
+        in.walls = c.walls;
+        in.chosen_state = c.state;
+        in.section_kind = 2;
+        in.shape_class = 3;
+        in.family = 3;
+        const auto r = compressed_walls(in);
+        ASSERT_FALSE(r.failure);
+        EXPECT_EQ(r.state, c.state);
+        EXPECT_NEAR(r.psi, c.psi, 5e-6);
+        for (size_t plate : {0u, 3u}) EXPECT_NEAR(r.lost_area_cm2[plate], c.lost_per_plate, 5e-6);
+        for (size_t w = 1; w < c.walls.size(); ++w) {
+            if (w == 3) continue;
+            EXPECT_EQ(r.lost_area_cm2[w], 0.0) << "wall " << w + 1;
+        }
+        EXPECT_NEAR(r.Ae_cm2, c.state == 2 ? c.A - 2 * c.lost_per_plate : c.A, 5e-6);
+        EXPECT_NEAR(r.ex_cm, 0.0, 1e-9);
+        EXPECT_NEAR(r.ey_cm, 0.0, 1e-9);
+    }
+}
+
+// A cross of I sections (a welded I with the halves of an identical I on its web, code 30) has no
+// reference walls: the limited supercritical state chosen is computed as the critical state. Web
+// halves 38.4 x 0.8: lambda_p = 38.4 / 44.8 = 0.857143, phi_c = 0.8 lambda^-0.8 = 0.904998;
+// outstands 14.6 x 1.2 (K = 3): lambda_p 0.651786, phi_c 1. psi = 0.904998, nothing lost.
+TEST(CompressedWalls, CrossOfISectionsIsComputedInTheCriticalState) {
+    CompressedWallsInput in;
+    in.A_cm2 = 263.68;
+    in.chosen_state = 2;
+    in.section_kind = 2;
+    in.shape_class = 1;
+    in.family = 6;
+    for (double sy : {1.0, -1.0}) {
+        for (double sx : {-1.0, 1.0}) {
+            in.walls.push_back(make_wall(0.4 * sx, 39.4 * sy, 15.0 * sx, 39.4 * sy, 1.2, 2, 0));
+            in.walls.push_back(make_wall(39.4 * sx, 0.4 * sy, 39.4 * sx, 15.0 * sy, 1.2, 2, 0));
+        }
+        in.walls.push_back(make_wall(0, 38.8 * sy, 0, 0.4 * sy, 0.8, 1, 1));
+        in.walls.push_back(make_wall(38.8 * sy, 0, 0.4 * sy, 0, 0.8, 1, 2));
+    }
+    const auto r = compressed_walls(in);
+    ASSERT_FALSE(r.failure);
+    EXPECT_EQ(r.state, 1);
+    for (double lost : r.lost_area_cm2) EXPECT_EQ(lost, 0.0);
+    EXPECT_DOUBLE_EQ(r.Ae_cm2, 263.68);
+    EXPECT_NEAR(r.psi, 0.904998, 5e-7);
+}
+
+// A point force on the web of 0.01 kN or less is no force, as in every other engine. A welded I with
+// slender flanges, flanges 250 x 8, web 468 x 10, A = 2 * 25 * 0.8 + 46.8 = 86.8: web lambda_p =
+// 46.8 / 56 = 0.835714, phi_c = 0.8 lambda^-0.8 = 0.923515; outstands 12 x 0.8 (K = 3): lambda_p =
+// 36 / 44.8 = 0.803571, phi_c = 0.952951.
+// - No force: the web (the reference) is the less stable, so the outstands stay critical, sigma_r =
+//   0.952951, and the web goes supercritical: phi = 0.923515 / 0.952951 = 0.969111, dA = 46.8 (1 -
+//   0.969111) = 1.445626; Ae = 85.354374, psi = sigma_r Ae / A = 0.937080. (Taken as a force that
+//   keeps no web critical, as before, every wall went supercritical at fd: psi 0.937947.)
+// - A force above 0.01 kN: the web stays at its critical stress, sigma_r = 0.923515, at which the
+//   outstands lose nothing (phi_c 0.952951 / 0.923515 > 1): psi = 0.923515.
+TEST(CompressedWalls, PointForceOfAHundredthOrLessIsNone) {
+    const std::pair<double, double> cases[] = {
+        {0.0, 0.937080}, {0.005, 0.937080}, {0.01, 0.937080}, {0.011, 0.923515}, {-5.0, 0.937080}};
+    for (const auto& [P, psi] : cases) {
+        SCOPED_TRACE("P " + num(P));
+        CompressedWallsInput in;
+        in.A_cm2 = 86.8;
+        in.chosen_state = 2;
+        in.section_kind = 2;
+        in.P_kN = P;
+        in.walls = {make_wall(-0.5, 23.8, -12.5, 23.8, 0.8, 2, 0),
+                    make_wall(0.5, 23.8, 12.5, 23.8, 0.8, 2, 0), make_wall(0, 23.4, 0, -23.4, 1.0, 1, 1),
+                    make_wall(-0.5, -23.8, -12.5, -23.8, 0.8, 2, 0),
+                    make_wall(0.5, -23.8, 12.5, -23.8, 0.8, 2, 0)};
+        const auto r = compressed_walls(in);
+        ASSERT_FALSE(r.failure);
+        EXPECT_EQ(r.state, 2);
+        EXPECT_NEAR(r.psi, psi, 5e-6);
+    }
+}
+
 struct StateCase {
     const char* name;
     int chosen, section_kind, admitted;
     double P;
     size_t walls;
     int expected;
+    int family = 1;  // flag 17
 };
 
 class StateTable : public ::testing::TestWithParam<StateCase> {};
@@ -212,6 +350,7 @@ TEST_P(StateTable, StateUsed) {
     in.section_kind = c.section_kind;
     in.supercritical_admitted = c.admitted;
     in.P_kN = c.P;
+    in.family = c.family;
     EXPECT_EQ(state_used(in, c.walls), c.expected);
 }
 
@@ -220,10 +359,18 @@ const StateCase kStates[] = {
     {"ChosenSupercritical", 2, 2, 1, 0.0, 5, 2},
     {"MultiBranchIsCritical", 2, 3, 1, 0.0, 5, 1},
     {"NotAdmittedIsCritical", 2, 1, 0, 0.0, 5, 1},
-    // Eight or twelve walls without point force: no reference wall, the critical state.
+    // Eight or twelve walls without point force: no reference walls, the critical state, but for a
+    // box (family 3), held at its webs.
     {"EightWallsIsCritical", 2, 2, 1, 0.0, 8, 1},
     {"TwelveWallsIsCritical", 2, 2, 1, 0.0, 12, 1},
     {"EightWallsWithPointForce", 2, 2, 1, 5.0, 8, 2},
+    {"BoxOfEightWalls", 2, 2, 1, 0.0, 8, 2, 3},
+    {"BoxOfTwelveWalls", 2, 2, 1, 0.0, 12, 2, 3},
+    {"CrossOfTwelveWallsIsCritical", 2, 2, 1, 0.0, 12, 1, 6},
+    {"CrossOfPlatesAdmitsNoSupercritical", 2, 2, 0, 0.0, 4, 1, 6},
+    // A point force of 0.01 kN or less is none: no reference wall, the critical state.
+    {"EightWallsWithAHundredthOfPointForce", 2, 2, 1, 0.01, 8, 1},
+    {"EightWallsWithPointForceAboveAHundredth", 2, 2, 1, 0.011, 8, 2},
     {"UnknownChoiceIsCritical", 7, 2, 1, 0.0, 5, 1},
 };
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engines/common/result_file.h"
 #include "tests/engine_fixtures.h"
@@ -118,6 +120,141 @@ TEST(BentWalls, EightWallsWithoutPointForceTakeCriticalState) {
     EXPECT_EQ(state_used(in, 2), 1);
     in.P_kN = 5.0;
     EXPECT_EQ(state_used(in, 2), 2);
+}
+
+// Two HEB 200 400 apart under plates 400 x 8 (code 35, twelve walls) bent about x, the upper plate
+// compressed (fd 215, shape class 3): A 220.164, Ix 18314.640, Wx = Ix / (h / 2 + t) = 1695.800
+// (cc = 10.8). Its webs (walls 2 and 3, role 1) are the reference walls, as in a box of four walls,
+// whatever outstands it has. At the neutral axis's fixed point g = 0.110564: the webs psi = g /
+// (6.7 + g) = 0.0162, K = 0.4097, lambda = 0.109, phi_c = 1, so sigma_ref = fd; the plate psi = 1,
+// K = 1, lambda = 39.1 / 44.8 = 0.872768, phi_c = 0.892013, its limit 0.892013 * 215 * 10.910564 /
+// 10.510564 = 199.08 MPa < fd: sigma_gr = fd, the webs stay critical. The plate at (10.4 + g) fd /
+// (10.8 + g) = 207.118 MPa: phi = 0.892013 * 215 / 207.118 = 0.925960, it loses 39.1 (1 - 0.925960)
+// 0.8 = 2.315970 cm2 at y 10.4; the compressed outstands 7.75 x 1.5 (K = 3, lambda 0.277) nothing.
+// g = 2.315970 * 10.4 / 217.848 = 0.110564 (the same); Je = 18314.640 - g^2 217.848 - 2.315970 *
+// 10.4^2 = 18061.481; Wce = Je / (10.8 + g) = 1655.412; Wte = Je / (10.8 - g) = 1689.657; psiG =
+// Wce / Wx = 0.976184. (Taken in the critical state, as it was: psiG = 199.08 / 215 = 0.926.)
+BentWallsInput heb_box() {
+    BentWallsInput in;
+    in.walls = {wall(-19.55, 10.4, 19.55, 10.4, 0.8, 1, 2), wall(-20, 6.7, -20, -6.7, 0.9, 1, 1),
+                wall(20, 6.7, 20, -6.7, 0.9, 1, 1), wall(-19.55, -10.4, 19.55, -10.4, 0.8, 1, 2)};
+    for (const auto& [from, to] : {std::pair{17.75, 10.0}, std::pair{22.25, 30.0}})
+        for (double y : {9.25, -9.25})
+            for (double x : {-1.0, 1.0}) in.walls.push_back(wall(from * x, y, to * x, y, 1.5, 2, 0));
+    in.shape_class = 3;
+    in.family = 3;
+    in.section_kind = 2;
+    in.A = 220.164, in.Avx = 36.0, in.Avy = 96.0;
+    in.Ix = 18314.640, in.Ixw = 1200.0, in.Wx = 1695.800, in.Wxmax = 1695.800;
+    in.Iy = 75005.733, in.Iyw = 28800.0, in.Wy = 2500.191, in.tx = 0.9;
+    in.deltayscw = kNotComputed, in.box = 40.0;
+    in.Ae_cm2 = 220.164;
+    return in;
+}
+
+TEST(BentWalls, BoxOfMoreThanFiveWallsHoldsItsWallsAtItsWebs) {
+    const BentWallsInput in = heb_box();
+    EXPECT_EQ(state_used(in, 2), 2);
+    const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(300.0, 0.0, 4), 2);
+    ASSERT_FALSE(r.failure);
+    EXPECT_EQ(r.state, 2);
+    const AxisValues& v = r.values;
+    EXPECT_NEAR(v.psiG, 0.976184, 5e-5);
+    EXPECT_NEAR(v.Wc, 1655.412, 0.05);
+    EXPECT_NEAR(v.Wte, 1689.657, 0.05);
+    EXPECT_NEAR(v.Je, 18061.481, 0.5);
+}
+
+// A welded I 620/780/20/4 mm (code 21, shape class 1, fd 215) bent about x, its upper flange
+// compressed: web 580 x 4 between y = 29 and -29, outstands 388 x 20 at y = +-30, A 335.2, Ix
+// 287407.733, Wx 9271.217 (cc = 31.0). Its web and its flanges reach their critical stresses at
+// nearly the same stress: at g = 0 the web (psi 0, K 0.4, lambda 1.035714, phi_c 0.757) allows
+// 173.7 MPa at the compressed fibre and the flanges (K 3, lambda 38.8 * 3 / 112 = 1.039286, phi_c
+// 0.752170) 167.0. Flanges that go supercritical shift the axis g = 0.494 towards tension, where the
+// web allows less than the flanges, which then stay critical, and the web, below its critical
+// stress, loses nothing: the axis returns to g = 0. Every pass turns the choice, and a choice kept
+// from pass to pass left every wall critical at 173.7 MPa, the flanges above their 167.0: psiG 0.808
+// (and no neutral axis of its own). The fixed point, by hand, g = 0.242692: the web psi = g / (29 +
+// g) = 0.008300, K = 0.404980, lambda = 58 K / 22.4 = 1.048609, phi_c = 0.741502, its limit 0.741502
+// * 215 * 31.242692 / 29.242692 = 170.325 MPa above the flanges' 0.752170 * 215 * 31.242692 /
+// 30.242692 = 167.063: the web stays critical, sigma_gr = 170.325. The flanges at 30.242692 *
+// 170.325 / 31.242692 = 164.873 MPa: phi = 0.8 lambda^-0.8 = 0.783, phi_i = (phi_c + (phi - phi_c)
+// (sigma / fd - phi_c) / (1 - phi_c)) fd / sigma = 0.982672, each loses (38.8 - 38.127) 2 = 1.344940
+// cm2 at y 30: g = 2.689880 * 30 / 332.510120 = 0.242692 (the same); Je = 287407.733 - g^2 332.51 -
+// 2.68988 * 900 = 284967.22; Wce = Je / (31 + g) = 9121.08; psiG = 170.325 * 9121.08 / (215 *
+// 9271.217) = 0.779381.
+TEST(BentWalls, NeutralAxisThatTurnsTheChoiceSettlesAtItsFixedPoint) {
+    BentWallsInput in;
+    in.walls = {wall(-0.2, 30, -39, 30, 2, 2, 0), wall(0.2, 30, 39, 30, 2, 2, 0),
+                wall(0, 29, 0, -29, 0.4, 1, 1), wall(-0.2, -30, -39, -30, 2, 2, 0),
+                wall(0.2, -30, 39, -30, 2, 2, 0)};
+    in.shape_class = 1;
+    in.section_kind = 2;
+    in.A = 335.2, in.Avx = 23.2, in.Avy = 312.0;
+    in.Ix = 287407.733, in.Ixw = 6503.733, in.Wx = 9271.217, in.Wxmax = 9271.217;
+    in.Iy = 158184.309, in.Iyw = 158184.309, in.Wy = 4056.008, in.tx = 0.4;
+    in.deltayscw = 0.0, in.box = kNotComputed;
+    in.Ae_cm2 = 335.2;
+    const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(500.0, 0.0, 4), 2);
+    ASSERT_FALSE(r.failure);
+    EXPECT_NEAR(r.values.psiG, 0.779381, 0.0015);
+    EXPECT_NEAR(r.values.Wc, 9121.08, 0.005 * 9121.08);
+}
+
+// Three walls of no real section (A, Ix and the fibres those of the walls themselves): at the only
+// shift that gives itself, the shift the effective section gives falls three times as fast as the
+// shift it starts from rises, so every pass overshoots and so does every step that closes in on the
+// line through the last two passes at least halfway: after 30 passes the neutral axis has not
+// settled, and no last pass stands for a result.
+TEST(BentWalls, NeutralAxisThatDoesNotSettleIsRefused) {
+    BentWallsInput in;
+    in.walls = {wall(-35, -45, 20, 0, 0.5, 2, 0), wall(-15, 15, 25, 15, 2.0, 2, 1),
+                wall(-40, -40, -35, -30, 2.0, 2, 0)};
+    double S = 0;
+    for (const Wall& w : in.walls) in.A += w.b * w.t, S += w.b * w.t * (w.y1 + w.y2) / 2;
+    double top = -1e9, bottom = 1e9;
+    for (Wall& w : in.walls) {
+        w.y1 -= S / in.A, w.y2 -= S / in.A;
+        const double mid = (w.y1 + w.y2) / 2, dy = w.y2 - w.y1;
+        in.Ix += w.b * w.t * (mid * mid + dy * dy / 12);
+        top = std::max({top, w.y1, w.y2}), bottom = std::min({bottom, w.y1, w.y2});
+    }
+    in.Wx = in.Ix / -bottom, in.Wxmax = in.Ix / top;
+    in.Avx = 10.0, in.Ixw = 100.0, in.deltayscw = 0.0, in.Ae_cm2 = in.A;
+    const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(100.0, 0.0, 4), 2);
+    ASSERT_TRUE(r.failure);
+    EXPECT_EQ(*r.failure,
+              "32 OS OBOJETNA PRZEKROJU EFEKTYWNEGO PRZY ZGINANIU WZGLEDEM OSI X NIE USTALA SIE PO 30 "
+              "PRZYBLIZENIACH - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!");
+}
+
+// A point force on the web of 0.01 kN or less is no force, as in every other engine: the web is
+// not checked under it (status 7 of PointForceTable's M = 2000 kNm, N = -500 kN) and the section is
+// that of no force; above 0.01 kN the web is checked.
+TEST(BentWalls, PointForceOfAHundredthOrLessIsNone) {
+    BentWallsInput in = slender_i();
+    in.N_kN = -500.0;
+    for (int state : {1, 2}) {
+        SCOPED_TRACE("state " + std::to_string(state));
+        const AxisResult none = Stat_miejscowa_zginanie(in, x_axis(2000.0, 0.0, 4), state);
+        ASSERT_FALSE(none.failure);
+        for (double P : {0.005, 0.01, -5.0}) {
+            SCOPED_TRACE("P " + std::to_string(P));
+            BentWallsInput given = in;
+            given.P_kN = P;
+            const AxisResult r = Stat_miejscowa_zginanie(given, x_axis(2000.0, 0.0, 4), state);
+            ASSERT_FALSE(r.failure);
+            EXPECT_EQ(r.state, state);
+            EXPECT_EQ(r.values.psiG, none.values.psiG);
+            EXPECT_EQ(r.values.Wc, none.values.Wc);
+            EXPECT_EQ(r.values.Je, none.values.Je);
+            EXPECT_EQ(r.values.fipminw, 1.0);
+        }
+    }
+    in.P_kN = 0.011;
+    const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(2000.0, 0.0, 4), 1);
+    ASSERT_TRUE(r.failure);
+    EXPECT_EQ(*r.failure, "7 STAN NADKRYTYCZNY SCIANKI SRODNIKA OBCIAZONEGO SILA SKUPIONA NIEDOZWOLONY!");
 }
 
 struct PointForceCase {

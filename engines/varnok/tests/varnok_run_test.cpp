@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engines/varnok/varnok.h"
 #include "support/tests/temp_folder.h"
@@ -88,6 +89,19 @@ TEST_F(VarnokRun, PointForceAloneLoadsAxisXAndShearXAloneAxisY) {
     // Axis y of the IPE: Avy = 2 * 0.85 * 10 = 17, Je = Iy = 142.4.
     EXPECT_EQ(stm[15], "17.000       Avey");
     EXPECT_EQ(stm[21], "142.400       Jey");
+}
+
+// A point force on the web alone loads axis x only above 0.01 kN, the least force that counts.
+TEST_F(VarnokRun, PointForceOfAHundredthOrLessLoadsNoAxis) {
+    for (const auto& [P, loaded] : {std::pair{0.005, false}, {0.01, false}, {-5.0, false}, {0.011, true}}) {
+        SCOPED_TRACE("P " + num(P));
+        write_inputs(ipe200(), {.P = P}, {1, 1, 1, 1, 1, 1, 1});
+        run(dir());
+        ASSERT_EQ(status_line(dir()), "0");
+        const auto stm = read_lines(dir(), "qvsys.stm");
+        ASSERT_EQ(stm.size(), 23u);
+        EXPECT_EQ(stm[5], loaded ? "1.000         psiGx" : kNotComputedLine);
+    }
 }
 
 TEST_F(VarnokRun, ChannelTakesTheExchangedAxes) {
