@@ -47,8 +47,10 @@ std::string write_net_section_file(const NetSectionFile& t, const support::Local
 TextWriter write_net_section_result(const Text& input, const std::optional<double>& ratio) {
     TextWriter file;
     for (int line = 1; line < kRatioLine; ++line) file.text_line(input.line(line));
-    // The ratio comes finite from the checks; anything else is written as not computed.
-    file.non_negative_decimals(ratio && std::isfinite(*ratio) ? written_ratio(*ratio) : kNotComputed, 2,
+    // The ratio comes finite from the checks; anything else is written as not computed. Three decimals,
+    // as the other engines write their ratios: with two, a member failing at 1.004 was written 1.00
+    // and read back as met.
+    file.non_negative_decimals(ratio && std::isfinite(*ratio) ? written_ratio(*ratio) : kNotComputed, 3,
                                "wspolczynnik");
     file.text(kRatioLabel);
     file.end_line();

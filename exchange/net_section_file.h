@@ -43,7 +43,7 @@ std::optional<Refusal> refusal(const NetSectionFile& table, Used used = Used::al
 // The design application's 15 lines.
 std::string write_net_section_file(const NetSectionFile& table, const support::Locale& locale);
 // Tessin's file: lines 1 to 15 of `input` as they stand (missing ones empty), then the ratio with
-// two decimals (the marker when not computed) and its label.
+// three decimals, as the other engines write theirs (the marker when not computed), and its label.
 TextWriter write_net_section_result(const Text& input, const std::optional<double>& ratio);
 
 }  // namespace exchange

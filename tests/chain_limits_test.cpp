@@ -4,7 +4,10 @@
 // Rm. Each runs to the end with the values of the hand calculation.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/chain_fixture.h"
+#include "tests/support/net_section_ratio.h"
 
 namespace kastrel_test {
 namespace {
@@ -156,19 +159,22 @@ struct PipeSteelHolesCase {
     const char* name;
     double N_kN;
     int filled;
-    const char* outcome;  // status, or line 16 of qvsys.pos
+    const char* status;
+    std::optional<double> ratio;  // by hand; none where the check is refused
 };
 
 TEST(OverloadedChain, NetSectionNeedsReAndRmOnlyWhereAStripIsInTension) {
     // IPE 200 (record 7 of DIPE.WAL, A 28.484 cm2) with a 22 mm hole in each flange outstand,
     // fd 165 and no Re, Rm. In tension the effective area 0.8 An Rm / Re needs them; in compression
     // with the holes filled every strip keeps its gross area: the ratio is 10 * 500 / 28.484 / 165
-    // = 1.064.
+    // = 1.0639, written with three decimals (within 0.0006: half the file's last place and the hand
+    // value's rounding).
     const PipeSteelHolesCase cases[] = {
         {"tension", 500, 0,
          "28 BRAK Re I Rm STALI (Re=0, Rm=0 W PLIKU qvsys.STA) - PRZEKROJ OSLABIONY WYMAGA Re I Rm W "
-         "TESSIN.EXE!"},
-        {"compression with filled holes", -500, 1, "1.06  wspolczynnik wyk. nosnosci przekr. oslab."},
+         "TESSIN.EXE!",
+         std::nullopt},
+        {"compression with filled holes", -500, 1, "0", 1.0639},
     };
     for (const PipeSteelHolesCase& k : cases) {
         Chain c;
@@ -181,12 +187,13 @@ TEST(OverloadedChain, NetSectionNeedsReAndRmOnlyWhereAStripIsInTension) {
         c.write_lines("qvsys.pos", pos_holes({hole, hole, {}, hole, hole}));
 
         c.run(kNetSectionChain);
-        if (k.N_kN > 0) {
-            EXPECT_EQ(c.status(), k.outcome) << k.name;
+        EXPECT_EQ(c.status(), k.status) << k.name;
+        if (!k.ratio) {
             EXPECT_EQ(c.lines("qvsys.pos").size(), 15u) << k.name;
         } else {
-            EXPECT_EQ(c.status(), "0") << k.name;
-            EXPECT_EQ(c.line("qvsys.pos", 16), k.outcome) << k.name;
+            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+            ASSERT_TRUE(ratio) << k.name << ": " << c.line("qvsys.pos", 16);
+            EXPECT_NEAR(*ratio, *k.ratio, 0.0006) << k.name;
         }
     }
 }

@@ -853,7 +853,8 @@ void check_tube_and_plate_holes(const NetSectionRun& r) {
         ASSERT_TRUE(ratio) << r.what;
         const double Ag = t * b + dA, An = t * (b - S / 10) + dA;
         const double sigma = 10 * std::fabs(compression.N_kN.value) / A;
-        EXPECT_NEAR(*ratio, sigma * std::max(1.0, Ag / An) / r.fd, 0.0051)
+        // Written with three decimals: within half the last place (0.0005) and a margin.
+        EXPECT_NEAR(*ratio, sigma * std::max(1.0, Ag / An) / r.fd, 0.0006)
             << r.what << ", plate " << k + 1 << " S = " << S << ", N = " << compression.N_kN.value;
     }
 }

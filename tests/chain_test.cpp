@@ -3,7 +3,10 @@
 // catalogues (public section tables) or, for welded sections, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/chain_fixture.h"
+#include "tests/support/net_section_ratio.h"
 
 namespace kastrel_test {
 namespace {
@@ -142,8 +145,11 @@ TEST(NetSectionChain, TensionMemberWithHoles) {
     ASSERT_EQ(c.status(), "0");
     // Walls: outstands 35.2 mm x 8.5, web 159 x 5.6; dA = (28.484 - 20.872) / 5 = 1.5224.
     // Outstand: Ag = 4.5144, An = 0.85 * 1.32 + 1.5224 = 2.6444, Aef = 0.8 * 2.6444 * 375 / 235
-    // = 3.3758; web Aef = Ag = 10.4264. ratio = 10 * 500 / (23.9297 * 215) = 0.972.
-    EXPECT_EQ(c.line("qvsys.pos", 16), "0.97  wspolczynnik wyk. nosnosci przekr. oslab.");
+    // = 3.3758; web Aef = Ag = 10.4264. ratio = 10 * 500 / (23.9297 * 215) = 0.9718, written with
+    // three decimals: within half the file's last place and the hand value's rounding, 0.0006.
+    const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+    ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
+    EXPECT_NEAR(*ratio, 0.9718, 0.0006);
     EXPECT_EQ(c.lines("qvsys.pos").size(), 16u);
 }
 
@@ -152,16 +158,18 @@ TEST(NetSectionChain, TensionMemberWithHoles) {
 // mean stress, and both shear forces. D 100 x 5, St3S (fd 215, Re 235, Rm 375), one row S = 20 mm:
 // A = pi (10^2 - 9^2) / 4 = 14.9226 cm2, An = 14.9226 - 2.0 * 0.5 = 13.9226 cm2, I = pi (10^4 -
 // 9^4) / 64 = 168.811 cm4, Av = 2 (D - t) t = 9.5 cm2.
-// - Mx 5 kNm: 1000 * 5 * 5 / 168.811 = 148.10 MPa, 0.689 (the same for My 5, and for Mx 3 with
+// - Mx 5 kNm: 1000 * 5 * 5 / 168.811 = 148.094 MPa, 0.6888 (the same for My 5, and for Mx 3 with
 //   My 4);
-// - N -100 kN with Mx 5: 1000 / 13.9226 + 148.10 = 219.93 MPa, 1.023;
-// - Vy 100 kN (and Vx 60 with Vy 80): tau = 1000 / 9.5 = 105.26 MPa, Aef = min(0.8 An Rm / Re, A)
-//   = A, sqrt(3) tau = 182.32 MPa, 0.848.
+// - N -100 kN with Mx 5: 1000 / 13.9226 + 148.094 = 219.920 MPa, 1.0229;
+// - Vy 100 kN (and Vx 60 with Vy 80): tau = 1000 / 9.5 = 105.263 MPa, Aef = min(0.8 An Rm / Re, A)
+//   = A, sqrt(3) tau = 182.321 MPa, 0.8480.
+// The ratio is written with three decimals: within 0.0006 of the hand value (half the file's last
+// place and the hand value's rounding).
 TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
     struct Case {
         const char* name;
         Forces forces;
-        const char* ratio;
+        double ratio;  // by hand
     };
     const auto forces = [](double N, double Mx, double My, double Vx, double Vy) {
         Forces f;
@@ -169,9 +177,9 @@ TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
         return f;
     };
     const Case kCases[] = {
-        {"Mx", forces(0, 5, 0, 0, 0), "0.69"},   {"My", forces(0, 0, 5, 0, 0), "0.69"},
-        {"MxMy", forces(0, 3, 4, 0, 0), "0.69"}, {"NMx", forces(-100, 5, 0, 0, 0), "1.02"},
-        {"Vy", forces(0, 0, 0, 0, 100), "0.85"}, {"VxVy", forces(0, 0, 0, 60, 80), "0.85"},
+        {"Mx", forces(0, 5, 0, 0, 0), 0.6888},   {"My", forces(0, 0, 5, 0, 0), 0.6888},
+        {"MxMy", forces(0, 3, 4, 0, 0), 0.6888}, {"NMx", forces(-100, 5, 0, 0, 0), 1.0229},
+        {"Vy", forces(0, 0, 0, 0, 100), 0.8480}, {"VxVy", forces(0, 0, 0, 60, 80), 0.8480},
     };
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.name);
@@ -182,8 +190,9 @@ TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
         c.write_lines("qvsys.pos", pos_holes({{0, 20}}));
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
         ASSERT_EQ(c.status(), "0");
-        EXPECT_EQ(c.line("qvsys.pos", 16),
-                  std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+        const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+        ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
+        EXPECT_NEAR(*ratio, k.ratio, 0.0006);
     }
 }
 
@@ -193,13 +202,14 @@ TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
 // St3S (fd 215, Re 235, Rm 375), S 40 mm, a zig-zag line of 320 mm through 200 mm of holes:
 // A = pi (10^2 - 9^2) / 4 = 14.9226 cm2, ln = min(pi 95 - 40, 320 - 200) = min(258.45, 120) =
 // 120 mm, An = 0.5 * 12 = 6.0 cm2.
-// - N -200 kN: 200 / (6.0 * 21.5) = 1.550;
-// - N +200 kN: Aef = 0.8 * 6.0 * 375 / 235 = 7.660 (between An and A), 200 / (7.660 * 21.5) =
-//   1.214;
+// - N -200 kN: 200 / (6.0 * 21.5) = 1.5504;
+// - N +200 kN: Aef = 0.8 * 6.0 * 375 / 235 = 7.6596 (between An and A), 200 / (7.6596 * 21.5) =
+//   1.2145 (1.21447);
 // - N -200 kN, holes filled: the fasteners carry the compression, An = A: 200 / (14.9226 * 21.5)
-//   = 0.623;
+//   = 0.6234;
 // - N -200 kN, a zig-zag line of 400 mm through 40 mm (360 mm, longer than the straight 258.45
-//   mm): An = 0.5 * 25.845 = 12.9226 cm2, 200 / (12.9226 * 21.5) = 0.720.
+//   mm): An = 0.5 * 25.845 = 12.9226 cm2, 200 / (12.9226 * 21.5) = 0.7199.
+// The ratio is written with three decimals: within 0.0006 of the hand value.
 TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
     const auto tube = [](int code) {
         return Lines{"2 WSKw1", num(code) + " WSKw2",
@@ -237,13 +247,13 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
         const char* name;
         double N;
         HoleRow row;
-        const char* ratio;
+        double ratio;  // by hand
     };
     const Case kCases[] = {
-        {"compressed", -200, {0, 40, 320, 200}, "1.55"},
-        {"tension", 200, {0, 40, 320, 200}, "1.21"},
-        {"compressed, holes filled", -200, {1, 40, 320, 200}, "0.62"},
-        {"zig-zag longer than straight", -200, {0, 40, 400, 40}, "0.72"},
+        {"compressed", -200, {0, 40, 320, 200}, 1.5504},
+        {"tension", 200, {0, 40, 320, 200}, 1.2145},
+        {"compressed, holes filled", -200, {1, 40, 320, 200}, 0.6234},
+        {"zig-zag longer than straight", -200, {0, 40, 400, 40}, 0.7199},
     };
     for (const Section& sec : kSections) {
         for (const Case& k : kCases) {
@@ -257,8 +267,9 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
             c.write_lines("qvsys.pos", pos_holes({k.row}));
             EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
             ASSERT_EQ(c.status(), "0");
-            EXPECT_EQ(c.line("qvsys.pos", 16),
-                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+            ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
+            EXPECT_NEAR(*ratio, k.ratio, 0.0006);
         }
     }
 }
@@ -302,33 +313,34 @@ void write_compressed_box_with_plates(const Chain& c, int code, int family, int 
 // - flanges inwards, N -120 kN: box 250 mm, plates 350 x 10 (wider than the box: the table lays
 //   them 233 mm between the webs' inner faces and their 50 mm past the webs' backs as outstands):
 //   the flange outstands 10.5 - 5.0 = 5.5 cm; A = 2 * 32.185 + 2 * 35 = 134.37; dA = (134.37 -
-//   70 - 26.18 - 25.3) / 8 = 1.6113; Ag = 36.6113, sigma = 8.9306 MPa: S 250: An = 11.6113, 0.131;
-//   S 300: 6.6113, 0.230; S 340: 2.6113, 0.582; S 349: 1.7113, 0.889. S 350 takes the whole plate.
+//   70 - 26.18 - 25.3) / 8 = 1.6113; Ag = 36.6113, sigma = 8.9306 MPa: S 250: An = 11.6113, 0.1310;
+//   S 300: 6.6113, 0.2300; S 340: 2.6113, 0.5824; S 349: 1.7113, 0.8887. S 350 takes the whole
+//   plate.
 //   (Taking the plate as its 250 mm wall refused every row from 291.1 mm on and gave 10.9 at S 290.)
 // - flanges inwards, box 300 mm, plates 200 x 10 (narrower than the 283 mm between the webs' inner
 //   faces, the table lays the plate): outstands 10.0 - 7.5 = 2.5 cm; A = 64.37 + 40 = 104.37;
 //   dA = (104.37 - 40 - 26.18 - 11.5) / 8 = 3.3363; Ag = 23.3363, sigma = 11.4976 MPa: S 150: An =
-//   8.3363, 0.150; S 199: 3.4363, 0.363. (The 260 mm wall gave 0.12 and 0.19.)
+//   8.3363, 0.1497; S 199: 3.4363, 0.3632. (The 260 mm wall gave 0.12 and 0.19.)
 // - the same with plates 200 x 20, thicker than the flanges (the table's wall 260 x 11.5): A =
 //   144.37; dA = (144.37 - 80 - 26.18 - 11.5) / 8 = 3.3363; Ag = 43.3363, sigma = 8.3120 MPa: S 150:
-//   An = 13.3363, 0.126; S 199: 3.5363, 0.474. (The table's wall gave 0.07 and 0.11.)
+//   An = 13.3363, 0.1256; S 199: 3.5363, 0.4738. (The table's wall gave 0.07 and 0.11.)
 // - the 350 x 10 plates on the box of 250 mm under My 20 kNm alone bend to their edges, 175 mm off
 //   the y axis: Iy = 2 (147.76 + 32.185 (12.5 - 2.0145)^2) + 35^3 * 1.0 / 6 = 14518.5 cm4; the
-//   plate's ends at -+ 24.107 MPa, sigma_m 0, delta sigma 24.107: 0.112 (its holes weaken no mean
+//   plate's ends at -+ 24.107 MPa, sigma_m 0, delta sigma 24.107: 0.1121 (its holes weaken no mean
 //   stress); the webs 16.63 MPa, 0.077. (The plate's ends at the box's 125 mm gave 0.08.)
 // - back to back, N -500 kN, box 100 mm, plates 240 x 10, narrower than the pair (250 mm): the
 //   table lays them 100 mm between the webs' backs; outstands from the plate's edge, 12.5 - 12.0 =
 //   0.5 cm; A = 64.37 + 48 = 112.37; dA = (112.37 - 48 - 26.18 - 2.3) / 8 = 4.48625; Ag =
-//   28.48625, sigma = 44.4959 MPa: S 230: An = 5.48625, 1.075; S 240 takes the whole plate.
+//   28.48625, sigma = 44.4959 MPa: S 230: An = 5.48625, 1.0746; S 240 takes the whole plate.
 // - back to back, box 100 mm, plates 130 x 10, wider than the table's 100 mm between the webs'
 //   backs: outstands from the fillets' ends, 12.5 - 7.0 = 5.5 cm; A = 64.37 + 26 =
 //   90.37; dA = (90.37 - 26 - 26.18 - 25.3) / 8 = 1.61125; Ag = 14.61125, sigma = 55.3281 MPa:
-//   S 100: An = 4.61125, 0.815.
+//   S 100: An = 4.61125, 0.8154.
 // - back to back, box 100 mm, plates 300 x 10, wider than the pair (the table lays them 100 mm
 //   between the webs' backs and their 25 mm past the flange tips as outstands): webs and plates
 //   alone; under My 50 kNm alone the
 //   plates bend to their edges, 150 mm off the y axis: Iy = 2 (147.76 + 32.185 (5 + 2.0145)^2) +
-//   30^3 * 1.0 / 6 = 7962.73 cm4; the plate's ends at -+ 94.189 MPa: 0.438; the webs at 54.25 mm
+//   30^3 * 1.0 / 6 = 7962.73 cm4; the plate's ends at -+ 94.189 MPa: 0.4381; the webs at 54.25 mm
 //   34.07 MPa, 0.158. (The plate's ends at 180 mm gave 0.53.)
 // IPE 300 (DIPE record 11: h 300, bf 150, tw 7.1, tf 10.7, r 15 mm, A 53.812 cm2), N -1000 kN:
 // webs 2 * 24.86 x 0.71 = 35.3012 cm2; twelve walls, with four flange outstands from the fillets'
@@ -337,12 +349,14 @@ void write_compressed_box_with_plates(const Chain& c, int code, int family, int 
 // 34.8606 cm2.
 // - box 200 mm, plates 300 x 10 (the table lays them 200 - 7.1 = 192.9 mm between the webs' faces):
 //   A = 107.624 + 60 = 167.624; dA = (167.624 - 60 - 35.3012 - 34.8606) / 12 = 3.12185; Ag =
-//   33.12185, sigma = 59.6573 MPa: S 250: An = 8.12185, 1.132.
+//   33.12185, sigma = 59.6573 MPa: S 250: An = 8.12185, 1.1316.
 // - box 300 mm, plates 200 x 20, thicker than the flanges: A = 107.624 + 80 = 187.624; dA =
 //   (187.624 - 80 - 35.3012 - 34.8606) / 12 = 3.12185; Ag = 43.12185, sigma = 53.2980 MPa: S 150:
-//   An = 13.12185, 0.815.
+//   An = 13.12185, 0.8147.
 // - box 300 mm, plates 200 x 10: A = 147.624; dA = 3.12185; Ag = 23.12185, sigma = 67.7397 MPa:
-//   S 150: An = 8.12185, 0.897.
+//   S 150: An = 8.12185, 0.8970.
+// The ratio is written with three decimals: within 0.0006 of the hand value (half the file's last
+// place and the hand value's rounding).
 TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
     struct Case {
         int code, family, record;
@@ -350,34 +364,34 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
         double N_kN, My_kNm;
         int S_mm;
         const char* status;
-        const char* ratio;
+        std::optional<double> ratio;  // by hand
     };
     const Case kCases[] = {
-        {33, 1, 9, 25, 35, 1, -120, 0, 250, "0", "0.13"},
-        {33, 1, 9, 25, 35, 1, -120, 0, 300, "0", "0.23"},
-        {13, 1, 9, 25, 35, 1, -120, 0, 340, "0", "0.58"},
-        {33, 1, 9, 25, 35, 1, -120, 0, 349, "0", "0.89"},
+        {33, 1, 9, 25, 35, 1, -120, 0, 250, "0", 0.1310},
+        {33, 1, 9, 25, 35, 1, -120, 0, 300, "0", 0.2300},
+        {13, 1, 9, 25, 35, 1, -120, 0, 340, "0", 0.5824},
+        {33, 1, 9, 25, 35, 1, -120, 0, 349, "0", 0.8887},
         {33, 1, 9, 25, 35, 1, -120, 0, 350,
          "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=350 MM NIE MNIEJSZA OD "
          "350.0 MM W TESSIN.EXE!",
-         nullptr},
-        {13, 1, 9, 30, 20, 1, -120, 0, 150, "0", "0.15"},
-        {33, 1, 9, 30, 20, 1, -120, 0, 199, "0", "0.36"},
-        {13, 1, 9, 30, 20, 2, -120, 0, 150, "0", "0.13"},
-        {33, 1, 9, 30, 20, 2, -120, 0, 199, "0", "0.47"},
-        {33, 1, 9, 25, 35, 1, 0, 20, 100, "0", "0.11"},
-        {14, 1, 9, 10, 24, 1, -500, 0, 230, "0", "1.07"},
-        {34, 1, 9, 10, 24, 1, -500, 0, 230, "0", "1.07"},
+         std::nullopt},
+        {13, 1, 9, 30, 20, 1, -120, 0, 150, "0", 0.1497},
+        {33, 1, 9, 30, 20, 1, -120, 0, 199, "0", 0.3632},
+        {13, 1, 9, 30, 20, 2, -120, 0, 150, "0", 0.1256},
+        {33, 1, 9, 30, 20, 2, -120, 0, 199, "0", 0.4738},
+        {33, 1, 9, 25, 35, 1, 0, 20, 100, "0", 0.1121},
+        {14, 1, 9, 10, 24, 1, -500, 0, 230, "0", 1.0746},
+        {34, 1, 9, 10, 24, 1, -500, 0, 230, "0", 1.0746},
         {14, 1, 9, 10, 24, 1, -500, 0, 240,
          "31 OTWORY NIE ZOSTAWIAJA MATERIALU W SCIANCE 1 (POLKA): SUMA SREDNIC S=240 MM NIE MNIEJSZA OD "
          "240.0 MM W TESSIN.EXE!",
-         nullptr},
-        {34, 1, 9, 10, 13, 1, -500, 0, 100, "0", "0.82"},
-        {14, 1, 9, 10, 30, 1, 0, 50, 100, "0", "0.44"},
-        {15, 3, 11, 20, 30, 1, -1000, 0, 250, "0", "1.13"},
-        {35, 3, 11, 20, 30, 1, -1000, 0, 250, "0", "1.13"},
-        {15, 3, 11, 30, 20, 2, -1000, 0, 150, "0", "0.81"},
-        {35, 3, 11, 30, 20, 1, -1000, 0, 150, "0", "0.90"},
+         std::nullopt},
+        {34, 1, 9, 10, 13, 1, -500, 0, 100, "0", 0.8154},
+        {14, 1, 9, 10, 30, 1, 0, 50, 100, "0", 0.4381},
+        {15, 3, 11, 20, 30, 1, -1000, 0, 250, "0", 1.1316},
+        {35, 3, 11, 20, 30, 1, -1000, 0, 250, "0", 1.1316},
+        {15, 3, 11, 30, 20, 2, -1000, 0, 150, "0", 0.8147},
+        {35, 3, 11, 30, 20, 1, -1000, 0, 150, "0", 0.8970},
     };
     for (const Case& k : kCases) {
         SCOPED_TRACE("code " + num(k.code) + ", profile " + num(k.family) + "/" + num(k.record) + ", box " +
@@ -394,8 +408,9 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
         EXPECT_EQ(c.status(), k.status);
         if (k.ratio) {
-            EXPECT_EQ(c.line("qvsys.pos", 16),
-                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+            ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
+            EXPECT_NEAR(*ratio, *k.ratio, 0.0006);
         }
     }
 }
@@ -415,19 +430,20 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
 // - two 20 mm holes in its own row, or one in each of its outstands (each takes 2.5 - (25 - 20) /
 //   10 = 2.0 cm2): An = 25.5475, 0.7615 (0.7613);
 // - one in its upper left outstand alone: An = 27.5475, 0.7241 (0.7239).
+// The ratio is written with three decimals: within 0.0006 of the hand value.
 // (At box 0 the plates were taken at the axis, without the bending, and their outstands as walls of
 // their own: 0.69; at 0.01 a row in an outstand alone was taken for no hole at all.)
 TEST(NetSectionChain, PlatesOverChannelsTouchingAsAtAnySpacing) {
     struct Case {
         const char* name;
         std::vector<HoleRow> rows;
-        const char* ratio;
+        double ratio_box_0, ratio_box_001;  // by hand, at box 0 and 0.01 cm
     };
     const HoleRow none{};
     const Case kCases[] = {
-        {"ThePlatesRow", {{0, 40}}, "0.76"},
-        {"BothOutstands", {none, none, none, none, {0, 20}, {0, 20}}, "0.76"},
-        {"OneOutstand", {none, none, none, none, {0, 20}}, "0.72"},
+        {"ThePlatesRow", {{0, 40}}, 0.7615, 0.7613},
+        {"BothOutstands", {none, none, none, none, {0, 20}, {0, 20}}, 0.7615, 0.7613},
+        {"OneOutstand", {none, none, none, none, {0, 20}}, 0.7241, 0.7239},
     };
     for (const Case& k : kCases) {
         for (const double box_cm : {0.0, 0.01}) {
@@ -442,8 +458,9 @@ TEST(NetSectionChain, PlatesOverChannelsTouchingAsAtAnySpacing) {
             c.write_lines("qvsys.pos", pos_holes(k.rows));
             EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
             ASSERT_EQ(c.status(), "0");
-            EXPECT_EQ(c.line("qvsys.pos", 16),
-                      std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+            ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
+            EXPECT_NEAR(*ratio, box_cm == 0.0 ? k.ratio_box_0 : k.ratio_box_001, 0.0006);
         }
     }
 }
@@ -779,7 +796,7 @@ struct ConnectionCase {
     const char* part;   // line 2 of qvsys.pos: the connected leg
     const char* type;   // line 3: 1 welded, 2 several bolts, 3 one bolt
     const char* holes;  // line 4: fill mark, S, Z, D2
-    const char* ratio;
+    double ratio;       // by hand
 };
 
 TEST(NetSectionChain, AngleConnectedByOneLeg) {
@@ -789,23 +806,25 @@ TEST(NetSectionChain, AngleConnectedByOneLeg) {
     //   Long leg (connected leg 0), several bolts, one 13 mm hole across:
     //   Ag = 6.4 - 0.2937 = 6.1063, An = 0.8 * (80 - 13) / 10 - 0.2937 = 5.0663, A2 = A - Ag = 2.9063,
     //   Aef = An + 3 An A2 / (3 An + A2) = 5.0663 + 44.172 / 18.105 = 7.5061;
-    //   ratio = 80 / (7.5061 * 21.5) = 0.496.
+    //   ratio = 80 / (7.5061 * 21.5) = 0.4957.
     //   Short leg (connected leg 1): Ag = 3.2 - 0.2937 = 2.9063,
     //   An = 0.8 * 27 / 10 - 0.2937 = 1.8663, A2 = 6.1063, Aef = 1.8663 + 34.189 / 11.705 = 4.7871;
-    //   ratio = 80 / (4.7871 * 21.5) = 0.777.
+    //   ratio = 80 / (4.7871 * 21.5) = 0.7773.
     // L 60x60x6 (record 8 of Krow.WAL): A 6.9087, dA = (6.9087 - 7.2) / 2 = -0.14565. One bolt
     //   of 18 mm hole in tension: Ag = 3.6 - 0.14565 = 3.45435, An = 0.6 * 42 / 10 - 0.14565 =
     //   2.37435, Aef = 0.8 * 2.37435 * 375 / 235 = 3.03108 (between An and Ag);
-    //   ratio = 60 / (3.03108 * 21.5) = 0.921.
+    //   ratio = 60 / (3.03108 * 21.5) = 0.9207.
     //   Welded (type 1): An = Ag = 3.45435, A2 = 3.45435, Aef = Ag + 3 Ag A2 / (4 Ag) = 1.75 Ag =
-    //   6.04511; ratio = 60 / (6.04511 * 21.5) = 0.462.
+    //   6.04511; ratio = 60 / (6.04511 * 21.5) = 0.4616.
+    // The ratio is written with three decimals: within 0.0006 of the hand value (half the file's
+    // last place and the hand value's rounding).
     const ConnectionCase cases[] = {
         {"unequal angle by its long leg", 2, 12, 80, "0   0   0   0", "2   0   0   0", "0   13   0   0",
-         "0.50"},
+         0.4957},
         {"unequal angle by its short leg", 2, 12, 80, "1   0   0   0", "2   0   0   0", "0   13   0   0",
-         "0.78"},
-        {"equal angle with one bolt", 1, 8, 60, "0   0   0   0", "3   0   0   0", "0   18   0   0", "0.92"},
-        {"equal angle welded", 1, 8, 60, "0   0   0   0", "1   0   0   0", "0   0   0   0", "0.46"},
+         0.7773},
+        {"equal angle with one bolt", 1, 8, 60, "0   0   0   0", "3   0   0   0", "0   18   0   0", 0.9207},
+        {"equal angle welded", 1, 8, 60, "0   0   0   0", "1   0   0   0", "0   0   0   0", 0.4616},
     };
     for (const auto& k : cases) {
         Chain c;
@@ -823,9 +842,9 @@ TEST(NetSectionChain, AngleConnectedByOneLeg) {
 
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain) << k.name;
         ASSERT_EQ(c.status(), "0") << k.name;
-        EXPECT_EQ(c.line("qvsys.pos", 16),
-                  std::string(k.ratio) + "  wspolczynnik wyk. nosnosci przekr. oslab.")
-            << k.name;
+        const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+        ASSERT_TRUE(ratio) << k.name << ": " << c.line("qvsys.pos", 16);
+        EXPECT_NEAR(*ratio, k.ratio, 0.0006) << k.name;
     }
 }
 

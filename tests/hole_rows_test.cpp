@@ -410,9 +410,11 @@ TEST_F(HoleRows, RoundTubesAndCoverPlates) {
 }
 
 // A round tube's holes take S t off its area: D 100 x 5, St3S, in compression (the net area
-// carries the stress) N = -100 kN: A = pi (10^2 - 9^2) / 4 = 14.923 cm2; S = 10 mm: An = 14.923 -
-// 1.0 * 0.5 = 14.423 cm2, 100 / (14.423 * 21.5) = 0.322; S = 100 mm: An = 9.923 cm2, 0.469;
-// without holes 0.312. Left out (An = A), the holes would leave 0.31 every time.
+// carries the stress) N = -100 kN: A = pi (10^2 - 9^2) / 4 = 14.9226 cm2; S = 10 mm: An = 14.9226 -
+// 1.0 * 0.5 = 14.4226 cm2, 100 / (14.4226 * 21.5) = 0.3225; S = 100 mm: An = 9.9226 cm2, 0.4687;
+// without holes 0.3117. Left out (An = A), the holes would leave 0.312 every time. The ratio is
+// written with three decimals: within 0.0006 of the hand value (half the file's last place and the
+// hand value's rounding).
 TEST_F(HoleRows, RoundTubeHolesTakeTheirAreaOff) {
     exchange::SectionFile web;
     web.whole_lines = 2;
@@ -426,11 +428,11 @@ TEST_F(HoleRows, RoundTubeHolesTakeTheirAreaOff) {
     Forces f;
     f.N = -100;
     write_forces(folder_.path(), f);
-    for (const auto& [S, ratio] : {std::pair{10, 0.322}, {100, 0.469}}) {
+    for (const auto& [S, ratio] : {std::pair{10, 0.3225}, {100, 0.4687}}) {
         EXPECT_EQ(holes(1, S), "0") << "S = " << S;
         const auto written = exchange::read_net_section_file(read(exchange::kNetSectionFile)).ratio;
         ASSERT_TRUE(written) << "S = " << S;
-        EXPECT_NEAR(written->value, ratio, 0.0051) << "S = " << S;
+        EXPECT_NEAR(written->value, ratio, 0.0006) << "S = " << S;
     }
 }
 

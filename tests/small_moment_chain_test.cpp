@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/chain_fixture.h"
+#include "tests/support/net_section_ratio.h"
 
 namespace kastrel_test {
 namespace {
@@ -136,11 +137,12 @@ TEST(SmallMomentChain, AboutTheMinorAxisToo) {
 }
 
 // A tension member of IPE 200 with a 22 mm hole in each flange outstand, N = 500 kN (the chain
-// test of holes): with no moment the force over the sum of the effective areas, 0.972; any moment
+// test of holes): with no moment the force over the sum of the effective areas, 0.9718; any moment
 // makes the wall-by-wall check, whatever its size. Outstand: Ag = 0.85 * 3.52 + 1.5224 = 4.5144,
 // An = 2.6444, Aef = 0.8 * 2.6444 * 375 / 235 = 3.3758 cm2; sigma = 10 * 500 / 28.484 = 175.537
 // MPa, and the bending stress at y = 10 - 0.425 = 9.575 cm, 1000 * 9.575 * 0.005 / 1943.2 = 0.025
-// MPa in the tensioned flange: (175.562 / (3.3758 / 4.5144)) / 215 = 1.092 -> 1.09.
+// MPa in the tensioned flange: (175.562 / (3.3758 / 4.5144)) / 215 = 1.0920. The ratio is written
+// with three decimals: within 0.0006 of the hand value (half the file's last place and its rounding).
 TEST(SmallMomentChain, NetSectionTakesTheMomentWallByWall) {
     for (const double Mx : {0.0, 0.005, -0.005}) {
         Chain c;
@@ -153,9 +155,9 @@ TEST(SmallMomentChain, NetSectionTakesTheMomentWallByWall) {
         c.write_lines("qvsys.pos", pos_holes({{0, 22}, {0, 22}, {}, {0, 22}, {0, 22}}));
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
         ASSERT_EQ(c.status(), "0") << Mx;
-        EXPECT_EQ(c.line("qvsys.pos", 16),
-                  std::string(Mx == 0.0 ? "0.97" : "1.09") + "  wspolczynnik wyk. nosnosci przekr. oslab.")
-            << Mx;
+        const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
+        ASSERT_TRUE(ratio) << Mx << ": " << c.line("qvsys.pos", 16);
+        EXPECT_NEAR(*ratio, Mx == 0.0 ? 0.9718 : 1.0920, 0.0006) << Mx;
     }
 }
 

@@ -51,8 +51,8 @@ LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska
 }
 
 LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale) {
-    // As the engine's file carries it, two decimals and up to three: a ratio the file holds as 0.74
-    // (0.742 by hand) printed "0.740" showed a third decimal nobody computed.
+    // As the engine's file carries it, with three decimals (two where the third is 0): 0.742 by hand
+    // shows 0.742, and 1.004 shows above 1, marked as failing.
     const std::string maska = support::mask_as_stored("#0.00");
     return linia_wytezenia(etykieta(tekst_raportu(qv, 105)) + support::format_shown(r, maska, locale), r,
                            maska, qv);

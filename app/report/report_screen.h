@@ -62,7 +62,7 @@ std::optional<LiniaIlorazu> linia_ilorazu(std::string_view etykieta, Single r, c
 LiniaIlorazu linia_wytezenia(std::string tekst, double r, std::string_view maska, const core::QV11& qv);
 
 // The net section's utilisation (labelled with report text 105, with the decimals the engine's file
-// carries it with: two, and a third where the file has one) and the torsion
+// carries it with: three, the third left off where it is 0) and the torsion
 // line (labelled with report text 124, a percentage); the torsion line's note, report text 125,
 // follows it unmarked.
 LiniaIlorazu linia_oslabienia(double r, const core::QV11& qv, const support::Locale& locale);

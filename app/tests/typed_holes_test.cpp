@@ -55,13 +55,15 @@ protected:
 
 // IPE 200 of St3S (DIPE.WAL: h 200, bf 100, tw 5.6, tf 8.5, r 12 mm) in tension, N = 413 kN, one
 // open hole of 17.5 mm in each flange outstand (walls 1, 2, 4 and 5), none in the web. Made whole
-// by the dialog, the holes were 18 mm and the ratio 0.75; by hand, with the holes as typed:
+// by the dialog, the holes were 18 mm and the ratio 0.748; by hand, with the holes as typed:
 //   outstands (100 - 5.6 - 2 * 12) / 2 = 35.2 mm by 8.5 mm, web 159 mm by 5.6 mm, the rest of A
 //   (28.484 cm2) shared: dA = 1.5224 cm2 per wall;
 //   outstand: An = 0.85 (35.2 - 17.5) / 10 + 1.5224 = 3.0269, Aef = 0.8 An 375 / 235 = 3.8641 cm2
 //   (below Ag = 4.5144); web: Aef = Ag = 10.4264 cm2;
-//   pure tension: 10 N / (sum Aef fd) = 4130 / (25.8830 * 215) = 0.742 (file: 0.74).
-//   With 18 mm: An = 2.9844, Aef = 3.8099, ratio 4130 / (25.6659 * 215) = 0.748 (0.75).
+//   pure tension: 10 N / (sum Aef fd) = 4130 / (25.8830 * 215) = 0.7422, which the file carries
+//   with three decimals (within 0.0006: half its last place and the hand value's rounding) and the
+//   sheet shows as 0.742.
+//   With 18 mm: An = 2.9844, Aef = 3.8099, ratio 4130 / (25.6659 * 215) = 0.7484 (0.748).
 TEST_F(OtworyWpisane, AHoleOf17AndAHalfMillimetresIsCheckedAsTyped) {
     config_line(3, "1");  // no configuration window at the start
     auto s = start_session();
@@ -91,7 +93,7 @@ TEST_F(OtworyWpisane, AHoleOf17AndAHalfMillimetresIsCheckedAsTyped) {
     EXPECT_EQ(pos[5], "0   17.5   0   0");
     const auto wynik = exchange::read_net_section_file(file_bytes("qvsys.pos")).ratio;
     ASSERT_TRUE(wynik);
-    EXPECT_NEAR(wynik->value, 0.74, 1e-9);
+    EXPECT_NEAR(wynik->value, 0.7422, 0.0006);
 
     // The sheet: the holes as the engine took them, and its ratio.
     const auto& T = s->qv.Teksty;
@@ -100,7 +102,7 @@ TEST_F(OtworyWpisane, AHoleOf17AndAHalfMillimetresIsCheckedAsTyped) {
     const std::string etykieta = T[105].substr(0, T[105].find_last_not_of(' ') + 1) + ": ";
     const std::vector<std::string> iloraz = report_lines_with(*s, etykieta);
     ASSERT_EQ(iloraz.size(), 1u);
-    EXPECT_EQ(iloraz[0], etykieta + "0.74");  // as the file carries it, no third decimal of 0
+    EXPECT_EQ(iloraz[0], etykieta + "0.742");  // as the file carries it: the hand value's third decimal
 }
 
 }  // namespace

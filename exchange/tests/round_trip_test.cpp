@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "exchange/buckling_file.h"
@@ -148,11 +149,30 @@ TEST_P(RoundTrip, NetSectionFileAndTessinsRatio) {
     EXPECT_EQ(text.line(6), "0   17" + sep + "5   0   0");
     EXPECT_EQ(text.line(7), "1   35" + sep + "25   120" + sep + "125   52" + sep + "5");
 
-    // Tessin keeps the 15 lines and appends the ratio with two decimals.
-    NetSectionFile result = table;
-    result.ratio = Real(0.78);
-    EXPECT_EQ(read_net_section_file(write_net_section_result(Text(bytes), 0.78).bytes()), result);
-    EXPECT_EQ(read_net_section_file(write_net_section_result(Text(bytes), std::nullopt).bytes()), table);
+    // Tessin keeps the 15 lines and appends the ratio with three decimals, as the other engines write
+    // theirs: a member failing at 1.004 reads back as 1.004 (with two decimals it was 1.00, met), a
+    // ratio past the largest as the largest, one not computed as the marker, which reads as none.
+    struct Written {
+        std::optional<double> ratio;
+        const char* line16;
+        std::optional<double> read_back;
+    };
+    const Written kWritten[] = {
+        {0.742, "0.742", 0.742},
+        {1.004, "1.004", 1.004},
+        {1.0, "1.000", 1.0},
+        {0.0004, "0.000", 0.0},
+        {5e12, "99999999.000", kLargestRatio},
+        {std::nullopt, "10000000000000000000000000.000", std::nullopt},
+    };
+    for (const Written& w : kWritten) {
+        SCOPED_TRACE(w.line16);
+        const std::string out = write_net_section_result(Text(bytes), w.ratio).bytes();
+        EXPECT_EQ(Text(out).line(16), std::string(w.line16) + "  wspolczynnik wyk. nosnosci przekr. oslab.");
+        NetSectionFile result = table;
+        if (w.read_back) result.ratio = Real(*w.read_back);
+        EXPECT_EQ(read_net_section_file(out), result);
+    }
 }
 
 TEST(RoundTrip, StabilityFileInEachForm) {

@@ -39,10 +39,11 @@ TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
     // by 5.6 mm; dA = (28.484 - 4 * 3.52 * 0.85 - 15.9 * 0.56) / 5 = 1.5224 cm2 per wall.
     // Outstand: Ag = 2.992 + 1.5224 = 4.5144, An = 0.85 (35.2 - 22) / 10 + 1.5224 = 2.6444,
     // Aef = 0.8 An Rm / Re = 0.8 * 2.6444 * 375 / 235 = 3.3758 cm2. Web: Aef = Ag = 10.4264 cm2.
-    // Pure tension: 10 N / (sum Aef fd) = 4000 / (23.9297 * 215) = 0.7775.
+    // Pure tension: 10 N / (sum Aef fd) = 4000 / (23.9297 * 215) = 0.7775 (0.77747). Written with
+    // three decimals: within 0.0006 of it (half the file's last place and the hand value's rounding).
     const auto ratio = c.record(exchange::kNetSectionFile, exchange::read_net_section_file).ratio;
     ASSERT_TRUE(ratio);
-    EXPECT_NEAR(ratio->value, 0.78, 1e-9);
+    EXPECT_NEAR(ratio->value, 0.7775, 0.0006);
     EXPECT_NE(pos[15].find("wspolczynnik wyk. nosnosci przekr. oslab."), std::string::npos);
 }
 
@@ -51,7 +52,9 @@ TEST_P(NetSectionChain, TensionMemberWithHolesInTheFlanges) {
 // hole 18 mm). By hand, as above:
 //   17.5 mm: An = 0.85 (35.2 - 17.5) / 10 + 1.5224 = 3.0269, Aef = 0.8 * 3.0269 * 375 / 235 =
 //   3.8641 cm2; sum Aef = 4 * 3.8641 + 10.4264 = 25.8830; 4130 / (25.8830 * 215) = 0.7422;
-//   18 mm: An = 2.9844, Aef = 3.8099, sum 25.6659, ratio 0.7484 (0.75 in the file's two decimals).
+//   18 mm: An = 2.9844, Aef = 3.8099, sum 25.6659, ratio 0.7484.
+// Written with three decimals, the ratio lies within 0.0006 of the hand value (half the file's last
+// place and the hand value's rounding), and 0.0062 from the 18 mm hole's.
 TEST_P(NetSectionChain, HolesWithDecimalsReachTheEngineAsTyped) {
     AppChain c(GetParam().locale);
     ipe200(c);
@@ -70,7 +73,7 @@ TEST_P(NetSectionChain, HolesWithDecimalsReachTheEngineAsTyped) {
     EXPECT_EQ(pos[3], "0   0   0   0");  // the web, whole as before
     const auto ratio = c.record(exchange::kNetSectionFile, exchange::read_net_section_file).ratio;
     ASSERT_TRUE(ratio);
-    EXPECT_NEAR(ratio->value, 0.74, 1e-9);
+    EXPECT_NEAR(ratio->value, 0.7422, 0.0006);
 }
 
 // U 40x20x4 (CNOP.WAL record 1: h 40, bf 20, tw 4, tf 5.5 mm) in tension, N = 50 kN. Its web, wall

@@ -30,10 +30,11 @@ std::optional<double> tessin_ratio(const support::testing::ProgramFolder& folder
 
 // ---- Holes ----
 
-// IPE 200 of St3S (A 28.48 cm2) in tension, N = 300 kN, one 13 mm hole in its web (wall 3),
+// IPE 200 of St3S (A 28.484 cm2) in tension, N = 300 kN, one 13 mm hole in its web (wall 3),
 // rectangular layout, filled. Pure tension with 0.8 An Rm / Re >= Ag (0.8 * 375 / 235 = 1.277,
 // and the hole takes 1.3 * 0.56 = 0.73 cm2 of the web's 9.4 cm2): sum Aef = A, so
-// 10 N / (A fd) = 3000 / (28.48 * 215) = 0.49.
+// 10 N / (A fd) = 3000 / (28.484 * 215) = 0.4899, written with three decimals (within 0.0006:
+// half the file's last place and the hand value's rounding).
 TEST_F(QV1Sprawdzenie, HolesInTheWeb) {
     ipe("IPE200");
     accept();
@@ -45,7 +46,7 @@ TEST_F(QV1Sprawdzenie, HolesInTheWeb) {
     EXPECT_EQ(line("qvsys.pos", 4), "1   13   0   0");
     EXPECT_FALSE(folder_.exists("qvrys3.bmp"));  // a catalogue profile shows no type picture
     ASSERT_TRUE(tessin_ratio(folder_));
-    EXPECT_NEAR(*tessin_ratio(folder_), 0.49, 1e-9);
+    EXPECT_NEAR(*tessin_ratio(folder_), 0.4899, 0.0006);
 
     // The same section again, the hole dialog closed at once: no hole of the run before reaches
     // Tessin (the table's rows are this run's alone), which finds none and stops the run.
@@ -85,9 +86,9 @@ TEST_F(QV1Sprawdzenie, HolesInPipeSteelRAskForReAndRm) {
 
 // ---- Eccentric connection ----
 
-// L 100x100x10 (A 19.15 cm2) connected by one leg, welded, N = 180 kN: An = Ag = A / 2 and
+// L 100x100x10 (A 19.155 cm2) connected by one leg, welded, N = 180 kN: An = Ag = A / 2 and
 // Aef = An + 3 An (A - Ag) / (3 An + A - Ag) = 7A/8, so 10 N / (0.875 A fd) =
-// 1800 / (0.875 * 19.15 * 215) = 0.50.
+// 1800 / (0.875 * 19.155 * 215) = 0.4995, written with three decimals (within 0.0006).
 TEST_F(QV1Sprawdzenie, EccentricConnectionOfAnAngle) {
     rolled({"mnuPrzekroj", "mnuWalcowany", "mnuKatown", "mnuKrowPN"}, "100x100x10");
     accept();
@@ -98,7 +99,7 @@ TEST_F(QV1Sprawdzenie, EccentricConnectionOfAnAngle) {
     EXPECT_EQ(line("qvsys.pos", 1), "1");
     EXPECT_EQ(line("qvsys.pos", 3), "1   0   0   0");  // Tessin's kind 1: welded
     ASSERT_TRUE(tessin_ratio(folder_));
-    EXPECT_NEAR(*tessin_ratio(folder_), 0.50, 1e-9);
+    EXPECT_NEAR(*tessin_ratio(folder_), 0.4995, 0.0006);
 }
 
 // Any moment refuses the eccentric connection: the message, nothing written, no engine after

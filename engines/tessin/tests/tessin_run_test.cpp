@@ -4,23 +4,27 @@
 #include <string>
 
 #include "engines/tessin/tessin.h"
+#include "tests/support/net_section_ratio.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::tessin {
 namespace {
 
+using kastrel_test::kNetSectionRatioLabel;
 using kastrel_test::Lines;
+using kastrel_test::net_section_ratio;
 using kastrel_test::ProgramFolder;
 
 // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand; fd 215,
-// Re 235, Rm 360. The fixture's qvsys.pos carries a line 16 "9.99" left by an earlier run.
+// Re 235, Rm 360. The fixture's qvsys.pos carries a line 16 "9.99" left by an earlier run. The
+// ratio is written with three decimals: against a hand value of four decimals it lies within half
+// the file's last place and the hand value's rounding, 0.0006.
 struct Holes : ProgramFolder {
     Holes() : ProgramFolder(std::string(TEST_DATA_DIR) + "/ipe200_holes") {}
     void run() const { engines::tessin::run(path()); }
 };
 
-constexpr const char* kLabel = "  wspolczynnik wyk. nosnosci przekr. oslab.";
-const std::string kNotComputedLine = std::string("10000000000000000000000000.00") + kLabel;
+const std::string kNotComputedLine = "10000000000000000000000000.000" + std::string(kNetSectionRatioLabel);
 
 TEST(TessinRun, PureTensionWritesTheRatioAsLine16) {
     Holes f;
@@ -31,7 +35,22 @@ TEST(TessinRun, PureTensionWritesTheRatioAsLine16) {
     ASSERT_EQ(after.size(), 16u);
     for (size_t i = 0; i < 15; ++i) EXPECT_EQ(after[i], before[i]) << i + 1;
     // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
-    EXPECT_EQ(after[15], std::string("0.99") + kLabel);
+    const auto ratio = net_section_ratio(after[15]);
+    ASSERT_TRUE(ratio) << after[15];
+    EXPECT_NEAR(*ratio, 0.9945, 0.0006);
+}
+
+// A member failing by less than half a percent is written as failing: N = 505 kN,
+// 10 * 505 / ((4 * 3.2398 + 10.4256) * 215) = 5050 / 5027.75 = 1.0044 (with two decimals, 1.00: met).
+TEST(TessinRun, RatioJustAboveOneWrittenAboveOne) {
+    Holes f;
+    f.replace_line("qvsys.siw", 1, "505");
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    const auto ratio = net_section_ratio(f.line("qvsys.pos", 16));
+    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
+    EXPECT_NEAR(*ratio, 1.0044, 0.0006);
+    EXPECT_GT(*ratio, 1.0);
 }
 
 TEST(TessinRun, ForcesBelowTheThresholdLeaveLine16NotComputed) {
@@ -59,7 +78,9 @@ TEST(TessinRun, SectionWithoutHolesStillRewritesLine16) {
     EXPECT_EQ(f.status(), "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!");
     // Without holes every wall keeps Ag: 5000 / ((4 * 4.5136 + 10.4256) * 215) = 5000 / (28.48 * 215) =
     // 0.8166.
-    EXPECT_EQ(f.line("qvsys.pos", 16), std::string("0.82") + kLabel);
+    const auto ratio = net_section_ratio(f.line("qvsys.pos", 16));
+    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
+    EXPECT_NEAR(*ratio, 0.8166, 0.0006);
 }
 
 TEST(TessinRun, ShortHoleTableIsCompletedToFifteenLines) {
@@ -70,7 +91,10 @@ TEST(TessinRun, ShortHoleTableIsCompletedToFifteenLines) {
     const Lines after = f.lines("qvsys.pos");
     ASSERT_EQ(after.size(), 16u);
     EXPECT_EQ(after[6], "");
-    EXPECT_EQ(after[15], std::string("0.99") + kLabel);
+    // As the whole table: 0.9945.
+    const auto ratio = net_section_ratio(after[15]);
+    ASSERT_TRUE(ratio) << after[15];
+    EXPECT_NEAR(*ratio, 0.9945, 0.0006);
 }
 
 TEST(TessinRun, ReaderFailureKeepsTheHoleTable) {
@@ -101,7 +125,9 @@ TEST(TessinRun, EccentricConnectionOfAnIByItsFlange) {
     f.replace_line("qvsys.pos", 3, "1   0   0   0");
     f.run();
     EXPECT_EQ(f.status(), "0");
-    EXPECT_EQ(f.line("qvsys.pos", 16), std::string("1.14") + kLabel);
+    const auto ratio = net_section_ratio(f.line("qvsys.pos", 16));
+    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
+    EXPECT_NEAR(*ratio, 1.1429, 0.0006);
 }
 
 }  // namespace

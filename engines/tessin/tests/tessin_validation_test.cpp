@@ -7,6 +7,7 @@
 
 #include "engines/tessin/tessin.h"
 #include "tests/support/damage.h"
+#include "tests/support/net_section_ratio.h"
 #include "tests/support/program_folder.h"
 
 namespace engines::tessin {
@@ -40,11 +41,14 @@ TEST_P(TessinValidation, DamagedInputRefusedMendedInputComputed) {
         EXPECT_EQ(f.read("qvsys.pos"), pos);
     }
     // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand:
-    // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
+    // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945; written with three decimals, within 0.0006
+    // of it (half the file's last place and the hand value's rounding).
     ProgramFolder f(std::string(TEST_DATA_DIR) + "/ipe200_holes");
     engines::tessin::run(f.path());
     ASSERT_EQ(f.status(), "0");
-    EXPECT_EQ(f.line("qvsys.pos", 16).substr(0, 5), "0.99 ");
+    const auto ratio = kastrel_test::net_section_ratio(f.line("qvsys.pos", 16));
+    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
+    EXPECT_NEAR(*ratio, 0.9945, 0.0006);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TessinValidation, ::testing::ValuesIn(kCases),
