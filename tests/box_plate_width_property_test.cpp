@@ -28,23 +28,13 @@
 #include "exchange/steel_file.h"
 #include "support/file_names.h"
 #include "tests/engine_fixtures.h"
+#include "tests/support/catalogue_flange.h"
 #include "tests/support/inprocess_engines.h"
 #include "tests/support/member_draw.h"
 #include "tests/support/program_folder.h"
 
 namespace kastrel_test {
 namespace plate_width {
-
-// The flange width [mm] of a profile of a shipped catalogue, as the engines read its row.
-double catalogue_flange_mm(int group, int family, int record) {
-    const engines::CatalogueFamily* f = engines::find_catalogue_family(group, family);
-    std::ifstream in(support::resolve(std::string(SOURCE_ROOT) + "/data/catalogues", f->disk_name()),
-                     std::ios::binary);
-    engines::Status status;
-    engines::InputFile file(std::string(std::istreambuf_iterator<char>(in), {}), engines::Engine::Ferrad,
-                            std::string(f->file), status);
-    return 10 * engines::read_catalogue_row(file, f->numbers, record).col(2);
-}
 
 // A box as qvsys.web carries it and the slot of the plate width that the property widens.
 struct Box {

@@ -38,6 +38,7 @@
 #include "exchange/steel_file.h"
 #include "support/file_names.h"
 #include "tests/engine_fixtures.h"
+#include "tests/support/catalogue_flange.h"
 #include "tests/support/inprocess_engines.h"
 #include "tests/support/member_draw.h"
 #include "tests/support/program_folder.h"
@@ -98,17 +99,6 @@ DrawnSection welded(Draw& d, const std::string& code, int n, bool both, int grou
     return s;
 }
 
-// The flange width bf [mm] of a profile of a shipped catalogue, as the engines read its row.
-double flange_width_mm(int group, int family, int record) {
-    const engines::CatalogueFamily* f = engines::find_catalogue_family(group, family);
-    std::ifstream in(support::resolve(std::string(SOURCE_ROOT) + "/data/catalogues", f->disk_name()),
-                     std::ios::binary);
-    engines::Status status;
-    engines::InputFile file(std::string(std::istreambuf_iterator<char>(in), {}), engines::Engine::Ferrad,
-                            std::string(f->file), status);
-    return 10 * engines::read_catalogue_row(file, f->numbers, record).col(2);
-}
-
 // rura: D, t with D / t within limit 20.
 DrawnSection round_tube(Draw& d, const std::vector<Limit>& L) {
     const double t = d.mm(L[17].min_mm, L[17].max_mm);
@@ -140,7 +130,7 @@ DrawnSection box_with_cover_plates(Draw& d, const std::vector<Limit>& L) {
     const auto& [family, file] =
         pair.families[static_cast<size_t>(d.integer(0, static_cast<int>(pair.families.size()) - 1))];
     const int record = d.integer(1, catalogue_rows(file));
-    const double bf = flange_width_mm(pair.profile_group, family, record);
+    const double bf = catalogue_flange_mm(pair.profile_group, family, record);
     const double t = d.mm(L[12].min_mm, L[12].max_mm);
     double bo = 0, b_low = 0, b_high = 0;
     if (pair.n == 13) {

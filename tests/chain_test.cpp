@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "tests/box_chain.h"
 #include "tests/chain_fixture.h"
 #include "tests/support/net_section_ratio.h"
 
@@ -274,29 +275,9 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
     }
 }
 
-// qvsys.web of a box of two catalogue profiles (family, record) with cover plates b x t [cm].
-void write_box_with_plates(const Chain& c, int code, int family, int record, double box_cm, double b_cm,
-                           double t_cm) {
-    write_welded_web(c.path(), code,
-                     {static_cast<double>(family), static_cast<double>(record), box_cm, b_cm, t_cm});
-}
-
 std::string box_with_plates_name(int code, int family, int record, double box_cm, double b_cm, double t_cm) {
     return "code " + num(code) + ", profile " + num(family) + "/" + num(record) + ", box " + num(box_cm) +
            ", plate " + num(b_cm) + " x " + num(t_cm);
-}
-
-// The files of the section check of a box with cover plates under N alone [kN], St3S, without
-// ribs, in the stability state chosen.
-void write_compressed_box_with_plates(const Chain& c, int code, int family, int record, double box_cm,
-                                      double b_cm, double t_cm, double N_kN, int state = 1) {
-    write_box_with_plates(c, code, family, record, box_cm, b_cm, t_cm);
-    Forces f;
-    f.N = N_kN;
-    write_forces(c.path(), f);
-    write_steel(c.path(), 215, 235, 375);
-    write_ribs(c.path());
-    write_state(c.path(), state);
 }
 
 // Boxes of two rolled profiles closed by cover plates (codes 13 to 15, and 33 to 35 the same

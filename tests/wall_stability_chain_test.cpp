@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/box_chain.h"
 #include "tests/chain_fixture.h"
 
 namespace kastrel_test {
@@ -13,20 +14,6 @@ namespace {
 
 const std::string kCriticalLine = "1    STAN KRYTYCZNY";
 const std::string kSupercriticalLine = "2    STAN NADKRYTYCZNY OGRANICZONY";
-
-// A box of two catalogue profiles under cover plates b x t [cm] in compression alone, St3S (fd 215),
-// without ribs, in the stability state chosen.
-void write_box_in_compression(const Chain& c, int code, int family, int record, double box_cm, double b_cm,
-                              double t_cm, double N_kN, int state) {
-    write_welded_web(c.path(), code,
-                     {static_cast<double>(family), static_cast<double>(record), box_cm, b_cm, t_cm});
-    Forces f;
-    f.N = N_kN;
-    write_forces(c.path(), f);
-    write_steel(c.path(), 215, 235, 375);
-    write_ribs(c.path());
-    write_state(c.path(), state);
-}
 
 // A box holds its walls at its webs whatever outstands its flanges or cover plates have: the webs
 // are the reference walls of its limited supercritical state as for a box of four walls (it was
@@ -68,7 +55,8 @@ TEST(SectionChain, BoxesOfMoreThanFiveWallsHoldTheirWallsAtTheirWebs) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Chain c;
-        write_box_in_compression(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm, k.N_kN, k.state);
+        write_compressed_box_with_plates(c, k.code, k.family, k.record, k.box_cm, k.b_cm, k.t_cm, k.N_kN,
+                                         k.state);
         EXPECT_EQ(c.run(kSectionChain), kSectionChain);
         ASSERT_EQ(c.status(), "0");
         EXPECT_EQ(c.lines("qvsys.tos").size(), k.walls + 1);

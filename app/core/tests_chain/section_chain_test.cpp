@@ -108,16 +108,30 @@ TEST_P(SectionChain, ChannelInTheEnginesAxes) {
 //   8 = 30 > 28 gave class 4);
 // - the same channels back to back (bo 0) under plates 150 x 8 flush with the flange tips (2 * 75):
 //   no panel between the webs, the webs 18.1; A = 64.37 + 24 = 88.37, NR = 1899.96.
+// Two I sections whose flange tips touch, at the least spacing bo = bf the application accepts (two
+// I sections closer than that would overlap, which the section engine refuses from a damaged file):
+// - two HEB 200 200 apart, plates 400 x 10 flush with the flange tips: the panel (200 - 9) / 10 =
+//   19.1, the webs 14.9, the inner flange outstands from the fillets' ends at (200 - 9 - 36) / 2 =
+//   77.5 to the tips meeting on the axis, 77.5 / 15 = 5.2: class 1; A = 2 * 78.082 + 2 * 40 * 1 =
+//   236.164, NR = 236.164 * 21.5 = 5077.53 kN;
+// - two W12x40 (DHin record 33: h 303.28, bf 203.33, tw 7.493, tf 13.081, r 12 mm, A 75.195 cm2)
+//   203.33 apart, the flange width to the hundredth of a millimetre the application takes it in,
+//   plates 400 x 10: the web (303.28 - 26.162 - 24) / 7.493 = 33.8, class 2 (33 / 39 / 42); the
+//   panel 195.8 / 10, the inner outstands 85.9 / 13.081 = 6.6 and the outer ones (the pair 406.66
+//   wide) 3.3 / 13.081 class 1; tmax 13.081 mm; A = 2 * 75.195 + 80 = 230.39, NR = 230.39 * 21.5 =
+//   4953.39 kN.
 TEST_P(SectionChain, CoverPlatesRestOnTheFlanges) {
     struct Box {
         const char* kod;
         int code, family, record;
         float bo, b, t;
+        int section_class;
         double NR_kN;
     };
     for (const Box& k :
-         {Box{"skdw", 35, 4, 6, 250, 450, 10, 5292.53}, Box{"skcz", 14, 1, 9, 100, 240, 8, 2209.56},
-          Box{"skcz", 14, 1, 9, 0, 150, 8, 1899.96}}) {
+         {Box{"skdw", 35, 4, 6, 250, 450, 10, 1, 5292.53}, Box{"skcz", 14, 1, 9, 100, 240, 8, 1, 2209.56},
+          Box{"skcz", 14, 1, 9, 0, 150, 8, 1, 1899.96}, Box{"skdw", 35, 4, 6, 200, 400, 10, 1, 5077.53},
+          Box{"skdw", 35, 9, 33, 203.33f, 400, 10, 2, 4953.39}}) {
         SCOPED_TRACE(k.kod);
         AppChain c(GetParam().locale);
         typ(c, k.kod);
@@ -135,8 +149,8 @@ TEST_P(SectionChain, CoverPlatesRestOnTheFlanges) {
         ASSERT_TRUE(ran_to_the_end(c, check_run(c), kSectionEngines));
         EXPECT_EQ(c.lines("qvsys.sta"), (std::vector<std::string>{" 215 ", " 235 ", " 375 "}));
         const auto kla = c.record(exchange::kClassesFile, exchange::read_classes_file);
-        EXPECT_EQ(kla.section, exchange::Whole(1));
-        EXPECT_EQ(kla.compression, exchange::Whole(1));
+        EXPECT_EQ(kla.section, exchange::Whole(k.section_class));
+        EXPECT_EQ(kla.compression, exchange::Whole(k.section_class));
         const auto npr = c.record(exchange::kResistanceFile, exchange::read_resistance_file);
         EXPECT_NEAR(npr.NR_line().value, k.NR_kN, 0.01);
     }

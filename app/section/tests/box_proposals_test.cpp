@@ -12,6 +12,7 @@
 #include "app/core/section_types.h"
 #include "app/section/box_rules.h"
 #include "app/section/section_validation.h"
+#include "app/section/tests/installation_limits.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ using section::WynikKontroli;
 
 const std::filesystem::path kKatalogiPropozycji = std::filesystem::path(SOURCE_ROOT) / "data" / "catalogues";
 
-// The installation's limits k = 1..20 in mm (qvsys.cfg lines 10 to 29), [min, max].
-void installation_limits(core::QV11& qv) {
-    const float limity[21][2] = {{0, 0},     {4, 100},   {10, 1000}, {20, 5000}, {4, 100},   {4, 60},
-                                 {10, 800},  {10, 1000}, {4, 50},    {20, 1000}, {2, 40},    {20, 1000},
-                                 {4, 50},    {20, 1000}, {4, 50},    {10, 1000}, {30, 2000}, {1.4f, 30},
-                                 {20, 5000}, {4, 50},    {5, 200}};
-    for (int k = 1; k <= 20; ++k) {
-        qv.Wymiar_min[k] = limity[k][0];
-        qv.Wymiar_max[k] = limity[k][1];
-    }
-}
-
 // The installation's remembered dimensions [mm] (qvsys.cfg lines 31 to 41), slots 1..11.
 constexpr const char* kZapamietane[12] = {"",   "300", "200", "12",  "8", "200",
                                           "12", "100", "100", "400", "0", "0"};
@@ -41,7 +30,7 @@ constexpr const char* kZapamietane[12] = {"",   "300", "200", "12",  "8", "200",
 // its profile the tenth of the family the picker offers first (HEB, UPN, equal-leg angles).
 core::QV11 chosen(const core::TypPrzekroju& typ) {
     core::QV11 qv;
-    installation_limits(qv);
+    section_testing::installation_limits(qv);
     qv.Typ_przekroju = std::string(typ.kod);
     const core::SlotyZapisu z = core::slots_of(typ, true, true);
     qv.Przekroj[1] = Slot::real(z.rodzaj);

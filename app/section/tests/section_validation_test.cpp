@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/section_types.h"
+#include "app/section/tests/installation_limits.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ using Stan = WynikKontroli::Stan;
 using core::Slot;
 
 const std::filesystem::path kKatalogi = std::filesystem::path(TEST_DATA_DIR) / "katalogi";
-
-// Limits k = 1..20 in mm, [min, max]: round numbers of the same order as the installation's.
-void set_limits(core::QV11& qv) {
-    const float limity[21][2] = {{0, 0},     {4, 100},   {10, 1000}, {20, 5000}, {4, 100},   {4, 60},
-                                 {10, 800},  {10, 1000}, {4, 50},    {20, 1000}, {2, 40},    {20, 1000},
-                                 {4, 50},    {20, 1000}, {4, 50},    {10, 1000}, {30, 2000}, {1.4f, 30},
-                                 {20, 5000}, {4, 50},    {5, 200}};
-    for (int k = 1; k <= 20; ++k) {
-        qv.Wymiar_min[k] = limity[k][0];
-        qv.Wymiar_max[k] = limity[k][1];
-    }
-}
 
 // The first profile of family 1 chosen in the picker, for the types whose profile it chooses.
 void choose_profile(core::QV11& qv) {
@@ -55,7 +44,7 @@ class WalidacjaPrzekroju : public ::testing::TestWithParam<PrzypadekWalidacji> {
 TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     const PrzypadekWalidacji& p = GetParam();
     core::QV11 qv;
-    set_limits(qv);
+    section_testing::installation_limits(qv);
     qv.Typ_przekroju = p.kod;
     choose_profile(qv);
     PolaPrzekroju pola;
@@ -155,7 +144,7 @@ TEST(KomunikatWymiaru, NamesTheBoxAndItsRange) {
     };
     for (const Case& c : cases) {
         core::QV11 qv;
-        set_limits(qv);
+        section_testing::installation_limits(qv);
         qv.Typ_przekroju = c.kod;
         PolaPrzekroju pola;
         for (std::size_t i = 0; i < c.pola.size(); ++i) pola.wymiar[i + 1] = c.pola[i];
@@ -166,7 +155,7 @@ TEST(KomunikatWymiaru, NamesTheBoxAndItsRange) {
 
 class KontrolaPrzekroju : public ::testing::Test {
 protected:
-    KontrolaPrzekroju() { set_limits(qv); }
+    KontrolaPrzekroju() { section_testing::installation_limits(qv); }
     WynikKontroli validate(const char* kod, std::vector<const char*> wymiary, bool spawalnicze = true,
                            Przebieg przebieg = Przebieg::Akceptacja) {
         qv.Typ_przekroju = kod;
