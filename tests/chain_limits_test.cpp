@@ -191,9 +191,7 @@ TEST(OverloadedChain, NetSectionNeedsReAndRmOnlyWhereAStripIsInTension) {
         if (!k.ratio) {
             EXPECT_EQ(c.lines("qvsys.pos").size(), 15u) << k.name;
         } else {
-            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-            ASSERT_TRUE(ratio) << k.name << ": " << c.line("qvsys.pos", 16);
-            EXPECT_NEAR(*ratio, *k.ratio, 0.0006) << k.name;
+            EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), *k.ratio)) << k.name;
         }
     }
 }

@@ -148,9 +148,7 @@ TEST(NetSectionChain, TensionMemberWithHoles) {
     // Outstand: Ag = 4.5144, An = 0.85 * 1.32 + 1.5224 = 2.6444, Aef = 0.8 * 2.6444 * 375 / 235
     // = 3.3758; web Aef = Ag = 10.4264. ratio = 10 * 500 / (23.9297 * 215) = 0.9718, written with
     // three decimals: within half the file's last place and the hand value's rounding, 0.0006.
-    const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-    ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
-    EXPECT_NEAR(*ratio, 0.9718, 0.0006);
+    EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), 0.9718));
     EXPECT_EQ(c.lines("qvsys.pos").size(), 16u);
 }
 
@@ -191,9 +189,7 @@ TEST(NetSectionChain, RoundTubeWithHolesUnderMomentsAndShear) {
         c.write_lines("qvsys.pos", pos_holes({{0, 20}}));
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
         ASSERT_EQ(c.status(), "0");
-        const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-        ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
-        EXPECT_NEAR(*ratio, k.ratio, 0.0006);
+        EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), k.ratio));
     }
 }
 
@@ -268,9 +264,7 @@ TEST(NetSectionChain, RoundTubeZigZagLineOfHoles) {
             c.write_lines("qvsys.pos", pos_holes({k.row}));
             EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
             ASSERT_EQ(c.status(), "0");
-            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-            ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
-            EXPECT_NEAR(*ratio, k.ratio, 0.0006);
+            EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), k.ratio));
         }
     }
 }
@@ -389,9 +383,7 @@ TEST(NetSectionChain, CoverPlatesOfBoxesAreThePlates) {
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
         EXPECT_EQ(c.status(), k.status);
         if (k.ratio) {
-            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-            ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
-            EXPECT_NEAR(*ratio, *k.ratio, 0.0006);
+            EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), *k.ratio));
         }
     }
 }
@@ -439,9 +431,8 @@ TEST(NetSectionChain, PlatesOverChannelsTouchingAsAtAnySpacing) {
             c.write_lines("qvsys.pos", pos_holes(k.rows));
             EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
             ASSERT_EQ(c.status(), "0");
-            const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-            ASSERT_TRUE(ratio) << c.line("qvsys.pos", 16);
-            EXPECT_NEAR(*ratio, box_cm == 0.0 ? k.ratio_box_0 : k.ratio_box_001, 0.0006);
+            EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16),
+                                               box_cm == 0.0 ? k.ratio_box_0 : k.ratio_box_001));
         }
     }
 }
@@ -823,9 +814,7 @@ TEST(NetSectionChain, AngleConnectedByOneLeg) {
 
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain) << k.name;
         ASSERT_EQ(c.status(), "0") << k.name;
-        const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-        ASSERT_TRUE(ratio) << k.name << ": " << c.line("qvsys.pos", 16);
-        EXPECT_NEAR(*ratio, k.ratio, 0.0006) << k.name;
+        EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), k.ratio)) << k.name;
     }
 }
 

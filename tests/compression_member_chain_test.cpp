@@ -69,7 +69,7 @@ Lines web_four_angles_laced(const std::string& Ad_x, const std::string& Ad_y) {
             "400",     "400",      "1",  "600", Ad_x, Ad_y, "1", "1"};
 }
 
-// The member as the issue gives it: N = -300 kN, 4 m about both axes, St3S. By hand: L 100 x 100 x
+// The member: N = -300 kN, 4 m about both axes, St3S. By hand: L 100 x 100 x
 // 10: A 19.155 cm2, Imin 73.005 cm4, the centroid c / sqrt(2) = 3.9915 / 1.41421 = 2.8224 cm from
 // the back: a = 40 - 2 * 2.8224 = 34.3552 cm between the branch centroids both ways; A wielog =
 // 4 * 19.155 = 76.62 cm2, Ix wielog = 19.155 * 34.3552^2 = 22608.2 cm4.

@@ -31,7 +31,7 @@ void c120_of_18g2(const Chain& c, const Forces& forces, double mu, double length
                   slu_file(slu_plain_axis(mu, length_mm), slu_plain_axis(mu, length_mm), mu, length_mm));
 }
 
-// The member: a cantilever of 1.2 m, N = -311 kN, the member's Mx = -15.4 kNm (the section's
+// A cantilever of 1.2 m, N = -311 kN, the member's Mx = -15.4 kNm (the section's
 // My'), a force at its tip 60 mm above the axis. Coefficients of the cantilever, load 3: A1 0,
 // A2 1.1, B 2.56, mu_y = mu_w = 2 (L = 2.4 m): N_y = 20.2327 * 43.062 / 5.76 = 151.260 kN, N_z =
 // (20.2327 * 898.96 / 5.76 + 8000 * 4.158) / 33.6360 = 1082.82 kN; the cantilever's A0 = -1.1 *

@@ -155,9 +155,7 @@ TEST(SmallMomentChain, NetSectionTakesTheMomentWallByWall) {
         c.write_lines("qvsys.pos", pos_holes({{0, 22}, {0, 22}, {}, {0, 22}, {0, 22}}));
         EXPECT_EQ(c.run(kNetSectionChain), kNetSectionChain);
         ASSERT_EQ(c.status(), "0") << Mx;
-        const auto ratio = net_section_ratio(c.line("qvsys.pos", 16));
-        ASSERT_TRUE(ratio) << Mx << ": " << c.line("qvsys.pos", 16);
-        EXPECT_NEAR(*ratio, Mx == 0.0 ? 0.9718 : 1.0920, 0.0006) << Mx;
+        EXPECT_TRUE(net_section_ratio_near(c.line("qvsys.pos", 16), Mx == 0.0 ? 0.9718 : 1.0920)) << Mx;
     }
 }
 

@@ -3,6 +3,7 @@
 // force on the web of 0.01 kN or less, which is none.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,28 @@ namespace {
 
 const std::string kCriticalLine = "1    STAN KRYTYCZNY";
 const std::string kSupercriticalLine = "2    STAN NADKRYTYCZNY OGRANICZONY";
+
+// fd, Re and Rm of a steel [MPa].
+struct Steel {
+    double fd, Re, Rm;
+};
+
+// A welded section (its code and qvsys.web dimensions [cm]) under `f`, without ribs, through the
+// section chain in the limited supercritical state, which the engines keep: its MR (line 3 of
+// qvsys.npr) within 0.3 % of the hand value.
+void expect_supercritical_MR(int code, std::initializer_list<double> dims_cm, const Forces& f, Steel steel,
+                             double MR_kNm) {
+    Chain c;
+    write_welded_web(c.path(), code, dims_cm);
+    write_forces(c.path(), f);
+    write_steel(c.path(), steel.fd, steel.Re, steel.Rm);
+    write_ribs(c.path());
+    write_state(c.path(), 2);
+    EXPECT_EQ(c.run(kSectionChain), kSectionChain);
+    ASSERT_EQ(c.status(), "0");
+    EXPECT_EQ(c.line("qvsys.stm", 1), kSupercriticalLine);
+    EXPECT_NEAR(c.number("qvsys.npr", 3), MR_kNm, 0.003 * MR_kNm);
+}
 
 // A box holds its walls at its webs whatever outstands its flanges or cover plates have: the webs
 // are the reference walls of its limited supercritical state as for a box of four walls (it was
@@ -100,20 +123,11 @@ TEST(SectionChain, ChannelBentAboutTheAxisParallelToItsWeb) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("tw " + num(k.tw_mm) + ", My " + num(k.My_kNm));
-        Chain c;
-        write_welded_web(c.path(), 36, {116.3, 54.3, 1.5, k.tw_mm / 10});
         Forces f;
         f.N = -1760.072;
         f.Mx = 358.862;
         f.My = k.My_kNm;
-        write_forces(c.path(), f);
-        write_steel(c.path(), 305, 355, 490);
-        write_ribs(c.path());
-        write_state(c.path(), 2);
-        EXPECT_EQ(c.run(kSectionChain), kSectionChain);
-        ASSERT_EQ(c.status(), "0");
-        EXPECT_EQ(c.line("qvsys.stm", 1), kSupercriticalLine);
-        EXPECT_NEAR(c.number("qvsys.npr", 3), k.MR_kNm, 0.003 * k.MR_kNm);
+        expect_supercritical_MR(36, {116.3, 54.3, 1.5, k.tw_mm / 10}, f, {305, 355, 490}, k.MR_kNm);
     }
 }
 
@@ -146,19 +160,11 @@ TEST(SectionChain, UnequalIBentEitherWay) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("tf " + num(k.tf_mm) + ", Mx " + num(k.Mx_kNm));
-        Chain c;
-        write_welded_web(c.path(), 22, {132.5, 56.1, k.tf_mm / 10, 0.82, 46.2, 1.68});
         Forces f;
         f.N = -1532;
         f.Mx = k.Mx_kNm;
-        write_forces(c.path(), f);
-        write_steel(c.path(), 215, 235, 375);
-        write_ribs(c.path());
-        write_state(c.path(), 2);
-        EXPECT_EQ(c.run(kSectionChain), kSectionChain);
-        ASSERT_EQ(c.status(), "0");
-        EXPECT_EQ(c.line("qvsys.stm", 1), kSupercriticalLine);
-        EXPECT_NEAR(c.number("qvsys.npr", 3), k.MR_kNm, 0.003 * k.MR_kNm);
+        expect_supercritical_MR(22, {132.5, 56.1, k.tf_mm / 10, 0.82, 46.2, 1.68}, f, {215, 235, 375},
+                                k.MR_kNm);
     }
 }
 

@@ -32,6 +32,18 @@ protected:
             w_oknie(*okno);
         });
     }
+
+    // The length the continuous beam's data window shows, opened from the main window's menu and
+    // left at once by its exit.
+    static QString dlugosc_belki_ciaglej(Sesja& s) {
+        QString dlugosc;
+        w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
+            dlugosc = okno.Text1->text();
+            okno.cmdExit->click();
+        });
+        s.okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+        return dlugosc;
+    }
 };
 
 TEST_F(MiniStatyka, TheSingleSpanDataWindowOpensFromTheMainWindowAndKeepsItsSupports) {
@@ -78,10 +90,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklin
 
     // HEB 200 of St3S under N = -600 kN: a member in compression, no lateral-torsional buckling.
     section::QV1& okno = *s->okna.QV1;
-    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
-    okno.Text1[6]->setText("-600");
-    okno.optEle->setChecked(true);
-    s->services.messages.clear();
+    heb200_member_in_compression(*s);
     QTimer klikacz;  // every dialog of the check by its OK, the proposals kept
     QObject::connect(&klikacz, &QTimer::timeout, [] {
         if (QWidget* w = QApplication::activeModalWidget())
@@ -169,13 +178,7 @@ TEST_F(MiniStatyka, TheContinuousBeamComesBackAfterARestartAsTyped) {
 
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
-    QString dlugosc;
-    w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
-        dlugosc = okno.Text1->text();
-        okno.cmdExit->click();
-    });
-    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
-    EXPECT_EQ(dlugosc, QStringLiteral("10 750.5"));
+    EXPECT_EQ(dlugosc_belki_ciaglej(*s), QStringLiteral("10 750.5"));
     const beam_multi::TablicaWezlow& t = s->okna.belkac.belka.wezly;
     EXPECT_EQ(t.Wezly_rodzaj[beam_multi::kOstatniaPodporaPosrednia], beam_multi::kPodpora);
     EXPECT_EQ(t.Wezly_x[beam_multi::kOstatniaPodporaPosrednia], 4.5005f);
@@ -195,26 +198,15 @@ TEST_F(MiniStatyka, TheContinuousBeamOfADamagedBelkacCfgIsNamedAndKept) {
     write_file("Belkac.cfg", " 0            0.000\r\n\r\n" + belka.substr(21));
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
-    QString dlugosc;
-    w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
-        dlugosc = okno.Text1->text();
-        okno.cmdExit->click();
-    });
-    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+    EXPECT_EQ(dlugosc_belki_ciaglej(*s), QStringLiteral("8 000"));
     EXPECT_TRUE(s->services.messages.empty());
-    EXPECT_EQ(dlugosc, QStringLiteral("8 000"));
     EXPECT_EQ(file_bytes("Belkac.cfg"), belka);
 
     const std::string podwojona = belka + " 0            8.000\r\n";
     write_file("Belkac.cfg", podwojona);
-    w_oknie_modalnym<beam_multi::Belkac_dane>([&dlugosc](beam_multi::Belkac_dane& okno) {
-        dlugosc = okno.Text1->text();
-        okno.cmdExit->click();
-    });
-    s->okna.QV1->menu_item(QStringLiteral("mnuBelkaW"))->trigger();
+    EXPECT_EQ(dlugosc_belki_ciaglej(*s), QStringLiteral("6 000"));
     ASSERT_EQ(s->services.messages.size(), 1u);
     EXPECT_NE(s->services.messages[0].text.find("Belkac.cfg.bak"), std::string::npos);
-    EXPECT_EQ(dlugosc, QStringLiteral("6 000"));
     EXPECT_EQ(file_bytes("Belkac.cfg.bak"), podwojona);
     EXPECT_EQ(file_bytes("Belkac.cfg"), beam_multi::Belkac_cfg(beam_multi::domyslna_tablica()));
 }

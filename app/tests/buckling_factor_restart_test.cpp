@@ -88,10 +88,7 @@ TEST_F(WspolczynnikPoRestarcie, TheTypedFactorIsProposedAndCheckedAfterARestart)
             auto s = start_session();
             ASSERT_TRUE(s->uruchomiony);
             section::QV1& okno = *s->okna.QV1;
-            rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
-            okno.Text1[6]->setText("-600");
-            okno.optEle->setChecked(true);
-            s->services.messages.clear();
+            heb200_member_in_compression(*s);
             check_member(okno, c.typed_x, c.typed_y);
             ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
             ASSERT_TRUE(end_program(*s));

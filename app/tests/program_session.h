@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cstdlib>
@@ -116,6 +118,15 @@ protected:
         okno.cmdWlasciwosci->click();
         ASSERT_TRUE(okno.cmdDalej->isEnabled());
         okno.CmbStal->setCurrentIndex(1);
+    }
+    // HEB 200 of St3S under N = -600 kN with the member check chosen, no message left over: the main
+    // window as a user leaves it before "&Dalej...".
+    static void heb200_member_in_compression(Sesja& s) {
+        section::QV1& okno = *s.okna.QV1;
+        rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
+        okno.Text1[6]->setText("-600");
+        okno.optEle->setChecked(true);
+        s.services.messages.clear();
     }
     // The lines of the report the results window shows that hold `tekst`.
     static std::vector<std::string> report_lines_with(const Sesja& s, const std::string& tekst) {

@@ -199,7 +199,7 @@ TEST_F(BezProfilu, ExitKeepsTheLastSectionAndTheNextStartRestoresIt) {
 // With no section shown the program ends all the same, the files keeping the unfinished w2dt as
 // they hold it, and after a restart it says why again: the same both times.
 TEST_F(BezProfilu, ExitWithoutAnySectionKeepsTheFilesAndSaysTheSameEachTime) {
-    kept_section("w2dt", {"3", "3", "0", "0", "0"});  // the unfinished w2dt the issue met
+    kept_section("w2dt", {"3", "3", "0", "0", "0"});  // an unfinished w2dt
     const std::string we2 = file_bytes("qvsys.we2");
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);

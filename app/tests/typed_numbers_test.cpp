@@ -62,10 +62,7 @@ TEST_F(LiczbyWpisane, TheBucklingLengthsAndFactorReachTheEnginesAsTyped) {
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;
-    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
-    okno.Text1[6]->setText("-600");
-    okno.optEle->setChecked(true);
-    s->services.messages.clear();
+    heb200_member_in_compression(*s);
 
     answer_dialogs("0.875");
     okno.cmdDalej->click();

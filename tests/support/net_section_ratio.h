@@ -1,8 +1,11 @@
 #pragma once
 // Line 16 of qvsys.pos as Tessin writes it: the net section's utilisation ratio with three
 // decimals, then its label. Tests read the ratio back to hold it against their hand calculation.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +26,16 @@ inline std::optional<double> net_section_ratio(std::string_view line) {
     double ratio = 0;
     std::from_chars(number.data(), number.data() + number.size(), ratio);  // a point whatever the locale
     return ratio;
+}
+
+// Whether `line` carries a ratio with three decimals within 0.0006 of `by_hand`: half the last place
+// written and the hand value's own rounding.
+inline ::testing::AssertionResult net_section_ratio_near(std::string_view line, double by_hand) {
+    const std::optional<double> ratio = net_section_ratio(line);
+    if (!ratio) return ::testing::AssertionFailure() << "no ratio with three decimals in \"" << line << "\"";
+    if (std::fabs(*ratio - by_hand) > 0.0006)
+        return ::testing::AssertionFailure() << "ratio " << *ratio << " against " << by_hand << " by hand";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kastrel_test

@@ -14,25 +14,15 @@
 
 #include "app/core/config_file.h"
 #include "app/core/configuration.h"
+#include "app/core/tests/config_text.h"
 #include "app/core/tests/program_folder.h"
 
 namespace {
 
 using core::Konfiguracja;
 
-// The factory file with line `nr` replaced by `text`.
-std::string factory_file_with_line(int nr, const std::string& text) {
-    std::string out;
-    for (int i = 1; i <= core::kWierszeKonfiguracji; ++i)
-        out +=
-            (i == nr ? text : std::string(core::factory_lines()[static_cast<std::size_t>(i - 1)])) + "\r\n";
-    return out;
-}
-
-core::OdczytKonfiguracji read_configuration_text(const std::string& text) {
-    std::istringstream in(text);
-    return core::read_configuration(in);
-}
+using core_test::factory_file_with_line;
+using core_test::read_configuration_text;
 
 struct DamagedLine {
     const char* name;

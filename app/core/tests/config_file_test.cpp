@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/core/tests/config_text.h"
 #include "app/core/tests/program_folder.h"
 #include "support/codepage.h"
 #include "support/text_lines.h"
@@ -17,8 +18,7 @@ namespace {
 using core::Konfiguracja;
 
 Konfiguracja read_text(const std::string& text, std::vector<int>* factory_lines = nullptr) {
-    std::istringstream in(text);
-    auto odczyt = core::read_configuration(in);
+    auto odczyt = core_test::read_configuration_text(text);
     if (factory_lines) *factory_lines = odczyt.wiersze_fabryczne;
     return odczyt.k;
 }
@@ -315,14 +315,8 @@ TEST(ConfigurationFile, SectionCodeOutsideTheTableMeansNoSectionAndIsReported) {
 
     for (const char* kod : {"zzzz", "..\\x", "DIPE"}) {
         SCOPED_TRACE(kod);
-        std::string text;
-        for (int nr = 1; nr <= core::kWierszeKonfiguracji; ++nr)
-            text += (nr == core::kWierszTypu
-                         ? std::string(kod)
-                         : std::string(core::factory_lines()[static_cast<std::size_t>(nr - 1)])) +
-                    "\r\n";
-        std::istringstream in(text);
-        const core::OdczytKonfiguracji odczyt = core::read_configuration(in);
+        const core::OdczytKonfiguracji odczyt =
+            core_test::read_configuration_text(core_test::factory_file_with_line(core::kWierszTypu, kod));
         EXPECT_EQ(odczyt.k.Typ_przekroju, "");
         EXPECT_EQ(odczyt.nieznany_typ, std::optional<std::string>(kod));
         EXPECT_TRUE(odczyt.wiersze_fabryczne.empty());

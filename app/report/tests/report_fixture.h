@@ -99,11 +99,10 @@ void torsion_only_run(Report& r);
 // IPE 300 (DIPE.WAL record 11).
 inline void ipe300(chain_test::AppChain& c) { chain_test::rolled(c, "dipe", 1, 3, 11, "IPE300"); }
 
-// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (the
-// check-run issue's case: N -200 kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without
-// bracing under a linear moment with M2 40 kNm, fork supports, the end moment 40 kNm), with the
-// dialogs' answers ready for the check run. Other forces: N, the moment Mx (M2 and the end moment
-// alike) and Vy.
+// A compressed and bent IPE 300 of St3S through the real engines in the check run's order (N -200
+// kN, Mx 40 kNm, 4 m about both axes, "m = 1", a beam without bracing under a linear moment with
+// M2 40 kNm, fork supports, the end moment 40 kNm), with the dialogs' answers ready for the check
+// run. Other forces: N, the moment Mx (M2 and the end moment alike) and Vy.
 void ipe300_column(Report& r, float N_kN = -200, float Mx_kNm = 40, float Vy_kN = 0);
 // Its load 150 mm above the axis, confirmed in GM4, which leaves the load-position picture.
 void confirmed_load_position(Report& r);

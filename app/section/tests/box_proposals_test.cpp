@@ -76,7 +76,7 @@ TEST(PropozycjePol, EveryTypesBoundedBoxesProposeWhatTheAcceptanceTakes) {
         SCOPED_TRACE(std::string(typ.kod));
         for (std::size_t k = 1; k <= typ.pola.size(); ++k) {
             if (!bounded_by_the_section(typ, k)) continue;
-            // The remembered 100 mm, values far below and above, one that is no number.
+            // A remembered 100 mm, values far below and above, one that is no number.
             for (const char* zapamietany : {"100", "1", "0,5", "-5", "100000", ""}) {
                 SCOPED_TRACE("box " + std::to_string(k) + ": \"" + zapamietany + "\"");
                 PolaPrzekroju pola = remembered_boxes(typ);

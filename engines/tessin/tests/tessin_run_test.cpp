@@ -13,6 +13,7 @@ namespace {
 using kastrel_test::kNetSectionRatioLabel;
 using kastrel_test::Lines;
 using kastrel_test::net_section_ratio;
+using kastrel_test::net_section_ratio_near;
 using kastrel_test::ProgramFolder;
 
 // IPE 200 in pure tension N = 500 kN with one 22 mm hole in each flange outstand; fd 215,
@@ -35,9 +36,7 @@ TEST(TessinRun, PureTensionWritesTheRatioAsLine16) {
     ASSERT_EQ(after.size(), 16u);
     for (size_t i = 0; i < 15; ++i) EXPECT_EQ(after[i], before[i]) << i + 1;
     // 10 * 500 / ((4 * 3.2398 + 10.4256) * 215) = 0.9945.
-    const auto ratio = net_section_ratio(after[15]);
-    ASSERT_TRUE(ratio) << after[15];
-    EXPECT_NEAR(*ratio, 0.9945, 0.0006);
+    EXPECT_TRUE(net_section_ratio_near(after[15], 0.9945));
 }
 
 // A member failing by less than half a percent is written as failing: N = 505 kN,
@@ -47,10 +46,8 @@ TEST(TessinRun, RatioJustAboveOneWrittenAboveOne) {
     f.replace_line("qvsys.siw", 1, "505");
     f.run();
     EXPECT_EQ(f.status(), "0");
-    const auto ratio = net_section_ratio(f.line("qvsys.pos", 16));
-    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
-    EXPECT_NEAR(*ratio, 1.0044, 0.0006);
-    EXPECT_GT(*ratio, 1.0);
+    EXPECT_TRUE(net_section_ratio_near(f.line("qvsys.pos", 16), 1.0044));
+    EXPECT_GT(net_section_ratio(f.line("qvsys.pos", 16)).value_or(0.0), 1.0);
 }
 
 TEST(TessinRun, ForcesBelowTheThresholdLeaveLine16NotComputed) {
@@ -78,9 +75,7 @@ TEST(TessinRun, SectionWithoutHolesStillRewritesLine16) {
     EXPECT_EQ(f.status(), "21 BRAK OTWOROW W PRZEKROJU OSLABIONYM OTWORAMI!");
     // Without holes every wall keeps Ag: 5000 / ((4 * 4.5136 + 10.4256) * 215) = 5000 / (28.48 * 215) =
     // 0.8166.
-    const auto ratio = net_section_ratio(f.line("qvsys.pos", 16));
-    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
-    EXPECT_NEAR(*ratio, 0.8166, 0.0006);
+    EXPECT_TRUE(net_section_ratio_near(f.line("qvsys.pos", 16), 0.8166));
 }
 
 TEST(TessinRun, ShortHoleTableIsCompletedToFifteenLines) {
@@ -92,9 +87,7 @@ TEST(TessinRun, ShortHoleTableIsCompletedToFifteenLines) {
     ASSERT_EQ(after.size(), 16u);
     EXPECT_EQ(after[6], "");
     // As the whole table: 0.9945.
-    const auto ratio = net_section_ratio(after[15]);
-    ASSERT_TRUE(ratio) << after[15];
-    EXPECT_NEAR(*ratio, 0.9945, 0.0006);
+    EXPECT_TRUE(net_section_ratio_near(after[15], 0.9945));
 }
 
 TEST(TessinRun, ReaderFailureKeepsTheHoleTable) {
@@ -125,9 +118,7 @@ TEST(TessinRun, EccentricConnectionOfAnIByItsFlange) {
     f.replace_line("qvsys.pos", 3, "1   0   0   0");
     f.run();
     EXPECT_EQ(f.status(), "0");
-    const auto ratio = net_section_ratio(f.line("qvsys.pos", 16));
-    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
-    EXPECT_NEAR(*ratio, 1.1429, 0.0006);
+    EXPECT_TRUE(net_section_ratio_near(f.line("qvsys.pos", 16), 1.1429));
 }
 
 }  // namespace

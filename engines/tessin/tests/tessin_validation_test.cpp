@@ -46,9 +46,7 @@ TEST_P(TessinValidation, DamagedInputRefusedMendedInputComputed) {
     ProgramFolder f(std::string(TEST_DATA_DIR) + "/ipe200_holes");
     engines::tessin::run(f.path());
     ASSERT_EQ(f.status(), "0");
-    const auto ratio = kastrel_test::net_section_ratio(f.line("qvsys.pos", 16));
-    ASSERT_TRUE(ratio) << f.line("qvsys.pos", 16);
-    EXPECT_NEAR(*ratio, 0.9945, 0.0006);
+    EXPECT_TRUE(kastrel_test::net_section_ratio_near(f.line("qvsys.pos", 16), 0.9945));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TessinValidation, ::testing::ValuesIn(kCases),
