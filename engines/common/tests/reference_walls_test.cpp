@@ -32,7 +32,7 @@ TEST(ReferenceWalls, BoxesByTheirWebsOthersByTheirShape) {
     box8.insert(box8.end(), outstands.begin(), outstands.end());
     auto box12 = box8;
     box12.insert(box12.end(), outstands.begin(), outstands.end());
-    // Channels back to back touching: no plate panel between the webs, the webs first.
+    // A table that lays the webs first: the webs are found by their role, not by their place.
     const auto touching = table({{1, 1}, {1, 1}, {2, 0}, {2, 0}, {2, 0}, {2, 0}});
     // A cross of I sections: flange outstands and the halves of its two webs (walls 3, 6, 9, 12).
     const auto cross = table(
