@@ -23,6 +23,7 @@
 //   is "12.3%").
 // - An empty mask gives the value's shortest decimal form; a value that is not finite gives
 //   "NaN", "Inf" or "-Inf".
+#include <cmath>
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -70,6 +71,14 @@ std::string format_shown(F value, std::string_view mask, const Locale& locale) {
 // the mask shows it: "0" with a "0" place, nothing with "#" places only (a box never filled).
 inline constexpr int kStoredDecimals = 3;
 std::string format_as_stored(float value, std::string_view mask, const Locale& locale);
+
+// A value computed for a box, rounded to the kStoredDecimals places the box shows and the files
+// keep: proposed so, it is the value kept when the proposal is taken as shown.
+inline double rounded_as_stored(double value) {
+    constexpr double kScale = 1000.0;
+    static_assert(kStoredDecimals == 3, "kScale is 10 to the power kStoredDecimals");
+    return std::round(value * kScale) / kScale;
+}
 
 // The mask format_as_stored shows with, for a file that carries a kept value with the mask's own
 // form and the decimals it has ("######0." becomes "######0.###": 3000 still "3000.", 3125.5f

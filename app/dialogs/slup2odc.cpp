@@ -73,11 +73,7 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
     // A value proposed anew is the one computed, to the decimals its box shows and the files keep
     // (1.5 x 3000.5 mm is 4500.75, 1.5 x 8356.2 cm4 12534.3, 4500.5 / 1.5 mm 3000.333), so that
     // taken as shown it is the value proposed.
-    const auto proposed = [](double v) {
-        constexpr double kSkala = 1000.0;  // 10^kStoredDecimals
-        static_assert(support::kStoredDecimals == 3);
-        return static_cast<core::Single>(std::round(v * kSkala) / kSkala);
-    };
+    const auto proposed = [](double v) { return static_cast<core::Single>(support::rounded_as_stored(v)); };
 
     Slup2odcView view;
     view.Label5 = {"Odcinek górny:", "Odcinek dolny:"};
