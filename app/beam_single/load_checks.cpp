@@ -41,6 +41,9 @@ int rows_in_list(const std::vector<Wiersz>& wiersze, int liczba) {
 
 }  // namespace
 
+bool removed(const WierszSily& w) { return w.wartosc == 0; }
+bool removed(const WierszObciazenia& w) { return w.qa == 0 && w.qb == 0; }
+
 Message row_off_beam(PolozenieObciazenia polozenie, int r) {
     switch (polozenie) {
         case PolozenieObciazenia::sila:
@@ -63,6 +66,9 @@ std::optional<Message> check_rows(const std::vector<WierszSily>& wiersze, int li
                                   const NaBelce& na_belce) {
     for (int r = 1; r <= rows_in_list(wiersze, liczba); ++r) {
         const WierszSily& w = wiersze[static_cast<std::size_t>(r - 1)];
+        // A row set to 0 is removed wherever it stands: a force left off a span shortened since
+        // (the results window's beam opens at the member's length) is taken off by its 0.
+        if (removed(w)) continue;
         if (!na_belce(w.a_mm)) return rodzaj == RodzajPunktowy::sila ? sila_poza(r) : moment_poza(r);
         if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);
     }
@@ -73,12 +79,12 @@ std::optional<Message> check_rows(const std::vector<WierszObciazenia>& wiersze, 
                                   const NaBelce& na_belce) {
     for (int r = 1; r <= rows_in_list(wiersze, liczba); ++r) {
         const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r - 1)];
-        const bool usuwany = w.qa == 0 && w.qb == 0;
+        if (removed(w)) continue;
         if (!na_belce(w.a_mm)) return poczatek_poza(r);
         if (!na_belce(w.b_mm)) return koniec_poza(r);
-        if (!usuwany && !(w.a_mm < w.b_mm)) return zle_polozenie(r);
+        if (!(w.a_mm < w.b_mm)) return zle_polozenie(r);
         if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);
-        if (!usuwany && zwroty_rozne(w.qa, w.qb)) return rozne_zwroty(r);
+        if (zwroty_rozne(w.qa, w.qb)) return rozne_zwroty(r);
     }
     return std::nullopt;
 }
@@ -86,7 +92,7 @@ std::optional<Message> check_rows(const std::vector<WierszObciazenia>& wiersze, 
 std::vector<WierszSily> kept_rows(const std::vector<WierszSily>& wiersze, int liczba) {
     std::vector<WierszSily> out;
     for (int r = 0; r < rows_in_list(wiersze, liczba); ++r)
-        if (wiersze[static_cast<std::size_t>(r)].wartosc != 0)
+        if (!removed(wiersze[static_cast<std::size_t>(r)]))
             out.push_back(wiersze[static_cast<std::size_t>(r)]);
     return out;
 }
@@ -95,7 +101,7 @@ std::vector<WierszObciazenia> kept_rows(const std::vector<WierszObciazenia>& wie
     std::vector<WierszObciazenia> out;
     for (int r = 0; r < rows_in_list(wiersze, liczba); ++r) {
         const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r)];
-        if (w.qa != 0 || w.qb != 0) out.push_back(w);
+        if (!removed(w)) out.push_back(w);
     }
     return out;
 }

@@ -69,20 +69,24 @@ struct WierszObciazenia {
     Single wsp = 1;
 };
 
-// Accepting an edit window (its OK and its "Wroc"): rows r = 1.. in order; the first failing row
-// gives its message and the list stays as it was. Every row is checked for its positions on the
-// span `dane.L_belki` and for its factor; a distributed-load row that stays (not both intensities
-// 0) must also start before it ends and have intensities of one sense, as in the add window.
-// When every row passes, the list is rewritten without the rows whose value is 0 (both
-// intensities 0), in order, with every design value recomputed; rows beyond the list's bound are
-// not taken.
+// A row the edit window removes: its value 0 (a distributed load: both intensities 0).
+bool removed(const WierszSily& w);
+bool removed(const WierszObciazenia& w);
+
+// Accepting an edit window (its OK): rows r = 1.. in order; the first failing row gives its
+// message and the list stays as it was. Every row that stays is checked for its positions on the
+// span `dane.L_belki` and for its factor, and a distributed-load row also for a start before its
+// end and intensities of one sense, as in the add window; a removed row is checked for nothing,
+// wherever it stands (a load off a span shortened since is taken off by its 0). When every row
+// passes, the list is rewritten without the removed rows, in order, with every design value
+// recomputed; rows beyond the list's bound are not taken.
 std::optional<Message> zatwierdz_edycje_sil(BeamData& dane, const std::vector<WierszSily>& wiersze);
 std::optional<Message> zatwierdz_edycje_momentow(BeamData& dane, const std::vector<WierszSily>& wiersze);
 std::optional<Message> zatwierdz_edycje_obciazen(BeamData& dane,
                                                  const std::vector<WierszObciazenia>& wiersze);
 
-// The two passes of an accept for any list: pass 1 checks rows 1 .. `liczba` (the first failing
-// row's message), pass 2 keeps the rows that are not removed, in order.
+// The two passes of an accept for any list: pass 1 checks the rows 1 .. `liczba` that stay (the
+// first failing row's message), pass 2 keeps them, in order.
 std::optional<Message> check_rows(const std::vector<WierszSily>& wiersze, int liczba, RodzajPunktowy rodzaj,
                                   const NaBelce& na_belce);
 std::optional<Message> check_rows(const std::vector<WierszObciazenia>& wiersze, int liczba,

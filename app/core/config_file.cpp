@@ -32,7 +32,7 @@ bool iequals_ascii(std::string_view a, std::string_view b) {
 // nothing, which makes the line unreadable.
 class PolaWiersza {
 public:
-    explicit PolaWiersza(std::string_view line) : rest_(line) {}
+    explicit PolaWiersza(std::string_view line) : line_(line), rest_(line) {}
 
     std::optional<double> number_item() {
         skip_blanks();
@@ -56,14 +56,25 @@ public:
         if (!v || std::fabs(*v / multiple) > std::numeric_limits<Single>::max()) return std::nullopt;
         return static_cast<Single>(*v / multiple);
     }
-    // Whether the next field is a number: after the last field of a line, a number where its comment
-    // or its end should be (a decimal comma or a group blank splitting one value in two: "123456,7"
-    // read as 123456 and 7, every later field shifted by one).
+    // Whether the next field is a number, or a text that begins as one: after the last field of a
+    // line, a number where its comment or its end should be (a decimal comma or a group blank
+    // splitting one value in two: "123456,7" read as 123456 and 7, every later field shifted by
+    // one; "1212,5kNm" read as 1212), or a value that does not read ("1e400", "0x1F", "nan").
     bool number_next() const {
+        const std::string_view token = next_field();
+        return !token.empty() && (support::parse_number(token).has_value() || begins_as_number(token));
+    }
+    // Whether a comma comes next (a comma doubled after a field: "1212,,").
+    bool comma_next() const {
         PolaWiersza rest(*this);
         rest.skip_blanks();
-        const std::string_view token = rest.next_token();
-        return !token.empty() && support::parse_number(token).has_value();
+        return !rest.rest_.empty() && rest.rest_.front() == ',';
+    }
+    // The column (from 0) at which the next field starts.
+    std::size_t next_column() const {
+        PolaWiersza rest(*this);
+        rest.skip_blanks();
+        return line_.size() - rest.rest_.size();
     }
     // A whole number, rounded half to even as the platform's Integer conversion does.
     std::optional<Integer> whole_number() {
@@ -91,6 +102,22 @@ public:
     }
 
 private:
+    std::string_view next_field() const {
+        PolaWiersza rest(*this);
+        rest.skip_blanks();
+        return rest.next_token();
+    }
+    // A sign, then a digit or a point and a digit; or the words of a value that is no number.
+    static bool begins_as_number(std::string_view token) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        std::string_view t = token;
+        if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+        if (!t.empty() && t.front() == '.') t.remove_prefix(1);
+        if (!t.empty() && digit(t.front())) return true;
+        t = token;
+        if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+        return iequals_ascii(t, "nan") || iequals_ascii(t, "inf") || iequals_ascii(t, "infinity");
+    }
     void skip_blanks() {
         while (!rest_.empty() && support::is_blank(rest_.front())) rest_.remove_prefix(1);
     }
@@ -99,8 +126,13 @@ private:
         while (end < rest_.size() && !support::is_blank(rest_[end]) && rest_[end] != ',') ++end;
         return rest_.substr(0, end);
     }
+    std::string_view line_;
     std::string_view rest_;
 };
+
+// Line 42: the six fields fill the first six print zones (14 columns each), so the factors μx and
+// μy written after them start in the seventh or later.
+constexpr std::size_t kKolumnaWspolczynnikow = 6 * kSzerokoscStrefy;
 
 // Forces (lines 46 to 48 and the torsional moment of line 59) are kept × 100, to the nearest
 // thousandth of the value: the three decimals the force boxes show and the engines' files carry
@@ -202,9 +234,13 @@ bool read_fields(int nr, std::string_view line, PolaWiersza& p, Konfiguracja& k)
                   take(p.single_value(), w.Lw_mm) && take(p.whole_number(), w.mi_w_x1000)))
                 return false;
             // The factors μx and μy the dialog last took, after the six fields; a line without them
-            // (written before they were kept) gives each axis its case's own factor.
+            // (the installation's, and every line written before they were kept) gives each axis its
+            // case's own factor. They stand in the zones after the six fields' (from column 85): a
+            // number inside those zones is one of the six split in two by a decimal comma or a group
+            // blank (" 3000,5  1  2500,25 ..." read as Lx 3000, case 5, Ly 1 mm, μx 1000).
             k.Mi_ost.reset();
             if (!p.number_next()) return true;
+            if (p.next_column() < kKolumnaWspolczynnikow) return false;
             std::array<Single, 2> mi{};
             if (!take(p.single_value(), mi[0]) || !take(p.single_value(), mi[1])) return false;
             k.Mi_ost = mi;
@@ -272,8 +308,9 @@ bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k) {
     if (!read_fields(nr, line, p, proba)) return false;
     // A number after the fields is a value the line does not hold: a hand edit with a decimal comma
     // or a group blank ("123456,7" on line 46 read as N 1234.56 and every later force shifted by one,
-    // Vy lost). The line is damaged, not read in part.
-    if (!text_line(nr) && p.number_next()) return false;
+    // Vy lost; "1212,5kNm" on line 59 read as 12.12 kNm), and so is a second comma after the last
+    // field, which the line written back would not hold. The line is damaged, not read in part.
+    if (!text_line(nr) && (p.number_next() || p.comma_next())) return false;
     if (has_comment(nr)) comment_of(nr, proba) = p.comment();
     k = std::move(proba);
     return true;

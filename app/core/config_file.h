@@ -10,12 +10,14 @@
 // the torsional moment × 100.
 //
 // Line 42 carries, after its six fields, the factors μx and μy the buckling-length dialog last
-// took; a line of the earlier form without them still reads.
+// took, in the print zones after the six fields' (a number inside those is one of the six split in
+// two); a line of the earlier form without them still reads.
 //
 // The reader never fails: a line that is missing (short file), whose fields do not read (a value
-// past single precision included) or that holds a number after them (where its comment or its end
-// should be: a decimal comma or a group blank that split a value in two) takes the factory line of
-// the installation, and the caller learns which lines did; a line 45 that
+// past single precision included) or that holds after them a number or a text that begins as one
+// (where its comment or its end should be: a decimal comma or a group blank that split a value in
+// two, "1212,5kNm", "nan"), or a second comma, takes the factory line of the installation, and the
+// caller learns which lines did; a line 45 that
 // names no section type gives no section, and the caller learns what it named. The file's text
 // is Windows-1250 on disk (UTF-8 lines written by other programs are taken as they are); a line
 // holding a character Windows-1250 has no byte for is written in UTF-8, so that it comes back whole.

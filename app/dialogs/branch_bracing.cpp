@@ -43,12 +43,45 @@ std::string_view lattice_picture(int i) {
     return kObrazy[static_cast<std::size_t>(i)];
 }
 
-// The ranges the engines take the bracing in: spacings as member lengths, bar areas as areas.
+// The ranges of the bracing: spacings as the engines take member lengths; the area of a lacing
+// bar above 0 and up to 1 m2, far above the area of any rolled profile a lacing is made of (the
+// engines would take up to the area of a whole section, 10 000 000 000 cm2, which no bar has).
 constexpr double kRozstawMin_mm = exchange::kLength_mm.low, kRozstawMax_mm = exchange::kLength_mm.high;
+constexpr double kPoleStezeniaMin_cm2 = exchange::kArea_cm2.low, kPoleStezeniaMax_cm2 = 1.0e4;
+static_assert(kPoleStezeniaMax_cm2 <= exchange::kArea_cm2.high);
 
-Refusal outside(std::string_view nazwa, Single v, double low, double high, std::string_view jednostka,
-                const support::Locale& locale) {
-    return outside_range(nazwa, v, low, high, jednostka, locale, "Błąd...");
+constexpr const char* kBladGW0 = "Błąd...";
+
+// A box of the dialog: its range, named as its caption on screen, and its name in the form a
+// message about its text takes ("W polu rozstawu wpisano ...").
+struct PoleGW0 {
+    ZakresPola zakres;
+    std::string_view w_polu;
+};
+const PoleGW0 kGW0WSwietle{{"Rozstaw w świetle l1\"", 0, kRozstawMax_mm, "mm", kBladGW0},
+                           "rozstawu w świetle l1\""};
+const PoleGW0 kGW0Osiowy{{"Rozstaw osiowy l1'", kRozstawMin_mm, kRozstawMax_mm, "mm", kBladGW0},
+                         "rozstawu osiowego l1'"};
+const PoleGW0 kGW0Rozstaw{{"Rozstaw", kRozstawMin_mm, kRozstawMax_mm, "mm", kBladGW0}, "rozstawu"};
+const PoleGW0 kGW0Pole{
+    {"Pole przekroju stężenia", kPoleStezeniaMin_cm2, kPoleStezeniaMax_cm2, "cm2", kBladGW0},
+    "pola przekroju stężenia"};
+const PoleGW0 kGW0PoleX{
+    {"Pole przekroju stężenia w pł. X", kPoleStezeniaMin_cm2, kPoleStezeniaMax_cm2, "cm2", kBladGW0},
+    "pola przekroju stężenia w pł. X"};
+const PoleGW0 kGW0PoleY{
+    {"Pole przekroju stężenia w pł. Y", kPoleStezeniaMin_cm2, kPoleStezeniaMax_cm2, "cm2", kBladGW0},
+    "pola przekroju stężenia w pł. Y"};
+
+// The box's number: a text that is no number names the box, a number beyond single precision is
+// refused by its range.
+support::Result<Single, Message> read_GW0_box(const PolaGW0& pola, std::size_t i, const PoleGW0& pole,
+                                              const core::QV11& qv, const support::Locale& locale) {
+    return ranged_box_number(pola.Text1[i], pole.w_polu, pole.zakres, locale, qv.Blad_liczby);
+}
+
+Refusal outside_box_range(const PoleGW0& pole, Single v, const support::Locale& locale) {
+    return outside_range(pole.zakres, v, locale);
 }
 
 }  // namespace
@@ -110,17 +143,15 @@ PoleSymetrii choose_GW0(core::QV11& qv, int i) {
 Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& locale) {
     qv.Anulowano = 0;
     auto& ost = qv.Stezenia_galezi_ost;
-    const auto number = [&](std::size_t i) { return box_number(pola.Text1[i], locale, qv.Blad_liczby); };
     if (qv.Rodzaj_stezen == kPrzewiazki) {
-        const auto bis = number(0);
+        const auto bis = read_GW0_box(pola, 0, kGW0WSwietle, qv, locale);
         if (!bis) return bis.failure();
-        const auto prim = number(1);
+        const auto prim = read_GW0_box(pola, 1, kGW0Osiowy, qv, locale);
         if (!prim) return prim.failure();
         qv.Rozstaw_l1bis = *bis;
         qv.Rozstaw_l1prim = *prim;
-        if (Refusal r = outside("Rozstaw w świetle l1\"", *bis, 0, kRozstawMax_mm, "mm", locale)) return r;
-        if (Refusal r = outside("Rozstaw osiowy l1'", *prim, kRozstawMin_mm, kRozstawMax_mm, "mm", locale))
-            return r;
+        if (Refusal r = outside_box_range(kGW0WSwietle, *bis, locale)) return r;
+        if (Refusal r = outside_box_range(kGW0Osiowy, *prim, locale)) return r;
         if (*prim <= *bis) return Message{"Popraw wymiary!!", ui::vbExclamation, "Błąd..."};
         const Single l1 = *bis + 100.0f < *prim ? *bis + 100.0f : *prim;
         qv.Przekroj[11] = core::Slot::integer(4);
@@ -129,26 +160,23 @@ Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& local
         ost.m2 = *prim;
         return std::nullopt;
     }
-    const auto rozstaw = number(0);
+    // Each box named as its caption names it: a plane-Y area left empty said only that a text was
+    // no number.
+    const PoleGW0& pole_x = pola.plaszczyzna_Y ? kGW0PoleX : kGW0Pole;
+    const auto rozstaw = read_GW0_box(pola, 0, kGW0Rozstaw, qv, locale);
     if (!rozstaw) return rozstaw.failure();
-    const auto pole = number(1);
+    const auto pole = read_GW0_box(pola, 1, pole_x, qv, locale);
     if (!pole) return pole.failure();
     std::optional<Single> pole_y;
     if (pola.plaszczyzna_Y) {
-        const auto y = number(2);
+        const auto y = read_GW0_box(pola, 2, kGW0PoleY, qv, locale);
         if (!y) return y.failure();
         pole_y = *y;
     }
-    if (Refusal r = outside("Rozstaw", *rozstaw, kRozstawMin_mm, kRozstawMax_mm, "mm", locale)) return r;
-    const std::string_view nazwa_pola =
-        pola.plaszczyzna_Y ? "Pole przekroju stężenia w pł. X" : "Pole przekroju stężenia";
-    if (Refusal r =
-            outside(nazwa_pola, *pole, exchange::kArea_cm2.low, exchange::kArea_cm2.high, "cm2", locale))
-        return r;
+    if (Refusal r = outside_box_range(kGW0Rozstaw, *rozstaw, locale)) return r;
+    if (Refusal r = outside_box_range(pole_x, *pole, locale)) return r;
     if (pole_y)
-        if (Refusal r = outside("Pole przekroju stężenia w pł. Y", *pole_y, exchange::kArea_cm2.low,
-                                exchange::kArea_cm2.high, "cm2", locale))
-            return r;
+        if (Refusal r = outside_box_range(kGW0PoleY, *pole_y, locale)) return r;
     qv.Przekroj[11] = core::Slot::integer(ost.m5 + 1);
     qv.Przekroj[12] = core::Slot::real(*rozstaw);
     qv.Przekroj[13] = core::Slot::real(*pole);

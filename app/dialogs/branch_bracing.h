@@ -55,9 +55,11 @@ struct PolaGW0 {
     bool symetria = false;  // the symmetric-bracing box shown and ticked
 };
 // OK; Anulowano 0. The spacings and areas are remembered as typed. Battens whose axial spacing is not above
-// the clear one: "Popraw wymiary!!" (title "Błąd..."), only the two spacing globals stored. A spacing or a
-// bar area outside what the engines take (a spacing from 0.1 mm to 1 km, the clear one from 0; an area above
-// 0) is refused naming its box and the range, nothing stored but the spacing globals.
+// the clear one: "Popraw wymiary!!" (title "Błąd..."), only the two spacing globals stored. A box that holds
+// no number is refused naming the box (Blad_liczby), and a spacing or a bar area outside its range (a
+// spacing as the engines take it, from 0.1 mm to 1 km, the clear one from 0; a bar's area above 0 and up to
+// 10 000 cm2), a number beyond single precision included, naming its box and the range; nothing is stored
+// but the spacing globals.
 Refusal ok_GW0(core::QV11& qv, const PolaGW0& pola, const support::Locale& locale);
 void cancel_GW0(core::QV11& qv);
 

@@ -62,9 +62,12 @@ void Dialog::close_box() {
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
-    // Escape closes nothing; Enter presses the default button as usual.
+    // Escape presses "Anuluj" where the dialog shows one, and closes nothing else: a dialog without
+    // a Cancel asks for its answer. Enter presses the default button as usual.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        QPushButton* anuluj = findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        if (anuluj && anuluj->isVisibleTo(this) && anuluj->isEnabled()) anuluj->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,11 +1,13 @@
 #pragma once
 // What every dialog of the member-stability subsystem shares: it is modal over the main window,
 // has no minimise or maximise button, is centred on the screen when it loads and is closed by its
-// own buttons ("hide and unload"); Escape closes nothing. Its close box is the dialog's Cancel
-// where it has one; a dialog without a Cancel ends the check run as a Cancel does (Anulowano -1,
-// nothing of the dialog stored). F1 opens the help (ui/qt/help_key_filter.h). Its messages, beeps and the
-// windows it opens go through ui::Services; numbers are read from its boxes by one rule (box_number,
-// message.h); pictures come from the program folder by bare name, a missing one leaving its box empty.
+// own buttons ("hide and unload"). Escape does what the dialog's "Anuluj" (cmdCancel) does where it
+// has one, shown and enabled, and nothing in a dialog without one. Its close box is the dialog's
+// Cancel where it has one; a dialog without a Cancel ends the check run as a Cancel does
+// (Anulowano -1, nothing of the dialog stored). F1 opens the help (ui/qt/help_key_filter.h). Its
+// messages, beeps and the windows it opens go through ui::Services; numbers are read from its boxes
+// by one rule (box_number, message.h); pictures come from the program folder by bare name, a
+// missing one leaving its box empty.
 //
 // A dialog class D has a constructor D(core::QV11&, core::Context&, QWidget* parent) and a
 // `Form_Load()`; open_modal<D> is what the program registers for its name.

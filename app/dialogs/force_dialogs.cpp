@@ -38,20 +38,20 @@ WidokQV7 load_QV7(const core::QV11& qv, const support::Locale& locale) {
 
 Refusal ok_QV7(core::QV11& qv, std::string_view P, std::string_view Co, bool ruchoma,
                const support::Locale& locale) {
-    // A box that holds no number is named as its range refusal names it.
-    const auto p = named_box_number(P, "wielkości siły P", locale, qv.Blad_liczby);
+    // A box that holds no number is named as its range refusal names it; a number beyond single
+    // precision lies outside the range as well. A force no structure has is refused; one far past
+    // the web's resistance is checked.
+    const ZakresPola sila{"Wielkość siły P", exchange::kForce_kN.low, exchange::kForce_kN.high, "kN"};
+    const auto p = ranged_box_number(P, "wielkości siły P", sila, locale, qv.Blad_liczby);
     if (!p) return p.failure();
-    // A force no structure has is refused; one far past the web's resistance is checked.
-    if (Refusal r = outside_range("Wielkość siły P", *p, exchange::kForce_kN.low, exchange::kForce_kN.high,
-                                  "kN", locale))
-        return r;
-    const auto co = named_box_number(Co, "długości obciążonego odcinka Co", locale, qv.Blad_liczby);
-    if (!co) return co.failure();
+    if (Refusal r = outside_range(sila, *p, locale)) return r;
     // The loaded length as the engines take it, 0.1 mm to 1 km: over a length of 0 the web carries
     // no force (Prc = 0), and the check would stop without results.
-    if (Refusal r = outside_range("Długość obciążonego odcinka Co", *co, exchange::kLength_mm.low,
-                                  exchange::kLength_mm.high, "mm", locale))
-        return r;
+    const ZakresPola odcinek{"Długość obciążonego odcinka Co", exchange::kLength_mm.low,
+                             exchange::kLength_mm.high, "mm"};
+    const auto co = ranged_box_number(Co, "długości obciążonego odcinka Co", odcinek, locale, qv.Blad_liczby);
+    if (!co) return co.failure();
+    if (Refusal r = outside_range(odcinek, *co, locale)) return r;
     // Kept only once both boxes passed: a P typed beside a refused Co, then Cancel, was proposed by
     // the next opening in place of the force the last check used.
     qv.Sily[5] = *p;

@@ -1,6 +1,8 @@
 #include "app/dialogs/message.h"
 
 #include "app/core/numbers.h"
+#include "support/text_lines.h"
+#include "support/utf8_text.h"
 
 namespace dialogs {
 
@@ -53,6 +55,19 @@ Message outside(std::string_view name, const std::string& shown, double low, dou
 }
 
 }  // namespace
+
+support::Result<core::Single, Message> ranged_box_number(std::string_view text, std::string_view pole,
+                                                         const ZakresPola& z, const support::Locale& locale,
+                                                         const std::string& Blad_liczby) {
+    if (core::read_box_number(text, locale).stan == core::Odczyt::PozaZakresem)
+        return outside(z.nazwa, support::shortened(support::trim_blanks(text), 40), z.low, z.high, z.unit,
+                       locale, z.caption);
+    return named_box_number(text, pole, locale, Blad_liczby);
+}
+
+Refusal outside_range(const ZakresPola& z, core::Single value, const support::Locale& locale) {
+    return outside_range(z.nazwa, value, z.low, z.high, z.unit, locale, z.caption);
+}
 
 Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
                       const support::Locale& locale, const std::string& caption) {

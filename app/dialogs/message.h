@@ -39,6 +39,24 @@ support::Result<core::Single, Message> named_box_number(std::string_view text, s
                                                         const std::string& Blad_liczby,
                                                         const std::string& caption = ui::kDefaultCaption);
 
+// The range a box's values lie in, as its refusal (outside_range below) names it.
+struct ZakresPola {
+    std::string_view nazwa;  // "Wielkość siły P"
+    double low = 0, high = 0;
+    std::string_view unit;
+    std::string caption = ui::kDefaultCaption;
+};
+
+// named_box_number for a box with a range: a number beyond the single-precision range ("1e40")
+// lies outside it and is refused as such, shown as typed, not as "Inny błąd". The value read is not
+// checked against the range here.
+support::Result<core::Single, Message> ranged_box_number(std::string_view text, std::string_view pole,
+                                                         const ZakresPola& zakres,
+                                                         const support::Locale& locale,
+                                                         const std::string& Blad_liczby);
+// The refusal of a value outside its box's range (outside_range).
+Refusal outside_range(const ZakresPola& zakres, core::Single value, const support::Locale& locale);
+
 inline constexpr std::string_view kInnyBlad = "Inny błąd";
 
 // A number as the range refusals write it: thousands grouped by a blank, up to three decimals in

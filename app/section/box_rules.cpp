@@ -28,15 +28,64 @@ RegulaPola from_below(int pole, Single od, bool wlacznie, std::string opis) {
     return r;
 }
 
+// At most `do_` (the bound itself accepted).
+RegulaPola from_above(int pole, Single do_, std::string opis) {
+    RegulaPola r;
+    r.pole = pole;
+    r.do_ = do_;
+    r.opis = std::move(opis);
+    return r;
+}
+
+// A rule named on its box whose bounds are for the value of box `pole_wartosci`.
+RegulaPola for_value_of(int pole_wartosci, RegulaPola r) {
+    r.pole_wartosci = pole_wartosci;
+    return r;
+}
+
+// A rule of a box the section alone bounds: the main window proposes by it.
+RegulaPola proposed(RegulaPola r) {
+    r.proponowana = true;
+    return r;
+}
+
+// A rule that takes the rolled profile's flange width.
+RegulaPola of_profile(RegulaPola r) {
+    r.z_profilu = true;
+    return r;
+}
+
+// From the lower bound of the box's own limit up to another box (`gorna` says which):
+// "dopuszczalne są wartości od 10 do wymiaru 1".
+RegulaPola from_limit_to(const core::QV11& qv, const core::TypPrzekroju& typ, int pole, Single do_,
+                         bool do_wlacznie, std::string_view gorna, const support::Locale& locale) {
+    const Single min =
+        qv.Wymiar_min[static_cast<std::size_t>(typ.pola[static_cast<std::size_t>(pole - 1)].limit)];
+    RegulaPola r =
+        from_below(pole, min, true,
+                   "dopuszczalne są wartości od " + core::range_text(min, locale) + " " + std::string(gorna));
+    r.do_ = do_;
+    r.do_wlacznie = do_wlacznie;
+    return r;
+}
+
+// At least kRozstawGalezi times box `galaz`, the branch's width: "co najmniej 1,1 wymiaru 2".
+RegulaPola branch_spacing(int pole, Single szerokosc, int galaz, const support::Locale& locale) {
+    return proposed(from_below(
+        pole, kRozstawGalezi * szerokosc, true,
+        "co najmniej " + core::range_text(kRozstawGalezi, locale) + " wymiaru " + std::to_string(galaz)));
+}
+
 // A spacing below the one at which the parts `czesci` (branches, profiles) just touch: they would
 // overlap, their material counted twice. Touching is a real member and stays. The bound is taken to
 // a hundredth of a millimetre, in the precision the box is read in, so that the touching spacing
 // typed as it stands is that spacing.
 RegulaPola no_overlap(int pole, double styk_mm, std::string_view czesci, const support::Locale& locale) {
     const auto granica = static_cast<Single>(std::round(styk_mm * 100) / 100);
-    return from_below(pole, granica, true,
-                      "co najmniej " + core::range_text(granica, locale) + " (przy mniejszym rozstawie " +
-                          std::string(czesci) + " nachodzą na siebie)");
+    return proposed(from_below(pole, granica, true,
+                               "co najmniej " + core::range_text(granica, locale) +
+                                   " (przy mniejszym rozstawie " + std::string(czesci) +
+                                   " nachodzą na siebie)"));
 }
 
 // The inner corner radius of a tube of width b [mm] and wall t: from its limit to less than b/2 - t,
@@ -50,7 +99,7 @@ RegulaPola corner_radius(int pole, Single r_min, Single b, Single t, std::string
                                   " pomniejszonej o " + std::string(scianka));
     r.do_ = b / 2.0f - t;
     r.do_wlacznie = false;
-    return r;
+    return proposed(r);
 }
 
 }  // namespace
@@ -117,20 +166,93 @@ std::vector<RegulaPola> box_rules(const core::QV11& qv, const core::TypPrzekroju
                                   const CzesciPrzekroju& czesci, const support::Locale& locale) {
     using core::Kontrola;
     std::vector<RegulaPola> reguly;
+    const auto add = [&reguly](RegulaPola r) { reguly.push_back(std::move(r)); };
+    // The flange width of the section's rolled profile [mm], where it is known.
+    const std::optional<Single>& bfp = czesci.polka_mm;
     switch (typ.kontrola) {
-        case Kontrola::Skcw:
-            // Channels with their flanges inward: the toes may not meet either.
-            if (czesci.polka_mm)
-                reguly.push_back(from_below(1, 2.0f * *czesci.polka_mm, false,
-                                            "więcej niż dwie szerokości półek profilu"));
+        case Kontrola::Dtsn:  // h, bf, tf, tw, bf2, tf2: the lower flange narrower than the upper
+            if (w[2])
+                add(from_limit_to(qv, typ, 5, *w[2], false, "do mniej niż wymiar 2 (półka węższa od górnej)",
+                                  locale));
             break;
-        case Kontrola::Skcz:
+        case Kontrola::Krz1:  // h, t: the plates' thickness at most half the height
+            if (w[1])
+                add(for_value_of(
+                    2, from_above(1, *w[1] / 2.0f, "wymiar 2 nie może przekraczać połowy tego wymiaru")));
+            break;
+        case Kontrola::Krz2:  // h, tw, b, tf
+            if (w[1])
+                add(for_value_of(
+                    4, from_above(3, *w[1] / 2.0f, "wymiar 4 nie może przekraczać połowy wymiaru 1")));
+            if (w[1]) add(from_limit_to(qv, typ, 3, *w[1], true, "do wymiaru 1", locale));
+            if (w[3])
+                add(for_value_of(
+                    2, from_above(1, *w[3] / 2.0f, "wymiar 2 nie może przekraczać połowy wymiaru 3")));
+            break;
+        case Kontrola::Rurp:  // h, bf, t, r
+            if (w[1]) add(from_limit_to(qv, typ, 2, *w[1], true, "do wymiaru 1", locale));
+            if (w[2]) add(from_above(3, *w[2] / 2.0f, "nie więcej niż połowa wymiaru 2"));
+            if (w[2] && w[3])
+                add(corner_radius(4, qv.Wymiar_min[static_cast<std::size_t>(typ.pola[3].limit)], *w[2], *w[3],
+                                  "wymiaru 2", "wymiar 3", locale));
+            break;
+        case Kontrola::Teos:  // h, bf, tw, tf
+            if (w[1])
+                add(for_value_of(
+                    3, from_above(2, *w[1] / 2.0f, "wymiar 3 nie może przekraczać połowy wymiaru 1")));
+            if (w[2]) add(from_above(4, *w[2] / 2.0f, "nie więcej niż połowa wymiaru 2"));
+            break;
+        case Kontrola::Skrz:  // h, b, t, bf, tf
+            if (w[4])
+                add(for_value_of(2,
+                                 from_below(3, *w[4], true, "wymiar 2 nie może być mniejszy od wymiaru 4")));
+            if (w[2] && w[4])
+                add(for_value_of(3,
+                                 from_above(4, (*w[2] - *w[4]) / 2.0f,
+                                            "wymiar 3 nie może przekraczać połowy różnicy wymiarów 2 i 4")));
+            break;
+        case Kontrola::Krts:  // h, b, ...
+            if (w[1]) add(from_above(2, *w[1] / 2.0f, "nie więcej niż połowa wymiaru 1"));
+            break;
+        case Kontrola::Krt2:  // h, b, tw1, tw2, hf, tf1, bf, tf2
+            if (w[2]) add(from_above(7, *w[2], "nie więcej niż wymiar 2"));
+            if (w[1]) add(from_above(5, *w[1], "nie więcej niż wymiar 1"));
+            break;
+        case Kontrola::Skcw: {  // bo, b, t: channels with their flanges inward
+            if (w[1] && w[3])
+                add(from_above(2, *w[1] + 10.0f * *w[3],
+                               "nie więcej niż wymiar 1 i dziesięć grubości blachy (wymiar 3)"));
+            if (!bfp) break;
+            if (w[1])
+                add(of_profile(from_below(2, *w[1] - 2.0f * *bfp, true,
+                                          "nie mniej niż wymiar 1 bez dwóch szerokości półek profilu")));
+            // The toes may not meet either.
+            add(of_profile(
+                proposed(from_below(1, 2.0f * *bfp, false, "więcej niż dwie szerokości półek profilu"))));
+            break;
+        }
+        case Kontrola::Skcz:  // bo, b, t: channels back to back
+            if (w[1]) add(from_below(2, *w[1], true, "nie mniej niż wymiar 1"));
+            if (bfp && w[1] && w[3])
+                add(of_profile(from_above(
+                    2, *w[1] + 2.0f * *bfp + 10.0f * *w[3],
+                    "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy")));
             // bo is the gap between the backs of the webs: back to back at 0.
-            reguly.push_back(no_overlap(1, 0, "profile", locale));
+            add(no_overlap(1, 0, "profile", locale));
             break;
-        case Kontrola::Skdw:
+        case Kontrola::Skdw:  // bo, b, t: two I-sections
+            if (!bfp) break;
+            if (w[1] && w[3])
+                add(of_profile(for_value_of(
+                    2, from_above(
+                           3, *w[1] + *bfp + 10.0f * *w[3],
+                           "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu "
+                           "grubości blachy"))));
+            if (w[1])
+                add(of_profile(from_below(2, *w[1] - *bfp, true,
+                                          "nie mniej niż wymiar 1 bez szerokości półki profilu")));
             // bo runs between the webs' centre lines: the flange tips meet at bo = bf.
-            if (czesci.polka_mm) reguly.push_back(no_overlap(1, *czesci.polka_mm, "profile", locale));
+            add(of_profile(no_overlap(1, *bfp, "profile", locale)));
             break;
         case Kontrola::Rozstaw:
         case Kontrola::CzteryKatowniki:
@@ -139,34 +261,30 @@ std::vector<RegulaPola> box_rules(const core::QV11& qv, const core::TypPrzekroju
                 const std::optional<double> styk = slot == 9    ? czesci.styk_ax_mm
                                                    : slot == 10 ? czesci.styk_ay_mm
                                                                 : std::nullopt;
-                if (styk) reguly.push_back(no_overlap(static_cast<int>(i) + 1, *styk, "gałęzie", locale));
+                if (styk) add(no_overlap(static_cast<int>(i) + 1, *styk, "gałęzie", locale));
             }
             break;
-        case Kontrola::DwuteownikiSpawane:
-            if (w[2]) reguly.push_back(from_below(5, 1.1f * *w[2], true, "co najmniej 1,1 wymiaru 2"));
+        case Kontrola::DwuteownikiSpawane:  // h, bf, tf, tw, ax
+            if (w[2]) add(branch_spacing(5, *w[2], 2, locale));
             break;
-        case Kontrola::Rury:
+        case Kontrola::Rury:  // D, t, ax (ay)
             if (!w[1]) break;
             if (typ.sloty.przewiazki == 0) {  // the three-tube member
-                reguly.push_back(from_below(3, 1.1f * *w[1], true, "co najmniej 1,1 wymiaru 1"));
+                add(branch_spacing(3, *w[1], 1, locale));
             } else {
-                reguly.push_back(from_below(3, *w[1], false, "więcej niż wymiar 1"));
-                reguly.push_back(from_below(4, *w[1], false, "więcej niż wymiar 1"));
+                add(proposed(from_below(3, *w[1], false, "więcej niż wymiar 1")));
+                add(proposed(from_below(4, *w[1], false, "więcej niż wymiar 1")));
             }
-            break;
-        case Kontrola::Rurp:  // boxes h, bf, t, r
-            if (w[2] && w[3])
-                reguly.push_back(corner_radius(4, qv.Wymiar_min[static_cast<std::size_t>(typ.pola[3].limit)],
-                                               *w[2], *w[3], "wymiaru 2", "wymiar 3", locale));
             break;
         case Kontrola::RuryKwadratowe: {  // boxes b, t, r, ax, ay
             if (!w[1]) break;
             const Single b = *w[1];
             if (w[2])
-                reguly.push_back(corner_radius(3, qv.Wymiar_min[static_cast<std::size_t>(typ.pola[2].limit)],
-                                               b, *w[2], "wymiaru 1", "wymiar 2", locale));
-            reguly.push_back(from_below(4, b, false, "więcej niż wymiar 1"));
-            reguly.push_back(from_below(5, b, false, "więcej niż wymiar 1"));
+                add(corner_radius(3, qv.Wymiar_min[static_cast<std::size_t>(typ.pola[2].limit)], b, *w[2],
+                                  "wymiaru 1", "wymiar 2", locale));
+            add(from_above(2, b / 2.0f, "nie więcej niż połowa wymiaru 1"));
+            add(proposed(from_below(4, b, false, "więcej niż wymiar 1")));
+            add(proposed(from_below(5, b, false, "więcej niż wymiar 1")));
             break;
         }
         default:
@@ -209,6 +327,7 @@ std::array<std::optional<std::string>, 9> proposed_boxes(const core::QV11& qv, c
         if (odczyt.stan == core::Odczyt::Liczba) w[k] = odczyt.wartosc;
     }
     for (const RegulaPola& r : box_rules(qv, *typ, w, *czesci, locale)) {
+        if (!r.proponowana) continue;
         const auto k = static_cast<std::size_t>(r.pole);
         if (w[k] && r.accepts(*w[k])) continue;
         teksty[k] = support::format_mask(accepted_value(r, w[k]), "", locale);

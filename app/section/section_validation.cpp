@@ -58,16 +58,6 @@ public:
     }
     // Box `pole` against its own limit.
     void check_box(int pole) { in_limit(v_[pole], limit(pole), pole); }
-    // A proportion: when `zle` holds, the box is named with the rule it breaks.
-    void flag_if(bool zle, int pole, std::string_view warunek) {
-        if (zle) name(pole, v_[pole], std::string(warunek));
-    }
-    // A proportion whose bounds are the box's limit below and another box above ("od min do ...").
-    void flag_if_between(bool zle, int pole, std::string_view gorna) {
-        if (zle)
-            name(pole, v_[pole],
-                 "dopuszczalne są wartości od " + number(min(pole)) + " " + std::string(gorna));
-    }
     // The diameter-to-wall ratio of a round tube, limit 20, products in single precision.
     void tube_slenderness(Single D, Single t, int pole) {
         const Single dolna = t * qv_.Wymiar_min[20];
@@ -78,13 +68,14 @@ public:
                      " do " + number(qv_.Wymiar_max[20]) + ", przy tej grubości D od " + number(dolna) +
                      " do " + number(gorna));
     }
-    // The rules box `pole` keeps with the section's other parts (box_rules.h).
-    void keep(const std::vector<RegulaPola>& reguly, int pole) {
+    // The rules box `pole` keeps with the section's other boxes and parts (box_rules.h), in their
+    // order; `z_profilu` picks those that do or do not take the rolled profile's flange.
+    void keep(const std::vector<RegulaPola>& reguly, int pole, std::optional<bool> z_profilu = std::nullopt) {
         for (const RegulaPola& r : reguly)
-            if (r.pole == pole && !r.accepts(v_[pole])) name(pole, v_[pole], r.opis);
+            if (r.pole == pole && (!z_profilu || r.z_profilu == *z_profilu) &&
+                !r.accepts(v_[static_cast<std::size_t>(r.value_box())]))
+                name(pole, v_[pole], r.opis);
     }
-    // The lower bound of box `pole`'s limit (a box whose upper bound is a proportion).
-    Single min(int pole) const { return qv_.Wymiar_min[limit(pole)]; }
     int check_box() const { return pole_; }
     // The refusal naming the box: the system's message, then the box's caption, the value typed
     // and the range or the rule it breaks.
@@ -211,6 +202,8 @@ WynikKontroli welded(Kontekst& c) {
     Kontrole k(c.qv, c.typ, v, c.locale);
     const int ile = static_cast<int>(c.typ.pola.size());
     const auto czytaj = [&] { return read_boxes(c.typ, c.pola, ile, c.locale, w); };
+    // The rules between the boxes as read.
+    const auto reguly = [&] { return box_rules(c.qv, c.typ, read_values(v), {}, c.locale); };
     // Slot 2 and every box into its slot, in cm.
     const auto zapisz = [&] {
         P[2] = c.welded_slot(c.typ.sloty.numer);
@@ -232,63 +225,60 @@ WynikKontroli welded(Kontekst& c) {
         case Kontrola::Dtsn:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if_between(v[5] < k.min(5) || v[5] >= v[2], 5,
-                              "do mniej niż wymiar 2 (półka węższa od górnej)");
+            k.keep(reguly(), 5);
             k.check_box(6);
             break;
         case Kontrola::Krz1:
             if (auto e = czytaj()) return *e;
             k.check_box(1);
             k.check_box(2);
-            k.flag_if(v[2] > v[1] / 2.0f, 1, "wymiar 2 nie może przekraczać połowy tego wymiaru");
+            k.keep(reguly(), 1);
             break;
         case Kontrola::Krz2: {
             P[2] = c.welded_slot(c.typ.sloty.numer);  // written before the boxes are read
             if (auto e = czytaj()) return *e;
-            const Single h = v[1], tw = v[2], b = v[3], tf = v[4];
+            const std::vector<RegulaPola> r = reguly();
             k.check_box(1);
             k.check_box(2);
-            k.flag_if(tf > h / 2.0f, 3, "wymiar 4 nie może przekraczać połowy wymiaru 1");
-            k.flag_if_between(b < k.min(3) || b > h, 3, "do wymiaru 1");
+            k.keep(r, 3);
             k.check_box(4);
-            k.flag_if(tw > b / 2.0f, 1, "wymiar 2 nie może przekraczać połowy wymiaru 3");
+            k.keep(r, 1);
             break;
         }
         case Kontrola::Rurp: {
             if (auto e = czytaj()) return *e;
-            const Single h = v[1], bf = v[2], t = v[3];
+            const std::vector<RegulaPola> r = reguly();
             k.check_box(1);
-            k.flag_if_between(bf < k.min(2) || bf > h, 2, "do wymiaru 1");
+            k.keep(r, 2);
             k.check_box(3);
-            k.keep(box_rules(c.qv, c.typ, read_values(v), {}, c.locale), 4);
-            k.flag_if(t > bf / 2.0f, 3, "nie więcej niż połowa wymiaru 2");
+            k.keep(r, 4);
+            k.keep(r, 3);
             break;
         }
         case Kontrola::Teos:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(2.0f * v[3] > v[1], 2, "wymiar 3 nie może przekraczać połowy wymiaru 1");
-            k.flag_if(2.0f * v[4] > v[2], 4, "nie więcej niż połowa wymiaru 2");
+            k.keep(reguly(), 2);
+            k.keep(reguly(), 4);
             break;
         case Kontrola::Skrz:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 5; ++i) k.check_box(i);
-            k.flag_if(v[2] < v[4], 3, "wymiar 2 nie może być mniejszy od wymiaru 4");
-            k.flag_if((v[2] - v[4]) / 2.0f < v[3], 4,
-                      "wymiar 3 nie może przekraczać połowy różnicy wymiarów 2 i 4");
+            k.keep(reguly(), 3);
+            k.keep(reguly(), 4);
             break;
         case Kontrola::Krts:
             if (auto e = czytaj()) return *e;
             for (int i = 1; i <= 4; ++i) k.check_box(i);
-            k.flag_if(v[2] > v[1] / 2.0f, 2, "nie więcej niż połowa wymiaru 1");
+            k.keep(reguly(), 2);
             break;
         case Kontrola::Krt2: {
             if (auto e = czytaj()) return *e;
             // Boxes: h, b, tw1, tw2, hf, tf1, bf, tf2.
-            const Single h = v[1], b = v[2], hf = v[5], bf = v[7];
+            const std::vector<RegulaPola> r = reguly();
             for (int i : {1, 7, 6, 3, 2, 5}) k.check_box(i);
-            k.flag_if(bf > b, 7, "nie więcej niż wymiar 2");
-            k.flag_if(hf > h, 5, "nie więcej niż wymiar 1");
+            k.keep(r, 7);
+            k.keep(r, 5);
             k.check_box(4);
             k.check_box(8);
             break;
@@ -333,10 +323,13 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
     P[2] = c.welded_slot(c.typ.sloty.numer);  // written before the boxes are read
     WynikKontroli w;
     if (auto e = read_boxes(c.typ, c.pola, 3, c.locale, w)) return e;
-    const Single bo = w.wymiary_mm[1], b = w.wymiary_mm[2], t = w.wymiary_mm[3];
+    const Single t = w.wymiary_mm[3];
     Kontrole k(c.qv, c.typ, w.wymiary_mm, c.locale);
+    // The plate's bounds by the spacing box alone, then those by the profile's flange width.
+    const std::vector<RegulaPola> bez_profilu =
+        box_rules(c.qv, c.typ, read_values(w.wymiary_mm), {}, c.locale);
     if (rodzaj == Kontrola::Skcw) {
-        k.flag_if(b > bo + 10.0f * t, 2, "nie więcej niż wymiar 1 i dziesięć grubości blachy (wymiar 3)");
+        k.keep(bez_profilu, 2, false);
         k.check_box(2);
         k.check_box(3);
     } else {
@@ -346,27 +339,19 @@ std::optional<WynikKontroli> of_rolled_profile(Kontekst& c) {
             k.in_limit(t, c.typ.pola[2].limit, 2);
         else
             k.check_box(3);
-        if (rodzaj == Kontrola::Skcz) k.flag_if(b < bo, 2, "nie mniej niż wymiar 1");
+        k.keep(bez_profilu, 2, false);
     }
     // The row is read whatever the checks so far found.
     if (auto e = read_profile_row(c.qv, c.program_dir, c.typ.profil.wybierak)) return e;
-    const Single bfp = c.qv.Wym_b;  // flange width of the channel or I-section [mm]
-    if (rodzaj == Kontrola::Skcw) {
-        k.flag_if(bo - 2.0f * bfp > b, 2, "nie mniej niż wymiar 1 bez dwóch szerokości półek profilu");
-    } else if (rodzaj == Kontrola::Skcz) {
-        k.flag_if(b > bo + 2.0f * bfp + 10.0f * t, 2,
-                  "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy");
-    } else {
-        k.flag_if(
-            b > bo + bfp + 10.0f * t, 3,
-            "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu grubości blachy");
-        k.flag_if(bo - bfp > b, 2, "nie mniej niż wymiar 1 bez szerokości półki profilu");
-    }
+    CzesciPrzekroju czesci;
+    czesci.polka_mm = c.qv.Wym_b;  // flange width of the channel or I-section [mm]
+    const std::vector<RegulaPola> reguly =
+        box_rules(c.qv, c.typ, read_values(w.wymiary_mm), czesci, c.locale);
+    k.keep(reguly, 3, true);
+    k.keep(reguly, 2, true);
     // The two profiles may not overlap (their material would be counted twice), the spacing box
     // named last, since the plate's bounds above follow from it.
-    CzesciPrzekroju czesci;
-    czesci.polka_mm = bfp;
-    k.keep(box_rules(c.qv, c.typ, read_values(w.wymiary_mm), czesci, c.locale), 1);
+    k.keep(reguly, 1);
     const bool dwuteowniki = c.typ.profil.wybierak == core::Wybierak::Dwuteowniki;
     if (dwuteowniki || c.przebieg == Przebieg::Sprawdzenie) w.zebra = KrokZeber::Pokaz;
     return decide(k, w, [&] {
@@ -469,12 +454,12 @@ std::optional<WynikKontroli> multi_branch(Kontekst& c) {
         }
         case Kontrola::RuryKwadratowe: {
             if (auto e = czytaj()) return e;
-            const Single b = v[1], t = v[2];
+            const Single b = v[1];
             k.check_box(1);
             k.check_box(2);
             const std::vector<RegulaPola> zakresy = reguly();
             k.keep(zakresy, 3);
-            k.flag_if(t > b / 2.0f, 2, "nie więcej niż połowa wymiaru 1");
+            k.keep(zakresy, 2);
             k.keep(zakresy, 4);
             k.keep(zakresy, 5);
             return decide(k, w, [&] {

@@ -6,13 +6,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/beam_multi/belkac_cfg.h"
 #include "app/beam_multi/windows/belkac_dane.h"
 #include "app/beam_multi/windows/belkappc.h"
 #include "app/beam_single/windows/belka_dane.h"
 #include "app/beam_single/windows/belka_wyn.h"
+#include "app/beam_single/windows/load_edit_windows.h"
 #include "app/report/gz4.h"
 #include "app/section/qv1.h"
 #include "app/tests/program_session.h"
@@ -132,6 +139,97 @@ TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklin
     EXPECT_NEAR(s->okna.belka.wynik->Reakcje_k.RA, 3.3333, 1e-3);
     EXPECT_NEAR(s->okna.belka.wynik->Reakcje_k.RB, 6.6667, 1e-3);
     EXPECT_NEAR(s->okna.belka.wynik->Ekstrema_k[0], 10, 1e-3);
+}
+
+// The same check, the loads entered on a span of 6 000 mm: the report's beam opens at Lx, 4 500 mm,
+// and its third force, 7.75 kN at 5 250 mm, stands off it. The force's edit window refuses an OK
+// that keeps it and lets the user out: "Wróć" leaves the list as it was (the computation then names
+// the force), and the force set to 0, as the window says to remove one, goes where it stands.
+TEST_F(MiniStatykaPoSprawdzeniu, AForceOffTheMembersLengthIsLeftAsItWasOrRemoved) {
+    config_line(3, "1");
+    config_line(42,
+                " 4500          1             3000          1             3000          1000         "
+                "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+    write_file("Belka.cfg", "0\r\n0\r\n6000\r\n0\r\n");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    beam_single::BeamData& d = s->okna.belka.dane;
+    d.LiczbaP = 3;
+    const std::array<std::pair<float, float>, 4> sily{{{0, 0}, {10, 1200}, {20, 2400}, {7.75f, 5250}}};
+    for (std::size_t i = 1; i <= 3; ++i)
+        d.Sila_k[i] = d.Sila_d[i] = sily[i].first, d.Sila_wsp[i] = 1, d.Sila_a[i] = sily[i].second;
+
+    heb200_member_in_compression(*s);
+    QTimer klikacz;
+    QObject::connect(&klikacz, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
+    });
+    klikacz.start(10);
+    s->okna.QV1->cmdDalej->click();
+    klikacz.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_NE(s->okna.GZ4, nullptr);
+
+    // The force edit window that opens next, as `krok` uses it.
+    const auto w_edycji = [](std::function<void(beam_single::Belka_edytP&)> krok) {
+        QTimer::singleShot(0, [krok] {
+            auto* e = qobject_cast<beam_single::Belka_edytP*>(QApplication::activeModalWidget());
+            ASSERT_NE(e, nullptr);
+            krok(*e);
+        });
+    };
+    std::vector<std::string> po_wyjsciu, po_obliczeniu;
+    int sil_po_wyjsciu = 0;
+    bool wyniki_po_wyjsciu = true, usunieta = false;
+    when_shown<beam_single::Belka_dane>([&](beam_single::Belka_dane& dane) {
+        w_edycji([](beam_single::Belka_edytP& e) {
+            e.cmdOK->click();  // refused: the force off the span
+            e.Text1[0]->setText(QStringLiteral("99"));
+            e.tlbToolbar1->findChild<QAction*>(QStringLiteral("Wroc"))->trigger();
+        });
+        dane.cmdEdytP->click();
+        po_wyjsciu = s->services.message_texts();
+        sil_po_wyjsciu = d.LiczbaP;
+        dane.cmdOblicz->click();
+        po_obliczeniu = s->services.message_texts();
+        wyniki_po_wyjsciu = s->okna.belka.wynik.has_value();
+        w_edycji([&usunieta](beam_single::Belka_edytP& e) {
+            e.Text1[2]->setText(QStringLiteral("0"));
+            e.cmdOK->click();
+            usunieta = e.accepted();
+        });
+        dane.cmdEdytP->click();
+        dane.cmdOblicz->click();
+        dane.cmdExit->click();
+    });
+    QTimer zamykacz;
+    QObject::connect(&zamykacz, &QTimer::timeout, [] {
+        if (auto* wyniki = qobject_cast<beam_single::Belka_wyn*>(QApplication::activeModalWidget()))
+            wyniki->cmdOK_Click();
+    });
+    zamykacz.start(10);
+    s->okna.GZ4->mnuBelka2->trigger();
+    zamykacz.stop();
+
+    EXPECT_EQ(po_wyjsciu, std::vector<std::string>{"Siła 3 stoi poza belką."});
+    EXPECT_EQ(sil_po_wyjsciu, 3);
+    EXPECT_EQ(po_obliczeniu,
+              (std::vector<std::string>{"Siła 3 stoi poza belką.", "Siła 3 stoi poza belką."}));
+    EXPECT_FALSE(wyniki_po_wyjsciu);
+    EXPECT_TRUE(usunieta);
+    EXPECT_EQ(s->services.messages.size(), 2u);
+    EXPECT_EQ(d.L_belki, 4500);
+    ASSERT_EQ(d.LiczbaP, 2);
+    EXPECT_EQ(d.Sila_k[1], 10);
+    EXPECT_EQ(d.Sila_k[2], 20);
+    ASSERT_TRUE(s->okna.belka.wynik);
+    // Simply supported, 4.5 m, 10 kN at 1.2 m and 20 kN at 2.4 m: RA = (10 · 3.3 + 20 · 2.1) / 4.5
+    // = 16.6667 kN, RB = 30 - RA = 13.3333 kN, M under the second force RA · 2.4 - 10 · 1.2 = 28 kNm
+    // (samples every 4.5 m / 750 = 6 mm stand under both forces).
+    EXPECT_NEAR(s->okna.belka.wynik->Reakcje_k.RA, 16.6667, 1e-3);
+    EXPECT_NEAR(s->okna.belka.wynik->Reakcje_k.RB, 13.3333, 1e-3);
+    EXPECT_NEAR(s->okna.belka.wynik->Ekstrema_k[0], 28.0, 1e-3);
 }
 
 // The continuous beam's window from its menu: its exit writes the node table, the right end now

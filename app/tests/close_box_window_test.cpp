@@ -3,10 +3,11 @@
 // the dialogs before the one closed answered by their own controls, the real engines. The run
 // ends as after a Cancel and the main window is usable: "Akceptacja przekroju" and "&Dalej..."
 // as the Cancel leaves them, no busy pointer, the main window shown and no results window. A
-// dialog with a Cancel leaves the window exactly as its Cancel does.
+// dialog with a Cancel leaves the window exactly as its Cancel does, and so does Escape in it.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +55,13 @@ void close_as_the_frame_does(QWidget& okno) {
         okno.close();
 }
 
+// Escape as the user presses it: in the box that has the focus, which passes it on to its window.
+void press_escape(QWidget& okno) {
+    QWidget* gdzie = okno.focusWidget() ? okno.focusWidget() : &okno;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(gdzie, &escape);
+}
+
 // How the run meets the dialog: which member, the answers of the dialogs before it, and how it is
 // left (its close box, or its Cancel for the comparison).
 struct ZamkniecieDialogu {
@@ -65,6 +73,7 @@ struct ZamkniecieDialogu {
     int schemat_GL1A = -1;   // -1: no frame member; else X a sway frame member of this scheme
     bool anuluj = false;     // its Cancel instead of the close box
     bool dalej_po = true;    // "&Dalej..." enabled after it
+    bool escape = false;     // Escape pressed in it instead of the close box
 };
 
 class ZamykanieOkien : public app_testing::ProgramFolder,
@@ -172,6 +181,8 @@ protected:
                 zamkniety_ = true;
                 if (c.anuluj)
                     okno->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+                else if (c.escape)
+                    press_escape(*okno);
                 else
                     close_as_the_frame_does(*okno);
                 odpowiedziane_.clear();
@@ -302,14 +313,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the section's properties: the branch bracing and the ribs.
         ZamkniecieDialogu{"GW0", "GW0", CzlonOkna::TrzyGalezie},
         ZamkniecieDialogu{"GW0Cancel", "GW0", CzlonOkna::TrzyGalezie, 1, 0, -1, true},
+        ZamkniecieDialogu{"GW0Escape", "GW0", CzlonOkna::TrzyGalezie, 1, 0, -1, false, true, true},
         ZamkniecieDialogu{"GW1", "GW1", CzlonOkna::HEB200Zebra},
         // The steel and the forces.
         ZamkniecieDialogu{"GM8", "GM8", CzlonOkna::HEB200StalWlasna},
         ZamkniecieDialogu{"GM8Cancel", "GM8", CzlonOkna::HEB200StalWlasna, 1, 0, -1, true},
+        ZamkniecieDialogu{"GM8Escape", "GM8", CzlonOkna::HEB200StalWlasna, 1, 0, -1, false, true, true},
         ZamkniecieDialogu{"GL5", "GL5", CzlonOkna::Ceownik},
         // QV7's Cancel leaves "&Dalej..." disabled: the section is accepted anew first.
         ZamkniecieDialogu{"QV7", "QV7", CzlonOkna::HEB200SilaSkupiona, 1, 0, -1, false, false},
         ZamkniecieDialogu{"QV7Cancel", "QV7", CzlonOkna::HEB200SilaSkupiona, 1, 0, -1, true, false},
+        ZamkniecieDialogu{"QV7Escape", "QV7", CzlonOkna::HEB200SilaSkupiona, 1, 0, -1, false, false, true},
         ZamkniecieDialogu{"GW3", "GW3", CzlonOkna::IPE200Otwory},
         ZamkniecieDialogu{"GW4OfTheHoles", "GW4", CzlonOkna::IPE200Otwory},
         ZamkniecieDialogu{"GW2", "GW2", CzlonOkna::IPE200Mimosrod},
@@ -317,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The buckling lengths and the frame member.
         ZamkniecieDialogu{"QV8A", "QV8A", CzlonOkna::HEB200Element},
         ZamkniecieDialogu{"QV8ACancel", "QV8A", CzlonOkna::HEB200Element, 1, 0, -1, true},
+        ZamkniecieDialogu{"QV8AEscape", "QV8A", CzlonOkna::HEB200Element, 1, 0, -1, false, true, true},
         ZamkniecieDialogu{"GL1A", "GL1A", CzlonOkna::HEB200Element, 1, 0, 1},
         ZamkniecieDialogu{"GL2A", "GL2A", CzlonOkna::HEB200Element, 1, 0, 1},
         ZamkniecieDialogu{"Slup2odc", "Slup2odc", CzlonOkna::HEB200Element, 1, 0, 6},

@@ -1,12 +1,15 @@
 // The real start over a qvsys.cfg whose typed-value line a hand edit damaged (a decimal comma or a
-// group blank splitting a value in two, a value past single precision): the line is named, the
-// damaged file kept beside it, the main window shows the factory's values (never forces shifted by
-// one field, nor "Inf"), and the exit writes those, not what the damaged line seemed to hold.
+// group blank splitting a value in two, a value past single precision, a unit after a decimal
+// comma): the line is named, the damaged file kept beside it, the main window and the buckling-
+// length dialog show the factory's values (never forces or lengths shifted by one field, nor
+// "Inf"), and the exit writes those, not what the damaged line seemed to hold.
 #include <QLineEdit>
+#include <array>
 #include <filesystem>
 #include <string>
 
 #include "app/core/config_file.h"
+#include "app/dialogs/buckling_lengths.h"
 #include "app/tests/program_session.h"
 
 namespace {
@@ -27,6 +30,20 @@ TEST_F(UszkodzonyWierszCfg, IsNamedKeptAndNeitherShownNorWrittenBack) {
         // Shown "Inf" and written back as 0 before.
         {"ForcePastSinglePrecision", 46, " 1e41          0             0             0             0"},
         {"TorsionalMomentPastSinglePrecision", 59, " 1e41          Msx100"},
+        // Read as Lx 3000, case 5, Ly 1 mm, Lw 25 mm, μx 1000 and μy 875 before, which the buckling-
+        // length dialog proposed and took.
+        {"BucklingLengthsDecimalCommas", 42,
+         " 3000,5        1             2500,25       4             1000         875          Wyboczenie: "
+         "Lx przycisk Ly przycisk Lw x1000"},
+        {"BucklingLengthsGroupBlanks", 42,
+         " 3 000         1             2 500         4             1000         875          Wyboczenie: "
+         "Lx przycisk Ly przycisk Lw x1000"},
+        // The kept factors dropped without a word before.
+        {"BucklingFactorNan", 42,
+         " 4500          1             3000          1             1000          1000          nan           "
+         "0.7          Wyboczenie"},
+        // Read as 12.12 kNm before.
+        {"TorsionalMomentCommaAndUnit", 59, " 1212,5kNm"},
     };
     config_line(3, "1");  // the main window alone after start
     const std::string poczatkowy = file_bytes("qvsys.cfg");
@@ -54,6 +71,11 @@ TEST_F(UszkodzonyWierszCfg, IsNamedKeptAndNeitherShownNorWrittenBack) {
         const section::QV1& okno = *s->okna.QV1;
         for (std::size_t i = 6; i <= 10; ++i) EXPECT_EQ(okno.Text1[i]->text().toStdString(), "0.0") << i;
         EXPECT_EQ(okno.Text2->text().toStdString(), "0.0");
+        // The buckling-length dialog proposes the factory's lengths and each case's own factor.
+        const dialogs::WidokQV8A qv8a = dialogs::load_QV8A(s->qv, support::Locale::point());
+        EXPECT_EQ(qv8a.Text1, (std::array<std::string, 3>{"3000", "3000", "1000"}));
+        EXPECT_EQ(qv8a.osie[0], (dialogs::OsQV8A{1, "1.000"}));
+        EXPECT_EQ(qv8a.osie[1], (dialogs::OsQV8A{1, "1.000"}));
 
         ASSERT_TRUE(end_program(*s));
         EXPECT_EQ(file_lines("qvsys.cfg")[static_cast<std::size_t>(c.nr - 1)],

@@ -117,4 +117,46 @@ TEST_F(CzteryRury, TheWLacingIsComputedAsTheBoxShowsIt) {
     }
 }
 
+// The same member whose GW0 last took no area in plane Y (line 44): its box opens empty, and OK
+// names that box, not only that a text is no number; the user mends it or leaves by "Anuluj".
+TEST_F(CzteryRury, AnEmptyPlaneYAreaIsNamed) {
+    config_line(3, "1");
+    config_line(44, " 600           0             0.5           0             1            Stezenia galezi");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& okno = *s->okna.QV1;
+    choose(okno, {"mnuPrzekroj", "mnuWielog", "mnuwrokr", "mnuw4ru"});
+    int k = 0;
+    for (const char* v : {"100", "5", "400", "400"})
+        okno.Text1[static_cast<std::size_t>(core::text_box_index(k++))]->setText(v);
+    okno.optSkratow->setChecked(true);
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(okno.cmdDalej->isEnabled()) << ::testing::PrintToString(s->services.message_texts());
+    okno.Text1[6]->setText("-600");
+    okno.optEle->setChecked(true);
+    s->services.messages.clear();
+
+    QString pole_y = QStringLiteral("?");
+    int nacisniete = 0;
+    QObject::connect(&klikacz_, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<dialogs::GW0*>(QApplication::activeModalWidget());
+        if (!w) return;
+        if (nacisniete++ == 0) {
+            pole_y = w->Text1[2]->text();
+            w->cmdOK->click();
+        } else {
+            w->cmdCancel->click();
+        }
+    });
+    klikacz_.start(10);
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    EXPECT_EQ(pole_y, QString());
+    EXPECT_EQ(
+        s->services.message_texts(),
+        std::vector<std::string>{
+            "Podany ciąg znaków nie tworzy liczby\r\nPole pola przekroju stężenia w pł. Y jest puste."});
+    EXPECT_EQ(s->qv.Anulowano, core::kTak);
+}
+
 }  // namespace

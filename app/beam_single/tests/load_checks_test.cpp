@@ -135,14 +135,36 @@ INSTANTIATE_TEST_SUITE_P(
     Belka_edyt, EdycjaOdrzucona,
     ::testing::Values(
         Edycja{"ForceBeyondSpan", {{1, 1, 0}, {1, 1, 0}, {1, 1, 6001}}, false, "Siła 3 stoi poza belką."},
-        // A row about to be removed is checked as well.
-        Edycja{"RemovedRowBeyondSpan", {{1, 1, 0}, {0, 1, 9000}}, false, "Siła 2 stoi poza belką."},
         Edycja{"FactorOutOfRange",
                {{1, 1, 0}, {1, 2.5f, 0}},
                false,
                "Współczynnik obciążenia 2 poza zakresem <0.1 .. 2.0>."},
         Edycja{"MomentBeyondSpan", {{1, 1, -5}}, true, "Moment 1 jest poza belką."}),
     [](const auto& info) { return info.param.nazwa; });
+
+// A row set to 0 goes wherever it stands, whatever its factor: a force left beyond a span made
+// shorter since is taken off by its 0, which the window itself says is how to remove one; a row
+// that stays is still checked.
+TEST(EdycjaUsuwa, RemovedRowsAreNotChecked) {
+    BeamData d = belka(0, 0, 4500);
+    sila(d, 10, 1000);
+    sila(d, 20, 2000);
+    sila(d, 7.75f, 5250);
+    moment(d, 5, 4000);
+    obciazenie(d, 0, 6000, 1, 1);
+    ASSERT_FALSE(zatwierdz_edycje_sil(d, {{10, 1, 1000}, {0, 0, -5}, {0, 1, 5250}}));
+    ASSERT_EQ(d.LiczbaP, 1);
+    EXPECT_EQ(d.Sila_k[1], 10);
+    EXPECT_EQ(d.Sila_a[1], 1000);
+    ASSERT_FALSE(zatwierdz_edycje_momentow(d, {{0, 7, 9000}}));
+    EXPECT_EQ(d.LiczbaM, 0);
+    ASSERT_FALSE(zatwierdz_edycje_obciazen(d, {{0, 0, -5, 9000, 0}}));
+    EXPECT_EQ(d.Liczbaq, 0);
+    // The same force kept: refused by its position.
+    sila(d, 7.75f, 5250);
+    EXPECT_EQ(tekst(zatwierdz_edycje_sil(d, {{10, 1, 1000}, {7.75f, 1, 5250}})), "Siła 2 stoi poza belką.");
+    EXPECT_EQ(d.LiczbaP, 2);
+}
 
 struct EdycjaQ {
     std::string nazwa;

@@ -36,7 +36,7 @@ void DodaniePunktowe::cmdOK_Click() {
 }
 
 void DodaniePunktowe::tlbBelka_ButtonClick(const QString& key) {
-    if (key == QLatin1String("Anuluj")) cancel();
+    if (key == QLatin1String("Anuluj")) go_back();
     if (key == QLatin1String("Odswiez")) refresh();
 }
 
@@ -84,7 +84,7 @@ void Belka_q::cmdOK_Click() {
 }
 
 void Belka_q::tlbBelka_ButtonClick(const QString& key) {
-    if (key == QLatin1String("Anuluj")) cancel();
+    if (key == QLatin1String("Anuluj")) go_back();
     if (key == QLatin1String("Odswiez")) {
         const core::Single wsp = number_in(Text3);
         show_intensity(0, wsp);

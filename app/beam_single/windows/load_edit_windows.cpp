@@ -63,7 +63,7 @@ void EdycjaPunktowych::refresh() {
 }
 
 void EdycjaPunktowych::tlbToolbar1_ButtonClick(const QString& key) {
-    if (key == QLatin1String("Wroc")) cmdOK_Click();
+    if (key == QLatin1String("Wroc")) go_back();
     if (key == QLatin1String("Odswiez")) refresh();
 }
 
@@ -108,7 +108,7 @@ void Belka_edytq::refresh() {
 }
 
 void Belka_edytq::tlbToolbar1_ButtonClick(const QString& key) {
-    if (key == QLatin1String("Wroc")) cmdOK_Click();
+    if (key == QLatin1String("Wroc")) go_back();
     if (key == QLatin1String("Odswiez")) refresh();
 }
 

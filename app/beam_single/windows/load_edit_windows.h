@@ -2,9 +2,11 @@
 // The edit windows of the loads: Belka_edytP the point forces, Belka_edytM the concentrated
 // moments, Belka_edytq the distributed loads (and, over the continuous beam's lists, Belka_edytPc,
 // Belka_edytMc, Belka_edytqc). One row per load, as many rows as the list has room for, the rows
-// beyond the list hidden. A load whose value is set to 0 (both intensities) is removed. OK and the
-// toolbar's "Wroc" accept through the list (every row checked, the first failing row named, the
-// window kept open); "Odswiez" shows the design values as typed. There is no cancel.
+// beyond the list hidden. A load whose value is set to 0 (both intensities) is removed, wherever it
+// stands. OK accepts through the list (every row that stays checked, the first failing row named,
+// the window kept open); the toolbar's "Wroc", Escape and the close box leave the list as it was,
+// so that a load the window refuses (one off a span shortened since) never holds the user in it;
+// "Odswiez" shows the design values as typed.
 //
 // `Height` is the window's height as designed, in twips (title bar and frame included): the
 // distributed-load window, and in the continuous beam's variant all three, fit it to the number

@@ -1,6 +1,5 @@
 #include "app/beam_single/windows/load_window.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 
 #include "app/beam_single/beam_settings.h"
@@ -13,7 +12,8 @@ namespace beam_single {
 
 OknoObciazenia::OknoObciazenia(core::Context& ctx, const QString& nazwa, const QString& tytul,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx) {
     setObjectName(nazwa);
     setWindowTitle(tytul);
     setFont(window_font(8.25));
@@ -43,8 +43,5 @@ void OknoObciazenia::install_numeric_filter() {
 }
 
 void OknoObciazenia::set_client_size(int width, int height) { setFixedSize(ui::twips_size(width, height)); }
-
-// No title-bar buttons: the window is left only through its own buttons.
-void OknoObciazenia::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace beam_single

@@ -1,8 +1,9 @@
 #pragma once
-// What every load window of the beam calculators shares: a modal window without title-bar
-// buttons (Escape does not close it either), left only through its own accept or cancel, and the
-// reading and showing of its numbers (boxes read as core::Liczba_z_tekstu reads them, with the
-// blanks that group digits taken out; numbers shown with the window's masks in the locale's
+// What every load window of the beam calculators shares: a modal window left through its accept
+// (OK) or its way back without a change (the add windows' "Anuluj", the edit windows' "Wróć"),
+// which Escape and the close box (Alt+F4) take too, so that no window holds the user whose entries
+// it refuses; and the reading and showing of its numbers (boxes read as core::Liczba_z_tekstu reads them,
+// with the blanks that group digits taken out; numbers shown with the window's masks in the locale's
 // separator).
 #include <QDialog>
 #include <QString>
@@ -18,7 +19,7 @@ namespace beam_single {
 class OknoObciazenia : public QDialog {
     Q_OBJECT
 public:
-    // True once the window was left through its accept (OK, or "Wroc" of an edit window).
+    // True once the window was left through its accept (OK).
     bool accepted() const { return result() == QDialog::Accepted; }
 
 protected:
@@ -37,9 +38,8 @@ protected:
     // Every box of the window takes only the keys of a number.
     void install_numeric_filter();
 
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override {}
-    void cancel() { QDialog::reject(); }
+    // The way back without a change; Escape and the close box run it too (QDialog::reject).
+    void go_back() { reject(); }
 
     core::Context& ctx_;
 };

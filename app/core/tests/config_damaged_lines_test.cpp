@@ -48,6 +48,31 @@ constexpr DamagedLine kDamagedLines[] = {
     {"TorsionalMomentDecimalComma", 59, " 12,5          Msx100"},
     {"BucklingLengthDecimalComma", 42,
      " 3125,5        1             3000          1             1000          1000         Wyboczenie"},
+    // Read as Lx 3000, case 5 (sway frame), Ly 1 mm, Lw 25 mm, and μx 1000, μy 875 as the kept
+    // factors, which the buckling-length dialog then proposed and took.
+    {"BucklingLengthsDecimalCommas", 42,
+     " 3000,5        1             2500,25       4             1000         875          Wyboczenie: Lx "
+     "przycisk Ly przycisk Lw x1000"},
+    {"BucklingLengthsGroupBlanks", 42,
+     " 3 000         1             2 500         4             1000         875          Wyboczenie: Lx "
+     "przycisk Ly przycisk Lw x1000"},
+    // A kept factor that does not read: the factors were dropped without a word.
+    {"BucklingFactorNan", 42,
+     " 3000          1             3000          1             1000          1000          nan           "
+     "0.7          Wyboczenie"},
+    {"BucklingFactorPastDouble", 42,
+     " 3000          1             3000          1             1000          1000          1e400         "
+     "0.7          Wyboczenie"},
+    {"BucklingFactorHex", 42,
+     " 3000          1             3000          1             1000          1000          0x1F          "
+     "0.7          Wyboczenie"},
+    {"BucklingLengthsDoubledComma", 42,
+     " 3000          1             3000          1             1000          1000,,       Wyboczenie"},
+    // A decimal comma in the last field with a unit after it: read as 12.12 kNm and 250 kN.
+    {"TorsionalMomentCommaAndUnit", 59, " 1212,5kNm"},
+    {"ForceCommaAndUnit", 46, " 0             0             0             0             250,5kN"},
+    {"TorsionalMomentDoubledComma", 59, " 1212,,"},
+    {"SteelDoubledComma", 51, " 1             215           235           375,,"},
     {"WeldedDimensionDecimalComma", 31, " 300,5        Ostatni wymiar przekroju spawanego h [mm]"},
     {"SteelDecimalComma", 51, " 1             215,5         235           375"},
     {"LimitDecimalComma", 26, " 14,5          30           Limit 17: t rur okraglych [mm] min x10 max"},
@@ -125,8 +150,13 @@ TEST(DamagedConfigurationLines, BucklingFactorsAfterTheSixFields) {
          " 3000          1             3000          4             1000          1000          0.875         "
          "1.25         Wyboczenie: Lx przycisk Ly przycisk Lw x1000",
          true, std::array<float, 2>{0.875f, 1.25f}},
-        {"FactorsWithoutComment", " 3000 1 3000 4 1000 1000 0.875 0.7", true,
-         std::array<float, 2>{0.875f, 0.7f}},
+        {"FactorsWithoutComment",
+         " 3000          1             3000          4             1000          1000          0.875         "
+         "0.7",
+         true, std::array<float, 2>{0.875f, 0.7f}},
+        // Inside the six fields' zones two more numbers are a value split in two (a decimal comma or
+        // a group blank), not the factors.
+        {"FactorsInsideTheSixFieldsZones", " 3000 1 3000 4 1000 1000 0.875 0.7", false, std::nullopt},
         {"OneFactorOnly", " 3000 1 3000 4 1000 1000 0.875 Wyboczenie", false, std::nullopt},
         {"ThreeFactors", " 3000 1 3000 4 1000 1000 0.875 0.7 1 Wyboczenie", false, std::nullopt},
         {"FactorPastSinglePrecision", " 3000 1 3000 4 1000 1000 1e39 0.7", false, std::nullopt},

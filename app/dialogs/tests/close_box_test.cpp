@@ -1,9 +1,13 @@
 // The close box of the check run's dialogs: the dialog's Cancel where it has one, and for a
 // dialog without one the end of the run as after a Cancel; a dialog opened from another one ends
-// that one too, and nothing of theirs is stored or written.
+// that one too, and nothing of theirs is stored or written. Escape: the Cancel where there is one.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/dialogs/gl1a.h"
 #include "app/dialogs/gw0.h"
@@ -41,6 +45,18 @@ public:
             w.close();
         });
     }
+    // Opens the dialog by name and presses Escape in it: in its first box, which passes the key on
+    // to its window, or in the window itself.
+    template <class D>
+    void press_escape(const std::string& name) {
+        open<D>(name, [](D& w) {
+            w.show();
+            QWidget* gdzie = w.template findChild<QLineEdit*>();
+            if (!gdzie || !gdzie->isVisibleTo(&w)) gdzie = &w;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(gdzie, &escape);
+        });
+    }
 };
 
 TEST_F(CloseBox, EndsTheRunAsACancelWithNothingStored) {
@@ -70,6 +86,45 @@ TEST_F(CloseBox, EndsTheRunAsACancelWithNothingStored) {
         EXPECT_EQ(qv.Przekroj[12].value(), 777.0) << p.nazwa;  // GW0 no spacing
         EXPECT_FALSE(exists("qvsys.slu")) << p.nazwa;          // QV8A wrote nothing
         EXPECT_TRUE(services.messages.empty()) << p.nazwa;
+    }
+}
+
+// Escape does what "Anuluj" does where a dialog has one: the run ends as after it, nothing stored.
+// A dialog without one waits for its answer, as its OK asks for it.
+TEST_F(CloseBox, EscapeIsTheCancelWhereThereIsOne) {
+    struct Przypadek {
+        const char* nazwa;
+        bool anuluj;  // the dialog has an "Anuluj"
+        std::function<void(CloseBox&)> escape;
+    };
+    const Przypadek przypadki[] = {
+        {"QV8A", true, [](CloseBox& t) { t.press_escape<QV8A>("QV8A"); }},
+        {"GW0", true, [](CloseBox& t) { t.press_escape<GW0>("GW0"); }},
+        {"QV9", true, [](CloseBox& t) { t.press_escape<QV9>("QV9"); }},
+        {"QV7", true, [](CloseBox& t) { t.press_escape<QV7>("QV7"); }},
+        {"GM8", true, [](CloseBox& t) { t.press_escape<GM8>("GM8"); }},
+        {"QV2", false, [](CloseBox& t) { t.press_escape<QV2>("QV2"); }},
+        {"GN0", false, [](CloseBox& t) { t.press_escape<GN0>("GN0"); }},
+        {"GM6", false, [](CloseBox& t) { t.press_escape<GM6>("GM6"); }},
+        {"GM7", false, [](CloseBox& t) { t.press_escape<GM7>("GM7"); }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        qv.Anulowano = 0;
+        qv.Sila_na_srodnik = core::kTak;
+        qv.Wybor_stat_N = 0;
+        qv.Przekroj[12] = core::Slot::real(777);
+        closed.clear();
+        p.escape(*this);
+        EXPECT_EQ(closed, std::vector<bool>{p.anuluj});
+        EXPECT_EQ(qv.Anulowano, p.anuluj ? core::kTak : 0);
+        EXPECT_EQ(qv.Wybor_stat_N, 0);              // QV2 stored no answer
+        EXPECT_EQ(qv.Przekroj[12].value(), 777.0);  // GW0 no spacing
+        EXPECT_FALSE(exists("qvsys.slu"));          // QV8A wrote nothing
+        if (std::string(p.nazwa) == "QV7") {
+            EXPECT_EQ(qv.Sila_na_srodnik, 0);  // as its Cancel
+        }
+        EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
     }
 }
 

@@ -97,7 +97,11 @@ TEST_F(BranchBracing, RefusesWhatTheEnginesRefuseNamingTheBox) {
         {kSkratowanie, {"0", "5"}, "Rozstaw = 0 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
         {kSkratowanie,
          {"600", "0"},
-         "Pole przekroju stężenia = 0 cm2: dopuszczalne są wartości większe od 0 do 10 000 000 000 cm2."},
+         "Pole przekroju stężenia = 0 cm2: dopuszczalne są wartości większe od 0 do 10 000 cm2."},
+        // A bar of 2 m2: no lacing has one.
+        {kSkratowanie,
+         {"600", "20 000"},
+         "Pole przekroju stężenia = 20 000 cm2: dopuszczalne są wartości większe od 0 do 10 000 cm2."},
     };
     for (const Case& c : cases) {
         qv.Rodzaj_stezen = c.rodzaj;
@@ -210,7 +214,8 @@ TEST_F(BranchBracing, TwoBranchLacingHasNoPlaneY) {
     EXPECT_EQ(qv.Anulowano, 0);
 }
 
-// A shown box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; the
+// A shown box that holds no number: Blad_liczby naming the box as its caption names it (a plane-Y
+// area left empty said only that a text was no number); a number beyond a Single: its range. The
 // dialog stays open and the bracing slots keep what they held.
 TEST_F(BranchBracing, AValueThatIsNoNumberIsRefused) {
     struct Case {
@@ -218,15 +223,50 @@ TEST_F(BranchBracing, AValueThatIsNoNumberIsRefused) {
         const char* kod;
         int rodzaj;
         std::array<const char*, 3> pola;  // Text1(0), (1), (2)
-        bool liczba;                      // the refusal is Blad_liczby, else "Inny błąd"
+        std::string komunikat;
     };
+    const std::string liczba = "Podany ciąg znaków nie tworzy liczby\r\n";
     const Case cases[] = {
-        {"ClearSpacing", "w2dt", kPrzewiazki, {"4o0", "450", ""}, true},
-        {"AxialSpacing", "w2dt", kPrzewiazki, {"400", "", ""}, true},
-        {"LacingSpacing", "w2dt", kSkratowanie, {"7 00x", "5", ""}, true},
-        {"BarArea", "w2dt", kSkratowanie, {"700", "5,,5", ""}, true},
-        {"BarAreaPlaneY", "w4k1", kSkratowanie, {"800", "6.5", "cztery"}, true},
-        {"SpacingBeyondASingle", "w2dt", kSkratowanie, {"1e40", "5", ""}, false},
+        {"ClearSpacing",
+         "w2dt",
+         kPrzewiazki,
+         {"4o0", "450", ""},
+         liczba + "W polu rozstawu w świetle l1\" wpisano „4o0”."},
+        {"AxialSpacing",
+         "w2dt",
+         kPrzewiazki,
+         {"400", "", ""},
+         liczba + "Pole rozstawu osiowego l1' jest puste."},
+        {"LacingSpacing",
+         "w2dt",
+         kSkratowanie,
+         {"7 00x", "5", ""},
+         liczba + "W polu rozstawu wpisano „7 00x”."},
+        {"BarArea",
+         "w2dt",
+         kSkratowanie,
+         {"700", "5,,5", ""},
+         liczba + "W polu pola przekroju stężenia wpisano „5,,5”."},
+        {"BarAreaPlaneX",
+         "w4k1",
+         kSkratowanie,
+         {"800", "", "6.5"},
+         liczba + "Pole pola przekroju stężenia w pł. X jest puste."},
+        {"BarAreaPlaneY",
+         "w4k1",
+         kSkratowanie,
+         {"800", "6.5", "cztery"},
+         liczba + "W polu pola przekroju stężenia w pł. Y wpisano „cztery”."},
+        {"BarAreaPlaneYEmpty",
+         "w4k1",
+         kSkratowanie,
+         {"800", "6.5", ""},
+         liczba + "Pole pola przekroju stężenia w pł. Y jest puste."},
+        {"SpacingBeyondASingle",
+         "w2dt",
+         kSkratowanie,
+         {"1e40", "5", ""},
+         "Rozstaw = 1e40 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
@@ -242,7 +282,7 @@ TEST_F(BranchBracing, AValueThatIsNoNumberIsRefused) {
             click(w.cmdCancel);
         });
         ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text, c.liczba ? qv.Blad_liczby : std::string("Inny błąd"));
+        EXPECT_EQ(services.messages[0].text, c.komunikat);
         EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
         EXPECT_EQ(qv.Przekroj[11], core::Slot::integer(1));
         EXPECT_DOUBLE_EQ(qv.Przekroj[12].value(), 333);

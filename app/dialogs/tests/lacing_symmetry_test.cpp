@@ -87,7 +87,7 @@ TEST_F(LacingOfGW0, AnAreaNotAboveZeroIsRefusedNamingItsBox) {
         std::array<const char*, 2> pola;  // Text1(1), Text1(2)
         std::string komunikat;
     };
-    const std::string zakres = " cm2: dopuszczalne są wartości większe od 0 do 10 000 000 000 cm2.";
+    const std::string zakres = " cm2: dopuszczalne są wartości większe od 0 do 10 000 cm2.";
     const Case cases[] = {
         {"w2dt", {"0", nullptr}, "Pole przekroju stężenia = 0" + zakres},
         {"w4ru", {"0", "3"}, "Pole przekroju stężenia w pł. X = 0" + zakres},

@@ -248,7 +248,11 @@ TEST_F(SmallDialogs, QV7KeepsNothingOfARefusedAnswer) {
          "Podany ciąg znaków nie tworzy liczby\r\nW polu wielkości siły P wpisano „dużo”."},
         {"ForceEmpty", "", "120",
          "Podany ciąg znaków nie tworzy liczby\r\nPole wielkości siły P jest puste."},
-        {"ForceBeyondASingle", "1e40", "120", "Inny błąd\r\nW polu wielkości siły P wpisano „1e40”."},
+        // Beyond single precision, and so beyond the range: said as such, not as "Inny błąd".
+        {"ForceBeyondASingle", "1e40", "120",
+         "Wielkość siły P = 1e40 kN: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN."},
+        {"LengthBeyondASingle", "99", "-1E+39",
+         "Długość obciążonego odcinka Co = -1E+39 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

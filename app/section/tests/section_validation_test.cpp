@@ -153,6 +153,123 @@ TEST(KomunikatWymiaru, NamesTheBoxAndItsRange) {
     }
 }
 
+// Each rule between boxes (box_rules.h) refused alone: the box it names and what it says, the factor
+// of the branches' spacing written from its value in the locale's form. The channel of the
+// built-up tubes is record 1, UPN 50 (bf 38 mm).
+TEST(RegulyMiedzyPolami, NameTheirBoxAndSayTheRule) {
+    struct Case {
+        const char* nazwa;
+        const char* kod;
+        std::vector<const char*> pola;
+        int pole;
+        std::string regula;
+        support::Locale locale = support::Locale::point();
+    };
+    const Case cases[] = {
+        // tf = 40 > h / 2 = 30 names the b box (b = 50 lies between its limit's 20 and h).
+        {"krz2_tf_ponad_polowe_h",
+         "krz2",
+         {"60", "10", "50", "40"},
+         3,
+         "wymiar 4 nie może przekraczać połowy wymiaru 1"},
+        {"krz2_b_ponad_h",
+         "krz2",
+         {"300", "10", "400", "10"},
+         3,
+         "dopuszczalne są wartości od 20 do wymiaru 1"},
+        // tw = 30 > b / 2 = 25 names the h box.
+        {"krz2_tw_ponad_polowe_b",
+         "krz2",
+         {"300", "30", "50", "10"},
+         1,
+         "wymiar 2 nie może przekraczać połowy wymiaru 3"},
+        {"krz1_t_ponad_polowe_h",
+         "krz1",
+         {"80", "45"},
+         1,
+         "wymiar 2 nie może przekraczać połowy tego wymiaru"},
+        {"rurp_bf_ponad_h",
+         "rurp",
+         {"100", "200", "5", "5"},
+         2,
+         "dopuszczalne są wartości od 20 do wymiaru 1"},
+        // t = 35 > bf / 2 = 30 (the radius then fails too, named before it).
+        {"rurp_t_ponad_polowe_bf", "rurp", {"300", "60", "35", "5"}, 3, "nie więcej niż połowa wymiaru 2"},
+        {"teos_2tf_ponad_h",
+         "teos",
+         {"100", "200", "60", "10"},
+         2,
+         "wymiar 3 nie może przekraczać połowy wymiaru 1"},
+        {"teos_2tw_ponad_bf", "teos", {"300", "100", "10", "55"}, 4, "nie więcej niż połowa wymiaru 2"},
+        // (b - bf) / 2 = 5 < t = 10.
+        {"skrz_t_ponad_polowe_roznicy",
+         "skrz",
+         {"500", "300", "10", "290", "10"},
+         4,
+         "wymiar 3 nie może przekraczać połowy różnicy wymiarów 2 i 4"},
+        {"krts_bf_ponad_polowe_h", "krts", {"400", "201", "10", "10"}, 2, "nie więcej niż połowa wymiaru 1"},
+        {"krt2_bf_ponad_b",
+         "krt2",
+         {"600", "400", "10", "10", "200", "10", "500", "10"},
+         7,
+         "nie więcej niż wymiar 2"},
+        {"krt2_hf_ponad_h",
+         "krt2",
+         {"600", "400", "10", "10", "700", "10", "300", "10"},
+         5,
+         "nie więcej niż wymiar 1"},
+        // t = 35 > b / 2 = 30 (the radius then fails too, named before it).
+        {"w4kw_t_ponad_polowe_b",
+         "w4kw",
+         {"60", "35", "5", "100", "100"},
+         2,
+         "nie więcej niż połowa wymiaru 1"},
+        // 1.1 · 200 = 220 and 1.1 · 100 = 110.
+        {"w2ds_ax_ponizej_1_1_bf", "w2ds", {"300", "200", "12", "8", "219"}, 5, "co najmniej 1.1 wymiaru 2"},
+        {"w2ds_przecinek",
+         "w2ds",
+         {"300", "200", "12", "8", "219"},
+         5,
+         "co najmniej 1,1 wymiaru 2",
+         support::Locale::comma()},
+        {"wrur_a_ponizej_1_1_D", "wrur", {"100", "5", "109"}, 3, "co najmniej 1.1 wymiaru 1"},
+        // b = 200 > bo + 10 t = 150; b = 100 < bo - 2 bf = 200 - 76 = 124.
+        {"skcw_b_ponad_bo_i_10t",
+         "skcw",
+         {"100", "200", "5"},
+         2,
+         "nie więcej niż wymiar 1 i dziesięć grubości blachy (wymiar 3)"},
+        {"skcw_b_ponizej_bo_bez_polek",
+         "skcw",
+         {"200", "100", "5"},
+         2,
+         "nie mniej niż wymiar 1 bez dwóch szerokości półek profilu"},
+        // b = 50 < bo = 100; b = 300 > bo + 2 bf + 10 t = 100 + 76 + 50 = 226.
+        {"skcz_b_ponizej_bo", "skcz", {"100", "50", "5"}, 2, "nie mniej niż wymiar 1"},
+        {"skcz_b_ponad_bo_polki_i_10t",
+         "skcz",
+         {"100", "300", "5"},
+         2,
+         "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        core::QV11 qv;
+        section_testing::installation_limits(qv);
+        qv.Typ_przekroju = c.kod;
+        choose_profile(qv);
+        PolaPrzekroju pola;
+        for (std::size_t i = 0; i < c.pola.size(); ++i) pola.wymiar[i + 1] = c.pola[i];
+        pola.napr_spawalnicze = true;
+        const WynikKontroli w = section::validate_section(qv, pola, c.locale, kKatalogi);
+        EXPECT_EQ(w.stan, Stan::Odrzucony);
+        EXPECT_EQ(w.pole, c.pole);
+        const std::string koniec = ": " + c.regula + ".";
+        ASSERT_GE(w.komunikat.size(), koniec.size()) << w.komunikat;
+        EXPECT_EQ(w.komunikat.substr(w.komunikat.size() - koniec.size()), koniec) << w.komunikat;
+    }
+}
+
 class KontrolaPrzekroju : public ::testing::Test {
 protected:
     KontrolaPrzekroju() { section_testing::installation_limits(qv); }

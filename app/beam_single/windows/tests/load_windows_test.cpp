@@ -1,10 +1,14 @@
 // The add and edit windows of the single-span loads, built as the data window opens them, typed
 // into and pressed.
+#include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QWindow>
 
 #include "app/beam_single/windows/load_add_windows.h"
 #include "app/beam_single/windows/load_edit_windows.h"
@@ -212,7 +216,7 @@ TEST_F(EdycjaObciazen, TheSecondOfThreeForcesSetToZeroLeavesTheFirstAndTheThird)
     Belka_edytP okno(*sily, ctx);
     okno.Form_Load();
     type_into(okno.Text1[1], "0");
-    okno.tlbToolbar1_ButtonClick(QStringLiteral("Wroc"));
+    okno.cmdOK->click();
     EXPECT_TRUE(okno.accepted());
     ASSERT_EQ(belka.dane.LiczbaP, 2);
     EXPECT_EQ(belka.dane.Sila_k[1], 10);
@@ -241,6 +245,84 @@ TEST_F(EdycjaObciazen, RowMessagesNameTheRow) {
     EXPECT_EQ(belka.dane.LiczbaP, 3);
 }
 
+// The ways out of a load window without a change: the toolbar's "Wróć" of an edit window, the add
+// window's "Anuluj", Escape and the close box (Alt+F4 asks for the same). An edit window whose
+// force stands off a span made shorter since refuses its OK; none of these may hold the user in it.
+enum class WyjscieZOkna { Wroc, Anuluj, Escape, Zamkniecie };
+
+void leave_load_window(OknoObciazenia& okno, QToolBar* pasek, WyjscieZOkna jak) {
+    okno.show();
+    switch (jak) {
+        case WyjscieZOkna::Wroc:
+        case WyjscieZOkna::Anuluj: {
+            // The toolbar's button as the user presses it.
+            const QString klucz =
+                jak == WyjscieZOkna::Wroc ? QStringLiteral("Wroc") : QStringLiteral("Anuluj");
+            for (QAction* a : pasek->actions())
+                if (a->objectName() == klucz) a->trigger();
+            break;
+        }
+        case WyjscieZOkna::Escape: {
+            // Pressed in a box: the box passes it on to its window.
+            QLineEdit* pole = okno.findChild<QLineEdit*>();
+            QKeyEvent nacisniecie(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(pole, &nacisniecie);
+            break;
+        }
+        case WyjscieZOkna::Zamkniecie:
+            okno.windowHandle()->close();
+            break;
+    }
+}
+
+TEST_F(EdycjaObciazen, AWindowThatRefusesItsOkCanBeLeftWithTheListAsItWas) {
+    belka.dane.L_belki = 4500;  // the third force, at 3000 mm, now at 5250
+    belka.dane.Sila_a[3] = 5250;
+    const BeamData przed = belka.dane;
+    for (WyjscieZOkna jak : {WyjscieZOkna::Wroc, WyjscieZOkna::Escape, WyjscieZOkna::Zamkniecie}) {
+        SCOPED_TRACE(static_cast<int>(jak));
+        services.messages.clear();
+        auto sily = force_list(belka.dane);
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        okno.cmdOK->click();
+        EXPECT_EQ(services.message_texts(), std::vector<std::string>{"Siła 3 stoi poza belką."});
+        type_into(okno.Text1[0], "99");  // typed, then left
+        leave_load_window(okno, okno.tlbToolbar1, jak);
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_FALSE(okno.accepted());
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(belka.dane.LiczbaP, 3);
+        EXPECT_EQ(belka.dane.Sila_k, przed.Sila_k);
+        EXPECT_EQ(belka.dane.Sila_a, przed.Sila_a);
+    }
+    // Set to 0, as the window says to remove a force, it goes wherever it stands.
+    services.messages.clear();
+    auto sily = force_list(belka.dane);
+    Belka_edytP okno(*sily, ctx);
+    okno.Form_Load();
+    type_into(okno.Text1[2], "0");
+    okno.cmdOK->click();
+    EXPECT_TRUE(okno.accepted());
+    EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
+    ASSERT_EQ(belka.dane.LiczbaP, 2);
+    EXPECT_EQ(belka.dane.Sila_k[2], 20);
+}
+
+TEST_F(OknaObciazen, EscapeAndTheCloseBoxOfAnAddWindowAreItsCancel) {
+    for (WyjscieZOkna jak : {WyjscieZOkna::Anuluj, WyjscieZOkna::Escape, WyjscieZOkna::Zamkniecie}) {
+        SCOPED_TRACE(static_cast<int>(jak));
+        auto sily = force_list(belka.dane);
+        Belka_P okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text1, "12");
+        leave_load_window(okno, okno.tlbBelka, jak);
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_FALSE(okno.accepted());
+        EXPECT_EQ(belka.dane.LiczbaP, 0);
+    }
+}
+
 TEST_F(EdycjaObciazen, RefreshShowsTheDesignValuesAsTyped) {
     auto sily = force_list(belka.dane);
     Belka_edytP okno(*sily, ctx);
@@ -252,7 +334,7 @@ TEST_F(EdycjaObciazen, RefreshShowsTheDesignValuesAsTyped) {
     EXPECT_EQ(belka.dane.Sila_wsp[1], 1.2f);                    // nothing stored
 }
 
-// The edit windows propose each load as it was typed, decimals included, so that "Wróć" without a
+// The edit windows propose each load as it was typed, decimals included, so that OK without a
 // change keeps the loads (a force at 1250.5 mm was proposed at 1251 and moved there).
 TEST_F(OknaObciazen, TheEditWindowsKeepTheLoadsAsTyped) {
     ASSERT_TRUE(dodaj_sile("12,125", "1,35", "1250,5"));
@@ -265,7 +347,7 @@ TEST_F(OknaObciazen, TheEditWindowsKeepTheLoadsAsTyped) {
         EXPECT_EQ(okno.Text1[0]->text(), QStringLiteral("12,125"));
         EXPECT_EQ(okno.Text3[0]->text(), QStringLiteral("1,350"));
         EXPECT_EQ(okno.Text2[0]->text(), QStringLiteral("1250,5"));
-        okno.tlbToolbar1_ButtonClick(QStringLiteral("Wroc"));
+        okno.cmdOK->click();
         EXPECT_TRUE(okno.accepted());
     }
     {
@@ -277,7 +359,7 @@ TEST_F(OknaObciazen, TheEditWindowsKeepTheLoadsAsTyped) {
         EXPECT_EQ(okno.Text2[0]->text(), QStringLiteral("250,5"));
         EXPECT_EQ(okno.Text4[0]->text(), QStringLiteral("5750,25"));
         EXPECT_EQ(okno.Text5[0]->text(), QStringLiteral("1,100"));
-        okno.tlbToolbar1_ButtonClick(QStringLiteral("Wroc"));
+        okno.cmdOK->click();
         EXPECT_TRUE(okno.accepted());
     }
     EXPECT_TRUE(services.messages.empty());
