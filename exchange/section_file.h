@@ -45,6 +45,12 @@ int section_slot_line(int k);
 // bracing code (slot 11).
 int section_slot_decimals(int k);
 
+// The step to which a touching spacing is taken (mm): the main window rounds the spacing at which
+// two parts of a section just touch (two I sections' flange tips, two branches) to it, and the
+// section-properties engine takes a spacing short of touching by less than one step as touching,
+// which is all the window's rounding and the decimals this file keeps of a dimension leave.
+inline constexpr double kTouchingSpacingStep_mm = 0.01;
+
 // The lines of the two stiffness options.
 inline constexpr int kMultiBranchStiffnessLine = 15, kCrossStiffnessLine = 16;
 

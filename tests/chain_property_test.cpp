@@ -429,7 +429,7 @@ exchange::ForcesFile draw_forces(Draw& d, const DrawnSection& s, const Resistanc
                                   {1, 1, 1, 1, 0, 0},
                                   {1, 1, 1, 0, 0, 0},
                                   {1, 1, 1, 1, 1, 1}};
-    const int* takes = kTakes[s.group];  // N, Mx, My, Vx, Vy, P
+    const int* takes = kTakes[s.handed_over ? 3 : s.group];  // N, Mx, My, Vx, Vy, P
     do {
         f.N_kN = takes[0] ? force(d, R.N) : 0.0;
         f.Mx_kNm = takes[1] ? force(d, R.Mx) : 0.0;
@@ -781,6 +781,41 @@ TEST(ChainProperty, RealMembersGetNoImpossibleValueStatus) {
     EXPECT_GT(chains.ended(0), kMembers / 10) << "statuses" << seen;
     EXPECT_GT(chains.ended(1), kMembers / 10) << "statuses" << seen;
     EXPECT_GT(chains.ended(2), kMembers / 40) << "statuses" << seen;
+    RecordProperty("statuses", seen);
+}
+
+// Tees as a frame-analysis program hands them over to the automatic mode, with My and Vx beside
+// the forces the main window offers (the flange carries Vx), rolled tees of every family and
+// welded tees inside the factory limits, through every chain: no impossible value and no result
+// missing (a stocky welded tee, flange thicker than wide, gave its vanishing second flange as the
+// wall in shear: "ty=0"; a rolled tee had no wall in shear at all: "BRAK WYNIKU hy").
+TEST(ChainProperty, TeesTakeEveryForceAFrameProgramHandsOver) {
+    Chains chains([](Draw& d, const std::vector<Limit>& L) {
+        DrawnSection s;
+        if (d.chance(0.6)) {
+            std::vector<const Catalogue*> tees;
+            for (const Catalogue& c : kCatalogues)
+                if (c.group == 3) tees.push_back(&c);
+            s = rolled(d, *tees[static_cast<size_t>(d.integer(0, static_cast<int>(tees.size()) - 1))]);
+        } else {
+            const auto in = [&](int k) { return d.mm(L[k].min_mm, L[k].max_mm); };
+            const double tf = in(4), tw = in(5);
+            const double h = d.mm(std::max(L[7].min_mm, 2 * tf + 5), L[7].max_mm);
+            const double bf = d.mm(std::max(L[6].min_mm, 2 * tw), L[6].max_mm);
+            s = welded(d, "teos", 26, false, 1, {h, bf, tf, tw});
+            s.holes = s.connection = true;
+        }
+        s.web.multi_branch_stiffness = d.integer(1, 2);
+        s.web.cross_stiffness = d.integer(1, 2);
+        s.handed_over = true;
+        return s;
+    });
+    Draw d(20070826);
+    constexpr int kMembers = 300;
+    for (int i = 0; i < kMembers; ++i) chains.check(d, i);
+    const std::string seen = chains.statuses();
+    EXPECT_GT(chains.ended(0), kMembers / 10) << "statuses" << seen;
+    EXPECT_GT(chains.ended(1), kMembers / 10) << "statuses" << seen;
     RecordProperty("statuses", seen);
 }
 

@@ -102,9 +102,23 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
 }
 
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
+    // A hidden box is no force, but in the automatic mode, whose first set runs from this window:
+    // a force the engines check for the section keeps the value handed over (a tee's My and Vx),
+    // so that the first set is checked as every other set of the batch.
+    const std::optional<SilyGrupy> przekazane =
+        qv.Tryb_pracy == 2 ? handed_over_forces(qv.Grupa_przekroju) : std::nullopt;
+    const auto przekazana = [&](int i) {
+        if (!przekazane) return false;
+        const bool sily[] = {przekazane->N, przekazane->Mx, przekazane->My, przekazane->Vx, przekazane->Vy};
+        return sily[i];
+    };
     for (int i = 0; i <= 4; ++i) {
         const std::optional<std::string> tekst = okno.force_text(i);
-        qv.Sily[static_cast<std::size_t>(i)] = tekst ? Liczba_z_tekstu(*tekst, ctx) : 0.0f;
+        Single& sila = qv.Sily[static_cast<std::size_t>(i)];
+        if (tekst)
+            sila = Liczba_z_tekstu(*tekst, ctx);
+        else if (!przekazana(i))
+            sila = 0.0f;
     }
     const bool jakas_sila = present(qv.Sily[0]) || present(qv.Sily[1]) || present(qv.Sily[2]) ||
                             present(qv.Sily[3]) || present(qv.Sily[4]) || present(qv.Ms);

@@ -40,7 +40,9 @@ enum class WynikSil {
     Blad,         // a file could not be written: the message shown ("Siły: ..."), the run ends
 };
 
-// `QV1.Akceptacja_sil`. The torsional moment is the one the run read (QV11::Ms).
+// `QV1.Akceptacja_sil`. The torsional moment is the one the run read (QV11::Ms). A hidden force box
+// is no force, except in run mode 2, where a force of the handed-over set that the engines check
+// for the section stays as handed over (handed_over_forces: a tee's My and Vx).
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno);
 
 // `QV1.Wynik_skrecania`: Tylko_skrecanie -1, both buttons, "Skręcanie" in purple, the section

@@ -9,6 +9,7 @@
 #include "app/core/numbers.h"
 #include "app/drawing/multi_branch_sections.h"
 #include "app/drawing/state_adapter.h"
+#include "exchange/section_file.h"
 #include "support/file_names.h"
 #include "support/input_file.h"
 #include "support/number_format.h"
@@ -78,10 +79,12 @@ RegulaPola branch_spacing(int pole, Single szerokosc, int galaz, const support::
 
 // A spacing below the one at which the parts `czesci` (branches, profiles) just touch: they would
 // overlap, their material counted twice. Touching is a real member and stays. The bound is taken to
-// a hundredth of a millimetre, in the precision the box is read in, so that the touching spacing
-// typed as it stands is that spacing.
+// a hundredth of a millimetre (the step the section-properties engine allows a touching spacing),
+// in the precision the box is read in, so that the touching spacing typed as it stands is that
+// spacing.
 RegulaPola no_overlap(int pole, double styk_mm, std::string_view czesci, const support::Locale& locale) {
-    const auto granica = static_cast<Single>(std::round(styk_mm * 100) / 100);
+    constexpr double krok = exchange::kTouchingSpacingStep_mm;
+    const auto granica = static_cast<Single>(std::round(styk_mm / krok) * krok);
     return proposed(from_below(pole, granica, true,
                                "co najmniej " + core::range_text(granica, locale) +
                                    " (przy mniejszym rozstawie " + std::string(czesci) +

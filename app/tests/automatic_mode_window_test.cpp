@@ -116,4 +116,65 @@ TEST_F(TrybAutomatyczny, DalejRunsTheBatchIntoTheResultsFileAndTheSummary) {
     EXPECT_EQ(file_lines("Kastrel.MS0").at(0), "0");
 }
 
+// A rolled tee handed over with My and Vx, which its main window does not offer: the first set,
+// checked from the main window with those boxes hidden, and the next, checked by the batch, both
+// take every force as handed over. The flange carries Vx (Av = bf tf, VR = 0.58 Av fd).
+//   The tee cut from IPE 300 (record 11 of TIPE.WAL: h 150, bf 150, tw 7.1, tf 10.7 mm as the
+// published IPE 300, A 26.906 cm2, Iy 301.89 cm4 and IT 10.059 cm4 half the IPE's; e 3.3231 cm from
+// the flange face to the centroid and Ix 509.44 cm4 as the row gives them), St3S: tmax 10.7 mm,
+// fd = 215 MPa.
+//   Set 1: N = 100 kN (tension), Mx = 5 kNm, My = 2 kNm, Vx = 100 kN, Vy = 20 kN, Ms = 0.1 kNm.
+// Class 1: flange outstands (7.5 - 0.355 - 1.5) / 1.07 = 5.28 < 9; the stem mostly in tension.
+// NR = A fd = 26.906 * 21.5 = 578.48 kN, N / NR = 0.17287, sqrt(1 - 0.17287^2) = 0.98495.
+// Vy: stem h / tw = 150 / 7.1 = 21.1 <= 25 (class 3 in shear), VRy = 0.58 h tw fd = 0.58 * 15 *
+// 0.71 * 21.5 = 132.807 kN, (56) y = 20 / (132.807 * 0.98495) = 0.153; below 0.3 VRy, no reduction.
+// Vx: flange bf / tf = 14.0 <= 50 (class 3 in shear), VRx = 0.58 bf tf fd = 0.58 * 15 * 1.07 *
+// 21.5 = 200.144 kN, (56) x = 100 / (200.144 * 0.98495) = 0.507.
+// Mx: Wx = Ix / (h - e) = 509.44 / 11.6769 = 43.628 cm3 at the stem tip; plastic axis in the
+// flange, z = (16.05 + 13.93 * 0.71 - 13.453) / 15 = 0.83249 cm, Wpl = (16.07 - 1.66497) * 13.93 *
+// 0.71 / 2 + (0.83249 - 1.07)^2 * 7.5 + 0.83249^2 * 7.5 = 76.856 cm3, alfapx = (76.856 + 43.628) /
+// (2 * 43.628) = 1.3808; MRx = 1.3808 * 43.628 * 21.5 / 100 = 12.952 kNm, Mx / MRx = 0.38604.
+// My: Wy = 2 Iy / bf = 40.252 cm3, alfapy 1 (a tee), MRy = 40.252 * 21.5 / 100 = 8.6542 kNm;
+// Vx > 0.3 VRx: MRVy = (1 - (100 / 200.144)^2) MRy (the flange holds Iy) = 6.4937 kNm, My / MRVy
+// = 0.30799. (55) = 0.17287 + 0.38604 + 0.30799 = 0.867.
+// Torsion: WT = IT / tmax = 10.059 / 1.07 = 9.401 cm3, 0.1 * 1000 / 9.401 = 10.64 MPa over 0.58 *
+// 215 = 124.7 MPa: 0.085.
+//   Set 2, the frame program's shear alone: Vx = 10 kN, (56) x = 10 / 200.144 = 0.050, nothing
+// else loaded. (Before, set 1 left My and Vx out, (55) 0.559 and Vx "Nie_sprawdz.", and set 2
+// stopped in the class engine, "BRAK WYNIKU hy", "Dane nieakceptowalne".)
+TEST_F(TrybAutomatyczny, TeeTakesMyAndVxAsHandedOverInEverySet) {
+    write_file("Kastrel.MS0", "2\r\n");
+    write_file("Kastrel.MS2",
+               "1\r\nT\r\n1,3,3,11,-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n2\r\n"
+               "100,5,2,100,20,0.1,0\r\n0,0,0,10,0,0,0\r\n-111\r\n");
+    auto s = start_session(support::Locale::point(), [&](Sesja& sesja) {
+        sesja.services.file_answers.push_back((folder_.path() / "wyniki.wyn").string());
+    });
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& glowne = *s->okna.QV1;
+    EXPECT_FALSE(glowne.Text1[8]->isVisibleTo(&glowne));  // My
+    EXPECT_FALSE(glowne.Text1[9]->isVisibleTo(&glowne));  // Vx
+    QTimer klikacz;
+    QObject::connect(&klikacz, &QTimer::timeout, [&] {
+        if (auto* gz43 = qobject_cast<section::GZ43*>(QApplication::activeModalWidget()))
+            gz43->cmdWyn->click();
+    });
+    klikacz.start(10);
+    glowne.cmdDalej->click();
+    ASSERT_TRUE(s->okna.GZ42) << (s->services.messages.empty() ? "" : s->services.messages.front().text);
+    section::GZ42& gz42 = *s->okna.GZ42;
+    QDeadlineTimer limit(120000);
+    while (!gz42.cmdKoniec->isEnabled() && !limit.hasExpired()) QCoreApplication::processEvents();
+    klikacz.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    EXPECT_EQ(file_bytes("wyniki.wyn"),
+              "Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie\r\n"
+              "         sił                   x              y            (55)         x        y\r\n"
+              "T       1       1  Spełniony   Spełniony  0.867  0.507 0.153  0.085\r\n"
+              "T       2       1  Spełniony   Spełniony  0.000  0.050 Nie_sprawdz.  0.000\r\n");
+    EXPECT_EQ(gz42.Label1[1]->text(), QStringLiteral("Wytężenie przekroju wg (55) :   0.867 (Element T)"));
+    EXPECT_EQ(gz42.Label1[2]->text(), QStringLiteral("Ścinanie wg (56), kierunek X:  0.507 (Element T)"));
+    EXPECT_EQ(gz42.Label1[3]->text(), QStringLiteral("Ścinanie wg (56), kierunek Y:  0.153 (Element T)"));
+}
+
 }  // namespace

@@ -11,7 +11,10 @@ namespace {
 using Flags = std::array<int, 20>;
 
 constexpr Flags kIFlags{1, 0, 1, 1, 1, 2, 5, 1, 1, 2, 3, 1, 1, 2, 4, 3, 1, 3, 0, 1};
-constexpr Flags kTeeFlags{1, 0, 1, 2, 3, 3, 3, 0, 1, 1, 1, 0, 0, 3, 3, 1, 4, 1, 0, 1};
+// A tee's flange carries Vx: its shear class (flag 15) is that of a flange with the stem at its
+// middle, 50 eps over its whole width as in a welded tee and in either flange of an I section
+// (4), not 25 eps over it (3), which would count each outstand at half its width.
+constexpr Flags kTeeFlags{1, 0, 1, 2, 3, 3, 3, 0, 1, 1, 1, 0, 0, 3, 4, 1, 4, 1, 0, 1};
 constexpr Flags kChannelFlags{1, 0, 1, 2, 3, 3, 3, 1, 2, 1, 3, 2, 0, 3, 5, 1, 2, 3, 0, 1};
 constexpr Flags kEqualAngleFlags{1, 14, 1, 2, 3, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 1, 0, 1};
 constexpr Flags kUnequalAngleFlags{1, 15, 1, 4, 3, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 1};
@@ -207,6 +210,12 @@ void rolled_tee(const CatalogueRow& row, SectionState& s) {
     p.Ixw = tw * h * h * h / 12 + (h / 2 - e) * (h / 2 - e) * tw * h;
     p.hx = h;
     p.tx = tw;
+    // The flange carries the shear force parallel to it (Vx), as in a welded tee: its area, its
+    // width and thickness for the class in shear, and about y nearly the whole second moment.
+    p.Avy = bf * tf;
+    p.Iyw = Iy;
+    p.hy = bf;
+    p.ty = tf;
 
     // Where the flange outstand starts and where the straight part of the stem starts, with
     // both faces possibly sloped.

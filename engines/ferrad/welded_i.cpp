@@ -81,8 +81,9 @@ ShapeFailure welded_i_section(EngineRun&, SectionRecord& r) {
     s.hx = hx;
     s.tx = tx;
     // The flange with the larger width-to-thickness ratio governs the class checks (on a tie
-    // the second flange).
-    const bool second_governs = bf2 / tf2 >= bf / tf;
+    // the second flange). A tee has one flange, which carries Vx: its vanishing second flange
+    // (ratio 1) never governs, also where the flange is thicker than it is wide.
+    const bool second_governs = !is_tee(code) && bf2 / tf2 >= bf / tf;
     s.hy = second_governs ? bf2 : bf;
     s.ty = second_governs ? tf2 : tf;
 

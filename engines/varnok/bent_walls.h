@@ -37,7 +37,7 @@ struct BentWallsInput {
     double Myt_kNm = 0.0;            // the other axis' moment (axial force in the web of a box)
     double psi = 1.0, Ae_cm2 = 0.0;  // carried from the compressed-wall check
     // Section properties (cm units). The web's shear area and second moment of an axis are not
-    // computed (empty) for a section without a web for it (an angle; a tee about y).
+    // computed (empty) for a section without a web for it (an angle).
     double A = 0, Ix = 0, Wx = 0, Wxmax = 0, Iy = 0, Wy = 0;
     std::optional<double> Avx, Avy, Ixw, Iyw;
     double tx = 0, deltayscw = 0, box = 0;

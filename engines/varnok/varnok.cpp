@@ -185,7 +185,7 @@ bool read_properties(EngineRun& run, RunData& d, const Axes& a) {
 
 // The web's shear area and second moment of a computed axis (qvsys.par lines 4 and 7 about x, 5
 // and 12 about y) come together: a section with a web for the axis has both, one without (an
-// angle; a tee about y) neither, and its web values are then not computed. One without the other,
+// angle) neither, and its web values are then not computed. One without the other,
 // or neither on a section whose walls include a web of the axis (role 1 about x, 2 about y), is
 // the file of no real section: refused as a result the section properties engine did not compute,
 // never computed with the marker.

@@ -65,6 +65,9 @@ struct DrawnSection {
     bool holes = false;       // the holes check is offered
     bool connection = false;  // the eccentric connection is offered
     bool multi_branch = false;
+    // A member a frame-analysis program hands over, whose forces the main window does not all
+    // offer but the engines check (a tee's My and Vx): every force but the point force is drawn.
+    bool handed_over = false;
 };
 
 // Slot k of the section file.

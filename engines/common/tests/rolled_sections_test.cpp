@@ -114,7 +114,14 @@ TEST(RolledTee, ParallelFacesTee100) {
     EXPECT_NEAR(*p.alfapx, 1.50542, 1e-4);
     EXPECT_DOUBLE_EQ(*p.alfapy, 1.0);
     EXPECT_EQ(s.flags(2), 9);
-    EXPECT_FALSE(p.Avy);
+    // The flange carries Vx: Avy = b tf = 10 * 1.1 = 11, the flange 10 x 1.1 is the wall in shear,
+    // classed as a flange with the stem at its middle (flag 15 = 4, 50 eps over b / tf = 9.09),
+    // and it holds nearly all of Iy.
+    EXPECT_NEAR(*p.Avy, 11.0, 1e-12);
+    EXPECT_DOUBLE_EQ(*p.hy, 10);
+    EXPECT_DOUBLE_EQ(*p.ty, 1.1);
+    EXPECT_DOUBLE_EQ(*p.Iyw, 88.3);
+    EXPECT_EQ(s.flags(15), 4);
 }
 
 TEST(RolledAngle, EqualL100x100x10) {

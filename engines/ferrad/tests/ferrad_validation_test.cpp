@@ -34,6 +34,8 @@ struct DamageCase {
 // Two IPE 200 (DIPE record 2: bf 10, A 28.48, Ix 1943) with cover plates 300 x 10 (code 35), their
 // web centre lines 6 cm apart, so that the flanges overlap; mended to 10, the flange tips touching:
 // A = 2 * 28.48 + 2 * 30 * 1 = 116.96 cm2, Ix = 2 * 1943 + 2 * 30 * 1 * 10.5^2 = 10501 cm4.
+// The same 9.99 cm apart, a tenth of a millimetre short of the flange width, which the main window
+// refuses (it takes a touching spacing to a hundredth of a millimetre), is refused alike.
 const DamageCase kCases[] = {
     {"SubnormalWeb",
      {"2", "21", "50", "25", "1.6", "4.9e-324"},
@@ -76,6 +78,13 @@ const DamageCase kCases[] = {
      {"2", "35", "3", "2", "10", "30", "1"},
      "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=6 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) W "
      "PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!",
+     116.96,
+     10501},
+    {"ISectionsOverlappingByATenthOfAMillimetre",
+     {"2", "35", "3", "2", "9.99", "30", "1"},
+     {"2", "35", "3", "2", "10", "30", "1"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.99 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) "
+     "W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!",
      116.96,
      10501},
 };

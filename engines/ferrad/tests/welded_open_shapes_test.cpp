@@ -224,6 +224,19 @@ TEST(WeldedTee, SecondFlangeVanishes) {
     ASSERT_EQ(c.state().walls.size(), 3u);
     EXPECT_EQ(c.state().walls[2].kind, 2);
     EXPECT_EQ(c.state().walls[2].role, 0);
+    // The flange is the wall in shear under Vx.
+    EXPECT_EQ(value(s.hy), 20.0);
+    EXPECT_EQ(value(s.ty), 2.0);
+}
+
+// Its one flange carries Vx however stocky: 60 x 80 mm (bf 10 to 800 mm, tf 4 to 100 mm by the
+// factory limits) is the wall in shear, never the vanishing second flange, whose ratio 1 is the
+// larger here (bf / tf = 0.75) and whose 0.0001 x 0.0001 the property file writes as 0.000.
+TEST(WeldedTee, StockyFlangeStillCarriesVx) {
+    const Computed c = compute(welded_i(26, 30, 6, 8, 1));
+    ASSERT_EQ(c.status, "0");
+    EXPECT_EQ(value(c.props().hy), 6.0);
+    EXPECT_EQ(value(c.props().ty), 8.0);
 }
 
 struct ChannelCase {
