@@ -46,6 +46,9 @@ core::StepResult Pytaj_o_zwichrzenie(core::QV11& qv, core::Context& ctx) {
         if (!krotki) return krotki.failure();
         if (*krotki) {
             qv.Zwichrzenie = 0;
+            // No moment at the other end was asked: the record carries none, never an earlier run's,
+            // which the bent-member engine would take as the member's moment where it is the larger.
+            ltb_slot(qv, kM2) = 0;
             if (auto failure = core::Zapisz_bel(qv, ctx)) return failure;
             ctx.services.msg_box(std::string(kNieZachodzi), ui::vbInformation, std::string(kZwichrzenie));
             return std::nullopt;

@@ -1,6 +1,5 @@
 #include "engines/zelmor/critical_moment.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -111,9 +110,13 @@ std::string no_rule_text(const LtbRecord& r) {
 double equivalent_moment_factor(double M_kNm, int t, double M2_kNm) {
     // The larger of the two end moments is M1 whichever was given as the moment: an M2 a little
     // beyond M moves beta a little, as one a little within it does.
-    const double M1 = std::max(M_kNm, std::fabs(M2_kNm));
-    if (!(M1 > 0)) return 1.0;
-    return exchange::end_moment_equivalent_kNm(M_kNm, t * M2_kNm) / M1;
+    return exchange::end_moment_factor(exchange::ordered_end_moments(M_kNm, t * M2_kNm).ratio);
+}
+
+std::optional<double> record_end_moment_kNm(const LtbRecord& r) {
+    const bool linear = r.bracing == 4 || ((r.bracing == 2 || r.bracing == 3) && r.load == 4);
+    if (!linear) return std::nullopt;
+    return r.M2_kNm;
 }
 
 std::optional<McrCoefficients> mcr_coefficients(int bracing, int load, int restraint, double beta) {

@@ -196,13 +196,18 @@ TEST_F(LateralBuckling, ShortClosedSectionSkipsTheCheck) {
     };
     answer(1);
     qv.Zwichrzenie = 1;
+    // An earlier run's linear moment with 80 kNm at the other end: asked nothing now, the record
+    // carries no end moment, which the engine would take as the member's moment where it is larger.
+    qv.Dane_zwichrzenia[kWSKobc] = 4;
+    qv.Dane_zwichrzenia[kM2] = 80;
     EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
     EXPECT_EQ(services.modal_windows, Names{"QV9"});
     EXPECT_EQ(texts(), Names{"Nie zachodzi zwichrzenie"});
     EXPECT_EQ(services.messages[0].caption, "Zwichrzenie");
     EXPECT_EQ(services.messages[0].style, ui::vbInformation);
     EXPECT_EQ(qv.Zwichrzenie, 0);
-    EXPECT_TRUE(exists("qvsys.bel"));
+    ASSERT_TRUE(exists("qvsys.bel"));
+    EXPECT_EQ(lines("qvsys.bel").at(4), ".0");  // M2 0 in the mask "#######.0#####"
 
     // As a cantilever the engine has no such limit: the wizard goes on to the load type.
     services.modal_windows.clear();
