@@ -478,7 +478,9 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
         type(w.Text1, "40");
         click(w.cmdOK);
     });
-    EXPECT_EQ(texts(), Names{"Za duży moment zginający M2"});
+    // The box and the bound said, as GL4 says its own (moment_beyond_applied).
+    EXPECT_EQ(texts(), Names{"Za duży moment zginający M2\r\nMoment zginający na drugim końcu odcinka między "
+                             "stężeniami = 40.1 kNm: dopuszczalne są wartości od -40 do 40 kNm."});
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 40);
     EXPECT_EQ(closed, std::vector<bool>{true});
