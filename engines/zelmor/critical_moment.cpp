@@ -10,6 +10,7 @@
 #include "engines/common/status.h"
 #include "exchange/equivalent_moment.h"
 #include "exchange/text.h"
+#include "exchange/unreduced_spacing.h"
 #include "support/fixed_decimals.h"
 
 namespace engines::zelmor {
@@ -211,21 +212,21 @@ LtbResult ltb_for_axis(const LtbInput& in) {
         l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta_of_axis(in);
         if (l1_cm <= l1_max_cm) lambda = kSettled;
     }
-    // (41): closed sections.
-    if (rec.bracing != 1 && in.shape.flag3 > 2 && in.shape.flag4 != 0) {
-        if (missing({{b0_name, b0_cm}})) return r;
-        l1_max_cm = 100.0 * b0_cm * steel;
-        if (l1_cm <= l1_max_cm) lambda = kSettled;
-    }
-    // Multi-branch members: only within the spacing of (41) halved.
-    if (in.shape.kind == 3) {
-        if (missing({{b0_name, b0_cm}})) return r;
-        l1_max_cm = 50.0 * b0_cm * steel;
-        if (l1_cm <= l1_max_cm) {
-            lambda = kSettled;
-        } else {
-            r.failure = ltb_case_text();
-            return r;
+    // (41): closed sections that are no cantilever; multi-branch members only within the spacing
+    // of (41) halved. The wizard asks no detail of a member within it by the same rule.
+    const bool multi_branch = in.shape.kind == 3;
+    if (multi_branch || (in.shape.flag3 > 2 && in.shape.flag4 != 0)) {
+        const auto shape = multi_branch ? exchange::LateralSupportShape::multi_branch
+                                        : exchange::LateralSupportShape::closed_section;
+        if (exchange::has_unreduced_spacing(shape, rec.bracing)) {
+            if (missing({{b0_name, b0_cm}})) return r;
+            l1_max_cm = exchange::unreduced_spacing_cm(shape, b0_cm, in.fd_MPa);
+            if (exchange::within_unreduced_spacing(rec.l1_mm, l1_max_cm)) {
+                lambda = kSettled;
+            } else if (multi_branch) {
+                r.failure = ltb_case_text();
+                return r;
+            }
         }
     }
 
