@@ -6,12 +6,13 @@ namespace exchange {
 
 namespace {
 
-constexpr int kCantilever = 1;
+// WSKprzyp of the cantilever.
+constexpr int kCantileverBracing = 1;
 
 }  // namespace
 
 bool has_unreduced_spacing(LateralSupportShape shape, int bracing) {
-    return shape == LateralSupportShape::multi_branch || bracing != kCantilever;
+    return shape == LateralSupportShape::multi_branch || bracing != kCantileverBracing;
 }
 
 double unreduced_spacing_cm(LateralSupportShape shape, double b0_cm, double fd_MPa) {

@@ -8,7 +8,7 @@ namespace {
 
 using exchange::LateralSupportShape;
 
-// l1 max = k b0 sqrt(215 / fd): a rectangular tube 200 x 100 x 5 (b0 = 100 - 5 = 9.5 cm) of St3S
+// l1 max = k b0 sqrt(215 / fd): a rectangular tube 200 x 100 x 5 (b0 = bf - t = 95 mm = 9.5 cm) of St3S
 // (fd 215): 100 * 9.5 = 950 cm; of 18G2 (fd 305): 950 * 0.839594 = 797.61 cm. Two channels
 // 20 cm apart as a multi-branch member: 50 * 20 = 1000 cm.
 TEST(UnreducedSpacing, ByTheShapeAndTheSteel) {
