@@ -11,6 +11,16 @@
 
 namespace exchange {
 
+// The end moments of a member ordered whichever of them was given as the moment: M1 [kNm, a
+// magnitude] the larger in magnitude, and the ratio of the other to it with the sign above, within
+// -1..1 (1 where both are 0).
+struct OrderedEndMoments {
+    double M1_kNm = 0.0;
+    double ratio = 1.0;
+};
+// Of the end moments M [kNm, a magnitude] and M2 [kNm, with the sign above].
+OrderedEndMoments ordered_end_moments(double M_kNm, double M2_kNm);
+
 // β for the ratio M2 / M1 of the end moments, the ratio taken within -1..1 (1 the uniform moment:
 // β = 1; 0 one end pinned: 0.55; -1 double curvature: 0.4).
 double end_moment_factor(double M2_over_M1);

@@ -1,6 +1,7 @@
 // Buckling of compression members through the real engine programs against hand calculation to
 // PN-90/B-03200: the torsional buckling of a section without warping whatever its torsional
-// length, and the lacing a member laced in two planes needs in both.
+// length, the lacing a member laced in two planes needs in both, and flexural-torsional buckling
+// continuous in the torsional length.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +25,12 @@ namespace {
 //   (84.354 * 1.02410) = 0.99024, curve c: phi = 0.567; about y: lambda 8.1168, lambda_bar 0.08529,
 //   phi 0.998, N_y = 1.3225 * 1841.73 / 0.08529^2 = 334831 kN.
 //   Torsion: i0^2 = 0.6170^2 + (618.22 + 20833.70) / 109.03 = 197.133 cm2; N_z = 8000 * 134.808 /
-//   197.133 = 5470.7 kN whatever the torsional length, none included (mu_phi = 0). The torsional
-//   length is not ly: beta 1, 1 - (0.6170^2 / 197.133) = 0.998069; Ncr = ((Ny + Nz) - sqrt((Ny +
-//   Nz)^2 - 4 Ny Nz 0.998069)) / (2 * 0.998069) = 5470.57 kN; lambda_bar = 1.15 sqrt(1841.73 /
-//   5470.57) = 0.66726, curve c: phi = (1 + 0.66726^2.4)^(-1/1.2) = 0.765.
+//   197.133 = 5470.7 kN whatever the torsional length, none included (mu_phi = 0). Without a
+//   torsional length of its own the tee couples over the length about y: beta = sqrt(mu_phi / mu_y)
+//   = 1, 1 - (0.6170^2 / 197.133) = 0.998069; Ncr = ((Ny + Nz) - sqrt((Ny + Nz)^2 - 4 Ny Nz
+//   0.998069)) / (2 * 0.998069) = 5470.57 kN; lambda_bar = 1.15 sqrt(1841.73 / 5470.57) = 0.66726,
+//   curve c: phi = (1 + 0.66726^2.4)^(-1/1.2) = 0.765. Held in torsion (mu_phi 0) beta is 0: Ncr =
+//   Nz = 5470.7 kN, lambda_bar 0.66725, the same phi.
 //   (39) = 1657.561 / (1841.73 * 0.76520) = 1.176.
 TEST(CompressionMemberChain, TeeWithoutWarpingBucklesInTorsionAtAnyTorsionalLength) {
     struct Case {
@@ -128,6 +131,61 @@ TEST(CompressionMemberChain, MemberLacedInOnePlaneReadsNoPlaneYLine) {
         ASSERT_EQ(c.status(), "0");
         if (first_factors.empty()) first_factors = c.line("qvsys.slu", 20);
         EXPECT_EQ(c.line("qvsys.slu", 20), first_factors);
+    }
+}
+
+// A welded I of unequal flanges (code 22: h 400, flanges 300 x 12 and 150 x 10, web 8 mm), St3S,
+// N = -600 kN, mu 1 over 5 m about both axes, its torsional buckling length about the length about
+// y: the flexural-torsional buckling does not jump where the two lengths part by a millimetre.
+// By hand (cm): A = 36 + 37.8 * 0.8 + 15 = 81.24 cm2; Iy = 1.2 * 30^3 / 12 + 37.8 * 0.8^3 / 12 +
+// 15^3 / 12 = 2982.86 cm4 (about the web); the centroid 15.041 from the top: Ix = 20861.36 cm4;
+// IT = (30 * 1.2^3 + 37.8 * 0.8^3 + 15 * 1.0^3) / 3 = 28.731 cm4; the flanges' mid-planes 38.9 apart,
+// Iomega = 38.9^2 * 2700 * 281.25 / 2981.25 = 385440 cm6, the shear centre 38.9 * 281.25 / 2981.25 =
+// 3.670 below the top flange's mid-plane, ys = 14.441 - 3.670 = 10.771 cm.
+//   The web is the slenderest wall: lambda_p = 37.8 / (0.8 * 56) = 0.84375, psi = 0.8 * 0.84375^-0.8
+// = 0.91647, which qvsys.STM carries as 0.916: NR = 0.916 * 81.24 * 21.5 = 1599.94 kN.
+//   About y: lambda = 500 / sqrt(2982.86 / 81.24) = 82.516, lambda_bar = 82.516 sqrt(0.916) /
+// 84.354 = 0.93623, curve c: fiy = (1 + 0.93623^2.4)^(-1/1.2) = 0.598; N_y = 1.3225 * 1599.94 /
+// 0.93623^2 = 2414.0 kN. About x: lambda = 500 / sqrt(20861.36 / 81.24) = 31.202, lambda_bar =
+// 0.35401, curve c: fix = 0.936.
+//   Torsion: i0^2 = 10.771^2 + (20861.36 + 2982.86) / 81.24 = 409.518 cm2; mu_phi 0.5 over 5 m:
+// N_z = (20.2327 * 385440 / 2.5^2 + 8000 * 28.731) / 409.518 = 3608.2 kN; beta = sqrt(0.5 * 5000 /
+// (1 * 5000)) = 0.70711, 1 - beta * 10.771^2 / 409.518 = 0.79968; Ncr = ((Ny + Nz) - sqrt((Ny +
+// Nz)^2 - 4 Ny Nz 0.79968)) / (2 * 0.79968) = 1952.65 kN; lambda_bar = 1.15 sqrt(1599.94 / 1952.65)
+// = 1.04097, curve c: phi = (1 + 1.04097^2.4)^(-1/1.2) = 0.53862; (39) = 600 / (1599.94 * 0.539) =
+// 0.696.
+//   4 999 mm: 2 499.5 / 5 000, beta 0.70704, N_z 3609.4, Ncr 1952.87, phi 0.53865; 5 001 mm: beta
+// 0.70718, N_z 3606.9, Ncr 1952.43, phi 0.53859: 0.539 and 0.696 each. Held in torsion at mid-length
+// instead (mu_phi 1 over 2 500 mm) the member has the same two buckling lengths: the same 0.539.
+TEST(CompressionMemberChain, FlexuralTorsionalBucklingIsContinuousInTheTorsionalLength) {
+    struct Case {
+        const char* name;
+        double mu_phi, l_phi_mm;
+    };
+    const Case cases[] = {{"JustShorter", 0.5, 4999},
+                          {"LengthAboutY", 0.5, 5000},
+                          {"JustLonger", 0.5, 5001},
+                          {"HeldInTorsionAtMidLength", 1, 2500}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chain c;
+        write_welded_web(c.path(), 22, {40, 30, 1.2, 0.8, 15, 1.0});
+        write_forces(c.path(), {.N = -600});
+        write_steel(c.path(), 215, 235, 375);
+        write_ribs(c.path());
+        write_state(c.path(), 1);
+        c.write_lines("qvsys.slu",
+                      slu_file(slu_plain_axis(1, 5000), slu_plain_axis(1, 5000), k.mu_phi, k.l_phi_mm));
+
+        EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_NEAR(c.number("qvsys.par", 16), 385440.283, 0.5);
+        EXPECT_NEAR(c.number("qvsys.par", 25), 10.771, 0.001);
+        EXPECT_NEAR(c.number("qvsys.npr", 2), 1599.94, 0.01);
+        EXPECT_EQ(c.line("qvsys.slu", 21), "0.354   0.936  lambda_x_kreska lambda_y_kreska");
+        EXPECT_EQ(c.line("qvsys.slu", 20), "0.936   0.598   0.539  fix  fiy  fif");
+        EXPECT_EQ(c.line("qvsys.int", 11),
+                  "0.696 Wsp. wykorzyst. nosn. wg (39) z PN-90/B-03200 - dla wyboczenia gietno-skretnego");
     }
 }
 

@@ -1,7 +1,8 @@
 // Lateral-torsional buckling through the real engine programs, from the section properties engine
 // on, against hand calculation to PN-90/B-03200 with the section values of the shipped catalogues:
-// channels bent about their strong axis as a cantilever and braced by a diaphragm, and the end
-// moment of a beam on either side of the moment itself.
+// channels bent about their strong axis as a cantilever and braced by a diaphragm, the end moment of
+// a beam on either side of the moment itself, and a member checked for its larger end moment
+// whichever end was given as the moment.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -152,6 +153,95 @@ TEST(LateralBucklingChain, EndMomentEitherSideOfTheMomentGivesTheSameMcr) {
         EXPECT_NEAR(c.number("qvsys.bel", 10), 221.686, 0.002);
         EXPECT_EQ(c.line("qvsys.bel", 11), "0.848  1.000  fiLx     fiLy");
         EXPECT_EQ(c.line("qvsys.int", 7), "0.920  (52) z PN-90/B-03200");
+    }
+}
+
+// The same IPE 300 of St3S over 6 m as a beam without bracing under a linearly varying moment, fork
+// supports, its end moments 100 and 200 kNm given either way round: the member's moment is the
+// larger, 200 kNm, in every ratio.
+//   One sign (single curvature): the smaller over the larger 0.5, beta = 0.55 + 0.45 * 0.5 = 0.775,
+// A1 = B = 1 / 0.775: Mcr = 88.674 / 0.775 = 114.418 kNm; lambda_L = 1.15 sqrt(128.156 / 114.418) =
+// 1.21708, fiLx = (1 + 1.21708^5)^(-0.4) = 0.59444; (52) = 200 / (0.59444 * 128.156) = 2.625.
+//   Opposite signs (double curvature): -0.5, beta = 0.55 - 0.225 = 0.325, taken as 0.4: Mcr =
+// 221.686, fiLx = 0.84778 (above); (52) = 200 / (0.84778 * 128.156) = 1.841.
+// Without an axial force (54) is (52). The record is written back as given.
+void ipe300_beam_with_end_moments(const Chain& c, const Forces& forces, double M2_kNm) {
+    write_rolled_web(c.path(), 1, 3, 11);
+    write_member_check(c, forces, 6000, 6000);
+    LtbData ltb;
+    ltb.lo_mm = ltb.l1_mm = 6000;
+    ltb.M2_kNm = M2_kNm;
+    c.write_lines("qvsys.bel", bel_file(ltb));
+}
+
+TEST(LateralBucklingChain, TheLargerEndMomentIsTheMembersMomentWhicheverWasGiven) {
+    struct Case {
+        const char* name;
+        double M, M2;
+        double Mcr;
+        const char* fiL;
+        const char* f52;
+        const char* f54;
+    };
+    const Case cases[] = {
+        {"OneSignLargerGivenSecond", 100, 200, 114.418, "0.594  1.000  fiLx     fiLy",
+         "2.625  (52) z PN-90/B-03200", "2.625  (54) z PN-90/B-03200"},
+        {"OneSignLargerGivenFirst", 200, 100, 114.418, "0.594  1.000  fiLx     fiLy",
+         "2.625  (52) z PN-90/B-03200", "2.625  (54) z PN-90/B-03200"},
+        {"OppositeSignsLargerGivenSecond", 100, -200, 221.686, "0.848  1.000  fiLx     fiLy",
+         "1.841  (52) z PN-90/B-03200", "1.841  (54) z PN-90/B-03200"},
+        {"OppositeSignsLargerGivenFirst", -200, 100, 221.686, "0.848  1.000  fiLx     fiLy",
+         "1.841  (52) z PN-90/B-03200", "1.841  (54) z PN-90/B-03200"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chain c;
+        ipe300_beam_with_end_moments(c, {.Mx = k.M}, k.M2);
+        // Without compression the check run writes the end moments the force input cleared.
+        c.write_lines("qvsys.int", int_file(0, 0, 0, 0, 0, 0));
+
+        EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_NEAR(c.number("qvsys.npr", 3), 128.156, 0.001);
+        EXPECT_NEAR(c.number("qvsys.bel", 5), k.M2, 1e-9);
+        EXPECT_NEAR(c.number("qvsys.bel", 10), k.Mcr, 0.002);
+        EXPECT_EQ(c.line("qvsys.bel", 11), k.fiL);
+        EXPECT_EQ(c.line("qvsys.int", 7), k.f52);
+        EXPECT_EQ(c.line("qvsys.int", 8), k.f54);
+    }
+}
+
+// The same beam as a column in a sway frame (end-moment case 1 of qvsys.int) under N = -300 kN, its
+// end moments 100 and 200 kNm of one sign given either way round in both files. NR = 53.812 * 21.5
+// = 1156.958 kN, a = 300 / 1156.958 = 0.25930; the buckling factors as qvsys.slu carries them:
+// about x lambda = 600 / sqrt(8356.2 / 53.812) = 48.149, lambda_bar = 0.571, curve a: fix =
+// (1 + 0.5708^4)^(-1/2) = 0.951; about y lambda = 179.12, lambda_bar = 2.123, curve b: fiy =
+// (1 + 2.1235^3.2)^(-1/1.6) = 0.210. fiLx = 0.59444 as above.
+//   (52) = 2.625; (54) = 0.25930 + 2.62532 = 2.885.
+//   (58): beta M = M1 + 0.15 M2 with M1 the larger, at most M1: 200 + 15, taken as 200 kNm; Delta =
+// 0.571^2 * 1.25 * 0.951 * 200 * 300 / (128.156 * 1156.958) = 0.157, taken as 0.1; about x
+// 0.25930 / 0.951 + 2.62532 + 0.1 = 2.998, about y 0.25930 / 0.210 + 2.62532 = 3.860.
+TEST(LateralBucklingChain, CompressedMemberTakesTheLargerEndMomentIn58) {
+    struct Case {
+        const char* name;
+        double M, M2;
+    };
+    for (const Case& k : {Case{"LargerGivenSecond", 100, 200}, Case{"LargerGivenFirst", 200, 100}}) {
+        SCOPED_TRACE(k.name);
+        Chain c;
+        ipe300_beam_with_end_moments(c, {.N = -300, .Mx = k.M}, k.M2);
+        c.write_lines("qvsys.int", int_file(1, k.M2, 0, 4, 0, 0));
+
+        EXPECT_EQ(c.run(kMemberChain), kMemberChain);
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_NEAR(c.number("qvsys.npr", 2), 1156.958, 0.001);
+        EXPECT_EQ(c.line("qvsys.slu", 20), "0.951   0.210   1.000  fix  fiy  fif");
+        EXPECT_EQ(c.line("qvsys.bel", 11), "0.594  1.000  fiLx     fiLy");
+        EXPECT_EQ(c.line("qvsys.int", 7), "2.625  (52) z PN-90/B-03200");
+        EXPECT_EQ(c.line("qvsys.int", 8), "2.885  (54) z PN-90/B-03200");
+        EXPECT_EQ(c.line("qvsys.int", 9), "2.998  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+        EXPECT_EQ(c.line("qvsys.int", 10), "3.860  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+        EXPECT_EQ(c.line("qvsys.int", 12), "200.000  Moment zastepczy wg (58) [kNm] - os x");
     }
 }
 

@@ -86,10 +86,12 @@ Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const suppor
         const auto typed = box_number(Text1, locale, qv.Blad_liczby);
         if (!typed) return typed.failure();
         M2 = *typed;
-        if (std::fabs(*M2) > std::fabs(M) + 0.5f)
-            return Message{"Za duży moment zginający!", ui::vbExclamation, "Zginanie ze ściskaniem"};
-        // Up to 0.5 kNm above |M|: taken as |M|, the sign as typed.
-        if (std::fabs(*M2) > std::fabs(M)) M2 = std::copysign(std::fabs(M), *M2);
+        // No more than |M|, refused as GM7 refuses its M2: the moment given is the member's largest.
+        const bool middle = qv.Moment_srodkowy[static_cast<std::size_t>(frame_axis(qv))] == core::kTak;
+        if (Refusal r = moment_beyond_applied("Za duży moment zginający!",
+                                              middle ? kMomentSrodkowyPole : kKoncowyMoment, M, *M2, locale,
+                                              "Zginanie ze ściskaniem"))
+            return r;
     }
     core::store_end_moments(qv, M2);
     return std::nullopt;

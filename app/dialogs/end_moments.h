@@ -43,10 +43,10 @@ struct WidokGL4 {
 // moment (β = 1 of table 12), which a user who accepts it without reading checks the member for.
 WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale);
 
-// OK: with optBM (`podaje`) the moment of the box, at most |M| + 0.5 kNm in absolute value ("Za
-// duży moment zginający!", caption "Zginanie ze ściskaniem"), one above |M| taken as |M| with its
-// sign; with optPS M itself. Stores Interakcja_rodzaj(a) and Interakcja_M2(a, 0..1) by the case
-// (core::store_end_moments).
+// OK: with optBM (`podaje`) the moment of the box, at most |M| in absolute value, as GM7 bounds its
+// M2 (moment_beyond_applied: "Za duży moment zginający!", the box and the bound, caption "Zginanie
+// ze ściskaniem"; a larger one is refused, never changed); with optPS M itself. Stores
+// Interakcja_rodzaj(a) and Interakcja_M2(a, 0..1) by the case (core::store_end_moments).
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale);
 
 inline constexpr std::string_view kKoncowyMoment = "Końcowy moment zginający M2";
@@ -57,5 +57,7 @@ inline constexpr std::string_view kZnakiM2 =
     "β = 1. M2 znaku przeciwnego - pręt dwukrzywiznowy.";
 inline constexpr std::string_view kMomentSrodkowy =
     "Maksymalny moment zgin. w środkowym przedziale elementu wg tabl.12 [kNm]";
+// The middle moment's box as a refusal names it.
+inline constexpr std::string_view kMomentSrodkowyPole = "Maksymalny moment zginający w środkowym przedziale";
 
 }  // namespace dialogs

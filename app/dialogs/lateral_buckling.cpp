@@ -4,6 +4,7 @@
 
 #include "app/core/section_types.h"
 #include "exchange/physical_bounds.h"
+#include "exchange/unreduced_spacing.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -116,14 +117,11 @@ bool multi_branch_member(const core::QV11& qv) {
 
 bool shortcut_applies(const core::QV11& qv) { return facts(qv).krotki_bez_zwichrzenia; }
 
-bool short_member(Single b0_mm, bool wielogaleziowy, int WSKprzyp, Single Stal_fd, Single l1_mm) {
-    // The limits within which the bent-member engine takes no lateral-torsional buckling (the
-    // largest spacing of lateral supports of PN-90/B-03200): 50 b0 for a multi-branch member,
-    // 100 b0 for a closed section that is no cantilever; a closed cantilever has none.
-    if (!wielogaleziowy && WSKprzyp == kWspornik) return false;
-    const Single k = wielogaleziowy ? 50.0f : 100.0f;
-    const Single granica_mm = k * b0_mm * std::sqrt(215.0f / Stal_fd);
-    return granica_mm >= l1_mm;
+bool short_member(double b0_cm, bool wielogaleziowy, int WSKprzyp, Single Stal_fd, Single l1_mm) {
+    const auto ksztalt = wielogaleziowy ? exchange::LateralSupportShape::multi_branch
+                                        : exchange::LateralSupportShape::closed_section;
+    if (!exchange::has_unreduced_spacing(ksztalt, WSKprzyp)) return false;
+    return exchange::within_unreduced_spacing(l1_mm, exchange::unreduced_spacing_cm(ksztalt, b0_cm, Stal_fd));
 }
 
 std::string step_caption(core::Integer krok, std::string_view what) {

@@ -62,13 +62,13 @@ bool shortcut_applies(const core::QV11& qv);
 // A member of several branches (its qvsys.par carries the branch totals; no critical moment asked).
 bool multi_branch_member(const core::QV11& qv);
 // Whether the member is short enough for the bent-member engine to take no lateral-torsional
-// buckling, so that no detail is asked: k·b0·√(215/fd), in single precision, at least l1, with k 50
-// for a multi-branch member and 100 for a closed section that is no cantilever (a closed cantilever
-// is never short), b0 the section's width across the bending plane and l1 the length, both in mm.
-// The wizard's message "Nie zachodzi zwichrzenie" then says what the engine computes; a wider limit
-// left the engine to compute with the details of an earlier run.
-bool short_member(core::Single b0_mm, bool wielogaleziowy, int WSKprzyp, core::Single Stal_fd,
-                  core::Single l1_mm);
+// buckling, so that no detail is asked: l1 [mm] within the engine's own limit
+// (exchange/unreduced_spacing.h), k·b0·√(215/fd) with k 50 for a multi-branch member and 100 for a
+// closed section that is no cantilever (a closed cantilever is never short), b0 [cm, as qvsys.par
+// holds it] the section's width across the bending plane. The wizard's message "Nie zachodzi
+// zwichrzenie" then says what the engine computes; a wider limit left the engine to compute with
+// the details of an earlier run.
+bool short_member(double b0_cm, bool wielogaleziowy, int WSKprzyp, core::Single Stal_fd, core::Single l1_mm);
 
 // Slot i of the lateral-torsional buckling data (Dane_zwichrzenia).
 inline core::Single& ltb_slot(core::QV11& qv, std::size_t i) { return qv.Dane_zwichrzenia[i]; }

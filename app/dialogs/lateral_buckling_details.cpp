@@ -150,10 +150,14 @@ WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
     const auto M2 = box_number(Text1, locale, qv.Blad_liczby);
     if (!M2) return M2.failure();
-    // A refused M2 is not kept: the close box ends the run with nothing of the dialog stored, and a
-    // later run whose case asks no M2 would send it to the engines.
-    if (std::fabs(governing_moment(qv)) < std::fabs(*M2))
-        return zwichrzenie_message("Za duży moment zginający M2", ui::vbExclamation);
+    // No more than |M1|, the bound of GL4's moments too, named by the box's question without its
+    // unit. A refused M2 is not kept: the close box ends the run with nothing of the dialog stored,
+    // and a later run whose case asks no M2 would send it to the engines.
+    std::string pole = GM7_question(bracing_case(qv));
+    if (const auto jednostka = pole.rfind(" ["); jednostka != std::string::npos) pole.erase(jednostka);
+    if (Refusal r = moment_beyond_applied("Za duży moment zginający M2", pole, governing_moment(qv), *M2,
+                                          locale, std::string(kZwichrzenie)))
+        return r;
     ltb_slot(qv, kM2) = *M2;
     return std::nullopt;
 }

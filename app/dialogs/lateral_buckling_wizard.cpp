@@ -17,11 +17,8 @@ namespace {
 // length of that file: line 28 ("box") for bending about x, line 29 ("boy") about y, as the
 // bent-member engine takes them.
 constexpr int kParBox = 27, kParBoy = 28;
-constexpr double kMmNaCm = 10.0;
 
-// Whether the shortcut ends the wizard; a width the engine did not compute never does. The width
-// is compared with l1 in mm: taken in cm, a member ten times shorter than the limit was asked
-// every detail dialog.
+// Whether the shortcut ends the wizard; a width the engine did not compute never does.
 support::Result<bool, core::Failure> member_is_short(const core::QV11& qv, core::Context& ctx) {
     const std::string_view name = exchange::kPropertiesFile.application;
     const auto text = core::czytaj_plik(ctx.program_dir, name);
@@ -31,9 +28,8 @@ support::Result<bool, core::Failure> member_is_short(const core::QV11& qv, core:
     // Wsk_zwich_x is 0 when bending about x governs.
     const double b0_cm = par->wartosci[qv.Wsk_zwich_x == 0 ? kParBox : kParBoy];
     if (exchange::is_not_computed(b0_cm)) return false;
-    return short_member(static_cast<core::Single>(b0_cm * kMmNaCm), multi_branch_member(qv),
-                        static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]), qv.Stal_fd,
-                        qv.Dane_zwichrzenia[kL1]);
+    return short_member(b0_cm, multi_branch_member(qv), static_cast<int>(qv.Dane_zwichrzenia[kWSKprzyp]),
+                        qv.Stal_fd, qv.Dane_zwichrzenia[kL1]);
 }
 
 }  // namespace
@@ -46,6 +42,9 @@ core::StepResult Pytaj_o_zwichrzenie(core::QV11& qv, core::Context& ctx) {
         if (!krotki) return krotki.failure();
         if (*krotki) {
             qv.Zwichrzenie = 0;
+            // No moment at the other end was asked: the record carries none, never an earlier run's,
+            // which the bent-member engine would take as the member's moment where it is the larger.
+            ltb_slot(qv, kM2) = 0;
             if (auto failure = core::Zapisz_bel(qv, ctx)) return failure;
             ctx.services.msg_box(std::string(kNieZachodzi), ui::vbInformation, std::string(kZwichrzenie));
             return std::nullopt;

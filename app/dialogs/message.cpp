@@ -1,5 +1,7 @@
 #include "app/dialogs/message.h"
 
+#include <cmath>
+
 #include "app/core/numbers.h"
 #include "support/text_lines.h"
 #include "support/utf8_text.h"
@@ -79,6 +81,14 @@ Refusal outside_range(std::string_view name, core::Single value, double low, dou
                       std::string_view unit, const support::Locale& locale, const std::string& caption) {
     if (value >= low && value <= high) return std::nullopt;
     return outside(name, range_number(value, locale), low, high, unit, locale, caption);
+}
+
+Refusal moment_beyond_applied(std::string_view text, std::string_view pole, core::Single M,
+                              core::Single typed, const support::Locale& locale, const std::string& caption) {
+    const core::Single bound = std::fabs(M);
+    Refusal r = outside_range(pole, typed, -bound, bound, "kNm", locale, caption);
+    if (r) r->text = std::string(text) + "\r\n" + r->text;
+    return r;
 }
 
 }  // namespace dialogs

@@ -75,4 +75,13 @@ Refusal outside_range(std::string_view name, core::Single value, double low, dou
                       std::string_view unit, const support::Locale& locale,
                       const std::string& caption = ui::kDefaultCaption);
 
+// The one bound of a moment typed beside the applied moment M of its axis (the end-moment dialog
+// GL4's end moment M2 and largest moment in the middle part, GM7's moment at the other end): at most
+// |M| in magnitude, so that the moment the main window gives is the member's largest, the one every
+// ratio takes. A larger one is refused, never changed: `text` (the dialog's own words), then on a
+// line of its own "<pole> = <typed> kNm: dopuszczalne są wartości od -|M| do |M| kNm.", with the
+// exclamation icon and `caption`; nothing where the moment lies within the bound.
+Refusal moment_beyond_applied(std::string_view text, std::string_view pole, core::Single M,
+                              core::Single typed, const support::Locale& locale, const std::string& caption);
+
 }  // namespace dialogs

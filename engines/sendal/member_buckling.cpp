@@ -208,10 +208,11 @@ private:
         double Ncr = Nz;
         // Held against buckling about y, a section without warping buckles in torsion alone.
         if (s_.flag4 == 2 && !(held_y && !warps)) {
-            const double mu_y = r_.mu[by];
-            const double beta = in_.l_phi_mm == r_.length_mm[by]
-                                    ? std::sqrt(std::min(in_.mu_phi, mu_y) / std::max(in_.mu_phi, mu_y))
-                                    : 1.0;
+            // A section without warping has no torsional buckling length of its own (N_z at any
+            // length, above): its torsion couples with the buckling about y over the length about y.
+            const double ly_mm = r_.length_mm[by];
+            const double beta =
+                coupling_factor(r_.mu[by] * ly_mm, in_.mu_phi * (warps ? in_.l_phi_mm : ly_mm));
             const double Ny = Ncr_[Y];
             const double rest = 1.0 - beta * (s_.ys_cm / i0) * (s_.ys_cm / i0);
             Ncr = ((Ny + Nz) - std::sqrt((Ny + Nz) * (Ny + Nz) - 4.0 * Ny * Nz * rest)) / (2.0 * rest);
@@ -237,6 +238,12 @@ private:
 };
 
 }  // namespace
+
+double coupling_factor(double ly_mm, double l_phi_mm) {
+    const double longer = std::max(ly_mm, l_phi_mm);
+    if (!(longer > 0)) return 1.0;
+    return std::sqrt(std::min(ly_mm, l_phi_mm) / longer);
+}
 
 double relative_slenderness(double lambda, double fd_MPa) {
     return lambda / (std::sqrt(215.0 / fd_MPa) * 84.354);

@@ -73,6 +73,16 @@ std::optional<std::string> missing_lacing(const MemberSection& s);
 // It then needs IT, Iomega, ys and NR.
 bool torsional_buckling_applies(const MemberSection& s);
 
+// The factor beta of flexural-torsional buckling of a section with one axis of symmetry (PN-90/B-03200,
+// annex 1), by which its torsion couples with its buckling about the axis of symmetry, from the two
+// buckling lengths, mu_y l_y about that axis and mu_phi l_phi in torsion [mm]: beta = sqrt(smaller /
+// larger). Over one length of the member (l_phi = l_y) that is the standard's sqrt of the smaller
+// over the larger of mu_phi and mu_y; the buckling lengths, which N_y and N_z are computed over,
+// say the same where l_phi and l_y differ: 1 where they are equal (the two buckling modes one
+// half-wave), less as they part. Continuous in both lengths and both factors; 1 where neither
+// buckles.
+double coupling_factor(double ly_mm, double l_phi_mm);
+
 // eps = sqrt(215 / fd); relative slenderness lambda / (84.354 eps).
 double relative_slenderness(double lambda, double fd_MPa);
 

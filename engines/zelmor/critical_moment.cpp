@@ -1,6 +1,5 @@
 #include "engines/zelmor/critical_moment.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -11,6 +10,7 @@
 #include "engines/common/status.h"
 #include "exchange/equivalent_moment.h"
 #include "exchange/text.h"
+#include "exchange/unreduced_spacing.h"
 #include "support/fixed_decimals.h"
 
 namespace engines::zelmor {
@@ -111,9 +111,13 @@ std::string no_rule_text(const LtbRecord& r) {
 double equivalent_moment_factor(double M_kNm, int t, double M2_kNm) {
     // The larger of the two end moments is M1 whichever was given as the moment: an M2 a little
     // beyond M moves beta a little, as one a little within it does.
-    const double M1 = std::max(M_kNm, std::fabs(M2_kNm));
-    if (!(M1 > 0)) return 1.0;
-    return exchange::end_moment_equivalent_kNm(M_kNm, t * M2_kNm) / M1;
+    return exchange::end_moment_factor(exchange::ordered_end_moments(M_kNm, t * M2_kNm).ratio);
+}
+
+std::optional<double> record_end_moment_kNm(const LtbRecord& r) {
+    const bool linear = r.bracing == 4 || ((r.bracing == 2 || r.bracing == 3) && r.load == 4);
+    if (!linear) return std::nullopt;
+    return r.M2_kNm;
 }
 
 std::optional<McrCoefficients> mcr_coefficients(int bracing, int load, int restraint, double beta) {
@@ -208,21 +212,21 @@ LtbResult ltb_for_axis(const LtbInput& in) {
         l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta_of_axis(in);
         if (l1_cm <= l1_max_cm) lambda = kSettled;
     }
-    // (41): closed sections.
-    if (rec.bracing != 1 && in.shape.flag3 > 2 && in.shape.flag4 != 0) {
-        if (missing({{b0_name, b0_cm}})) return r;
-        l1_max_cm = 100.0 * b0_cm * steel;
-        if (l1_cm <= l1_max_cm) lambda = kSettled;
-    }
-    // Multi-branch members: only within the spacing of (41) halved.
-    if (in.shape.kind == 3) {
-        if (missing({{b0_name, b0_cm}})) return r;
-        l1_max_cm = 50.0 * b0_cm * steel;
-        if (l1_cm <= l1_max_cm) {
-            lambda = kSettled;
-        } else {
-            r.failure = ltb_case_text();
-            return r;
+    // (41): closed sections that are no cantilever; multi-branch members only within the spacing
+    // of (41) halved. The wizard asks no detail of a member within it by the same rule.
+    const bool multi_branch = in.shape.kind == 3;
+    if (multi_branch || (in.shape.flag3 > 2 && in.shape.flag4 != 0)) {
+        const auto shape = multi_branch ? exchange::LateralSupportShape::multi_branch
+                                        : exchange::LateralSupportShape::closed_section;
+        if (exchange::has_unreduced_spacing(shape, rec.bracing)) {
+            if (missing({{b0_name, b0_cm}})) return r;
+            l1_max_cm = exchange::unreduced_spacing_cm(shape, b0_cm, in.fd_MPa);
+            if (exchange::within_unreduced_spacing(rec.l1_mm, l1_max_cm)) {
+                lambda = kSettled;
+            } else if (multi_branch) {
+                r.failure = ltb_case_text();
+                return r;
+            }
         }
     }
 

@@ -74,6 +74,12 @@ struct LtbResult {
 // (exchange::end_moment_equivalent_kNm), so that beta follows M2 without a jump; never below 0.4.
 double equivalent_moment_factor(double M_kNm, int t, double M2_kNm);
 
+// M2 of the record [kNm, as given] where it is the member's other end moment: where the moment
+// varies linearly along the member (load case 4 of the beam without bracing and of the beam braced
+// by a diaphragm, and the beam braced by purlins, the cases the wizard asks it for); empty
+// elsewhere, where the line keeps what an earlier run left.
+std::optional<double> record_end_moment_kNm(const LtbRecord& r);
+
 // Coefficients of the critical moment for bracing cases 1, 2 and 4 (A1, A2, B) and for the
 // diaphragm case 3 (K1, K2), with the length factors of lateral bending and of warping.
 struct McrCoefficients {

@@ -41,18 +41,26 @@ void base_terms(const InteractionInput& in, double a, double& Tx, double& Ty) {
 
 }  // namespace
 
+double member_moment(const EndMoments& end, double M) {
+    double largest = std::fabs(M);
+    if (end.case_code == 1 || end.case_code == 2) largest = std::max(largest, std::fabs(end.M2_kNm));
+    if (end.record_M2_kNm) largest = std::max(largest, std::fabs(*end.record_M2_kNm));
+    return largest;
+}
+
 double equivalent_moment(const EndMoments& end, double M) {
+    const double member = member_moment(end, M);
     switch (end.case_code) {
         case 1:
-            return std::min(M + 0.15 * end.M2_kNm, M);
+            return std::min(1.0 + 0.15 * exchange::ordered_end_moments(M, end.M2_kNm).ratio, 1.0) * member;
         case 2:
-            return exchange::end_moment_equivalent_kNm(M, end.M2_kNm);
+            return exchange::end_moment_factor(exchange::ordered_end_moments(M, end.M2_kNm).ratio) * member;
         case 4:
         case 6:
             // The cantilever (μ = 2) and the member that does not buckle about the axis (μ = 0):
             // the moment itself, β = 1. A member held against buckling about an axis still
             // carries its moment about that axis.
-            return M;
+            return member;
         default:
             return end.M_kNm;
     }
@@ -61,8 +69,10 @@ double equivalent_moment(const EndMoments& end, double M) {
 InteractionResult interaction(const InteractionInput& in) {
     InteractionResult r;
     const double a = std::fabs(in.N_kN) / in.NR_kN;
-    const double Mx = std::fabs(in.Mx_kNm);
-    const double My = std::fabs(in.My_kNm);
+    // Every ratio takes the member's moment, the larger end moment whichever end was given as the
+    // moment; whether a moment acts about an axis is the moment given's to say.
+    const double Mx = in.Mx_kNm != 0 ? member_moment(in.x, in.Mx_kNm) : 0.0;
+    const double My = in.My_kNm != 0 ? member_moment(in.y, in.My_kNm) : 0.0;
 
     // (54)
     if (in.Mx_kNm != 0 || in.My_kNm != 0) {
@@ -81,14 +91,14 @@ InteractionResult interaction(const InteractionInput& in) {
         double Tx = 0, Ty = 0;
         base_terms(in, a, Tx, Ty);
         if (in.Mx_kNm != 0) {
-            const double Mb = equivalent_moment(in.x, Mx);
+            const double Mb = equivalent_moment(in.x, std::fabs(in.Mx_kNm));
             r.Mbx = std::fabs(Mb);
             const double bending = std::fabs(Mb) / (in.fiLx * in.MRx_kNm);
             Tx += bending + delta_term(in.lambda_x, in.phi_x, Mb, in.N_kN, in.MRx_kNm, in.NR_kN);
             Ty += bending;
         }
         if (in.My_kNm != 0) {
-            const double Mb = equivalent_moment(in.y, My);
+            const double Mb = equivalent_moment(in.y, std::fabs(in.My_kNm));
             r.Mby = std::fabs(Mb);
             const double bending = std::fabs(Mb) / (in.fiLy * in.MRy_kNm);
             Ty += bending + delta_term(in.lambda_y, in.phi_y, Mb, in.N_kN, in.MRy_kNm, in.NR_kN);

@@ -8,11 +8,14 @@
 namespace engines::zelmor {
 
 // End-moment data of one bending axis from qvsys.int: case 1 to 4 or 6 (or another code), the second
-// end moment and the moment with the sign of the applied moment.
+// end moment and the moment with the sign of the applied moment; for the axis of lateral-torsional
+// buckling also the other end moment of qvsys.bel where that record gives one
+// (record_end_moment_kNm).
 struct EndMoments {
     int case_code = 0;
     double M2_kNm = 0.0;
     double M_kNm = 0.0;
+    std::optional<double> record_M2_kNm;
 };
 
 struct InteractionInput {
@@ -37,10 +40,18 @@ struct InteractionResult {
     std::optional<double> Mbx, Mby;
 };
 
-// Equivalent moment of (58) for the end-moment case: 1: M + 0.15 M2 (at most M); 2: the end
-// moments of a non-sway member, table 12 (a) (exchange::end_moment_equivalent_kNm: 0.55 M +
-// 0.45 M2, at least 0.4 M); 4 (cantilever) and 6 (μ = 0, no buckling about the axis): M;
-// other cases the moment given.
+// The member's moment about the axis [kNm, a magnitude]: the largest end moment it carries, M (the
+// magnitude of the moment given) or an end moment given beside it where that is larger in
+// magnitude (M2 of the end-moment cases 1 and 2, M2 of the lateral-torsional buckling record), so
+// that a member checks the same whichever of its ends was given as the moment.
+double member_moment(const EndMoments& end, double M_kNm);
+
+// Equivalent moment β·M of (58) for the end-moment case, M the member's moment (member_moment) and
+// β from the end moments M and M2 of qvsys.int ordered (exchange::ordered_end_moments, M1 the larger
+// and r the other over it): 1: 1 + 0.15 r, at most 1 (M1 + 0.15 M2, at most M1); 2: the end moments
+// of a non-sway member, table 12 (a) (exchange::end_moment_factor: 0.55 + 0.45 r, at least 0.4);
+// 4 (cantilever) and 6 (μ = 0, no buckling about the axis): β = 1; other cases the moment given
+// on line 3.
 double equivalent_moment(const EndMoments& end, double M_kNm);
 
 InteractionResult interaction(const InteractionInput& in);

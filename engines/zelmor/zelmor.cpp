@@ -182,6 +182,8 @@ void work(EngineRun& run) {
         about_y = Iy > Ix * 1.005;
     }
     const bool ltb_applies = (bent_x && about_x) || (bent_y && about_y);
+    // The axis the record of lateral-torsional buckling is for: 1 x, 2 y.
+    const int ltb_axis = m.Mx != 0 && about_x ? 1 : m.My != 0 && about_y ? 2 : 0;
 
     exchange::LateralBucklingResults bel;
     LtbRecord record;
@@ -271,19 +273,17 @@ void work(EngineRun& run) {
         if (!run.ok()) return;
         int_lines = lines_as_text<6>(file.file());
         if (flags(17) == 2 && !multi_branch) std::swap(ii.x, ii.y);
+        // The record's other end moment, where it gives one, is an end moment of the member about the
+        // axis of lateral-torsional buckling.
+        if (ltb_applies && !multi_branch && ltb_axis != 0)
+            (ltb_axis == 1 ? ii.x : ii.y).record_M2_kNm = record_end_moment_kNm(record);
     }
 
     // Lateral-torsional buckling of the one axis that governs it.
     if (ltb_applies && record.l1_mm > 1.0001) {
         LtbInput in;
-        in.axis = 0;
-        if (m.Mx != 0 && about_x) {
-            in.axis = 1;
-            in.sign = m.Mx >= 0 ? 1 : -1;
-        } else if (m.My != 0 && about_y) {
-            in.axis = 2;
-            in.sign = 1;
-        }
+        in.axis = ltb_axis;
+        in.sign = ltb_axis == 1 && m.Mx < 0 ? -1 : 1;
         if (in.axis != 0) {
             in.record = record;
             in.section = ltb_section(par.properties);

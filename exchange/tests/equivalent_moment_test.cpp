@@ -30,6 +30,29 @@ TEST(EndMomentEquivalent, TableTwelve) {
         EXPECT_NEAR(exchange::end_moment_equivalent_kNm(c.M, c.M2), c.expected, 1e-9) << c.name;
 }
 
+// The end moments ordered whichever was given as the moment: M1 the larger in magnitude, the ratio
+// of the other to it with M2's sign.
+TEST(EndMomentEquivalent, OrderedEitherWayRound) {
+    struct Case {
+        const char* name;
+        double M, M2, M1, ratio;
+    };
+    const Case cases[] = {
+        {"M_larger", 200, 100, 200, 0.5},
+        {"M2_larger", 100, 200, 200, 0.5},
+        {"M_larger_other_sign", 200, -100, 200, -0.5},
+        {"M2_larger_other_sign", 100, -200, 200, -0.5},
+        {"magnitude_of_M", -100, -200, 200, -0.5},
+        {"equal", 100, -100, 100, -1.0},
+        {"no_moment", 0, 0, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        const exchange::OrderedEndMoments o = exchange::ordered_end_moments(c.M, c.M2);
+        EXPECT_DOUBLE_EQ(o.M1_kNm, c.M1) << c.name;
+        EXPECT_DOUBLE_EQ(o.ratio, c.ratio) << c.name;
+    }
+}
+
 TEST(EndMomentEquivalent, FactorWithinItsRange) {
     EXPECT_DOUBLE_EQ(exchange::end_moment_factor(1.0), 1.0);
     EXPECT_DOUBLE_EQ(exchange::end_moment_factor(0.0), 0.55);

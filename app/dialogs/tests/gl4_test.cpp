@@ -1,12 +1,14 @@
 // The end-moment dialog GL4 opened by the interaction step (core::Dane_interakcji) and driven
-// through its window: the moment asked for by the buckling case, the proposal, the clamp of a
-// moment slightly above |M|, the refusal of a larger one and the special case.
+// through its window: the moment asked for by the buckling case, the proposal, the refusal of a
+// moment above |M| and the special case.
 #include "app/dialogs/gl4.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
+#include <string>
 
 #include "app/core/interaction.h"
 #include "app/dialogs/tests/dialog_fixture.h"
@@ -145,32 +147,57 @@ TEST_F(GL4Test, TheEndMomentProposedIsTheUniformMoment) {
     }
 }
 
-TEST_F(GL4Test, AMomentUpToHalfAKilonewtonMetreAboveIsClampedWithItsSign) {
+// One bound for GL4's moments and GM7's M2: no more than |M| in magnitude, the moment given being the
+// member's largest. A larger one, by however little, is refused naming the box and the bound, with
+// nothing stored and the dialog open; none is changed to another. Case 0 asks the largest moment in
+// the middle part, case 3 the end moment M2.
+TEST_F(GL4Test, AMomentBeyondTheAppliedOneIsRefusedNamingTheBound) {
     struct Case {
+        const char* name;
+        int przypadek;
         const char* typed;
-        core::Single stored;
+        std::optional<core::Single> stored;  // empty: refused
     };
-    for (const Case& c : {Case{"100.4", 100}, Case{"-100.5", -100}, Case{"99", 99}}) {
-        SCOPED_TRACE(c.typed);
-        run(100, 0, [&](GL4& w) {
+    const Case cases[] = {
+        {"MiddleJustAbove", 0, "100.01", std::nullopt},
+        {"MiddleAboveByLessThanHalf", 0, "100.4", std::nullopt},
+        {"MiddleNegativeAbove", 0, "-100.3", std::nullopt},
+        {"MiddleFarAbove", 0, "100.6", std::nullopt},
+        {"MiddleAtTheBound", 0, "100", 100},
+        {"MiddleWithin", 0, "99", 99},
+        {"EndNegativeAbove", 3, "-100.3", std::nullopt},
+        {"EndAtTheBound", 3, "-100", -100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        qv.Interakcja_M2[0] = {0, 0};
+        qv.Interakcja_rodzaj[0] = 0;
+        run(100, c.przypadek, [&](GL4& w) {
             type(w.Text1, c.typed);
             click(w.cmdOK);
+            EXPECT_EQ(w.unloaded(), c.stored.has_value());
+            EXPECT_EQ(qv.Interakcja_rodzaj[0], c.stored ? (c.przypadek == 0 ? 3 : 1) : 0);
+            // A refused moment leaves the dialog for one within the bound.
+            if (!c.stored) {
+                type(w.Text1, "50");
+                click(w.cmdOK);
+            }
         });
-        EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][1], c.stored);
-        EXPECT_TRUE(services.messages.empty());
+        const std::size_t slot = c.przypadek == 0 ? 1 : 0;
+        EXPECT_FLOAT_EQ(qv.Interakcja_M2[0][slot], c.stored.value_or(50));
+        if (c.stored) {
+            EXPECT_TRUE(services.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(services.messages.size(), 1u);
+        const std::string pole = c.przypadek == 0 ? "Maksymalny moment zginający w środkowym przedziale"
+                                                  : "Końcowy moment zginający M2";
+        EXPECT_EQ(services.messages[0].text, "Za duży moment zginający!\r\n" + pole + " = " + c.typed +
+                                                 " kNm: dopuszczalne są wartości od -100 do 100 kNm.");
+        EXPECT_EQ(services.messages[0].caption, "Zginanie ze ściskaniem");
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     }
-}
-
-TEST_F(GL4Test, AMomentMoreThanHalfAKilonewtonMetreAboveIsRefused) {
-    run(100, 0, [&](GL4& w) {
-        type(w.Text1, "100.6");
-        click(w.cmdOK);
-        EXPECT_FALSE(w.unloaded());
-    });
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, "Za duży moment zginający!");
-    EXPECT_EQ(services.messages[0].caption, "Zginanie ze ściskaniem");
-    EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 
 // A box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; both with the

@@ -53,29 +53,29 @@ TEST(LateralBucklingCases, ShortcutFamily) {
 }
 
 // The limits within which the bent-member engine takes no lateral-torsional buckling: k·b0·√(215/fd)
-// at least l1 (mm), k 100 for a closed section that is no cantilever, 50 for a multi-branch member
-// whatever its case; a closed cantilever is never short.
+// at least l1 (b0 in cm as qvsys.par holds it, l1 in mm), k 100 for a closed section that is no
+// cantilever, 50 for a multi-branch member whatever its case; a closed cantilever is never short.
 TEST(LateralBucklingCases, ShortMemberByTheSlenderness) {
     struct Case {
-        float b0_mm;
+        double b0_cm;
         bool wielogaleziowy;
         int przypadek;
         float fd, l1_mm;
         bool krotki;
     };
     for (const Case& c : {
-             Case{30, false, kBelkaBezStezen, 215, 3000, true},      // 100·30·1 = 3000 ≥ 3000
-             Case{29.9f, false, kBelkaBezStezen, 215, 3000, false},  // 2990
-             Case{30, false, kStezenieTarcza, 215, 3000, true},
-             Case{600, false, kWspornik, 215, 3000, false},         // no limit for a cantilever
-             Case{30, false, kBelkaBezStezen, 235, 3000, false},    // 3000·√(215/235) = 2869.6
-             Case{32, false, kBelkaBezStezen, 235, 3000, true},     // 3200·0.95651 = 3060.8
-             Case{60, true, kBelkaBezStezen, 215, 3000, true},      // 50·60 = 3000
-             Case{59.9f, true, kBelkaBezStezen, 215, 3000, false},  // 2995
-             Case{60, true, kWspornik, 215, 3000, true},
+             Case{3.0, false, kBelkaBezStezen, 215, 3000, true},    // 100·3.0·1 = 300 cm ≥ 3000 mm
+             Case{2.99, false, kBelkaBezStezen, 215, 3000, false},  // 299 cm
+             Case{3.0, false, kStezenieTarcza, 215, 3000, true},
+             Case{60, false, kWspornik, 215, 3000, false},         // no limit for a cantilever
+             Case{3.0, false, kBelkaBezStezen, 235, 3000, false},  // 300·√(215/235) = 286.96
+             Case{3.2, false, kBelkaBezStezen, 235, 3000, true},   // 320·0.95651 = 306.08
+             Case{6.0, true, kBelkaBezStezen, 215, 3000, true},    // 50·6.0 = 300
+             Case{5.99, true, kBelkaBezStezen, 215, 3000, false},  // 299.5
+             Case{6.0, true, kWspornik, 215, 3000, true},
          })
-        EXPECT_EQ(short_member(c.b0_mm, c.wielogaleziowy, c.przypadek, c.fd, c.l1_mm), c.krotki)
-            << c.b0_mm << " " << c.wielogaleziowy << " " << c.przypadek << " " << c.fd;
+        EXPECT_EQ(short_member(c.b0_cm, c.wielogaleziowy, c.przypadek, c.fd, c.l1_mm), c.krotki)
+            << c.b0_cm << " " << c.wielogaleziowy << " " << c.przypadek << " " << c.fd;
 }
 
 // The detail dialogs run on a prepared state: "GM3" leaves the load type the case gives.

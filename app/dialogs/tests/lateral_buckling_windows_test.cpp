@@ -196,13 +196,18 @@ TEST_F(LateralBuckling, ShortClosedSectionSkipsTheCheck) {
     };
     answer(1);
     qv.Zwichrzenie = 1;
+    // An earlier run's linear moment with 80 kNm at the other end: asked nothing now, the record
+    // carries no end moment, which the engine would take as the member's moment where it is larger.
+    qv.Dane_zwichrzenia[kWSKobc] = 4;
+    qv.Dane_zwichrzenia[kM2] = 80;
     EXPECT_FALSE(Pytaj_o_zwichrzenie(qv, ctx));
     EXPECT_EQ(services.modal_windows, Names{"QV9"});
     EXPECT_EQ(texts(), Names{"Nie zachodzi zwichrzenie"});
     EXPECT_EQ(services.messages[0].caption, "Zwichrzenie");
     EXPECT_EQ(services.messages[0].style, ui::vbInformation);
     EXPECT_EQ(qv.Zwichrzenie, 0);
-    EXPECT_TRUE(exists("qvsys.bel"));
+    ASSERT_TRUE(exists("qvsys.bel"));
+    EXPECT_EQ(lines("qvsys.bel").at(4), ".0");  // M2 0 in the mask "#######.0#####"
 
     // As a cantilever the engine has no such limit: the wizard goes on to the load type.
     services.modal_windows.clear();
@@ -473,7 +478,9 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
         type(w.Text1, "40");
         click(w.cmdOK);
     });
-    EXPECT_EQ(texts(), Names{"Za duży moment zginający M2"});
+    // The box and the bound said, as GL4 says its own (moment_beyond_applied).
+    EXPECT_EQ(texts(), Names{"Za duży moment zginający M2\r\nMoment zginający na drugim końcu odcinka między "
+                             "stężeniami = 40.1 kNm: dopuszczalne są wartości od -40 do 40 kNm."});
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 40);
     EXPECT_EQ(closed, std::vector<bool>{true});

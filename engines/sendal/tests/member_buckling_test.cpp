@@ -193,12 +193,32 @@ TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
     // lambda_bar = 1.15 sqrt(645 / 425.06) = 1.4166; curve c: phi = 0.3691.
     EXPECT_NEAR(r.phi_f, 0.3691, 0.0001);
     EXPECT_NEAR(r.phi_y, 0.3837, 0.0001);  // lambda_bar_y 1.3774, curve c
-    // A tee does not warp: N_z = G IT / i0^2 at any torsional length, none included (beta stays 1,
-    // the torsional length being other than the length about y).
+    // A tee does not warp: N_z = G IT / i0^2 at any torsional length, none included; without a
+    // torsional length of its own it couples over the length about y (beta = sqrt(mu_phi / mu_y) = 1).
     for (double l_phi_mm : {0.0, 10.0}) {
         in.l_phi_mm = l_phi_mm;
         EXPECT_NEAR(member_buckling(in).phi_f, r.phi_f, 1e-12) << l_phi_mm;
     }
+}
+
+// beta of flexural-torsional buckling from the two buckling lengths mu_y l_y and mu_phi l_phi:
+// sqrt(smaller / larger), the standard's sqrt(mu_phi / mu_y) over one length, and moving a little
+// where a length moves a little.
+TEST(MemberBuckling, CouplingFactorFollowsTheBucklingLengths) {
+    struct Case {
+        const char* name;
+        double ly_mm, l_phi_mm, beta;
+    };
+    const Case cases[] = {
+        {"Equal", 5000, 5000, 1.0},
+        {"WarpingHeldAtBothEnds", 5000, 0.5 * 5000, 0.70711},       // sqrt(0.5)
+        {"TorsionalMillimetreShorter", 5000, 0.5 * 4999, 0.70704},  // sqrt(2499.5 / 5000)
+        {"TorsionalMillimetreLonger", 5000, 0.5 * 5001, 0.70718},
+        {"EitherWayRound", 0.5 * 5000, 5000, 0.70711},
+        {"HeldInTorsion", 5000, 0, 0.0},
+        {"NeitherBuckles", 0, 0, 1.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(coupling_factor(c.ly_mm, c.l_phi_mm), c.beta, 5e-6) << c.name;
 }
 
 TEST(MemberBuckling, HeldAboutYAndInTorsionOnlyASectionThatWarpsEscapesTorsion) {

@@ -465,6 +465,37 @@ TEST(CriticalMoment, EquivalentMomentFactorTakesTheSmallerEndMomentOverTheLarger
     EXPECT_DOUBLE_EQ(c->mu_w, 0.5);
 }
 
+// The record's M2 is the member's other end moment only where the moment varies linearly along the
+// member, the cases the wizard asks it for (GM7); elsewhere the line keeps an earlier run's value.
+TEST(CriticalMoment, RecordGivesAnEndMomentWhereTheMomentVariesLinearly) {
+    struct Case {
+        const char* name;
+        int bracing, load;
+        bool end_moment;
+    };
+    const Case cases[] = {
+        {"BeamLinearMoment", 2, 4, true},
+        {"DiaphragmLinearMoment", 3, 4, true},
+        {"Purlins", 4, 4, true},
+        {"PurlinsAnyLoad", 4, 0, true},
+        {"BeamUniformLoad", 2, 5, false},
+        {"DiaphragmPointLoad", 3, 6, false},
+        {"CantileverEndLoad", 1, 2, false},
+        {"McrGiven", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        LtbRecord r;
+        r.bracing = c.bracing;
+        r.load = c.load;
+        r.M2_kNm = -75;
+        const std::optional<double> M2 = record_end_moment_kNm(r);
+        EXPECT_EQ(M2.has_value(), c.end_moment) << c.name;
+        if (M2) {
+            EXPECT_DOUBLE_EQ(*M2, -75) << c.name;
+        }
+    }
+}
+
 TEST(CriticalMoment, FactorOfTheTwoExponents) {
     EXPECT_NEAR(ltb_factor(1.0, 2.5), 0.758, 0.0005);  // 2^(-0.4)
     EXPECT_NEAR(ltb_factor(1.0, 2.0), 0.707, 0.0005);  // 2^(-0.5)

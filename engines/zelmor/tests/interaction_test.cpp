@@ -78,22 +78,84 @@ TEST(Interaction, EquivalentMomentOfTheEndMomentCases) {
         int code;
         double M2, M_int, expected;
     };
-    // M = 10.
+    // M = 10; where M2 is the larger end moment, M1 = |M2| and M the other, with M2's sign.
     const Case cases[] = {
-        {1, -20, 0, 7.0},                    // 10 + 0.15 * (-20) = 7
-        {1, 20, 0, 10.0},                    // 13, but not more than M
-        {2, 0, 0, 5.5},                      // 0.55 M
-        {2, -10, 0, 4.0},                    // 1.0, but not less than 0.4 M
-        {2, 10, 0, 10.0},                    // uniform: 5.5 + 4.5
-        {2, 20, 0, 15.5},                    // M2 the larger end moment: 0.55 * 20 + 0.45 * 10
-        {4, 0, 0, 10.0},                     // M
-        {6, 0, 0, 10.0},                     // mu = 0: M, whatever line 3 holds
-        {6, 0, 3, 10.0},  {3, 0, 8.5, 8.5},  // the moment given
+        {1, -5, 0, 9.25},                     // 10 + 0.15 * (-5)
+        {1, 5, 0, 10.0},                      // 10.75, but not more than M1
+        {1, -20, 0, 18.5},                    // M1 20: 20 + 0.15 * (-10)
+        {1, 20, 0, 20.0},                     // 21.5, but not more than M1 = 20
+        {2, 0, 0, 5.5},                       // 0.55 M
+        {2, -10, 0, 4.0},                     // 1.0, but not less than 0.4 M
+        {2, 10, 0, 10.0},                     // uniform: 5.5 + 4.5
+        {2, 20, 0, 15.5},                     // M2 the larger end moment: 0.55 * 20 + 0.45 * 10
+        {4, 0, 0, 10.0},                      // M
+        {6, 0, 0, 10.0},                      // mu = 0: M, whatever line 3 holds
+        {6, 0, 3, 10.0},   {3, 0, 8.5, 8.5},  // the moment given
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(equivalent_moment({c.code, c.M2, c.M_int}, 10), c.expected, 1e-12)
+        EXPECT_NEAR(equivalent_moment({c.code, c.M2, c.M_int, std::nullopt}, 10), c.expected, 1e-12)
             << c.code << " " << c.M2;
     }
+}
+
+// A member checks the same whichever of its ends was given as the moment: the end moments 100 and
+// 200 kNm (single curvature) or 100 and -200 kNm (double curvature), given either way round in
+// qvsys.int (case 2) or as the moment and the lateral-torsional buckling record's M2. N -300, NR
+// 1000, phi_x 0.8, phi_y 0.5, lambda_x 0, MRx 150, fiLx 0.6; a = 0.3.
+//   Single curvature: beta = 0.55 + 0.45 * 0.5 = 0.775, beta M = 155; (52) = 200 / (0.6 * 150) =
+// 2.22222, (54) = 0.3 + 2.22222 = 2.52222, (58) x = 0.3 / 0.8 + 155 / 90 = 2.09722, y = 0.3 / 0.5
+// + 1.72222 = 2.32222.
+//   Double curvature: beta = 0.55 - 0.225 = 0.325, at least 0.4: beta M = 80; (52) and (54) as
+// above, (58) x = 0.375 + 80 / 90 = 1.26389, y = 0.6 + 0.88889 = 1.48889.
+//   The record's M2 alone (case 4 in qvsys.int, beta 1 in (58)): (58) takes the member's moment
+// 200: x = 0.375 + 200 / 90 = 2.59722.
+TEST(Interaction, EveryRatioTakesTheLargerEndMoment) {
+    struct Case {
+        const char* name;
+        double M;
+        EndMoments x;
+        double f52, f54, Tx, Ty, Mbx;
+    };
+    const Case cases[] = {
+        {"SingleGivenSecond", 100, {2, 200, 0, std::nullopt}, 2.22222, 2.52222, 2.09722, 2.32222, 155},
+        {"SingleGivenFirst", 200, {2, 100, 0, std::nullopt}, 2.22222, 2.52222, 2.09722, 2.32222, 155},
+        {"DoubleGivenSecond", 100, {2, -200, 0, std::nullopt}, 2.22222, 2.52222, 1.26389, 1.48889, 80},
+        {"DoubleGivenFirst", -200, {2, -100, 0, std::nullopt}, 2.22222, 2.52222, 1.26389, 1.48889, 80},
+        {"RecordGivenSecond", 100, {4, 0, 0, -200}, 2.22222, 2.52222, 2.59722, 2.82222, 200},
+        {"RecordGivenFirst", -200, {4, 0, 0, 100}, 2.22222, 2.52222, 2.59722, 2.82222, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InteractionInput in;
+        in.N_kN = -300;
+        in.NR_kN = 1000;
+        in.Mx_kNm = c.M;
+        in.MRx_kNm = 150;
+        in.fiLx = 0.6;
+        in.phi_x = 0.8;
+        in.phi_y = 0.5;
+        in.x = c.x;
+        const InteractionResult r = interaction(in);
+        ASSERT_TRUE(r.f52 && r.f54 && r.Tx && r.Ty && r.Mbx);
+        EXPECT_NEAR(*r.f52, c.f52, 1e-5);
+        EXPECT_NEAR(*r.f54, c.f54, 1e-5);
+        EXPECT_NEAR(*r.Tx, c.Tx, 1e-5);
+        EXPECT_NEAR(*r.Ty, c.Ty, 1e-5);
+        EXPECT_NEAR(*r.Mbx, c.Mbx, 1e-9);
+    }
+}
+
+// An end moment given about an axis that carries no moment (a file written by hand) brings no moment
+// into the ratios: whether a moment acts is the moment given's to say.
+TEST(Interaction, AnEndMomentAloneBringsNoMoment) {
+    InteractionInput in = bent_beam();
+    in.y = {2, 80, 0, 90};
+    in.fiLy = 0.5;
+    in.MRy_kNm = 50;
+    const InteractionResult r = interaction(in);
+    ASSERT_TRUE(r.f54 && r.f52);
+    EXPECT_NEAR(*r.f54, 0.8, 1e-12);  // 60 / (0.5 * 150), nothing about y
+    EXPECT_NEAR(*r.f52, 0.8, 1e-12);
 }
 
 // The buckling button "m=0.0" about one axis (end-moment case 6): no buckling about it (phi 1,
@@ -115,7 +177,7 @@ TEST(Interaction, MuZeroAxisKeepsItsMomentIn58) {
         (about_x ? in.phi_y : in.phi_x) = 0.210;
         (about_x ? in.lambda_y : in.lambda_x) = 2.132;
         // What the check run writes for the axis: case 6, its moment on line 2, line 3 zero.
-        (about_x ? in.x : in.y) = {6, 50, 0};
+        (about_x ? in.x : in.y) = {6, 50, 0, std::nullopt};
         const InteractionResult r = interaction(in);
         ASSERT_TRUE(r.Tx && r.Ty);
         EXPECT_NEAR(about_x ? *r.Tx : *r.Ty, 0.887537, 1e-5);
@@ -138,8 +200,8 @@ TEST(Interaction, EquivalentMomentsReportedAsMagnitudes) {
     in.My_kNm = -20;
     in.MRx_kNm = 100;
     in.MRy_kNm = 50;
-    in.x = {3, 0, -30};
-    in.y = {2, 0, 0};
+    in.x = {3, 0, -30, std::nullopt};
+    in.y = {2, 0, 0, std::nullopt};
     const InteractionResult r = interaction(in);
     ASSERT_TRUE(r.Mbx && r.Mby);
     EXPECT_DOUBLE_EQ(*r.Mbx, 30);
