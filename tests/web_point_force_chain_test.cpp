@@ -2,7 +2,7 @@
 // the reduction ηc = 1.25 - 0.5 σc / fd takes the stress σc at the loaded edge of the web, the
 // moment over the modulus of that edge, for either flange, either side and either sign. A web below
 // its critical stress takes the force in either stability state (members of every kind that takes
-// one), a web above it is refused.
+// one), a web above it is refused; short ribs carry the force only closer than twice its length.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -143,14 +143,15 @@ const std::string kWebUnderPointForceRefused =
     "7 STAN NADKRYTYCZNY SCIANKI SRODNIKA OBCIAZONEGO SILA SKUPIONA NIEDOZWOLONY!";
 
 // A compressed and bent member with a stationary point force on its web, Co = 100 mm, loaded on the
-// tensioned side (qvsys.siw line 9: 1), without ribs, through the section chain in the stability
-// state chosen.
+// tensioned side (qvsys.siw line 9: 1), without ribs (or with short ribs every a2 [mm]), through the
+// section chain in the stability state chosen.
 struct PointForceMember {
     std::function<void(const Chain&)> section;
     double fd_MPa;
     double N_kN, Mx_kNm, Vy_kN;
     double P_kN;
     int state;
+    double a2_mm = 0;
 };
 
 void run_member(const Chain& c, const PointForceMember& m) {
@@ -165,7 +166,7 @@ void run_member(const Chain& c, const PointForceMember& m) {
     f.side = 1;
     write_forces(c.path(), f);
     write_steel(c.path(), m.fd_MPa, m.fd_MPa == 215 ? 235 : 355, m.fd_MPa == 215 ? 375 : 490);
-    write_ribs(c.path());
+    write_ribs(c.path(), 0, m.a2_mm);
     write_state(c.path(), m.state);
     c.run(kSectionChain);
 }
@@ -331,6 +332,20 @@ TEST(WebAboveItsCriticalStress, IsRefusedUnderThePointForce) {
                        },
                        215, -300, 600, 200, 20, state});
         EXPECT_EQ(c.status(), kWebUnderPointForceRefused);
+    }
+}
+
+// Short ribs carry the point force into the web only when closer than twice its loaded length (the
+// main window refuses them from 2 Co): ribs every 150 mm under Co = 100 mm leave P out of (24x)
+// (0.869, as without the force), ribs every 200 mm carry none of it and the web takes P as without
+// ribs: 0.920 (the welded I 452 / 282 / 6 / 6 in the critical state, by hand above).
+TEST(ShortRibs, CarryThePointForceOnlyCloserThanTwiceItsLength) {
+    for (const auto& [a2_mm, f24x] : {std::pair{150.0, 0.869}, std::pair{200.0, 0.920}}) {
+        SCOPED_TRACE(a2_mm);
+        Chain c;
+        run_member(c, {welded_i_452, 215, -540.185, -15.136, 0, 20, 1, a2_mm});
+        ASSERT_EQ(c.status(), "0");
+        EXPECT_NEAR(c.number("qvsys.npr", 13), f24x, 6e-4);
     }
 }
 
