@@ -44,4 +44,13 @@ std::string write_forces_file(const ForcesFile& f, const support::Locale& locale
     return bytes;
 }
 
+double force_as_written(float force) {
+    // As the engines' reader takes the line; a value the mask writes as no number (not finite)
+    // stays as it was.
+    double value = 0.0;
+    if (parse_real(masked(static_cast<double>(force), kValueMask, support::Locale::point()), value))
+        return value;
+    return static_cast<double>(force);
+}
+
 }  // namespace exchange

@@ -2,6 +2,7 @@
 // The forces file qvsys.siw (`Sily_wewnetrzne`): the internal forces of one force set, ten
 // lines, one value each, written by the design application with the mask "######0.0##" (lines 7
 // and 9 "######0") in the locale's separator.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,19 @@ ForcesFile read_forces_file(std::string_view text);
 // be anything finite.
 std::optional<Refusal> refusal(const ForcesFile& forces, Used used = Used::all());
 std::string write_forces_file(const ForcesFile& forces, const support::Locale& locale);
+
+// When a force counts, one rule for the design application and every engine: a force of 0.01
+// (kN or kNm) or less in magnitude, as the engines read it, is no force. The engines take it as
+// none; the application asks for some force when no other is given, so that no member it sends
+// on stops in the resistance engine with "101 BRAK SIL WEWNETRZNYCH".
+inline constexpr double kNoForce = 0.01;
+inline bool force_present(double force) { return std::fabs(force) > kNoForce; }
+
+// A force of the application's shared state (single precision) as this file carries it to the
+// engines: with the three decimals of its mask (0.0104 is read as 0.010, no force).
+double force_as_written(float force);
+
+// Whether a force of the application's shared state counts, judged as the engines judge it.
+inline bool force_given(float force) { return force_present(force_as_written(force)); }
 
 }  // namespace exchange

@@ -17,6 +17,7 @@
 #include "app/core/steel_grades.h"
 #include "exchange/classes_file.h"
 #include "exchange/file_names.h"
+#include "exchange/forces_file.h"
 #include "support/file_names.h"
 
 namespace core {
@@ -128,8 +129,8 @@ private:
     // Step 17: the torsional moment is the only force.
     bool torsion_only() const {
         for (std::size_t i = 0; i <= 4; ++i)
-            if (std::fabs(qv_.Sily[i]) >= 0.01f) return false;
-        return qv_.Ms > 0.01f;
+            if (exchange::force_given(qv_.Sily[i])) return false;
+        return exchange::force_given(qv_.Ms);
     }
 
     // Steps 18 and 19: a compressed member gets its buckling lengths.

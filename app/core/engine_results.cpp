@@ -11,6 +11,7 @@
 #include "app/core/section_description.h"
 #include "app/core/section_types.h"
 #include "exchange/file_names.h"
+#include "exchange/forces_file.h"
 #include "exchange/physical_bounds.h"
 #include "exchange/status_file.h"
 #include "support/codepage.h"
@@ -187,9 +188,9 @@ void ustal_rezerwe(QV11& qv, const exchange::PlasticReserve& wrp) {
     const auto drugi = static_cast<Single>(wrp.alfapy.value_or(exchange::kNotComputed));
     qv.Rezerwa_osi[1] = 0;
     qv.Rezerwa_osi[2] = 0;
-    // Moments compared as stored (single precision) with 0.01 kNm.
-    const bool mx = std::fabs(qv.Sily[1]) > 0.01;
-    const bool my = std::fabs(qv.Sily[2]) > 0.01;
+    // The moments the engines count (above 0.01 kNm as written for them).
+    const bool mx = exchange::force_given(qv.Sily[1]);
+    const bool my = exchange::force_given(qv.Sily[2]);
     const auto test_x = [&] {
         if (qv.Alfa_px > 1 && (qv.Rezerwa_plast == 1 || qv.Rezerwa_plast > 2) && mx) qv.Rezerwa_osi[1] = 1;
     };

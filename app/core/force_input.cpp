@@ -1,21 +1,18 @@
 #include "app/core/force_input.h"
 
 #include <array>
-#include <cmath>
 
 #include "app/core/dialog_step.h"
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
 #include "app/core/numbers.h"
 #include "app/core/section_types.h"
+#include "exchange/forces_file.h"
 #include "exchange/physical_bounds.h"
 
 namespace core {
 
 namespace {
-
-// A force counts as absent below 0.01 in magnitude.
-bool present(Single sila) { return std::fabs(sila) >= 0.01f; }
 
 // The force kind of the axial force, and the end moments cleared where no compression asks for
 // them.
@@ -120,8 +117,11 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
         else if (!przekazana(i))
             sila = 0.0f;
     }
-    const bool jakas_sila = present(qv.Sily[0]) || present(qv.Sily[1]) || present(qv.Sily[2]) ||
-                            present(qv.Sily[3]) || present(qv.Sily[4]) || present(qv.Ms);
+    // Some force the engines count (above 0.01 in magnitude as written for them): with none, the
+    // run would stop in the resistance engine with "101 BRAK SIL WEWNETRZNYCH".
+    const bool jakas_sila = exchange::force_given(qv.Sily[0]) || exchange::force_given(qv.Sily[1]) ||
+                            exchange::force_given(qv.Sily[2]) || exchange::force_given(qv.Sily[3]) ||
+                            exchange::force_given(qv.Sily[4]) || exchange::force_given(qv.Ms);
     if (!jakas_sila) {
         ctx.services.msg_box("Musisz zadeklarować jakieś siły", ui::vbExclamation, "UWAGA");
         okno.enable_dalej(true);
@@ -129,7 +129,7 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
         return WynikSil::BrakSil;
     }
     // The eccentricity of Vy: asked for a channel, none for any other section.
-    if (std::fabs(qv.Sily[4]) > 0.01f) {
+    if (exchange::force_given(qv.Sily[4])) {
         if (ceownik_osie_zamienione(qv.Typ_przekroju)) {
             if (!show_dialog(qv, ctx, "GL5")) return cancelled(okno);
         } else {

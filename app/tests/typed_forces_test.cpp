@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <array>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/tests/program_session.h"
 
@@ -136,5 +138,46 @@ INSTANTIATE_TEST_SUITE_P(
                               {"-50000", "1000", "0", "0", "2000"},
                               "0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The least force that counts is the engines' own: a force of 0.01 kN (kNm) or less, as the force
+// file carries it with three decimals, is none. HEB 200 of St3S, a section check: an axial force of
+// exactly 0.01 kN alone (of either sign, or 0.0104 kN, which the file carries as 0.010), or a
+// torsional moment of 0.01 kNm alone, asks for some force and starts no engine (the check ran on
+// and stopped in the resistance engine with "1 BRAK SIL WEWNETRZNYCH"); 0.011 kN is a force, and the
+// check runs to its results.
+TEST_F(SilyWpisane, AHundredthOrLessIsNoForce) {
+    config_line(3, "1");  // no configuration window at the start
+    auto s = start_session(support::Locale::point());
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& okno = *s->okna.QV1;
+    rolled_profile_of_St3S(okno, {"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo", "mnuHEB"}, "HEB 200");
+    okno.optPrz->setChecked(true);
+    const auto type = [&](const char* N, const char* Ms) {
+        okno.Text1[6]->setText(QString::fromUtf8(N));
+        for (std::size_t i = 7; i <= 10; ++i) okno.Text1[i]->setText(QString());
+        okno.Text2->setText(QString::fromUtf8(Ms));
+        s->services.messages.clear();
+    };
+    for (const auto& [N, Ms] :
+         {std::pair{"0.01", ""}, std::pair{"-0.01", ""}, std::pair{"0.0104", ""}, std::pair{"", "0.01"}}) {
+        SCOPED_TRACE(std::string("N ") + N + ", Ms " + Ms);
+        type(N, Ms);
+        okno.cmdDalej->click();
+        ASSERT_EQ(s->services.messages.size(), 1u);
+        EXPECT_EQ(s->services.messages[0].text, "Musisz zadeklarować jakieś siły");
+        EXPECT_TRUE(okno.cmdDalej->isEnabled());
+        EXPECT_FALSE(s->okna.GZ4);
+        EXPECT_TRUE(file_lines("qvsys.siw").empty());
+    }
+
+    type("0.011", "");
+    answer_dialogs();
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_TRUE(s->okna.GZ4);
+    EXPECT_EQ(file_lines("qvsys.siw").at(0), "0.011");
+    EXPECT_EQ(file_lines("qvsys.kom").at(0), "0");
+}
 
 }  // namespace

@@ -5,7 +5,7 @@
 // bending resistance of a tube 20 x 1.5 mm). A force the member does not carry is refused above
 // 0.01 by the bending class engine; at or below 0.01 it is taken as none, so that no member is
 // refused for the rounding remainder of a frame program's results.
-#include <cmath>
+#include "exchange/forces_file.h"
 
 namespace engines {
 
@@ -21,12 +21,10 @@ struct CarriedForces {
 // qvsys.web.
 CarriedForces carried_forces(int family, int section_kind, int arrangement);
 
-// The least force that counts [kN, kNm]: at or below it in magnitude the design application counts
-// a force absent.
-inline constexpr double kNoForce = 0.01;
-
-// A force given above 0.01 in magnitude: at or below it the design application counts it absent.
-inline bool force_present(double force) { return std::fabs(force) > kNoForce; }
+// The least force that counts [kN, kNm] and a force given above it in magnitude: the rule the
+// design application judges the forces it sends by (exchange/forces_file.h).
+using exchange::force_present;
+using exchange::kNoForce;
 
 // A point force on the web (qvsys.siw line 6) acts when it is above 0.01 kN: one of 0.01 kN or less,
 // a negative one included, is no force in every engine alike (the webs kept at their critical

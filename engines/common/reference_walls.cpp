@@ -8,14 +8,8 @@ constexpr int kBoxFamily = 3;  // rectangular tube or box
 
 }  // namespace
 
-bool has_reference_walls(int family, std::size_t wall_count) {
-    if (family == kBoxFamily) return true;
-    return wall_count >= 3 && wall_count <= 5;
-}
-
 std::vector<std::size_t> reference_walls(int family, const std::vector<Wall>& walls) {
     const std::size_t n = walls.size();
-    if (!has_reference_walls(family, n)) return {};
     // A box holds its walls at its webs whatever outstands its flanges or cover plates have.
     if (family == kBoxFamily) {
         std::vector<std::size_t> webs;
@@ -28,8 +22,10 @@ std::vector<std::size_t> reference_walls(int family, const std::vector<Wall>& wa
             return {1};
         case 4:
             return {1, 2};
-        default:
+        case 5:
             return {2};
+        default:
+            return {};
     }
 }
 

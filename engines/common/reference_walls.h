@@ -12,22 +12,18 @@
 
 namespace engines {
 
-// Whether a section of shape family `family` (flag 17 of qvsys.POP) with `wall_count` walls has
-// reference walls, so that its limited supercritical state can be computed (without them the
-// critical state, always admissible, is taken):
+// The reference walls (indices from 0) of the wall table `walls` of a section of shape family
+// `family` (flag 17 of qvsys.POP); without them its limited supercritical state has no reference
+// and the critical state, always admissible, is taken. The one rule both stability engines ask:
 // - a rectangular tube or box (family 3), whatever outstands its flanges or cover plates add: its
-//   webs, which hold its walls as those of a box of four walls;
+//   webs, the walls of role 1 wherever the table lays them (walls 2 and 3 of a box of four), which
+//   hold its walls as those of a box of four walls; none for a box whose table names no web;
 // - three walls (a channel): the web, wall 2; four walls: walls 2 and 3; five walls (an I section):
 //   the web, wall 3.
 // A cross of I sections (twelve walls) has none and is computed in the critical state: taken at the
 // halves of its webs, as an I at its web, its limited supercritical state in bending came out below
 // its critical state, or stopped on a wall's slenderness past 3 once the axis shifted, where the
 // critical state computed.
-bool has_reference_walls(int family, std::size_t wall_count);
-
-// The reference walls (indices from 0) of the wall table `walls` by the rule above: for a box the
-// walls of role 1 (its webs, walls 2 and 3 of the table, wherever the table lays them). Empty for a
-// section that has none (also a box whose table names no web).
 std::vector<std::size_t> reference_walls(int family, const std::vector<Wall>& walls);
 
 }  // namespace engines

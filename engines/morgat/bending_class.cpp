@@ -15,9 +15,6 @@ namespace {
 
 constexpr double kNoRibs = 1e6;
 
-// A force the member does not carry is refused above 0.01 in magnitude.
-bool present(double force) { return std::fabs(force) > 0.01; }
-
 int wall_kind(int shape_class, const Wall& w) {
     if (shape_class == 4) return 3;
     return w.kind == 1.0 ? 1 : 2;  // a kind other than 1 counts as an outstand
@@ -74,8 +71,9 @@ Loads taken_loads(const Loads& l, const CarriedForces& c) {
 std::optional<std::string> refusal(int family, int section_kind, int arrangement, const Loads& l,
                                    double P_kN) {
     const CarriedForces c = carried_forces(family, section_kind, arrangement);
-    const bool refused = (!c.Mx && present(l.Mx)) || (!c.My && present(l.My)) || (!c.Vy && present(l.Vy)) ||
-                         (!c.Vx && present(l.Vx));
+    // A force the member does not carry is refused where it counts (above 0.01 in magnitude).
+    const bool refused = (!c.Mx && force_present(l.Mx)) || (!c.My && force_present(l.My)) ||
+                         (!c.Vy && force_present(l.Vy)) || (!c.Vx && force_present(l.Vx));
     if (refused) {
         if (section_kind != 3) return "5  ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!";
         if (!c.Mx) return "19   NIEDOPUSZCZALNE ZGINANIE I SCINANIE PRZ. WIELOGALEZIOWEGO!";

@@ -60,7 +60,7 @@ bool read_first_inputs(EngineRun& run, BendingClassInput& in, SectionFlags& flag
         in.P_kN = siw.real(siw->P_kN);
     }
     if (!run.ok()) return false;
-    if (in.N_kN < -0.01) {
+    if (in.N_kN < -kNoForce) {
         auto stm =
             read_input(run, exchange::kStabilityFile, exchange::Used{4, 5}, exchange::read_stability_file);
         if (!stm) return false;

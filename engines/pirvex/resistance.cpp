@@ -229,7 +229,7 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
         Nw = compressive(Nw);
         const double m = std::fabs(need.stability(in.x.Mw, "Mwx") / need.stability(in.x.MRw, "MRwx"));
         const double v2 = shear_ratio_squared(F.Vy, r.VRy);
-        if (F.P == 0.0 || in.point.ribs) {
+        if (F.P == 0.0 || in.point.ribs_carry_force()) {
             r.web24x = squared(m + std::fabs(Nw) / r.NR) + v2;
         } else {
             const double u = m + 10.0 * std::fabs(Nw) / (A * in.psi * fd);

@@ -39,6 +39,10 @@ struct PointLoad {
     bool tension_side = false;
     bool ribs = false;  // transverse ribs (second spacing a2 > 0)
     double a2_mm = 0;
+    // Short ribs closer than twice the loaded length carry the force into the web: its check (24)
+    // then leaves P out. Ribs spaced 2 Co or more apart, which the main window refuses, carry
+    // none of it: the web takes the force as without ribs (as c2 of a moving load takes them).
+    bool ribs_carry_force() const { return ribs && a2_mm < 2.0 * Co_mm; }
 };
 
 struct ResistanceInput {

@@ -75,10 +75,10 @@ std::string slenderness_failure_text(double lambda_p) {
            " - OBLICZENIE WG PN-90/B-03200 NIE JEST MOZLIWE!";
 }
 
-int state_used(const CompressedWallsInput& in, size_t wall_count) {
+int state_used(const CompressedWallsInput& in) {
     if (in.chosen_state != 2) return 1;
     if (in.section_kind > 2 || in.supercritical_admitted == 0) return 1;
-    if (!point_force_present(in.P_kN) && !has_reference_walls(in.family, wall_count)) return 1;
+    if (!point_force_present(in.P_kN) && reference_walls(in.family, in.walls).empty()) return 1;
     return 2;
 }
 
@@ -95,11 +95,9 @@ CompressedWallsResult compressed_walls(const CompressedWallsInput& in) {
     const double eps = std::sqrt(215.0 / fd);
     if (!(fd > 0.0) || !std::isfinite(eps)) return fail(non_finite_text(Engine::Quorat, "eps"));
 
-    r.state = state_used(in, n);
+    r.state = state_used(in);
     const std::vector<size_t> reference = reference_walls(in.family, in.walls);
     const bool point_force = point_force_present(in.P_kN);
-    // A box whose table names no web has no reference wall: the critical state.
-    if (!point_force && reference.empty()) r.state = 1;
     std::vector<double> lambda(n), phi_c(n);
     std::vector<bool> supercritical(n, r.state == 2);
     for (size_t i = 0; i < n; ++i) {

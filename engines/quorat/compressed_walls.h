@@ -50,9 +50,9 @@ struct CompressedWallsResult {
 
 // The stability state used: the chosen one, lowered to the critical state for a multi-branch
 // section, for a shape that admits no supercritical walls, and for a limited supercritical
-// state without point force on a section without reference walls (engines/common/
-// reference_walls.h: the critical state, always admissible, is taken for it).
-int state_used(const CompressedWallsInput& input, size_t wall_count);
+// state without point force on a section whose wall table has no reference walls
+// (engines/common/reference_walls.h: the critical state, always admissible, is taken for it).
+int state_used(const CompressedWallsInput& input);
 
 CompressedWallsResult compressed_walls(const CompressedWallsInput& input);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/exchange_inputs.h"
 #include "engines/common/section_files.h"
@@ -55,29 +56,25 @@ bool read_forces(EngineRun& run, int section_kind, Forces& f) {
     return run.ok();
 }
 
-// The flags that this engine takes from qvsys.POP: the shape class, the number of walls, the web
-// between flanges and the shape family (which walls are the reference walls).
-bool read_flags(EngineRun& run, SectionFlags& flags) {
+// The flags that this engine takes from qvsys.POP (the shape class, the number of walls, the web
+// between flanges and the shape family) and the wall table: which walls are the reference walls.
+bool read_walls(EngineRun& run, CompressedWallsInput& in) {
     auto pop = read_input(run, exchange::kFlagsFile, exchange::Used{3, 7, 8, 17}, exchange::read_pop);
     if (!pop) return false;
-    flags = *pop;
-    return true;
+    const SectionFlags& flags = *pop;
+    in.shape_class = flags(3);
+    in.supercritical_admitted = flags(8);
+    in.family = flags(17);
+    if (!run.ok()) return false;
+    auto tos = read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, flags(7));
+    if (!tos) return false;
+    in.walls = tos->walls;
+    return run.ok();
 }
 
 // The shape flags, walls, fd and the rib spacing of the wall computation.
 bool read_wall_inputs(EngineRun& run, CompressedWallsInput& in) {
-    {
-        SectionFlags flags;
-        if (!read_flags(run, flags)) return false;
-        in.shape_class = flags(3);
-        in.supercritical_admitted = flags(8);
-        in.family = flags(17);
-        if (!run.ok()) return false;
-        auto tos = read_input(run, exchange::kWallsFile, exchange::Used::all(), exchange::read_tos, flags(7));
-        if (!tos) return false;
-        in.walls = tos->walls;
-    }
-    return run.ok() && read_design_strength(run, in.fd_MPa) &&
+    return read_walls(run, in) && read_design_strength(run, in.fd_MPa) &&
            read_rib_spacing(run, Ribs::long_ribs, in.rib_spacing_mm);
 }
 
@@ -120,19 +117,14 @@ void work(EngineRun& run) {
         in.chosen_state = stm.code(stm->state);
         if (!run.ok()) return;
     }
-    const bool multi_branch_bending =
-        in.section_kind == 3 && (std::fabs(f.Mx) > 0.01 || std::fabs(f.Vy) > 0.01);
-    if (!(f.N < -0.01 || multi_branch_bending)) {
+    const bool multi_branch_bending = in.section_kind == 3 && (force_present(f.Mx) || force_present(f.Vy));
+    if (!(f.N < -kNoForce || multi_branch_bending)) {
         // A class-4 section whose compression is below the force threshold (|N| ≤ 0.01 kN)
-        // loses no area worth counting: the gross section with the state used, and the wall
-        // table as the section properties engine wrote it (every lost area 0).
-        SectionFlags flags;
-        if (!read_flags(run, flags)) return;
-        in.supercritical_admitted = flags(8);
-        in.family = flags(17);
-        const auto wall_count = static_cast<size_t>(flags(7));
-        if (!run.ok()) return;
-        const ResultFile stm = stability_file(state_used(in, wall_count), 1.0, in.A_cm2, 0.0, 0.0);
+        // loses no area worth counting: the gross section with the state used (its wall table
+        // read for the reference walls), and the wall table as the section properties engine
+        // wrote it (every lost area 0).
+        if (!read_walls(run, in)) return;
+        const ResultFile stm = stability_file(state_used(in), 1.0, in.A_cm2, 0.0, 0.0);
         run.write_results({&stm});
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/carried_forces.h"
 #include "engines/common/section_files.h"
 #include "engines/common/section_kind.h"
 #include "engines/sendal/member_buckling.h"
@@ -78,7 +79,7 @@ void require_needed(EngineRun& run, Input<ParRecord>& par_file, Input<exchange::
     if (rolled_i) used.add({kH, kBf});
     if (torsion) used.add({kIT, kIomega, kYs});
     if (!par_file.check(used)) return;
-    const bool NR_needed = torsion && std::fabs(N) > 0.01;
+    const bool NR_needed = torsion && force_present(N);
     if (NR_needed && !npr.check({2})) return;
     const auto needed = [&](const std::optional<double>& v, const char* quantity) {
         return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);

@@ -10,14 +10,13 @@
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "exchange/file_names.h"
+#include "exchange/forces_file.h"
 #include "exchange/wall_widths.h"
 #include "support/fixed_decimals.h"
 
 namespace engines::tessin {
 
 namespace {
-
-constexpr double kThreshold = 0.01;
 
 enum class Shear { None, AlongY, AlongX, Both };
 
@@ -52,7 +51,7 @@ Shear wall_shear(const NetSection& s, int k) {
 // Mean shear stress of the section for one shear force over its shear area [MPa].
 double shear_stress(double V_kN, double Av_cm2) {
     if (Av_cm2 > 0.001) return 10.0 * std::fabs(V_kN) / Av_cm2;
-    return std::fabs(V_kN) <= kThreshold ? 0.0 : kNotComputed;
+    return std::fabs(V_kN) <= exchange::kNoForce ? 0.0 : kNotComputed;
 }
 
 // "SCIANCE 3 (SRODNIK)": wall k (from 1) as the texts name it.
@@ -146,9 +145,10 @@ SectionForces to_section_axes(const SectionForces& m, int flag17) {
 }
 
 bool no_forces(const SectionForces& f) {
-    return std::fabs(f.N_kN) < kThreshold && std::fabs(f.Mx_kNm) < kThreshold &&
-           std::fabs(f.Vy_kN) < kThreshold && std::fabs(f.My_kNm) < kThreshold &&
-           std::fabs(f.Vx_kN) < kThreshold;
+    // Below the threshold, not at it: an axial force of exactly 0.01 alone is the case of no force
+    // (`force_case`), which ends with a remark rather than a failure.
+    const auto below = [](double force) { return std::fabs(force) < exchange::kNoForce; };
+    return below(f.N_kN) && below(f.Mx_kNm) && below(f.Vy_kN) && below(f.My_kNm) && below(f.Vx_kN);
 }
 
 ForceCase force_case(const SectionForces& f) {
@@ -156,8 +156,8 @@ ForceCase force_case(const SectionForces& f) {
     // effective areas holds for tension alone.
     const bool N_only = f.Mx_kNm == 0.0 && f.Vy_kN == 0.0 && f.My_kNm == 0.0 && f.Vx_kN == 0.0;
     if (!N_only) return ForceCase::General;
-    if (f.N_kN > kThreshold) return ForceCase::PureTension;
-    if (f.N_kN >= -kThreshold) return ForceCase::None;
+    if (f.N_kN > exchange::kNoForce) return ForceCase::PureTension;
+    if (f.N_kN >= -exchange::kNoForce) return ForceCase::None;
     return ForceCase::General;
 }
 
@@ -357,7 +357,7 @@ NetResult connection_check(const NetSection& s, const SectionForces& f, const St
     if (c.type == 1 || c.type == 2) {
         // The unconnected part counts in part only (PN-90/B-03200 for members connected eccentrically).
         Aef = An + 3.0 * An * A_rest / (3.0 * An + A_rest);
-    } else if (f.N_kN > kThreshold) {
+    } else if (f.N_kN > exchange::kNoForce) {
         Aef = effective_area(An, Ag, steel);
         uses_Re_Rm = true;
     }

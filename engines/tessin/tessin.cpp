@@ -134,10 +134,9 @@ void work(EngineRun& run) {
     const auto needed = [&](const std::optional<double>& v, const char* quantity) {
         return run.result(v, quantity, exchange::kPropertiesFile, Engine::Ferrad);
     };
-    const auto present = [](double V) { return std::fabs(V) > 0.01; };
     section.A_cm2 = needed(p.A, "A");
-    section.Avx_cm2 = present(forces.Vy_kN) ? needed(p.Avx, "Avx") : value_of(p.Avx);
-    section.Avy_cm2 = present(forces.Vx_kN) ? needed(p.Avy, "Avy") : value_of(p.Avy);
+    section.Avx_cm2 = exchange::force_present(forces.Vy_kN) ? needed(p.Avx, "Avx") : value_of(p.Avx);
+    section.Avy_cm2 = exchange::force_present(forces.Vx_kN) ? needed(p.Avy, "Avy") : value_of(p.Avy);
     section.Ix_cm4 = forces.Mx_kNm != 0 ? needed(p.Ix, "Ix") : value_of(p.Ix);
     section.Iy_cm4 = forces.My_kNm != 0 ? needed(p.Iy, "Iy") : value_of(p.Iy);
     if (!run.ok()) return;

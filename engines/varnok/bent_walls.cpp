@@ -277,10 +277,15 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                 const double phi = Fi_p_krytyczny(in.shape_class, ws.psi, ws.lambda);
                 v.fipminw = std::min(*v.fipminw, phi);
                 if (in.N_kN < 0.0) {
-                    // Stress at the most compressed point of the web [MPa], compression
-                    // positive: moment M (h + g) / ((cc + g) Wce) and axial force N / (ψ A).
-                    const double sigma = 1000.0 * load.M_kNm * (ord[i].h + g) / ((cc + g) * Wce) -
-                                         10.0 * in.N_kN / (in.psi * in.A);
+                    // The web's own stress at its most compressed point [MPa], compression
+                    // positive, in the section of the state computed: the moment over the
+                    // effective section, M (h + g) / Je with Je = (cc + g) Wce, and the axial
+                    // force over the effective area, N / Ae (A in the critical state). Above
+                    // its critical stress φ fd the web under the force would go supercritical.
+                    // (N / (ψ A) is the axial force as a share of the resistance, not a stress:
+                    // it refused webs far below their critical stress.)
+                    const double sigma =
+                        1000.0 * load.M_kNm * (ord[i].h + g) / ((cc + g) * Wce) - 10.0 * in.N_kN / in.Ae_cm2;
                     if (!std::isfinite(sigma)) return undefined("sigma");
                     if (sigma > phi * fd)
                         return fail(
@@ -303,7 +308,7 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
 
     if (!valid_area(sec.Av)) {
         // No shear area: a shear force cannot be carried, without one nothing is computed.
-        if (std::fabs(load.V_kN) > 0.01) return fail(no_shear_area_text(load.axis));
+        if (force_present(load.V_kN)) return fail(no_shear_area_text(load.axis));
         return r;
     }
     v.Ave = *sec.Av;

@@ -126,6 +126,27 @@ TEST_P(RoundTrip, ForcesFile) {
     EXPECT_EQ(read_forces_file(write_forces_file(f, locale())), f);
 }
 
+// When a force counts, judged on the application's side as the engines judge the force they read:
+// above 0.01 in magnitude once written with the file's three decimals (0.0104 is written 0.010, no
+// force; 0.0106 is written 0.011).
+TEST_P(RoundTrip, ForceCountsAsTheEnginesReadIt) {
+    struct Case {
+        float force;
+        bool counts;
+    };
+    for (const Case& c :
+         {Case{0, false}, Case{0.005f, false}, Case{0.01f, false}, Case{-0.01f, false}, Case{0.0104f, false},
+          Case{0.0106f, true}, Case{0.011f, true}, Case{-0.011f, true}, Case{-540.185f, true}}) {
+        SCOPED_TRACE(c.force);
+        ForcesFile f{};
+        f.N_kN = c.force;
+        const double read = read_forces_file(write_forces_file(f, locale())).N_kN.value;
+        EXPECT_EQ(force_as_written(c.force), read);
+        EXPECT_EQ(force_present(read), c.counts);
+        EXPECT_EQ(force_given(c.force), c.counts);
+    }
+}
+
 TEST_P(RoundTrip, SteelAndRibsFiles) {
     const SteelFile steel{215.5, 235, 375};
     EXPECT_EQ(read_steel_file(write_steel_file(steel, locale())), steel);

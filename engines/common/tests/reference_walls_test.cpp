@@ -52,7 +52,6 @@ TEST(ReferenceWalls, BoxesByTheirWebsOthersByTheirShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(reference_walls(c.family, c.walls), c.reference);
-        EXPECT_EQ(has_reference_walls(c.family, c.walls.size()), c.family == 3 || !c.reference.empty());
     }
 }
 

@@ -332,11 +332,26 @@ TEST(CompressedWalls, PointForceOfAHundredthOrLessIsNone) {
     }
 }
 
+// Wall tables as the section engine lays them (kind, role); the geometry plays no part in the
+// state. An I section of five walls, its web the third; a box of `n` walls, its webs walls 2 and
+// 3, the rest flange or plate outstands; `n` walls none of which is a web.
+std::vector<Wall> i_section_walls() {
+    return {make_wall(0, 0, 0, 1, 1, 2, 0), make_wall(0, 0, 0, 1, 1, 2, 0), make_wall(0, 0, 0, 1, 1, 1, 1),
+            make_wall(0, 0, 0, 1, 1, 2, 0), make_wall(0, 0, 0, 1, 1, 2, 0)};
+}
+std::vector<Wall> box_walls(size_t n) {
+    std::vector<Wall> t = {make_wall(0, 0, 0, 1, 1, 1, 2), make_wall(0, 0, 0, 1, 1, 1, 1),
+                           make_wall(0, 0, 0, 1, 1, 1, 1), make_wall(0, 0, 0, 1, 1, 1, 2)};
+    while (t.size() < n) t.push_back(make_wall(0, 0, 0, 1, 1, 2, 0));
+    return t;
+}
+std::vector<Wall> walls_without_web(size_t n) { return std::vector<Wall>(n, make_wall(0, 0, 0, 1, 1, 2, 0)); }
+
 struct StateCase {
     const char* name;
     int chosen, section_kind, admitted;
     double P;
-    size_t walls;
+    std::vector<Wall> walls;
     int expected;
     int family = 1;  // flag 17
 };
@@ -351,27 +366,31 @@ TEST_P(StateTable, StateUsed) {
     in.supercritical_admitted = c.admitted;
     in.P_kN = c.P;
     in.family = c.family;
-    EXPECT_EQ(state_used(in, c.walls), c.expected);
+    in.walls = c.walls;
+    EXPECT_EQ(state_used(in), c.expected);
 }
 
 const StateCase kStates[] = {
-    {"ChosenCritical", 1, 2, 1, 0.0, 5, 1},
-    {"ChosenSupercritical", 2, 2, 1, 0.0, 5, 2},
-    {"MultiBranchIsCritical", 2, 3, 1, 0.0, 5, 1},
-    {"NotAdmittedIsCritical", 2, 1, 0, 0.0, 5, 1},
+    {"ChosenCritical", 1, 2, 1, 0.0, i_section_walls(), 1},
+    {"ChosenSupercritical", 2, 2, 1, 0.0, i_section_walls(), 2},
+    {"MultiBranchIsCritical", 2, 3, 1, 0.0, i_section_walls(), 1},
+    {"NotAdmittedIsCritical", 2, 1, 0, 0.0, i_section_walls(), 1},
     // Eight or twelve walls without point force: no reference walls, the critical state, but for a
     // box (family 3), held at its webs.
-    {"EightWallsIsCritical", 2, 2, 1, 0.0, 8, 1},
-    {"TwelveWallsIsCritical", 2, 2, 1, 0.0, 12, 1},
-    {"EightWallsWithPointForce", 2, 2, 1, 5.0, 8, 2},
-    {"BoxOfEightWalls", 2, 2, 1, 0.0, 8, 2, 3},
-    {"BoxOfTwelveWalls", 2, 2, 1, 0.0, 12, 2, 3},
-    {"CrossOfTwelveWallsIsCritical", 2, 2, 1, 0.0, 12, 1, 6},
-    {"CrossOfPlatesAdmitsNoSupercritical", 2, 2, 0, 0.0, 4, 1, 6},
+    {"EightWallsIsCritical", 2, 2, 1, 0.0, box_walls(8), 1},
+    {"TwelveWallsIsCritical", 2, 2, 1, 0.0, box_walls(12), 1},
+    {"EightWallsWithPointForce", 2, 2, 1, 5.0, box_walls(8), 2},
+    {"BoxOfEightWalls", 2, 2, 1, 0.0, box_walls(8), 2, 3},
+    {"BoxOfTwelveWalls", 2, 2, 1, 0.0, box_walls(12), 2, 3},
+    // A box whose table names no web has no wall to hold the others at: the critical state, as the
+    // computation of its walls takes it.
+    {"BoxWhoseTableNamesNoWebIsCritical", 2, 2, 1, 0.0, walls_without_web(6), 1, 3},
+    {"CrossOfTwelveWallsIsCritical", 2, 2, 1, 0.0, walls_without_web(12), 1, 6},
+    {"CrossOfPlatesAdmitsNoSupercritical", 2, 2, 0, 0.0, walls_without_web(4), 1, 6},
     // A point force of 0.01 kN or less is none: no reference wall, the critical state.
-    {"EightWallsWithAHundredthOfPointForce", 2, 2, 1, 0.01, 8, 1},
-    {"EightWallsWithPointForceAboveAHundredth", 2, 2, 1, 0.011, 8, 2},
-    {"UnknownChoiceIsCritical", 7, 2, 1, 0.0, 5, 1},
+    {"EightWallsWithAHundredthOfPointForce", 2, 2, 1, 0.01, box_walls(8), 1},
+    {"EightWallsWithPointForceAboveAHundredth", 2, 2, 1, 0.011, box_walls(8), 2},
+    {"UnknownChoiceIsCritical", 7, 2, 1, 0.0, i_section_walls(), 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(States, StateTable, ::testing::ValuesIn(kStates),
@@ -467,15 +486,26 @@ TEST_F(QuoratRun, SlenderWallStopsWithoutResults) {
     EXPECT_EQ(read_file(dir(), "qvsys.tos"), tos_before);
 }
 
+// The state of a compression at the threshold is that of the walls' computation, from the same
+// wall table: the limited supercritical state of the I section, held at its web; the critical state
+// of a box (flag 17 = 3) whose table names no web, which the computation of its walls takes too.
 TEST_F(QuoratRun, NegligibleCompressionOfClassFourKeepsGrossSection) {
-    write_inputs(welded_i_500_250_16_10(), {.N = -0.005}, 4, 2);
-    const auto tos_before = read_file(dir(), "qvsys.tos");
-    run(dir());
-    EXPECT_EQ(status_line(dir()), "0");
-    EXPECT_EQ(read_file(dir(), "qvsys.stm"),
-              crlf({"2  STAN NADKRYTYCZNY OGRANICZONY", "1.000         psi", "126.800           Ae[cm2]",
-                    "0.000           ex[cm]", "0.000           ey[cm]"}));
-    EXPECT_EQ(read_file(dir(), "qvsys.tos"), tos_before);
+    Section box = welded_i_500_250_16_10();
+    box.flags.set(17, 3);
+    for (Wall& w : box.walls.walls) w.role = w.kind == 1.0 ? 2.0 : 0.0;
+    for (const auto& [section, state_line] :
+         {std::pair{welded_i_500_250_16_10(), "2  STAN NADKRYTYCZNY OGRANICZONY"},
+          std::pair{box, "1  STAN KRYTYCZNY"}}) {
+        SCOPED_TRACE(state_line);
+        write_inputs(section, {.N = -0.005}, 4, 2);
+        const auto tos_before = read_file(dir(), "qvsys.tos");
+        run(dir());
+        EXPECT_EQ(status_line(dir()), "0");
+        EXPECT_EQ(read_file(dir(), "qvsys.stm"),
+                  crlf({state_line, "1.000         psi", "126.800           Ae[cm2]",
+                        "0.000           ex[cm]", "0.000           ey[cm]"}));
+        EXPECT_EQ(read_file(dir(), "qvsys.tos"), tos_before);
+    }
 }
 
 TEST_F(QuoratRun, BadNumberKeepsSeededStateFile) {

@@ -261,17 +261,21 @@ struct PointForceCase {
     const char* name;
     double M;
     bool fails;
+    double psi = 1.0, Ae = 310.0;  // the section's ψ and effective area from the compressed walls
 };
 
 class PointForceTable : public ::testing::TestWithParam<PointForceCase> {};
 
-// N = -500 kN with P = 10 kN on the web, critical state, ψ = 1, A = Ae = 310.
-// g' = 500 Wce 77 / (310 * 100 M); web ψ = g' / (75 + g'), K = 0.4 + 0.6 ψ, λ = 150 K / 56,
-// φ = 0.8 λ^-1.6. Stress at the web's compressed edge: 1000 M 75 / (77 Wce) + 10 * 500 / 310.
+// N = -500 kN with P = 10 kN on the web, critical state, A = 310 (Ae as given).
+// g' = 500 Wce 77 / (Ae * 100 M); web ψ = g' / (75 + g'), K = 0.4 + 0.6 ψ, λ = 150 K / 56,
+// φ = 0.8 λ^-1.6. The web's own stress at its compressed edge: 1000 M 75 / (77 Wce) + 10 * 500 / Ae,
+// whatever the section's ψ.
 TEST_P(PointForceTable, WebUnderPointForceMustStayCritical) {
     BentWallsInput in = slender_i();
     in.N_kN = -500.0;
     in.P_kN = 10.0;
+    in.psi = GetParam().psi;
+    in.Ae_cm2 = GetParam().Ae;
     const AxisResult r = Stat_miejscowa_zginanie(in, x_axis(GetParam().M, 0.0, 4), 1);
     if (GetParam().fails) {
         ASSERT_TRUE(r.failure);
@@ -288,6 +292,12 @@ const PointForceCase kPointForce[] = {
     {"M1400Passes", 1400.0, false},
     // M = 2000: φ fd = 119.46 < 124.43 + 16.13 = 140.56: the web would go supercritical.
     {"M2000Fails", 2000.0, true},
+    // M = 1400 with the section's own ψ = 0.8 (150 / 56)^-1.6 = 0.166 of its web in compression:
+    // the same 103.23 MPa < 109.97 (N / (ψ A) = 97.2 MPa is no stress: it refused the web).
+    {"M1400SlenderSectionPasses", 1400.0, false, 0.166},
+    // M = 1400 over an effective area of 250 cm2: g' = 17.221, ψ 0.18671, K 0.51203, λ 1.37151,
+    // φ fd = 103.76 MPa < 87.10 + 20.00 = 107.10.
+    {"M1400OverAnEffectiveAreaFails", 1400.0, true, 1.0, 250.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointForceTable, ::testing::ValuesIn(kPointForce),
