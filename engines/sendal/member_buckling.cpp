@@ -208,11 +208,12 @@ private:
         double Ncr = Nz;
         // Held against buckling about y, a section without warping buckles in torsion alone.
         if (s_.flag4 == 2 && !(held_y && !warps)) {
-            // A section without warping has no torsional buckling length of its own (N_z at any
-            // length, above): its torsion couples with the buckling about y over the length about y.
-            const double ly_mm = r_.length_mm[by];
+            // A section without warping has no torsional buckling length or factor of its own (N_z
+            // at any length, above; the buckling-length dialog asks for none, so the file's mu_phi
+            // and l_phi are whatever an earlier member left): its torsion couples fully with the
+            // buckling about y, beta 1.
             const double beta =
-                coupling_factor(r_.mu[by] * ly_mm, in_.mu_phi * (warps ? in_.l_phi_mm : ly_mm));
+                warps ? coupling_factor(r_.mu[by] * r_.length_mm[by], in_.mu_phi * in_.l_phi_mm) : 1.0;
             const double Ny = Ncr_[Y];
             const double rest = 1.0 - beta * (s_.ys_cm / i0) * (s_.ys_cm / i0);
             Ncr = ((Ny + Nz) - std::sqrt((Ny + Nz) * (Ny + Nz) - 4.0 * Ny * Nz * rest)) / (2.0 * rest);

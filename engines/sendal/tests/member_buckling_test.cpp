@@ -193,11 +193,16 @@ TEST(MemberBuckling, WeldedTeeBucklesFlexuralTorsionally) {
     // lambda_bar = 1.15 sqrt(645 / 425.06) = 1.4166; curve c: phi = 0.3691.
     EXPECT_NEAR(r.phi_f, 0.3691, 0.0001);
     EXPECT_NEAR(r.phi_y, 0.3837, 0.0001);  // lambda_bar_y 1.3774, curve c
-    // A tee does not warp: N_z = G IT / i0^2 at any torsional length, none included; without a
-    // torsional length of its own it couples over the length about y (beta = sqrt(mu_phi / mu_y) = 1).
-    for (double l_phi_mm : {0.0, 10.0}) {
-        in.l_phi_mm = l_phi_mm;
-        EXPECT_NEAR(member_buckling(in).phi_f, r.phi_f, 1e-12) << l_phi_mm;
+    // A tee does not warp: N_z = G IT / i0^2 at any torsional length, none included, and without a
+    // torsional length or factor of its own its torsion couples fully (beta 1) whatever the file
+    // holds there: the buckling-length dialog asks a tee for neither (mu_phi 0 after a fresh start,
+    // or what an I section checked before left).
+    for (double mu_phi : {0.0, 0.5, 1.0, 2.0}) {
+        for (double l_phi_mm : {0.0, 10.0, 1500.0, 3000.0}) {
+            in.mu_phi = mu_phi;
+            in.l_phi_mm = l_phi_mm;
+            EXPECT_NEAR(member_buckling(in).phi_f, 0.3691, 0.0001) << mu_phi << " " << l_phi_mm;
+        }
     }
 }
 
