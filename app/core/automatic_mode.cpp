@@ -12,6 +12,7 @@
 #include "app/core/section_types.h"
 #include "app/core/steel_grades.h"
 #include "exchange/file_names.h"
+#include "exchange/forces_file.h"
 #include "support/number_format.h"
 
 namespace core {
@@ -80,10 +81,9 @@ WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
         }
     }
     const bool pojedynczy = qv.Przekroj[1].value() < 3;
-    const Single Ms = std::fabs(qv.Ms);
     if (!pojedynczy) {
         w.Wskazniki[4] = -1;
-    } else if (Ms <= 0.01f) {
+    } else if (!exchange::force_given(qv.Ms)) {
         w.Wskazniki[4] = 0;
     } else if (const auto r = wskaznik_skrecania(qv)) {
         w.Wskazniki[4] = static_cast<Single>(*r);

@@ -34,8 +34,8 @@ Integer governing_ltb_axis(const DaneZwichrzenia& d) {
     // The engine's axes: x' is the program's y for a channel.
     const Integer x_axis = d.ceownik ? 2 : 1;
     const Integer y_axis = d.ceownik ? 1 : 2;
-    if (std::fabs(Mx) > 0.01 && d.Iy_cm4 * 1.005 < d.Ix_cm4) return x_axis;
-    if (std::fabs(My_turned) > 0.01 && d.Iy_cm4 > d.Ix_cm4 * 1.005) return y_axis;
+    if (exchange::force_present(Mx) && d.Iy_cm4 * 1.005 < d.Ix_cm4) return x_axis;
+    if (exchange::force_present(My_turned) && d.Iy_cm4 > d.Ix_cm4 * 1.005) return y_axis;
     return 0;
 }
 
@@ -92,7 +92,7 @@ StepResult Dane_interakcji(QV11& qv, Context& ctx) {
             qv.Interakcja_rodzaj[axis] = button == 2 ? 4 : 6;
             m2 = {M, 0};
             qv.Interakcja_M[axis] = M;
-        } else if (std::fabs(M) <= 0.01) {
+        } else if (!exchange::force_given(M)) {
             // No dialog for so small a moment; Zelmor still takes it, as the moment given of case
             // 0 on line 3 (β = 1).
             m2 = {0, M};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exchange/equivalent_moment.h"
+#include "exchange/forces_file.h"
 
 namespace engines::zelmor {
 
@@ -110,7 +111,7 @@ InteractionResult interaction(const InteractionInput& in) {
     }
 
     // (52): lateral-torsional buckling alone, for the axis whose factor reduces.
-    if (Mx > 0.01 || My > 0.01) {
+    if (exchange::force_present(Mx) || exchange::force_present(My)) {
         if (in.fiLy <= 0.9999999 && My > 0.001) {
             r.f52 = My / (in.fiLy * in.MRy_kNm);
         } else if (in.fiLx <= 0.9999999 && Mx > 0.001) {

@@ -167,7 +167,7 @@ void work(EngineRun& run) {
     if (!run.ok()) return;
 
     const Moments m = section_moments(N, Mx, My, ex, flags(17) == 2 && !multi_branch);
-    const bool bent_x = std::fabs(m.Mx) > 0.01, bent_y = std::fabs(m.My) > 0.01;
+    const bool bent_x = force_present(m.Mx), bent_y = force_present(m.My);
     bool about_x = false, about_y = false;
     if (bent_x || bent_y) {
         const auto section_value = [&](const std::optional<double>& v, const char* quantity) {
@@ -220,7 +220,7 @@ void work(EngineRun& run) {
     InteractionInput ii;
     const bool Nw_needed = multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement);
     exchange::Used npr_used;
-    if (std::fabs(N) > 0.01) npr_used.add(2);
+    if (force_present(N)) npr_used.add(2);
     if (taken.Mx != 0.0) npr_used.add(3);
     if (taken.My != 0.0) npr_used.add(8);
     if (Nw_needed) npr_used.add(15);
@@ -236,7 +236,7 @@ void work(EngineRun& run) {
     if (!run.ok()) return;
     // The resistances the checks divide by, where the resistance engine computes them; one at its
     // floor gives a large ratio.
-    if (std::fabs(N) > 0.01) ii.NR_kN = run.resistance(ii.NR_kN, "NR");
+    if (force_present(N)) ii.NR_kN = run.resistance(ii.NR_kN, "NR");
     if (taken.Mx != 0.0) ii.MRx_kNm = run.resistance(ii.MRx_kNm, "MRx");
     if (taken.My != 0.0) ii.MRy_kNm = run.resistance(ii.MRy_kNm, "MRy");
     if (Nw_needed) ii.Nw_kN = run.resistance(ii.Nw_kN, "NRwielog");
@@ -324,7 +324,7 @@ void work(EngineRun& run) {
     ii.arrangement = arrangement;
     const InteractionResult interaction_result = interaction(ii);
     exchange::InteractionResults results;
-    results.compression = N < -0.01;
+    results.compression = N < -kNoForce;
     results.f52 = result(interaction_result.f52);
     results.f54 = result(interaction_result.f54);
     results.Tx = result(interaction_result.Tx);
