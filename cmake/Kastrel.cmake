@@ -11,7 +11,7 @@
 #   A thin main.cpp over its library, written into the program folder. STATIC (the engines, started
 #   once per step of every check): linked fully static and not position-independent, unused
 #   sections dropped, so that a start maps one file and relocates nothing; in the sanitizer build
-#   linked dynamically (the sanitizers' runtime is a shared library), still not position-independent.
+#   linked dynamically, with the sanitizers' runtime inside, still not position-independent.
 # kastrel_program_name(<name> <program>)
 #   Another name of a program of the program folder: a link <name> beside it (the ten engines'
 #   names of their one program, engines/program); <name> is also the target that makes it.
@@ -51,6 +51,12 @@ set(KASTREL_TEST_OPTIONS -O0)
 # its own (a name another file of its batch defines too stops the build), and includes what it uses.
 set(KASTREL_TEST_BATCH_FILES 16 CACHE STRING "Test files compiled together in one source")
 set(KASTREL_LIBRARY_BATCH_FILES 16 CACHE STRING "Files of a library compiled together in one source")
+
+# Where a process start is costly (the sanitizer build), the tests of a test program run in groups,
+# each group one process: of one suite, at most KASTREL_TEST_GROUP_SIZE tests, so that the long
+# chains of one suite still run side by side on the cores.
+option(KASTREL_TEST_GROUPS "Run the tests of a test program a group at a time, a process a group" OFF)
+set(KASTREL_TEST_GROUP_SIZE 8 CACHE STRING "Tests of one suite run in one process")
 
 function(kastrel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
@@ -139,9 +145,13 @@ function(kastrel_tests target)
   target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/support/testing/test_paths.h)
   # Plain gtest names: a parameter printed into the name (pointers under the sanitizer) would
   # differ between discovery and run.
-  gtest_discover_tests(${target} NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  if(KASTREL_TEST_GROUPS)
+    _kastrel_test_groups(${target})
+  else()
+    gtest_discover_tests(${target} NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endif()
   # The test files and the headers beside them.
   set(files)
   foreach(source ${ARG_SOURCES})
@@ -153,18 +163,45 @@ function(kastrel_tests target)
   kastrel_check_includes(${target} FILES ${files} TESTS)
 endfunction()
 
+# The tests of a test program registered a group at a time (cmake/test_groups.cmake says why), in
+# place of one CTest test per test: "app_core/TrybAutomatyczny", "chain/SectionChain#2". The groups'
+# reports and lists go to Testing/groups of the build, where scripts/run-tests counts the tests.
+function(_kastrel_test_groups target)
+  string(REGEX REPLACE "^kastrel_(.*)_tests$" "\\1" short ${target})
+  set(groups ${CMAKE_BINARY_DIR}/Testing/groups)
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS ${ctest_file}
+    COMMAND ${CMAKE_COMMAND}
+      -D TEST_EXECUTABLE=$<TARGET_FILE:${target}>
+      -D NAME_PREFIX=${short}/
+      -D CTEST_FILE=${ctest_file}
+      -D MANIFEST=${groups}/${target}.list
+      -D RESULTS_DIR=${groups}/results
+      -D GROUP_SIZE=${KASTREL_TEST_GROUP_SIZE}
+      -D TEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen
+      -D DISCOVERY_TIMEOUT=60
+      -P ${PROJECT_SOURCE_DIR}/cmake/test_groups.cmake
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${ctest_file}\")\n"
+    "  include(\"${ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
 function(kastrel_program name library)
   cmake_parse_arguments(ARG "STATIC" "" "" ${ARGN})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_compile_options(${name} PRIVATE ${KASTREL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${library})
+  # In the sanitizer build the program stays dynamic (the C library's own start); it is linked
+  # with the sanitizers' runtime in it and not position-independent (the top CMakeLists.txt).
   if(ARG_STATIC AND NOT KASTREL_SANITIZE)
     target_link_options(${name} PRIVATE -static -no-pie LINKER:--gc-sections)
-  elseif(ARG_STATIC)
-    # The sanitizers' runtime is a shared library, so the program stays dynamic; not
-    # position-independent, a start no longer applies the 338,000 relocations of the
-    # instrumentation's data (0.17 s and 6,900 page faults a start, against 0.10 s).
-    target_link_options(${name} PRIVATE -no-pie)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KASTREL_PROGRAM_DIR})
   set_property(GLOBAL APPEND PROPERTY KASTREL_PROGRAM_FOLDER ${name})
