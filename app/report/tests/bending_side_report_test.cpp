@@ -1,7 +1,8 @@
 // What the sheet's numbers are for, through the real engines: a monosymmetric section bent about
 // its axis of asymmetry resists each way otherwise, and the title of that axis's resistances says
 // the side the bending compressed, as the resistance engine computed it, on the screen, on paper,
-// in the text file and in the document.
+// in the text file and in the document; a welded tee, whose torsional length is not asked, is told
+// not to depend on one rather than shown a length and a factor of 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +127,31 @@ TEST(BendingSide, WeldedTeeEitherWay) {
         const auto& T = r.qv.Teksty;
         expect_in_every_form(r, {T[55] + "X" + T[static_cast<std::size_t>(k.tekst)] + ":"});
     }
+}
+
+// The welded tee 300 / 200 / 15 / 10 mm of St3S as a member under N -300 kN, 3 m about both axes:
+// the buckling-length dialog asks it no torsional length (its Nz = G IT / i0^2 holds at any), so
+// the buckling engine is given none and the sheet says that the length does not enter, in every
+// form, where it printed "Lfi= 0 mm" and "mifi= 0.000", read as data missing.
+TEST(BendingSide, WeldedTeeIsToldItsTorsionalLengthDoesNotEnter) {
+    Report r;
+    chain_test::welded(r.c, "teos", 26, {300, 200, 15, 10});
+    chain_test::sily(r.c, -300, 0, 0, 0, 0);
+    r.c.okno.rodzaj = 0;
+    r.c.dialogi.QV8A({3000, 1}, {3000, 1}, {0, 6}).QV2(1);
+    ASSERT_TRUE(checked_by_the_engines(r));
+    const auto& T = r.qv.Teksty;
+    const std::vector<std::string> wyboczenie = r.lines(r.g().Wyboczenie_od, r.g().Wyboczenie_do);
+    EXPECT_TRUE(has(wyboczenie, T[137])) << ::testing::PrintToString(wyboczenie);
+    EXPECT_EQ(r.model().Linie_greckie[8], 0);
+    EXPECT_EQ(r.model().Linie_greckie[9], 0);
+    expect_in_every_form(r, {T[137]});
+    const FormyRaportu f = every_form(r);
+    for (const auto* forma : {&f.ekran, &f.druk, &f.plik, &f.dokument})
+        for (const std::string& l : *forma) {
+            EXPECT_EQ(l.find(T[10]), std::string::npos) << l;
+            EXPECT_EQ(l.find("mifi"), std::string::npos) << l;
+        }
 }
 
 }  // namespace
