@@ -1,7 +1,9 @@
 #include "exchange/resistance_file.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/fixed_decimals.h"
 
@@ -23,6 +25,10 @@ constexpr const char* kNoH1min = "10000000000000000000000000.000  nie obliczane 
 constexpr const char* kLimitedRatioX = "10    Vy/VRyN  (56)";
 constexpr const char* kEtaLabel = " Prc*etac";
 constexpr int kAxisLines = 5;
+// After the label of MR: the fibre it is for. The lines keep their places and their numbers, so
+// that a reader of the value alone reads it as before.
+constexpr std::string_view kFibreOfWxmax = "  sciskane wlokna Wxmax";
+constexpr std::string_view kFibreOfWx = "  sciskane wlokna Wx";
 
 struct AxisLabels {
     const char* MR;
@@ -42,7 +48,10 @@ void write_axis(TextWriter& file, const std::optional<AxisResistance>& axis, con
         for (int i = 0; i < kAxisLines; ++i) file.text_line(kNotComputedLine);
         return;
     }
-    file.non_negative_line(axis->MR.value, labels.MR);
+    std::string MR_label = labels.MR;
+    if (axis->compressed)
+        MR_label += *axis->compressed == CompressedFibre::Wxmax ? kFibreOfWxmax : kFibreOfWx;
+    file.non_negative_line(axis->MR.value, MR_label);
     file.non_negative_line(axis->MRV.value, labels.MRV);
     file.non_negative_line(axis->VR.value, labels.VR);
     file.non_negative_line(axis->VRN.value, labels.VRN);
@@ -61,12 +70,23 @@ std::optional<Real> unless(const Text& text, int line, std::string_view not_comp
     return text.real(line);
 }
 
+std::optional<CompressedFibre> compressed_fibre(std::string_view MR_line) {
+    if (MR_line.ends_with(kFibreOfWxmax)) return CompressedFibre::Wxmax;
+    if (MR_line.ends_with(kFibreOfWx)) return CompressedFibre::Wx;
+    return std::nullopt;
+}
+
 std::optional<AxisResistance> read_axis(const Text& text, int first) {
     bool bare = true;
     for (int i = 0; i < kAxisLines; ++i) bare = bare && text.line(first + i) == kNotComputedLine;
     if (bare) return std::nullopt;
-    return AxisResistance{text.real(first),     text.real(first + 1), text.real(first + 2),
-                          text.real(first + 3), text.real(first + 4), text.line(first + 4) == kLimitedRatioX};
+    return AxisResistance{text.real(first),
+                          text.real(first + 1),
+                          text.real(first + 2),
+                          text.real(first + 3),
+                          text.real(first + 4),
+                          text.line(first + 4) == kLimitedRatioX,
+                          compressed_fibre(text.line(first))};
 }
 
 AxisResistance axis_marker() { return {marker(), marker(), marker(), marker(), marker()}; }

@@ -2,7 +2,8 @@
 // The resistance file qvsys.npr (`Nosnosc_przekroju`), written by Pirvex and read by Sendal,
 // Zelmor and the results report: 16 lines, 19 with a point force on the web. A quantity that was
 // not computed is written as the not-computed marker followed by a remark; its readers take the
-// value of a line as written (the marker for such a line).
+// value of a line as written (the marker for such a line). The label of MRx names the fibre the
+// resistance is for where the section's two differ.
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,13 @@
 
 namespace exchange {
 
+// The extreme fibre a bending resistance is for, where a section's two differ (a monosymmetric
+// section bent about its axis of asymmetry: a tee, a channel about the axis parallel to its web, a
+// welded I of unequal flanges): the one of the modulus Wxmax of qvsys.par in compression (a tee's
+// flange, a channel's web, the first flange of the welded I) or the one of Wx (the tip of a tee's
+// stem, a channel's flange tips, the second flange). The two resistances may differ tenfold.
+enum class CompressedFibre { Wxmax, Wx };
+
 // The resistances about one axis (lines 3 to 7 about x, 8 to 12 about y).
 struct AxisResistance {
     Real MR, MRV, VR, VRN;
@@ -20,6 +28,9 @@ struct AxisResistance {
     // written so).
     Real shear_ratio;
     bool above_10 = false;
+    // The fibre MR and MRV are for, written after the label of MR ("     MRx  sciskane wlokna
+    // Wxmax"); none where the section's two fibres do not differ or no moment bends it.
+    std::optional<CompressedFibre> compressed = std::nullopt;
     friend bool operator==(const AxisResistance&, const AxisResistance&) = default;
 };
 

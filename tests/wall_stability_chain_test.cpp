@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "exchange/resistance_file.h"
 #include "tests/box_chain.h"
 #include "tests/chain_fixture.h"
 
@@ -21,11 +23,14 @@ struct Steel {
     double fd, Re, Rm;
 };
 
+using exchange::CompressedFibre;
+
 // A welded section (its code and qvsys.web dimensions [cm]) under `f`, without ribs, through the
 // section chain in the limited supercritical state, which the engines keep: its MR (line 3 of
-// qvsys.npr) within 0.3 % of the hand value.
+// qvsys.npr) within 0.3 % of the hand value, and the fibre the file says it is for, where the
+// section's two differ.
 void expect_supercritical_MR(int code, std::initializer_list<double> dims_cm, const Forces& f, Steel steel,
-                             double MR_kNm) {
+                             double MR_kNm, std::optional<CompressedFibre> fibre) {
     Chain c;
     write_welded_web(c.path(), code, dims_cm);
     write_forces(c.path(), f);
@@ -36,6 +41,9 @@ void expect_supercritical_MR(int code, std::initializer_list<double> dims_cm, co
     ASSERT_EQ(c.status(), "0");
     EXPECT_EQ(c.line("qvsys.stm", 1), kSupercriticalLine);
     EXPECT_NEAR(c.number("qvsys.npr", 3), MR_kNm, 0.003 * MR_kNm);
+    const exchange::ResistanceFile npr = exchange::read_resistance_file(c.read("qvsys.npr"));
+    ASSERT_TRUE(npr.x);
+    EXPECT_EQ(npr.x->compressed, fibre);
 }
 
 // A box holds its walls at its webs whatever outstands its flanges or cover plates have: the webs
@@ -114,12 +122,14 @@ TEST(SectionChain, BoxesOfMoreThanFiveWallsHoldTheirWallsAtTheirWebs) {
 //   693.9 above it). Web 10.7 (Wx 2318.392): psiG 0.106112, MR = 75.03.
 TEST(SectionChain, ChannelBentAboutTheAxisParallelToItsWeb) {
     struct Case {
-        double tw_mm, My_kNm;  // My of the input: -My bends the channel about that axis
-        double MR_kNm;         // line 3 of qvsys.npr
+        double tw_mm, My_kNm;   // My of the input: -My bends the channel about that axis
+        double MR_kNm;          // line 3 of qvsys.npr
+        CompressedFibre fibre;  // Wxmax at the web's face, Wx at the flange tips
     };
+    const CompressedFibre web = CompressedFibre::Wxmax, tips = CompressedFibre::Wx;
     const Case cases[] = {
-        {10.6, -5, 757.52}, {10.7, -5, 760.31}, {10.6, 5, 74.88},
-        {10.7, 5, 75.03},   {10.6, 0, 757.52},  {10.7, 0, 75.03},
+        {10.6, -5, 757.52, web}, {10.7, -5, 760.31, web}, {10.6, 5, 74.88, tips},
+        {10.7, 5, 75.03, tips},  {10.6, 0, 757.52, web},  {10.7, 0, 75.03, tips},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("tw " + num(k.tw_mm) + ", My " + num(k.My_kNm));
@@ -127,7 +137,7 @@ TEST(SectionChain, ChannelBentAboutTheAxisParallelToItsWeb) {
         f.N = -1760.072;
         f.Mx = 358.862;
         f.My = k.My_kNm;
-        expect_supercritical_MR(36, {116.3, 54.3, 1.5, k.tw_mm / 10}, f, {305, 355, 490}, k.MR_kNm);
+        expect_supercritical_MR(36, {116.3, 54.3, 1.5, k.tw_mm / 10}, f, {305, 355, 490}, k.MR_kNm, k.fibre);
     }
 }
 
@@ -152,11 +162,13 @@ TEST(SectionChain, ChannelBentAboutTheAxisParallelToItsWeb) {
 TEST(SectionChain, UnequalIBentEitherWay) {
     struct Case {
         double tf_mm, Mx_kNm;
-        double MR_kNm;  // line 3 of qvsys.npr
+        double MR_kNm;          // line 3 of qvsys.npr
+        CompressedFibre fibre;  // Wxmax at the first flange's face, Wx at the second's
     };
+    const CompressedFibre first = CompressedFibre::Wxmax, second = CompressedFibre::Wx;
     const Case cases[] = {
-        {13.9, -5, 2501.44}, {13.8, -5, 2500.50}, {13.9, 5, 1904.34},
-        {13.8, 5, 1875.14},  {13.9, 0, 2501.44},  {13.8, 0, 1875.14},
+        {13.9, -5, 2501.44, second}, {13.8, -5, 2500.50, second}, {13.9, 5, 1904.34, first},
+        {13.8, 5, 1875.14, first},   {13.9, 0, 2501.44, second},  {13.8, 0, 1875.14, first},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("tf " + num(k.tf_mm) + ", Mx " + num(k.Mx_kNm));
@@ -164,7 +176,7 @@ TEST(SectionChain, UnequalIBentEitherWay) {
         f.N = -1532;
         f.Mx = k.Mx_kNm;
         expect_supercritical_MR(22, {132.5, 56.1, k.tf_mm / 10, 0.82, 46.2, 1.68}, f, {215, 235, 375},
-                                k.MR_kNm);
+                                k.MR_kNm, k.fibre);
     }
 }
 

@@ -213,7 +213,7 @@ struct QV11 {
     Integer Sztywnosc_wielog = 0;                  // multi-branch stiffness: 1 or 2
     Integer Sztywnosc_krzyz = 0;                   // stiffness of crosses of tees: 1 or 2
     Integer Rodzaj_spawania = 0;                   // 0 manual, 1 mechanised
-    std::array<std::string, 132> Teksty{};         // slots 1..131, report texts of the results language
+    std::array<std::string, 138> Teksty{};         // slots 1..137, report texts of the results language
     std::array<std::string, 9> Naglowek{};         // slots 1..8, page header lines
     std::string Nazwa_zadania;                     // task name, header line 7
     std::string Nazwa_programu;                    // "Kastrel 2007"

@@ -110,7 +110,9 @@ constexpr TypPrzekroju rolled(const Ksztalt& k, const Rodzina& r, KatalogTypu ka
     if (k.ksztalt == 2) {
         t.stan_scianek_zginanie = false;
         t.osie_zamienione = true;
+        t.raport.strony_zginania = StronyZginania::Ceownik;
     }
+    if (k.ksztalt == 3) t.raport.strony_zginania = StronyZginania::Teownik;
     if (k.ksztalt == 4) t.osie = Osie::Katownika;
     return t;
 }
@@ -785,6 +787,7 @@ constexpr TypPrzekroju kWiersze[] = {
                  Obrys::DwuteownikNiesymetryczny}),
          [](T& t) {
              t.okno.zebra = true, t.raport.opis = OpisRaportu::Brak, t.raport.wyboczenie_skretne = true;
+             t.raport.strony_zginania = StronyZginania::DwuteownikNiesymetryczny;
              t.rezerwa_niesymetryczna = true;
              t.dlugosc_skretna = true;
              t.rygiel = kRygielDtsn;
@@ -874,6 +877,7 @@ constexpr TypPrzekroju kWiersze[] = {
              t.mimosrod = true;
              t.stan_scianek_sciskanie = t.stan_scianek_zginanie = false;
              t.raport.wyboczenie_skretne = true;
+             t.raport.strony_zginania = StronyZginania::Teownik;
              t.rygiel = kRygielTeos;
          }),
     with(welded({"skrz",
@@ -1037,6 +1041,7 @@ constexpr TypPrzekroju kWiersze[] = {
          [](T& t) {
              t.okno.obraz_wym = 7, t.osie_zamienione = true;
              t.raport.wyboczenie_skretne = t.dlugosc_skretna = true;
+             t.raport.strony_zginania = StronyZginania::Ceownik;
              t.pamieta_wymiary = false;
          }),
 

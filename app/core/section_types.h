@@ -356,6 +356,12 @@ enum class WymiaryRaportu {
     CzteryRury,
 };
 enum class SzkicRaportu { Brak, WgStezen, KrzyzKatownikow };  // Gsk picture: none, by bracing, n = 5
+// The two sides of a monosymmetric section bent about its axis of asymmetry (the engines' x axis),
+// as the report names the one the resistance engine says was compressed (the fibre of Wxmax or of
+// Wx, exchange/resistance_file.h): a channel's web or flange tips, a tee's flange or web, the upper
+// (bf, tf) or lower (bf2, tf2) flange of a welded I of unequal flanges. Brak: the section resists
+// alike either way, or its file names no side.
+enum class StronyZginania { Brak, Ceownik, Teownik, DwuteownikNiesymetryczny };
 
 struct RaportTypu {
     OpisRaportu opis = OpisRaportu::Brak;
@@ -363,6 +369,7 @@ struct RaportTypu {
     SzkicRaportu szkic = SzkicRaportu::Brak;
     bool rozstaw_przewiazek = false;  // the batten spacing line l1"/l1' with bracing 4
     bool wyboczenie_skretne = false;  // torsional buckling lines of the member check
+    StronyZginania strony_zginania = StronyZginania::Brak;
     // The wall numbering of the holes check, "Gos" + this + ".bmp" (the number of walls of the
     // family, "t" for tees, "s" for boxes); empty for the types the holes check is not offered for.
     std::string_view szkic_otworow{};

@@ -13,7 +13,7 @@
 
 namespace core {
 
-inline constexpr int kLiczbaTekstow = 131;
+inline constexpr int kLiczbaTekstow = 137;
 
 // Sets every slot of Przekroj to the integer 0 and clears Typ_spawanego, the three steel strengths
 // and Wybor_rygla.
@@ -25,7 +25,7 @@ std::string_view text_table_file(int jezyk);
 // Reads the run mode (one integer) of Kastrel.MS0.
 StepResult parse_run_mode(std::istream& in, Integer& tryb);
 
-// Loads report texts 1 to 131 of the language in Jezyk_wynikow slot 1 from the program folder
+// Loads report texts 1 to 137 of the language in Jezyk_wynikow slot 1 from the program folder
 // into Teksty and sets Jezyk_tekstow. Lines are taken whole; text in Windows-1250 becomes UTF-8.
 StepResult load_report_texts(QV11& qv, const std::filesystem::path& program_dir);
 

@@ -199,7 +199,11 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
 }
 
 Refusal store_torsion(core::QV11& qv, const PolaQV8A& pola, const support::Locale& locale) {
-    if (!pola.wiersz_skretny) return std::nullopt;
+    if (!pola.wiersz_skretny) {
+        qv.Dl_wybocz[2] = 0;
+        qv.Mi[2] = 0;
+        return std::nullopt;
+    }
     const auto Lw = box(pola.Text1[2], kDlugosci[2], qv, locale);
     if (!Lw) return Lw.failure();
     const auto mi_w = box(pola.Text2[2], kWspolczynniki[2], qv, locale);

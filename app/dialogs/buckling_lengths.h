@@ -86,8 +86,9 @@ Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale
 support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV8A& pola,
                                           const support::Locale& locale);
 
-// OK step 8: with the torsional row Dl_wybocz(2) and Mi(2) from its boxes; without it both keep
-// their values.
+// OK step 8: with the torsional row Dl_wybocz(2) and Mi(2) from its boxes; without it both 0, so
+// that a torsional length given for an earlier member (a welded I before a welded tee) never reaches
+// the buckling engine for a section it is not asked for.
 Refusal store_torsion(core::QV11& qv, const PolaQV8A& pola, const support::Locale& locale);
 
 // After the other steps of OK passed: μx and μy as taken (the factor of a frame axis's case, which

@@ -1,8 +1,9 @@
 // The buckling of a compressed member in the report: the support scheme of each axis as a
 // picture, the buckling lengths, the buckling-length factors μ (after the engine's file, read by
 // `GZ4.Czytaj_slu`), the braces of a frame member and, for the sections that buckle in torsion,
-// the torsional buckling length and factor. Lengths, factors and braces show the decimals the
-// engines took (3125.5 mm, μ 0.875), as the user typed them.
+// the torsional buckling length and factor (or, for a section whose torsional length is not asked,
+// that it does not enter). Lengths, factors and braces show the decimals the engines took (3125.5
+// mm, μ 0.875), as the user typed them.
 #include <array>
 #include <cmath>
 #include <string>
@@ -195,8 +196,14 @@ private:
         m.Linie_greckie[os == 0 ? 5 : 7] = linia;
     }
 
-    // Torsional buckling length Lφ and factor μφ.
+    // Torsional buckling length Lφ and factor μφ. A section without warping (the welded tee) is
+    // not asked them: its Nz = G IT / i0² holds at any torsional length, so the sheet says that
+    // rather than a length and a factor of 0, which read as data missing.
     void torsion_lines() {
+        if (!typ_->dlugosc_skretna) {
+            b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(b_.Tekst(137))));
+            return;
+        }
         ui::Canvas& c = b_.canvas();
         const std::string L = b_.as_stored(qv_.Dl_wybocz[2], "## ##0");
         const std::string mi = b_.as_stored(qv_.Mi[2], "0.##0");

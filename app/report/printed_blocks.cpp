@@ -151,7 +151,7 @@ public:
         if (krzyz_) d_.linia_at(k_.L, d_.Tekst(86));
         factor_lines(1, katownik_ ? "y'" : "y");
         const core::TypPrzekroju* typ = core::find_section_type(qv_.Typ_przekroju);
-        if (typ && typ->raport.wyboczenie_skretne) torsion_lines();
+        if (typ && typ->raport.wyboczenie_skretne) torsion_lines(*typ);
         schemes();
     }
 
@@ -179,7 +179,12 @@ private:
         d_.tekst(" = " + wartosc);
     }
 
-    void torsion_lines() {
+    // As on the screen: the note of a section whose torsional length is not asked.
+    void torsion_lines(const core::TypPrzekroju& typ) {
+        if (!typ.dlugosc_skretna) {
+            d_.linia_at(k_.L, d_.Tekst(137));
+            return;
+        }
         d_.tekst_at(k_.L, d_.Tekst(10));
         d_.IndeksD("G", "f");
         d_.linia(" = " + d_.as_stored(qv_.Dl_wybocz[2], "## ##0") + " mm");

@@ -131,8 +131,8 @@ private:
         axial_resistance();
         d_.Koniec_strony();
         bool pierwsza = true;
-        resistance_group("X:", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, pierwsza);
-        resistance_group("Y:", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, pierwsza);
+        resistance_group('X', ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, pierwsza);
+        resistance_group('Y', ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, pierwsza);
         d_.Koniec_strony();
         if (!ceownik_ && shown(npr(16))) {
             d_.linia_at(k_.L, d_.Tekst(115) + d_.format(npr(16), "## ##0.0") + " kN");
@@ -191,10 +191,10 @@ private:
         d_.Odstep();
     }
 
-    void resistance_group(const char* os, int a, bool jest, bool& pierwsza) {
+    void resistance_group(char os, int a, bool jest, bool& pierwsza) {
         if (!jest) return;
         d_.linia();
-        d_.linia_at(k_.L, d_.Tekst(55) + os);
+        d_.linia_at(k_.L, resistance_title(qv_, m_, os));
         pair("M", "R", "R,V", " kNm", npr(a), npr(a + 1), "## ##0.0");
         if (pierwsza) d_.Koniec_strony();
         pierwsza = false;

@@ -85,6 +85,11 @@ bool takes_shear(const core::QV11& qv, char os);
 // The axis of a multi-branch member's second axial resistance, across its bracing: x for the
 // members of I branches and of two angles, y for the members of two channels; empty for others.
 std::string second_axial_axis(const core::TypPrzekroju* typ);
+// The title of a resistance group about the section's axis `os` ('X' or 'Y'), report text 55 + the
+// axis + ":". A monosymmetric section bent about its axis of asymmetry resists each way otherwise;
+// its title says the side the bending compressed (report texts 132 to 136 before the colon), by
+// the fibre the resistance engine named in qvsys.npr (`Sciskane_wlokna_x`).
+std::string resistance_title(const core::QV11& qv, const ModelRaportu& m, char os);
 // The labels of the ratio lines of a member or section check, on the screen and on paper: by (55),
 // by (24) and by (58) about the section's x and y axes, each "label: " before its value. The
 // ratios by (58) of a member without moments are its buckling (report text 116, the angles' axes

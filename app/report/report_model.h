@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/core/basic_types.h"
+#include "exchange/resistance_file.h"
 #include "ui/canvas.h"
 #include "ui/picture.h"
 
@@ -140,6 +141,9 @@ struct ModelRaportu {
     std::array<int, 11> Linie_greckie{};            // markers 1..10: a line number or 0
     std::array<std::string, 18> Kawalki_greckie{};  // pieces 1..16
     std::array<Single, 26> Wartosci_npr{};          // qvsys.npr line k + 1 in slot k
+    // The fibre MR about the engines' x axis is for, as qvsys.npr line 3 names it (a section whose
+    // two fibres differ, bent about that axis); empty where it names none.
+    std::optional<exchange::CompressedFibre> Sciskane_wlokna_x;
     std::array<std::string, 26> Opisy_npr{};
     std::array<Single, 3> Fi_wyboczenia{};  // buckling factors x, y and torsional (qvsys.slu)
 

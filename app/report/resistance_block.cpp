@@ -105,6 +105,7 @@ core::StepResult read_resistances(const core::Context& ctx, ModelRaportu& m) {
         if (v.unreadable) return unreadable_at(name, bytes, k + 1, exchange::NumberKind::real);
         m.Wartosci_npr[static_cast<std::size_t>(k)] = single(v);
     }
+    m.Sciskane_wlokna_x = r.x ? r.x->compressed : std::nullopt;
     return std::nullopt;
 }
 
@@ -180,8 +181,8 @@ public:
         classes();
         e_.NaglowekE(52, kKolumnaL);
         axial_resistance();
-        resistance_group("X:", ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, !ceownik_);
-        resistance_group("Y:", ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, false);
+        resistance_group('X', ceownik_ ? 7 : 2, m_.Nosnosc_x_jest, !ceownik_);
+        resistance_group('Y', ceownik_ ? 2 : 7, m_.Nosnosc_y_jest, false);
         point_force_resistance();
         ratios();
         return std::nullopt;
@@ -280,11 +281,11 @@ private:
         e_.store_result(w);
     }
 
-    void resistance_group(const std::string& tytul, int a, bool& jest, bool odstep_vrn) {
+    void resistance_group(char os, int a, bool& jest, bool odstep_vrn) {
         jest = false;
         for (int k = a; k < a + 4; ++k) jest = jest || !nie_obliczone(npr(k));
         if (!jest) return;
-        e_.result_line(kKolumnaL, b_.Tekst(55) + tytul);
+        e_.result_line(kKolumnaL, resistance_title(qv_, m_, os));
         pair("M", "R", "R,V", " kNm", npr(a), npr(a + 1), "## ##0.0", "## ##0.0");
         pair("V", "R", "R,N", " kN", npr(a + 2), npr(a + 3), " ## ##0.0",
              odstep_vrn ? " ## ##0.0" : "## ##0.0");
@@ -360,6 +361,32 @@ std::string second_axial_axis(const core::TypPrzekroju* typ) {
     if (typ->stezenia == core::DomyslneStezenia::Galezie) return "x";
     if (typ->stezenia == core::DomyslneStezenia::DwaCeowniki) return "y";
     return {};
+}
+
+std::string resistance_title(const core::QV11& qv, const ModelRaportu& m, char os) {
+    std::string tytul = tekst_raportu(qv, 55) + os;
+    const core::TypPrzekroju* typ = core::find_section_type(qv.Typ_przekroju);
+    // The engines' x axis is a channel's y axis.
+    const char os_silnikow = core::ceownik_osie_zamienione(qv.Typ_przekroju) ? 'Y' : 'X';
+    if (typ && m.Sciskane_wlokna_x && os == os_silnikow) {
+        const bool przy_Wxmax = *m.Sciskane_wlokna_x == exchange::CompressedFibre::Wxmax;
+        int tekst = 0;
+        switch (typ->raport.strony_zginania) {
+            case core::StronyZginania::Ceownik:  // the web at Wxmax, the flange tips at Wx
+                tekst = przy_Wxmax ? 132 : 133;
+                break;
+            case core::StronyZginania::Teownik:  // the flange at Wxmax, the web's tip at Wx
+                tekst = przy_Wxmax ? 134 : 132;
+                break;
+            case core::StronyZginania::DwuteownikNiesymetryczny:  // the upper (first) flange at Wxmax
+                tekst = przy_Wxmax ? 135 : 136;
+                break;
+            case core::StronyZginania::Brak:
+                break;
+        }
+        if (tekst > 0) tytul += tekst_raportu(qv, tekst);
+    }
+    return tytul + ":";
 }
 
 std::string etykieta_55(const core::QV11& qv) { return etykieta(tekst_raportu(qv, 27)); }

@@ -44,7 +44,7 @@ TEST_F(Kolejnosc, StateCatalogueConfigurationMainWindowTextsThenTheConfiguration
     EXPECT_EQ(s->qv.Tytul_projektu, "Projekt konstrukcji stalowej");
     EXPECT_EQ(s->qv.Teksty[1], "Zestawienie wyników sprawdzenia nośności");  // the texts
     EXPECT_EQ(s->qv.Teksty[54], "Strona ");
-    EXPECT_EQ(s->qv.Teksty[131], "Tekst 131 - ostatni");
+    EXPECT_EQ(s->qv.Teksty[137], "Tekst 137 - ostatni");
     // The configuration window comes last, modeless above the loaded main window.
     ASSERT_TRUE(s->okna.QV1);
     EXPECT_TRUE(s->okna.QV1->isVisible());
@@ -89,7 +89,7 @@ TEST_F(Kolejnosc, RunModeOutsideTheThreeEndsWithTheMainWindowLoaded) {
     ASSERT_TRUE(s->uruchomiony);
     ASSERT_TRUE(s->okna.QV1);
     EXPECT_TRUE(s->services.modeless_windows.empty());
-    EXPECT_EQ(s->qv.Teksty[131], "Tekst 131 - ostatni");
+    EXPECT_EQ(s->qv.Teksty[137], "Tekst 137 - ostatni");
 }
 
 // ---- A multi-branch or built-up section whose profile the picker has not chosen ----

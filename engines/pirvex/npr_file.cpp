@@ -26,7 +26,10 @@ exchange::ResistanceFile npr_record(const Resistances& r, const NprContext& c) {
     file.utilisation = r.utilisation;
     if (force_present(F.N)) file.NR_kN = r.NR;
     // The lines of each axis its forces load, whatever their size.
-    if (F.Mx != 0.0 || F.Vy != 0.0) file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, shear_ratio(F.Vy, r.VRyN)};
+    if (F.Mx != 0.0 || F.Vy != 0.0) {
+        file.x = {r.MRx, r.MRVx, r.VRy, r.VRyN, shear_ratio(F.Vy, r.VRyN)};
+        file.x->compressed = r.MRx_compressed;
+    }
     if (F.My != 0.0 || F.Vx != 0.0) file.y = {r.MRy, r.MRVy, r.VRx, r.VRxN, shear_ratio(F.Vx, r.VRxN)};
     file.web24x = computed(r.web24x);
     file.web24y = computed(r.web24y);

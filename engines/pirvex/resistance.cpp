@@ -118,6 +118,11 @@ ResistanceResult Oblicz_nosnosci(const ResistanceInput& in) {
             const double Wsel = F.Mx > 0.0 ? need(p.Wxmax, "Wxmax") : need(p.Wx, "Wx");
             const double MRxpl = alpha * psiGx * Wsel * fd / 1000.0;
             MRx = std::min(MRxpl, MRxel);
+            // A section whose fibres differ resists each way otherwise (the bent-wall engine's
+            // effective section takes the same side: Wxmax compressed unless Mx' < 0).
+            if (F.Mx != 0.0 && p.Wx && p.Wxmax && *p.Wx != *p.Wxmax)
+                r.MRx_compressed =
+                    F.Mx > 0.0 ? exchange::CompressedFibre::Wxmax : exchange::CompressedFibre::Wx;
             // A section with a shear area has it left to the web by the bent-wall check.
             VRy = shear_resistance(p.Avx ? need.stability(in.x.Ave, "Avex") : in.x.Ave, fd);
         }

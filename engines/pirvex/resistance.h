@@ -9,6 +9,7 @@
 
 #include "engines/common/carried_forces.h"
 #include "engines/common/section_files.h"
+#include "exchange/resistance_file.h"
 
 namespace engines::pirvex {
 
@@ -70,6 +71,9 @@ struct Resistances {
     double utilisation = 0;  // formula (55)
     double NR = 0;
     double MRx = 0, MRVx = 0, VRy = 0, VRyN = 0;
+    // The fibre MRx and MRVx are for: the one whose modulus Wselx took (Wxmax under Mx' > 0, Wx
+    // under Mx' < 0), where the section's two moduli differ; none without a moment about x.
+    std::optional<exchange::CompressedFibre> MRx_compressed = std::nullopt;
     double MRy = 0, MRVy = 0, VRx = 0, VRxN = 0;
     double web24x = 0, web24y = 0;
     double NRwielog = 0, psi1 = 0;

@@ -303,6 +303,34 @@ TEST(RoundTrip, ResistanceFileWithAndWithoutItsOptionalLines) {
     EXPECT_EQ(bare_back.NR_line(), Real(kNotComputed));  // the line as written
 }
 
+// The fibre MRx is for stands after its label: the file keeps its 16 lines, every line its place,
+// and a reader of the value alone reads MRx as before.
+TEST(RoundTrip, ResistanceFileNamesTheFibreOfMR) {
+    const struct {
+        std::optional<CompressedFibre> fibre;
+        const char* line3;
+    } cases[] = {
+        {CompressedFibre::Wxmax, "757.586     MRx  sciskane wlokna Wxmax"},
+        {CompressedFibre::Wx, "757.586     MRx  sciskane wlokna Wx"},
+        {std::nullopt, "757.586     MRx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line3);
+        ResistanceFile npr;
+        npr.utilisation = 0.945;
+        npr.NR_kN = Real(1864.391);
+        npr.x = AxisResistance{757.586, 757.586, 2881.701, 950.419, 0.0};
+        npr.x->compressed = c.fibre;
+        const std::string bytes = write_resistance_file(npr).bytes();
+        const Text text(bytes);
+        EXPECT_EQ(text.line_count(), 16);
+        EXPECT_EQ(text.line(3), c.line3);
+        EXPECT_EQ(text.line(4), "757.586     MRVx");
+        EXPECT_EQ(text.real(3), Real(757.586));
+        EXPECT_EQ(read_resistance_file(bytes), npr);
+    }
+}
+
 // A ratio over a resistance at its floor of 1e-6 (a member overloaded in shear: M / 1e-6) is
 // written as the largest ratio, so that no reader takes it for "not computed" (from 1e8 up); a
 // ratio that is not finite is still named by the writer.

@@ -65,11 +65,11 @@ TEST_F(StartSteps, MissingCatalogueIndexStops) {
 
 TEST_F(StartSteps, TextsOfTheResultsLanguage) {
     ASSERT_FALSE(core::load_report_texts(qv_, folder_.path()));
-    // The table is Windows-1250 on disk; exactly 131 lines.
+    // The table is Windows-1250 on disk; exactly 137 lines.
     EXPECT_EQ(qv_.Teksty[1], "Zestawienie wyników sprawdzenia nośności");
     EXPECT_EQ(qv_.Teksty[54], "Strona ");
-    EXPECT_EQ(qv_.Teksty[130], "Tekst 130");
-    EXPECT_EQ(qv_.Teksty[131], "Tekst 131 - ostatni");
+    EXPECT_EQ(qv_.Teksty[136], "Tekst 136");
+    EXPECT_EQ(qv_.Teksty[137], "Tekst 137 - ostatni");
     EXPECT_EQ(qv_.Jezyk_tekstow, 0);
 }
 
@@ -90,8 +90,8 @@ TEST_F(StartSteps, TextTableFailuresStopStartUp) {
 
 TEST_F(StartSteps, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
     std::string lines;
-    for (int i = 1; i <= 130; ++i) lines += "tekst " + std::to_string(i) + "\r\n";
-    // 130 lines (a table without the equivalent moment's text 131): text 131 is read past the end
+    for (int i = 1; i <= 136; ++i) lines += "tekst " + std::to_string(i) + "\r\n";
+    // 136 lines (a table without the torsional length's text 137): text 137 is read past the end
     // of the file, start-up stops naming the table.
     write("QVPL.txt", lines);
     qv_.Teksty[1] = "wczytany wcześniej";
@@ -104,12 +104,12 @@ TEST_F(StartSteps, ShortTextTableStopsAndLastLineNeedsNoLineEnd) {
     EXPECT_NE(failure->text.find("QVPL.txt"), std::string::npos) << failure->text;
     EXPECT_NE(failure->text.find("poza końcem"), std::string::npos) << failure->text;
 
-    // A 131st line without its line end is a whole line.
+    // A 137th line without its line end is a whole line.
     core::QV11 qv;
-    write("QVPL.txt", lines + "tekst 131");
+    write("QVPL.txt", lines + "tekst 137");
     ASSERT_FALSE(core::load_report_texts(qv, folder_.path()));
-    EXPECT_EQ(qv.Teksty[130], "tekst 130");
-    EXPECT_EQ(qv.Teksty[131], "tekst 131");
+    EXPECT_EQ(qv.Teksty[136], "tekst 136");
+    EXPECT_EQ(qv.Teksty[137], "tekst 137");
 }
 
 TEST(FirstWindow, ByRunModeAndSetting) {

@@ -13,6 +13,7 @@
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/gl1a.h"
 #include "app/dialogs/tests/dialog_fixture.h"
+#include "exchange/buckling_file.h"
 #include "ui/qt/picture_box.h"
 
 namespace dialogs {
@@ -299,6 +300,29 @@ TEST_F(QV8ATest, TheTorsionalLengthAndFactorAreStoredAndRemembered) {
     EXPECT_FLOAT_EQ(qv.Mi[2], 0.7f);
     EXPECT_FLOAT_EQ(qv.Wyboczenie_ost.Lw_mm, 2500);
     // The nearest thousandth: the next load shows 0.700 again.
+    EXPECT_EQ(qv.Wyboczenie_ost.mi_w_x1000, 700);
+}
+
+// A section the row is not shown for is given no torsional length: the length and factor typed for
+// a welded I checked before reach neither the shared state nor the buckling engine's file for a
+// welded tee after it (line 19 of qvsys.slu), while they stay remembered for the next welded I.
+TEST_F(QV8ATest, ASectionNotAskedTheTorsionalLengthIsGivenNone) {
+    qv.Typ_przekroju = "dtsn";
+    open([&](QV8A& w) {
+        type(w.Text1[2], "3000");
+        type(w.Text2[2], "0.7");
+        click(w.cmdOK);
+    });
+    ASSERT_FLOAT_EQ(qv.Dl_wybocz[2], 3000);
+    qv.Typ_przekroju = "teos";
+    open([&](QV8A& w) { click(w.cmdOK); });
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FLOAT_EQ(qv.Dl_wybocz[2], 0);
+    EXPECT_FLOAT_EQ(qv.Mi[2], 0);
+    const exchange::BucklingFile slu = exchange::read_buckling_file(file("qvsys.slu"));
+    EXPECT_DOUBLE_EQ(slu.length_torsion_mm.value, 0);
+    EXPECT_DOUBLE_EQ(slu.mu_torsion.value, 0);
+    EXPECT_FLOAT_EQ(qv.Wyboczenie_ost.Lw_mm, 3000);
     EXPECT_EQ(qv.Wyboczenie_ost.mi_w_x1000, 700);
 }
 

@@ -176,35 +176,38 @@ std::optional<Dokument> save_document(Report& r, const std::string& name, const 
     return open_document(r.c.folder() / file);
 }
 
-void expect_in_every_form(Report& r, const std::vector<std::string>& linie) {
-    const auto has_line = [](const std::vector<std::string>& w, const std::string& l) {
-        return std::any_of(w.begin(), w.end(), [&](const std::string& t) { return t.ends_with(l); });
-    };
-    std::vector<std::string> ekran;
-    for (const ui::RecordedText& t : r.texts()) ekran.push_back(t.text);
-    for (const std::string& l : linie)
-        EXPECT_TRUE(has_line(ekran, l)) << l << ::testing::PrintToString(ekran);
+FormyRaportu every_form(Report& r) {
+    FormyRaportu f;
+    for (const ui::RecordedText& t : r.texts()) f.ekran.push_back(t.text);
 
     RecordingPrinter drukarka;
     r.services.input_answers.push_back("Zadanie 1");
-    ASSERT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
-    for (const std::string& l : linie)
-        EXPECT_TRUE(has_line(drukarka.all_lines(), l)) << l << ::testing::PrintToString(drukarka.all_lines());
+    EXPECT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
+    f.druk = drukarka.all_lines();
 
     r.services.input_answers.push_back("Zadanie 1");
     r.services.file_answers.push_back("linie.wyn");
     r.okno().mnuZapisztxt->trigger();
-    const std::vector<std::string> plik = crlf_lines(r.c.bytes("linie.wyn"));
-    for (const std::string& l : linie) EXPECT_TRUE(has_line(plik, l)) << l << ::testing::PrintToString(plik);
+    f.plik = crlf_lines(r.c.bytes("linie.wyn"));
 
     r.services.input_answers.push_back("Zadanie 1");
     r.services.file_answers.push_back("linie.docx");
     r.okno().mnuZapiszdoc->trigger();
     const auto dokument = open_document(r.c.folder() / "linie.docx");
-    ASSERT_TRUE(dokument);
-    for (const std::string& l : linie)
-        EXPECT_TRUE(has_line(dokument->lines, l)) << l << ::testing::PrintToString(dokument->lines);
+    EXPECT_TRUE(dokument);
+    if (dokument) f.dokument = dokument->lines;
     EXPECT_TRUE(r.services.messages.empty()) << ::testing::PrintToString(r.services.message_texts());
+    return f;
+}
+
+void expect_in_every_form(Report& r, const std::vector<std::string>& linie) {
+    const auto has_line = [](const std::vector<std::string>& w, const std::string& l) {
+        return std::any_of(w.begin(), w.end(), [&](const std::string& t) { return t.ends_with(l); });
+    };
+    const FormyRaportu f = every_form(r);
+    for (const auto* forma : {&f.ekran, &f.druk, &f.plik, &f.dokument})
+        for (const std::string& l : linie)
+            EXPECT_TRUE(has_line(*forma, l)) << l << ::testing::PrintToString(*forma);
 }
 
 }  // namespace report_testing

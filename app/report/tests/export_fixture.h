@@ -54,9 +54,16 @@ std::optional<Dokument> open_document(const std::filesystem::path& file);
 // The text of each page of a PDF, as pdftotext gives it.
 std::vector<std::string> pdf_pages(const std::filesystem::path& pdf);
 
+// The lines of every form of the built report: the screen's texts as drawn, the printout's lines,
+// the text file ("linie.wyn") and the document ("linie.docx"), saved with no message.
+struct FormyRaportu {
+    std::vector<std::string> ekran, druk, plik, dokument;
+};
+FormyRaportu every_form(Report& r);
+
 // Each of `linie` ends a line of every form of the built report (an indent differs between them):
-// the screen, the printout, the text file ("linie.wyn") and the document ("linie.docx"), saved with
-// no message; the stored lines are the caller's to check.
+// the screen, the printout, the text file and the document; the stored lines are the caller's to
+// check.
 void expect_in_every_form(Report& r, const std::vector<std::string>& linie);
 
 // Lines of a text ending each with CR LF; fails the test at a bare line feed or a missing last end.

@@ -22,6 +22,8 @@
 #include "app/dialogs/branch_bracing.h"
 #include "app/report/tests/report_fixture.h"
 #include "app/section/section_validation.h"
+#include "exchange/file_names.h"
+#include "exchange/section_property_files.h"
 
 namespace report_testing {
 namespace {
@@ -190,6 +192,15 @@ TEST_P(HeadLines, ShowWhatTheUserGaveForEachMeaning) {
         }
 
         compute_properties(r.c);
+        // The sheet names the side a bending compresses for exactly the types whose two extreme
+        // fibres the properties engine makes differ (Wx and Wxmax of qvsys.par, both computed; a
+        // multi-branch member's resistance is its branches' either way).
+        if (!core::multi_branch_member(t.kod)) {
+            const auto par = exchange::read_par(r.c.bytes(exchange::kPropertiesFile.application), false);
+            const exchange::SectionProperties& p = par.record.properties;
+            const bool rozne = p.Wx && p.Wxmax && *p.Wx != *p.Wxmax;
+            EXPECT_EQ(rozne, t.raport.strony_zginania != core::StronyZginania::Brak);
+        }
         chain_test::sily(qv, -100, 0, 0, 0, 0);
         r.stm(0);
         ASSERT_EQ(r.build(), std::nullopt);

@@ -117,6 +117,50 @@ TEST(Resistances, ChannelsAreTakenCrosswise) {
     }
 }
 
+// The title of the group of the engines' x axis says the side the bending compressed, by the fibre
+// qvsys.npr names and in the words of the section's shape (a channel's engines' x is its y), on the
+// screen and on paper; the other group's title, a file that names no fibre and a section that
+// resists alike either way (the fibre named all the same) keep the plain title.
+TEST(Resistances, TitleOfAMonosymmetricSectionSaysTheSideCompressed) {
+    using exchange::CompressedFibre;
+    const struct {
+        const char* kod;
+        std::optional<CompressedFibre> fibre;
+        int tekst;  // after report text 55 and the axis of the engines' x; 0: none
+    } cases[] = {
+        {"cnor", CompressedFibre::Wxmax, 132},
+        {"cspw", CompressedFibre::Wx, 133},
+        {"teos", CompressedFibre::Wxmax, 134},
+        {"tipe", CompressedFibre::Wx, 132},
+        {"dtsn", CompressedFibre::Wxmax, 135},
+        {"dtsn", CompressedFibre::Wx, 136},
+        {"cnor", std::nullopt, 0},
+        {"dtss", CompressedFibre::Wx, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kod) + " " + std::to_string(c.tekst));
+        Report r;
+        checked(r, c.kod, 1, -100, 20, 10, 0, 0);
+        classes(r, {4, 4, 1, 4, 1, 1, 1});
+        exchange::ResistanceFile f = resistances();
+        f.x->compressed = c.fibre;
+        write(r, f);
+        ASSERT_EQ(r.build(), std::nullopt);
+        const auto& T = r.qv.Teksty;
+        const bool ceownik = core::ceownik_osie_zamienione(c.kod);
+        const std::string x =
+            T[55] + (ceownik ? "Y" : "X") + (c.tekst ? T[static_cast<std::size_t>(c.tekst)] : "") + ":";
+        const std::string y = T[55] + (ceownik ? "X:" : "Y:");
+        const auto w = results(r);
+        EXPECT_TRUE(has(w, x)) << ::testing::PrintToString(w);
+        EXPECT_TRUE(has(w, y)) << ::testing::PrintToString(w);
+        RecordingPrinter p;
+        ASSERT_TRUE(r.okno().Drukuj(p, fixed_time()));
+        EXPECT_TRUE(has(p.all_lines(), x)) << ::testing::PrintToString(p.all_lines());
+        EXPECT_TRUE(has(p.all_lines(), y));
+    }
+}
+
 // N alone: no class block, the resistances still; NR and a whole group not computed leave no
 // line, not even the group's title; the point force resistance of an I section.
 TEST(Resistances, AxialForceAloneAndValuesNotComputed) {

@@ -4,7 +4,7 @@
 import pathlib, unicodedata
 here = pathlib.Path(__file__).resolve().parent
 rows = [l.rstrip('\n').split('\t') for l in open(here / 'report_texts.tsv', encoding='utf-8')]
-assert [int(r[0]) for r in rows] == list(range(1, 132)), 'texts must be numbered 1 to 131'
+assert [int(r[0]) for r in rows] == list(range(1, 138)), 'texts must be numbered 1 to 137'
 pl = [r[1] for r in rows]
 gb = [r[2] for r in rows]
 def plain(s):

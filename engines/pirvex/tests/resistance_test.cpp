@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engines/common/result_file.h"
@@ -79,6 +80,36 @@ TEST(Resistance, BendingAboutY) {
     EXPECT_NEAR(r.values.MRy, 7.654, 5e-4);
     EXPECT_NEAR(r.values.VRx, 211.99, 1e-9);
     EXPECT_NEAR(r.values.utilisation, 3.0 / 7.654, 5e-5);
+}
+
+// The fibre MRx is for: the one whose modulus Wselx took, named only where the section's two
+// differ and a moment bends it. The IPE 200's values taken as a shape whose Wxmax is twice its Wx
+// (a tee's flange face): Mx' > 0 compresses the fibre of Wxmax, MRxpl = 1.07 * 388.6 * 0.215 =
+// 89.398 above MRxel = 1.07 * 194.3 * 0.215 = 44.699 (the elastic limit at the other fibre);
+// Mx' < 0 takes Wx: 44.699 both ways.
+TEST(Resistance, TheFibreOfMRxByTheSignOfTheMoment) {
+    using exchange::CompressedFibre;
+    const struct {
+        const char* name;
+        double Wxmax, Mx, Vy;
+        std::optional<CompressedFibre> fibre;
+    } cases[] = {
+        {"tee, flange compressed", 388.6, 20, 0, CompressedFibre::Wxmax},
+        {"tee, stem compressed", 388.6, -20, 0, CompressedFibre::Wx},
+        {"tee, shear alone", 388.6, 0, 50, std::nullopt},
+        {"I, both fibres alike", 194.3, 20, 0, std::nullopt},
+        {"I, the other way", 194.3, -20, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResistanceInput in = ipe200({.Mx = c.Mx, .Vy = c.Vy});
+        in.section.Wxmax = c.Wxmax;
+        const ResistanceResult r = Oblicz_nosnosci(in);
+        ASSERT_FALSE(r.failure);
+        ASSERT_FALSE(r.missing);
+        EXPECT_NEAR(r.values.MRx, 44.6987, 5e-4);
+        EXPECT_EQ(r.values.MRx_compressed, c.fibre);
+    }
 }
 
 TEST(Resistance, ShearAreaNotComputedGivesNoShearResistance) {

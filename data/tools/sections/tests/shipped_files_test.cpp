@@ -88,11 +88,11 @@ TEST(ShippedFiles, KeptSectionAndRunMode) {
     EXPECT_EQ(ms0->at(0), "0");
 }
 
-TEST(ShippedFiles, TextTablesHave131LinesAndThePlainTableIsAscii) {
+TEST(ShippedFiles, TextTablesHave137LinesAndThePlainTableIsAscii) {
     for (const char* name : {"QVPL.txt", "QVGB.txt", "QVP2.txt"}) {
         auto t = support::read_file_lines(kProgram, name);
         ASSERT_TRUE(t.has_value()) << name;
-        EXPECT_EQ(t->size(), 131u) << name;
+        EXPECT_EQ(t->size(), 137u) << name;
     }
     auto p2 = support::read_file_lines(kProgram, "QVP2.txt");
     for (const std::string& line : *p2) {
@@ -104,12 +104,12 @@ TEST(ShippedFiles, TextTablesHave131LinesAndThePlainTableIsAscii) {
 
 TEST(ShippedFiles, TextTablesAreMadeFromTheTableOfTexts) {
     const auto texts = report_texts();
-    ASSERT_EQ(texts.size(), 131u);
+    ASSERT_EQ(texts.size(), 137u);
     const auto pl = support::read_file_lines(kProgram, "QVPL.txt");
     const auto gb = support::read_file_lines(kProgram, "QVGB.txt");
     const auto p2 = support::read_file_lines(kProgram, "QVP2.txt");
     ASSERT_TRUE(pl && gb && p2);
-    ASSERT_EQ(pl->size(), 131u);
+    ASSERT_EQ(pl->size(), 137u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(support::cp1250_to_utf8(pl->at(i)), texts[i].pl)
             << "text " << i + 1 << ": run make_texts.py";
@@ -121,7 +121,7 @@ TEST(ShippedFiles, TextTablesAreMadeFromTheTableOfTexts) {
 // Texts printed where the report leaves them little room, in both languages.
 TEST(ShippedFiles, TextsFitWhereTheReportPrintsThem) {
     const auto texts = report_texts();
-    ASSERT_EQ(texts.size(), 131u);
+    ASSERT_EQ(texts.size(), 137u);
     const struct {
         int number;
         std::size_t most;
@@ -138,6 +138,7 @@ TEST(ShippedFiles, TextsFitWhereTheReportPrintsThem) {
         {111, 27, "label before P/PRC, value in the second column"},
         {118, 24, "bracing line of the section description"},
         {119, 24, "bracing line of the section description"},
+        {137, 48, "buckling block, left of the support scheme pictures"},
     };
     for (const auto& l : limits) {
         const ReportText& t = texts[l.number - 1];
@@ -147,7 +148,7 @@ TEST(ShippedFiles, TextsFitWhereTheReportPrintsThem) {
             << "text " << l.number << " (" << l.where << "): " << t.en;
     }
     // Texts that follow a value or another text on the same line start with a blank or a comma.
-    for (int n : {2, 3, 4, 19, 25, 28, 33, 71, 78, 92, 93, 94, 95, 129, 130}) {
+    for (int n : {2, 3, 4, 19, 25, 28, 33, 71, 78, 92, 93, 94, 95, 129, 130, 132, 133, 134, 135, 136}) {
         for (const std::string& t : {texts[n - 1].pl, texts[n - 1].en}) {
             ASSERT_FALSE(t.empty()) << "text " << n;
             EXPECT_TRUE(t.front() == ' ' || t.front() == ',') << "text " << n << ": " << t;
