@@ -43,7 +43,8 @@ struct OdczytLiczby {
 // Reads a number: blanks around it, an optional sign, digits with at most one decimal separator,
 // an optional exponent. The locale's separator is the decimal separator; the other of "." and ","
 // is taken as one too (never as a thousands separator, which would turn "1.5" into 15).
-// A value beyond the range of a Single is PozaZakresem.
+// A value beyond the range of a Single is PozaZakresem; one too small for it reads as 0 ("1e-50",
+// "1e-400").
 OdczytLiczby parse_number(std::string_view text, const support::Locale& locale);
 
 // Reads the number of a box the user types into or a mask filled ("3 000", "1 234,5", "-0.7"):

@@ -72,20 +72,22 @@ constexpr std::array<std::string_view, 3> kDlugosci{
 constexpr std::array<std::string_view, 3> kWspolczynniki{"współczynnika μ (X)", "współczynnika μ (Y)",
                                                          "współczynnika μ skręcania"};
 
-support::Result<core::Single, Message> box(const std::string& text, std::string_view pole,
-                                           const core::QV11& qv, const support::Locale& locale) {
-    return named_box_number(text, pole, locale, qv.Blad_liczby, std::string(kBlad));
-}
-
 // The lengths and factors the engines take: a member of 0.1 mm to 1 km; a factor up to 10 000 (0,
 // no buckling about the axis, is the dialog's own case).
-Refusal length_range(std::string_view os, core::Single L, const support::Locale& locale) {
-    return outside_range("Długość wyboczeniowa " + std::string(os), L, exchange::kLength_mm.low,
-                         exchange::kLength_mm.high, "mm", locale, std::string(kBlad));
+ZakresPola length_range(std::string_view os) {
+    return {"Długość wyboczeniowa " + std::string(os), exchange::kLength_mm.low, exchange::kLength_mm.high,
+            "mm", std::string(kBlad)};
 }
-Refusal factor_range(std::string_view mi, core::Single v, const support::Locale& locale) {
-    return outside_range("Współczynnik długości wyboczeniowej " + std::string(mi), v, 0,
-                         exchange::kLengthFactor.high, "", locale, std::string(kBlad));
+ZakresPola factor_range(std::string_view mi) {
+    return {"Współczynnik długości wyboczeniowej " + std::string(mi), 0, exchange::kLengthFactor.high, "",
+            std::string(kBlad)};
+}
+
+// A box's number, the box named; a number beyond single precision is refused by its range.
+support::Result<core::Single, Message> box(const std::string& text, std::string_view pole,
+                                           const ZakresPola& zakres, const core::QV11& qv,
+                                           const support::Locale& locale) {
+    return ranged_box_number(text, pole, zakres, locale, qv.Blad_liczby, std::string(kBlad));
 }
 
 }  // namespace
@@ -153,19 +155,21 @@ Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale
     std::array<core::Single, 3> L{};
     const std::size_t boxes = pola.wiersz_skretny ? 3 : 2;
     for (std::size_t a = 0; a < boxes; ++a) {
-        const auto v = box(pola.Text1[a], kDlugosci[a], qv, locale);
+        const ZakresPola zakres = length_range(kNazwy[a]);
+        const auto v = box(pola.Text1[a], kDlugosci[a], zakres, qv, locale);
         if (!v) return v.failure();
         // A length not above zero would give the engines no slenderness (φ = 1): refused.
         if (!(*v > 0)) return no_length(kNazwy[a]);
-        if (Refusal r = length_range(kNazwy[a], *v, locale)) return r;
+        if (Refusal r = outside_range(zakres, *v, locale)) return r;
         L[a] = *v;
     }
     core::Single mi_w = 0;
     if (pola.wiersz_skretny) {
-        const auto v = box(pola.Text2[2], kWspolczynniki[2], qv, locale);
+        const ZakresPola zakres = factor_range("μw");
+        const auto v = box(pola.Text2[2], kWspolczynniki[2], zakres, qv, locale);
         if (!v) return v.failure();
         if (*v < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
-        if (Refusal r = factor_range("μw", *v, locale)) return r;
+        if (Refusal r = outside_range(zakres, *v, locale)) return r;
         mi_w = *v;
     }
     core::WyboczenieOstatnie& o = qv.Wyboczenie_ost;
@@ -189,10 +193,11 @@ support::Result<bool, Message> store_axis(core::QV11& qv, int axis, const PolaQV
         return true;
     }
     // The user may have typed a factor of his own.
-    const auto mi = box(pola.Text2[a], kWspolczynniki[a], qv, locale);
+    const ZakresPola zakres = factor_range(axis == 0 ? "μx" : "μy");
+    const auto mi = box(pola.Text2[a], kWspolczynniki[a], zakres, qv, locale);
     if (!mi) return mi.failure();
     if (*mi < 0) return Message{std::string(kUjemnyMi), ui::vbExclamation, std::string(kBlad)};
-    if (Refusal r = factor_range(axis == 0 ? "μx" : "μy", *mi, locale)) return *r;
+    if (Refusal r = outside_range(zakres, *mi, locale)) return *r;
     qv.Mi[a] = *mi;
     qv.Mi_zmienione[a] = qv.Mi[a] != qv.Tab_mi[static_cast<std::size_t>(c)] ? core::kTak : core::kNie;
     return false;
@@ -204,9 +209,9 @@ Refusal store_torsion(core::QV11& qv, const PolaQV8A& pola, const support::Local
         qv.Mi[2] = 0;
         return std::nullopt;
     }
-    const auto Lw = box(pola.Text1[2], kDlugosci[2], qv, locale);
+    const auto Lw = box(pola.Text1[2], kDlugosci[2], length_range("Lw"), qv, locale);
     if (!Lw) return Lw.failure();
-    const auto mi_w = box(pola.Text2[2], kWspolczynniki[2], qv, locale);
+    const auto mi_w = box(pola.Text2[2], kWspolczynniki[2], factor_range("μw"), qv, locale);
     if (!mi_w) return mi_w.failure();
     qv.Dl_wybocz[2] = *Lw;
     qv.Mi[2] = *mi_w;

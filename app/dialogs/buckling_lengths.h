@@ -77,7 +77,9 @@ struct PolaQV8A {
 // OK steps 1 to 4: Anulowano 0; Lx and Ly into Dl_wybocz and Wyboczenie_ost, then for the
 // torsional row Lw and μw·1000 (to the nearest) into Wyboczenie_ost. A box that is no number:
 // Blad_liczby (caption "Błąd"); a length not above zero: "Określ długość wyboczeniową pręta Lx"
-// (" Ly", " Lw"); a negative μw the factor's message. Nothing is stored until every box passed.
+// (" Ly", " Lw"); a negative μw the factor's message; a length or factor outside what the engines
+// take, a number beyond single precision included, its box and range. Nothing is stored until every
+// box passed.
 Refusal read_lengths(core::QV11& qv, const PolaQV8A& pola, const support::Locale& locale);
 
 // OK steps 5 and 6 for one axis: Nr_mi, the frame record or the end moments by the case, and for

@@ -6,8 +6,8 @@
 // Cancel where it has one; a dialog without a Cancel ends the check run as a Cancel does
 // (Anulowano -1, nothing of the dialog stored). F1 opens the help (ui/qt/help_key_filter.h). Its
 // messages, beeps and the windows it opens go through ui::Services; numbers are read from its boxes
-// by one rule (box_number, message.h); pictures come from the program folder by bare name, a
-// missing one leaving its box empty.
+// by one rule (ranged_box_number with the box's range, message.h); pictures come from the program
+// folder by bare name, a missing one leaving its box empty.
 //
 // A dialog class D has a constructor D(core::QV11&, core::Context&, QWidget* parent) and a
 // `Form_Load()`; open_modal<D> is what the program registers for its name.

@@ -82,16 +82,16 @@ WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale) {
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale) {
     std::optional<core::Single> M2;
     if (podaje) {
-        const core::Single M = applied_moment(qv);
-        const auto typed = box_number(Text1, locale, qv.Blad_liczby);
-        if (!typed) return typed.failure();
-        M2 = *typed;
         // No more than |M|, refused as GM7 refuses its M2: the moment given is the member's largest.
+        // A number beyond single precision lies beyond it as well.
         const bool middle = qv.Moment_srodkowy[static_cast<std::size_t>(frame_axis(qv))] == core::kTak;
-        if (Refusal r = moment_beyond_applied("Za duży moment zginający!",
-                                              middle ? kMomentSrodkowyPole : kKoncowyMoment, M, *M2, locale,
-                                              "Zginanie ze ściskaniem"))
-            return r;
+        const ZakresPola zakres =
+            moment_range("Za duży moment zginający!", middle ? kMomentSrodkowyPole : kKoncowyMoment,
+                         applied_moment(qv), "Zginanie ze ściskaniem");
+        const auto typed = ranged_box_number(Text1, {}, zakres, locale, qv.Blad_liczby);
+        if (!typed) return typed.failure();
+        if (Refusal r = outside_range(zakres, *typed, locale)) return r;
+        M2 = *typed;
     }
     core::store_end_moments(qv, M2);
     return std::nullopt;

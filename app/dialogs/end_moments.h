@@ -44,8 +44,9 @@ struct WidokGL4 {
 WidokGL4 load_GL4(core::QV11& qv, const support::Locale& locale);
 
 // OK: with optBM (`podaje`) the moment of the box, at most |M| in absolute value, as GM7 bounds its
-// M2 (moment_beyond_applied: "Za duży moment zginający!", the box and the bound, caption "Zginanie
-// ze ściskaniem"; a larger one is refused, never changed); with optPS M itself. Stores
+// M2 (moment_range: "Za duży moment zginający!", the box and the bound, caption "Zginanie ze
+// ściskaniem"; a larger one, a number beyond single precision included, is refused, never
+// changed); with optPS M itself. Stores
 // Interakcja_rodzaj(a) and Interakcja_M2(a, 0..1) by the case (core::store_end_moments).
 Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const support::Locale& locale);
 

@@ -112,11 +112,19 @@ std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale&
 }
 
 Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale) {
-    const auto value = box_number(e, locale, qv.Blad_liczby);
+    // Outside the limits the dialog's own words, then the box, the value as typed and the limits; a
+    // number beyond single precision lies outside them as well.
+    const ZakresPola zakres{.nazwa = "Mimośród e siły Vy",
+                            .low = g.e_min,
+                            .high = g.e_max,
+                            .unit = "mm",
+                            .caption = std::string(kMimosrodVy),
+                            .style = ui::vbOKOnly,
+                            .ponizej = "Mimośród przekracza wartość minimalną",
+                            .powyzej = "Mimośród przekracza wartość maksymalną"};
+    const auto value = ranged_box_number(e, {}, zakres, locale, qv.Blad_liczby);
     if (!value) return value.failure();
-    const std::string caption(kMimosrodVy);
-    if (*value < g.e_min) return Message{"Mimośród przekracza wartość minimalną", ui::vbOKOnly, caption};
-    if (*value > g.e_max) return Message{"Mimośród przekracza wartość maksymalną", ui::vbOKOnly, caption};
+    if (Refusal r = outside_range(zakres, *value, locale)) return r;
     // Kept once within the limits: a refused one is not proposed again.
     qv.Mimosrod_Vy = *value;
     qv.Sily[9] = *value + g.e1_mm;

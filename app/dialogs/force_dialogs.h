@@ -64,8 +64,10 @@ support::Result<GraniceGL5, Message> GL5_limits(std::optional<std::string_view> 
 // The load's box: Mimosrod_Vy brought into the limits, "##0.0" and the decimals it was typed with
 // (0 shows as "0.0", not ".0").
 std::string load_GL5(core::QV11& qv, const GraniceGL5& g, const support::Locale& locale);
-// OK: outside the limits the message (caption "Mimośród siły Vy") and nothing stored, else e into
-// Mimosrod_Vy and Sily(9) = e + e1.
+// OK: outside the limits, a number beyond single precision included, the message ("Mimośród
+// przekracza wartość minimalną" or "... maksymalną", then on a line of its own the box, the value as
+// typed and the limits; caption "Mimośród siły Vy") and nothing stored, else e into Mimosrod_Vy and
+// Sily(9) = e + e1.
 Refusal ok_GL5(core::QV11& qv, const GraniceGL5& g, std::string_view e, const support::Locale& locale);
 
 inline constexpr std::string_view kMimosrodVy = "Mimośród siły Vy";

@@ -130,18 +130,18 @@ support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, c
                                             const support::Locale& locale) {
     if (pola.podparcie != kPrzegub && pola.podparcie != kZamocowanie)
         return brace_refusal("Wskaż sposób podparcia drugiego końca stężenia");
-    const auto dl = box_number(pola.Text1_dl, locale, qv.Blad_liczby);
+    const ZakresPola dlugosc{"Długość stężenia", 100, exchange::kLength_mm.high, "mm",
+                             std::string(kElementyRamy)};
+    const auto dl = ranged_box_number(pola.Text1_dl, {}, dlugosc, locale, qv.Blad_liczby);
     if (!dl) return dl.failure();
     if (*dl < 100) return brace_refusal("Zła długość stężenia");
-    if (Refusal r = outside_range("Długość stężenia", *dl, 100, exchange::kLength_mm.high, "mm", locale,
-                                  std::string(kElementyRamy)))
-        return *r;
-    const auto J = box_number(pola.Text1_J, locale, qv.Blad_liczby);
+    if (Refusal r = outside_range(dlugosc, *dl, locale)) return *r;
+    const ZakresPola moment{"Moment bezwładności stężenia", 10, kMomentStezeniaMax_cm4, "cm4",
+                            std::string(kElementyRamy)};
+    const auto J = ranged_box_number(pola.Text1_J, {}, moment, locale, qv.Blad_liczby);
     if (!J) return J.failure();
     if (*J < 10) return brace_refusal("Zły moment bezwładności stężenia");
-    if (Refusal r = outside_range("Moment bezwładności stężenia", *J, 10, exchange::kSecondMoment_cm4.high,
-                                  "cm4", locale, std::string(kElementyRamy)))
-        return *r;
+    if (Refusal r = outside_range(moment, *J, locale)) return *r;
 
     const auto i = static_cast<std::size_t>(frame_axis(qv) + 2 * s.slot);
     qv.Stezenie_podparcie[i] = pola.podparcie == kZamocowanie ? 2 : 1;

@@ -12,6 +12,7 @@
 
 #include "app/core/qv11_state.h"
 #include "app/dialogs/message.h"
+#include "exchange/physical_bounds.h"
 #include "support/locale.h"
 
 namespace dialogs {
@@ -107,12 +108,21 @@ struct WynikGL2A {
     std::optional<Stezenie> nastepne;  // the next brace; none after the last
 };
 // OK: the support chosen, the length at least 100 mm, the second moment at least 10 cm4 (each
-// refusal with the caption "Elementy ramy"; a box that is no number Blad_liczby); then the brace
-// stored in its slot of the axis Os_ramy. With braces left Ile_stezen goes down and the next
+// refusal with the caption "Elementy ramy"; a box that is no number Blad_liczby), the length at
+// most 1 km and the second moment at most kMomentStezeniaMax_cm4, each refused naming its box and
+// its range (a number beyond single precision too); then the brace stored in its slot of the axis
+// Os_ramy. With braces left Ile_stezen goes down and the next
 // brace is named; after the last one the brace is remembered in Stezenie_ost (the window then
 // writes qvsys.slu and closes both dialogs).
 support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, const PolaGL2A& pola,
                                             const support::Locale& locale);
+
+// The largest second moment of area a brace is taken with, 100 000 000 cm4 (1 m4): six times the
+// stiffest girder the girder picker computes (a welded box of 2000 x 2000 mm with walls of 30 mm,
+// Ix 15 293 392 cm4) and sixty times the heaviest rolled profile (HL 1100x607, Ix 1 624 104 cm4).
+// The engines would take one up to a section property's bound, 1e20 cm4, which no girder has.
+inline constexpr double kMomentStezeniaMax_cm4 = 1.0e8;
+static_assert(kMomentStezeniaMax_cm4 <= exchange::kSecondMoment_cm4.high);
 
 inline constexpr std::string_view kElementRamy = "Element ramy";
 inline constexpr std::string_view kElementyRamy = "Elementy ramy";

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "app/core/exchange_files.h"
 #include "exchange/physical_bounds.h"
@@ -18,25 +19,24 @@ std::string rib_picture(ZebraZaznaczone z) {
 
 Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::string_view a1,
                const support::Locale& locale) {
-    core::Single dlugie = 0, krotkie = 0;
-    if (z.dlugie) {
-        const auto v = box_number(a, locale, qv.Blad_liczby);
+    // Spacings as the engines take them: none (0) or 0.1 mm to 1 km; a number beyond single precision
+    // lies beyond them as well.
+    const std::array<ZakresPola, 2> zakresy{
+        ZakresPola{"Rozstaw żeber długich a", exchange::kLength_mm.low, exchange::kLength_mm.high, "mm"},
+        ZakresPola{"Rozstaw żeber krótkich a1", exchange::kLength_mm.low, exchange::kLength_mm.high, "mm"}};
+    const std::array<bool, 2> pokazane{z.dlugie, z.krotkie};
+    const std::array<std::string_view, 2> teksty{a, a1};
+    std::array<core::Single, 2> rozstawy{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!pokazane[i]) continue;
+        const auto v = ranged_box_number(teksty[i], {}, zakresy[i], locale, qv.Blad_liczby);
         if (!v) return v.failure();
-        dlugie = *v;
+        rozstawy[i] = *v;
     }
-    if (z.krotkie) {
-        const auto v = box_number(a1, locale, qv.Blad_liczby);
-        if (!v) return v.failure();
-        krotkie = *v;
-    }
-    // Spacings as the engines take them: none (0) or 0.1 mm to 1 km.
-    for (const auto& [nazwa, v] :
-         {std::pair<const char*, core::Single>{"Rozstaw żeber długich a", dlugie},
-          std::pair<const char*, core::Single>{"Rozstaw żeber krótkich a1", krotkie}})
-        if (v != 0)
-            if (Refusal r = outside_range(nazwa, v, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
-                                          locale))
-                return r;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (rozstawy[i] != 0)
+            if (Refusal r = outside_range(zakresy[i], rozstawy[i], locale)) return r;
+    const auto [dlugie, krotkie] = rozstawy;
     // Kept only once accepted: spacings refused, then the close box, were proposed by the next
     // opening (and kept by the configuration) in place of those the last check used.
     if (dlugie * krotkie != 0 && dlugie <= krotkie)

@@ -20,8 +20,10 @@ struct ZebraZaznaczone {
 
 // The rib picture for the ticked kinds; empty when neither is ticked.
 std::string rib_picture(ZebraZaznaczone z);
-// OK: Sily(10) and Sily(11) from the boxes of the rows shown (0 for a hidden one); a spacing of
-// long ribs not above that of the short ones: "Zły rozstaw żeber", and nothing is stored.
+// OK: Sily(10) and Sily(11) from the boxes of the rows shown (0 for a hidden one); a spacing other
+// than 0 outside what the engines take (0.1 mm to 1 km; a number beyond single precision too) is
+// refused naming its box and the range, a spacing of long ribs not above that of the short ones
+// gives "Zły rozstaw żeber"; nothing is stored then.
 Refusal ok_GW1(core::QV11& qv, ZebraZaznaczone z, std::string_view a, std::string_view a1,
                const support::Locale& locale);
 

@@ -87,18 +87,17 @@ std::string choose_QV9(core::QV11& qv, int i) {
 }
 
 Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support::Locale& locale) {
-    const std::string nazwa = "Długość zwichrzenia L" + subscript(marked);
+    const ZakresPola zakres{"Długość zwichrzenia L" + subscript(marked), exchange::kLength_mm.low,
+                            exchange::kLength_mm.high, "mm", std::string(kZwichrzenie)};
     const bool pusty = Text1.find_first_not_of(' ') == std::string_view::npos;
-    const auto l1 = box_number(Text1, locale, qv.Blad_liczby);
+    const auto l1 = ranged_box_number(Text1, {}, zakres, locale, qv.Blad_liczby);
     if (!pusty && !l1) return l1.failure();
     // Without a length the engine would take no lateral-torsional buckling at all (φL = 1).
     if (pusty || !(*l1 > 0))
         return Message{
-            nazwa + " musi być większa od zera: podaj długość elementu między jego podparciami [mm].",
+            zakres.nazwa + " musi być większa od zera: podaj długość elementu między jego podparciami [mm].",
             ui::vbExclamation, std::string(kZwichrzenie)};
-    if (Refusal r = outside_range(nazwa, *l1, exchange::kLength_mm.low, exchange::kLength_mm.high, "mm",
-                                  locale, std::string(kZwichrzenie)))
-        return r;
+    if (Refusal r = outside_range(zakres, *l1, locale)) return r;
     ltb_slot(qv, kL1) = *l1;
     qv.Anulowano = 0;
     if (marked < 0) return Message{std::string(kMusiszWybrac), ui::vbOKOnly, std::string(kZwichrzenie)};

@@ -49,7 +49,7 @@ std::string choose_QV9(core::QV11& qv, int i);
 // OK: l1 from the box (Blad_liczby), Anulowano 0; `marked` the button underlined among those
 // shown (-1 none: "Musisz wybrać przypadek usztywnienia!"). An empty box or a length not above zero
 // is refused ("Długość zwichrzenia L0 musi być większa od zera..."), and so is one beyond the
-// lengths the engines take; nothing is stored then.
+// lengths the engines take, a number beyond single precision included; nothing is stored then.
 Refusal ok_QV9(core::QV11& qv, std::string_view Text1, int marked, const support::Locale& locale);
 // Cancel: Anulowano -1; the check run then gives the main window its buttons back.
 void cancel_QV9(core::QV11& qv);

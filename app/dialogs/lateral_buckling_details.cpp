@@ -1,6 +1,8 @@
 #include "app/dialogs/lateral_buckling_details.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "app/dialogs/lateral_buckling.h"
 #include "exchange/physical_bounds.h"
@@ -21,6 +23,21 @@ int GM3_offset(const core::QV11& qv) { return bracing_case(qv) == kWspornik ? 1 
 
 Message zwichrzenie_message(std::string_view text, int style = ui::vbOKOnly) {
     return Message{std::string(text), style, std::string(kZwichrzenie)};
+}
+
+// The number of a box within its range (a number beyond single precision refused by it).
+support::Result<Single, Message> number_in_range(std::string_view Text1, const ZakresPola& zakres,
+                                                 const core::QV11& qv, const support::Locale& locale) {
+    const auto v = ranged_box_number(Text1, {}, zakres, locale, qv.Blad_liczby);
+    if (!v) return v;
+    if (Refusal r = outside_range(zakres, *v, locale)) return *r;
+    return v;
+}
+
+// A position across the section (yc, ao) as the engines take it.
+ZakresPola position_range(std::string nazwa) {
+    return {std::move(nazwa), exchange::kPosition_mm.low, exchange::kPosition_mm.high, "mm",
+            std::string(kZwichrzenie)};
 }
 
 }  // namespace
@@ -66,11 +83,8 @@ std::string load_GM2(const core::QV11& qv, const support::Locale& locale) {
 }
 
 Refusal ok_GM2(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
-    const auto yc = box_number(Text1, locale, qv.Blad_liczby);
+    const auto yc = number_in_range(Text1, position_range("Położenie tarczy yc"), qv, locale);
     if (!yc) return yc.failure();
-    if (Refusal r = outside_range("Położenie tarczy yc", *yc, exchange::kPosition_mm.low,
-                                  exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
-        return r;
     ltb_slot(qv, kYc) = *yc;
     return std::nullopt;
 }
@@ -93,11 +107,9 @@ WidokGM4 load_GM4(const core::QV11& qv, const support::Locale& locale) {
 }
 
 Refusal ok_GM4(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
-    const auto ao = box_number(Text1, locale, qv.Blad_liczby);
+    const auto ao =
+        number_in_range(Text1, position_range("Odległość obciążenia od osi obojętnej ao"), qv, locale);
     if (!ao) return ao.failure();
-    if (Refusal r = outside_range("Odległość obciążenia od osi obojętnej ao", *ao, exchange::kPosition_mm.low,
-                                  exchange::kPosition_mm.high, "mm", locale, std::string(kZwichrzenie)))
-        return r;
     ltb_slot(qv, kAo) = *ao;
     qv.Polozenie_obciazenia = core::kTak;
     return std::nullopt;
@@ -148,16 +160,16 @@ WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale) {
 }
 
 Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
-    const auto M2 = box_number(Text1, locale, qv.Blad_liczby);
-    if (!M2) return M2.failure();
     // No more than |M1|, the bound of GL4's moments too, named by the box's question without its
     // unit. A refused M2 is not kept: the close box ends the run with nothing of the dialog stored,
     // and a later run whose case asks no M2 would send it to the engines.
     std::string pole = GM7_question(bracing_case(qv));
     if (const auto jednostka = pole.rfind(" ["); jednostka != std::string::npos) pole.erase(jednostka);
-    if (Refusal r = moment_beyond_applied("Za duży moment zginający M2", pole, governing_moment(qv), *M2,
-                                          locale, std::string(kZwichrzenie)))
-        return r;
+    const auto M2 = number_in_range(
+        Text1,
+        moment_range("Za duży moment zginający M2", pole, governing_moment(qv), std::string(kZwichrzenie)),
+        qv, locale);
+    if (!M2) return M2.failure();
     ltb_slot(qv, kM2) = *M2;
     return std::nullopt;
 }
@@ -170,13 +182,12 @@ WidokGM9 load_GM9(const core::QV11& qv, const support::Locale& locale) {
 }
 
 Refusal ok_GM9(core::QV11& qv, std::string_view Text1, const support::Locale& locale) {
-    const auto Mcr = box_number(Text1, locale, qv.Blad_liczby);
-    if (!Mcr) return Mcr.failure();
     // A critical moment is a magnitude above 0 (Zelmor would take 0 as its floor, a slenderness
     // without end); from 1e8 kNm on its file reads "not computed".
-    if (Refusal r = outside_range("Krytyczny moment zginający Mcr", *Mcr, exchange::kResistanceFloor,
-                                  exchange::kNotComputedFrom, "kNm", locale, std::string(kZwichrzenie)))
-        return r;
+    const ZakresPola zakres{"Krytyczny moment zginający Mcr", exchange::kResistanceFloor,
+                            exchange::kNotComputedFrom, "kNm", std::string(kZwichrzenie)};
+    const auto Mcr = number_in_range(Text1, zakres, qv, locale);
+    if (!Mcr) return Mcr.failure();
     ltb_slot(qv, kMcr) = *Mcr;
     ltb_slot(qv, kM2) = 0;
     return std::nullopt;

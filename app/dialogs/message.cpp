@@ -1,6 +1,7 @@
 #include "app/dialogs/message.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/core/numbers.h"
 #include "support/text_lines.h"
@@ -44,51 +45,52 @@ std::string range_number(core::Single value, const support::Locale& locale) {
 
 namespace {
 
-// The refusal of a value shown as `shown` that lies outside [low, high].
-Message outside(std::string_view name, const std::string& shown, double low, double high,
-                std::string_view unit, const support::Locale& locale, const std::string& caption) {
-    const std::string jednostka = unit.empty() ? std::string() : " " + std::string(unit);
+// The refusal of a value shown as `shown` that lies outside the range, below it or above it.
+Message outside(const ZakresPola& z, const std::string& shown, bool below, const support::Locale& locale) {
+    const std::string jednostka = z.unit.empty() ? std::string() : " " + std::string(z.unit);
     // A bound above zero too small to show ("0" in three decimals) is said as "above 0".
-    const std::string od =
-        low > 0 && range_number(low, locale) == "0" ? "większe od 0" : "od " + range_number(low, locale);
-    return Message{std::string(name) + " = " + shown + jednostka + ": dopuszczalne są wartości " + od +
-                       " do " + range_number(high, locale) + jednostka + ".",
-                   ui::vbExclamation, caption};
+    const std::string od = z.low > 0 && range_number(z.low, locale) == "0"
+                               ? "większe od 0"
+                               : "od " + range_number(z.low, locale);
+    std::string text = z.nazwa + " = " + shown + jednostka + ": dopuszczalne są wartości " + od + " do " +
+                       range_number(z.high, locale) + jednostka + ".";
+    const std::string& slowa = below ? z.ponizej : z.powyzej;
+    if (!slowa.empty()) text = slowa + "\r\n" + text;
+    return Message{std::move(text), z.style, z.caption};
 }
 
 }  // namespace
 
+std::optional<PozaPojedyncza> beyond_single(std::string_view text, const support::Locale& locale) {
+    if (core::read_box_number(text, locale).stan != core::Odczyt::PozaZakresem) return std::nullopt;
+    const std::string_view wpisany = support::trim_blanks(text);
+    return PozaPojedyncza{support::shortened(wpisany, 40), wpisany.starts_with('-')};
+}
+
 support::Result<core::Single, Message> ranged_box_number(std::string_view text, std::string_view pole,
                                                          const ZakresPola& z, const support::Locale& locale,
-                                                         const std::string& Blad_liczby) {
-    if (core::read_box_number(text, locale).stan == core::Odczyt::PozaZakresem)
-        return outside(z.nazwa, support::shortened(support::trim_blanks(text), 40), z.low, z.high, z.unit,
-                       locale, z.caption);
-    return named_box_number(text, pole, locale, Blad_liczby);
+                                                         const std::string& Blad_liczby,
+                                                         const std::string& caption) {
+    if (const auto poza = beyond_single(text, locale)) return outside(z, poza->tekst, poza->ujemna, locale);
+    if (pole.empty()) return box_number(text, locale, Blad_liczby, caption);
+    return named_box_number(text, pole, locale, Blad_liczby, caption);
 }
 
 Refusal outside_range(const ZakresPola& z, core::Single value, const support::Locale& locale) {
-    return outside_range(z.nazwa, value, z.low, z.high, z.unit, locale, z.caption);
+    if (value >= z.low && value <= z.high) return std::nullopt;
+    return outside(z, range_number(value, locale), value < z.low, locale);
 }
 
-Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
-                      const support::Locale& locale, const std::string& caption) {
-    if (value >= low && value <= high) return std::nullopt;
-    return outside(name, range_number(value, locale), low, high, unit, locale, caption);
-}
-
-Refusal outside_range(std::string_view name, core::Single value, double low, double high,
-                      std::string_view unit, const support::Locale& locale, const std::string& caption) {
-    if (value >= low && value <= high) return std::nullopt;
-    return outside(name, range_number(value, locale), low, high, unit, locale, caption);
-}
-
-Refusal moment_beyond_applied(std::string_view text, std::string_view pole, core::Single M,
-                              core::Single typed, const support::Locale& locale, const std::string& caption) {
-    const core::Single bound = std::fabs(M);
-    Refusal r = outside_range(pole, typed, -bound, bound, "kNm", locale, caption);
-    if (r) r->text = std::string(text) + "\r\n" + r->text;
-    return r;
+ZakresPola moment_range(std::string_view text, std::string_view pole, core::Single M,
+                        const std::string& caption) {
+    const double bound = std::fabs(M);
+    return ZakresPola{.nazwa = std::string(pole),
+                      .low = -bound,
+                      .high = bound,
+                      .unit = "kNm",
+                      .caption = caption,
+                      .ponizej = std::string(text),
+                      .powyzej = std::string(text)};
 }
 
 }  // namespace dialogs

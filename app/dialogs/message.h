@@ -41,20 +41,39 @@ support::Result<core::Single, Message> named_box_number(std::string_view text, s
 
 // The range a box's values lie in, as its refusal (outside_range below) names it.
 struct ZakresPola {
-    std::string_view nazwa;  // "Wielkość siły P"
+    std::string nazwa;  // "Wielkość siły P"
     double low = 0, high = 0;
     std::string_view unit;
     std::string caption = ui::kDefaultCaption;
+    int style = ui::vbExclamation;
+    // The dialog's own words, said on a line before the range: for a value below it and for one
+    // above it ("Mimośród przekracza wartość minimalną"); none by default.
+    std::string ponizej{}, powyzej{};
 };
 
-// named_box_number for a box with a range: a number beyond the single-precision range ("1e40")
-// lies outside it and is refused as such, shown as typed, not as "Inny błąd". The value read is not
-// checked against the range here.
+// A box's text that reads as a number beyond the single-precision range ("1e40", "-1E+39"): the
+// text as typed (its beginning when long, blanks around it left out) and whether it is negative;
+// nothing for any other text.
+struct PozaPojedyncza {
+    std::string tekst;
+    bool ujemna = false;
+};
+std::optional<PozaPojedyncza> beyond_single(std::string_view text, const support::Locale& locale);
+
+// The number of a box with a range, the one reader of every such box: a number beyond the
+// single-precision range lies outside the range and is refused as such, shown as typed
+// ("Wielkość siły P = 1e40 kN: ..."), not as "Inny błąd". A text that is no number is refused as
+// box_number refuses it (`caption`), naming the box when `pole` names it (named_box_number). The
+// value read is not checked against the range here.
 support::Result<core::Single, Message> ranged_box_number(std::string_view text, std::string_view pole,
                                                          const ZakresPola& zakres,
                                                          const support::Locale& locale,
-                                                         const std::string& Blad_liczby);
-// The refusal of a value outside its box's range (outside_range).
+                                                         const std::string& Blad_liczby,
+                                                         const std::string& caption = ui::kDefaultCaption);
+// A value typed into a box that lies outside its range: the dialog's own words for its side where
+// it has them, then "<nazwa> = <value> <unit>: dopuszczalne są wartości od <low> do <high> <unit>."
+// (a bound above 0 too small to show: "większe od 0"), the value written as typed, with the range's
+// icon and caption; nothing when the value lies in the range (both bounds included).
 Refusal outside_range(const ZakresPola& zakres, core::Single value, const support::Locale& locale);
 
 inline constexpr std::string_view kInnyBlad = "Inny błąd";
@@ -64,24 +83,13 @@ inline constexpr std::string_view kInnyBlad = "Inny błąd";
 std::string range_number(double value, const support::Locale& locale);
 std::string range_number(core::Single value, const support::Locale& locale);  // as typed
 
-// A value typed into a box that lies outside [low, high], the range in which the engines take it:
-// "<name> = <value> <unit>: dopuszczalne są wartości od <low> do <high> <unit>." (a bound above 0
-// too small to show: "większe od 0"), the exclamation icon and `caption`; nothing when the value
-// lies in the range (both bounds included).
-Refusal outside_range(std::string_view name, double value, double low, double high, std::string_view unit,
-                      const support::Locale& locale, const std::string& caption = ui::kDefaultCaption);
-// The same for a value typed into a box (a Single), written as typed.
-Refusal outside_range(std::string_view name, core::Single value, double low, double high,
-                      std::string_view unit, const support::Locale& locale,
-                      const std::string& caption = ui::kDefaultCaption);
-
-// The one bound of a moment typed beside the applied moment M of its axis (the end-moment dialog
-// GL4's end moment M2 and largest moment in the middle part, GM7's moment at the other end): at most
-// |M| in magnitude, so that the moment the main window gives is the member's largest, the one every
+// The range of a moment typed beside the applied moment M of its axis (the end-moment dialog GL4's
+// end moment M2 and largest moment in the middle part, GM7's moment at the other end): at most |M|
+// in magnitude, so that the moment the main window gives is the member's largest, the one every
 // ratio takes. A larger one is refused, never changed: `text` (the dialog's own words), then on a
 // line of its own "<pole> = <typed> kNm: dopuszczalne są wartości od -|M| do |M| kNm.", with the
-// exclamation icon and `caption`; nothing where the moment lies within the bound.
-Refusal moment_beyond_applied(std::string_view text, std::string_view pole, core::Single M,
-                              core::Single typed, const support::Locale& locale, const std::string& caption);
+// exclamation icon and `caption`.
+ZakresPola moment_range(std::string_view text, std::string_view pole, core::Single M,
+                        const std::string& caption);
 
 }  // namespace dialogs

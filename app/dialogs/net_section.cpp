@@ -1,7 +1,6 @@
 #include "app/dialogs/net_section.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/core/section_types.h"
 #include "exchange/physical_bounds.h"
@@ -94,29 +93,28 @@ std::vector<exchange::WallForHoles> section_walls_for_holes(std::optional<std::s
 support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& pola,
                                                  const std::vector<exchange::WallForHoles>& sciany,
                                                  const support::Locale& locale) {
-    const auto suma = box_number(pola.Text1, locale, qv.Blad_liczby);
+    // Tessin takes sums of diameters and spacings from 0 to 1 km. The sum is kept as typed (a 17.5 mm
+    // hole made whole was checked as 18 mm), and its nearest whole number must fit a 16-bit integer:
+    // its range ends at 32 767 mm. A number beyond single precision lies beyond the range as well.
+    const auto wymiar = [](const char* nazwa, double high) { return ZakresPola{nazwa, 0, high, "mm"}; };
+    const ZakresPola zakres_sumy = wymiar("Suma średnic otworów", kSumaSrednicMax_mm);
+    const auto suma = ranged_box_number(pola.Text1, {}, zakres_sumy, locale, qv.Blad_liczby);
     if (!suma) return suma.failure();
-    // Tessin takes sums of diameters and spacings from 0 to 1 km.
-    const auto wymiar = [&](std::string_view nazwa, Single v) {
-        return outside_range(nazwa, v, 0, exchange::kLength_mm.high, "mm", locale);
-    };
-    if (Refusal r = wymiar("Suma średnic otworów", *suma)) return *r;
-    // The sum is kept as typed (a 17.5 mm hole made whole was checked as 18 mm): qvsys.pos carries
-    // its decimals to Tessin. A sum that the nearest 16-bit whole number cannot hold is refused.
     const Single d = *suma;
-    const double calkowita = std::nearbyint(d);
-    if (calkowita > std::numeric_limits<std::int16_t>::max() ||
-        calkowita < std::numeric_limits<std::int16_t>::min())
-        return Message{std::string(kInnyBlad), ui::vbExclamation, ui::kDefaultCaption};
+    // The table keeps its nearest whole number (halves to even): what rounds to 32 767 fits too.
+    if (d < 0 || std::nearbyint(d) > kSumaSrednicMax_mm)
+        if (Refusal r = outside_range(zakres_sumy, d, locale)) return *r;
     const bool prostokatny = pola.uklad == kUkladProstokatny;
     Single L2 = 0, D2 = 0;
     if (!prostokatny) {
-        const auto l2 = box_number(pola.Text2, locale, qv.Blad_liczby);
+        const ZakresPola zakres_L2 = wymiar("Rozstaw L2", exchange::kLength_mm.high);
+        const ZakresPola zakres_D2 = wymiar("Suma średnic D2", exchange::kLength_mm.high);
+        const auto l2 = ranged_box_number(pola.Text2, {}, zakres_L2, locale, qv.Blad_liczby);
         if (!l2) return l2.failure();
-        const auto d2 = box_number(pola.Text3, locale, qv.Blad_liczby);
+        const auto d2 = ranged_box_number(pola.Text3, {}, zakres_D2, locale, qv.Blad_liczby);
         if (!d2) return d2.failure();
-        if (Refusal r = wymiar("Rozstaw L2", *l2)) return *r;
-        if (Refusal r = wymiar("Suma średnic D2", *d2)) return *r;
+        if (Refusal r = outside_range(zakres_L2, *l2, locale)) return *r;
+        if (Refusal r = outside_range(zakres_D2, *d2, locale)) return *r;
         L2 = *l2, D2 = *d2;
     }
     const std::size_t r = static_cast<std::size_t>(qv.Nr_scianki + (qv.Rodzaj_sprawdzenia == 3 ? 3 : 1));

@@ -58,8 +58,13 @@ struct PodsumowanieGW4 {
     std::string Label2, Label3, Label4;
     int Label4_twips = 2500;
 };
+// The largest sum of hole diameters the net-section table keeps: its nearest whole number (halves
+// to even) is a 16-bit integer, so a sum that rounds to it (32 767.4) fits too.
+inline constexpr double kSumaSrednicMax_mm = 32767;
 // OK: the row of the wall (Nr_scianki + 1 for holes, + 3 for an eccentric connection); the sum of
-// diameters, L2 and D2 as typed; a sum beyond a 16-bit integer: "Inny błąd". For holes, a
+// diameters, L2 and D2 as typed. A value outside its range (the sum 0 to kSumaSrednicMax_mm, L2 and
+// D2 0 to 1 km as the engine takes them; a number beyond single precision too) is refused naming the
+// box and the range, as typed. For holes, a
 // row that leaves no material in its wall of `sciany` (section_walls_for_holes; none known when
 // empty) is refused naming the wall and the sum it must stay below, and nothing is stored.
 support::Result<PodsumowanieGW4, Message> ok_GW4(core::QV11& qv, const PolaGW4& pola,

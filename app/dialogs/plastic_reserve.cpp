@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "support/number_format.h"
 
@@ -38,14 +39,26 @@ support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array
     std::string dlaczego;
     std::array<Single, 2> wpisane{};
     for (std::size_t i = 0; i < 2; ++i) {
-        const auto v =
-            named_box_number(Text1[i], "współczynnika " + std::string(kNazwy[i]), locale, qv.Blad_liczby);
-        if (!v) return v.failure();
-        wpisane[i] = *v;
+        // A number beyond single precision lies beyond the factor's range, on the side of its sign,
+        // and is corrected as any other there, said as typed.
+        Single v = 0;
+        std::string pokazany;
+        if (const auto poza = beyond_single(Text1[i], locale)) {
+            const Single nieskonczonosc = std::numeric_limits<Single>::infinity();
+            v = poza->ujemna ? -nieskonczonosc : nieskonczonosc;
+            pokazany = poza->tekst;
+        } else {
+            const auto liczba =
+                named_box_number(Text1[i], "współczynnika " + std::string(kNazwy[i]), locale, qv.Blad_liczby);
+            if (!liczba) return liczba.failure();
+            v = *liczba;
+            pokazany = range_number(v, locale);
+        }
+        wpisane[i] = v;
         const Single alfa = qv.Wsp_rezerwy[i + 1];
         const Single dolna = std::min(1.0f, alfa);
-        const std::string wpisany = std::string(kNazwy[i]) + " = " + range_number(*v, locale) + ": ";
-        if (*v < dolna) {
+        const std::string wpisany = std::string(kNazwy[i]) + " = " + pokazany + ": ";
+        if (v < dolna) {
             o.poprawione[i] = support::format_mask(dolna, "0.000", locale);
             ++o.beeps;
             // Below 1.00 the section would be given less than its elastic resistance.
@@ -53,7 +66,7 @@ support::Result<OdpowiedzGM0a, Message> ok_GM0a(core::QV11& qv, const std::array
                                                     : support::format_mask(1.0f, "0.00", locale);
             dlaczego += wpisany + "współczynnik nie może być mniejszy od " + granica + "; przyjęto " +
                         *o.poprawione[i] + ".\r\n";
-        } else if (*v > alfa) {
+        } else if (v > alfa) {
             o.poprawione[i] = support::format_mask(alfa, "##.##0", locale);
             ++o.beeps;
             dlaczego += wpisany + "współczynnik nie może być większy od obliczonego przez program " +

@@ -32,8 +32,9 @@ WidokGM0a load_GM0a(const core::QV11& qv, const support::Locale& locale);
 // The box of a factor as its scroll bar at `position` shows it ("#.##0").
 std::string scroll_text(int position, const support::Locale& locale);
 
-// OK over both boxes: a factor outside its range gets its box corrected (the lower end or the
-// computed factor), a beep and a line of the message that says why; a box that is no number stops
+// OK over both boxes: a factor outside its range, a number beyond single precision included (said
+// as typed), gets its box corrected (the lower end or the computed factor), a beep and a line of the
+// message that says why; a box that is no number stops
 // with Blad_liczby naming the box. Both factors are stored in Wsp_rezerwy_uzytk only when neither
 // was corrected.
 struct OdpowiedzGM0a {

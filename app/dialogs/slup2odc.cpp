@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/dialogs/frame_bracing.h"
+#include "exchange/physical_bounds.h"
 #include "support/number_format.h"
 
 namespace dialogs {
@@ -13,28 +14,61 @@ namespace {
 
 Message refusal(std::string text) { return {std::move(text), ui::vbCritical, std::string(kUwaga)}; }
 
-// Both boxes of one row of the dialog.
+// A row of the dialog: what its two boxes hold as the refusals name it, and their range.
+struct WierszSlupa {
+    std::string_view co;
+    double low = 0, high = 0;
+    std::string_view unit;
+};
+// Lengths as the engines take a member's, second moments above 0, forces as the main window takes
+// them.
+constexpr WierszSlupa kWierszDlugosci{"Długość", exchange::kLength_mm.low, exchange::kLength_mm.high, "mm"};
+constexpr WierszSlupa kWierszMomentow{"Moment bezwładności", exchange::kSecondMoment_cm4.low,
+                                      kMomentOdcinkaMax_cm4, "cm4"};
+constexpr WierszSlupa kWierszSil{"Siła podłużna", exchange::kForce_kN.low, exchange::kForce_kN.high, "kN"};
+
+constexpr std::array<std::string_view, 2> kNazwyOdcinkow{"górnego", "dolnego"};
+
+// The range of the row's box of segment i (0 the upper one): "Długość odcinka górnego".
+ZakresPola segment_range(const WierszSlupa& w, std::size_t i) {
+    return ZakresPola{.nazwa = std::string(w.co) + " odcinka " + std::string(kNazwyOdcinkow[i]),
+                      .low = w.low,
+                      .high = w.high,
+                      .unit = w.unit,
+                      .caption = std::string(kUwaga),
+                      .style = ui::vbCritical};
+}
+
+// Both boxes of one row of the dialog; a number beyond single precision is refused by its range.
 support::Result<std::array<double, 2>, Message> box_pair(const std::array<std::string, 2>& boxes,
-                                                         const support::Locale& locale,
+                                                         const WierszSlupa& w, const support::Locale& locale,
                                                          const std::string& Blad_liczby) {
     std::array<double, 2> values{};
-    for (int i = 0; i < 2; ++i) {
-        const auto value = box_number(boxes[i], locale, Blad_liczby);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto value = ranged_box_number(boxes[i], {}, segment_range(w, i), locale, Blad_liczby);
         if (!value) return value.failure();
         values[i] = static_cast<double>(*value);
     }
     return values;
 }
 
+// The first of a row's values outside its range.
+std::optional<Message> outside_row(const std::array<double, 2>& values, const WierszSlupa& w,
+                                   const support::Locale& locale) {
+    for (std::size_t i = 0; i < 2; ++i)
+        if (Refusal r = outside_range(segment_range(w, i), static_cast<core::Single>(values[i]), locale))
+            return r;
+    return std::nullopt;
+}
+
 // A length or second moment of area must be above zero: the lower one divides, and a zero upper
 // one makes the ratios meaningless. The message names the box: "<what> odcinka górnego musi być
 // <greater> od zera!".
-std::optional<Message> not_positive(const std::array<double, 2>& values, std::string_view what,
+std::optional<Message> not_positive(const std::array<double, 2>& values, const WierszSlupa& w,
                                     std::string_view greater) {
-    constexpr std::array<std::string_view, 2> segment{"górnego", "dolnego"};
-    for (int i = 0; i < 2; ++i)
+    for (std::size_t i = 0; i < 2; ++i)
         if (!(values[i] > 0))
-            return refusal(std::string(what) + " odcinka " + std::string(segment[i]) + " musi być " +
+            return refusal(std::string(w.co) + " odcinka " + std::string(kNazwyOdcinkow[i]) + " musi być " +
                            std::string(greater) + " od zera!");
     return std::nullopt;
 }
@@ -109,16 +143,18 @@ Slup2odcView open_slup2odc(core::QV11& qv, const SchemeCase& scheme, const suppo
 support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, const support::Locale& locale,
                                                  const std::string& Blad_liczby) {
     Segments s;
-    const auto l = box_pair(boxes.Text1, locale, Blad_liczby);
+    const auto l = box_pair(boxes.Text1, kWierszDlugosci, locale, Blad_liczby);
     if (!l) return l.failure();
     s.l_mm = *l;
-    if (auto refused = not_positive(s.l_mm, "Długość", "większa")) return *refused;
+    if (auto refused = not_positive(s.l_mm, kWierszDlugosci, "większa")) return *refused;
+    if (auto refused = outside_row(s.l_mm, kWierszDlugosci, locale)) return *refused;
     if (s.l_mm[0] / s.l_mm[1] > 2) return refusal(std::string(kZaDlugiGorny));  // exactly 2 passes
 
-    const auto J = box_pair(boxes.Text2, locale, Blad_liczby);
+    const auto J = box_pair(boxes.Text2, kWierszMomentow, locale, Blad_liczby);
     if (!J) return J.failure();
     s.J_cm4 = *J;
-    if (auto refused = not_positive(s.J_cm4, "Moment bezwładności", "większy")) return *refused;
+    if (auto refused = not_positive(s.J_cm4, kWierszMomentow, "większy")) return *refused;
+    if (auto refused = outside_row(s.J_cm4, kWierszMomentow, locale)) return *refused;
     if (s.J_cm4[0] > s.J_cm4[1]) return refusal(std::string(kZaSztywnyGorny));  // equal passes
     // Below the table's first line μ grows quickly as r falls: the table must not be left.
     const double r = s.J_cm4[0] / s.J_cm4[1];
@@ -128,9 +164,10 @@ support::Result<Segments, Message> read_segments(const Slup2odcBoxes& boxes, con
                        support::format_mask(core::kStiffnessRatios.front(), "0.00", locale) + " do " +
                        support::format_mask(core::kStiffnessRatios.back(), "0.0", locale) + ")!");
 
-    const auto N = box_pair(boxes.Text3, locale, Blad_liczby);
+    const auto N = box_pair(boxes.Text3, kWierszSil, locale, Blad_liczby);
     if (!N) return N.failure();
     s.N_kN = *N;
+    if (auto refused = outside_row(s.N_kN, kWierszSil, locale)) return *refused;
     if (!(s.N_kN[0] < 0 && s.N_kN[1] < 0)) return refusal(std::string(kNieSciskane));
     // Each box is its segment's own axial force: the lower one carries the upper one's load.
     if (std::fabs(s.N_kN[1]) < std::fabs(s.N_kN[0])) return refusal(std::string(kDolnaMniejsza));

@@ -66,10 +66,19 @@ struct Segments {
     std::array<double, 2> N_kN{};
 };
 
+// The largest second moment of area of a column segment, 1 000 000 000 cm4 (10 m4): six times that
+// of the stiffest single section the shipped dimension limits admit (a welded I-section 5000 mm
+// high with flanges of 1000 x 100 mm and a web of 50 mm, Ix 166 146 667 cm4), so that the other
+// segment proposed at 1.5 times the member lies within it too. The engines would take a section
+// property up to 1e20 cm4, which no column has.
+inline constexpr double kMomentOdcinkaMax_cm4 = 1.0e9;
+
 // Reads and checks the boxes in the dialog's order: both lengths, then both second moments of
 // area, then both forces. A box that is no number gives Blad_liczby (exclamation, no caption of
-// its own), a number beyond the single-precision range "Inny błąd"; a length or second moment of
-// area not above zero a message naming the box, the upper segment longer than twice the lower,
+// its own); a length or second moment of area not above zero a message naming the box; a value
+// outside its row's range, a number beyond single precision included, the box, the value as typed
+// and the range (a length 0.1 mm to 1 km, a second moment up to kMomentOdcinkaMax_cm4, a force
+// -1 000 000 to 1 000 000 kN; critical icon, "UWAGA!"); the upper segment longer than twice the lower,
 // a stiffer upper segment, a ratio J_up / J_low below the table's first line, a segment not in
 // compression, or a lower force smaller than the upper one the dialog's own message ("UWAGA!",
 // critical icon).

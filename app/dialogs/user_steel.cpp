@@ -17,12 +17,17 @@ core::PolaGM8 load_GM8(core::QV11& qv, const support::Locale& locale) {
 
 Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale& locale) {
     const std::array<const std::string*, 3> boxes{&pola.fd, &pola.Re, &pola.Rm};
-    constexpr std::array<const char*, 3> kNazwy{"fd", "Re", "Rm"};
+    // Strengths as the engines take them, 1 to 10 000 MPa; a number beyond single precision lies
+    // beyond them as well.
+    const auto zakres = [](const char* nazwa) {
+        return ZakresPola{nazwa, exchange::kStrength_MPa.low, exchange::kStrength_MPa.high, "MPa"};
+    };
+    const std::array<ZakresPola, 3> zakresy{zakres("fd"), zakres("Re"), zakres("Rm")};
     // Nothing is kept until every box passes: a refused strength would be proposed again by the
     // next GM8 (after Anuluj) and sent to the engines by a later run.
     std::array<core::Single, 3> v{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto liczba = box_number(*boxes[i], locale, qv.Blad_liczby);
+        const auto liczba = ranged_box_number(*boxes[i], {}, zakresy[i], locale, qv.Blad_liczby);
         if (!liczba) return liczba.failure();
         v[i] = *liczba;
     }
@@ -30,12 +35,8 @@ Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale&
     if (!(fd < Re && Re < Rm)) return Message{"Nie jest spełniony warunek fd<Re<Rm", ui::vbCritical};
     // The engines divide by fd: a steel without strength is no steel (the run would stop on it).
     if (!(fd > 0)) return Message{std::string(kFdNieDodatnie), ui::vbCritical};
-    // Strengths as the engines take them, 1 to 10 000 MPa.
     for (std::size_t i = 0; i < 3; ++i)
-        if (Refusal r =
-                outside_range(kNazwy[i], v[i], exchange::kStrength_MPa.low, exchange::kStrength_MPa.high,
-                              "MPa", locale, std::string(ui::kDefaultCaption)))
-            return r;
+        if (Refusal r = outside_range(zakresy[i], v[i], locale)) return r;
     qv.Stal_fd = fd;
     qv.Stal_Re = Re;
     qv.Stal_Rm = Rm;

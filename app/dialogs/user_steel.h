@@ -14,8 +14,9 @@ namespace dialogs {
 core::PolaGM8 load_GM8(core::QV11& qv, const support::Locale& locale);
 
 // OK: unless fd < Re < Rm "Nie jest spełniony warunek fd<Re<Rm" (critical icon) and the dialog
-// stays open, as for an fd not above zero or a strength outside what the engines take; nothing is
-// stored then. Otherwise fd, Re, Rm, the name and Anulowano 0.
+// stays open, as for an fd not above zero or a strength outside what the engines take (a number
+// beyond single precision refused by that range as soon as its box is read); nothing is stored then.
+// Otherwise fd, Re, Rm, the name and Anulowano 0.
 Refusal ok_GM8(core::QV11& qv, const core::PolaGM8& pola, const support::Locale& locale);
 
 // Cancel: Anulowano -1.

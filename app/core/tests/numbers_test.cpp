@@ -125,7 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"TwoBlanksBetweenDigits", "3  000", '.', core::Odczyt::NieLiczba, 0},
                       BoxCase{"Empty", "", '.', core::Odczyt::NieLiczba, 0},
                       BoxCase{"Letters", "rama", '.', core::Odczyt::NieLiczba, 0},
-                      BoxCase{"BeyondSingle", "1e39", '.', core::Odczyt::PozaZakresem, 0}),
+                      BoxCase{"BeyondSingle", "1e39", '.', core::Odczyt::PozaZakresem, 0},
+                      BoxCase{"BeyondADouble", "-0,00001e400", ',', core::Odczyt::PozaZakresem, 0},
+                      // Too small for a Single, and for a double too: 0, as 1e-50 is, never beyond
+                      // the range (a force of 1e-400 kN said to lie outside -1e6 to 1e6 kN).
+                      BoxCase{"BelowASingle", "1e-50", '.', core::Odczyt::Liczba, 0},
+                      BoxCase{"BelowADouble", "1e-400", '.', core::Odczyt::Liczba, 0},
+                      BoxCase{"BelowADoubleNegative", "-123 456e-400", '.', core::Odczyt::Liczba, 0},
+                      BoxCase{"BelowADoubleWithDecimals", "0,0001e-330", ',', core::Odczyt::Liczba, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

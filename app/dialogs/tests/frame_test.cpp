@@ -123,18 +123,32 @@ TEST_F(FrameTest, FromTheBucklingDialogToTheBracesAndQvsysSlu) {
     EXPECT_DOUBLE_EQ(f.axes[1].mu.value, 1.0);
 }
 
-TEST_F(FrameTest, ABraceIsRefusedBelowItsLimits) {
+// Below its limits a brace gets the dialog's own words; above them, a number beyond single precision
+// included, its box and range, the second moment up to 100 000 000 cm4 (the stiffest girder the
+// picker computes has 15 293 392 cm4; the range read "do 100 000 000 000 000 000 000 cm4").
+TEST_F(FrameTest, ABraceIsRefusedOutsideItsLimits) {
     struct Case {
         const char *dl, *J;
         bool support;
         const char* message;  // nullptr: accepted
     };
-    const Case cases[] = {{"99", "3000", true, "Zła długość stężenia"},
-                          {"100", "3000", true, nullptr},
-                          {"3000", "9.99", true, "Zły moment bezwładności stężenia"},
-                          {"3000", "10", true, nullptr},
-                          {"3000", "3000", false, "Wskaż sposób podparcia drugiego końca stężenia"},
-                          {"3000", "abc", true, "Podany ciąg znaków nie tworzy liczby"}};
+    const Case cases[] = {
+        {"99", "3000", true, "Zła długość stężenia"},
+        {"100", "3000", true, nullptr},
+        {"3000", "9.99", true, "Zły moment bezwładności stężenia"},
+        {"3000", "10", true, nullptr},
+        {"3000", "3000", false, "Wskaż sposób podparcia drugiego końca stężenia"},
+        {"3000", "abc", true, "Podany ciąg znaków nie tworzy liczby"},
+        {"1e40", "3000", true,
+         "Długość stężenia = 1e40 mm: dopuszczalne są wartości od 100 do 1 000 000 mm."},
+        {"1000001", "3000", true,
+         "Długość stężenia = 1 000 001 mm: dopuszczalne są wartości od 100 do 1 000 000 mm."},
+        {"3000", "-1e39", true,
+         "Moment bezwładności stężenia = -1e39 cm4: dopuszczalne są wartości od 10 do 100 000 000 cm4."},
+        {"3000", "200 000 000", true,
+         "Moment bezwładności stężenia = 200 000 000 cm4: dopuszczalne są wartości od 10 do 100 000 000 "
+         "cm4."},
+        {"3000", "100 000 000", true, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dl) + " / " + c.J);
         services.messages.clear();

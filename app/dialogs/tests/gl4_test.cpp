@@ -200,15 +200,23 @@ TEST_F(GL4Test, AMomentBeyondTheAppliedOneIsRefusedNamingTheBound) {
     }
 }
 
-// A box that holds no number: Blad_liczby; a number beyond a Single: "Inny błąd"; both with the
-// exclamation icon, nothing stored and the dialog open, until a number is given.
+// A box that holds no number: Blad_liczby (the application's caption); a number beyond a Single lies
+// beyond |M| and is refused as a moment too large, as typed (caption "Zginanie ze ściskaniem"); both
+// with the exclamation icon, nothing stored and the dialog open, until a number is given.
 TEST_F(GL4Test, AValueThatIsNoNumberIsRefused) {
     struct Case {
         const char* typed;
         std::string komunikat;
+        const char* caption;
     };
-    for (const Case& c : {Case{"abc", qv.Blad_liczby}, Case{"", qv.Blad_liczby},
-                          Case{"-5..0", qv.Blad_liczby}, Case{"1e40", "Inny błąd"}}) {
+    const std::string zakres = " kNm: dopuszczalne są wartości od -100 do 100 kNm.";
+    const std::string za_duzy =
+        "Za duży moment zginający!\r\nMaksymalny moment zginający w środkowym przedziale = ";
+    for (const Case& c :
+         {Case{"abc", qv.Blad_liczby, "Kastrel 2007"}, Case{"", qv.Blad_liczby, "Kastrel 2007"},
+          Case{"-5..0", qv.Blad_liczby, "Kastrel 2007"},
+          Case{"1e40", za_duzy + "1e40" + zakres, "Zginanie ze ściskaniem"},
+          Case{" -1E+39 ", za_duzy + "-1E+39" + zakres, "Zginanie ze ściskaniem"}}) {
         SCOPED_TRACE(c.typed);
         services.messages.clear();
         qv.Interakcja_M2[0] = {0, 0};
@@ -224,6 +232,7 @@ TEST_F(GL4Test, AValueThatIsNoNumberIsRefused) {
         });
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, c.komunikat);
+        EXPECT_EQ(services.messages[0].caption, c.caption);
         EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
         EXPECT_EQ(qv.Interakcja_M2[0], (std::array<core::Single, 2>{0, -60}));
     }

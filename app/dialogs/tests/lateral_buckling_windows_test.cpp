@@ -50,6 +50,20 @@ protected:
         return exchange::read_lateral_buckling_file(file("qvsys.bel"));
     }
     std::vector<std::string> texts() const { return services.message_texts(); }
+    // Opens dialog D by `nazwa`, types `wpisany` into its box and clicks OK, which refuses it (the
+    // dialog stays open, Dane_zwichrzenia(slot) keeps its value), then gives `dobry`.
+    template <class D>
+    void refused_then(const char* nazwa, std::size_t slot, const char* wpisany, const char* dobry) {
+        const core::Single przed = qv.Dane_zwichrzenia[slot];
+        open<D>(nazwa, [&](D& w) {
+            type(w.Text1, wpisany);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            EXPECT_EQ(qv.Dane_zwichrzenia[slot], przed);
+            type(w.Text1, dobry);
+            click(w.cmdOK);
+        });
+    }
 };
 
 // ---- QV9 ----
@@ -162,6 +176,9 @@ TEST_F(LateralBuckling, QV9ProposesTheMemberLengthAndRefusesNoLength) {
         // Shown as typed, every group with its blank (not "100000 000 376 832", the float's noise).
         {"100000000000000",
          "Długość zwichrzenia L0 = 100 000 000 000 000 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        // Beyond single precision: the range, as typed, not "Inny błąd".
+        {"1e40", "Długość zwichrzenia L0 = 1e40 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"-1E+39", "Długość zwichrzenia L0 = -1E+39 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
     };
     qv.Dane_zwichrzenia[kL1] = 0;
     open<QV9>("QV9", [&](QV9& w) {
@@ -484,6 +501,45 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 40);
     EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
+// The number boxes of the detail dialogs refuse a number beyond single precision by their ranges, as
+// typed, with the wizard's caption; nothing is stored and the dialog stays open until a number within
+// its range is given.
+TEST_F(LateralBuckling, DetailBoxesRefuseANumberBeyondSinglePrecisionByTheirRange) {
+    qv.Sily[1] = -40;  // M1 of GM7
+    qv.Dane_zwichrzenia[kWSKprzyp] = kStezenieRyglami;
+    struct Case {
+        const char* nazwa;
+        void (LateralBuckling::*odpowiedz)(const char*, std::size_t, const char*, const char*);
+        std::size_t slot;
+        const char* wpisany;
+        std::string komunikat;
+    };
+    const std::string polozenie = " mm: dopuszczalne są wartości od -1 000 000 do 1 000 000 mm.";
+    const Case cases[] = {
+        {"GM2", &LateralBuckling::refused_then<GM2>, kYc, "1e40", "Położenie tarczy yc = 1e40" + polozenie},
+        {"GM4", &LateralBuckling::refused_then<GM4>, kAo, "-1e39",
+         "Odległość obciążenia od osi obojętnej ao = -1e39" + polozenie},
+        {"GM7", &LateralBuckling::refused_then<GM7>, kM2, "-1E+39",
+         "Za duży moment zginający M2\r\nMoment zginający na drugim końcu odcinka między stężeniami = -1E+39 "
+         "kNm: dopuszczalne są wartości od -40 do 40 kNm."},
+        {"GM9", &LateralBuckling::refused_then<GM9>, kMcr, "1e40",
+         "Krytyczny moment zginający Mcr = 1e40 kNm: dopuszczalne są wartości większe od 0 do 100 000 000 "
+         "kNm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        services.messages.clear();
+        closed.clear();
+        qv.Dane_zwichrzenia[c.slot] = 7;
+        (this->*c.odpowiedz)(c.nazwa, c.slot, c.wpisany, "20");
+        EXPECT_EQ(texts(), Names{c.komunikat});
+        EXPECT_EQ(services.messages[0].caption, "Zwichrzenie");
+        EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
+        EXPECT_EQ(qv.Dane_zwichrzenia[c.slot], 20);
+        EXPECT_EQ(closed, std::vector<bool>{true});
+    }
 }
 
 TEST_F(LateralBuckling, GM5OffersTheLastWeldingKind) {

@@ -138,9 +138,11 @@ TEST_F(NetSection, PureTensionKeepsTheFilledBoxAsItIs) {
     EXPECT_EQ(row(2), (std::array<float, 4>{13, 0, 0, 0}));
 }
 
-// OK refused while a box holds no number or the sum of the diameters passes the 16-bit range (its
-// nearest whole number, halves to even): the message, the wall's row untouched, the dialog open;
-// the wall is then given a number and the pass goes on. An accepted sum is kept as typed.
+// OK refused while a box holds no number or a value lies outside its range: the sum of the diameters
+// up to what the table keeps (its nearest whole number, halves to even, in 16 bits), L2 and D2 up to
+// 1 km, a number beyond single precision in any of them as typed; the message, the wall's row
+// untouched, the dialog open; the wall is then given a number and the pass goes on. An accepted sum
+// is kept as typed.
 TEST_F(NetSection, GW4RefusesWhatIsNoNumberOrBeyond16Bits) {
     struct Case {
         const char* nazwa;
@@ -149,17 +151,25 @@ TEST_F(NetSection, GW4RefusesWhatIsNoNumberOrBeyond16Bits) {
         const char* komunikat;  // nullptr: accepted
         float zapisane;         // column 0 when accepted
     };
-    const std::string liczba = qv.Blad_liczby, inny = "Inny błąd";
+    const std::string liczba = qv.Blad_liczby;
     const Case cases[] = {
         {"SumNoNumber", 0, "4x", "", "", liczba.c_str(), 0},
         {"SumEmpty", 0, "", "", "", liczba.c_str(), 0},
         {"L2NoNumber", 1, "40", "12 0x", "60", liczba.c_str(), 0},
         {"D2NoNumber", 1, "40", "120", "6O", liczba.c_str(), 0},
-        {"SumAbove16Bits", 0, "32767.5", "", "", inny.c_str(), 0},  // made 32768
-        // Below 0 the range refusal speaks first, naming the box.
+        // Made 32768, which the table cannot keep.
+        {"SumAbove16Bits", 0, "32767.5", "", "",
+         "Suma średnic otworów = 32 767.5 mm: dopuszczalne są wartości od 0 do 32 767 mm.", 0},
         {"SumBelow16Bits", 0, "-32769", "", "",
-         "Suma średnic otworów = -32 769 mm: dopuszczalne są wartości od 0 do 1 000 000 mm.", 0},
-        {"SumBeyondASingle", 0, "1e40", "", "", inny.c_str(), 0},
+         "Suma średnic otworów = -32 769 mm: dopuszczalne są wartości od 0 do 32 767 mm.", 0},
+        {"SumBeyondASingle", 0, "1e40", "", "",
+         "Suma średnic otworów = 1e40 mm: dopuszczalne są wartości od 0 do 32 767 mm.", 0},
+        {"L2BeyondASingle", 1, "40", "-1e39", "60",
+         "Rozstaw L2 = -1e39 mm: dopuszczalne są wartości od 0 do 1 000 000 mm.", 0},
+        {"D2BeyondASingle", 1, "40", "120", "1E+39",
+         "Suma średnic D2 = 1E+39 mm: dopuszczalne są wartości od 0 do 1 000 000 mm.", 0},
+        {"D2BeyondTheEngine", 1, "40", "120", "2000000",
+         "Suma średnic D2 = 2 000 000 mm: dopuszczalne są wartości od 0 do 1 000 000 mm.", 0},
         {"SumAtTheTop", 0, "32767.4", "", "", nullptr, 32767.4f},
     };
     ASSERT_FALSE(liczba.empty());
@@ -436,6 +446,30 @@ TEST_F(EccentricConnection, ISectionWithBoltsFillsRowFour) {
         EXPECT_EQ(lines("qvsys.pos").at(2).substr(0, 1), std::to_string(static_cast<int>(c.kind)));
         EXPECT_EQ(lines("qvsys.pos").at(3), "0   22.5   0   0");
     }
+}
+
+// The bolt holes' sum through GW2 is refused as on a wall of GW3: a number beyond single precision
+// by its range, as typed; the row stays as it was until a sum is given.
+TEST_F(EccentricConnection, BoltHolesBeyondSinglePrecisionAreRefusedByTheirRange) {
+    qv.Typ_przekroju = "dipe";
+    qv.Oslabienie[4] = {7, 7, 7, 7};
+    open<GW2>("GW2", [&](GW2& w) {
+        w.GW4_shown = [&](GW4& g) {
+            click(g.Command1[0]);
+            type(g.Text1, "-1e39");
+            click(g.cmdOK);
+            EXPECT_FALSE(g.summary());
+            EXPECT_EQ(row(4), (std::array<float, 4>{7, 7, 7, 7}));
+            type(g.Text1, "22");
+            click(g.cmdOK);
+        };
+        click(w.optTyppolacz[1]);
+        click(w.cmdOK);
+    });
+    EXPECT_EQ(services.message_texts(),
+              std::vector<std::string>{
+                  "Suma średnic otworów = -1e39 mm: dopuszczalne są wartości od 0 do 32 767 mm."});
+    EXPECT_EQ(row(4), (std::array<float, 4>{22, 0, 0, 0}));
 }
 
 TEST_F(EccentricConnection, UnequalAngleOnOneBolt) {

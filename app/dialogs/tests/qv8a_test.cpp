@@ -72,6 +72,13 @@ TEST_F(QV8ATest, LengthsAndFactorsBeyondTheEnginesRangeAreRefused) {
          "Długość wyboczeniowa Lx = 0.05 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
         {"3000", "20000",
          "Współczynnik długości wyboczeniowej μx = 20 000: dopuszczalne są wartości od 0 do 10 000."},
+        // A number beyond single precision lies beyond the range: as typed, not "Inny błąd".
+        {"1e40", "1.000",
+         "Długość wyboczeniowa Lx = 1e40 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"-1E+39", "1.000",
+         "Długość wyboczeniowa Lx = -1E+39 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"3000", "-1e39",
+         "Współczynnik długości wyboczeniowej μx = -1e39: dopuszczalne są wartości od 0 do 10 000."},
         {"1000000", "0", ""},
     };
     for (const Case& c : cases) {

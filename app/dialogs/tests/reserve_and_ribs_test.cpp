@@ -164,6 +164,36 @@ TEST_F(PlasticReserveDialog, BoxThatIsNoNumber) {
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
 }
 
+// A number beyond single precision lies beyond the factor's range on the side of its sign: the box
+// is corrected as for any factor there, and the message says the text as typed.
+TEST_F(PlasticReserveDialog, ANumberBeyondSinglePrecisionIsCorrected) {
+    struct Case {
+        const char* wpisany;
+        const char* poprawiony;
+        std::string komunikat;
+    };
+    const Case cases[] = {
+        {"1e40", "1.120",
+         "αpx = 1e40: współczynnik nie może być większy od obliczonego przez program 1.120; przyjęto tę "
+         "wartość."},
+        {"-1E+39", "1.000", "αpx = -1E+39: współczynnik nie może być mniejszy od 1.00; przyjęto 1.000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wpisany);
+        services.messages.clear();
+        run("1.120  alfapx\r\n1.000  alfapy\r\n", [&](GM0a& w) {
+            type(w.Text1[0], c.wpisany);
+            click(w.cmdOK);
+            EXPECT_FALSE(w.unloaded());
+            EXPECT_EQ(text_of(w.Text1[0]), c.poprawiony);
+            click(w.cmdOK);
+        });
+        EXPECT_EQ(services.message_texts(), Lines{c.komunikat});
+        EXPECT_EQ(services.messages[0].caption, "Współczynniki rezerwy plastycznej");
+        EXPECT_EQ(lines("qvsys.wrp"), (Lines{std::string(c.poprawiony) + "  alfapx", "1.000  alfapy"}));
+    }
+}
+
 // ---- GW1 ----
 
 class Ribs : public DialogTest {
@@ -198,14 +228,20 @@ TEST_F(Ribs, LongRibsAlone) {
     EXPECT_EQ(std::stod(zeb[2]), 0);
 }
 
-// Refused spacings are not kept: the last accepted ones stay for the next opening.
-TEST_F(Ribs, LongRibsMustBeWiderApartThanShortOnes) {
+// Refused spacings are not kept: the last accepted ones stay for the next opening. A spacing
+// outside what the engines take, a number beyond single precision included, is refused naming its
+// box and the range, as typed.
+TEST_F(Ribs, RefusedSpacingsAreNotKept) {
     struct Case {
         const char *a, *a1;
-        bool accepted;
+        std::string komunikat;  // empty: accepted
     };
-    for (const Case& c : {Case{"500", "500", false}, Case{"500", "1500", false}, Case{"1500", "500", true},
-                          Case{"0", "800", true}}) {
+    const std::string zakres = " mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm.";
+    for (const Case& c : {Case{"500", "500", "Zły rozstaw żeber"}, Case{"500", "1500", "Zły rozstaw żeber"},
+                          Case{"1500", "500", ""}, Case{"0", "800", ""},
+                          Case{"1e40", "500", "Rozstaw żeber długich a = 1e40" + zakres},
+                          Case{"1500", "-1E+39", "Rozstaw żeber krótkich a1 = -1E+39" + zakres},
+                          Case{"2000000", "500", "Rozstaw żeber długich a = 2 000 000" + zakres}}) {
         SCOPED_TRACE(std::string(c.a) + " " + c.a1);
         services.messages.clear();
         closed.clear();
@@ -217,10 +253,11 @@ TEST_F(Ribs, LongRibsMustBeWiderApartThanShortOnes) {
             type(w.Text2, c.a1);
             click(w.cmdOK);
         });
-        EXPECT_EQ(closed, std::vector<bool>{c.accepted});
-        EXPECT_EQ(services.message_texts(), c.accepted ? Lines{} : Lines{"Zły rozstaw żeber"});
-        EXPECT_EQ(qv.Sily[10], c.accepted ? std::stof(c.a) : 2000);
-        EXPECT_EQ(qv.Sily[11], c.accepted ? std::stof(c.a1) : 1000);
+        const bool accepted = c.komunikat.empty();
+        EXPECT_EQ(closed, std::vector<bool>{accepted});
+        EXPECT_EQ(services.message_texts(), accepted ? Lines{} : Lines{c.komunikat});
+        EXPECT_EQ(qv.Sily[10], accepted ? std::stof(c.a) : 2000);
+        EXPECT_EQ(qv.Sily[11], accepted ? std::stof(c.a1) : 1000);
     }
 }
 

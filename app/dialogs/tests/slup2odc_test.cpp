@@ -140,9 +140,31 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LengthNoNumber", {{"abc", "3000"}, {"500", "1000"}, {"-100", "-100"}}, kNoNumber},
         CheckCase{"EmptyBox", {{"3000", "3000"}, {"", "1000"}, {"-100", "-100"}}, kNoNumber},
         CheckCase{"BlankInsideNoGroup", {{"3000", "3000"}, {"500", "1000"}, {"-100", "- 100"}}, kNoNumber},
+        // A number beyond single precision lies beyond its row's range: said as typed, not as
+        // "Inny błąd".
         CheckCase{"BeyondSinglePrecision",
                   {{"3000", "3000"}, {"1e39", "1e39"}, {"-100", "-100"}},
-                  Message{"Inny błąd", ui::vbExclamation, "Kastrel 2007"}},
+                  uwaga("Moment bezwładności odcinka górnego = 1e39 cm4: dopuszczalne są wartości większe "
+                        "od 0 do 1 000 000 000 cm4.")},
+        CheckCase{"LengthBeyondSinglePrecision",
+                  {{"3000", "-1E+39"}, {"500", "1000"}, {"-100", "-100"}},
+                  uwaga("Długość odcinka dolnego = -1E+39 mm: dopuszczalne są wartości od 0.1 do "
+                        "1 000 000 mm.")},
+        CheckCase{"ForceBeyondSinglePrecision",
+                  {{"3000", "3000"}, {"500", "1000"}, {"-100", "-1e40"}},
+                  uwaga("Siła podłużna odcinka dolnego = -1e40 kN: dopuszczalne są wartości od -1 000 000 "
+                        "do 1 000 000 kN.")},
+        // Beyond what a column has, within single precision: refused by the same ranges.
+        CheckCase{"LengthOfKilometres",
+                  {{"3000", "2000000"}, {"500", "1000"}, {"-100", "-100"}},
+                  uwaga("Długość odcinka dolnego = 2 000 000 mm: dopuszczalne są wartości od 0.1 do "
+                        "1 000 000 mm.")},
+        CheckCase{
+            "StiffestSegmentPasses", {{"3000", "3000"}, {"400000000", "1000000000"}, {"-100", "-100"}}, {}},
+        CheckCase{"SecondMomentOfNoColumn",
+                  {{"3000", "3000"}, {"500000000", "2000000000"}, {"-100", "-100"}},
+                  uwaga("Moment bezwładności odcinka dolnego = 2 000 000 000 cm4: dopuszczalne są wartości "
+                        "większe od 0 do 1 000 000 000 cm4.")},
         CheckCase{"LowerLengthZero",
                   {{"3000", "0"}, {"500", "1000"}, {"-100", "-100"}},
                   uwaga("Długość odcinka dolnego musi być większa od zera!")},

@@ -157,6 +157,17 @@ TEST_F(ColumnTest, RefusalsKeepTheDialogOpenAndStoreNothing) {
          "do 1.0)!"},
         {"NoNumber", {"3000", "pięćset", "-100"}, "Podany ciąg znaków nie tworzy liczby"},
         {"ZeroLength", {"0", "500", "-100"}, "Długość odcinka górnego musi być większa od zera!"},
+        // A number beyond single precision, refused by its row's range as typed.
+        {"LengthBeyondASingle",
+         {"1e40", "500", "-100"},
+         "Długość odcinka górnego = 1e40 mm: dopuszczalne są wartości od 0.1 do 1 000 000 mm."},
+        {"SecondMomentBeyondASingle",
+         {"3000", "1E+39", "-100"},
+         "Moment bezwładności odcinka górnego = 1E+39 cm4: dopuszczalne są wartości większe od 0 do "
+         "1 000 000 000 cm4."},
+        {"ForceBeyondASingle",
+         {"3000", "500", "-1e39"},
+         "Siła podłużna odcinka górnego = -1e39 kN: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +184,9 @@ TEST_F(ColumnTest, RefusalsKeepTheDialogOpenAndStoreNothing) {
         }
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, c.message);
+        const bool no_number = c.message == qv.Blad_liczby;
+        EXPECT_EQ(services.messages[0].caption, no_number ? "Kastrel 2007" : "UWAGA!");
+        EXPECT_EQ(services.messages[0].style, no_number ? ui::vbExclamation : ui::vbCritical);
         EXPECT_EQ(closed, (std::vector<bool>{false, false}));
         EXPECT_FLOAT_EQ(qv.Mi[0], 0.5f);
         EXPECT_EQ(qv.Rodzaj_ramy[0], 1);

@@ -360,15 +360,22 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
     folder_.write("qvsys.par", channel_par());
     struct Case {
         const char* e;
-        const char* message;  // nullptr: accepted
+        std::string message;  // empty: accepted
         core::Single Sily9;
     };
-    // e_min = −e1 = −20 mm, e_max = bf − e1 = 65 − 20 = 45 mm; Sily(9) = e + e1.
-    const Case cases[] = {{"-20", nullptr, 0},
-                          {"-21", "Mimośród przekracza wartość minimalną", 0},
-                          {"45", nullptr, 65},
-                          {"45.1", "Mimośród przekracza wartość maksymalną", 0},
-                          {"10,5", nullptr, 30.5f}};
+    // e_min = −e1 = −20 mm, e_max = bf − e1 = 65 − 20 = 45 mm; Sily(9) = e + e1. Outside the limits
+    // the dialog's words, then the box, the value as typed and the limits; a number beyond single
+    // precision lies outside them too.
+    const std::string minimalna = "Mimośród przekracza wartość minimalną\r\nMimośród e siły Vy = ";
+    const std::string maksymalna = "Mimośród przekracza wartość maksymalną\r\nMimośród e siły Vy = ";
+    const std::string granice = " mm: dopuszczalne są wartości od -20 do 45 mm.";
+    const Case cases[] = {{"-20", "", 0},
+                          {"-21", minimalna + "-21" + granice, 0},
+                          {"45", "", 65},
+                          {"45.1", maksymalna + "45.1" + granice, 0},
+                          {"10,5", "", 30.5f},
+                          {"1e40", maksymalna + "1e40" + granice, 0},
+                          {"-1E+39", minimalna + "-1E+39" + granice, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.e);
         services.messages.clear();
@@ -383,10 +390,11 @@ TEST_F(SmallDialogs, GL5LimitsAndTheEccentricityAsTheEnginesUseIt) {
         });
         EXPECT_FLOAT_EQ(qv.Sily[9], c.Sily9);
         // A refused eccentricity is not kept for the next opening.
-        EXPECT_FLOAT_EQ(qv.Mimosrod_Vy, c.message ? 12.25f : c.Sily9 - 20);
-        if (c.message) {
+        EXPECT_FLOAT_EQ(qv.Mimosrod_Vy, !c.message.empty() ? 12.25f : c.Sily9 - 20);
+        if (!c.message.empty()) {
             EXPECT_EQ(only_message().text, c.message);
             EXPECT_EQ(only_message().caption, "Mimośród siły Vy");
+            EXPECT_EQ(only_message().style, ui::vbOKOnly);
             EXPECT_EQ(closed, std::vector<bool>{false});
         } else {
             EXPECT_TRUE(services.messages.empty());
@@ -481,6 +489,11 @@ TEST_F(SmallDialogs, GM8KeepsNothingOfARefusedAnswer) {
         {"RmNoNumber", "215", "235", "dużo", "Podany ciąg znaków nie tworzy liczby"},
         {"RmBeyondAnySteel", "215", "235", "20000",
          "Rm = 20 000 MPa: dopuszczalne są wartości od 1 do 10 000 MPa."},
+        // A number beyond single precision lies beyond the range as well: as typed, not "Inny błąd".
+        {"RmBeyondASingle", "215", "235", "1e40",
+         "Rm = 1e40 MPa: dopuszczalne są wartości od 1 do 10 000 MPa."},
+        {"FdBeyondASingle", "-1e39", "235", "360",
+         "fd = -1e39 MPa: dopuszczalne są wartości od 1 do 10 000 MPa."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
