@@ -174,8 +174,10 @@ public:
         qv_.Pierwszy_zestaw = 0;
         ctx_.services.show_modal("GZ43");
         if (!choose_file() || !create_file()) return wynik_;
-        // The check run has done member 1, set 1; a torsion-only run left no class or resistance file.
+        // The check run has done member 1, set 1, or refused it (its line says so); a torsion-only
+        // run left no class or resistance file.
         qv_.Nr_elementu = 1;
+        odrzucony_ = qv_.Zestaw_odrzucony == 1;
         if (!write_set(qv_.Tylko_skrecanie == kTak) || !remaining_sets()) return wynik_;
         qv_.Nr_elementu = 2;
         for (Integer nr = 2; nr <= qv_.Liczba_elementow; ++nr) {

@@ -1,8 +1,10 @@
 #pragma once
 // The automatic mode (run mode 2): every member of the batch Kastrel.MS2 checked with every one of
 // its force sets, one line per set in a results file, and the largest ratios with the member that
-// gave each. The check run has checked member 1, set 1; the batch writes that set's line and runs
-// the shorter engine chain (Ferrad, Lumbra, Quorat, Morgat, Varnok, Pirvex) for every further set.
+// gave each. The check run has checked member 1, set 1 (or refused it, Zestaw_odrzucony); the batch
+// writes that set's line and runs the shorter engine chain (Ferrad, Lumbra, Quorat, Morgat, Varnok,
+// Pirvex) for every further set. A set an engine refuses reads "Dane nieakceptowalne", the first
+// one too, and the batch goes on.
 //
 // The results file is appended to set by set, so an interrupted batch keeps every line written.
 // The batch never stops silently: a cancelled file choice, a file that cannot be written, a

@@ -45,6 +45,18 @@ public:
         : qv_(qv), ctx_(ctx), okno_(okno), uruchom_(uruchom), typ_(find_section_type(qv.Typ_przekroju)) {}
 
     KoniecSprawdzenia run() {
+        qv_.Zestaw_odrzucony = 0;
+        const KoniecSprawdzenia koniec = check();
+        if (koniec != KoniecSprawdzenia::Przerwany || !odrzucony_) return koniec;
+        // The automatic mode's first set is refused as the batch refuses every later one: the
+        // message was shown, the batch writes the set's line "Dane nieakceptowalne" and goes on
+        // with the next set and member.
+        qv_.Zestaw_odrzucony = 1;
+        return show_results(qv_, ctx_, okno_);
+    }
+
+private:
+    KoniecSprawdzenia check() {
         // A box that holds no number ends the run before anything is computed or asked.
         if (const std::optional<NieczytelnaSila> zla = unreadable_force(okno_, ctx_.locale)) {
             ctx_.services.msg_box(zla->komunikat, ui::vbExclamation, "UWAGA");
@@ -54,6 +66,9 @@ public:
         start();
         if (!section() || !steel()) return KoniecSprawdzenia::Przerwany;
         const WynikSil sily = Akceptacja_sil(qv_, ctx_, okno_);
+        // A handed-over set without a force the engines count, as the resistance engine refuses
+        // it in every later set.
+        if (sily == WynikSil::BrakSil) refused();
         if (sily != WynikSil::Przyjete || qv_.Anulowano == kTak) return KoniecSprawdzenia::Przerwany;
         if (torsion_only()) {
             WynikSkrecania wynik = Wynik_skrecania(qv_, ctx_, okno_);
@@ -71,7 +86,6 @@ public:
         return show_results(qv_, ctx_, okno_);
     }
 
-private:
     // ---- Steps shared by the kinds ----
 
     // Steps 1 to 4. The torsion-only flag and the net-section rows belong to this run alone: a
@@ -232,11 +246,13 @@ private:
     }
 
     // Step 31: the side of a point force on the web of a section below class 4, carried to
-    // Pirvex on qvsys.siw line 9.
+    // Pirvex on qvsys.siw line 9. A point force handed over to a section the window offers none
+    // for has no side to ask: the engines refuse it, as in every later set of the batch.
     bool point_force_side() {
         const std::optional<exchange::ClassesFile> kla = classes();
         if (!kla) return false;
         if (klasa(kla->section) >= 4 || qv_.Sila_na_srodnik != kTak) return true;
+        if (qv_.Tryb_pracy == 2 && !point_force_offered(qv_)) return true;
         if (!show_dialog(qv_, ctx_, "GN0")) return cancelled();
         return write(Zapisz_siw(qv_, ctx_));
     }
@@ -274,12 +290,19 @@ private:
         if (uruchom_(nazwa, ctx_)) return true;
         // The starter has named the program; the user gets the buttons back.
         okno_.unlock_buttons();
+        refused();
         return false;
     }
     bool status_ok() {
         if (Czytaj_kom(ctx_) == 0) return true;
         okno_.unlock_buttons();
+        refused();
         return false;
+    }
+    // An engine that could not be started or refused the set, or a set without forces: in run
+    // mode 2 the set is the batch's to mark (run), elsewhere the run ends there.
+    void refused() {
+        if (qv_.Tryb_pracy == 2) odrzucony_ = true;
     }
     bool engine(const std::string& nazwa) { return start_engine(nazwa) && status_ok(); }
 
@@ -332,6 +355,7 @@ private:
     KontrolkiQV1& okno_;
     const UruchomienieSilnika& uruchom_;
     const TypPrzekroju* typ_;
+    bool odrzucony_ = false;
 };
 
 }  // namespace

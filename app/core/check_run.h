@@ -104,7 +104,9 @@ enum class KoniecSprawdzenia {
 
 // The check run. A refused or failed step has shown its message; the buttons and the pointer of
 // the main window are left as each early end calls for (both enabled after a failed engine or a
-// missing file, "&Dalej..." disabled after a Cancel of the point-force dialog).
+// missing file, "&Dalej..." disabled after a Cancel of the point-force dialog). In run mode 2 a set
+// that an engine refuses (or that could not be started), or that holds no force, ends in the
+// summary window as a checked one does, with Zestaw_odrzucony 1: the batch marks it and goes on.
 KoniecSprawdzenia run_check(QV11& qv, Context& ctx, KontrolkiQV1& okno,
                             const UruchomienieSilnika& uruchom_silnik);
 

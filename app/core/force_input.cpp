@@ -38,6 +38,12 @@ bool axial_only(const QV11& qv) {
 // kind are asked anew (QV7), so that no check takes the force of an earlier one. False when the
 // run ends here (QV7's Cancel, which unticks the box, or a Cancel earlier in the run).
 bool point_force(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
+    if (qv.Tryb_pracy == 2 && !point_force_offered(qv)) {
+        // A section the window offers no point force for takes the handed-over one as the later
+        // sets of the batch do (P > 0 a force on the web), for the engines to refuse.
+        qv.Sila_na_srodnik = qv.Sily[5] > 0 ? kTak : kNie;
+        return qv.Anulowano != kTak;
+    }
     qv.Sila_na_srodnik = okno.point_force_ticked() ? kTak : kNie;
     if (qv.Sila_na_srodnik == kTak) {
         const bool wczesniej = qv.Anulowano == kTak;
@@ -79,6 +85,11 @@ constexpr std::array<PoleSily, 6> kPolaSil{{{"N [kN]", "kN", exchange::kForce_kN
 
 }  // namespace
 
+bool point_force_offered(const QV11& qv) {
+    const std::optional<SilyGrupy> grupa = group_forces(qv.Grupa_przekroju);
+    return grupa && grupa->sila_na_srodnik;
+}
+
 std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const support::Locale& locale) {
     for (int i = 0; i <= 5; ++i) {
         const std::optional<std::string> tekst = i < 5 ? okno.force_text(i) : okno.torsion_text();
@@ -99,22 +110,16 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
 }
 
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
-    // A hidden box is no force, but in the automatic mode, whose first set runs from this window:
-    // a force the engines check for the section keeps the value handed over (a tee's My and Vx),
-    // so that the first set is checked as every other set of the batch.
-    const std::optional<SilyGrupy> przekazane =
-        qv.Tryb_pracy == 2 ? handed_over_forces(qv.Grupa_przekroju) : std::nullopt;
-    const auto przekazana = [&](int i) {
-        if (!przekazane) return false;
-        const bool sily[] = {przekazane->N, przekazane->Mx, przekazane->My, przekazane->Vx, przekazane->Vy};
-        return sily[i];
-    };
+    // A hidden box is no force, but in the automatic mode, whose first set runs from this window,
+    // it keeps the force handed over, so that the first set is checked or refused as every other
+    // set of the batch: the engines check a tee's My and Vx and refuse what a section does not
+    // take (an angle's bending and shear, shear across the branches of a multi-branch member).
     for (int i = 0; i <= 4; ++i) {
         const std::optional<std::string> tekst = okno.force_text(i);
         Single& sila = qv.Sily[static_cast<std::size_t>(i)];
         if (tekst)
             sila = Liczba_z_tekstu(*tekst, ctx);
-        else if (!przekazana(i))
+        else if (qv.Tryb_pracy != 2)
             sila = 0.0f;
     }
     // Some force the engines count (above 0.01 in magnitude as written for them): with none, the

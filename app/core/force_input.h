@@ -40,9 +40,14 @@ enum class WynikSil {
     Blad,         // a file could not be written: the message shown ("Siły: ..."), the run ends
 };
 
+// Whether the main window offers the point force on the web for the section ("Środnik obciążony
+// siłą  skupioną" enabled for its shape group); any other section has one only as handed over.
+bool point_force_offered(const QV11& qv);
+
 // `QV1.Akceptacja_sil`. The torsional moment is the one the run read (QV11::Ms). A hidden force box
-// is no force, except in run mode 2, where a force of the handed-over set that the engines check
-// for the section stays as handed over (handed_over_forces: a tee's My and Vx).
+// is no force, except in run mode 2, where every force of the handed-over set stays as handed
+// over, the point force on the web of a section whose window does not offer it too: the engines
+// check the set, or refuse it, as they do every later set of the batch.
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno);
 
 // `QV1.Wynik_skrecania`: Tylko_skrecanie -1, both buttons, "Skręcanie" in purple, the section

@@ -131,6 +131,9 @@ struct QV11 {
     std::shared_ptr<PartiaMS2> Partia_MS2;  // the rest of Kastrel.MS2 while a batch is under way
     Integer Nr_elementu = 0;                // member counter of the automatic mode
     Integer Typ_pliku_wynikow = 0;          // automatic-mode results: 1 formatted, 2 unformatted
+    // 1 when the check run of run mode 2 refused the set it checked (an engine refused it or could
+    // not be started, or it holds no force): the batch writes its line "Dane nieakceptowalne"
+    Integer Zestaw_odrzucony = 0;
 
     // ---- Steel (record `Dane_stali`) ----
     Integer Gatunek_stali = 0;      // 0..9 tabulated, 10 user's own, 11..14 pipe steels

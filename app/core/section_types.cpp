@@ -337,22 +337,4 @@ std::optional<SilyGrupy> group_forces(int grupa) {
     return kGrupy[static_cast<std::size_t>(grupa - 1)];
 }
 
-std::optional<SilyGrupy> handed_over_forces(int grupa) {
-    // As offered, but a tee, whose bending about y and flange in shear under Vx the engines check.
-    // The engines refuse the forces the other groups do not offer: an angle's bending, shear across
-    // the branches of a multi-branch member.
-    //                                        N     Mx     My     Vx     Vy     P on the web
-    static constexpr std::array<SilyGrupy, 7> kPrzekazane{{
-        {true, true, true, true, true, false},      // 1 tees
-        {true, false, false, false, false, false},  // 2 angles, two-angle members
-        {true, true, true, true, true, false},      // 3 channels, tubes, crosses
-        {true, true, true, false, true, false},     // 4 two- and three-branch I members
-        {true, true, true, true, false, false},     // 5 two-channel members
-        {true, true, true, false, false, false},    // 6 four-branch and tube members
-        {true, true, true, true, true, true},       // 7 I-sections and boxes
-    }};
-    if (grupa < 1 || grupa > 7) return std::nullopt;
-    return kPrzekazane[static_cast<std::size_t>(grupa - 1)];
-}
-
 }  // namespace core

@@ -609,10 +609,5 @@ struct SilyGrupy {
 };
 // Groups 1..7; nullopt for any other number.
 std::optional<SilyGrupy> group_forces(int grupa);
-// The forces of a set a frame-analysis program hands over (run mode 2) that the engines check for
-// a section of the group: those the group offers, and for a tee My and Vx as well (its flange
-// carries Vx), which the main window does not offer. The check of a handed-over set takes these
-// as handed over, also where the window hides their boxes. Groups 1..7; nullopt for any other.
-std::optional<SilyGrupy> handed_over_forces(int grupa);
 
 }  // namespace core

@@ -4,14 +4,17 @@
 // runs every further set and shows the largest ratios.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "app/dialogs/gw0.h"
 #include "app/section/gz42.h"
 #include "app/tests/program_session.h"
 
@@ -176,5 +179,151 @@ TEST_F(TrybAutomatyczny, TeeTakesMyAndVxAsHandedOverInEverySet) {
     EXPECT_EQ(gz42.Label1[2]->text(), QStringLiteral("Ścinanie wg (56), kierunek X:  0.507 (Element T)"));
     EXPECT_EQ(gz42.Label1[3]->text(), QStringLiteral("Ścinanie wg (56), kierunek Y:  0.153 (Element T)"));
 }
+
+// A first set the engines refuse, or that holds no force, is marked as every later set is: the
+// engine's message (or the main window's), the line "Dane nieakceptowalne", and the batch goes on
+// with the next set and member. The main window hides the boxes of the forces a section does not
+// take; the first set takes them as handed over, as the batch takes every later set (they were
+// left out of it without a word: an angle's moments, shear across the branches of a member, a
+// point force on a tee), and a refused first set used to leave the main window with the batch
+// never started.
+struct PierwszyZestaw {
+    const char* nazwa;
+    std::string ms2;
+    const char* kod;                      // the section type of member 1
+    std::vector<std::size_t> ukryte;      // the force boxes the main window hides (Text1 6 N .. 10 Vy)
+    std::vector<std::string> komunikaty;  // the messages of the run, in order
+    std::string wiersze;                  // the results file after its header
+    // The summary labels 1 to 4 (hidden when empty).
+    std::array<const char*, 4> podsumowanie;
+};
+
+// A member record of Kastrel.MS2 with its force sets (N, Mx, My, Vx, Vy, Ms, P).
+std::string rekord(const std::string& nazwa, const std::string& przekroj,
+                   const std::vector<std::string>& zestawy) {
+    std::string r = nazwa + "\r\n" + przekroj + ",-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n" +
+                    std::to_string(zestawy.size()) + "\r\n";
+    for (const std::string& z : zestawy) r += z + "\r\n";
+    return r + "-111\r\n";
+}
+
+// The line of a refused set: name, set number and the words in print zones of 14 columns.
+std::string odrzucony(const std::string& nazwa, int nr) {
+    return nazwa + std::string(14 - nazwa.size(), ' ') + " " + std::to_string(nr) + " " +
+           std::string(11, ' ') + "Dane nieakceptowalne\r\n";
+}
+
+const PierwszyZestaw kPierwszeZestawy[] = {
+    // L 100 x 100 x 10 (Krow.WAL record 19; EN 10056-1: b 100, t 10, r1 12, r2 6 mm), St3S, fd =
+    // 215 MPa (t = 10 mm): A = t (2 b - t) + (1 - pi / 4) (r1^2 - 2 r2^2) = 1.0 * 19 + 0.2146 *
+    // (1.44 - 0.72) = 19.155 cm2 (published 19.2). The class engine refuses an angle's bending:
+    // set 1 (N 100, Mx 2, My 1) and set 2 (My 1 alone); set 3 in tension, N 100: 100 / (19.155 *
+    // 21.5) = 100 / 411.83 = 0.243. The next member, welded I 400 / 200 / 12 / 8 mm: A = 37.6 * 0.8
+    // + 2 * 20 * 1.2 = 78.08 cm2, N 200: 200 / (78.08 * 21.5) = 0.119.
+    {"AngleFirstOfTwoMembers",
+     "2\r\n" + rekord("L", "1,4,1,19", {"100,2,1,0,0,0,0", "0,0,1,0,0,0,0", "100,0,0,0,0,0,0"}) +
+         rekord("S-2", "2,21,400,200,12,8", {"200,0,0,0,0,0,0"}),
+     "krow",
+     {7, 8, 9, 10},
+     {" ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!", " ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!"},
+     odrzucony("L", 1) + odrzucony("L", 2) +
+         "L       3       ---  Nie_sprawdz.   Nie_sprawdz.  0.243  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
+         std::string(65, '-') +
+         "\r\nS-2       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.119  Nie_sprawdz. Nie_sprawdz.  "
+         "0.000\r\n",
+     {"Wytężenie przekroju wg (55) :   0.243 (Element L)", "", "", ""}},
+    // Two IPE 300 (DIPE.WAL record 11; h 300, b 150, tw 7.1, tf 10.7, r 15 mm: A = 2 * 15 * 1.07 +
+    // (30 - 2.14) * 0.71 + (4 - pi) * 1.5^2 = 53.81 cm2, published 53.8) 400 mm apart, battened
+    // every 800 mm, St3S, fd = 215 MPa. The class engine refuses shear across the branches, Vx:
+    // set 1 (N 200, Vx 30). Set 2, N 200 and Vy 30 carried by both webs: NR = 2 * 53.81 * 21.5 =
+    // 2313.9 kN, (55) = 200 / 2313.9 = 0.086; VR = 2 * 0.58 * h tw fd = 2 * 0.58 * 30 * 0.71 * 21.5
+    // = 531.19 kN, VRN = VR sqrt(1 - 0.0864^2) = 529.21 kN, (56) y = 30 / 529.21 = 0.057; class 1
+    // (walls in tension; flange outstand (75 - 3.55 - 15) / 10.7 = 5.3 < 9), the walls in shear of
+    // both axes below class 4 (web 248.6 / 7.1 = 35, flanges 150 / 10.7 = 14); no torsion check
+    // of a multi-branch member.
+    {"TwoIBranchesUnderShearAcross",
+     "1\r\n" + rekord("D", "3,3,1,3,11,0,0,0,400,0,4,800", {"200,0,0,30,0,0,0", "200,0,0,0,30,0,0"}),
+     "w2dt",
+     {9},
+     {"   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"},
+     odrzucony("D", 1) +
+         "D       2       1  Spełniony   Spełniony  0.086  Nie_sprawdz. 0.057  Nie_sprawdz.\r\n",
+     {"Wytężenie przekroju wg (55) :   0.086 (Element D)", "",
+      "Ścinanie wg (56), kierunek Y:  0.057 (Element D)", ""}},
+    // The tee cut from IPE 300 (TIPE.WAL record 11, A 26.906 cm2, half the IPE's), St3S: the
+    // resistance engine refuses a point force on a tee's web, set 1 (N 100, P 20); set 2, N 100:
+    // 100 / (26.906 * 21.5) = 0.173.
+    {"PointForceOnATee",
+     "1\r\n" + rekord("T", "1,3,3,11", {"100,0,0,0,0,0,20", "100,0,0,0,0,0,0"}),
+     "tipe",
+     {8, 9},
+     {" NIE DOZWOLONE OBCIAZENIE SILA SKUPIONA!!!"},
+     odrzucony("T", 1) +
+         "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n",
+     {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
+    // The same tee with no force in set 1: the main window's words, as the resistance engine's "BRAK
+    // SIL WEWNETRZNYCH" in a later set.
+    {"NoForceInTheFirstSet",
+     "1\r\n" + rekord("T", "1,3,3,11", {"0,0,0,0,0,0,0", "100,0,0,0,0,0,0"}),
+     "tipe",
+     {8, 9},
+     {"Musisz zadeklarować jakieś siły"},
+     odrzucony("T", 1) +
+         "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n",
+     {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
+};
+
+class PierwszyZestawPartii : public TrybAutomatyczny, public ::testing::WithParamInterface<PierwszyZestaw> {};
+
+TEST_P(PierwszyZestawPartii, RefusedAsEveryLaterSetAndTheBatchGoesOn) {
+    const PierwszyZestaw& p = GetParam();
+    write_file("Kastrel.MS0", "2\r\n");
+    write_file("Kastrel.MS2", p.ms2);
+    auto s = start_session(support::Locale::point(), [&](Sesja& sesja) {
+        sesja.services.file_answers.push_back((folder_.path() / "wyniki.wyn").string());
+    });
+    ASSERT_TRUE(s->uruchomiony);
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    section::QV1& glowne = *s->okna.QV1;
+    EXPECT_EQ(s->qv.Typ_przekroju, p.kod);
+    for (std::size_t pole = 6; pole <= 10; ++pole) {
+        const bool ukryte = std::find(p.ukryte.begin(), p.ukryte.end(), pole) != p.ukryte.end();
+        EXPECT_EQ(glowne.Text1[pole]->isVisibleTo(&glowne), !ukryte) << pole;
+    }
+    EXPECT_FALSE(glowne.chkObcpx->isEnabled());  // no point force offered for these sections
+    // The file kind, and the branch bracing as the dialog proposes it.
+    QTimer klikacz;
+    QObject::connect(&klikacz, &QTimer::timeout, [&] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (auto* gz43 = qobject_cast<section::GZ43*>(okno)) gz43->cmdWyn->click();
+        if (auto* gw0 = dynamic_cast<dialogs::GW0*>(okno)) gw0->cmdOK->click();
+    });
+    klikacz.start(10);
+    glowne.cmdDalej->click();
+    ASSERT_TRUE(s->okna.GZ42) << ::testing::PrintToString(s->services.message_texts());
+    section::GZ42& gz42 = *s->okna.GZ42;
+    QDeadlineTimer limit(120000);
+    while (!gz42.cmdKoniec->isEnabled() && !limit.hasExpired()) QCoreApplication::processEvents();
+    klikacz.stop();
+    EXPECT_FALSE(glowne.isVisible());
+    EXPECT_TRUE(gz42.isVisible());
+    EXPECT_EQ(s->services.message_texts(), p.komunikaty);
+    EXPECT_EQ(file_bytes("wyniki.wyn"),
+              "Elem.Zestaw Klasa War.smukł.środn.  Warunek Warunek(56)     Skręcanie\r\n"
+              "         sił                   x              y            (55)         x        y\r\n" +
+                  p.wiersze);
+    for (std::size_t j = 1; j <= 4; ++j) {
+        const std::string etykieta = p.podsumowanie[j - 1];
+        EXPECT_EQ(gz42.Label1[j]->isVisibleTo(&gz42), !etykieta.empty()) << j;
+        if (!etykieta.empty()) {
+            EXPECT_EQ(gz42.Label1[j]->text().toStdString(), etykieta) << j;
+        }
+    }
+    gz42.cmdKoniec->click();
+    EXPECT_EQ(file_lines("Kastrel.MS0").at(0), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PierwszyZestawPartii, ::testing::ValuesIn(kPierwszeZestawy),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

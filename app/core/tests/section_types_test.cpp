@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "app/core/katalog.h"
@@ -134,21 +133,6 @@ TEST(GrupyPrzekrojow, ForcesOfEachGroup) {
     EXPECT_TRUE(core::group_forces(7)->sila_na_srodnik);
     EXPECT_FALSE(core::group_forces(0));
     EXPECT_FALSE(core::group_forces(8));
-}
-
-// A handed-over set keeps every force the group offers; a tee's also My and Vx, which the engines
-// check (its flange carries Vx); the other groups' hidden forces are refused by the engines and
-// stay out, as the point load everywhere but group 7.
-TEST(GrupyPrzekrojow, ForcesOfAHandedOverSet) {
-    for (int g = 1; g <= 7; ++g) {
-        const core::SilyGrupy o = *core::group_forces(g), p = *core::handed_over_forces(g);
-        const bool extra_My_Vx = g == 1;
-        EXPECT_EQ(std::tuple(p.N, p.Mx, p.My, p.Vx, p.Vy, p.sila_na_srodnik),
-                  std::tuple(o.N, o.Mx, o.My || extra_My_Vx, o.Vx || extra_My_Vx, o.Vy, o.sila_na_srodnik))
-            << g;
-    }
-    EXPECT_FALSE(core::handed_over_forces(0));
-    EXPECT_FALSE(core::handed_over_forces(8));
 }
 
 // ---- The whole table, code by code ----

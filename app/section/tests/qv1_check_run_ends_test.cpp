@@ -369,6 +369,33 @@ TEST_F(QV1Sprawdzenie, RunModeTwoEndsInTheSummary) {
     EXPECT_EQ(qv_.Rezerwa_plast, 0);
 }
 
+// Run mode 2: a set whose engine cannot be started is refused as the batch refuses its later sets
+// (run mode 0 gives the window back, BrakujacyPlik): the run ends in the summary with the set
+// marked, for the batch to write its line "Dane nieakceptowalne" and go on. The next set that runs
+// through is not marked.
+TEST_F(QV1Sprawdzenie, RunModeTwoHandsARefusedSetToTheBatch) {
+    services_.register_window("GZ42", [] {});
+    qv_.Tryb_pracy = 2;
+    ipe("IPE200");
+    accept();
+    kind(1);
+    forces("-300", "20");
+    folder_.remove("Lumbra");
+    EXPECT_EQ(run(), Koniec::Wyniki);
+    EXPECT_EQ(engines(), (Strings{"Ferrad", "Lumbra"}));
+    EXPECT_EQ(services_.modeless_windows, Strings{"GZ42"});
+    EXPECT_EQ(qv_.Zestaw_odrzucony, 1);
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_NE(services_.messages[0].text.find("Lumbra"), std::string::npos) << services_.messages[0].text;
+    EXPECT_TRUE(okno_->isHidden());
+
+    std::filesystem::create_symlink(support::testing::build_program_folder() / "Lumbra",
+                                    folder_.path() / "Lumbra");
+    EXPECT_EQ(run(), Koniec::Wyniki);
+    EXPECT_EQ(engines(), check_run_testing::kSprawdzeniePrzekroju);
+    EXPECT_EQ(qv_.Zestaw_odrzucony, 0);
+}
+
 // A torsion-only run leaves Tylko_skrecanie for its report alone: the next run's report is a
 // full one.
 TEST_F(QV1Sprawdzenie, TorsionOnlyBelongsToItsOwnRun) {
