@@ -247,12 +247,13 @@ private:
 
     // Step 31: the side of a point force on the web of a section below class 4, carried to
     // Pirvex on qvsys.siw line 9. A point force handed over to a section the window offers none
-    // for has no side to ask: the engines refuse it, as in every later set of the batch.
+    // for (run modes 1 and 2) has no side to ask: the engines refuse it, as in every set of the
+    // batch.
     bool point_force_side() {
         const std::optional<exchange::ClassesFile> kla = classes();
         if (!kla) return false;
         if (klasa(kla->section) >= 4 || qv_.Sila_na_srodnik != kTak) return true;
-        if (qv_.Tryb_pracy == 2 && !point_force_offered(qv_)) return true;
+        if (qv_.Tryb_pracy != 0 && !point_force_offered(qv_)) return true;
         if (!show_dialog(qv_, ctx_, "GN0")) return cancelled();
         return write(Zapisz_siw(qv_, ctx_));
     }

@@ -38,9 +38,9 @@ bool axial_only(const QV11& qv) {
 // kind are asked anew (QV7), so that no check takes the force of an earlier one. False when the
 // run ends here (QV7's Cancel, which unticks the box, or a Cancel earlier in the run).
 bool point_force(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
-    if (qv.Tryb_pracy == 2 && !point_force_offered(qv)) {
-        // A section the window offers no point force for takes the handed-over one as the later
-        // sets of the batch do (P > 0 a force on the web), for the engines to refuse.
+    if (qv.Tryb_pracy != 0 && !point_force_offered(qv)) {
+        // A handed-over section the window offers no point force for takes the handed-over one as
+        // the sets of the batch do (P > 0 a force on the web), for the engines to refuse.
         qv.Sila_na_srodnik = qv.Sily[5] > 0 ? kTak : kNie;
         return qv.Anulowano != kTak;
     }
@@ -110,16 +110,17 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
 }
 
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
-    // A hidden box is no force, but in the automatic mode, whose first set runs from this window,
-    // it keeps the force handed over, so that the first set is checked or refused as every other
-    // set of the batch: the engines check a tee's My and Vx and refuse what a section does not
-    // take (an angle's bending and shear, shear across the branches of a multi-branch member).
+    // A hidden box is no force of the user's, but a member handed over by the frame program keeps
+    // the force handed over there (run mode 1, and the first set of the automatic mode, which runs
+    // from this window), so that it is checked or refused as every set of the batch is, never
+    // left out without a word: the engines check a tee's My and Vx and refuse what a section does
+    // not take (an angle's bending and shear, shear across the branches of a multi-branch member).
     for (int i = 0; i <= 4; ++i) {
         const std::optional<std::string> tekst = okno.force_text(i);
         Single& sila = qv.Sily[static_cast<std::size_t>(i)];
         if (tekst)
             sila = Liczba_z_tekstu(*tekst, ctx);
-        else if (qv.Tryb_pracy != 2)
+        else if (qv.Tryb_pracy == 0)
             sila = 0.0f;
     }
     // Some force the engines count (above 0.01 in magnitude as written for them): with none, the
