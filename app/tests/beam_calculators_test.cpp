@@ -79,6 +79,19 @@ protected:
     MiniStatykaPoSprawdzeniu() {
         programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex", "Sendal", "Zelmor"};
     }
+
+    // The single-span calculator from the report's "&Mini statyka", its results window, once
+    // shown over the data window, left by its OK.
+    void single_span_from_the_report(Sesja& s) {
+        QTimer zamykacz;
+        QObject::connect(&zamykacz, &QTimer::timeout, [] {
+            if (auto* wyniki = qobject_cast<beam_single::Belka_wyn*>(QApplication::activeModalWidget()))
+                wyniki->cmdOK_Click();
+        });
+        zamykacz.start(10);
+        s.okna.GZ4->mnuBelka2->trigger();
+        zamykacz.stop();
+    }
 };
 
 TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklingTheSpanIsLx) {
@@ -120,15 +133,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklin
         dane.cmdOblicz->click();
         dane.cmdExit->click();
     });
-    // The results window over it, left by its OK once shown.
-    QTimer zamykacz;
-    QObject::connect(&zamykacz, &QTimer::timeout, [] {
-        if (auto* wyniki = qobject_cast<beam_single::Belka_wyn*>(QApplication::activeModalWidget()))
-            wyniki->cmdOK_Click();
-    });
-    zamykacz.start(10);
-    s->okna.GZ4->mnuBelka2->trigger();
-    zamykacz.stop();
+    single_span_from_the_report(*s);
     EXPECT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     EXPECT_EQ(rozpietosc, QStringLiteral("4 500"));
     EXPECT_EQ(d.L_belki, 4500);
@@ -203,14 +208,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AForceOffTheMembersLengthIsLeftAsItWasOrRemoved
         dane.cmdOblicz->click();
         dane.cmdExit->click();
     });
-    QTimer zamykacz;
-    QObject::connect(&zamykacz, &QTimer::timeout, [] {
-        if (auto* wyniki = qobject_cast<beam_single::Belka_wyn*>(QApplication::activeModalWidget()))
-            wyniki->cmdOK_Click();
-    });
-    zamykacz.start(10);
-    s->okna.GZ4->mnuBelka2->trigger();
-    zamykacz.stop();
+    single_span_from_the_report(*s);
 
     EXPECT_EQ(po_wyjsciu, std::vector<std::string>{"Siła 3 stoi poza belką."});
     EXPECT_EQ(sil_po_wyjsciu, 3);
