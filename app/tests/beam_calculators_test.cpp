@@ -80,6 +80,31 @@ protected:
         programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex", "Sendal", "Zelmor"};
     }
 
+    // The program started with the buckling lengths Lx 4 500 mm and Ly 3 000 mm kept by the
+    // configuration (QV8A proposes them) and the single-span calculator's span of 6 000 mm.
+    std::unique_ptr<Sesja> start_with_kept_lengths() {
+        config_line(3, "1");
+        config_line(42,
+                    " 4500          1             3000          1             3000          1000         "
+                    "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+        write_file("Belka.cfg", "0\r\n0\r\n6000\r\n0\r\n");
+        return start_session();
+    }
+
+    // HEB 200 of St3S under N = -600 kN checked as a member through the real engines, every dialog
+    // of the check by its OK, the proposals kept.
+    void member_checked(Sesja& s) {
+        heb200_member_in_compression(s);
+        QTimer klikacz;
+        QObject::connect(&klikacz, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
+        });
+        klikacz.start(10);
+        s.okna.QV1->cmdDalej->click();
+        klikacz.stop();
+    }
+
     // The single-span calculator from the report's "&Mini statyka", its results window, once
     // shown over the data window, left by its OK.
     void single_span_from_the_report(Sesja& s) {
@@ -95,13 +120,7 @@ protected:
 };
 
 TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklingTheSpanIsLx) {
-    config_line(3, "1");
-    // The buckling lengths kept by the configuration: Lx 4 500 mm, Ly 3 000 mm (QV8A proposes them).
-    config_line(42,
-                " 4500          1             3000          1             3000          1000         "
-                "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
-    write_file("Belka.cfg", "0\r\n0\r\n6000\r\n0\r\n");
-    auto s = start_session();
+    auto s = start_with_kept_lengths();
     ASSERT_TRUE(s->uruchomiony);
     // A force of 10 kN at 3 000 mm, entered in the calculator before the check.
     beam_single::BeamData& d = s->okna.belka.dane;
@@ -109,16 +128,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklin
     d.Sila_k[1] = d.Sila_d[1] = 10, d.Sila_wsp[1] = 1, d.Sila_a[1] = 3000;
 
     // HEB 200 of St3S under N = -600 kN: a member in compression, no lateral-torsional buckling.
-    section::QV1& okno = *s->okna.QV1;
-    heb200_member_in_compression(*s);
-    QTimer klikacz;  // every dialog of the check by its OK, the proposals kept
-    QObject::connect(&klikacz, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
-    });
-    klikacz.start(10);
-    okno.cmdDalej->click();
-    klikacz.stop();
+    member_checked(*s);
     ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     ASSERT_NE(s->okna.GZ4, nullptr);
     const std::vector<std::string> bel = file_lines("qvsys.bel");
@@ -151,12 +161,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AfterAMemberCheckWithoutLateralTorsionalBucklin
 // that keeps it and lets the user out: "Wróć" leaves the list as it was (the computation then names
 // the force), and the force set to 0, as the window says to remove one, goes where it stands.
 TEST_F(MiniStatykaPoSprawdzeniu, AForceOffTheMembersLengthIsLeftAsItWasOrRemoved) {
-    config_line(3, "1");
-    config_line(42,
-                " 4500          1             3000          1             3000          1000         "
-                "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
-    write_file("Belka.cfg", "0\r\n0\r\n6000\r\n0\r\n");
-    auto s = start_session();
+    auto s = start_with_kept_lengths();
     ASSERT_TRUE(s->uruchomiony);
     beam_single::BeamData& d = s->okna.belka.dane;
     d.LiczbaP = 3;
@@ -164,15 +169,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AForceOffTheMembersLengthIsLeftAsItWasOrRemoved
     for (std::size_t i = 1; i <= 3; ++i)
         d.Sila_k[i] = d.Sila_d[i] = sily[i].first, d.Sila_wsp[i] = 1, d.Sila_a[i] = sily[i].second;
 
-    heb200_member_in_compression(*s);
-    QTimer klikacz;
-    QObject::connect(&klikacz, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
-    });
-    klikacz.start(10);
-    s->okna.QV1->cmdDalej->click();
-    klikacz.stop();
+    member_checked(*s);
     ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
     ASSERT_NE(s->okna.GZ4, nullptr);
 
