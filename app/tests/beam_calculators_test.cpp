@@ -84,9 +84,7 @@ protected:
     // configuration (QV8A proposes them) and the single-span calculator's span of 6 000 mm.
     std::unique_ptr<Sesja> start_with_kept_lengths() {
         config_line(3, "1");
-        config_line(42,
-                    " 4500          1             3000          1             3000          1000         "
-                    "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+        kept_buckling_lengths("4500", "3000", "3000", "1000");
         write_file("Belka.cfg", "0\r\n0\r\n6000\r\n0\r\n");
         return start_session();
     }

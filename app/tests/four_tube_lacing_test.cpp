@@ -78,9 +78,7 @@ TEST_F(CzteryRury, TheWLacingIsComputedAsTheBoxShowsIt) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         config_line(3, "1");  // no configuration window at the start
-        config_line(42,
-                    " 6000          1             6000          1             3000          1000         "
-                    "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+        kept_buckling_lengths("6000", "6000", "3000", "1000");
         // GW0's last answers: lacing every 600 mm, 0.5 cm2 in both planes, the pattern W.
         config_line(44,
                     " 600           0             0.5           0.5           1            Stezenia galezi");

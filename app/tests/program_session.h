@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -88,6 +89,19 @@ protected:
         folder_.replace_line(nazwa, static_cast<std::size_t>(nr), tekst);
     }
     void config_line(int nr, const std::string& tekst) const { replace_line("qvsys.cfg", nr, tekst); }
+    // Line 42: the buckling lengths the configuration keeps, Lx, Ly and Lw [mm] (both axes' button
+    // 1), and the torsional factor × 1000, in print zones of 14 columns as the program writes it;
+    // QV8A proposes them.
+    void kept_buckling_lengths(const std::string& Lx, const std::string& Ly, const std::string& Lw,
+                               const std::string& mi_w_x1000) const {
+        std::string linia;
+        for (const std::string& pole : {Lx, std::string("1"), Ly, std::string("1"), Lw, mi_w_x1000}) {
+            std::string strefa = " " + pole;
+            strefa.resize(std::max<std::size_t>(strefa.size() + 1, 14), ' ');
+            linia += strefa;
+        }
+        config_line(42, linia + "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+    }
     // The kept section: the code in the configuration and slots 1, 2, ... in qvsys.we2.
     void kept_section(const std::string& kod, const std::vector<std::string>& sloty) const {
         config_line(45, kod);

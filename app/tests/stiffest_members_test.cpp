@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "app/core/brace_step.h"
+#include "app/core/numbers.h"
 #include "app/core/section_types.h"
 #include "app/dialogs/frame_bracing.h"
 #include "app/dialogs/gl1a.h"
@@ -32,10 +33,12 @@ protected:
         config_line(3, "1");  // no configuration window at the start
         return start_session();
     }
-    static double number_in(const QLineEdit* box) {
-        QString text = box->text();
-        text.remove(QLatin1Char(' '));
-        return text.toDouble();
+    // The number a box shows, read as the program reads its boxes (grouping blanks, the locale's
+    // separator).
+    static double number_in(const QLineEdit* box, const support::Locale& locale) {
+        const core::OdczytLiczby odczyt = core::read_box_number(box->text().toStdString(), locale);
+        EXPECT_EQ(odczyt.stan, core::Odczyt::Liczba) << box->text().toStdString();
+        return odczyt.wartosc;
     }
 };
 
@@ -68,9 +71,9 @@ TEST_F(NajsztywniejszeElementy, TheStiffestGirderOfThePickerIsABraceTheBraceDial
             g.cmdOK->click();
         });
         w.cmdObliczJ->click();
-        Ix = number_in(w.Text1[1]);
+        Ix = number_in(w.Text1[1], s->ctx.locale);
         w.chkObrot->click();  // turned by 90 degrees
-        Iy = number_in(w.Text1[1]);
+        Iy = number_in(w.Text1[1], s->ctx.locale);
         w.Text1[0]->setText(QStringLiteral("6000"));  // the girder's length
         w.Option1->click();                           // "Przegub"
         w.cmdOK->click();

@@ -81,9 +81,7 @@ protected:
 // checks as it did first: its torsional buckling factor the same.
 TEST_F(DlugoscSkretna, TheTeeIsToldItsTorsionalLengthDoesNotEnterAndIsGivenNone) {
     config_line(3, "1");  // no configuration window at the start
-    config_line(42,
-                " 3000          1             3000          1             3000          700          "
-                "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+    kept_buckling_lengths("3000", "3000", "3000", "700");
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     const std::string& nota = s->qv.Teksty[137];

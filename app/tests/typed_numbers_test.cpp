@@ -56,9 +56,7 @@ protected:
 // The engine's file carries three decimals.
 TEST_F(LiczbyWpisane, TheBucklingLengthsAndFactorReachTheEnginesAsTyped) {
     config_line(3, "1");  // no configuration window at the start
-    config_line(42,
-                " 3125.5        1             3125.5        1             3000          1000         "
-                "Wyboczenie: Lx przycisk Ly przycisk Lw x1000");
+    kept_buckling_lengths("3125.5", "3125.5", "3000", "1000");
     auto s = start_session();
     ASSERT_TRUE(s->uruchomiony);
     section::QV1& okno = *s->okna.QV1;

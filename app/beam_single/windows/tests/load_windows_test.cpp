@@ -193,6 +193,17 @@ protected:
         dodaj_sile("20", "1,3", "2000");
         dodaj_sile("30", "1,4", "3000");
     }
+
+    // Row `wiersz` of the force edit window set to 0, as the window says to remove a force, and OK:
+    // whether the window took it.
+    bool force_set_to_zero(std::size_t wiersz) {
+        auto sily = force_list(belka.dane);
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text1[wiersz], "0");
+        okno.cmdOK->click();
+        return okno.accepted();
+    }
 };
 
 TEST_F(EdycjaObciazen, RowsFilledAndBeyondTheListHidden) {
@@ -212,12 +223,7 @@ TEST_F(EdycjaObciazen, RowsFilledAndBeyondTheListHidden) {
 }
 
 TEST_F(EdycjaObciazen, TheSecondOfThreeForcesSetToZeroLeavesTheFirstAndTheThird) {
-    auto sily = force_list(belka.dane);
-    Belka_edytP okno(*sily, ctx);
-    okno.Form_Load();
-    type_into(okno.Text1[1], "0");
-    okno.cmdOK->click();
-    EXPECT_TRUE(okno.accepted());
+    EXPECT_TRUE(force_set_to_zero(1));
     ASSERT_EQ(belka.dane.LiczbaP, 2);
     EXPECT_EQ(belka.dane.Sila_k[1], 10);
     EXPECT_EQ(belka.dane.Sila_k[2], 30);
@@ -298,12 +304,7 @@ TEST_F(EdycjaObciazen, AWindowThatRefusesItsOkCanBeLeftWithTheListAsItWas) {
     }
     // Set to 0, as the window says to remove a force, it goes wherever it stands.
     services.messages.clear();
-    auto sily = force_list(belka.dane);
-    Belka_edytP okno(*sily, ctx);
-    okno.Form_Load();
-    type_into(okno.Text1[2], "0");
-    okno.cmdOK->click();
-    EXPECT_TRUE(okno.accepted());
+    EXPECT_TRUE(force_set_to_zero(2));
     EXPECT_TRUE(services.messages.empty()) << services.message_texts().front();
     ASSERT_EQ(belka.dane.LiczbaP, 2);
     EXPECT_EQ(belka.dane.Sila_k[2], 20);
