@@ -355,14 +355,23 @@ TEST_F(QV1Sprawdzenie, ADialogNotYetInTheProgramEndsTheRun) {
     EXPECT_TRUE(buttons_given_back());
 }
 
+// A set of a batch (run mode 2), the summary GZ42 registered: IPE 200, a section check under N -300
+// kN and Mx 20 kNm.
+class QV1SprawdzenieWPartii : public QV1Sprawdzenie {
+protected:
+    void ipe200_set_of_a_batch() {
+        services_.register_window("GZ42", [] {});
+        qv_.Tryb_pracy = 2;
+        ipe("IPE200");
+        accept();
+        kind(1);
+        forces("-300", "20");
+    }
+};
+
 // Run mode 2 (a batch): no plastic reserve dialog, no bending question; the summary GZ42 shows.
-TEST_F(QV1Sprawdzenie, RunModeTwoEndsInTheSummary) {
-    services_.register_window("GZ42", [] {});
-    qv_.Tryb_pracy = 2;
-    ipe("IPE200");
-    accept();
-    kind(1);
-    forces("-300", "20");
+TEST_F(QV1SprawdzenieWPartii, RunModeTwoEndsInTheSummary) {
+    ipe200_set_of_a_batch();
     EXPECT_EQ(run(), Koniec::Wyniki) << ::testing::PrintToString(services_.message_texts());
     EXPECT_EQ(przebieg_, check_run_testing::kSprawdzeniePrzekroju);
     EXPECT_EQ(services_.modeless_windows, Strings{"GZ42"});
@@ -373,13 +382,8 @@ TEST_F(QV1Sprawdzenie, RunModeTwoEndsInTheSummary) {
 // (run mode 0 gives the window back, BrakujacyPlik): the run ends in the summary with the set
 // marked, for the batch to write its line "Dane nieakceptowalne" and go on. The next set that runs
 // through is not marked.
-TEST_F(QV1Sprawdzenie, RunModeTwoHandsARefusedSetToTheBatch) {
-    services_.register_window("GZ42", [] {});
-    qv_.Tryb_pracy = 2;
-    ipe("IPE200");
-    accept();
-    kind(1);
-    forces("-300", "20");
+TEST_F(QV1SprawdzenieWPartii, RunModeTwoHandsARefusedSetToTheBatch) {
+    ipe200_set_of_a_batch();
     folder_.remove("Lumbra");
     EXPECT_EQ(run(), Koniec::Wyniki);
     EXPECT_EQ(engines(), (Strings{"Ferrad", "Lumbra"}));
