@@ -30,6 +30,21 @@ void choose_profile(core::QV11& qv) {
         if (slot > 0) qv.Przekroj[static_cast<std::size_t>(slot)] = Slot::integer(1);
 }
 
+// The section `kod` of boxes 1, 2, ... as the acceptance validates it: the installation's limits,
+// the picker's first profile, welding stresses ticked, battens or lacing.
+WynikKontroli validated(const char* kod, const std::vector<const char*>& wymiary, bool przewiazki,
+                        const support::Locale& locale) {
+    core::QV11 qv;
+    section_testing::installation_limits(qv);
+    qv.Typ_przekroju = kod;
+    choose_profile(qv);
+    PolaPrzekroju pola;
+    for (std::size_t i = 0; i < wymiary.size(); ++i) pola.wymiar[i + 1] = wymiary[i];
+    pola.napr_spawalnicze = true;
+    pola.przewiazki = przewiazki;
+    return section::validate_section(qv, pola, locale, kKatalogi);
+}
+
 struct PrzypadekWalidacji {
     const char* nazwa;
     const char* kod;
@@ -43,15 +58,7 @@ class WalidacjaPrzekroju : public ::testing::TestWithParam<PrzypadekWalidacji> {
 
 TEST_P(WalidacjaPrzekroju, NamesTheBoxOfTheLastFailingCheck) {
     const PrzypadekWalidacji& p = GetParam();
-    core::QV11 qv;
-    section_testing::installation_limits(qv);
-    qv.Typ_przekroju = p.kod;
-    choose_profile(qv);
-    PolaPrzekroju pola;
-    for (std::size_t i = 0; i < p.pola.size(); ++i) pola.wymiar[i + 1] = p.pola[i];
-    pola.napr_spawalnicze = true;
-    pola.przewiazki = p.przewiazki;
-    const WynikKontroli w = section::validate_section(qv, pola, support::Locale::point(), kKatalogi);
+    const WynikKontroli w = validated(p.kod, p.pola, p.przewiazki, support::Locale::point());
     EXPECT_EQ(w.stan, p.stan) << w.komunikat;
     EXPECT_EQ(w.pole, p.pole);
     if (p.stan == Stan::Odrzucony) {
@@ -254,14 +261,7 @@ TEST(RegulyMiedzyPolami, NameTheirBoxAndSayTheRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
-        core::QV11 qv;
-        section_testing::installation_limits(qv);
-        qv.Typ_przekroju = c.kod;
-        choose_profile(qv);
-        PolaPrzekroju pola;
-        for (std::size_t i = 0; i < c.pola.size(); ++i) pola.wymiar[i + 1] = c.pola[i];
-        pola.napr_spawalnicze = true;
-        const WynikKontroli w = section::validate_section(qv, pola, c.locale, kKatalogi);
+        const WynikKontroli w = validated(c.kod, c.pola, true, c.locale);
         EXPECT_EQ(w.stan, Stan::Odrzucony);
         EXPECT_EQ(w.pole, c.pole);
         const std::string koniec = ": " + c.regula + ".";
