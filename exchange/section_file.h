@@ -10,6 +10,7 @@
 // section kind (slot 1) and the code of slot 2; its readers take each slot as a whole number or
 // as a real accordingly (`SlotNumber`).
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -45,11 +46,27 @@ int section_slot_line(int k);
 // bracing code (slot 11).
 int section_slot_decimals(int k);
 
-// The step to which a touching spacing is taken (mm): the main window rounds the spacing at which
-// two parts of a section just touch (two I sections' flange tips, two branches) to it, and the
-// section-properties engine takes a spacing short of touching by less than one step as touching,
-// which is all the window's rounding and the decimals this file keeps of a dimension leave.
+// The step to which a touching spacing is taken (mm): the spacing at which two parts of a section
+// just touch (two I sections' flange tips, two branches) is taken to it, and a spacing below that
+// lets them overlap, their material counted twice. The main window refuses such a spacing naming the
+// least one, and the section-properties engine refuses it alike (least_spacing_mm,
+// overlapping_spacing_mm): one bound, so that a spacing one of them takes the other takes too.
 inline constexpr double kTouchingSpacingStep_mm = 0.01;
+
+// The least spacing of two parts that touch at `touching_mm`: the touching spacing taken to the
+// nearest step (IPE 200 side by side, bf 100 mm: 100).
+inline double least_spacing_mm(double touching_mm) {
+    return std::round(touching_mm / kTouchingSpacingStep_mm) * kTouchingSpacingStep_mm;
+}
+
+// Whether a spacing lies below the least spacing (99.995 or 99.99 mm for the IPE 200 pair, not
+// 100). The margin absorbs only the representation of a value written with the file's decimals
+// (a tenth of a micrometre, far below the step): 82 mm typed, written as 8.2000 cm and read back as
+// 81.99999999999999 mm, is 82.
+inline bool overlapping_spacing_mm(double spacing_mm, double touching_mm) {
+    constexpr double kRepresentation_mm = 1e-7;
+    return spacing_mm < least_spacing_mm(touching_mm) - kRepresentation_mm;
+}
 
 // The lines of the two stiffness options.
 inline constexpr int kMultiBranchStiffnessLine = 15, kCrossStiffnessLine = 16;

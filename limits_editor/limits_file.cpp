@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "limits_editor/limit_entry.h"
+#include "support/codepage.h"
 #include "support/file_io.h"
 #include "support/file_names.h"
 #include "support/input_file.h"
-#include "support/item_reader.h"
+#include "support/line_fields.h"
 #include "support/result.h"
 #include "support/text_lines.h"
+#include "support/utf8_text.h"
 
 namespace limits_editor {
 
@@ -23,12 +25,6 @@ namespace {
 constexpr size_t kZoneWidth = 14;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// A number of single precision's range; a record holding a bigger one is not in the layout.
-std::optional<double> single_range(const support::Result<double, support::ItemFailure>& item) {
-    if (!item || !(std::fabs(*item) <= std::numeric_limits<float>::max())) return std::nullopt;
-    return *item;
-}
 
 // The label: blanks before it skipped; a quoted label ends at its closing quote, any other
 // runs to the line end (a comma in it is kept, so a rewrite loses nothing of the line).
@@ -68,11 +64,13 @@ LimitsRead parse_lines(const std::vector<RawLine>& lines, std::string_view name)
     LimitsFile file;
     for (int limit = 1; limit <= kLimitCount; ++limit) {
         const int line_no = kFirstLimitLine + limit - 1;
-        const auto record = parse_limit_record(lines[static_cast<size_t>(line_no - 1)].text);
+        const std::string_view text = lines[static_cast<size_t>(line_no - 1)].text;
+        const auto record = parse_limit_record(text);
         if (!record) {
             return {std::nullopt, "Wiersz " + std::to_string(line_no) + " pliku konfiguracji " +
                                       std::string(name) +
-                                      " nie zawiera ograniczenia wymiaru (minimum, maksimum, opis)."};
+                                      " nie zawiera ograniczenia wymiaru (minimum, maksimum, opis): „" +
+                                      support::shortened(support::external_text_to_utf8(text), 40) + "”."};
         }
         const auto slot = static_cast<size_t>(limit - 1);
         // Minima of limits 1..19 are kept in tenths of a mm.
@@ -106,15 +104,21 @@ std::string read_all(std::istream& in) {
 }  // namespace
 
 std::optional<LimitRecord> parse_limit_record(std::string_view line) {
-    // The two numbers as the design application's item reader takes them; the label is the rest.
-    std::istringstream in{std::string(line)};
-    support::ItemReader reader(in);
-    const auto min = single_range(reader.read_number());
-    if (!min) return std::nullopt;
-    const auto max = single_range(reader.read_number());
-    if (!max) return std::nullopt;
-    const auto label_start = reader.at_end() ? line.size() : static_cast<size_t>(in.tellg());
-    return LimitRecord{*min, *max, take_label(line.substr(std::min(label_start, line.size())))};
+    // The two numbers as the design application reads them (support::LineFields, over the line's
+    // text in UTF-8): a line it refuses as damaged ("100,5", "100,,5", "100,5mm" as a maximum,
+    // "40,,5" as a minimum, a value past single precision) is no record here either, never a
+    // record of 100 with the rest taken into its label, which the application would refuse once
+    // written back. The label is the rest, from the same column of the line as it stands (the
+    // numbers before it are plain ASCII in either encoding).
+    const std::string text = support::external_text_to_utf8(line);
+    support::LineFields fields(text);
+    const auto within_single = [](std::optional<double> v) {
+        return v && std::fabs(*v) <= std::numeric_limits<float>::max() ? v : std::nullopt;
+    };
+    const auto min = within_single(fields.number_item());
+    const auto max = within_single(fields.number_item());
+    if (!min || !max || !fields.ends_after_fields()) return std::nullopt;
+    return LimitRecord{*min, *max, take_label(line.substr(std::min(fields.next_column(), line.size())))};
 }
 
 std::string format_limit_record(int limit, float min, float max, std::string_view label) {

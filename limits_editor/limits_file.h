@@ -39,7 +39,9 @@ struct LimitRecord {
     std::string label;
 };
 
-// The fields of one record line; nullopt when it does not hold two numbers.
+// The fields of one record line, read as the design application reads them (support::LineFields);
+// nullopt when it does not hold two numbers or holds what the application refuses as a damaged
+// line ("100,5", "100,,5", "100,5mm" as a maximum, "40,,5" as a minimum).
 std::optional<LimitRecord> parse_limit_record(std::string_view line);
 
 // Record `limit` (1..20) as written, without its line end.

@@ -1,5 +1,6 @@
 #include "support/item_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -39,13 +40,19 @@ size_t number_prefix(std::string_view text) {
     return i;
 }
 
-// Converts a number that `number_prefix` accepted whole.
-std::optional<double> convert(std::string_view number) {
+// A number that `number_prefix` accepted whole, in std::from_chars's form.
+std::string normal_form(std::string_view number) {
     std::string normal;
     for (char c : number) {
         if (c == '+') continue;
         normal += (c == 'd' || c == 'D') ? 'e' : c;
     }
+    return normal;
+}
+
+// Converts a number that `number_prefix` accepted whole.
+std::optional<double> convert(std::string_view number) {
+    const std::string normal = normal_form(number);
     double value = 0;
     const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (result.ec != std::errc() || result.ptr != normal.data() + normal.size()) return std::nullopt;
@@ -66,7 +73,34 @@ double leading_number(std::string_view text) {
         if (!is_blank(c) && !is_line_end(c)) compact += c;
     const size_t length = number_prefix(compact);
     if (length == 0) return 0;
-    return convert(std::string_view(compact).substr(0, length)).value_or(0);
+    const std::string_view number = std::string_view(compact).substr(0, length);
+    if (const auto value = convert(number)) return *value;
+    // Out of a double's range: 0 below it, an infinity of its sign above it.
+    const std::string normal = normal_form(number);
+    if (too_small_for_double(normal)) return 0;
+    return normal.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                 : std::numeric_limits<double>::infinity();
+}
+
+bool too_small_for_double(std::string_view plain) {
+    const std::size_t e = plain.find('e');
+    std::string_view mantissa = plain.substr(0, e);
+    if (!mantissa.empty() && mantissa.front() == '-') mantissa.remove_prefix(1);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view w = plain.substr(e + 1);
+        const bool negative = !w.empty() && w.front() == '-';
+        if (!w.empty() && (w.front() == '-' || w.front() == '+')) w.remove_prefix(1);
+        // Far beyond any double either way: more digits change nothing.
+        for (const char c : w) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000L);
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return true;
+    const long power =
+        first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    return power + exponent < 0;
 }
 
 int ItemReader::peek() { return in_.peek(); }

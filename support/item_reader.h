@@ -78,7 +78,12 @@ std::optional<double> parse_number(std::string_view text);
 
 // The number at the start of a text, the rest ignored: blanks anywhere in it are skipped, a point
 // is the decimal separator, and a text with no number at its start gives 0 ("12.5kN" gives 12.5,
-// " 1 2" gives 12, "abc" gives 0).
+// " 1 2" gives 12, "abc" gives 0). A number too large for a double gives an infinity of its sign
+// ("1e400"), so that a caller's range refuses it as it refuses "1e40"; one too small gives 0.
 double leading_number(std::string_view text);
+
+// Whether a number in std::from_chars's form ("-12.5e-400") that it found out of range is too small
+// for a double rather than too large: the power of ten of its first significant digit is negative.
+bool too_small_for_double(std::string_view plain);
 
 }  // namespace support

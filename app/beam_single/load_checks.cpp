@@ -1,6 +1,7 @@
 #include "app/beam_single/load_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "support/number_format.h"
@@ -58,6 +59,20 @@ Message row_off_beam(PolozenieObciazenia polozenie, int r) {
     return uwaga("Koniec obciążenia " + nr(r) + " jest poza belką.");
 }
 
+Message row_position_missing(PolozenieObciazenia polozenie, int r) {
+    switch (polozenie) {
+        case PolozenieObciazenia::sila:
+            return uwaga("Położenie siły " + nr(r) + " nie zostało podane.");
+        case PolozenieObciazenia::moment:
+            return uwaga("Położenie momentu " + nr(r) + " nie zostało podane.");
+        case PolozenieObciazenia::poczatek:
+            return uwaga("Początek obciążenia " + nr(r) + " nie został podany.");
+        case PolozenieObciazenia::koniec:
+            break;
+    }
+    return uwaga("Koniec obciążenia " + nr(r) + " nie został podany.");
+}
+
 NaBelce on_span(Single L_mm) {
     return [L_mm](Single x_mm) { return !poza_belka(x_mm, L_mm); };
 }
@@ -69,7 +84,10 @@ std::optional<Message> check_rows(const std::vector<WierszSily>& wiersze, int li
         // A row set to 0 is removed wherever it stands: a force left off a span shortened since
         // (the results window's beam opens at the member's length) is taken off by its 0.
         if (removed(w)) continue;
-        if (!na_belce(w.a_mm)) return rodzaj == RodzajPunktowy::sila ? sila_poza(r) : moment_poza(r);
+        const bool sila = rodzaj == RodzajPunktowy::sila;
+        if (std::isnan(w.a_mm))
+            return row_position_missing(sila ? PolozenieObciazenia::sila : PolozenieObciazenia::moment, r);
+        if (!na_belce(w.a_mm)) return sila ? sila_poza(r) : moment_poza(r);
         if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);
     }
     return std::nullopt;
@@ -80,7 +98,9 @@ std::optional<Message> check_rows(const std::vector<WierszObciazenia>& wiersze, 
     for (int r = 1; r <= rows_in_list(wiersze, liczba); ++r) {
         const WierszObciazenia& w = wiersze[static_cast<std::size_t>(r - 1)];
         if (removed(w)) continue;
+        if (std::isnan(w.a_mm)) return row_position_missing(PolozenieObciazenia::poczatek, r);
         if (!na_belce(w.a_mm)) return poczatek_poza(r);
+        if (std::isnan(w.b_mm)) return row_position_missing(PolozenieObciazenia::koniec, r);
         if (!na_belce(w.b_mm)) return koniec_poza(r);
         if (!(w.a_mm < w.b_mm)) return zle_polozenie(r);
         if (poza_zakresem_wsp(w.wsp)) return wsp_poza(r);

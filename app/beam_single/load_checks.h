@@ -36,6 +36,11 @@ enum class RodzajPunktowy { sila, moment };
 // obciążenia 3 jest poza belką.".
 enum class PolozenieObciazenia { sila, moment, poczatek, koniec };
 Message row_off_beam(PolozenieObciazenia polozenie, int r);
+// The edit windows' message for row `r` whose position box was left empty (the window reads it as
+// no number, never as 0 mm): "Położenie siły 3 nie zostało podane.", "Położenie momentu 3 nie
+// zostało podane.", "Początek obciążenia 3 nie został podany.", "Koniec obciążenia 3 nie został
+// podany.".
+Message row_position_missing(PolozenieObciazenia polozenie, int r);
 
 // ---- Add windows ----
 
@@ -56,13 +61,13 @@ std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, const
 
 // ---- Edit windows ----
 
-// One row of the force or moment edit window: value, factor, position.
+// One row of the force or moment edit window: value, factor, position (NaN for an empty box).
 struct WierszSily {
     Single wartosc = 0;
     Single wsp = 1;
     Single a_mm = 0;
 };
-// One row of the distributed-load edit window.
+// One row of the distributed-load edit window (a position NaN for an empty box).
 struct WierszObciazenia {
     Single qa = 0, qb = 0;  // characteristic intensities [kN/m]
     Single a_mm = 0, b_mm = 0;

@@ -6,6 +6,7 @@
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
 #include "app/core/exchange_files.h"
+#include "app/core/force_input.h"
 #include "app/core/handover_files.h"
 #include "app/core/print_form.h"
 #include "app/core/program_files.h"
@@ -56,6 +57,12 @@ std::optional<Single> shear_ratio_of(const std::optional<exchange::AxisResistanc
 }
 
 }  // namespace
+
+std::string batch_set_label(const QV11& qv) {
+    if (qv.Tryb_pracy != 2) return {};
+    return "Element nr " + std::to_string(qv.Nr_elementu) + " (" + qv.Nazwa_elementu + "), zestaw sił " +
+           std::to_string(qv.Nr_zestawu) + ":" + kCRLF;
+}
 
 WynikZestawu results_of_set(const QV11& qv, const exchange::ClassesFile* kla,
                             const exchange::ResistanceFile* npr) {
@@ -273,8 +280,16 @@ private:
         return Krok::Przerwij;
     }
 
-    // `Licz_zestaw`: the engine chain of the current set.
+    // `Licz_zestaw`: the engine chain of the current set. A set the main window would refuse is
+    // refused as the first set is there: a force beyond its box's range, or no force at all
+    // (which the resistance engine would stop at with "BRAK SIL WEWNETRZNYCH").
     Krok compute() {
+        const auto refuse = [&](const std::string& powod) {
+            ctx_.services.msg_box(batch_set_label(qv_) + powod, ui::vbExclamation, "UWAGA");
+            return Krok::Odrzucony;
+        };
+        if (const auto poza = force_beyond_range(qv_, ctx_.locale)) return refuse(*poza);
+        if (!any_force_given(qv_)) return refuse(kBrakSil);
         if (StepResult blad = Zapisz_web(qv_, ctx_)) return failed(*blad);
         if (!engine("Ferrad")) return Krok::Odrzucony;
         if (const Krok krok = steel(); krok != Krok::Dalej) return krok;
@@ -291,7 +306,9 @@ private:
         return Krok::Dalej;
     }
 
-    bool engine(const char* nazwa) { return uruchom_(nazwa, ctx_) && Czytaj_kom(ctx_) == 0; }
+    bool engine(const char* nazwa) {
+        return uruchom_(nazwa, ctx_) && Czytaj_kom(ctx_, batch_set_label(qv_)) == 0;
+    }
 
     // A compressed section of class 4 asks the stability state of its walls once.
     Krok stability_in_compression() {

@@ -28,6 +28,10 @@ namespace core {
 
 inline constexpr Integer kWynikiSformatowane = 1;  // Typ_pliku_wynikow of the formatted file
 
+// How a message of the automatic mode names the set it is about, on a line of its own before the
+// message: "Element nr 2 (S-2), zestaw sił 3:\r\n"; nothing outside run mode 2.
+std::string batch_set_label(const QV11& qv);
+
 // The values of one set's line: `Warunki` 1 section class, 2 web condition x, 3 web condition y
 // (-1 not checked, 1 met, 0 not met); `Wskazniki` 1 condition (55), 2 and 3 condition (56) about
 // x and y, 4 torsion: -1 not checked (no such force), nullopt checked but not computed by the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/core/automatic_mode.h"
 #include "app/core/dialog_step.h"
 #include "app/core/engine_results.h"
 #include "app/core/engine_run.h"
@@ -57,11 +58,25 @@ public:
 
 private:
     KoniecSprawdzenia check() {
-        // A box that holds no number ends the run before anything is computed or asked.
+        // A box that holds no number ends the run before anything is computed or asked; in the
+        // automatic mode the set is refused as the batch refuses a later one (a force handed over
+        // beyond the box's range, N 3e38), and the batch goes on.
         if (const std::optional<NieczytelnaSila> zla = unreadable_force(okno_, ctx_.locale)) {
-            ctx_.services.msg_box(zla->komunikat, ui::vbExclamation, "UWAGA");
+            ctx_.services.msg_box(batch_set_label(qv_) + zla->komunikat, ui::vbExclamation, "UWAGA");
             okno_.focus_force_box(zla->pole);
+            refused();
             return KoniecSprawdzenia::Przerwany;
+        }
+        // A handed-over force in a box the window hides is held to the box's range as well.
+        if (qv_.Tryb_pracy != 0) {
+            for (int i = 0; i <= 4; ++i) {
+                if (okno_.force_text(i)) continue;
+                const auto poza = force_beyond_range(i, qv_.Sily[static_cast<std::size_t>(i)], ctx_.locale);
+                if (!poza) continue;
+                ctx_.services.msg_box(batch_set_label(qv_) + *poza, ui::vbExclamation, "UWAGA");
+                refused();
+                return KoniecSprawdzenia::Przerwany;
+            }
         }
         start();
         if (!section() || !steel()) return KoniecSprawdzenia::Przerwany;
@@ -295,7 +310,7 @@ private:
         return false;
     }
     bool status_ok() {
-        if (Czytaj_kom(ctx_) == 0) return true;
+        if (Czytaj_kom(ctx_, batch_set_label(qv_)) == 0) return true;
         okno_.unlock_buttons();
         refused();
         return false;

@@ -10,6 +10,7 @@
 #include "app/core/section_types.h"
 #include "support/codepage.h"
 #include "support/item_reader.h"
+#include "support/line_fields.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
 
@@ -26,55 +27,17 @@ bool iequals_ascii(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The fields of one line, taken in order: a number skips leading blanks and ends at a blank, a
-// comma or the line end (blanks and one comma after it are passed over); the comment is the
-// rest of the line without its leading blanks. A field that is absent or no number reads as
-// nothing, which makes the line unreadable.
-class PolaWiersza {
+// The fields of one line (support::LineFields, as the limits editor reads them too), with the
+// values this file keeps in its own forms.
+class PolaWiersza : public support::LineFields {
 public:
-    explicit PolaWiersza(std::string_view line) : line_(line), rest_(line) {}
+    using support::LineFields::LineFields;
 
-    std::optional<double> number_item() {
-        skip_blanks();
-        const std::string_view token = next_token();
-        rest_.remove_prefix(token.size());
-        skip_blanks();
-        if (!rest_.empty() && rest_.front() == ',') rest_.remove_prefix(1);
-        if (token.empty()) return std::nullopt;
-        const auto value = support::parse_number(token);
-        if (!value || !std::isfinite(*value)) return std::nullopt;
-        return value;
-    }
-    std::optional<Single> single_value() {
-        const auto v = number_item();
-        if (!v || std::fabs(*v) > std::numeric_limits<Single>::max()) return std::nullopt;
-        return static_cast<Single>(*v);
-    }
     // A value kept as a multiple (forces × 100): the number divided back, within single precision.
     std::optional<Single> scaled_single(double multiple) {
         const auto v = number_item();
         if (!v || std::fabs(*v / multiple) > std::numeric_limits<Single>::max()) return std::nullopt;
         return static_cast<Single>(*v / multiple);
-    }
-    // Whether the next field is a number, or a text that begins as one: after the last field of a
-    // line, a number where its comment or its end should be (a decimal comma or a group blank
-    // splitting one value in two: "123456,7" read as 123456 and 7, every later field shifted by
-    // one; "1212,5kNm" read as 1212), or a value that does not read ("1e400", "0x1F", "nan").
-    bool number_next() const {
-        const std::string_view token = next_field();
-        return !token.empty() && (support::parse_number(token).has_value() || begins_as_number(token));
-    }
-    // Whether a comma comes next (a comma doubled after a field: "1212,,").
-    bool comma_next() const {
-        PolaWiersza rest(*this);
-        rest.skip_blanks();
-        return !rest.rest_.empty() && rest.rest_.front() == ',';
-    }
-    // The column (from 0) at which the next field starts.
-    std::size_t next_column() const {
-        PolaWiersza rest(*this);
-        rest.skip_blanks();
-        return line_.size() - rest.rest_.size();
     }
     // A whole number, rounded half to even as the platform's Integer conversion does.
     std::optional<Integer> whole_number() {
@@ -87,47 +50,13 @@ public:
     }
     // "True" -1, "False" 0, a number: nonzero -1; the field runs to a comma or the line end.
     std::optional<Integer> flag() {
-        const std::size_t comma = rest_.find(',');
-        const std::string_view token = support::trim_blanks(rest_.substr(0, comma));
-        rest_.remove_prefix(comma == std::string_view::npos ? rest_.size() : comma + 1);
+        const std::string_view token = text_to_comma();
         if (iequals_ascii(token, "True")) return kTak;
         if (iequals_ascii(token, "False")) return kNie;
         const auto v = support::parse_number(token);
         if (!v) return std::nullopt;
         return *v != 0 ? kTak : kNie;
     }
-    std::string comment() {
-        skip_blanks();
-        return std::string(rest_);
-    }
-
-private:
-    std::string_view next_field() const {
-        PolaWiersza rest(*this);
-        rest.skip_blanks();
-        return rest.next_token();
-    }
-    // A sign, then a digit or a point and a digit; or the words of a value that is no number.
-    static bool begins_as_number(std::string_view token) {
-        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-        std::string_view t = token;
-        if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
-        if (!t.empty() && t.front() == '.') t.remove_prefix(1);
-        if (!t.empty() && digit(t.front())) return true;
-        t = token;
-        if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
-        return iequals_ascii(t, "nan") || iequals_ascii(t, "inf") || iequals_ascii(t, "infinity");
-    }
-    void skip_blanks() {
-        while (!rest_.empty() && support::is_blank(rest_.front())) rest_.remove_prefix(1);
-    }
-    std::string_view next_token() const {
-        std::size_t end = 0;
-        while (end < rest_.size() && !support::is_blank(rest_[end]) && rest_[end] != ',') ++end;
-        return rest_.substr(0, end);
-    }
-    std::string_view line_;
-    std::string_view rest_;
 };
 
 // Line 42: the six fields fill the first six print zones (14 columns each), so the factors μx and
@@ -238,11 +167,18 @@ bool read_fields(int nr, std::string_view line, PolaWiersza& p, Konfiguracja& k)
             // case's own factor. They stand in the zones after the six fields' (from column 85): a
             // number inside those zones is one of the six split in two by a decimal comma or a group
             // blank (" 3000,5  1  2500,25 ..." read as Lx 3000, case 5, Ly 1 mm, μx 1000).
+            // The factors are written in zones, blanks between them: a comma among them is a decimal
+            // comma ("0,875" read as μx 0 and μy 875; ",875" after the sixth field as μx 875).
+            const auto comma_in_zones = [&p] {
+                return p.last_comma_column() && *p.last_comma_column() >= kKolumnaWspolczynnikow;
+            };
             k.Mi_ost.reset();
+            if (comma_in_zones()) return false;
             if (!p.number_next()) return true;
             if (p.next_column() < kKolumnaWspolczynnikow) return false;
             std::array<Single, 2> mi{};
-            if (!take(p.single_value(), mi[0]) || !take(p.single_value(), mi[1])) return false;
+            for (Single& m : mi)
+                if (!take(p.single_value(), m) || comma_in_zones()) return false;
             k.Mi_ost = mi;
             return true;
         }
@@ -310,7 +246,7 @@ bool read_configuration_line(int nr, std::string_view line, Konfiguracja& k) {
     // or a group blank ("123456,7" on line 46 read as N 1234.56 and every later force shifted by one,
     // Vy lost; "1212,5kNm" on line 59 read as 12.12 kNm), and so is a second comma after the last
     // field, which the line written back would not hold. The line is damaged, not read in part.
-    if (!text_line(nr) && (p.number_next() || p.comma_next())) return false;
+    if (!text_line(nr) && !p.ends_after_fields()) return false;
     if (has_comment(nr)) comment_of(nr, proba) = p.comment();
     k = std::move(proba);
     return true;

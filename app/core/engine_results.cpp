@@ -163,7 +163,7 @@ StatusObliczen czytaj_status(std::string_view text) {
                        "\" w pliku qvsys.kom)."};
 }
 
-Integer Czytaj_kom(Context& ctx) {
+Integer Czytaj_kom(Context& ctx, const std::string& naglowek) {
     StatusObliczen status;
     if (const auto bytes = read_exchange_file(ctx.program_dir, exchange::kStatusFile)) {
         status = czytaj_status(*bytes);
@@ -171,7 +171,7 @@ Integer Czytaj_kom(Context& ctx) {
         status = {false, bytes.failure().text};
     }
     if (status.ok) return 0;
-    ctx.services.msg_box(status.komunikat, ui::vbOKOnly, "qvsys");
+    ctx.services.msg_box(naglowek + status.komunikat, ui::vbOKOnly, "qvsys");
     return 1;
 }
 

@@ -65,7 +65,8 @@ StatusObliczen czytaj_status(std::string_view text);
 // `QV11.Czytaj_kom`: 0 when the last engine succeeded. 1 when it failed: its message is shown
 // (OK only, caption "qvsys") and the caller gives the main window its buttons and pointer back
 // (PrzyciskiQV1::Odblokuj); a status file that is missing counts as a failure and says so.
-Integer Czytaj_kom(Context& ctx);
+// `naglowek` goes before the message (a set of the automatic mode names its member and set).
+Integer Czytaj_kom(Context& ctx, const std::string& naglowek = {});
 
 // The two factors of qvsys.wrp as read, in the engines' axes, with their labels.
 support::Result<exchange::PlasticReserve, Failure> czytaj_wrp(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/core/automatic_mode.h"
 #include "app/core/dialog_step.h"
 #include "app/core/engine_results.h"
 #include "app/core/exchange_files.h"
@@ -83,6 +84,11 @@ constexpr std::array<PoleSily, 6> kPolaSil{{{"N [kN]", "kN", exchange::kForce_kN
                                             {"Vy [kN]", "kN", exchange::kForce_kN},
                                             {"Ms [kNm]", "kNm", exchange::kMoment_kNm}}};
 
+std::string outside_range(const PoleSily& pole, const support::Locale& locale) {
+    return "leży poza zakresem sił: dopuszczalne są wartości od " + range_text(pole.zakres.low, locale) +
+           " do " + range_text(pole.zakres.high, locale) + " " + pole.jednostka;
+}
+
 }  // namespace
 
 bool point_force_offered(const QV11& qv) {
@@ -97,16 +103,33 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
         const OdczytLiczby odczyt = parse_number(*tekst, locale);
         const PoleSily& pole = kPolaSil[static_cast<std::size_t>(i)];
         if (odczyt.stan == Odczyt::Liczba && pole.zakres.contains(odczyt.wartosc)) continue;
-        const std::string powod = odczyt.stan == Odczyt::NieLiczba
-                                      ? "nie jest liczbą"
-                                      : "leży poza zakresem sił: dopuszczalne są wartości od " +
-                                            range_text(pole.zakres.low, locale) + " do " +
-                                            range_text(pole.zakres.high, locale) + " " + pole.jednostka;
+        const std::string powod =
+            odczyt.stan == Odczyt::NieLiczba ? "nie jest liczbą" : outside_range(pole, locale);
         return NieczytelnaSila{
             i, "Wartość „" + *tekst + "” w polu " + pole.etykieta + " " + powod +
                    ".\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> force_beyond_range(int pole, Single sila, const support::Locale& locale) {
+    const PoleSily& p = kPolaSil[static_cast<std::size_t>(pole)];
+    if (p.zakres.contains(sila)) return std::nullopt;
+    return "Wartość " + range_text(sila, locale) + " w polu " + p.etykieta + " " + outside_range(p, locale) +
+           ".";
+}
+
+std::optional<std::string> force_beyond_range(const QV11& qv, const support::Locale& locale) {
+    for (int i = 0; i <= 5; ++i)
+        if (auto poza = force_beyond_range(i, i < 5 ? qv.Sily[static_cast<std::size_t>(i)] : qv.Ms, locale))
+            return poza;
+    return std::nullopt;
+}
+
+bool any_force_given(const QV11& qv) {
+    return exchange::force_given(qv.Sily[0]) || exchange::force_given(qv.Sily[1]) ||
+           exchange::force_given(qv.Sily[2]) || exchange::force_given(qv.Sily[3]) ||
+           exchange::force_given(qv.Sily[4]) || exchange::force_given(qv.Ms);
 }
 
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
@@ -125,11 +148,8 @@ WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
     }
     // Some force the engines count (above 0.01 in magnitude as written for them): with none, the
     // run would stop in the resistance engine with "101 BRAK SIL WEWNETRZNYCH".
-    const bool jakas_sila = exchange::force_given(qv.Sily[0]) || exchange::force_given(qv.Sily[1]) ||
-                            exchange::force_given(qv.Sily[2]) || exchange::force_given(qv.Sily[3]) ||
-                            exchange::force_given(qv.Sily[4]) || exchange::force_given(qv.Ms);
-    if (!jakas_sila) {
-        ctx.services.msg_box("Musisz zadeklarować jakieś siły", ui::vbExclamation, "UWAGA");
+    if (!any_force_given(qv)) {
+        ctx.services.msg_box(batch_set_label(qv) + kBrakSil, ui::vbExclamation, "UWAGA");
         okno.enable_dalej(true);
         okno.set_wait_pointer(false);
         return WynikSil::BrakSil;

@@ -29,6 +29,19 @@ struct NieczytelnaSila {
 // naming the box and the range. Nothing is taken as zero that the user did not type as zero.
 std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const support::Locale& locale);
 
+// A force of the shared state (Sily 0 to 4 and Ms, as handed over) beyond its box's range, named by
+// the box: the rule unreadable_force applies to a box, for a set of the automatic mode that runs
+// without the window (and the forces of the boxes the window hides).
+std::optional<std::string> force_beyond_range(const QV11& qv, const support::Locale& locale);
+// The same for one force: `pole` 0 N, 1 Mx, 2 My, 3 Vx, 4 Vy, 5 Ms, as unreadable_force numbers them.
+std::optional<std::string> force_beyond_range(int pole, Single sila, const support::Locale& locale);
+
+// Whether the set holds some force the engines count (N, Mx, My, Vx, Vy or Ms above the force
+// threshold as written for them): without one the resistance engine stops with "101 BRAK SIL
+// WEWNETRZNYCH", and the run says kBrakSil.
+bool any_force_given(const QV11& qv);
+inline constexpr const char* kBrakSil = "Musisz zadeklarować jakieś siły";
+
 // How the force input ended.
 enum class WynikSil {
     Przyjete,     // forces taken, files written, both buttons enabled

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/core/exchange_files.h"
+#include "app/core/katalog.h"
 #include "app/core/numbers.h"
 #include "app/core/program_files.h"
 #include "app/core/section_derivation.h"
@@ -47,13 +49,15 @@ support::Result<Integer, Failure> integer(support::ItemReader& in) {
     return static_cast<Integer>(*v);
 }
 
-// A force: the number at the start of its text, 0 for a text without one.
-support::Result<Single, Failure> force(support::ItemReader& in) {
+// A force: the number at the start of its text, 0 for a text without one; one beyond a Single's
+// range (a double's too: "1e400") is refused, named by its set and its place in it.
+support::Result<Single, Failure> force(support::ItemReader& in, int zestaw, const char* nazwa) {
     const auto text = in.read_text();
     if (!text) return item_failure(text.failure());
     const double v = support::leading_number(*text);
     if (!(std::fabs(v) <= std::numeric_limits<Single>::max()))
-        return Failure{"Siła \"" + *text + "\" jest poza zakresem."};
+        return Failure{"Zestaw sił " + std::to_string(zestaw) + ": siła " + nazwa + " \"" + *text +
+                       "\" jest poza zakresem."};
     return static_cast<Single>(v);
 }
 
@@ -81,12 +85,35 @@ std::string member_label(int nr, const std::string& nazwa) {
 
 std::string value_text(double v) { return range_text(v, support::Locale::point()); }
 
+// The catalogue row a rolled section names (value 4): a whole number from 1 to the rows of its
+// catalogue file, never taken to the nearest row (11.5 as 11) or left for the section-properties
+// engine or the drawing to refuse naming their own files. A catalogue that cannot be read is left to
+// the step that reads it, which names it.
+std::optional<Failure> check_record_number(Single rekord, const TypPrzekroju& typ,
+                                           const std::filesystem::path& program_dir) {
+    const auto refused = [&](const std::string& powod) {
+        return Failure{"Numer profilu " + value_text(rekord) + " (wartość 4 przekroju) " + powod};
+    };
+    if (!(rekord >= 1) || rekord != std::trunc(rekord))
+        return refused("nie jest numerem wiersza katalogu (liczbą całkowitą od 1).");
+    const std::optional<std::string> nazwa = catalogue_file(typ.kod);
+    if (!nazwa) return std::nullopt;
+    if (rekord > std::numeric_limits<Integer>::max())
+        return refused("nie wskazuje wiersza katalogu " + *nazwa + ".");
+    const auto bytes = czytaj_plik(program_dir, *nazwa);
+    if (!bytes) return std::nullopt;
+    std::istringstream in(*bytes);
+    if (read_catalogue_row(in, *nazwa, static_cast<int>(rekord), 1)) return std::nullopt;
+    return refused("nie wskazuje wiersza katalogu " + *nazwa + ".");
+}
+
 // The section the record gives, as the program will keep it: its type, and each dimension box of
 // the type within what the engines take (a dimension 0.1 mm to 100 m, or none where the box may
 // be empty; a branch spacing in mm 0.1 mm to 1 km, or none). The hand-over gives dimensions in
 // mm and the derivation brings into cm only the slots of the type's range; a type that keeps a
 // dimension outside it (krt2 in slots 15 and 16) cannot be carried.
-std::optional<Failure> check_handed_over_section(const ElementMS& e, const QV11& qv) {
+std::optional<Failure> check_handed_over_section(const ElementMS& e, const QV11& qv,
+                                                 const std::filesystem::path& program_dir) {
     QV11 probe;
     probe.Przekroj = qv.Przekroj;
     for (std::size_t i = 0; i < e.przekroj.size(); ++i) probe.Przekroj[i + 1] = Slot::real(e.przekroj[i]);
@@ -111,6 +138,8 @@ std::optional<Failure> check_handed_over_section(const ElementMS& e, const QV11&
                        value_text(p.w_mm ? zakres.low : zakres.low * 10.0) + " do " +
                        value_text(p.w_mm ? zakres.high : zakres.high * 10.0) + " mm."};
     }
+    if (typ->rodzaj == RodzajPrzekroju::Walcowany && e.przekroj[0] == 1 && e.przekroj.size() >= 4)
+        return check_record_number(e.przekroj[3], *typ, program_dir);
     return std::nullopt;
 }
 
@@ -150,7 +179,10 @@ support::Result<ElementMS, Failure> read_member_record(support::ItemReader& in) 
                        std::to_string(kMaksZestawow) + "."};
     for (int j = 0; j < count; ++j) {
         ZestawMS z;
-        for (Single* f : {&z.N, &z.Mx, &z.My, &z.Vx, &z.Vy, &z.Ms, &z.P}) KASTREL_TAKE(*f, force(in));
+        const std::pair<Single*, const char*> sily[] = {{&z.N, "N"},   {&z.Mx, "Mx"}, {&z.My, "My"},
+                                                        {&z.Vx, "Vx"}, {&z.Vy, "Vy"}, {&z.Ms, "Ms"},
+                                                        {&z.P, "P"}};
+        for (const auto& [f, nazwa] : sily) KASTREL_TAKE(*f, force(in, j + 1, nazwa));
         e.zestawy.push_back(z);
     }
     KASTREL_TAKE(e.koniec, single(in));
@@ -167,7 +199,7 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
         return std::nullopt;
     }
     const ElementMS& e = *rekord;
-    if (auto refused = check_handed_over_section(e, qv)) {
+    if (auto refused = check_handed_over_section(e, qv, ctx.program_dir)) {
         show_read_error(ctx, plik, member_label(nr, e.nazwa) + ": " + refused->text);
         return std::nullopt;
     }
@@ -239,6 +271,7 @@ void Czytaj_MS2(QV11& qv, Context& ctx) {
     if (*count < 1 || *count > std::numeric_limits<Integer>::max())
         return give_up("Liczba elementów " + std::to_string(*count) + " jest niepoprawna.");
     qv.Liczba_elementow = static_cast<Integer>(*count);
+    qv.Nr_elementu = 1;  // the messages of its first set name it
     const auto koniec = Czytaj_element_MS(partia->reader(), qv, ctx, "2", 1);
     if (!koniec) {
         qv.Tryb_pracy = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/item_reader.h"
 #include "support/number_format.h"
 #include "support/text_lines.h"
 #include "support/utf8_text.h"
@@ -53,29 +54,6 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether a number in std::from_chars's form ("-12.5e-400") that it found out of range is too small
-// for a double rather than too large: the power of ten of its first significant digit is negative.
-bool too_small(std::string_view plain) {
-    const std::size_t e = plain.find('e');
-    std::string_view mantysa = plain.substr(0, e);
-    if (!mantysa.empty() && mantysa.front() == '-') mantysa.remove_prefix(1);
-    long wykladnik = 0;
-    if (e != std::string_view::npos) {
-        std::string_view w = plain.substr(e + 1);
-        const bool ujemny = !w.empty() && w.front() == '-';
-        if (!w.empty() && (w.front() == '-' || w.front() == '+')) w.remove_prefix(1);
-        // Far beyond any double either way: more digits change nothing.
-        for (const char c : w) wykladnik = std::min(wykladnik * 10 + (c - '0'), 1'000'000L);
-        if (ujemny) wykladnik = -wykladnik;
-    }
-    const std::size_t kropka = std::min(mantysa.find('.'), mantysa.size());
-    const std::size_t pierwsza = mantysa.find_first_not_of("0.");
-    if (pierwsza == std::string_view::npos) return true;
-    const long potega =
-        pierwsza < kropka ? static_cast<long>(kropka - pierwsza) - 1 : -static_cast<long>(pierwsza - kropka);
-    return potega + wykladnik < 0;
-}
-
 }  // namespace
 
 OdczytLiczby parse_number(std::string_view text, const support::Locale& locale) {
@@ -120,7 +98,8 @@ OdczytLiczby parse_number(std::string_view text, const support::Locale& locale) 
     // A number too small for a double reads as 0, as one too small for a Single does ("1e-50"):
     // only one too large lies beyond the range.
     if (error == std::errc::result_out_of_range)
-        return too_small(plain) ? OdczytLiczby{Odczyt::Liczba, 0} : OdczytLiczby{Odczyt::PozaZakresem, 0};
+        return support::too_small_for_double(plain) ? OdczytLiczby{Odczyt::Liczba, 0}
+                                                    : OdczytLiczby{Odczyt::PozaZakresem, 0};
     if (error != std::errc() || end != plain.data() + plain.size()) return {};
     if (std::fabs(value) > std::numeric_limits<Single>::max()) return {Odczyt::PozaZakresem, 0};
     return {Odczyt::Liczba, static_cast<Single>(value)};

@@ -78,13 +78,12 @@ RegulaPola branch_spacing(int pole, Single szerokosc, int galaz, const support::
 }
 
 // A spacing below the one at which the parts `czesci` (branches, profiles) just touch: they would
-// overlap, their material counted twice. Touching is a real member and stays. The bound is taken to
-// a hundredth of a millimetre (the step the section-properties engine allows a touching spacing),
-// in the precision the box is read in, so that the touching spacing typed as it stands is that
-// spacing.
+// overlap, their material counted twice. Touching is a real member and stays. The bound is the
+// least spacing the section-properties engine takes too (exchange::least_spacing_mm, the touching
+// spacing to a hundredth of a millimetre), in the precision the box is read in, so that the
+// touching spacing typed as it stands is that spacing.
 RegulaPola no_overlap(int pole, double styk_mm, std::string_view czesci, const support::Locale& locale) {
-    constexpr double krok = exchange::kTouchingSpacingStep_mm;
-    const auto granica = static_cast<Single>(std::round(styk_mm / krok) * krok);
+    const auto granica = static_cast<Single>(exchange::least_spacing_mm(styk_mm));
     return proposed(from_below(pole, granica, true,
                                "co najmniej " + core::range_text(granica, locale) +
                                    " (przy mniejszym rozstawie " + std::string(czesci) +

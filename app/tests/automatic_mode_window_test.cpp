@@ -225,7 +225,8 @@ const PierwszyZestaw kPierwszeZestawy[] = {
          rekord("S-2", "2,21,400,200,12,8", {"200,0,0,0,0,0,0"}),
      "krow",
      {7, 8, 9, 10},
-     {" ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!", " ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!"},
+     {"Element nr 1 (L), zestaw sił 1:\r\n ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!",
+      "Element nr 1 (L), zestaw sił 2:\r\n ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!"},
      odrzucony("L", 1) + odrzucony("L", 2) +
          "L       3       ---  Nie_sprawdz.   Nie_sprawdz.  0.243  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
          std::string(65, '-') +
@@ -245,7 +246,7 @@ const PierwszyZestaw kPierwszeZestawy[] = {
      "1\r\n" + rekord("D", "3,3,1,3,11,0,0,0,400,0,4,800", {"200,0,0,30,0,0,0", "200,0,0,0,30,0,0"}),
      "w2dt",
      {9},
-     {"   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"},
+     {"Element nr 1 (D), zestaw sił 1:\r\n   NIEDOPUSZCZALNE SCINANIE PRZ. WIELOGALEZIOWEGO WZDLUZ OSI X!"},
      odrzucony("D", 1) +
          "D       2       1  Spełniony   Spełniony  0.086  Nie_sprawdz. 0.057  Nie_sprawdz.\r\n",
      {"Wytężenie przekroju wg (55) :   0.086 (Element D)", "",
@@ -257,19 +258,41 @@ const PierwszyZestaw kPierwszeZestawy[] = {
      "1\r\n" + rekord("T", "1,3,3,11", {"100,0,0,0,0,0,20", "100,0,0,0,0,0,0"}),
      "tipe",
      {8, 9},
-     {" NIE DOZWOLONE OBCIAZENIE SILA SKUPIONA!!!"},
+     {"Element nr 1 (T), zestaw sił 1:\r\n NIE DOZWOLONE OBCIAZENIE SILA SKUPIONA!!!"},
      odrzucony("T", 1) +
          "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n",
      {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
-    // The same tee with no force in set 1: the main window's words, as the resistance engine's "BRAK
-    // SIL WEWNETRZNYCH" in a later set.
+    // The same tee with no force in set 1 and in set 3: the main window's words in both (a later set
+    // read "1 BRAK SIL WEWNETRZNYCH", the resistance engine's, before).
     {"NoForceInTheFirstSet",
-     "1\r\n" + rekord("T", "1,3,3,11", {"0,0,0,0,0,0,0", "100,0,0,0,0,0,0"}),
+     "1\r\n" + rekord("T", "1,3,3,11", {"0,0,0,0,0,0,0", "100,0,0,0,0,0,0", "0,0,0,0,0,0,0"}),
      "tipe",
      {8, 9},
-     {"Musisz zadeklarować jakieś siły"},
+     {"Element nr 1 (T), zestaw sił 1:\r\nMusisz zadeklarować jakieś siły",
+      "Element nr 1 (T), zestaw sił 3:\r\nMusisz zadeklarować jakieś siły"},
      odrzucony("T", 1) +
-         "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n",
+         "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
+         odrzucony("T", 3),
+     {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
+    // A force beyond the main window's range (N 3e38 kN, past the -1 000 000 to 1 000 000 kN of its box),
+    // in the first set, which the main window refuses, and in a later one, which the batch refuses
+    // alike; the batch goes on (it never started before). Set 2, N 100: 0.173 as above.
+    {"ForceBeyondTheWindowsRange",
+     "2\r\n" + rekord("T", "1,3,3,11", {"3e38,0,0,0,0,0,0", "100,0,0,0,0,0,0", "100,2e6,0,0,0,0,0"}) +
+         rekord("S-2", "2,21,400,200,12,8", {"200,0,0,0,0,0,0"}),
+     "tipe",
+     {8, 9},
+     {"Element nr 1 (T), zestaw sił 1:\r\nWartość „300000000000000000000000000000000000000.0” w polu N [kN] "
+      "leży "
+      "poza zakresem sił: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN.\r\nPopraw ją (puste pole "
+      "oznacza brak siły); nic nie zostało policzone.",
+      "Element nr 1 (T), zestaw sił 3:\r\nWartość 2 000 000 w polu Mx [kNm] leży poza zakresem sił: "
+      "dopuszczalne są wartości od -1 000 000 do 1 000 000 kNm."},
+     odrzucony("T", 1) +
+         "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
+         odrzucony("T", 3) + std::string(65, '-') +
+         "\r\nS-2       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.119  Nie_sprawdz. Nie_sprawdz.  "
+         "0.000\r\n",
      {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
 };
 

@@ -77,7 +77,11 @@ TEST_P(RozstawyProfili, BelowTouchingIsRefusedNamingTheSpacingBoxTouchingAndWide
         EXPECT_FLOAT_EQ(s->qv.Przekroj[5].value(), static_cast<float>(bo / 10));  // kept in cm
     };
 
+    // Short of touching by a step (0.01 mm) or by half of one: refused here as the engine refuses
+    // them (engines/ferrad/tests/box_shapes_test.cpp), one bound on both sides.
     refused(p.styk_mm - 0.1);
+    refused(p.styk_mm - 0.01);
+    refused(p.styk_mm - 0.005);
     refused(p.styk_mm - 60);
     if (p.styk_przyjety)
         accepted(p.styk_mm);

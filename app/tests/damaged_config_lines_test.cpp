@@ -42,6 +42,23 @@ TEST_F(UszkodzonyWierszCfg, IsNamedKeptAndNeitherShownNorWrittenBack) {
         {"BucklingFactorNan", 42,
          " 4500          1             3000          1             1000          1000          nan           "
          "0.7          Wyboczenie"},
+        // Read as μx 0 and μy 875, which the buckling-length dialog proposed, its OK ran into "ZA
+        // DUZA SMUKLOSC" and the exit wrote back.
+        {"BucklingFactorDecimalComma", 42,
+         " 4500          1             3000          1             1000          1000          0,875         "
+         "Wyboczenie"},
+        // Read as μx 875 and μy 1 before.
+        {"BucklingFactorCommaFirst", 42,
+         " 4500          1             3000          1             1000          1000          ,875          "
+         "1             Wyboczenie"},
+        // The kept factors dropped without a word before, the rest taken as the line's comment.
+        {"BucklingFactorFullwidthDigits", 42,
+         " 4500          1             3000          1             1000          1000          "
+         "\xEF\xBC\x90.875        1             Wyboczenie"},
+        {"BucklingFactorUnicodeMinus", 42,
+         " 4500          1             3000          1             1000          1000          "
+         "\xE2\x88\x92"
+         "0.875        1             Wyboczenie"},
         // Read as 12.12 kNm before.
         {"TorsionalMomentCommaAndUnit", 59, " 1212,5kNm"},
     };

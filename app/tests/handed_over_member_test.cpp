@@ -102,4 +102,54 @@ TEST_P(PrzekazaneSily, HiddenBoxesKeepTheForcesHandedOver) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrzekazaneSily, ::testing::ValuesIn(kPrzekazane),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
+// A record whose value no member has is refused at the start naming the record and the value, the
+// program left in run mode 0: a force past a double as one past a single (Mx 1e400 was read as 0,
+// the member checked under N alone: 0.037), a record number that names no row of the catalogue
+// (11.5 was taken as row 11; -5, 0 and 99999 were refused later naming TIPE.WAL or qvsys.WEB).
+TEST_F(ElementPrzekazany, ValuesNoMemberHasAreRefusedNamingTheRecord) {
+    struct Case {
+        const char* przekroj;
+        const char* zestaw;
+        std::string powod;  // after "Element nr 1" and its name
+    };
+    const Case cases[] = {
+        {"1,3,3,11", "100,1e400,0,0,0,0,0", ": Zestaw sił 1: siła Mx \"1e400\" jest poza zakresem."},
+        {"1,3,3,11", "100,1e40,0,0,0,0,0", ": Zestaw sił 1: siła Mx \"1e40\" jest poza zakresem."},
+        {"1,3,3,11", "100,0,0,0,0,-1e400,0", ": Zestaw sił 1: siła Ms \"-1e400\" jest poza zakresem."},
+        {"1,3,3,11.5", "100,0,0,0,0,0,0",
+         " (E): Numer profilu 11.5 (wartość 4 przekroju) nie jest numerem wiersza katalogu (liczbą całkowitą "
+         "od 1)."},
+        {"1,3,3,-5", "100,0,0,0,0,0,0",
+         " (E): Numer profilu -5 (wartość 4 przekroju) nie jest numerem wiersza katalogu (liczbą całkowitą "
+         "od 1)."},
+        {"1,3,3,0", "100,0,0,0,0,0,0",
+         " (E): Numer profilu 0 (wartość 4 przekroju) nie jest numerem wiersza katalogu (liczbą całkowitą "
+         "od 1)."},
+        {"1,3,3,99999", "100,0,0,0,0,0,0",
+         " (E): Numer profilu 99 999 (wartość 4 przekroju) nie wskazuje wiersza katalogu TIPE.WAL."},
+    };
+    config_line(3, "1");  // no configuration window at the start
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.przekroj) + " " + c.zestaw);
+        run_mode(1);
+        write_file("Kastrel.MS1", std::string("E\r\n") + c.przekroj + ",-777\r\nHala\r\n" +
+                                      "3000,1,3000,4,3000,0.7,-888\r\n1\r\n" + c.zestaw + "\r\n-111\r\n");
+        auto s = start_session(support::Locale::point());
+        ASSERT_TRUE(s->uruchomiony);
+        EXPECT_EQ(s->services.message_texts(),
+                  std::vector<std::string>{"Błąd czytania pliku .MS1\r\nElement nr 1" + c.powod +
+                                           "\r\nElement nie został wczytany."});
+        EXPECT_EQ(s->qv.Tryb_pracy, 0);
+    }
+    // Row 11 of TIPE.WAL, the tee cut from IPE 300, is taken.
+    run_mode(1);
+    write_file("Kastrel.MS1",
+               "E\r\n1,3,3,11,-777\r\nHala\r\n3000,1,3000,4,3000,0.7,-888\r\n1\r\n"
+               "100,0,0,0,0,0,0\r\n-111\r\n");
+    auto s = start_session(support::Locale::point());
+    EXPECT_TRUE(s->services.messages.empty()) << s->services.message_texts().front();
+    EXPECT_EQ(s->qv.Tryb_pracy, 1);
+    EXPECT_EQ(s->qv.Typ_przekroju, "tipe");
+}
+
 }  // namespace

@@ -33,9 +33,6 @@ constexpr FlagRow kBoxFlags{2, 6, 4, 1, 1, 1, 8, 1, 2, 2, 3, 3, 1, 2, 5, 3, 3, 3
 // Least width of a flange outstand whose free edge a cover plate reaches or passes, and the most a
 // plate may run past the pair's outer edge without an outstand wall of its own (cm).
 constexpr double kLeastOutstand = 0.01;
-// Two I sections whose spacing falls short of the flange width by less than the step the main
-// window takes a touching spacing to are taken as touching (cm).
-constexpr double kTouching_cm = cm_from_mm(exchange::kTouchingSpacingStep_mm);
 // The line of qvsys.web that holds the spacing box.
 constexpr int kBoxSlot = 5;
 
@@ -242,7 +239,8 @@ ShapeFailure box_with_plates(SectionRecord& r, Pair pair) {
     if (pair == Pair::ChannelsInward && box <= 2 * q.tw) return invalid_dimension_text("box");  // no cell
     // Two I sections side by side touch at their flange tips (box = bf): closer, their flanges would
     // overlap, as the main window refuses them.
-    if (pair == Pair::ISections && box <= q.bf - kTouching_cm) return overlapping_flanges_text(box, q.bf);
+    if (pair == Pair::ISections && exchange::overlapping_spacing_mm(mm_from_cm(box), mm_from_cm(q.bf)))
+        return overlapping_flanges_text(box, q.bf);
     if (pair == Pair::ISections && box <= q.tw) return invalid_dimension_text("box");  // the webs overlap
 
     const PairGeometry g = pair_geometry(pair, q, box, b);

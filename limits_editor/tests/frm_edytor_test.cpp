@@ -484,6 +484,37 @@ TEST_F(TolvardWindow, UnusableFileAtStartGivesMessage) {
     }
 }
 
+// A limit line a hand edit damaged (a decimal comma, a doubled comma, a unit after a decimal comma)
+// is refused as the design application refuses it at its start: the window does not open, the line
+// is named and quoted, and the file stays as it was. The maximum "30,5" was read as 30 with "5"
+// moved into the label and saved so, which the application then refused; "14,,5" as a minimum read
+// the maximum as 0 and was refused naming a maximum of 0 mm.
+TEST_F(TolvardWindow, DamagedLimitLineRefusedAtStartAndTheFileKept) {
+    const auto original = support::read_file_lines(TEST_DATA_DIR, "qvsys.cfg").value();
+    for (const char* line : {" 14            30,5         Grubosc scianki rur",
+                             " 14            30,,5        Grubosc scianki rur",
+                             " 14            30,5mm       Grubosc scianki rur",
+                             " 14,,5         30           Grubosc scianki rur"}) {
+        SCOPED_TRACE(line);
+        auto damaged = original;
+        damaged[25] = line;  // line 26, limit 17
+        std::string bytes;
+        for (const auto& l : damaged) bytes += l + "\r\n";
+        ASSERT_EQ(support::write_user_file(config(), bytes), std::nullopt);
+        services.messages.clear();
+        {
+            frmEdytor form(folder.path(), services, support::Locale::point());
+            EXPECT_FALSE(form.Form_Load());
+        }
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  "Wiersz 26 pliku konfiguracji " + config().string() +
+                      " nie zawiera ograniczenia wymiaru (minimum, maksimum, opis): „" +
+                      std::string(line).substr(0, 40) + "…”.\nProgram zostanie zakończony.");
+        EXPECT_EQ(read_bytes(config()), bytes);
+    }
+}
+
 TEST_F(TolvardWindow, PicturesFromTheProgramFolderAndEmptyWhenMissing) {
     QImage sketch(111, 111, QImage::Format_RGB32);
     sketch.fill(Qt::gray);

@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LimitRecordParse, RefusesLinesWithoutTwoNumbers) {
-    for (const char* line : {"", "   ", " 40", "abc 100 label", " 40 x label", " 1e39 100 label"}) {
+    // And lines the design application refuses as damaged: a decimal comma, a doubled comma or a unit
+    // after a decimal comma in the maximum (read as 100 with the rest in the label before), a
+    // doubled comma after the minimum (the maximum read as 0), digits of another script or a
+    // no-break space before a number after the maximum.
+    for (const char* line :
+         {"", "   ", " 40", "abc 100 label", " 40 x label", " 1e39 100 label", " 40 100,5 label",
+          " 40 100,,5 label", " 40 100,5mm label", "40,,5 100 label", " 40 100 \xEF\xBC\x95 label",
+          " 40 100 \xC2\xA0"
+          "5 label"}) {
         EXPECT_FALSE(parse_limit_record(line).has_value()) << '"' << line << '"';
     }
 }
@@ -180,6 +188,25 @@ TEST(LimitsRewrite, ReplacesOnlyLines10To29AndKeepsOtherLineEnds) {
     }
     EXPECT_EQ(written[9], " 40            100          Grubosc polek tf tf2 dwuteownikow\r\n");
     EXPECT_EQ(written[28], " 5             200          Proporcja D/t rur\r\n");
+}
+
+// A file damaged by a hand edit between the start and the exit: nothing written, the file as it is.
+TEST(LimitsSave, DamagedLimitLineWritesNothing) {
+    support::TempFolder folder;
+    auto lines = raw_lines(fixture_bytes());
+    lines[25] = " 14            30,5         Grubosc scianki rur\r\n";  // line 26, limit 17
+    std::string damaged;
+    for (const auto& l : lines) damaged += l;
+    {
+        std::ofstream out(folder.path() / "qvsys.cfg", std::ios::binary);
+        out << damaged;
+    }
+    const auto error = limits_editor::save_limits(folder.path(), limits_editor::factory_limits(), {});
+    EXPECT_NE(error.find("Wiersz 26"), std::string::npos) << error;
+    EXPECT_EQ(support::read_file_lines(folder.path(), "qvsys.cfg").value()[25],
+              " 14            30,5         Grubosc scianki rur");
+    std::ifstream in(folder.path() / "qvsys.cfg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
 }
 
 TEST(LimitsRewrite, MalformedOldFileWritesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -138,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberText,
                                            NumberTextCase{"Empty", "", std::nullopt, 0},
                                            NumberTextCase{"CommaIsNoSeparator", "12,5", std::nullopt, 12},
                                            NumberTextCase{"ExponentWithoutDigits", "3e", std::nullopt, 3},
-                                           NumberTextCase{"Exponent", "1.5E+2", 150, 150}),
+                                           NumberTextCase{"Exponent", "1.5E+2", 150, 150},
+                                           // Past a double: an infinity, which a range refuses as it
+                                           // refuses 1e40 (read as 0 before, a force of none).
+                                           NumberTextCase{"PastADouble", "1e400", std::nullopt,
+                                                          std::numeric_limits<double>::infinity()},
+                                           NumberTextCase{"PastADoubleNegative", "-1e400kN", std::nullopt,
+                                                          -std::numeric_limits<double>::infinity()},
+                                           NumberTextCase{"BelowADouble", "1e-400", std::nullopt, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

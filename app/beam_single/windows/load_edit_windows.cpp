@@ -45,7 +45,7 @@ void EdycjaPunktowych::cmdOK_Click() {
     std::vector<WierszSily> wiersze;
     for (int r = 0; r < lista_.count(); ++r) {
         WierszSily wiersz;
-        wiersz.a_mm = number_in(w(Text2, r));
+        wiersz.a_mm = position_in(w(Text2, r));
         wiersz.wsp = number_in(w(Text3, r));
         wiersz.wartosc = number_in(w(Text1, r));
         wiersze.push_back(wiersz);
@@ -88,8 +88,8 @@ void Belka_edytq::cmdOK_Click() {
     std::vector<WierszObciazenia> wiersze;
     for (int r = 0; r < lista_.count(); ++r) {
         WierszObciazenia wiersz;
-        wiersz.a_mm = number_in(w(Text2, r));
-        wiersz.b_mm = number_in(w(Text4, r));
+        wiersz.a_mm = position_in(w(Text2, r));
+        wiersz.b_mm = position_in(w(Text4, r));
         wiersz.wsp = number_in(w(Text5, r));
         wiersz.qa = number_in(w(Text1, r));
         wiersz.qb = number_in(w(Text3, r));

@@ -1,6 +1,7 @@
 #include "app/beam_single/windows/load_window.h"
 
 #include <QLineEdit>
+#include <limits>
 
 #include "app/beam_single/beam_settings.h"
 #include "app/beam_single/windows/controls.h"
@@ -24,6 +25,11 @@ void OknoObciazenia::centre() { ui::Centruj_forme(*this); }
 
 core::Single OknoObciazenia::number_in(const QLineEdit* box) const {
     return liczba_z_pola(box->text().toStdString(), ctx_);
+}
+
+core::Single OknoObciazenia::position_in(const QLineEdit* box) const {
+    if (box->text().trimmed().isEmpty()) return std::numeric_limits<core::Single>::quiet_NaN();
+    return number_in(box);
 }
 
 QString OknoObciazenia::formatted(core::Single value, const char* mask) const {

@@ -28,6 +28,9 @@ protected:
     // Centres the window on the screen, as every load window does when it loads.
     void centre();
     core::Single number_in(const QLineEdit* box) const;
+    // A position box: as number_in, but an empty box (or blanks) is no position, NaN, which the
+    // accept names, never 0 mm.
+    core::Single position_in(const QLineEdit* box) const;
     QString formatted(core::Single value, const char* mask) const;
     // A kept value in a box the user may leave as it is: with the decimals it was typed with
     // (support::format_as_stored), so that OK keeps it (a load at 1250.5 mm stays there).

@@ -66,6 +66,38 @@ constexpr DamagedLine kDamagedLines[] = {
     {"BucklingFactorHex", 42,
      " 3000          1             3000          1             1000          1000          0x1F          "
      "0.7          Wyboczenie"},
+    // One factor with a decimal comma: read as μx 0 and μy 875 (or 1 and 5), which the buckling-length
+    // dialog proposed and its OK ran into "ZA DUZA SMUKLOSC"; ",875" after the sixth field as μx 875.
+    {"BucklingFactorDecimalComma", 42,
+     " 3000          1             3000          1             1000          1000          0,875         "
+     "Wyboczenie"},
+    {"BucklingFactorsDecimalCommas", 42,
+     " 3000          1             3000          1             1000          1000          1,5           "
+     "1,5           Wyboczenie"},
+    {"BucklingFactorOneAndAHalf", 42,
+     " 3000          1             3000          1             1000          1000          1,5"},
+    {"BucklingFactorCommaFirst", 42,
+     " 3000          1             3000          1             1000          1000          ,875          "
+     "1             Wyboczenie"},
+    // A factor that no reader takes as one, where the kept factors stand: they were dropped without a
+    // word, the rest taken as the line's comment.
+    {"BucklingFactorArabicIndicDigits", 42,
+     " 3000          1             3000          1             1000          1000          "
+     "\xD9\xA0\xD9\xAB\xD9\xA8\xD9\xA7\xD9\xA5         1             Wyboczenie"},
+    {"BucklingFactorFullwidthDigits", 42,
+     " 3000          1             3000          1             1000          1000          "
+     "\xEF\xBC\x90.875        1             Wyboczenie"},
+    {"BucklingFactorUnicodeMinus", 42,
+     " 3000          1             3000          1             1000          1000          "
+     "\xE2\x88\x92"
+     "0.875        1             Wyboczenie"},
+    {"BucklingFactorAfterANoBreakSpace", 42,
+     " 3000          1             3000          1             1000          1000          "
+     "\xC2\xA0"
+     "0.875        1             Wyboczenie"},
+    {"BucklingFactorNanWithPayload", 42,
+     " 3000          1             3000          1             1000          1000          nan(1)        "
+     "0.7          Wyboczenie"},
     {"BucklingLengthsDoubledComma", 42,
      " 3000          1             3000          1             1000          1000,,       Wyboczenie"},
     // A decimal comma in the last field with a unit after it: read as 12.12 kNm and 250 kN.

@@ -356,10 +356,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateOutstand, ::testing::ValuesIn(kPlateOutstan
 // Two I sections side by side touch at their flange tips when the web centre lines are bf apart
 // (IPE 200: bf 10); closer, their flanges overlap (their material counted twice, the flange walls
 // running across the axis), as a damaged section file may give: refused naming the spacing, the
-// flange width and the line of qvsys.web. A spacing short of bf by less than the step the main
-// window takes a touching spacing to (0.01 mm) is the touching one as the application writes it;
-// one short by a step or more overlaps, as the window refuses it (0.1 mm was taken before, a
-// hundredth of a centimetre, when the file kept two decimals).
+// flange width and the line of qvsys.web. The least spacing is bf taken to the step of 0.01 mm,
+// the bound the main window refuses below too (app/tests/built_up_spacing_test.cpp): 99.99 and
+// 99.995 mm are refused on both sides, 100 mm taken (99.995 was taken here, short of bf by less
+// than a step, while the window refused it; 99.9 before that, when the file kept two decimals).
 struct SpacingCase {
     const char* name;
     double box;
@@ -395,7 +395,9 @@ const SpacingCase kSpacings[] = {
      "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.999 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA "
      "SIEBIE) "
      "W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
-    {"WithinOneStep", 9.9995, "0"},
+    {"HalfAStep", 9.9995,
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.9995 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA "
+     "SIEBIE) W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!"},
     {"FlangeTipsTouching", 10, "0"},
     {"Apart", 10.5, "0"},
 };

@@ -35,7 +35,8 @@ struct DamageCase {
 // web centre lines 6 cm apart, so that the flanges overlap; mended to 10, the flange tips touching:
 // A = 2 * 28.48 + 2 * 30 * 1 = 116.96 cm2, Ix = 2 * 1943 + 2 * 30 * 1 * 10.5^2 = 10501 cm4.
 // The same 9.99 cm apart, a tenth of a millimetre short of the flange width, which the main window
-// refuses (it takes a touching spacing to a hundredth of a millimetre), is refused alike.
+// refuses (it takes a touching spacing to a hundredth of a millimetre), is refused alike, and so is
+// 9.9995 cm.
 const DamageCase kCases[] = {
     {"SubnormalWeb",
      {"2", "21", "50", "25", "1.6", "4.9e-324"},
@@ -85,6 +86,15 @@ const DamageCase kCases[] = {
      {"2", "35", "3", "2", "10", "30", "1"},
      "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.99 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA SIEBIE) "
      "W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!",
+     116.96,
+     10501},
+    // 99.995 mm, half a step of 0.01 mm short of the flange width: below the least spacing the main
+    // window takes (100 mm), refused here as there.
+    {"ISectionsShortOfTouchingByHalfAStep",
+     {"2", "35", "3", "2", "9.9995", "30", "1"},
+     {"2", "35", "3", "2", "10", "30", "1"},
+     "26 NIEPOPRAWNY WYMIAR PRZEKROJU box=9.9995 MNIEJSZY OD SZEROKOSCI POLKI bf=10 (POLKI NACHODZA NA "
+     "SIEBIE) W PLIKU qvsys.WEB (WIERSZ 5) W FERRAD.EXE!",
      116.96,
      10501},
 };

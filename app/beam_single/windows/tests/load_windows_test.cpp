@@ -251,6 +251,74 @@ TEST_F(EdycjaObciazen, RowMessagesNameTheRow) {
     EXPECT_EQ(belka.dane.LiczbaP, 3);
 }
 
+// A position box emptied: the load stays where it was and the window names the box, as it names a
+// position off the beam (the force went to 0 mm without a word before). A row removed by its 0 is
+// taken off whatever its position box holds.
+TEST_F(EdycjaObciazen, AnEmptiedPositionBoxIsNamedAndTheLoadStays) {
+    ASSERT_TRUE(dodaj_obciazenie("5", "5", "1000", "3000", "1"));
+    const BeamData przed = belka.dane;
+    auto sily = force_list(belka.dane);
+    auto momenty = moment_list(belka.dane);
+    auto obciazenia = distributed_load_list(belka.dane);
+    {
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text2[1], "");
+        okno.cmdOK->click();
+        EXPECT_FALSE(okno.accepted());
+        type_into(okno.Text2[1], " ");
+        okno.cmdOK->click();
+        EXPECT_FALSE(okno.accepted());
+    }
+    {
+        Belka_edytq okno(*obciazenia, ctx);
+        okno.Form_Load();
+        type_into(okno.Text2[0], "");
+        okno.cmdOK->click();
+        EXPECT_FALSE(okno.accepted());
+        type_into(okno.Text2[0], "1000");
+        type_into(okno.Text4[0], "");
+        okno.cmdOK->click();
+        EXPECT_FALSE(okno.accepted());
+    }
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string>{
+                  "Położenie siły 2 nie zostało podane.", "Położenie siły 2 nie zostało podane.",
+                  "Początek obciążenia 1 nie został podany.", "Koniec obciążenia 1 nie został podany."}));
+    for (const auto& m : services.messages) {
+        EXPECT_EQ(m.caption, "UWAGA:");
+    }
+    EXPECT_EQ(belka.dane.Sila_a, przed.Sila_a);
+    EXPECT_EQ(belka.dane.Obc_a, przed.Obc_a);
+    EXPECT_EQ(belka.dane.Obc_b, przed.Obc_b);
+    // The moment window names its own load.
+    belka.dane.LiczbaM = 1;
+    belka.dane.Moment_k[1] = 5;
+    belka.dane.Moment_wsp[1] = 1;
+    belka.dane.Moment_a[1] = 2000;
+    services.messages.clear();
+    {
+        Belka_edytM okno(*momenty, ctx);
+        okno.Form_Load();
+        type_into(okno.Text2[0], "");
+        okno.cmdOK->click();
+        EXPECT_FALSE(okno.accepted());
+    }
+    EXPECT_EQ(services.message_texts(), std::vector<std::string>{"Położenie momentu 1 nie zostało podane."});
+    EXPECT_EQ(belka.dane.Moment_a[1], 2000);
+    // Removed by its 0, with its position box empty.
+    {
+        Belka_edytP okno(*sily, ctx);
+        okno.Form_Load();
+        type_into(okno.Text1[1], "0");
+        type_into(okno.Text2[1], "");
+        okno.cmdOK->click();
+        EXPECT_TRUE(okno.accepted());
+    }
+    ASSERT_EQ(belka.dane.LiczbaP, 2);
+    EXPECT_EQ(belka.dane.Sila_a[2], 3000);
+}
+
 // The ways out of a load window without a change: the toolbar's "Wróć" of an edit window, the add
 // window's "Anuluj", Escape and the close box (Alt+F4 asks for the same). An edit window whose
 // force stands off a span made shorter since refuses its OK; none of these may hold the user in it.
