@@ -1,5 +1,6 @@
 #include "app/core/katalog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -111,11 +112,21 @@ WynikKatalogu<PlikKatalogu> open_file(const fs::path& program_dir, std::string_v
     return PlikKatalogu{std::move(na_dysku), std::istringstream(std::move(bytes.value()))};
 }
 
+// A row count as a header writes it. A count no file of rows can reach ("1e400", "nan", 1e12) is
+// held to a bound past any file the reader takes, so that reading runs into the file's end and
+// names it incomplete; a cast of such a number to int would be undefined.
+int row_count(std::string_view tekst) {
+    constexpr double kWiecejNizWierszy = 1e8;
+    const double n = support::leading_number(tekst);
+    if (!(n > 0)) return 0;
+    return static_cast<int>(std::min(n, kWiecejNizWierszy));
+}
+
 // Line 1 of a single-family file: a text item whose first three characters spell the count.
 int count_from_header(const std::string& linia) {
     const auto start = linia.find_first_not_of(' ');
     if (start == std::string::npos) return 0;
-    return static_cast<int>(support::leading_number(std::string_view(linia).substr(start, 3)));
+    return row_count(std::string_view(linia).substr(start, 3));
 }
 
 template <std::size_t N>
@@ -219,8 +230,7 @@ WynikKatalogu<std::vector<std::string>> Lista_krow(const fs::path& program_dir,
     const auto start = linia.find_first_not_of(' ');
     const int razem = start == std::string::npos
                           ? 0
-                          : static_cast<int>(support::leading_number(
-                                std::string_view(linia).substr(start, linia.find(' ', start) - start)));
+                          : row_count(std::string_view(linia).substr(start, linia.find(' ', start) - start));
     return read_family(plik.value().in, plik->nazwa, rows_in_file(kod, kKrow, poczatki, razem), prefix, n);
 }
 

@@ -226,6 +226,29 @@ TEST(Lists, KroBRunsToTheTotalOfLineOneAndNothingWhenTheTotalIsNotAboveItsStart)
     EXPECT_TRUE(none.value().empty());
 }
 
+// A total no file can hold names the file incomplete (its rows run out), never a count cast past
+// an int; a total of none or below the family's start lists nothing.
+TEST(Lists, KroBTotalPastAnyFileNamesTheFileIncomplete) {
+    support::TempFolder dir;
+    PoczatkiRodzin p{};
+    p[10] = 1;
+    p[11] = 1;
+    for (const char* razem : {"1e400", "1e12", "2147483648"}) {
+        write(dir.path() / "Krow.WAL",
+              std::string(razem) + " razem\r\nkolumny\r\n4 0.4 0.6 1.58 3.08 7.09 1.86    40x40x4\r\n");
+        auto b = Lista_krow(dir.path(), p, "kroB", "L", 10);
+        ASSERT_FALSE(b.ok()) << razem;
+        EXPECT_NE(b.failure().text.find("Krow.WAL"), std::string::npos) << razem;
+    }
+    for (const char* razem : {"-1e400", "nan", "-5"}) {
+        write(dir.path() / "Krow.WAL",
+              std::string(razem) + " razem\r\nkolumny\r\n4 0.4 0.6 1.58 3.08 7.09 1.86    40x40x4\r\n");
+        auto b = Lista_krow(dir.path(), p, "kroB", "L", 10);
+        ASSERT_TRUE(b.ok()) << razem;
+        EXPECT_TRUE(b.value().empty()) << razem;
+    }
+}
+
 struct SkutekCase {
     const char* name;
     Integer wybor_rygla;
