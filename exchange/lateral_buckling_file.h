@@ -16,6 +16,23 @@
 
 namespace exchange {
 
+// The bracing cases of line 2 (WSKprzyp), as the wizard's bracing dialog QV9 offers them: another
+// case whose critical moment the user gives, the cantilever, the beam without bracing, the member
+// braced by a diaphragm and the member braced by purlins (or girders).
+inline constexpr int kInny = 0, kWspornik = 1, kBelkaBezStezen = 2, kStezenieTarcza = 3, kStezenieRyglami = 4;
+// The load case of line 3 (WSKobc) of a beam whose moment varies linearly between its supports.
+inline constexpr int kMomentLiniowy = 4;
+
+// Whether M2 of the record (line 5) is the member's moment at the other end: where the moment
+// varies linearly (the beam without bracing and the one braced by a diaphragm under load case 4,
+// the member braced by purlins under any). The wizard asks for M2 there and nowhere else; the
+// bent-member engine takes M2 there, in the member's moment and in beta, and nowhere else, so that
+// an M2 a record keeps from an earlier run never enters either.
+constexpr bool gives_end_moment(int bracing, int load) {
+    return bracing == kStezenieRyglami ||
+           ((bracing == kBelkaBezStezen || bracing == kStezenieTarcza) && load == kMomentLiniowy);
+}
+
 struct LateralBucklingFile {
     Real lo_mm;                        // line 1
     Whole bracing, load, restraint;    // lines 2 to 4: WSKprzyp, WSKobc, WSKwar

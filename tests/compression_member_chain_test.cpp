@@ -49,6 +49,7 @@ TEST(CompressionMemberChain, TeeWithoutWarpingBucklesInTorsionAtAnyTorsionalLeng
         write_steel(c.path(), 205, 225, 375);
         write_ribs(c.path());
         write_state(c.path(), 1);
+        c.write_lines("qvsys.int", int_file(0, 0, 0, 0, 0, 0));
         c.write_lines("qvsys.slu",
                       slu_file(slu_plain_axis(1, 2244), slu_plain_axis(1, 1122), k.mu_phi, k.l_phi_mm));
 
@@ -174,6 +175,7 @@ TEST(CompressionMemberChain, FlexuralTorsionalBucklingIsContinuousInTheTorsional
         write_steel(c.path(), 215, 235, 375);
         write_ribs(c.path());
         write_state(c.path(), 1);
+        c.write_lines("qvsys.int", int_file(0, 0, 0, 0, 0, 0));
         c.write_lines("qvsys.slu",
                       slu_file(slu_plain_axis(1, 5000), slu_plain_axis(1, 5000), k.mu_phi, k.l_phi_mm));
 

@@ -335,6 +335,33 @@ TEST(WebAboveItsCriticalStress, IsRefusedUnderThePointForce) {
     }
 }
 
+// One rule at every N: the same welded I under Mx 620 kNm alone and P 1 kN (Vy 0). The web's edge in
+// bending: 62000 * 48.8 / 222200.3 = 136.17 MPa; the web's mean stress 0, ψ = 0, K = 0.4, λ =
+// 162.667 * 0.4 / 56 = 1.16190, φ = 0.8 λ^-1.6 = 0.62924, φ fd = 135.29 MPa < 136.17 (the flanges
+// stay whole: the same in both states). Tension only lowers the web's stress, by 10 N / A: it
+// reaches φ fd at N = (136.17 - 135.29) * 130.56 / 10 = +11.47 kN. So the web is refused at N
+// -0.005, 0, +0.005 (the force threshold either side) and +11 kN, and takes the force at +12 kN.
+// (Before, the rule asked N < 0: N 0 was computed, (55) 1.006, with the web past its critical
+// stress, and N -0.005 refused.)
+TEST(WebAboveItsCriticalStress, IsRefusedAtEveryAxialForce) {
+    struct Case {
+        double N_kN;
+        bool refused;
+    };
+    for (int state : {1, 2}) {
+        for (const Case& k :
+             {Case{-0.005, true}, Case{0, true}, Case{0.005, true}, Case{11, true}, Case{12, false}}) {
+            SCOPED_TRACE("state " + std::to_string(state) + ", N " + std::to_string(k.N_kN));
+            Chain c;
+            run_member(c, {[](const Chain& f) {
+                               write_welded_web(f.path(), 1, {100, 30, 1.2, 0.6});
+                           },
+                           215, k.N_kN, 620, 0, 1, state});
+            EXPECT_EQ(c.status(), k.refused ? kWebUnderPointForceRefused : "0");
+        }
+    }
+}
+
 // Short ribs carry the point force into the web only when closer than twice its loaded length (the
 // main window refuses them from 2 Co): ribs every 150 mm under Co = 100 mm leave P out of (24x)
 // (0.869, as without the force), ribs every 200 mm carry none of it and the web takes P as without

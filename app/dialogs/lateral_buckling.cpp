@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/core/section_types.h"
+#include "exchange/lateral_buckling_file.h"
 #include "exchange/physical_bounds.h"
 #include "exchange/unreduced_spacing.h"
 #include "support/number_format.h"
@@ -160,14 +161,14 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
             qv.Polozenie_obciazenia = 0;
     } else if (c == kBelkaBezStezen && channel(qv)) {
         step("GM7");
-        ltb_slot(qv, kWSKobc) = 4;
+        ltb_slot(qv, kWSKobc) = exchange::kMomentLiniowy;
         ltb_slot(qv, kWSKwar) = 1;
         qv.Polozenie_obciazenia = 0;
     } else if (c == kBelkaBezStezen || c == kStezenieTarcza) {
         if (c == kStezenieTarcza) open("GM2");
         step("GM3");
         const int obc = wskobc();
-        if (obc == 4) {
+        if (exchange::gives_end_moment(c, obc)) {
             step("GM7");
             step("GM6");
             qv.Polozenie_obciazenia = 0;
@@ -179,7 +180,7 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
             step("GM4");
         }
     } else if (c == kStezenieRyglami) {
-        ltb_slot(qv, kWSKobc) = 4;
+        ltb_slot(qv, kWSKobc) = exchange::kMomentLiniowy;
         ltb_slot(qv, kWSKwar) = 1;
         qv.Polozenie_obciazenia = 0;
         step("GM7");
@@ -191,6 +192,9 @@ void ask_details(core::QV11& qv, const OpenDialog& open) {
         else
             step("GM9");
     }
+    // GM7 asked M2 exactly where the record gives an end moment; elsewhere the record carries none,
+    // never an earlier run's.
+    if (!exchange::gives_end_moment(c, wskobc())) ltb_slot(qv, kM2) = 0;
     // Welding kind: asked on a welded section's first force set; its later sets carry that answer.
     if (qv.Przekroj[1].value() == 2) {
         if (qv.Pierwszy_zestaw == 1)

@@ -11,6 +11,7 @@
 
 #include "app/core/qv11_state.h"
 #include "app/dialogs/message.h"
+#include "exchange/lateral_buckling_file.h"
 #include "support/locale.h"
 
 namespace dialogs {
@@ -19,8 +20,13 @@ namespace dialogs {
 inline constexpr std::size_t kLo = 1, kWSKprzyp = 2, kWSKobc = 3, kWSKwar = 4, kM2 = 5, kL1 = 6, kAo = 7,
                              kYc = 8, kWSKspaw = 9, kMcr = 10;
 
-// Bracing cases (WSKprzyp); the button of case c is (c + 4) mod 5.
-inline constexpr int kInny = 0, kWspornik = 1, kBelkaBezStezen = 2, kStezenieTarcza = 3, kStezenieRyglami = 4;
+// Bracing cases (WSKprzyp), named once beside the record they are written to; the button of case c
+// is (c + 4) mod 5.
+using exchange::kBelkaBezStezen;
+using exchange::kInny;
+using exchange::kStezenieRyglami;
+using exchange::kStezenieTarcza;
+using exchange::kWspornik;
 inline constexpr int kPrzyciskInny = 4;
 
 // Case of a bracing button, and the button of a case.

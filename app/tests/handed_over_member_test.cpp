@@ -1,7 +1,8 @@
 // A member handed over alone by the frame program (run mode 1), checked from the main window: the
 // forces handed over in the boxes the window hides for the member's section are checked or refused
 // by the engines, as every set of the automatic mode is, never left out without a word (a tee's My
-// and Vx, an angle's bending: the check ran as if the frame program had given none).
+// and Vx, an angle's bending: the check ran as if the frame program had given none; a tee's My in
+// the member check's (58)).
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,6 +151,68 @@ TEST_F(ElementPrzekazany, ValuesNoMemberHasAreRefusedNamingTheRecord) {
     EXPECT_TRUE(s->services.messages.empty()) << s->services.message_texts().front();
     EXPECT_EQ(s->qv.Tryb_pracy, 1);
     EXPECT_EQ(s->qv.Typ_przekroju, "tipe");
+}
+
+// The same tee as a member: N -200 and My 2.5 handed over (My in a box the window hides), "Elementu",
+// the buckling lengths 3 000 mm with mu 1 as the record proposes them and "Interakcja ściskania ze
+// zginaniem" about y proposing M = 2.5 kNm, each accepted by its OK. (58) about y takes My as the
+// uniform moment: 200 / (0.576 * 487.08) + 2.5 / 8.654 + Delta 0.081 = 1.083 by hand (the chain's
+// own test, tests/member_moment_chain_test.cpp, works it out), about x 0.865; the equivalent
+// moment about y 2.5 kNm. (Before: y 0.713 and x 0.576 with My as with none, the equivalent moment
+// about y 0.0 kNm.)
+class ElementPrzekazanyDoSprawdzenia : public app_testing::ProgramFolder {
+protected:
+    ElementPrzekazanyDoSprawdzenia() {
+        programy_ = {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex", "Sendal", "Zelmor"};
+    }
+};
+
+TEST_F(ElementPrzekazanyDoSprawdzenia, TeesMyEntersTheMemberCheck) {
+    config_line(3, "1");  // no configuration window at the start
+    run_mode(1);
+    write_file("Kastrel.MS1",
+               "E\r\n1,3,3,11,-777\r\nHala\r\n3000,1,3000,1,3000,0.7,-888\r\n1\r\n"
+               "-200,0,2.5,0,0,0,0\r\n-111\r\n");
+    auto s = start_session(support::Locale::point());
+    ASSERT_TRUE(s->uruchomiony);
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    section::QV1& okno = *s->okna.QV1;
+    EXPECT_FALSE(okno.Text1[8]->isVisibleTo(&okno));  // My
+    okno.cmdWlasciwosci->click();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_TRUE(okno.cmdDalej->isEnabled());
+    okno.optEle->setChecked(true);
+    std::vector<std::string> okna;
+    QTimer klikacz;
+    QObject::connect(&klikacz, &QTimer::timeout, [&okna] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+            okna.push_back(dialog->objectName().toStdString());
+            ok->click();
+        }
+    });
+    klikacz.start(10);
+    okno.cmdDalej->click();
+    klikacz.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    ASSERT_TRUE(s->okna.GZ4) << ::testing::PrintToString(okna);
+    const std::vector<std::string> siw = file_lines("qvsys.siw");
+    ASSERT_GE(siw.size(), 5u);
+    EXPECT_EQ(siw[3], "2.5");
+    const std::vector<std::string> wyniki = file_lines("qvsys.int");
+    ASSERT_GE(wyniki.size(), 13u) << ::testing::PrintToString(okna);
+    EXPECT_EQ(wyniki[3], "3");  // the middle moment about y, as the dialog proposed it
+    EXPECT_EQ(wyniki[5], "2.5");
+    EXPECT_EQ(wyniki[8], "0.865  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os x");
+    EXPECT_EQ(wyniki[9], "1.083  Wsp. wykorzyst. nosn. wg (58) z PN-90/B-03200 - os y");
+    EXPECT_EQ(wyniki[12], "2.500  Moment zastepczy wg (58) [kNm] - os y");
+    // The sheet shows the failing check and the moment it took.
+    EXPECT_EQ(report_lines_with(*s, "wg (58), oś Y"),
+              std::vector<std::string>{
+                  "Ściskanie ze zginaniem wg (58), oś Y: 1.08   - warunek nośności niespełniony!"});
+    EXPECT_EQ(report_lines_with(*s, "Moment zastępczy wg (58)"),
+              std::vector<std::string>{"      Moment zastępczy wg (58) = 2.5 kNm"});
 }
 
 }  // namespace

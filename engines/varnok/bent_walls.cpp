@@ -276,21 +276,21 @@ AxisResult Stat_miejscowa_zginanie(const BentWallsInput& in, const AxisLoad& loa
                                                  " - OBLICZEN WG PN-90/B-03200 NIE JEST MOZLIWE!"));
                 const double phi = Fi_p_krytyczny(in.shape_class, ws.psi, ws.lambda);
                 v.fipminw = std::min(*v.fipminw, phi);
-                if (in.N_kN < 0.0) {
-                    // The web's own stress at its most compressed point [MPa], compression
-                    // positive, in the section of the state computed: the moment over the
-                    // effective section, M (h + g) / Je with Je = (cc + g) Wce, and the axial
-                    // force over the effective area, N / Ae (A in the critical state). Above
-                    // its critical stress φ fd the web under the force would go supercritical.
-                    // (N / (ψ A) is the axial force as a share of the resistance, not a stress:
-                    // it refused webs far below their critical stress.)
-                    const double sigma =
-                        1000.0 * load.M_kNm * (ord[i].h + g) / ((cc + g) * Wce) - 10.0 * in.N_kN / in.Ae_cm2;
-                    if (!std::isfinite(sigma)) return undefined("sigma");
-                    if (sigma > phi * fd)
-                        return fail(
-                            "7 STAN NADKRYTYCZNY SCIANKI SRODNIKA OBCIAZONEGO SILA SKUPIONA NIEDOZWOLONY!");
-                }
+                // The web's own stress at its most compressed point [MPa], compression positive,
+                // in the section of the state computed: the moment over the effective section,
+                // M (h + g) / Je with Je = (cc + g) Wce, and the axial force over the effective
+                // area, N / Ae (A in the critical state). Above its critical stress φ fd the web
+                // under the force would go supercritical: refused at every N, 0 and tension
+                // included, so that nothing jumps where N passes 0 (tension only lowers the stress,
+                // and the web's ψ is taken from bending alone, the smaller φ).
+                // (N / (ψ A) is the axial force as a share of the resistance, not a stress:
+                // it refused webs far below their critical stress.)
+                const double sigma =
+                    1000.0 * load.M_kNm * (ord[i].h + g) / ((cc + g) * Wce) - 10.0 * in.N_kN / in.Ae_cm2;
+                if (!std::isfinite(sigma)) return undefined("sigma");
+                if (sigma > phi * fd)
+                    return fail(
+                        "7 STAN NADKRYTYCZNY SCIANKI SRODNIKA OBCIAZONEGO SILA SKUPIONA NIEDOZWOLONY!");
             }
             if (supercritical[i] && w.role == static_cast<double>(load.axis)) {
                 const EffectiveParts& p = parts[i];

@@ -9,6 +9,7 @@
 #include "engines/common/result_file.h"
 #include "engines/common/status.h"
 #include "exchange/equivalent_moment.h"
+#include "exchange/lateral_buckling_file.h"
 #include "exchange/text.h"
 #include "exchange/unreduced_spacing.h"
 #include "support/fixed_decimals.h"
@@ -94,8 +95,11 @@ std::optional<std::string> first_missing(std::initializer_list<std::pair<const c
     return std::nullopt;
 }
 
-// beta for the axis.
+// beta for the axis: of the end moments where the record gives the other one (and the member's moment
+// then takes it too, record_end_moment_kNm), else that of the uniform moment, 1, on the safe side:
+// an M2 the record gives for no linear moment is none.
 double beta_of_axis(const LtbInput& in) {
+    if (!record_end_moment_kNm(in.record)) return 1.0;
     const double m = moment_of_axis(in);
     return equivalent_moment_factor(std::fabs(m), m >= 0 ? 1 : -1, in.record.M2_kNm);
 }
@@ -115,13 +119,12 @@ double equivalent_moment_factor(double M_kNm, int t, double M2_kNm) {
 }
 
 std::optional<double> record_end_moment_kNm(const LtbRecord& r) {
-    const bool linear = r.bracing == 4 || ((r.bracing == 2 || r.bracing == 3) && r.load == 4);
-    if (!linear) return std::nullopt;
+    if (!exchange::gives_end_moment(r.bracing, r.load)) return std::nullopt;
     return r.M2_kNm;
 }
 
 std::optional<McrCoefficients> mcr_coefficients(int bracing, int load, int restraint, double beta) {
-    if (bracing == 3) {
+    if (bracing == exchange::kStezenieTarcza) {
         for (const auto& row : kDiaphragmRows) {
             if (row.load == load && matches(row.restraint, restraint)) {
                 McrCoefficients c;
@@ -167,7 +170,7 @@ CriticalForces critical_forces(const LtbSection& s, double M_kNm, double ao_mm, 
 
 double critical_moment(const CriticalForces& f, const McrCoefficients& c, int bracing) {
     double A0_m = (c.A1 * f.sigma * f.b_y_cm + c.A2 * f.a_s_cm) / 100.0;
-    if (bracing == 1) A0_m = -A0_m;
+    if (bracing == exchange::kWspornik) A0_m = -A0_m;
     const double first = A0_m * f.Ny_kN;
     const double radius = c.B * f.i_s_cm / 100.0;
     return std::fabs(first + std::sqrt(first * first + radius * radius * f.Ny_kN * f.Nz_kN));
@@ -191,7 +194,7 @@ LtbResult ltb_for_axis(const LtbInput& in) {
 
     // Mcr of the record counts only for the case "other" (0); it is otherwise computed here.
     std::optional<double> Mcr;
-    if (rec.bracing == 0) Mcr = rec.Mcr_kNm > 0 ? rec.Mcr_kNm : 1e-6;
+    if (rec.bracing == exchange::kInny) Mcr = rec.Mcr_kNm > 0 ? rec.Mcr_kNm : 1e-6;
     std::optional<double> lambda;
     double l1_max_cm = 0.0;
     const double MR = in.axis == 1 ? in.MRx_kNm : in.MRy_kNm;
@@ -207,7 +210,8 @@ LtbResult ltb_for_axis(const LtbInput& in) {
 
     // (40): a rolled I section bent about its major axis between restraints.
     if (in.shape.kind == 1 && in.shape.flag17 == 1 && in.axis == 1 &&
-        (rec.bracing == 2 || rec.bracing == 4) && rec.load == 4) {
+        (rec.bracing == exchange::kBelkaBezStezen || rec.bracing == exchange::kStezenieRyglami) &&
+        rec.load == exchange::kMomentLiniowy) {
         if (missing({{"Iy", sec.Iy_cm4}, {"A", sec.A_cm2}})) return r;
         l1_max_cm = 35.0 * std::sqrt(sec.Iy_cm4 / sec.A_cm2) * steel / beta_of_axis(in);
         if (l1_cm <= l1_max_cm) lambda = kSettled;
@@ -230,27 +234,28 @@ LtbResult ltb_for_axis(const LtbInput& in) {
         }
     }
 
-    if (!lambda && channel && in.axis == 1 && rec.bracing != 0) {
+    if (!lambda && channel && in.axis == 1 && rec.bracing != exchange::kInny) {
         // A channel bent about the axis parallel to its web takes its critical moment only as
         // given: no reduction otherwise, and no slenderness to report.
         r.fiL = 1.0;
         if (l1_max_cm > 0) r.l1_max_cm = l1_max_cm;
         return r;
     }
-    if (!lambda && channel && in.axis == 2 && (rec.bracing == 2 || rec.bracing == 4)) {
+    if (!lambda && channel && in.axis == 2 &&
+        (rec.bracing == exchange::kBelkaBezStezen || rec.bracing == exchange::kStezenieRyglami)) {
         // A channel bent about its axis of symmetry between lateral supports: the closed
         // formula of PN-90/B-03200 for channels.
         if (missing({{"h", sec.h_cm}, {"bf", sec.bf_cm}, {"tf", sec.tf_cm}})) return r;
         lambda = 0.05625 * std::sqrt((rec.lo_mm / 10.0) * sec.h_cm * beta_of_axis(in) * in.fd_MPa /
                                      (sec.bf_cm * sec.tf_cm * 215.0));
-    } else if (!lambda && rec.bracing == 0) {
+    } else if (!lambda && rec.bracing == exchange::kInny) {
         // A channel bent about the axis parallel to its web with no critical moment given.
         if (channel && in.axis == 1 && *Mcr <= 1e-6) {
             r.failure = ltb_case_text();
             return r;
         }
         lambda = ltb_slenderness(MR, *Mcr);
-    } else if (!lambda && rec.bracing <= 4) {
+    } else if (!lambda && rec.bracing <= exchange::kStezenieRyglami) {
         // The coefficients of annex 1 (cantilever, beam, purlins) or the member braced by a
         // diaphragm; a channel is bent here about its axis of symmetry, its shear centre beside
         // the plane of the loads, and the sign that says which side is compressed is its own
@@ -258,9 +263,9 @@ LtbResult ltb_for_axis(const LtbInput& in) {
         const BendingPlane plane = channel ? BendingPlane::symmetry_axis : BendingPlane::symmetry_plane;
         const double M_sign = channel ? in.My_kNm : in.Mx_kNm;
         const int s = channel ? (in.My_kNm >= 0 ? 1 : -1) : in.sign;
-        // beta enters the rows of the uniform moment, worked out before the restraint is looked at.
-        double beta = 1.0;
-        if ((rec.bracing == 2 && rec.load == 4) || rec.bracing == 4) beta = beta_of_axis(in);
+        // beta enters the rows of the linear moment (over_beta), worked out before the restraint is
+        // looked at.
+        const double beta = beta_of_axis(in);
         const auto c = mcr_coefficients(rec.bracing, rec.load, rec.restraint, beta);
         if (!c) {
             r.failure = table_gap_text(rec);
@@ -277,9 +282,9 @@ LtbResult ltb_for_axis(const LtbInput& in) {
         // ao is positive on the side the load comes from (the flange from which it points to
         // the axis), where the load lowers Mcr, on a cantilever as on a beam. The cantilever's
         // A0 turns with its moment (critical_moment), so its ao is turned here to keep that.
-        const double ao_mm = rec.bracing == 1 ? -rec.ao_mm : rec.ao_mm;
+        const double ao_mm = rec.bracing == exchange::kWspornik ? -rec.ao_mm : rec.ao_mm;
         const CriticalForces f = critical_forces(sec, M_sign, ao_mm, rec.l1_mm, c->mu_y, c->mu_w, plane);
-        if (rec.bracing != 3) {
+        if (rec.bracing != exchange::kStezenieTarcza) {
             Mcr = critical_moment(f, *c, rec.bracing);
             lambda = ltb_slenderness(MR, *Mcr);
         } else {

@@ -16,7 +16,7 @@ namespace engines::zelmor {
 // it (lines 1 to 10 of qvsys.bel), with the defaults that hold when it is not read.
 struct LtbRecord {
     double lo_mm = 0.0;
-    int bracing = 1;    // WSKprzyp: 0 Mcr given, 1 cantilever, 2 no bracing, 3 diaphragm, 4 purlins
+    int bracing = 1;    // WSKprzyp: exchange::kInny (Mcr given) to kStezenieRyglami
     int load = 1;       // WSKobc: load case 1 to 8
     int restraint = 1;  // WSKwar: end restraint 1 to 3
     double M2_kNm = 1.0;
@@ -74,10 +74,9 @@ struct LtbResult {
 // (exchange::end_moment_equivalent_kNm), so that beta follows M2 without a jump; never below 0.4.
 double equivalent_moment_factor(double M_kNm, int t, double M2_kNm);
 
-// M2 of the record [kNm, as given] where it is the member's other end moment: where the moment
-// varies linearly along the member (load case 4 of the beam without bracing and of the beam braced
-// by a diaphragm, and the beam braced by purlins, the cases the wizard asks it for); empty
-// elsewhere, where the line keeps what an earlier run left.
+// M2 of the record [kNm, as given] where it is the member's other end moment
+// (exchange::gives_end_moment); empty elsewhere, where the line keeps what an earlier run left.
+// beta of the critical moment takes M2 exactly there too, the uniform moment's 1 elsewhere.
 std::optional<double> record_end_moment_kNm(const LtbRecord& r);
 
 // Coefficients of the critical moment for bracing cases 1, 2 and 4 (A1, A2, B) and for the

@@ -62,8 +62,12 @@ double equivalent_moment(const EndMoments& end, double M) {
             // the moment itself, β = 1. A member held against buckling about an axis still
             // carries its moment about that axis.
             return member;
-        default:
+        case 3:
             return end.M_kNm;
+        default:
+            // No end moments given (case 0): the distribution is unknown, the uniform moment is
+            // taken, beta = 1, whatever line 3 holds (the check run writes the moment there).
+            return member;
     }
 }
 
@@ -71,15 +75,16 @@ InteractionResult interaction(const InteractionInput& in) {
     InteractionResult r;
     const double a = std::fabs(in.N_kN) / in.NR_kN;
     // Every ratio takes the member's moment, the larger end moment whichever end was given as the
-    // moment; whether a moment acts about an axis is the moment given's to say.
-    const double Mx = in.Mx_kNm != 0 ? member_moment(in.x, in.Mx_kNm) : 0.0;
-    const double My = in.My_kNm != 0 ? member_moment(in.y, in.My_kNm) : 0.0;
+    // moment, and whether a moment acts about an axis is the member's moment's to say: an end
+    // moment beside a moment given as 0 counts as it does beside one of 0.005 kNm.
+    const double Mx = member_moment(in.x, in.Mx_kNm);
+    const double My = member_moment(in.y, in.My_kNm);
 
     // (54)
-    if (in.Mx_kNm != 0 || in.My_kNm != 0) {
+    if (Mx != 0 || My != 0) {
         double f54 = a;
-        if (in.Mx_kNm != 0) f54 += Mx / (in.fiLx * in.MRx_kNm);
-        if (in.My_kNm != 0) f54 += My / (in.fiLy * in.MRy_kNm);
+        if (Mx != 0) f54 += Mx / (in.fiLx * in.MRx_kNm);
+        if (My != 0) f54 += My / (in.fiLy * in.MRy_kNm);
         r.f54 = f54;
     }
 
@@ -91,14 +96,14 @@ InteractionResult interaction(const InteractionInput& in) {
 
         double Tx = 0, Ty = 0;
         base_terms(in, a, Tx, Ty);
-        if (in.Mx_kNm != 0) {
+        if (Mx != 0) {
             const double Mb = equivalent_moment(in.x, std::fabs(in.Mx_kNm));
             r.Mbx = std::fabs(Mb);
             const double bending = std::fabs(Mb) / (in.fiLx * in.MRx_kNm);
             Tx += bending + delta_term(in.lambda_x, in.phi_x, Mb, in.N_kN, in.MRx_kNm, in.NR_kN);
             Ty += bending;
         }
-        if (in.My_kNm != 0) {
+        if (My != 0) {
             const double Mb = equivalent_moment(in.y, std::fabs(in.My_kNm));
             r.Mby = std::fabs(Mb);
             const double bending = std::fabs(Mb) / (in.fiLy * in.MRy_kNm);

@@ -50,8 +50,9 @@ double member_moment(const EndMoments& end, double M_kNm);
 // β from the end moments M and M2 of qvsys.int ordered (exchange::ordered_end_moments, M1 the larger
 // and r the other over it): 1: 1 + 0.15 r, at most 1 (M1 + 0.15 M2, at most M1); 2: the end moments
 // of a non-sway member, table 12 (a) (exchange::end_moment_factor: 0.55 + 0.45 r, at least 0.4);
-// 4 (cantilever) and 6 (μ = 0, no buckling about the axis): β = 1; other cases the moment given
-// on line 3.
+// 4 (cantilever) and 6 (μ = 0, no buckling about the axis): β = 1; 3: the moment given on line 3 (the
+// largest in the middle part, or the equivalent moment the check run worked out); 0 (no end
+// moments given, the distribution unknown): the uniform moment, β = 1.
 double equivalent_moment(const EndMoments& end, double M_kNm);
 
 InteractionResult interaction(const InteractionInput& in);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engines/common/carried_forces.h"
@@ -167,7 +168,40 @@ void work(EngineRun& run) {
     if (!run.ok()) return;
 
     const Moments m = section_moments(N, Mx, My, ex, flags(17) == 2 && !multi_branch);
-    const bool bent_x = force_present(m.Mx), bent_y = force_present(m.My);
+    // The moments the interaction takes: every one the member carries, whatever its size, with
+    // the resistance computed for it (a smaller moment than 0.01 kNm is taken with fiL = 1).
+    const CarriedForces carried = carried_forces(flags(17), kind, arrangement);
+    const Moments taken{taken_force(m.Mx, carried.Mx), taken_force(m.My, carried.My)};
+
+    // The end moments of both axes, for every shape (the check run writes the file before every run:
+    // a tee's My, which its main window does not offer, is handed over and taken too).
+    InteractionInput ii;
+    std::array<std::string, 6> int_lines;
+    {
+        auto file = read_input(run, exchange::kInteractionFile, exchange::read_interaction_file);
+        if (!file) return;
+        ii.x = read_end_moments(file, 0);
+        ii.y = read_end_moments(file, 1);
+        if (!run.ok()) return;
+        int_lines = lines_as_text<6>(file.file());
+        const bool turned = flags(17) == 2 && !multi_branch;
+        if (turned) std::swap(ii.x, ii.y);
+        // An end moment about an axis whose moment is given as 0: the resistance engine computed
+        // nothing about that axis, and the moment given is the end that names the member's.
+        for (const auto& [end, given, file_axis] :
+             {std::tuple{&ii.x, taken.Mx, turned ? 1 : 0}, std::tuple{&ii.y, taken.My, turned ? 0 : 1}}) {
+            if (given == 0.0 && (end->case_code == 1 || end->case_code == 2) && end->M2_kNm != 0.0) {
+                file.file().refuse({"M2", 3 * file_axis + 2, end->M2_kNm}, RefusalKind::value);
+                return;
+            }
+        }
+    }
+
+    // Whether a moment acts about an axis and whether lateral-torsional buckling is asked are the
+    // member's moment's to say (the larger of the moment given and the end moments), not the given
+    // end's: no ratio jumps where the end given passes 0 or 0.01 kNm.
+    const double member_x = member_moment(ii.x, taken.Mx), member_y = member_moment(ii.y, taken.My);
+    const bool bent_x = force_present(member_x), bent_y = force_present(member_y);
     bool about_x = false, about_y = false;
     if (bent_x || bent_y) {
         const auto section_value = [&](const std::optional<double>& v, const char* quantity) {
@@ -183,7 +217,7 @@ void work(EngineRun& run) {
     }
     const bool ltb_applies = (bent_x && about_x) || (bent_y && about_y);
     // The axis the record of lateral-torsional buckling is for: 1 x, 2 y.
-    const int ltb_axis = m.Mx != 0 && about_x ? 1 : m.My != 0 && about_y ? 2 : 0;
+    const int ltb_axis = bent_x && about_x ? 1 : bent_y && about_y ? 2 : 0;
 
     exchange::LateralBucklingResults bel;
     LtbRecord record;
@@ -212,23 +246,24 @@ void work(EngineRun& run) {
         if (!run.ok()) return;
     }
 
-    // The moments the interaction takes: every one the member carries, whatever its size, with
-    // the resistance computed for it; lateral-torsional buckling (above) is asked for from
-    // 0.01 kNm, and a smaller moment is taken with fiL = 1.
-    const CarriedForces carried = carried_forces(flags(17), kind, arrangement);
-    const Moments taken{taken_force(m.Mx, carried.Mx), taken_force(m.My, carried.My)};
-    InteractionInput ii;
+    // The record's other end moment, where it gives one, is an end moment of the member about the
+    // axis of lateral-torsional buckling.
+    if (ltb_applies && !multi_branch && ltb_axis != 0)
+        (ltb_axis == 1 ? ii.x : ii.y).record_M2_kNm = record_end_moment_kNm(record);
+    const bool moment_x = member_moment(ii.x, taken.Mx) != 0.0,
+               moment_y = member_moment(ii.y, taken.My) != 0.0;
+
     const bool Nw_needed = multi_branch && N < -0.001 && multi_branch_uses_Nw(arrangement);
     exchange::Used npr_used;
     if (force_present(N)) npr_used.add(2);
-    if (taken.Mx != 0.0) npr_used.add(3);
-    if (taken.My != 0.0) npr_used.add(8);
+    if (moment_x) npr_used.add(3);
+    if (moment_y) npr_used.add(8);
     if (Nw_needed) npr_used.add(15);
     auto npr = read_input(run, exchange::kResistanceFile, npr_used, exchange::read_resistance_file);
     if (!npr) return;
     ii.NR_kN = npr.real(npr->NR_line());
-    if (taken.Mx != 0.0) ii.MRx_kNm = npr.real(npr->x_lines().MR);
-    if (taken.My != 0.0) ii.MRy_kNm = npr.real(npr->y_lines().MR);
+    if (moment_x) ii.MRx_kNm = npr.real(npr->x_lines().MR);
+    if (moment_y) ii.MRy_kNm = npr.real(npr->y_lines().MR);
     if (multi_branch) {
         ii.Nw_kN = npr.real(npr->multi_branch_lines().NRwielog);
         npr.real(npr->multi_branch_lines().psi1);  // psi1: already in NR
@@ -237,8 +272,8 @@ void work(EngineRun& run) {
     // The resistances the checks divide by, where the resistance engine computes them; one at its
     // floor gives a large ratio.
     if (force_present(N)) ii.NR_kN = run.resistance(ii.NR_kN, "NR");
-    if (taken.Mx != 0.0) ii.MRx_kNm = run.resistance(ii.MRx_kNm, "MRx");
-    if (taken.My != 0.0) ii.MRy_kNm = run.resistance(ii.MRy_kNm, "MRy");
+    if (moment_x) ii.MRx_kNm = run.resistance(ii.MRx_kNm, "MRx");
+    if (moment_y) ii.MRy_kNm = run.resistance(ii.MRy_kNm, "MRy");
     if (Nw_needed) ii.Nw_kN = run.resistance(ii.Nw_kN, "NRwielog");
     if (!run.ok()) return;
 
@@ -262,21 +297,6 @@ void work(EngineRun& run) {
         ii.lambda_x = factor(slu->lambda_bar_x, exchange::kSlenderness, "lambda_x_kreska", 21);
         ii.lambda_y = factor(slu->lambda_bar_y, exchange::kSlenderness, "lambda_y_kreska", 21);
         if (!run.ok()) return;
-    }
-
-    std::array<std::string, 6> int_lines;
-    if (taken.Mx != 0.0 || taken.My != 0.0) {
-        auto file = read_input(run, exchange::kInteractionFile, exchange::read_interaction_file);
-        if (!file) return;
-        ii.x = read_end_moments(file, 0);
-        if (flags(17) != 4) ii.y = read_end_moments(file, 1);
-        if (!run.ok()) return;
-        int_lines = lines_as_text<6>(file.file());
-        if (flags(17) == 2 && !multi_branch) std::swap(ii.x, ii.y);
-        // The record's other end moment, where it gives one, is an end moment of the member about the
-        // axis of lateral-torsional buckling.
-        if (ltb_applies && !multi_branch && ltb_axis != 0)
-            (ltb_axis == 1 ? ii.x : ii.y).record_M2_kNm = record_end_moment_kNm(record);
     }
 
     // Lateral-torsional buckling of the one axis that governs it.

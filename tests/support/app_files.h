@@ -89,13 +89,17 @@ inline Lines web_two_channels(int arrangement, int family, int record, double ay
 
 // The inputs of a member check besides the section: the forces, steel fd 215, Re 235, Rm 375,
 // no ribs, the critical stability state and a member that is no frame column, with factor 1
-// and the given buckling lengths (torsional buckling over the length about x).
+// and the given buckling lengths (torsional buckling over the length about x), and qvsys.int as
+// the check run writes it before every run of the bent-member engine where no end-moment dialog
+// was asked: case 0 about both axes with the moment on line 3 (a test that gives end moments
+// writes its own after this).
 inline void write_member_check(const ProgramFolder& f, const Forces& forces, double lx_mm, double ly_mm) {
     write_forces(f.path(), forces);
     write_steel(f.path(), 215, 235, 375);
     write_ribs(f.path());
     write_state(f.path(), 1);
     f.write_lines("qvsys.slu", slu_file(slu_plain_axis(1, lx_mm), slu_plain_axis(1, ly_mm), 1, lx_mm));
+    f.write_lines("qvsys.int", int_file(0, 0, forces.Mx, 0, 0, forces.My));
 }
 
 // The member check of the engine chain's tests and benchmark: an IPE 200 column, St3S, in

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "exchange/lateral_buckling_file.h"
 
 namespace dialogs {
 namespace {
@@ -125,7 +128,14 @@ TEST_F(Details, OrderByCaseAndLoadType) {
         qv = core::QV11{};
         qv.Dane_zwichrzenia[kWSKwar] = 9;  // GM6's answer stands where the wizard sets none
         qv.Dane_zwichrzenia[kMcr] = 55;
+        qv.Dane_zwichrzenia[kM2] = 77;  // an earlier run's GM7
         EXPECT_EQ(run(c.kod, c.przypadek, c.obciazenie), c.order);
+        // GM7 asks M2 exactly where the record gives the member's other end moment, the one rule the
+        // bent-member engine takes it by; elsewhere no earlier run's M2 stays in the record.
+        const bool GM7 = std::find(c.order.begin(), c.order.end(), "GM7") != c.order.end();
+        EXPECT_EQ(GM7,
+                  exchange::gives_end_moment(c.przypadek, static_cast<int>(qv.Dane_zwichrzenia[kWSKobc])));
+        EXPECT_EQ(qv.Dane_zwichrzenia[kM2], GM7 ? 77 : 0);
         // Numbered in the order they come, after QV9's 1, whichever the case asks for.
         for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], static_cast<core::Integer>(i + 2));
         EXPECT_EQ(qv.Dane_zwichrzenia[kWSKobc], c.WSKobc);

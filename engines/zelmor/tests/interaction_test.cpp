@@ -145,17 +145,24 @@ TEST(Interaction, EveryRatioTakesTheLargerEndMoment) {
     }
 }
 
-// An end moment given about an axis that carries no moment (a file written by hand) brings no moment
-// into the ratios: whether a moment acts is the moment given's to say.
-TEST(Interaction, AnEndMomentAloneBringsNoMoment) {
-    InteractionInput in = bent_beam();
-    in.y = {2, 80, 0, 90};
-    in.fiLy = 0.5;
-    in.MRy_kNm = 50;
-    const InteractionResult r = interaction(in);
-    ASSERT_TRUE(r.f54 && r.f52);
-    EXPECT_NEAR(*r.f54, 0.8, 1e-12);  // 60 / (0.5 * 150), nothing about y
-    EXPECT_NEAR(*r.f52, 0.8, 1e-12);
+// Whether a moment acts about an axis is the member's moment's to say: end moments beside a moment
+// given as 0 (a file written by hand) count as they do beside one of 0.005 kNm, either sign. Mx 60
+// over fiLx 0.5, MRx 150: 0.8; about y the member's moment is the largest end moment, 90 (case 2's
+// M2 80, the record's 90): 90 / (0.5 * 50) = 3.6. (54) = 0.8 + 3.6 = 4.4, (52) the reduced y axis's
+// 3.6. (Before, the given 0 left y out: 0.8, and 0.005 took it: a jump.)
+TEST(Interaction, EndMomentsCountBesideAMomentGivenAsZero) {
+    for (const double My : {0.0, 0.005, -0.005}) {
+        SCOPED_TRACE(My);
+        InteractionInput in = bent_beam();
+        in.My_kNm = My;
+        in.y = {2, 80, 0, 90};
+        in.fiLy = 0.5;
+        in.MRy_kNm = 50;
+        const InteractionResult r = interaction(in);
+        ASSERT_TRUE(r.f54 && r.f52);
+        EXPECT_NEAR(*r.f54, 4.4, 1e-12);
+        EXPECT_NEAR(*r.f52, 3.6, 1e-12);
+    }
 }
 
 // The buckling button "m=0.0" about one axis (end-moment case 6): no buckling about it (phi 1,
