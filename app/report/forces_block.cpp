@@ -1,12 +1,15 @@
 // The forces of the report: the moments, the torsional moment and the shear forces that the
-// section's shape group takes (every one of them, also when it is 0), the eccentricity of Vy of a
-// channel, the point force on the web, and the section's type picture. Each force shows the
-// decimals it was given; the total moment, which the report computes, one.
+// section's shape group takes (every one of them, also when it is 0) or the engines were given
+// (listed_forces), the eccentricity of Vy of a channel, the point force on the web, and the
+// section's type picture. Each force shows the decimals it was given; the total moment, which the
+// report computes, one.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/core/section_types.h"
 #include "app/report/report_blocks.h"
+#include "exchange/forces_file.h"
 
 namespace report {
 
@@ -18,32 +21,27 @@ class Sily {
 public:
     explicit Sily(Budowa& b) : b_(b), qv_(b.qv), g_(b.granice()) {}
 
+    // The moments with "Momenty:" before the first, the total moment and the torsional moment,
+    // then the shear forces with "Siły poprzeczne:" before the first (a blank line before two).
     void group_lines() {
-        switch (qv_.Grupa_przekroju) {
-            case 1:
-                Mx(), total(), Ms(), first_shear("Vy=", qv_.Sily[4], 0);
-                break;
-            case 2:
-                total(), Ms();
-                break;
-            case 3:
-            case 7:
-                Mx(), My(), total(), Ms();
-                ++g_.Sily_do;  // a blank line in the list before the shear forces
-                first_shear("Vx=", qv_.Sily[3], kKolumnaL), second_shear();
-                break;
-            case 4:
-                Mx(), My(), total(), Ms(), first_shear("Vy=", qv_.Sily[4], kKolumnaL);
-                break;
-            case 5:
-                Mx(), My(), total(), Ms(), first_shear("Vx=", qv_.Sily[3], kKolumnaL);
-                break;
-            case 6:
-                Mx(), My(), total(), Ms();
-                break;
-            default:
-                break;
-        }
+        if (!core::group_forces(qv_.Grupa_przekroju)) return;
+        const SilyBloku s = listed_forces(qv_);
+        bool pierwszy = true;
+        const auto line = [&](int etykieta, const std::string& nazwa_i_wartosc) {
+            if (pierwszy)
+                labelled(etykieta, nazwa_i_wartosc);
+            else
+                unlabelled(nazwa_i_wartosc);
+            pierwszy = false;
+        };
+        if (s.Mx) line(63, "Mx=" + value(qv_.Sily[1], " kNm"));
+        if (s.My) line(63, "My=" + value(qv_.Sily[2], " kNm"));
+        total();
+        Ms();
+        if (s.Vx && s.Vy) ++g_.Sily_do;  // a blank line in the list before the shear forces
+        pierwszy = true;
+        if (s.Vx) line(64, "Vx=" + value(qv_.Sily[3], " kN"));
+        if (s.Vy) line(64, "Vy=" + value(qv_.Sily[4], " kN"));
         // Sily_do names the last line written.
         if (zapisane_) --g_.Sily_do;
     }
@@ -84,8 +82,8 @@ private:
         zapisane_ = true;
     }
     // A line whose label stands in the left column and whose value in the value column.
-    void labelled(int etykieta, double x, const std::string& nazwa_i_wartosc) {
-        b_.canvas().set_current_x(x);
+    void labelled(int etykieta, const std::string& nazwa_i_wartosc) {
+        b_.canvas().set_current_x(kKolumnaL);
         b_.canvas().print(b_.Tekst(etykieta));
         b_.ekran.print_line_at(kKolumnaWartosci, nazwa_i_wartosc);
         store(WierszRaportu(b_.Tekst(etykieta)).kolumna(Kolumna::Wartosci, kSpacje10).dalej(nazwa_i_wartosc));
@@ -96,17 +94,12 @@ private:
         store(WierszRaportu().kolumna(Kolumna::Wartosci, kSpacje20).dalej(nazwa_i_wartosc));
     }
 
-    void Mx() { labelled(63, kKolumnaL, "Mx=" + value(qv_.Sily[1], " kNm")); }
-    void My() { unlabelled("My=" + value(qv_.Sily[2], " kNm")); }
     void Ms() { unlabelled("Ms=" + value(qv_.Ms, " kNm")); }
     void total() {
         const int przed = g_.Sily_do;
         b_.ekran.MxtotalE(kKolumnaL);
         zapisane_ = zapisane_ || g_.Sily_do != przed;
     }
-    // The tees' shear line starts at the canvas's left edge.
-    void first_shear(const char* nazwa, Single v, double x) { labelled(64, x, nazwa + value(v, " kN")); }
-    void second_shear() { unlabelled("Vy=" + value(qv_.Sily[4], " kN")); }
 
     Budowa& b_;
     const core::QV11& qv_;
@@ -115,6 +108,13 @@ private:
 };
 
 }  // namespace
+
+SilyBloku listed_forces(const core::QV11& qv) {
+    const std::optional<core::SilyGrupy> grupa = core::group_forces(qv.Grupa_przekroju);
+    if (!grupa) return {};
+    const auto dane = [&](std::size_t k) { return exchange::force_as_written(qv.Sily[k]) != 0; };
+    return {grupa->Mx || dane(1), grupa->My || dane(2), grupa->Vx || dane(3), grupa->Vy || dane(4)};
+}
 
 core::StepResult forces_block(Budowa& b) {
     Sily sily(b);

@@ -33,6 +33,15 @@ struct Budowa {
 core::StepResult section_blocks(Budowa& b);
 // Forces, the type picture, the start of the member-check part.
 core::StepResult forces_block(Budowa& b);
+// The moments and shear forces the forces block lists, on the screen and on paper: each one the
+// section's shape group offers a box for (also when it is 0), and every other one the engines were
+// given (not 0 as qvsys.siw carries it): a handed-over member keeps the forces of the frame
+// program whatever boxes the main window shows, and the checks take them. None for a group
+// outside 1 to 7.
+struct SilyBloku {
+    bool Mx = false, My = false, Vx = false, Vy = false;
+};
+SilyBloku listed_forces(const core::QV11& qv);
 // Buckling of a compressed member (with `GZ4.Czytaj_slu`).
 core::StepResult buckling_block(Budowa& b);
 // `GZ4.Czytaj_slu`: the buckling-length factors and lengths the engine used (lines 9, 18 and 19

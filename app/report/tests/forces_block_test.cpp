@@ -36,21 +36,24 @@ protected:
 struct Group {
     const char* name;
     const char* kod;
-    std::vector<std::string> linie;  // "63:" / "64:" for the labelled lines
+    std::array<float, 4> sily;       // Mx, My, Vx, Vy as the engines were given them
+    std::vector<std::string> linie;  // "63:" / "64:" for the labelled lines, "" a blank line
 };
 
 class ForceLines : public Forces, public ::testing::WithParamInterface<Group> {};
 
-// The shape group alone decides the lines; a force of the group is shown also when it is 0, and
-// one outside it is not shown at all (Mx 10, My 20, Vx 30, Vy 40, Ms 1.5).
-TEST_P(ForceLines, ByShapeGroup) {
+// A force the shape group offers a box for is listed also when it is 0; any other force is listed
+// when the engines were given it (not 0 as qvsys.siw carries it, three decimals): a member handed
+// over by the frame program keeps a tee's My and Vx, which (55) and (56) take. Each label stands
+// before the first of its lines; a blank line before two shear forces. Ms 1.5 always.
+TEST_P(ForceLines, TheGroupsAndEveryForceGiven) {
     const Group& p = GetParam();
-    section(p.kod, -10, 10, 20, 30, 40);
-    r_.build();
+    section(p.kod, -10, p.sily[0], p.sily[1], p.sily[2], p.sily[3]);
+    ASSERT_EQ(r_.build(), std::nullopt);
     std::vector<std::string> oczekiwane;
     for (const std::string& l : p.linie) {
         if (l.starts_with("63:") || l.starts_with("64:"))
-            oczekiwane.push_back(r_.qv.Teksty[std::stoi(l.substr(0, 2))] + std::string(kSpacje10) +
+            oczekiwane.push_back(r_.qv.Teksty[std::stoul(l.substr(0, 2))] + std::string(kSpacje10) +
                                  l.substr(3));
         else
             oczekiwane.push_back(l.empty() ? " " : std::string(kSpacje20) + l);
@@ -59,29 +62,84 @@ TEST_P(ForceLines, ByShapeGroup) {
     EXPECT_EQ(r_.lines(20, r_.g().Sily_do), oczekiwane);
     EXPECT_EQ(r_.g().Wyboczenie_od, r_.g().Sily_do + 1);
     EXPECT_EQ(r_.g().Biezacy_wiersz, r_.g().Sily_do + 2);
+    // On paper the same force lines, each label once.
+    RecordingPrinter drukarka;
+    r_.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r_.okno().Drukuj(drukarka, fixed_time()));
+    const std::vector<std::string> wydruk = drukarka.all_lines();
+    for (const std::string& l : p.linie) {
+        if (l.empty()) continue;
+        const std::string wartosc = l.starts_with("6") ? l.substr(3) : l;
+        EXPECT_TRUE(std::any_of(wydruk.begin(), wydruk.end(),
+                                [&](const std::string& w) { return w.ends_with(wartosc); }))
+            << wartosc << ::testing::PrintToString(wydruk);
+    }
+    for (const char* nazwa : {"Mx=", "My=", "Vx=", "Vy="}) {
+        const bool w_tabeli = std::any_of(p.linie.begin(), p.linie.end(), [&](const std::string& l) {
+            return l.find(nazwa) != std::string::npos;
+        });
+        const bool na_papierze = std::any_of(wydruk.begin(), wydruk.end(), [&](const std::string& w) {
+            return w.find(nazwa) != std::string::npos;
+        });
+        EXPECT_EQ(na_papierze, w_tabeli) << nazwa << ::testing::PrintToString(wydruk);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ForceLines,
     ::testing::Values(
-        Group{"Tee", "tnor", {"63:Mx=10.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
-        Group{"Angle", "krow", {"Ms=1.5 kNm"}},
+        Group{"Tee", "tnor", {0, 0, 0, 0}, {"63:Mx=0.0 kNm", "Ms=1.5 kNm", "64:Vy=0.0 kN"}},
+        // The tee of a hand-over: N 100, Mx 5, My 2, Vx 100, Vy 20.
+        Group{"TeeHandedOver",
+              "tnor",
+              {5, 2, 100, 20},
+              {"63:Mx=5.0 kNm", "My=2.0 kNm", "Ms=1.5 kNm", "", "64:Vx=100.0 kN", "Vy=20.0 kN"}},
+        Group{"TeeMyAlone",
+              "tnor",
+              {0, 2, 0, 0},
+              {"63:Mx=0.0 kNm", "My=2.0 kNm", "Ms=1.5 kNm", "64:Vy=0.0 kN"}},
+        Group{"TeeVxAlone",
+              "tnor",
+              {0, 0, 0.005f, 0},
+              {"63:Mx=0.0 kNm", "Ms=1.5 kNm", "", "64:Vx=0.005 kN", "Vy=0.0 kN"}},
+        // 0.0004 is carried to the engines as 0.000: no force given.
+        Group{"TeeMyWrittenAsZero",
+              "tnor",
+              {0, 0.0004f, 0, 0},
+              {"63:Mx=0.0 kNm", "Ms=1.5 kNm", "64:Vy=0.0 kN"}},
+        Group{"Angle", "krow", {0, 0, 0, 0}, {"Ms=1.5 kNm"}},
+        Group{"AngleGivenMy", "krow", {0, 20, 0, 0}, {"63:My=20.0 kNm", "Ms=1.5 kNm"}},
         Group{"ISection",
               "dipe",
+              {10, 20, 30, 40},
               {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
-        Group{"TwoIBranches", "w2dt", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
-        Group{"TwoChannels", "w2c1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
-        Group{"FourAngles", "w4k1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
+        Group{"ISectionWithoutForces",
+              "dipe",
+              {0, 0, 0, 0},
+              {"63:Mx=0.0 kNm", "My=0.0 kNm", "Ms=1.5 kNm", "", "64:Vx=0.0 kN", "Vy=0.0 kN"}},
+        Group{"TwoIBranches",
+              "w2dt",
+              {10, 20, 0, 40},
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
+        Group{"TwoIBranchesGivenVx",
+              "w2dt",
+              {10, 20, 30, 40},
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
+        Group{"TwoChannels",
+              "w2c1",
+              {10, 20, 30, 0},
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
+        Group{"FourAngles", "w4k1", {10, 20, 0, 0}, {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The tees' shear line starts at the canvas's left edge, the others' in the left column; values
-// stand 100 pixels right of the left column.
+// Every force line starts in the left column, the tees' shear line too (it started left of the
+// canvas's margin, at its very edge); values stand 100 pixels right of the left column.
 TEST_F(Forces, ColumnsOfTheForceLines) {
     section("tnor", -10, 10, 0, 0, 40);
     r_.build();
     const auto etykieta = r_.printed(r_.qv.Teksty[64]);
     ASSERT_TRUE(etykieta);
-    EXPECT_DOUBLE_EQ(etykieta->at.x, 0);
+    EXPECT_DOUBLE_EQ(etykieta->at.x, 20);
     const auto wartosc = r_.printed("Vy=40.0 kN");
     ASSERT_TRUE(wartosc);
     EXPECT_DOUBLE_EQ(wartosc->at.x, 120);
