@@ -51,7 +51,8 @@ TEST(WebUnderPointForce, ASectionCheckPrintsTheFailingWebByFormula24) {
     r.c.okno.rodzaj = 1;
     r.c.dialogi.GN0(2).GM0a().QV2(1);
     ASSERT_TRUE(chain_test::ran_to_the_end(r.c, chain_test::check_run(r.c), chain_test::kSectionEngines));
-    const exchange::ResistanceFile npr = r.c.record(exchange::kResistanceFile, exchange::read_resistance_file);
+    const exchange::ResistanceFile npr =
+        r.c.record(exchange::kResistanceFile, exchange::read_resistance_file);
     ASSERT_TRUE(npr.web24x);
     EXPECT_NEAR(npr.web24x->value, 1.0191, 6e-4);
     ASSERT_TRUE(npr.point_force);
@@ -87,9 +88,9 @@ TEST(WebUnderPointForce, ASectionCheckPrintsTheFailingWebByFormula24) {
 
     const auto dokument = save_document(r, "czerwony.docx", "czerwony.docx");
     ASSERT_TRUE(dokument);
-    EXPECT_TRUE(std::any_of(dokument->red.begin(), dokument->red.end(),
-                            [&](const std::string& p) { return p.find(web) != std::string::npos; }))
-        << ::testing::PrintToString(dokument->red);
+    EXPECT_TRUE(std::any_of(dokument->red.begin(), dokument->red.end(), [&](const std::string& p) {
+        return p.find(web) != std::string::npos;
+    })) << ::testing::PrintToString(dokument->red);
 }
 
 }  // namespace
