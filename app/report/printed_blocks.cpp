@@ -69,30 +69,23 @@ class DrukSil {
 public:
     explicit DrukSil(Druk& d) : d_(d), qv_(d.qv()), L_(d.k().L) {}
 
+    // As the screen lists them (listed_forces), each label before its first line.
     void lines() {
-        switch (qv_.Grupa_przekroju) {
-            case 1:
-                Mx(), d_.MxtotalD(L_), Ms(), labelled(64, "Vy=", qv_.Sily[4], " kN");
-                break;
-            case 2:
-                d_.MxtotalD(L_), Ms();
-                break;
-            case 3:
-            case 7:
-                Mx(), My(), d_.MxtotalD(L_), Ms(), labelled(64, "Vx=", qv_.Sily[3], " kN");
-                value("Vy=", qv_.Sily[4], " kN");
-                break;
-            case 4:
-                Mx(), My(), d_.MxtotalD(L_), Ms(), labelled(64, "Vy=", qv_.Sily[4], " kN");
-                break;
-            case 5:
-                Mx(), My(), d_.MxtotalD(L_), Ms(), labelled(64, "Vx=", qv_.Sily[3], " kN");
-                break;
-            case 6:
-                Mx(), My(), d_.MxtotalD(L_), Ms();
-                break;
-            default:
-                break;
+        if (core::group_forces(qv_.Grupa_przekroju)) {
+            const SilyBloku s = listed_forces(qv_);
+            bool pierwszy = true;
+            const auto line = [&](int etykieta, const char* nazwa, Single v, const char* jednostka) {
+                if (pierwszy) d_.tekst_at(L_, d_.Tekst(etykieta));
+                value(nazwa, v, jednostka);
+                pierwszy = false;
+            };
+            if (s.Mx) line(63, "Mx=", qv_.Sily[1], " kNm");
+            if (s.My) line(63, "My=", qv_.Sily[2], " kNm");
+            d_.MxtotalD(L_);
+            Ms();
+            pierwszy = true;
+            if (s.Vx) line(64, "Vx=", qv_.Sily[3], " kN");
+            if (s.Vy) line(64, "Vy=", qv_.Sily[4], " kN");
         }
         eccentricity();
         point_force();
@@ -102,12 +95,6 @@ private:
     void value(const char* nazwa, Single v, const char* jednostka) {
         d_.linia_at(L_ + kKolumnaSil, nazwa + d_.as_stored(v, "### ##0.0") + jednostka);
     }
-    void labelled(int etykieta, const char* nazwa, Single v, const char* jednostka) {
-        d_.tekst_at(L_, d_.Tekst(etykieta));
-        value(nazwa, v, jednostka);
-    }
-    void Mx() { labelled(63, "Mx=", qv_.Sily[1], " kNm"); }
-    void My() { value("My=", qv_.Sily[2], " kNm"); }
     // Shown as the screen shows it, 0.0 included.
     void Ms() { value("Ms=", qv_.Ms, " kNm"); }
 

@@ -210,11 +210,12 @@ private:
             if (qv_.Sily[3] != 0) d_.OstD(L, d_.Tekst(51) + "X: ", npr(ceownik_ ? 6 : 11));
         }
         d_.Koniec_strony();
-        if (!element()) return;
+        // The web by (24), of a section check too, as on the screen.
         const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
-        if (shown(w24.x)) d_.OstD(L, etykieta_24(qv_, 'X'), w24.x);
-        if (shown(w24.y)) d_.OstD(L, etykieta_24(qv_, 'Y'), w24.y);
+        if (web_ratio_shown(w24.x)) d_.OstD(L, etykieta_24(qv_, 'X'), w24.x);
+        if (web_ratio_shown(w24.y)) d_.OstD(L, etykieta_24(qv_, 'Y'), w24.y);
         d_.Koniec_strony();
+        if (!element()) return;
         const auto& I = m_.Wartosci_int;
         if (m_.Iloraz52_jest) d_.OstD(L, d_.Tekst(65), I[1]);
         if (m_.Iloraz54_jest == core::kTak) d_.OstD(L, d_.Tekst(66), I[2]);

@@ -33,6 +33,15 @@ struct Budowa {
 core::StepResult section_blocks(Budowa& b);
 // Forces, the type picture, the start of the member-check part.
 core::StepResult forces_block(Budowa& b);
+// The moments and shear forces the forces block lists, on the screen and on paper: each one the
+// section's shape group offers a box for (also when it is 0), and every other one the engines were
+// given (not 0 as qvsys.siw carries it): a handed-over member keeps the forces of the frame
+// program whatever boxes the main window shows, and the checks take them. None for a group
+// outside 1 to 7.
+struct SilyBloku {
+    bool Mx = false, My = false, Vx = false, Vy = false;
+};
+SilyBloku listed_forces(const core::QV11& qv);
 // Buckling of a compressed member (with `GZ4.Czytaj_slu`).
 core::StepResult buckling_block(Budowa& b);
 // `GZ4.Czytaj_slu`: the buckling-length factors and lengths the engine used (lines 9, 18 and 19
@@ -78,6 +87,9 @@ struct IlorazyOsi {
     Single x = 0, y = 0;
 };
 IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y);
+// Whether a ratio by (24) is printed: the engines computed it, for a member check or a section
+// check alike (a web that fails under a point force fails the section, whichever check found it).
+inline bool web_ratio_shown(Single r) { return r > 0 && !nie_obliczone(r); }
 // Whether the member takes the shear force along its axis `os` ('x' Vx, 'y' Vy): its shape group
 // shows that force's box. The web's class in shear is told only for a shear force the member takes
 // ("… przy ścinaniu siłą Vx" of a member of two I branches, which takes no Vx, told of nothing).

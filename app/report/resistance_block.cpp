@@ -306,13 +306,15 @@ private:
             if (qv_.Sily[4] != 0) e_.OstE(kKolumnaL, b_.Tekst(51) + "Y: ", npr(ceownik_ ? 11 : 6));
             if (qv_.Sily[3] != 0) e_.OstE(kKolumnaL, b_.Tekst(51) + "X: ", npr(ceownik_ ? 6 : 11));
         }
+        // The web by (24) wherever the engines computed it, a section check's too: a failing web
+        // under a point force is a failing section.
+        const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
+        if (web_ratio_shown(w24.x)) e_.OstE(kKolumnaL, etykieta_24(qv_, 'X'), w24.x);
+        if (web_ratio_shown(w24.y)) e_.OstE(kKolumnaL, etykieta_24(qv_, 'Y'), w24.y);
         if (element) member_ratios();
     }
 
     void member_ratios() {
-        const IlorazyOsi w24 = section_axes(qv_, npr(12), npr(13));
-        if (w24.x > 0 && !nie_obliczone(w24.x)) e_.OstE(kKolumnaL, etykieta_24(qv_, 'X'), w24.x);
-        if (w24.y > 0 && !nie_obliczone(w24.y)) e_.OstE(kKolumnaL, etykieta_24(qv_, 'Y'), w24.y);
         const Single Mx = qv_.Sily[1], My = qv_.Sily[2];
         const auto& I = m_.Wartosci_int;
         m_.Iloraz52_jest = false;

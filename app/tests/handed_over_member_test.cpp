@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report/gz4.h"
 #include "app/tests/program_session.h"
 #include "exchange/resistance_file.h"
 
@@ -31,6 +32,8 @@ struct Przekazany {
     std::vector<std::string> komunikaty;
     std::vector<std::string> siw;  // qvsys.siw lines 1 to 5 (N, Mx, Vy, My, Vx) once the check ran
     double wytezenie;              // (55) by hand, where the check runs to its results
+    // The forces block of the sheet: every force the engines took, each line as it ends.
+    std::vector<std::string> sily_arkusza;
 };
 
 const Przekazany kPrzekazane[] = {
@@ -43,7 +46,8 @@ const Przekazany kPrzekazane[] = {
      {8, 9},
      {},
      {"100.0", "5.0", "20.0", "2.0", "100.0"},
-     0.8669},
+     0.8669,
+     {"Mx=5.0 kNm", "My=2.0 kNm", "Ms=0.0 kNm", "Vx=100.0 kN", "Vy=20.0 kN"}},
     // L 100 x 100 x 10 (Krow.WAL record 19), N 100, Mx 2, My 1: the class engine refuses an
     // angle's bending, which the program does not check; the check ran under N alone and read
     // 0.243 with both moments left out.
@@ -53,7 +57,8 @@ const Przekazany kPrzekazane[] = {
      {7, 8, 9, 10},
      {" ZGINANIE KATOWNIKA POZA ZAKRESEM PROGRAMU!"},
      {},
-     0},
+     0,
+     {}},
 };
 
 class PrzekazaneSily : public ElementPrzekazany, public ::testing::WithParamInterface<Przekazany> {};
@@ -98,6 +103,21 @@ TEST_P(PrzekazaneSily, HiddenBoxesKeepTheForcesHandedOver) {
     EXPECT_EQ(std::vector<std::string>(siw.begin(), siw.begin() + 5), p.siw);
     const exchange::ResistanceFile npr = exchange::read_resistance_file(file_bytes("qvsys.npr"));
     EXPECT_NEAR(npr.utilisation.value, p.wytezenie, 0.0006);
+    // The sheet lists what was checked: the tee's My and Vx too (it listed N, Mx, Ms and Vy, while
+    // its (55) took My and it printed (56) in direction X), on the screen and in the .wyn file.
+    s->services.input_answers.push_back("Hala");
+    s->services.file_answers.push_back((folder_.path() / "wyniki.wyn").string());
+    s->okna.GZ4->mnuZapisztxt->trigger();
+    const std::vector<std::string> wyn = file_lines("wyniki.wyn");
+    const report::GraniceBlokow& g = s->okna.model_raportu.granice;
+    const std::vector<std::string> blok = s->okna.model_raportu.wiersze(g.Sily_od, g.Sily_do);
+    for (const std::string& sila : p.sily_arkusza) {
+        const auto konczy = [&](const std::string& l) { return l.ends_with(sila); };
+        EXPECT_EQ(std::count_if(blok.begin(), blok.end(), konczy), 1)
+            << sila << ::testing::PrintToString(blok);
+        EXPECT_EQ(std::count_if(wyn.begin(), wyn.end(), konczy), 1) << sila << ::testing::PrintToString(wyn);
+    }
+    EXPECT_EQ(report_lines_with(*s, s->qv.Teksty[51] + "X: ").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrzekazaneSily, ::testing::ValuesIn(kPrzekazane),

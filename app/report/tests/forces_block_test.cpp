@@ -6,12 +6,16 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/core/section_description.h"
 #include "app/dialogs/small_dialogs.h"
+#include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
+#include "ui/recording_canvas.h"
 
 namespace report_testing {
 namespace {
@@ -36,21 +40,24 @@ protected:
 struct Group {
     const char* name;
     const char* kod;
-    std::vector<std::string> linie;  // "63:" / "64:" for the labelled lines
+    std::array<float, 4> sily;       // Mx, My, Vx, Vy as the engines were given them
+    std::vector<std::string> linie;  // "63:" / "64:" for the labelled lines, "" a blank line
 };
 
 class ForceLines : public Forces, public ::testing::WithParamInterface<Group> {};
 
-// The shape group alone decides the lines; a force of the group is shown also when it is 0, and
-// one outside it is not shown at all (Mx 10, My 20, Vx 30, Vy 40, Ms 1.5).
-TEST_P(ForceLines, ByShapeGroup) {
+// A force the shape group offers a box for is listed also when it is 0; any other force is listed
+// when the engines were given it (not 0 as qvsys.siw carries it, three decimals): a member handed
+// over by the frame program keeps a tee's My and Vx, which (55) and (56) take. Each label stands
+// before the first of its lines; a blank line before two shear forces. Ms 1.5 always.
+TEST_P(ForceLines, TheGroupsAndEveryForceGiven) {
     const Group& p = GetParam();
-    section(p.kod, -10, 10, 20, 30, 40);
-    r_.build();
+    section(p.kod, -10, p.sily[0], p.sily[1], p.sily[2], p.sily[3]);
+    ASSERT_EQ(r_.build(), std::nullopt);
     std::vector<std::string> oczekiwane;
     for (const std::string& l : p.linie) {
         if (l.starts_with("63:") || l.starts_with("64:"))
-            oczekiwane.push_back(r_.qv.Teksty[std::stoi(l.substr(0, 2))] + std::string(kSpacje10) +
+            oczekiwane.push_back(r_.qv.Teksty[std::stoul(l.substr(0, 2))] + std::string(kSpacje10) +
                                  l.substr(3));
         else
             oczekiwane.push_back(l.empty() ? " " : std::string(kSpacje20) + l);
@@ -59,29 +66,84 @@ TEST_P(ForceLines, ByShapeGroup) {
     EXPECT_EQ(r_.lines(20, r_.g().Sily_do), oczekiwane);
     EXPECT_EQ(r_.g().Wyboczenie_od, r_.g().Sily_do + 1);
     EXPECT_EQ(r_.g().Biezacy_wiersz, r_.g().Sily_do + 2);
+    // On paper the same force lines, each label once.
+    RecordingPrinter drukarka;
+    r_.services.input_answers.push_back("Zadanie 1");
+    ASSERT_TRUE(r_.okno().Drukuj(drukarka, fixed_time()));
+    const std::vector<std::string> wydruk = drukarka.all_lines();
+    for (const std::string& l : p.linie) {
+        if (l.empty()) continue;
+        const std::string wartosc = l.starts_with("6") ? l.substr(3) : l;
+        EXPECT_TRUE(std::any_of(wydruk.begin(), wydruk.end(),
+                                [&](const std::string& w) { return w.ends_with(wartosc); }))
+            << wartosc << ::testing::PrintToString(wydruk);
+    }
+    for (const char* nazwa : {"Mx=", "My=", "Vx=", "Vy="}) {
+        const bool w_tabeli = std::any_of(p.linie.begin(), p.linie.end(), [&](const std::string& l) {
+            return l.find(nazwa) != std::string::npos;
+        });
+        const bool na_papierze = std::any_of(wydruk.begin(), wydruk.end(), [&](const std::string& w) {
+            return w.find(nazwa) != std::string::npos;
+        });
+        EXPECT_EQ(na_papierze, w_tabeli) << nazwa << ::testing::PrintToString(wydruk);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ForceLines,
     ::testing::Values(
-        Group{"Tee", "tnor", {"63:Mx=10.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
-        Group{"Angle", "krow", {"Ms=1.5 kNm"}},
+        Group{"Tee", "tnor", {0, 0, 0, 0}, {"63:Mx=0.0 kNm", "Ms=1.5 kNm", "64:Vy=0.0 kN"}},
+        // The tee of a hand-over: N 100, Mx 5, My 2, Vx 100, Vy 20.
+        Group{"TeeHandedOver",
+              "tnor",
+              {5, 2, 100, 20},
+              {"63:Mx=5.0 kNm", "My=2.0 kNm", "Ms=1.5 kNm", "", "64:Vx=100.0 kN", "Vy=20.0 kN"}},
+        Group{"TeeMyAlone",
+              "tnor",
+              {0, 2, 0, 0},
+              {"63:Mx=0.0 kNm", "My=2.0 kNm", "Ms=1.5 kNm", "64:Vy=0.0 kN"}},
+        Group{"TeeVxAlone",
+              "tnor",
+              {0, 0, 0.005f, 0},
+              {"63:Mx=0.0 kNm", "Ms=1.5 kNm", "", "64:Vx=0.005 kN", "Vy=0.0 kN"}},
+        // 0.0004 is carried to the engines as 0.000: no force given.
+        Group{"TeeMyWrittenAsZero",
+              "tnor",
+              {0, 0.0004f, 0, 0},
+              {"63:Mx=0.0 kNm", "Ms=1.5 kNm", "64:Vy=0.0 kN"}},
+        Group{"Angle", "krow", {0, 0, 0, 0}, {"Ms=1.5 kNm"}},
+        Group{"AngleGivenMy", "krow", {0, 20, 0, 0}, {"63:My=20.0 kNm", "Ms=1.5 kNm"}},
         Group{"ISection",
               "dipe",
+              {10, 20, 30, 40},
               {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
-        Group{"TwoIBranches", "w2dt", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
-        Group{"TwoChannels", "w2c1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
-        Group{"FourAngles", "w4k1", {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
+        Group{"ISectionWithoutForces",
+              "dipe",
+              {0, 0, 0, 0},
+              {"63:Mx=0.0 kNm", "My=0.0 kNm", "Ms=1.5 kNm", "", "64:Vx=0.0 kN", "Vy=0.0 kN"}},
+        Group{"TwoIBranches",
+              "w2dt",
+              {10, 20, 0, 40},
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vy=40.0 kN"}},
+        Group{"TwoIBranchesGivenVx",
+              "w2dt",
+              {10, 20, 30, 40},
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "", "64:Vx=30.0 kN", "Vy=40.0 kN"}},
+        Group{"TwoChannels",
+              "w2c1",
+              {10, 20, 30, 0},
+              {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm", "64:Vx=30.0 kN"}},
+        Group{"FourAngles", "w4k1", {10, 20, 0, 0}, {"63:Mx=10.0 kNm", "My=20.0 kNm", "Ms=1.5 kNm"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The tees' shear line starts at the canvas's left edge, the others' in the left column; values
-// stand 100 pixels right of the left column.
+// Every force line starts in the left column, the tees' shear line too (it started left of the
+// canvas's margin, at its very edge); values stand 100 pixels right of the left column.
 TEST_F(Forces, ColumnsOfTheForceLines) {
     section("tnor", -10, 10, 0, 0, 40);
     r_.build();
     const auto etykieta = r_.printed(r_.qv.Teksty[64]);
     ASSERT_TRUE(etykieta);
-    EXPECT_DOUBLE_EQ(etykieta->at.x, 0);
+    EXPECT_DOUBLE_EQ(etykieta->at.x, 20);
     const auto wartosc = r_.printed("Vy=40.0 kN");
     ASSERT_TRUE(wartosc);
     EXPECT_DOUBLE_EQ(wartosc->at.x, 120);
@@ -294,6 +356,98 @@ TEST_F(Forces, PointForceNamedByTheDialogsWord) {
     EXPECT_EQ(T[93], ", siła stacjonarna");
 }
 
+// What lies wrong on the screen's canvas: a text left of the left column, a text under a shown
+// picture, two pictures over each other; none on a clean canvas. Texts measured as the canvas
+// measured them (blanks at either end are no ink).
+std::vector<std::string> screen_overlaps(const Report& r) {
+    struct Pole {
+        std::string co;
+        double x0, y0, x1, y1;
+        bool nachodzi(const Pole& p) const { return x0 < p.x1 && p.x0 < x1 && y0 < p.y1 && p.y0 < y1; }
+    };
+    ui::RecordingCanvas miara;
+    miara.set_scale_mode(ui::ScaleMode::pixels);  // as the report's canvas
+    std::vector<std::string> zle;
+    std::vector<Pole> obrazy;
+    for (int k = 0; k < report::kLiczbaObrazkow; ++k) {
+        const report::ObrazRaportu& o = r.model().obrazki[static_cast<std::size_t>(k)];
+        if (!o.widoczny) continue;
+        // The box's frame, one pixel on each side.
+        const Pole p{"picture " + std::to_string(k) + " at (" + std::to_string(o.polozenie.x) + ", " +
+                         std::to_string(o.polozenie.y) + ")",
+                     o.polozenie.x, o.polozenie.y, o.polozenie.x + o.obraz.width_px + 2,
+                     o.polozenie.y + o.obraz.height_px + 2};
+        for (const Pole& q : obrazy)
+            if (p.nachodzi(q)) zle.push_back(p.co + " over " + q.co);
+        obrazy.push_back(p);
+    }
+    for (const ui::RecordedText& t : r.texts()) {
+        const std::size_t a = t.text.find_first_not_of(' ');
+        if (a == std::string::npos) continue;
+        const std::size_t b = t.text.find_last_not_of(' ');
+        miara.set_font(t.font);
+        const Pole p{"\"" + t.text + "\"", t.at.x + miara.text_width(t.text.substr(0, a)), t.at.y,
+                     t.at.x + miara.text_width(t.text.substr(0, b + 1)), t.at.y + miara.text_height()};
+        if (p.x0 < report::kKolumnaL) zle.push_back(p.co + " left of the margin");
+        for (const Pole& o : obrazy)
+            if (p.nachodzi(o)) zle.push_back(p.co + " under the " + o.co);
+    }
+    return zle;
+}
+
+// The section's type picture stands at (225, 190) or, where the steel, the axial force or the
+// forces beside it run further, right of them, and the next block starts below it: no text lies
+// under it, nor under the sketch of a multi-branch member, which moves along, and no label left of
+// the margin. A long axial force and a long loaded length of a point force ran under it.
+TEST_F(Forces, TypePictureStandsClearOfTheText) {
+    struct Case {
+        const char* name;
+        const char* kod;
+        std::array<float, 5> sily;  // N, Mx, My, Vx, Vy
+        bool sila_skupiona;
+    };
+    const Case cases[] = {
+        {"ShortLines", "dtss", {-10, 0, 0, 0, 0}, false},
+        {"LongAxialForce", "dtss", {-1250.525f, 12.345f, -3.5f, 0.125f, 40.75f}, false},
+        {"LongLoadedLength", "dtss", {-540.185f, -15.136f, 0, 0, 0}, true},
+        {"Tee", "teos", {-1250.525f, 5, 2, 100, 20}, false},
+        {"TwoIBranches", "w2dt", {-1250.525f, 10, 20, 0, 40}, false},
+        {"FourAngles", "w4k1", {-1250.525f, 10, 20, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report r;
+        chain_test::typ(r.c, c.kod);
+        core::Opis_przekroju(r.qv);
+        sily(r.qv, c.sily[0], c.sily[1], c.sily[2], c.sily[3], c.sily[4]);
+        r.qv.Ms = 1.5f;
+        if (c.sila_skupiona) {
+            r.qv.Sila_na_srodnik = core::kTak;
+            r.qv.Sily[5] = 20;
+            r.qv.Sily[6] = 1;
+            r.qv.Sily[7] = 1250.25f;
+            r.qv.Sily[8] = 1;
+        }
+        // A section check, so that the results part follows the forces.
+        r.qv.Rodzaj_sprawdzenia = 1;
+        r.stm(0);
+        r.results_not_computed();
+        ASSERT_EQ(r.build(), std::nullopt);
+        const report::ObrazRaportu& p4 = r.model().obrazek(report::Obrazek::Picture4);
+        ASSERT_TRUE(p4.widoczny);
+        EXPECT_GE(p4.polozenie.x, 225);
+        EXPECT_EQ(p4.polozenie.y, 190);
+        EXPECT_EQ(screen_overlaps(r), std::vector<std::string>{});
+        // Within the canvas.
+        const double szerokosc = r.canvas().scale_width();
+        EXPECT_LE(p4.polozenie.x + p4.obraz.width_px + 2, szerokosc);
+        const report::ObrazRaportu& p7 = r.model().obrazek(report::Obrazek::Picture7);
+        if (p7.widoczny) {
+            EXPECT_LE(p7.polozenie.x + p7.obraz.width_px + 2, szerokosc);
+        }
+    }
+}
+
 // The type picture the check run saved is shown for a type that has one, never for a rolled one.
 TEST_F(Forces, TypePicture) {
     section("dtss", -10, 0, 0, 0, 0);
@@ -301,7 +455,6 @@ TEST_F(Forces, TypePicture) {
     const report::ObrazRaportu& p4 = r_.model().obrazek(report::Obrazek::Picture4);
     EXPECT_TRUE(p4.widoczny);
     EXPECT_EQ(p4.zrodlo, "qvrys3.bmp");
-    EXPECT_EQ(p4.polozenie, (ui::Point{225, 190}));
     EXPECT_GT(p4.obraz.width_px, 1);
 
     Report walcowany;

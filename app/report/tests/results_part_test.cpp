@@ -267,6 +267,49 @@ INSTANTIATE_TEST_SUITE_P(
             "CompressedChannel", "crow", -100, 0, {"112|Y: 0.30", "116|X: 0.72", "116|Y: 0.71", "70|0.81"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The web by (24) wherever the engines computed it: a section check prints the member check's own
+// line, right after the section's (55) and (56), with the verdict of a failing ratio (1.2) and the
+// mark every output takes it by; a channel's pair crosswise. On paper the same lines.
+TEST(WebRatios, ASectionCheckPrintsThemAsAMemberCheck) {
+    struct Case {
+        const char* kod;
+        int rodzaj;
+        const char *x, *y;  // after report text 112
+    };
+    for (const Case& p : {Case{"dtss", 1, "X: 1.20   ", "Y: 0.40"}, Case{"dtss", 0, "X: 1.20   ", "Y: 0.40"},
+                          Case{"cnor", 1, "X: 0.40", "Y: 1.20   "}}) {
+        SCOPED_TRACE(std::string(p.kod) + " " + std::to_string(p.rodzaj));
+        Report r;
+        checked(r, p.kod, p.rodzaj, -100, 20, 0, 0, 30);
+        exchange::ResistanceFile f = resistances();
+        f.web24x = exchange::Real(1.2);
+        f.web24y = exchange::Real(0.4);
+        write(r, f);
+        r.write_interaction(compressed_member(0.71, 0.72));
+        ASSERT_EQ(r.build(), std::nullopt);
+        const auto& T = r.qv.Teksty;
+        const std::string x = T[112] + p.x + (std::string(p.x).ends_with(" ") ? T[50] : "");
+        const std::string y = T[112] + p.y + (std::string(p.y).ends_with(" ") ? T[50] : "");
+        const auto w = results(r);
+        const auto od = std::find(w.begin(), w.end(), report::etykieta(T[27]) + "0.50");
+        ASSERT_NE(od, w.end()) << ::testing::PrintToString(w);
+        // (55), (56) of Vy, then the web: x before y.
+        ASSERT_GE(w.end() - od, 4);
+        EXPECT_EQ(*(od + 2), x) << ::testing::PrintToString(w);
+        EXPECT_EQ(*(od + 3), y) << ::testing::PrintToString(w);
+        const int przekroczona =
+            r.g().Wyniki_od + 1 +
+            static_cast<int>(std::find(w.begin(), w.end(), p.kod == std::string("cnor") ? y : x) - w.begin());
+        EXPECT_TRUE(r.model().przekroczony(przekroczona));
+        RecordingPrinter drukarka;
+        r.services.input_answers.push_back("Zadanie 1");
+        ASSERT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
+        const auto l = drukarka.all_lines();
+        EXPECT_TRUE(has(l, x)) << ::testing::PrintToString(l);
+        EXPECT_TRUE(has(l, y)) << ::testing::PrintToString(l);
+    }
+}
+
 // The stability state is named for a sum of the choices of 1 or 2 only, and as the engines computed
 // it (qvsys.STM line 1): the limited supercritical state chosen for a section the engines compute
 // in the critical state (classes 1 to 3, a section without walls to hold the others) is not said.
