@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <utility>
 
 #include "app/tests/program_session.h"
 #include "ui/qt/picture_box.h"
@@ -253,6 +256,35 @@ TEST_P(StartZebra, RibBoxesAsTheTypesChoiceShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartZebra, ::testing::ValuesIn(kZebra),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// "Żebra krótkie" is greyed only at its start (neither ticked nor clear: the rib step leaves its
+// spacing alone). Shown and enabled, it is the user's: a click and Space alike tick it and clear it
+// again, never grey it. An IPE kept without short ribs is restored with the box clear; a click on it
+// greyed it (the third state was kept once the restore had cleared it) where it was to be ticked. A
+// fresh choice of "&Dwuteownik" after "&Przekrój" shows it greyed, as it starts, and the first click
+// or Space ticks it.
+TEST_F(Start, ShortRibsTakeAClickAndSpaceAlike) {
+    config_line(3, "1");
+    kept_section("dipe", {"1", "1", "3", "7"});
+    const auto kliknij = [](QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    const auto spacja = [](QCheckBox* b) { QTest::keyClick(b, Qt::Key_Space); };
+    for (const auto& [nazwa, nacisnij] :
+         {std::pair<const char*, std::function<void(QCheckBox*)>>{"click", kliknij},
+          std::pair<const char*, std::function<void(QCheckBox*)>>{"Space", spacja}}) {
+        SCOPED_TRACE(nazwa);
+        auto s = start_session();
+        ASSERT_TRUE(s->uruchomiony);
+        QCheckBox* krotkie = s->okna.QV1->ChkZebrak;
+        ASSERT_TRUE(krotkie->isVisible() && krotkie->isEnabled());
+        ASSERT_EQ(krotkie->checkState(), Qt::Unchecked);
+        nacisnij(krotkie);
+        EXPECT_EQ(krotkie->checkState(), Qt::Checked);
+        nacisnij(krotkie);
+        EXPECT_EQ(krotkie->checkState(), Qt::Unchecked);
+        nacisnij(krotkie);
+        EXPECT_EQ(krotkie->checkState(), Qt::Checked);
+    }
+}
 
 // ---- What start-up cannot restore as kept ----
 
