@@ -80,6 +80,26 @@ TEST_P(StartWTrybie, ReachesTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartWTrybie, ::testing::ValuesIn(kTryby),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
+// A point force on the web handed over with a member (run mode 1) is one as the engines read it,
+// above 0.01 kN with the forces file's three decimals: an IPE 300 handed over with P = 0.01 kN (or
+// 0.0104, written 0.010) starts with "Środnik obciążony siłą  skupioną" clear, so that the check asks
+// no point force the engines would leave out (it was ticked from P > 0, and QV7 proposed 0.01 kN);
+// 0.011 kN ticks it.
+TEST_F(Start, AHandedOverPointForceCountsAsTheEnginesReadIt) {
+    config_line(3, "1");
+    run_mode(1);
+    for (const auto& [P, zaznaczone] :
+         {std::pair{"0.01", false}, std::pair{"0.0104", false}, std::pair{"0.011", true}}) {
+        SCOPED_TRACE(P);
+        write_file("Kastrel.MS1", member_record("1,1,3,11", std::string("-100,0,0,0,0,0,") + P));
+        auto s = start_session();
+        ASSERT_TRUE(s->uruchomiony);
+        ASSERT_EQ(s->qv.Tryb_pracy, 1);
+        EXPECT_TRUE(s->okna.QV1->chkObcpx->isEnabled());
+        EXPECT_EQ(s->okna.QV1->chkObcpx->isChecked(), zaznaczone);
+    }
+}
+
 TEST_F(Start, ConfigurationWindowTakesItsBoxAndCloses) {
     auto s = start_session();
     ASSERT_TRUE(s->okna.GZ3);
