@@ -47,4 +47,15 @@ double force_as_written(float force);
 // Whether a force of the application's shared state counts, judged as the engines judge it.
 inline bool force_given(float force) { return force_present(force_as_written(force)); }
 
+// A point force on the web (line 6) acts when it is above 0.01 kN, the least force that counts: one
+// of 0.01 kN or less, a negative one included, is no force in every engine alike (the webs kept at
+// their critical stress, the web's check under the force, its resistance and ratio), and the
+// application marks none (no side asked, no rib spacing checked against its loaded length, no P on
+// the sheet).
+inline bool point_force_present(double P_kN) { return P_kN > kNoForce; }
+
+// Whether a point force of the application's shared state acts, judged as the engines judge the
+// line they read (0.0104 kN is written 0.010, no force).
+inline bool point_force_given(float P_kN) { return point_force_present(force_as_written(P_kN)); }
+
 }  // namespace exchange

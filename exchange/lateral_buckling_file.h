@@ -33,6 +33,12 @@ constexpr bool gives_end_moment(int bracing, int load) {
            ((bracing == kBelkaBezStezen || bracing == kStezenieTarcza) && load == kMomentLiniowy);
 }
 
+// Bending about x governs lateral-torsional buckling when Ix > kStrongAxisFactor·Iy, about y when
+// Iy > kStrongAxisFactor·Ix; a section within half a percent of equal stiffness has no strong axis
+// and buckles laterally about neither. The one rule for the design application, which asks for the
+// buckling data (core::governing_ltb_axis), and Zelmor, which reads them.
+inline constexpr double kStrongAxisFactor = 1.005;
+
 struct LateralBucklingFile {
     Real lo_mm;                        // line 1
     Whole bracing, load, restraint;    // lines 2 to 4: WSKprzyp, WSKobc, WSKwar

@@ -25,12 +25,13 @@ namespace {
 //   (84.354 * 1.02410) = 0.99024, curve c: phi = 0.567; about y: lambda 8.1168, lambda_bar 0.08529,
 //   phi 0.998, N_y = 1.3225 * 1841.73 / 0.08529^2 = 334831 kN.
 //   Torsion: i0^2 = 0.6170^2 + (618.22 + 20833.70) / 109.03 = 197.133 cm2; N_z = 8000 * 134.808 /
-//   197.133 = 5470.7 kN whatever the torsional length, none included (mu_phi = 0). Without a
-//   torsional length of its own the tee couples over the length about y: beta = sqrt(mu_phi / mu_y)
-//   = 1, 1 - (0.6170^2 / 197.133) = 0.998069; Ncr = ((Ny + Nz) - sqrt((Ny + Nz)^2 - 4 Ny Nz
-//   0.998069)) / (2 * 0.998069) = 5470.57 kN; lambda_bar = 1.15 sqrt(1841.73 / 5470.57) = 0.66726,
-//   curve c: phi = (1 + 0.66726^2.4)^(-1/1.2) = 0.765. Held in torsion (mu_phi 0) beta is 0: Ncr =
-//   Nz = 5470.7 kN, lambda_bar 0.66725, the same phi.
+//   197.133 = 5470.7 kN whatever the torsional length, none included (mu_phi = 0). A section
+//   without warping has no torsional factor or length of its own (the file's mu_phi and l_phi are
+//   whatever an earlier member left): its torsion couples fully with the buckling about y, beta = 1
+//   in every case below, held in torsion (mu_phi 0) too; 1 - (0.6170^2 / 197.133) = 0.998069;
+//   Ncr = ((Ny + Nz) - sqrt((Ny + Nz)^2 - 4 Ny Nz 0.998069)) / (2 * 0.998069) = 5470.57 kN;
+//   lambda_bar = 1.15 sqrt(1841.73 / 5470.57) = 0.66726, curve c: phi = (1 + 0.66726^2.4)^(-1/1.2)
+//   = 0.765.
 //   (39) = 1657.561 / (1841.73 * 0.76520) = 1.176.
 TEST(CompressionMemberChain, TeeWithoutWarpingBucklesInTorsionAtAnyTorsionalLength) {
     struct Case {

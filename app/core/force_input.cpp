@@ -41,8 +41,9 @@ bool axial_only(const QV11& qv) {
 bool point_force(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
     if (qv.Tryb_pracy != 0 && !point_force_offered(qv)) {
         // A handed-over section the window offers no point force for takes the handed-over one as
-        // the sets of the batch do (P > 0 a force on the web), for the engines to refuse.
-        qv.Sila_na_srodnik = qv.Sily[5] > 0 ? kTak : kNie;
+        // the sets of the batch do (a force on the web as the engines read it), for the engines to
+        // refuse.
+        qv.Sila_na_srodnik = exchange::point_force_given(qv.Sily[5]) ? kTak : kNie;
         return qv.Anulowano != kTak;
     }
     qv.Sila_na_srodnik = okno.point_force_ticked() ? kTak : kNie;
@@ -53,6 +54,10 @@ bool point_force(QV11& qv, Context& ctx, KontrolkiQV1& okno) {
             okno.untick_point_force();
             okno.unlock_buttons();
         }
+        // A P the engines take as none (0.01 kN or less as written for them, a negative one
+        // included) is none here too: no side asked, no rib spacing held against its loaded length,
+        // no P on the sheet beside checks that never took it.
+        if (qv.Anulowano != kTak && !exchange::point_force_given(qv.Sily[5])) qv.Sila_na_srodnik = kNie;
     }
     return qv.Anulowano != kTak;
 }

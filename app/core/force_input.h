@@ -58,9 +58,11 @@ enum class WynikSil {
 bool point_force_offered(const QV11& qv);
 
 // `QV1.Akceptacja_sil`. The torsional moment is the one the run read (QV11::Ms). A hidden force box
-// is no force, except in run mode 2, where every force of the handed-over set stays as handed
-// over, the point force on the web of a section whose window does not offer it too: the engines
-// check the set, or refuse it, as they do every later set of the batch.
+// is no force, except for a member handed over by the frame program (run modes 1 and 2), where every
+// force of the handed-over set stays as handed over, the point force on the web of a section whose
+// window does not offer it too: the engines check the set, or refuse it, as they do every later set
+// of the batch. A point force counts as the engines read it (exchange::point_force_given), the one
+// typed into QV7 too.
 WynikSil Akceptacja_sil(QV11& qv, Context& ctx, KontrolkiQV1& okno);
 
 // `QV1.Wynik_skrecania`: Tylko_skrecanie -1, both buttons, "Skręcanie" in purple, the section

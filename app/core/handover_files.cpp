@@ -10,6 +10,7 @@
 #include "app/core/program_files.h"
 #include "app/core/section_derivation.h"
 #include "app/core/section_types.h"
+#include "exchange/forces_file.h"
 #include "exchange/physical_bounds.h"
 #include "support/codepage.h"
 #include "support/text_lines.h"
@@ -220,7 +221,7 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
     qv.Ms = first.Ms;
     qv.Ms_zestawow[1] = first.Ms;
     qv.Sily[5] = first.P;
-    qv.Sila_na_srodnik = first.P > 0 ? kTak : kNie;
+    qv.Sila_na_srodnik = exchange::point_force_given(first.P) ? kTak : kNie;
     for (std::size_t j = 2; j <= e.zestawy.size(); ++j) {
         const ZestawMS& z = e.zestawy[j - 1];
         qv.Zestawy_sil[j - 1] = {z.N, z.Mx, z.My, z.Vx, z.Vy, z.P, qv.Zestawy_sil[j - 1][6]};
@@ -236,7 +237,7 @@ bool next_force_set(QV11& qv) {
     for (std::size_t k = 0; k <= 5; ++k) qv.Sily[k] = zestaw[k];
     qv.Ms = qv.Ms_zestawow[static_cast<std::size_t>(n + 1)];
     qv.Nr_zestawu = static_cast<Integer>(n + 1);
-    qv.Sila_na_srodnik = qv.Sily[5] > 0 ? kTak : kNie;
+    qv.Sila_na_srodnik = exchange::point_force_given(qv.Sily[5]) ? kTak : kNie;
     return true;
 }
 

@@ -70,7 +70,8 @@ private:
 // Reads one member record into the shared state (`Czytaj_element_MS`): the name, the section
 // values into Przekroj slots 1, 2, ... (the rest keep theirs), the title, both stiffness options
 // 2, the buckling data, the force sets (set 1 into Sily 0..5 and Ms, sets 2.. into Zestawy_sil),
-// Nr_zestawu 1 and Sila_na_srodnik by P of set 1. `plik` is "1" or "2" and `nr` the member's
+// Nr_zestawu 1 and Sila_na_srodnik by P of set 1 (a point force above 0.01 kN as the engines read
+// it, exchange::point_force_given). `plik` is "1" or "2" and `nr` the member's
 // number in the file, for the messages. A section whose dimension boxes hold what no real member
 // has (a dimension beyond 0.1 mm to 100 m, a branch spacing beyond 1 km) is refused as well,
 // naming the member and the box. Returns the end value, or nullopt when the record was refused
@@ -79,7 +80,8 @@ std::optional<Single> Czytaj_element_MS(support::ItemReader& in, QV11& qv, Conte
                                         const std::string& plik, int nr);
 
 // The member's next force set (`Nastepny_zestaw`): its N, Mx, My, Vx, Vy and P into Sily 0 to 5,
-// its torsional moment into Ms, Nr_zestawu advanced and Sila_na_srodnik following P. Sily 6 to 11
+// its torsional moment into Ms, Nr_zestawu advanced and Sila_na_srodnik following P
+// (exchange::point_force_given). Sily 6 to 11
 // (the point force's data, the eccentricity, the ribs) stay. False, nothing changed, when the set
 // now in Sily is the member's last.
 bool next_force_set(QV11& qv);

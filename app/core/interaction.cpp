@@ -10,6 +10,7 @@
 #include "exchange/equivalent_moment.h"
 #include "exchange/file_names.h"
 #include "exchange/forces_file.h"
+#include "exchange/lateral_buckling_file.h"
 #include "exchange/stability_file.h"
 
 namespace core {
@@ -34,8 +35,9 @@ Integer governing_ltb_axis(const DaneZwichrzenia& d) {
     // The engine's axes: x' is the program's y for a channel.
     const Integer x_axis = d.ceownik ? 2 : 1;
     const Integer y_axis = d.ceownik ? 1 : 2;
-    if (exchange::force_present(Mx) && d.Iy_cm4 * 1.005 < d.Ix_cm4) return x_axis;
-    if (exchange::force_present(My_turned) && d.Iy_cm4 > d.Ix_cm4 * 1.005) return y_axis;
+    if (exchange::force_present(Mx) && d.Iy_cm4 * exchange::kStrongAxisFactor < d.Ix_cm4) return x_axis;
+    if (exchange::force_present(My_turned) && d.Iy_cm4 > d.Ix_cm4 * exchange::kStrongAxisFactor)
+        return y_axis;
     return 0;
 }
 

@@ -26,7 +26,8 @@ struct DaneZwichrzenia {
 // are turned into the section's axes first for a channel (x' along the web: Mx' = -My,
 // My' = Mx), then Mx' takes the shift of the effective centroid, Mx' + N·ex/100 where that is the
 // larger in magnitude (engines/common/shifted_moment.h); the axis x' governs when Ix > 1.005·Iy
-// and |Mx'| > 0.01 kNm, the axis y' when Iy > 1.005·Ix and |My'| > 0.01 kNm.
+// and |Mx'| > 0.01 kNm, the axis y' when Iy > 1.005·Ix and |My'| > 0.01 kNm (the factor and the
+// threshold of exchange/, exchange::kStrongAxisFactor and exchange::force_present).
 Integer governing_ltb_axis(const DaneZwichrzenia& d);
 
 // `QV11.Os_mocna`: Zwichrzenie by Zelmor's rule from the files Zelmor reads (qvsys.siw,

@@ -85,9 +85,8 @@ Refusal ok_GL4(core::QV11& qv, bool podaje, std::string_view Text1, const suppor
         // No more than |M|, refused as GM7 refuses its M2: the moment given is the member's largest.
         // A number beyond single precision lies beyond it as well.
         const bool middle = qv.Moment_srodkowy[static_cast<std::size_t>(frame_axis(qv))] == core::kTak;
-        const ZakresPola zakres =
-            moment_range("Za duży moment zginający!", middle ? kMomentSrodkowyPole : kKoncowyMoment,
-                         applied_moment(qv), "Zginanie ze ściskaniem");
+        const ZakresPola zakres = moment_range(middle ? kMomentSrodkowyPole : kKoncowyMoment,
+                                               applied_moment(qv), "Zginanie ze ściskaniem");
         const auto typed = ranged_box_number(Text1, {}, zakres, locale, qv.Blad_liczby);
         if (!typed) return typed.failure();
         if (Refusal r = outside_range(zakres, *typed, locale)) return r;

@@ -130,17 +130,17 @@ support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, c
                                             const support::Locale& locale) {
     if (pola.podparcie != kPrzegub && pola.podparcie != kZamocowanie)
         return brace_refusal("Wskaż sposób podparcia drugiego końca stężenia");
-    const ZakresPola dlugosc{"Długość stężenia", 100, exchange::kLength_mm.high, "mm",
+    const ZakresPola dlugosc{"Długość stężenia", kDlugoscStezeniaMin_mm, exchange::kLength_mm.high, "mm",
                              std::string(kElementyRamy)};
     const auto dl = ranged_box_number(pola.Text1_dl, {}, dlugosc, locale, qv.Blad_liczby);
     if (!dl) return dl.failure();
-    if (*dl < 100) return brace_refusal("Zła długość stężenia");
+    if (*dl < kDlugoscStezeniaMin_mm) return brace_refusal("Zła długość stężenia");
     if (Refusal r = outside_range(dlugosc, *dl, locale)) return *r;
-    const ZakresPola moment{"Moment bezwładności stężenia", 10, kMomentStezeniaMax_cm4, "cm4",
-                            std::string(kElementyRamy)};
+    const ZakresPola moment{"Moment bezwładności stężenia", kMomentStezeniaMin_cm4, kMomentStezeniaMax_cm4,
+                            "cm4", std::string(kElementyRamy)};
     const auto J = ranged_box_number(pola.Text1_J, {}, moment, locale, qv.Blad_liczby);
     if (!J) return J.failure();
-    if (*J < 10) return brace_refusal("Zły moment bezwładności stężenia");
+    if (*J < kMomentStezeniaMin_cm4) return brace_refusal("Zły moment bezwładności stężenia");
     if (Refusal r = outside_range(moment, *J, locale)) return *r;
 
     const auto i = static_cast<std::size_t>(frame_axis(qv) + 2 * s.slot);

@@ -107,13 +107,17 @@ struct PolaGL2A {
 struct WynikGL2A {
     std::optional<Stezenie> nastepne;  // the next brace; none after the last
 };
-// OK: the support chosen, the length at least 100 mm, the second moment at least 10 cm4 (each
-// refusal with the caption "Elementy ramy"; a box that is no number Blad_liczby), the length at
-// most 1 km and the second moment at most kMomentStezeniaMax_cm4, each refused naming its box and
-// its range (a number beyond single precision too); then the brace stored in its slot of the axis
-// Os_ramy. With braces left Ile_stezen goes down and the next
-// brace is named; after the last one the brace is remembered in Stezenie_ost (the window then
-// writes qvsys.slu and closes both dialogs).
+// The least length [mm] and second moment of area [cm4] a brace is taken with.
+inline constexpr core::Single kDlugoscStezeniaMin_mm = 100;
+inline constexpr core::Single kMomentStezeniaMin_cm4 = 10;
+
+// OK: the support chosen, the length at least kDlugoscStezeniaMin_mm, the second moment at least
+// kMomentStezeniaMin_cm4 (each refusal with the caption "Elementy ramy"; a box that is no number
+// Blad_liczby), the length at most 1 km and the second moment at most kMomentStezeniaMax_cm4,
+// each refused naming its box and its range (a number beyond single precision too); then the brace
+// stored in its slot of the axis Os_ramy. With braces left Ile_stezen goes down and the next brace
+// is named; after the last one the brace is remembered in Stezenie_ost (the window then writes
+// qvsys.slu and closes both dialogs).
 support::Result<WynikGL2A, Message> ok_GL2A(core::QV11& qv, const Stezenie& s, const PolaGL2A& pola,
                                             const support::Locale& locale);
 

@@ -166,9 +166,7 @@ Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& lo
     std::string pole = GM7_question(bracing_case(qv));
     if (const auto jednostka = pole.rfind(" ["); jednostka != std::string::npos) pole.erase(jednostka);
     const auto M2 = number_in_range(
-        Text1,
-        moment_range("Za duży moment zginający M2", pole, governing_moment(qv), std::string(kZwichrzenie)),
-        qv, locale);
+        Text1, moment_range(pole, governing_moment(qv), std::string(kZwichrzenie)), qv, locale);
     if (!M2) return M2.failure();
     ltb_slot(qv, kM2) = *M2;
     return std::nullopt;

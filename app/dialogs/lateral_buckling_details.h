@@ -60,8 +60,8 @@ struct WidokGM7 {
 };
 WidokGM7 load_GM7(const core::QV11& qv, const support::Locale& locale);
 // OK: M2 larger in magnitude than M1, a number beyond single precision included, is refused
-// (moment_range: "Za duży moment zginający M2", the box and the bound) and not stored; otherwise M2
-// is stored.
+// (moment_range: "Za duży moment zginający!", the box and the bound, as GL4 refuses its moments)
+// and not stored; otherwise M2 is stored.
 Refusal ok_GM7(core::QV11& qv, std::string_view Text1, const support::Locale& locale);
 
 struct WidokGM9 {

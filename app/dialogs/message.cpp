@@ -81,16 +81,15 @@ Refusal outside_range(const ZakresPola& z, core::Single value, const support::Lo
     return outside(z, range_number(value, locale), value < z.low, locale);
 }
 
-ZakresPola moment_range(std::string_view text, std::string_view pole, core::Single M,
-                        const std::string& caption) {
+ZakresPola moment_range(std::string_view pole, core::Single M, const std::string& caption) {
     const double bound = std::fabs(M);
     return ZakresPola{.nazwa = std::string(pole),
                       .low = -bound,
                       .high = bound,
                       .unit = "kNm",
                       .caption = caption,
-                      .ponizej = std::string(text),
-                      .powyzej = std::string(text)};
+                      .ponizej = std::string(kZaDuzyMoment),
+                      .powyzej = std::string(kZaDuzyMoment)};
 }
 
 }  // namespace dialogs

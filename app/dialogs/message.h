@@ -83,13 +83,16 @@ inline constexpr std::string_view kInnyBlad = "Inny błąd";
 std::string range_number(double value, const support::Locale& locale);
 std::string range_number(core::Single value, const support::Locale& locale);  // as typed
 
+// The headline of every refusal of a moment larger than the applied one.
+inline constexpr std::string_view kZaDuzyMoment = "Za duży moment zginający!";
+
 // The range of a moment typed beside the applied moment M of its axis (the end-moment dialog GL4's
 // end moment M2 and largest moment in the middle part, GM7's moment at the other end): at most |M|
 // in magnitude, so that the moment the main window gives is the member's largest, the one every
-// ratio takes. A larger one is refused, never changed: `text` (the dialog's own words), then on a
-// line of its own "<pole> = <typed> kNm: dopuszczalne są wartości od -|M| do |M| kNm.", with the
-// exclamation icon and `caption`.
-ZakresPola moment_range(std::string_view text, std::string_view pole, core::Single M,
-                        const std::string& caption);
+// ratio takes. A larger one is refused, never changed, in the same words by every dialog:
+// kZaDuzyMoment, then on a line of its own "<pole> = <typed> kNm: dopuszczalne są wartości od -|M|
+// do |M| kNm.", with the exclamation icon and `caption` (the subject of the dialog's run:
+// "Zginanie ze ściskaniem", "Zwichrzenie").
+ZakresPola moment_range(std::string_view pole, core::Single M, const std::string& caption);
 
 }  // namespace dialogs

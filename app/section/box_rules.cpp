@@ -70,6 +70,10 @@ RegulaPola from_limit_to(const core::QV11& qv, const core::TypPrzekroju& typ, in
     return r;
 }
 
+// How far a box's cover plate may reach past the profiles it joins, both sides together: ten of its
+// thicknesses.
+Single plate_overhang_mm(Single t_mm) { return 10.0f * t_mm; }
+
 // At least kRozstawGalezi times box `galaz`, the branch's width: "co najmniej 1,1 wymiaru 2".
 RegulaPola branch_spacing(int pole, Single szerokosc, int galaz, const support::Locale& locale) {
     return proposed(from_below(
@@ -222,7 +226,7 @@ std::vector<RegulaPola> box_rules(const core::QV11& qv, const core::TypPrzekroju
             break;
         case Kontrola::Skcw: {  // bo, b, t: channels with their flanges inward
             if (w[1] && w[3])
-                add(from_above(2, *w[1] + 10.0f * *w[3],
+                add(from_above(2, *w[1] + plate_overhang_mm(*w[3]),
                                "nie więcej niż wymiar 1 i dziesięć grubości blachy (wymiar 3)"));
             if (!bfp) break;
             if (w[1])
@@ -237,7 +241,7 @@ std::vector<RegulaPola> box_rules(const core::QV11& qv, const core::TypPrzekroju
             if (w[1]) add(from_below(2, *w[1], true, "nie mniej niż wymiar 1"));
             if (bfp && w[1] && w[3])
                 add(of_profile(from_above(
-                    2, *w[1] + 2.0f * *bfp + 10.0f * *w[3],
+                    2, *w[1] + 2.0f * *bfp + plate_overhang_mm(*w[3]),
                     "nie więcej niż wymiar 1, dwie szerokości półek profilu i dziesięć grubości blachy")));
             // bo is the gap between the backs of the webs: back to back at 0.
             add(no_overlap(1, 0, "profile", locale));
@@ -247,7 +251,7 @@ std::vector<RegulaPola> box_rules(const core::QV11& qv, const core::TypPrzekroju
             if (w[1] && w[3])
                 add(of_profile(for_value_of(
                     2, from_above(
-                           3, *w[1] + *bfp + 10.0f * *w[3],
+                           3, *w[1] + *bfp + plate_overhang_mm(*w[3]),
                            "wymiar 2 nie może przekraczać wymiaru 1, szerokości półki profilu i dziesięciu "
                            "grubości blachy"))));
             if (w[1])

@@ -23,9 +23,13 @@ void OpcjeSprawdzenia::connect_controls() {
     gdy_wybrana(o_.optZammim, [this] { optZammim_Click(); });
     gdy_wybrana(o_.optPrzewi, [this] { qv_.Rodzaj_stezen = 0; });
     gdy_wybrana(o_.optSkratow, [this] { qv_.Rodzaj_stezen = 1; });
-    // A user's click never greys "Żebra krótkie" again once it has left its greyed start.
-    QObject::connect(o_.ChkZebrak, &QCheckBox::clicked, &o_, [this] {
-        if (o_.ChkZebrak->checkState() != Qt::PartiallyChecked) o_.ChkZebrak->setTristate(false);
+    // "Żebra krótkie" starts greyed: neither ticked nor clear, so that the rib step neither clears
+    // its spacing nor asks for it. Greyed is the start's alone: once the box leaves it, by the user or
+    // by the restore ticking or clearing it from the kept spacing, it holds ticked or clear only, so
+    // that a click and Space both tick a clear box (with the third state kept, a restored clear box
+    // went greyed, not ticked, and took a second press).
+    QObject::connect(o_.ChkZebrak, &QCheckBox::stateChanged, &o_, [this](int stan) {
+        if (stan != Qt::PartiallyChecked) o_.ChkZebrak->setTristate(false);
     });
 }
 

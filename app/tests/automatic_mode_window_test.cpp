@@ -262,6 +262,17 @@ const PierwszyZestaw kPierwszeZestawy[] = {
      odrzucony("T", 1) +
          "T       2       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n",
      {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
+    // The least point force is the engines' own in the first set (from the main window) and in a
+    // later one alike: P = 0.01 kN is none, set 1 computed as N 100 alone, 0.173 as above; 0.011 kN
+    // is a force, refused on the tee's web in set 2.
+    {"PointForceOfAHundredthOnATee",
+     "1\r\n" + rekord("T", "1,3,3,11", {"100,0,0,0,0,0,0.01", "100,0,0,0,0,0,0.011"}),
+     "tipe",
+     {8, 9},
+     {"Element nr 1 (T), zestaw sił 2:\r\n NIE DOZWOLONE OBCIAZENIE SILA SKUPIONA!!!"},
+     "T       1       ---  Nie_sprawdz.   Nie_sprawdz.  0.173  Nie_sprawdz. Nie_sprawdz.  0.000\r\n" +
+         odrzucony("T", 2),
+     {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
     // The same tee with no force in set 1 and in set 3: the main window's words in both (a later set
     // read "1 BRAK SIL WEWNETRZNYCH", the resistance engine's, before).
     {"NoForceInTheFirstSet",

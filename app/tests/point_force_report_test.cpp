@@ -141,6 +141,56 @@ TEST_F(SilaSkupionaWRaporcie, TheReportShowsTheForceItWasGivenAndItsResistance) 
     }
 }
 
+// The least point force that counts is the engines' own, from the main window through the engines:
+// a P of 0.01 kN or less (as the forces file carries it with three decimals), a negative one included,
+// is no force, as in every engine (PRc, its ratio and the webs at their critical stress all leave it
+// out). The check runs as without one: no side asked (GN0), qvsys.siw line 6 carries 0, qvsys.npr has
+// no point force's lines and the sheet shows no P (it showed "P = 0.01 kN" beside checks that never
+// took it, after asking its side). A P of 0.011 kN is a force: its side is asked and the web is
+// checked under it, by hand as above for 80 kN over Co = 100 mm (PRc does not depend on P):
+// PRc = 187.2 kN, P / PRc = 0.011 / 187.2 = 0.0000588.
+TEST_F(SilaSkupionaWRaporcie, AForceOfAHundredthOrLessIsNoneAsTheEnginesReadIt) {
+    config_line(3, "1");
+    auto s = start_session();
+    ASSERT_TRUE(s->uruchomiony);
+    section::QV1& okno = *s->okna.QV1;
+    ASSERT_NO_FATAL_FAILURE(heb200_section_check(*s));
+    for (const char* P : {"0.01", "0.0104", "-5"}) {
+        SCOPED_TRACE(P);
+        dialogi_.clear();
+        answer_dialogs({P, "100", true, true});
+        okno.cmdDalej->click();
+        klikacz_.stop();
+        ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+        EXPECT_EQ(dialogi_, (std::vector<std::string>{"QV7", "GM0a"}));
+        ASSERT_TRUE(s->okna.GZ4 && s->okna.GZ4->isVisible());
+        EXPECT_EQ(exchange::read_forces_file(file_bytes("qvsys.siw")).P_kN.value, 0.0);
+        EXPECT_FALSE(exchange::read_resistance_file(file_bytes("qvsys.npr")).point_force);
+        EXPECT_TRUE(report_lines_with(*s, "Siła skupiona na środniku").empty());
+        EXPECT_TRUE(report_lines_with(*s, "PRc =").empty());
+        s->okna.GZ4->mnuPowrot->trigger();
+        ASSERT_TRUE(okno.isVisible());
+        EXPECT_TRUE(okno.chkObcpx->isChecked());  // the user's tick stays
+    }
+
+    dialogi_.clear();
+    answer_dialogs({"0.011", "100", true, true});
+    okno.cmdDalej->click();
+    klikacz_.stop();
+    ASSERT_TRUE(s->services.messages.empty()) << s->services.messages.front().text;
+    EXPECT_EQ(dialogi_, (std::vector<std::string>{"QV7", "GM0a", "GN0"}));
+    EXPECT_DOUBLE_EQ(exchange::read_forces_file(file_bytes("qvsys.siw")).P_kN.value, 0.011);
+    const auto sila = exchange::read_resistance_file(file_bytes("qvsys.npr")).point_force;
+    ASSERT_TRUE(sila);
+    EXPECT_NEAR(sila->Prc_kN.value, 187.2, 0.1);
+    EXPECT_NEAR(sila->ratio.value, 0.0000588, 0.0006);  // written with three decimals
+    EXPECT_EQ(report_lines_with(*s, "Siła skupiona na środniku"),
+              std::vector<std::string>{"Siła skupiona na środniku P = 0.011 kN"});
+    ASSERT_EQ(report_lines_with(*s, "PRc =").size(), 1u);
+    EXPECT_NE(report_lines_with(*s, "PRc =")[0].find("PRc = 187.2 kN"), std::string::npos)
+        << report_lines_with(*s, "PRc =")[0];
+}
+
 // A refused answer keeps nothing: after the check with P = 80 kN over 100 mm, a P of 99 kN typed
 // beside a loaded length of 0 is refused (titled with the program's name) and the run cancelled;
 // the next check proposes the force the last one used, 80 over 100 (it proposed 99), and computes

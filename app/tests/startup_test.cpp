@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <utility>
 
 #include "app/tests/program_session.h"
 #include "ui/qt/picture_box.h"
@@ -76,6 +79,26 @@ TEST_P(StartWTrybie, ReachesTheMainWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartWTrybie, ::testing::ValuesIn(kTryby),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A point force on the web handed over with a member (run mode 1) is one as the engines read it,
+// above 0.01 kN with the forces file's three decimals: an IPE 300 handed over with P = 0.01 kN (or
+// 0.0104, written 0.010) starts with "Środnik obciążony siłą  skupioną" clear, so that the check asks
+// no point force the engines would leave out (it was ticked from P > 0, and QV7 proposed 0.01 kN);
+// 0.011 kN ticks it.
+TEST_F(Start, AHandedOverPointForceCountsAsTheEnginesReadIt) {
+    config_line(3, "1");
+    run_mode(1);
+    for (const auto& [P, zaznaczone] :
+         {std::pair{"0.01", false}, std::pair{"0.0104", false}, std::pair{"0.011", true}}) {
+        SCOPED_TRACE(P);
+        write_file("Kastrel.MS1", member_record("1,1,3,11", std::string("-100,0,0,0,0,0,") + P));
+        auto s = start_session();
+        ASSERT_TRUE(s->uruchomiony);
+        ASSERT_EQ(s->qv.Tryb_pracy, 1);
+        EXPECT_TRUE(s->okna.QV1->chkObcpx->isEnabled());
+        EXPECT_EQ(s->okna.QV1->chkObcpx->isChecked(), zaznaczone);
+    }
+}
 
 TEST_F(Start, ConfigurationWindowTakesItsBoxAndCloses) {
     auto s = start_session();
@@ -253,6 +276,35 @@ TEST_P(StartZebra, RibBoxesAsTheTypesChoiceShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartZebra, ::testing::ValuesIn(kZebra),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// "Żebra krótkie" is greyed only at its start (neither ticked nor clear: the rib step leaves its
+// spacing alone). Shown and enabled, it is the user's: a click and Space alike tick it and clear it
+// again, never grey it. An IPE kept without short ribs is restored with the box clear; a click on it
+// greyed it (the third state was kept once the restore had cleared it) where it was to be ticked. A
+// fresh choice of "&Dwuteownik" after "&Przekrój" shows it greyed, as it starts, and the first click
+// or Space ticks it.
+TEST_F(Start, ShortRibsTakeAClickAndSpaceAlike) {
+    config_line(3, "1");
+    kept_section("dipe", {"1", "1", "3", "7"});
+    const auto kliknij = [](QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    const auto spacja = [](QCheckBox* b) { QTest::keyClick(b, Qt::Key_Space); };
+    for (const auto& [nazwa, nacisnij] :
+         {std::pair<const char*, std::function<void(QCheckBox*)>>{"click", kliknij},
+          std::pair<const char*, std::function<void(QCheckBox*)>>{"Space", spacja}}) {
+        SCOPED_TRACE(nazwa);
+        auto s = start_session();
+        ASSERT_TRUE(s->uruchomiony);
+        QCheckBox* krotkie = s->okna.QV1->ChkZebrak;
+        ASSERT_TRUE(krotkie->isVisible() && krotkie->isEnabled());
+        ASSERT_EQ(krotkie->checkState(), Qt::Unchecked);
+        nacisnij(krotkie);
+        EXPECT_EQ(krotkie->checkState(), Qt::Checked);
+        nacisnij(krotkie);
+        EXPECT_EQ(krotkie->checkState(), Qt::Unchecked);
+        nacisnij(krotkie);
+        EXPECT_EQ(krotkie->checkState(), Qt::Checked);
+    }
+}
 
 // ---- What start-up cannot restore as kept ----
 

@@ -26,10 +26,9 @@ CarriedForces carried_forces(int family, int section_kind, int arrangement);
 using exchange::force_present;
 using exchange::kNoForce;
 
-// A point force on the web (qvsys.siw line 6) acts when it is above 0.01 kN: one of 0.01 kN or less,
-// a negative one included, is no force in every engine alike (the webs kept at their critical
-// stress, the web's check under the force, its resistance and ratio).
-inline bool point_force_present(double P_kN) { return P_kN > kNoForce; }
+// A point force on the web (qvsys.siw line 6) acts when it is above 0.01 kN, by the rule the design
+// application marks it by (exchange/forces_file.h).
+using exchange::point_force_present;
 
 // The force as the checks take it: as given where the member carries it, else 0 when it is 0.01
 // or less in magnitude (and as given above, where it is refused).

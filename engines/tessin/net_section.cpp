@@ -51,7 +51,7 @@ Shear wall_shear(const NetSection& s, int k) {
 // Mean shear stress of the section for one shear force over its shear area [MPa].
 double shear_stress(double V_kN, double Av_cm2) {
     if (Av_cm2 > 0.001) return 10.0 * std::fabs(V_kN) / Av_cm2;
-    return std::fabs(V_kN) <= exchange::kNoForce ? 0.0 : kNotComputed;
+    return exchange::force_present(V_kN) ? kNotComputed : 0.0;
 }
 
 // "SCIANCE 3 (SRODNIK)": wall k (from 1) as the texts name it.
@@ -120,6 +120,9 @@ std::pair<double, double> round_tube_stresses(const NetSection& s, const Section
     return {mean - bending, mean + bending};
 }
 
+// A tension that counts (above 0.01 kN, exchange::force_present).
+bool tension(double N_kN) { return N_kN > 0.0 && exchange::force_present(N_kN); }
+
 NetResult finished(double ratio, bool holes_found) {
     NetResult r;
     if (!holes_found) r.status = no_holes_text();
@@ -145,19 +148,16 @@ SectionForces to_section_axes(const SectionForces& m, int flag17) {
 }
 
 bool no_forces(const SectionForces& f) {
-    // Below the threshold, not at it: an axial force of exactly 0.01 alone is the case of no force
-    // (`force_case`), which ends with a remark rather than a failure.
-    const auto below = [](double force) { return std::fabs(force) < exchange::kNoForce; };
-    return below(f.N_kN) && below(f.Mx_kNm) && below(f.Vy_kN) && below(f.My_kNm) && below(f.Vx_kN);
+    using exchange::force_present;
+    return !force_present(f.N_kN) && !force_present(f.Mx_kNm) && !force_present(f.Vy_kN) &&
+           !force_present(f.My_kNm) && !force_present(f.Vx_kN);
 }
 
 ForceCase force_case(const SectionForces& f) {
     // Any moment or shear force, whatever its size, makes the wall-by-wall check: the sum of the
     // effective areas holds for tension alone.
     const bool N_only = f.Mx_kNm == 0.0 && f.Vy_kN == 0.0 && f.My_kNm == 0.0 && f.Vx_kN == 0.0;
-    if (!N_only) return ForceCase::General;
-    if (f.N_kN > exchange::kNoForce) return ForceCase::PureTension;
-    if (f.N_kN >= -exchange::kNoForce) return ForceCase::None;
+    if (N_only && tension(f.N_kN)) return ForceCase::PureTension;
     return ForceCase::General;
 }
 
@@ -357,7 +357,7 @@ NetResult connection_check(const NetSection& s, const SectionForces& f, const St
     if (c.type == 1 || c.type == 2) {
         // The unconnected part counts in part only (PN-90/B-03200 for members connected eccentrically).
         Aef = An + 3.0 * An * A_rest / (3.0 * An + A_rest);
-    } else if (f.N_kN > exchange::kNoForce) {
+    } else if (tension(f.N_kN)) {
         Aef = effective_area(An, Ag, steel);
         uses_Re_Rm = true;
     }

@@ -27,14 +27,15 @@ struct SectionForces {
 // The forces in the section's own axes: a channel (flag 17 = 2) has x parallel to its web.
 SectionForces to_section_axes(const SectionForces& member, int flag17);
 
-// True when every force is below 0.01 in magnitude (no force at all).
+// True when no force counts (exchange::force_present: every one 0.01 or less in magnitude), the
+// one threshold of this engine as of every other.
 bool no_forces(const SectionForces& f);
 
 enum class ForceCase {
-    None,         // N alone, at the threshold (|N| <= 0.01)
-    PureTension,  // N > 0.01 alone
+    PureTension,  // N alone, a tension that counts (N > 0.01)
     General,
 };
+// The case of forces that are not `no_forces`.
 ForceCase force_case(const SectionForces& f);
 
 // A wall of the wall table: its ends, thickness and length (cm), and its clear width between the

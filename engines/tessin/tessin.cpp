@@ -181,10 +181,7 @@ void work(EngineRun& run) {
 
     NetResult result;
     const ForceCase fc = force_case(forces);
-    if (fc == ForceCase::None) {
-        // N at the threshold: a success with a remark, and no ratio.
-        run.fail("0 BRAK SIL WEWNETRZNYCH");
-    } else if (mode == 0 && walls > exchange::kHoleTableRows) {
+    if (mode == 0 && walls > exchange::kHoleTableRows) {
         result.status = bad_data_text("scianek " + std::to_string(walls) + " > " +
                                       std::to_string(exchange::kHoleTableRows));
     } else if (mode == 0) {

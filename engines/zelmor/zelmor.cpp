@@ -212,8 +212,8 @@ void work(EngineRun& run) {
         const double Iy = multi_branch ? section_value(par.totals->Iy_w, "Iy wielog")
                                        : section_value(par.properties.Iy, "Iy");
         if (!run.ok()) return;
-        about_x = Iy * 1.005 < Ix;
-        about_y = Iy > Ix * 1.005;
+        about_x = Iy * exchange::kStrongAxisFactor < Ix;
+        about_y = Iy > Ix * exchange::kStrongAxisFactor;
     }
     const bool ltb_applies = (bent_x && about_x) || (bent_y && about_y);
     // The axis the record of lateral-torsional buckling is for: 1 x, 2 y.

@@ -69,6 +69,30 @@ TEST_F(Handover, PointForceOfZeroLeavesTheWebUnloaded) {
     EXPECT_EQ(qv.Sila_na_srodnik, core::kNie);
 }
 
+// A handed-over point force on the web counts as the engines read it, above 0.01 kN once written
+// with the forces file's three decimals (0.0104 is written 0.010; 0.0106 is 0.011): a P of 0.01 kN
+// or less, a negative one included, loads no web, in the first set and in a later one alike (it was
+// marked from P > 0, and the main window then asked its side and put it on the sheet, where no
+// engine took it).
+TEST_F(Handover, PointForceCountsAsTheEnginesReadIt) {
+    struct Case {
+        const char* P;
+        core::Integer sila_na_srodnik;
+    };
+    for (const Case& c : {Case{"0.01", core::kNie}, Case{"0.0104", core::kNie}, Case{"-5", core::kNie},
+                          Case{"0.0106", core::kTak}, Case{"0.011", core::kTak}}) {
+        SCOPED_TRACE(c.P);
+        qv.Sila_na_srodnik = c.sila_na_srodnik == core::kTak ? core::kNie : core::kTak;  // the opposite
+        const std::string set = std::string("-100,0,0,0,0,0,") + c.P;
+        ASSERT_TRUE(read(record("R", "1,1,3,9", {set, "-50,0,0,0,0,0,0", set})));
+        EXPECT_EQ(qv.Sila_na_srodnik, c.sila_na_srodnik);
+        ASSERT_TRUE(core::next_force_set(qv));
+        EXPECT_EQ(qv.Sila_na_srodnik, core::kNie);
+        ASSERT_TRUE(core::next_force_set(qv));
+        EXPECT_EQ(qv.Sila_na_srodnik, c.sila_na_srodnik);
+    }
+}
+
 TEST_F(Handover, FortyNineForceSets) {
     std::vector<std::string> sets;
     for (int j = 1; j <= 49; ++j)

@@ -496,7 +496,7 @@ TEST_F(LateralBuckling, GM7ComparesMagnitudes) {
         click(w.cmdOK);
     });
     // The box and the bound said, as GL4 says its own (moment_beyond_applied).
-    EXPECT_EQ(texts(), Names{"Za duży moment zginający M2\r\nMoment zginający na drugim końcu odcinka między "
+    EXPECT_EQ(texts(), Names{"Za duży moment zginający!\r\nMoment zginający na drugim końcu odcinka między "
                              "stężeniami = 40.1 kNm: dopuszczalne są wartości od -40 do 40 kNm."});
     EXPECT_EQ(services.messages[0].style, ui::vbExclamation);
     EXPECT_EQ(qv.Dane_zwichrzenia[kM2], 40);
@@ -522,7 +522,7 @@ TEST_F(LateralBuckling, DetailBoxesRefuseANumberBeyondSinglePrecisionByTheirRang
         {"GM4", &LateralBuckling::refused_then<GM4>, kAo, "-1e39",
          "Odległość obciążenia od osi obojętnej ao = -1e39" + polozenie},
         {"GM7", &LateralBuckling::refused_then<GM7>, kM2, "-1E+39",
-         "Za duży moment zginający M2\r\nMoment zginający na drugim końcu odcinka między stężeniami = -1E+39 "
+         "Za duży moment zginający!\r\nMoment zginający na drugim końcu odcinka między stężeniami = -1E+39 "
          "kNm: dopuszczalne są wartości od -40 do 40 kNm."},
         {"GM9", &LateralBuckling::refused_then<GM9>, kMcr, "1e40",
          "Krytyczny moment zginający Mcr = 1e40 kNm: dopuszczalne są wartości większe od 0 do 100 000 000 "

@@ -149,6 +149,26 @@ TEST_F(QV1Opcje, RibDialogOnlyForATickedBox) {
     EXPECT_EQ(services_.modal_windows, std::vector<std::string>{"GW1"});
 }
 
+// "Żebra krótkie" greyed, as the window starts, and shown by "&Dwuteownik": the user's first click or
+// Space ticks it, the next clears it, and it is never greyed again (both ways alike).
+TEST_F(QV1Opcje, GreyedShortRibsTakeAClickAndSpaceAlike) {
+    for (const bool spacja : {false, true}) {
+        SCOPED_TRACE(spacja ? "Space" : "click");
+        SetUp();  // a window of its own, greyed as it starts
+        QCheckBox* krotkie = okno_->ChkZebrak;
+        ASSERT_EQ(krotkie->checkState(), Qt::PartiallyChecked);
+        choose({"mnuPrzekroj", "mnuWalcowany", "mnuDwuteo"});
+        ASSERT_TRUE(krotkie->isVisible() && krotkie->isEnabled());
+        for (const Qt::CheckState po : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
+            if (spacja)
+                QTest::keyClick(krotkie, Qt::Key_Space);
+            else
+                QTest::mouseClick(krotkie, Qt::LeftButton);
+            EXPECT_EQ(krotkie->checkState(), po);
+        }
+    }
+}
+
 TEST_F(QV1Opcje, ProfileListLosingTheFocusMarksTheProfileChosen) {
     okno_->menu_item("mnuRura")->setEnabled(false);
     okno_->Label4->show();

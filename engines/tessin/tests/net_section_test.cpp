@@ -105,14 +105,22 @@ TEST(NetSection, ForcesTurnIntoTheChannelsAxesAndTheThresholds) {
     EXPECT_DOUBLE_EQ(s.Vy_kN, -30);
     EXPECT_DOUBLE_EQ(s.Vx_kN, 0);
     EXPECT_FALSE(no_forces(m));  // a shear force alone is a force
+    // One threshold: 0.01 or less in magnitude is no force, above it a force.
     SectionForces n;
-    n.N_kN = 0.005;
-    EXPECT_TRUE(no_forces(n));
-    n.N_kN = 0.01;
+    for (const double N : {0.005, 0.01, -0.01}) {
+        n.N_kN = N;
+        EXPECT_TRUE(no_forces(n)) << N;
+    }
+    n.N_kN = 0.011;
     EXPECT_FALSE(no_forces(n));
-    EXPECT_EQ(force_case(n), ForceCase::None);
-    n.N_kN = -0.02;
+    EXPECT_EQ(force_case(n), ForceCase::PureTension);
+    n.N_kN = -0.011;
+    EXPECT_FALSE(no_forces(n));
     EXPECT_EQ(force_case(n), ForceCase::General);
+    // A shear force of exactly 0.01 kN is none: no shear stress, even without a shear area.
+    SectionForces v;
+    v.Vy_kN = 0.01;
+    EXPECT_TRUE(no_forces(v));
 }
 
 TEST(NetSection, CrossOfPlatesCarriesShearInItsArmsWhateverItsCode) {

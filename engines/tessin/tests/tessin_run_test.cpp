@@ -50,22 +50,26 @@ TEST(TessinRun, RatioJustAboveOneWrittenAboveOne) {
     EXPECT_GT(net_section_ratio(f.line("qvsys.pos", 16)).value_or(0.0), 1.0);
 }
 
-TEST(TessinRun, ForcesBelowTheThresholdLeaveLine16NotComputed) {
-    struct Case {
-        const char* N;
-        const char* status;
-    };
-    // No force at all is a failure; N at the threshold is a success with a remark. Either way
-    // the ratio of the earlier run is replaced by the not-computed value.
-    const Case cases[] = {{"0", "101 BRAK SIL WEWNETRZNYCH"}, {"0.01", "0 BRAK SIL WEWNETRZNYCH"}};
-    for (const auto& c : cases) {
+// One threshold, the least force that counts of every engine and of the design application: a force
+// of 0.01 or less in magnitude is none. With none at all (N 0, or exactly 0.01 of either sign, which
+// ended as a success with a remark and no ratio) the run fails with "101 BRAK SIL WEWNETRZNYCH" as
+// the resistance engine does, and the ratio of the earlier run is replaced by the not-computed
+// value; N = 0.011 kN is a tension: 10 * 0.011 / ((4 * 3.2398 + 10.4256) * 215) = 0.0000219.
+TEST(TessinRun, ForcesAtOrBelowTheThresholdLeaveLine16NotComputed) {
+    for (const char* N : {"0", "0.01", "-0.01", "0.005"}) {
+        SCOPED_TRACE(N);
         Holes f;
-        f.replace_line("qvsys.siw", 1, c.N);
+        f.replace_line("qvsys.siw", 1, N);
         f.run();
-        EXPECT_EQ(f.status(), c.status) << c.N;
-        EXPECT_EQ(f.line("qvsys.pos", 16), kNotComputedLine) << c.N;
-        EXPECT_EQ(f.lines("qvsys.pos").size(), 16u) << c.N;
+        EXPECT_EQ(f.status(), "101 BRAK SIL WEWNETRZNYCH");
+        EXPECT_EQ(f.line("qvsys.pos", 16), kNotComputedLine);
+        EXPECT_EQ(f.lines("qvsys.pos").size(), 16u);
     }
+    Holes f;
+    f.replace_line("qvsys.siw", 1, "0.011");
+    f.run();
+    EXPECT_EQ(f.status(), "0");
+    EXPECT_TRUE(net_section_ratio_near(f.line("qvsys.pos", 16), 0.0000219));
 }
 
 TEST(TessinRun, SectionWithoutHolesStillRewritesLine16) {
