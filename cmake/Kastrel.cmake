@@ -168,8 +168,9 @@ function(kastrel_tests target)
 endfunction()
 
 # The tests of a test program registered a group at a time (cmake/test_groups.cmake says why), in
-# place of one CTest test per test: "app_core/TrybAutomatyczny", "chain/SectionChain#2". The groups'
-# reports and lists go to Testing/groups of the build, where scripts/run-tests counts the tests.
+# place of one CTest test per test: "app/TrybAutomatyczny" (a suite of at most a group's size),
+# "app_chain/Types/MultiBranchArrangement#3" (the third group of a larger one). The groups' reports
+# and lists go to Testing/groups of the build, where scripts/run-tests counts the tests.
 function(_kastrel_test_groups target)
   string(REGEX REPLACE "^kastrel_(.*)_tests$" "\\1" short ${target})
   set(groups ${CMAKE_BINARY_DIR}/Testing/groups)
