@@ -126,13 +126,17 @@ endfunction()
 function(kastrel_tests target)
   cmake_parse_arguments(ARG "QT" "DATA_DIR" "SOURCES;LINK" ${ARGN})
   _kastrel_batches(${target} ${KASTREL_TEST_BATCH_FILES} batches ${ARG_SOURCES})
-  add_executable(${target} ${batches} ${PROJECT_SOURCE_DIR}/support/testing/sanitizer_options.cpp)
+  # Every test program checks after each test that the test left no changed working folder and,
+  # with Qt, no open window (support/testing/after_each_test.h).
+  add_executable(${target} ${batches} ${PROJECT_SOURCE_DIR}/support/testing/sanitizer_options.cpp
+                           ${PROJECT_SOURCE_DIR}/support/testing/after_each_test.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KASTREL_WARNINGS} ${KASTREL_TEST_OPTIONS})
   # Every test program may use support's test helpers (a temporary folder, the leak suppressions).
   target_link_libraries(${target} PRIVATE ${ARG_LINK} kastrel_support GTest::gtest GTest::gtest_main)
   if(ARG_QT)
-    target_link_libraries(${target} PRIVATE Qt6::Test)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/support/testing/open_windows_check.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Test Qt6::Widgets)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
   # SOURCE_ROOT, PROGRAM_DIR and TEST_DATA_DIR come from support/testing/test_paths.h, included
@@ -164,8 +168,9 @@ function(kastrel_tests target)
 endfunction()
 
 # The tests of a test program registered a group at a time (cmake/test_groups.cmake says why), in
-# place of one CTest test per test: "app_core/TrybAutomatyczny", "chain/SectionChain#2". The groups'
-# reports and lists go to Testing/groups of the build, where scripts/run-tests counts the tests.
+# place of one CTest test per test: "app/TrybAutomatyczny" (a suite of at most a group's size),
+# "app_chain/Types/MultiBranchArrangement#3" (the third group of a larger one). The groups' reports
+# and lists go to Testing/groups of the build, where scripts/run-tests counts the tests.
 function(_kastrel_test_groups target)
   string(REGEX REPLACE "^kastrel_(.*)_tests$" "\\1" short ${target})
   set(groups ${CMAKE_BINARY_DIR}/Testing/groups)

@@ -23,6 +23,7 @@
 #include "app/report/gz4.h"
 #include "app/section/qv1.h"
 #include "app/tests/program_session.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     // Runs `w_oknie` in the modal window that the next event loop shows.
     template <class Okno>
     static void w_oknie_modalnym(std::function<void(Okno&)> w_oknie) {
-        QTimer::singleShot(0, [w_oknie] {
+        ui::testing::when_idle([w_oknie] {
             auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
             ASSERT_NE(okno, nullptr);
             w_oknie(*okno);
@@ -173,7 +174,7 @@ TEST_F(MiniStatykaPoSprawdzeniu, AForceOffTheMembersLengthIsLeftAsItWasOrRemoved
 
     // The force edit window that opens next, as `krok` uses it.
     const auto w_edycji = [](std::function<void(beam_single::Belka_edytP&)> krok) {
-        QTimer::singleShot(0, [krok] {
+        ui::testing::when_idle([krok] {
             auto* e = qobject_cast<beam_single::Belka_edytP*>(QApplication::activeModalWidget());
             ASSERT_NE(e, nullptr);
             krok(*e);

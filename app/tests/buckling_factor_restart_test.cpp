@@ -13,6 +13,7 @@
 #include "app/dialogs/qv8a.h"
 #include "app/tests/program_session.h"
 #include "exchange/buckling_file.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(WspolczynnikPoRestarcie, TheTypedFactorIsProposedAndCheckedAfterARestart)
         }
         // The end asked the application to quit, which would end the next run's modal loops at once:
         // a loop run to its end clears that, as between two starts of the program.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        ui::testing::when_idle([] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         if (c.line_42) config_line(42, c.line_42);
 

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -20,6 +19,7 @@
 #include "app/tests/program_session.h"
 #include "support/input_file.h"
 #include "support/testing/damaged_file.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(DamagedStart, BeamSettingsDamagedAreNamedKeptAndTheWindowsOpen) {
             ASSERT_TRUE(s->uruchomiony);
             const auto before = support::testing::folder_record(folder_.path());
             std::map<std::string, std::string> while_open;
-            QTimer::singleShot(0, [&] {
+            ui::testing::when_idle([&] {
                 auto* okno = QApplication::activeModalWidget();
                 ASSERT_NE(okno, nullptr);
                 while_open = support::testing::folder_record(folder_.path());

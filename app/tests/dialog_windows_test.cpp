@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "app/tests/program_session.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class DialogWindows : public app_testing::ProgramFolder {};
 
 // Presses the named button of the modal dialog once the event loop shows it; its name recorded.
 void press_when_shown(const char* button, std::string& shown) {
-    QTimer::singleShot(0, [button, &shown] {
+    ui::testing::when_idle([button, &shown] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) return;
         shown = dialog->objectName().toStdString();
@@ -58,7 +58,7 @@ TEST_F(DialogWindows, F1OpensTheContents) {
     for (const char* name : {"QV8A", "QV9", "GL4"}) {
         SCOPED_TRACE(name);
         s->services.help_contexts.clear();
-        QTimer::singleShot(0, [] {
+        ui::testing::when_idle([] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog) return;
             QWidget* box = dialog->findChild<QLineEdit*>();

@@ -64,7 +64,7 @@ protected:
         ui::testing::application();
         // A test before that ended the program asked the application to quit, which would end
         // every modal loop of this test at once; an application loop run to its end clears that.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        ui::testing::when_idle([] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         katalog_ = fs::current_path(blad_katalogu_);
         folder_.lay_out_from_build(programy_);

@@ -4,9 +4,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "app/tests/program_session.h"
+#include "ui/qt/tests/qt_app.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST_F(RibDialogWindow, RowsFollowTheMainWindowsRibBoxes) {
     s->okna.QV1->chkZebra->setCheckState(Qt::Unchecked);
     s->okna.QV1->ChkZebrak->setCheckState(Qt::Checked);
     bool long_row_hidden = false;
-    QTimer::singleShot(0, [&] {
+    ui::testing::when_idle([&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->objectName(), QStringLiteral("GW1"));

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <QTranslator>
 #include <fstream>
 #include <iterator>
@@ -22,6 +21,7 @@
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
 #include "ui/qt/qt_services.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/scripted_services.h"
 
 namespace {
@@ -553,7 +553,7 @@ TEST_F(TolvardWindow, LeavingWithRefusedValuesAsksInPolish) {
     type(form, 3, "sześć", "50");
     QString title, text;
     QStringList buttons;
-    QTimer::singleShot(0, [&] {
+    ui::testing::when_idle([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         title = box->windowTitle();

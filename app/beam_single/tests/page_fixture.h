@@ -15,6 +15,7 @@
 #include "app/beam_single/computation.h"
 #include "app/core/context.h"
 #include "app/core/qv11_state.h"
+#include "support/testing/working_directory.h"
 #include "support/tests/temp_folder.h"
 #include "support/text_lines.h"
 #include "ui/scripted_services.h"
@@ -52,18 +53,7 @@ inline std::vector<std::string> pola(const std::string& rekord) {
     }
 }
 
-// Keeps the test program's working directory: the print sequence enters the program folder,
-// which the test removes.
-class KeepWorkingDirectory {
-public:
-    ~KeepWorkingDirectory() {
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-    }
-
-private:
-    std::filesystem::path previous_ = std::filesystem::current_path();
-};
+using support::testing::KeepWorkingDirectory;
 
 class PageTest : public ::testing::Test {
 protected:

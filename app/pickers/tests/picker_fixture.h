@@ -22,6 +22,7 @@
 #include "app/pickers/picker_windows.h"
 #include "app/section/qv1.h"
 #include "support/testing/program_folder.h"
+#include "support/testing/working_directory.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/tests/qt_app.h"
 #include "ui/qt/tests/screenshot.h"
@@ -107,6 +108,8 @@ protected:
     void choose_in_main(std::initializer_list<const char*> sciezka) { choose(*okno_, sciezka); }
     void click_main_button(int i) { okno_->Picture1_Click(i); }
 
+    // Declared before the folder, so kept until the folder is gone: running Bolvan moves into it.
+    support::testing::KeepWorkingDirectory working_directory_;
     support::testing::ProgramFolder folder_;
     core::QV11 qv_;
     ui::ScriptedServices services_;

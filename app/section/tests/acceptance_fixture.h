@@ -10,6 +10,7 @@
 #include "app/core/qv11_state.h"
 #include "support/file_names.h"
 #include "support/testing/program_folder.h"
+#include "support/testing/working_directory.h"
 
 namespace acceptance_testing {
 
@@ -29,17 +30,6 @@ inline void wide_limits(core::QV11& qv) {
     qv.Wymiar_max[20] = 200;  // D/t of round tubes
 }
 
-// Keeps the working directory of the test program: running an engine moves it into the
-// program folder, which the test removes.
-class KeepWorkingDirectory {
-public:
-    ~KeepWorkingDirectory() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-    }
-
-private:
-    fs::path previous_ = fs::current_path();
-};
+using support::testing::KeepWorkingDirectory;
 
 }  // namespace acceptance_testing

@@ -24,6 +24,7 @@
 #include "app/program_windows.h"
 #include "app/tests/program_session.h"
 #include "ui/qt/qt_services.h"
+#include "ui/qt/tests/qt_app.h"
 #include "ui/qt/tests/real_screen.h"
 
 namespace {
@@ -129,7 +130,7 @@ T* control(QWidget* window, const char* name) {
 }
 
 // Runs `next` once the event loop runs again: in the modal loop of the window the next click opens.
-void then(std::function<void()> next) { QTimer::singleShot(0, std::move(next)); }
+void then(std::function<void()> next) { ui::testing::when_idle(std::move(next)); }
 
 // Should a step go wrong, the windows it left open are closed by their close boxes after a
 // minute, so that the test ends and says what it saw.

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTextBrowser>
-#include <QTimer>
 #include <fstream>
 
 #include "support/tests/temp_folder.h"
@@ -82,7 +81,7 @@ TEST(HelpWithoutPages, FolderWithoutPagesIsSaid) {
     support::TempFolder empty;
     ui::QtServices services(nullptr, empty.path().string());
     std::string said;
-    QTimer::singleShot(0, [&] {
+    ui::testing::when_idle([&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             said = box->text().toStdString();
             box->accept();

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <string>
@@ -53,7 +52,7 @@ TEST(QtServices, NumbersStayWholeInAMessageBox) {
     ui::testing::application();
     ui::QtServices s;
     std::string shown;
-    QTimer::singleShot(0, [&] {
+    ui::testing::when_idle([&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown = box->text().toStdString();
             box->accept();
@@ -70,7 +69,7 @@ TEST(QtServices, WindowNotYetBuiltSaysSo) {
     ui::QtServices s;
     std::vector<std::string> said;
     const auto answer = [&] {
-        QTimer::singleShot(0, [&] {
+        ui::testing::when_idle([&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 said.push_back(box->text().toStdString());
                 box->accept();
@@ -103,7 +102,7 @@ TEST(QtServices, InputBoxOverTheActiveWindowInPolish) {
     QWidget* rodzic = nullptr;
     int najwiecej = -1;
     QStringList przyciski;
-    QTimer::singleShot(0, [&] {
+    ui::testing::when_idle([&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!box) return;
         rodzic = box->parentWidget();
@@ -140,7 +139,7 @@ TEST(QtServices, FileDialogsShowDatesInPolish) {
         SCOPED_TRACE(zapis ? "save" : "open");
         QString data;
         int kolumna = 0, tekst = 0;
-        QTimer::singleShot(0, [&] {
+        ui::testing::when_idle([&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             dialog->setViewMode(QFileDialog::Detail);
