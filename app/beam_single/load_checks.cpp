@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "support/number_format.h"
 #include "ui/services.h"
@@ -35,6 +36,21 @@ Message wsp_poza(int r) { return uwaga("Współczynnik obciążenia " + nr(r) + 
 Message zle_polozenie(int r) { return uwaga("Obciążenie nr " + nr(r) + ": " + kZlePolozenie); }
 Message rozne_zwroty(int r) { return uwaga("Obciążenie nr " + nr(r) + ": " + kRozneZwroty); }
 
+// The position box left empty, as its message names it: the box, and the words after its number.
+std::pair<std::string, std::string> missing_position(PolozenieObciazenia polozenie) {
+    switch (polozenie) {
+        case PolozenieObciazenia::sila:
+            return {"Położenie siły", "nie zostało podane"};
+        case PolozenieObciazenia::moment:
+            return {"Położenie momentu", "nie zostało podane"};
+        case PolozenieObciazenia::poczatek:
+            return {"Początek obciążenia", "nie został podany"};
+        case PolozenieObciazenia::koniec:
+            break;
+    }
+    return {"Koniec obciążenia", "nie został podany"};
+}
+
 template <class Wiersz>
 int rows_in_list(const std::vector<Wiersz>& wiersze, int liczba) {
     return std::clamp(liczba, 0, static_cast<int>(wiersze.size()));
@@ -60,17 +76,13 @@ Message row_off_beam(PolozenieObciazenia polozenie, int r) {
 }
 
 Message row_position_missing(PolozenieObciazenia polozenie, int r) {
-    switch (polozenie) {
-        case PolozenieObciazenia::sila:
-            return uwaga("Położenie siły " + nr(r) + " nie zostało podane.");
-        case PolozenieObciazenia::moment:
-            return uwaga("Położenie momentu " + nr(r) + " nie zostało podane.");
-        case PolozenieObciazenia::poczatek:
-            return uwaga("Początek obciążenia " + nr(r) + " nie został podany.");
-        case PolozenieObciazenia::koniec:
-            break;
-    }
-    return uwaga("Koniec obciążenia " + nr(r) + " nie został podany.");
+    const auto [ktore, nie_podane] = missing_position(polozenie);
+    return uwaga(ktore + " " + nr(r) + " " + nie_podane + ".");
+}
+
+Message position_missing(PolozenieObciazenia polozenie) {
+    const auto [ktore, nie_podane] = missing_position(polozenie);
+    return uwaga(ktore + " " + nie_podane + "!");
 }
 
 NaBelce on_span(Single L_mm) {
@@ -143,9 +155,12 @@ std::optional<Message> accept_point_rows(BeamData& dane, const std::vector<Wiers
 }  // namespace
 
 std::optional<Message> check_addition(RodzajPunktowy rodzaj, Single a_mm, const NaBelce& na_belce) {
+    const bool sila = rodzaj == RodzajPunktowy::sila;
+    if (std::isnan(a_mm))
+        return position_missing(sila ? PolozenieObciazenia::sila : PolozenieObciazenia::moment);
     if (na_belce(a_mm)) return std::nullopt;
-    return uwaga(rodzaj == RodzajPunktowy::sila ? "Podane położenie siły jest poza belką!"
-                                                : "Podane położenie momentu jest poza belką!");
+    return uwaga(sila ? "Podane położenie siły jest poza belką!"
+                      : "Podane położenie momentu jest poza belką!");
 }
 
 std::optional<Message> sprawdz_dodanie_sily(Single a_mm, Single L_mm) {
@@ -161,7 +176,9 @@ std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, Singl
 }
 
 std::optional<Message> sprawdz_dodanie_obciazenia(const DaneObciazenia& q, const NaBelce& na_belce) {
+    if (std::isnan(q.a_mm)) return position_missing(PolozenieObciazenia::poczatek);
     if (!na_belce(q.a_mm)) return uwaga("Podany początek obciążenia jest poza belką!");
+    if (std::isnan(q.b_mm)) return position_missing(PolozenieObciazenia::koniec);
     if (!na_belce(q.b_mm)) return uwaga("Podany koniec obciążenia jest poza belką!");
     if (!(q.a_mm < q.b_mm)) return uwaga(kZlePolozenie);
     if (poza_zakresem_wsp(q.wsp)) return uwaga("Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");

@@ -41,16 +41,19 @@ Message row_off_beam(PolozenieObciazenia polozenie, int r);
 // zostało podane.", "Początek obciążenia 3 nie został podany.", "Koniec obciążenia 3 nie został
 // podany.".
 Message row_position_missing(PolozenieObciazenia polozenie, int r);
+// The same for the add windows, which have no row number and end their refusals with "!":
+// "Położenie siły nie zostało podane!", "Początek obciążenia nie został podany!".
+Message position_missing(PolozenieObciazenia polozenie);
 
 // ---- Add windows ----
 
-// A point force or a concentrated moment at `a_mm` on a span of `L_mm`.
+// A point force or a concentrated moment at `a_mm` on a span of `L_mm` (NaN for an empty box).
 std::optional<Message> sprawdz_dodanie_sily(Single a_mm, Single L_mm);
 std::optional<Message> sprawdz_dodanie_momentu(Single a_mm, Single L_mm);
 std::optional<Message> check_addition(RodzajPunktowy rodzaj, Single a_mm, const NaBelce& na_belce);
 
-// A distributed load, checked in the add window's order: start, end, start before end, factor,
-// intensities of one sense (a zero at one end or at both passes).
+// A distributed load, checked in the add window's order: start (given, on the beam), end (given, on
+// the beam), start before end, factor, intensities of one sense (a zero at one end or at both passes).
 struct DaneObciazenia {
     Single a_mm = 0, b_mm = 0;
     Single wsp = 1;

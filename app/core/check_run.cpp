@@ -60,9 +60,11 @@ private:
     KoniecSprawdzenia check() {
         // A box that holds no number ends the run before anything is computed or asked; in the
         // automatic mode the set is refused as the batch refuses a later one (a force handed over
-        // beyond the box's range, N 3e38), and the batch goes on.
+        // beyond the box's range, N 3e38), and the batch goes on: nothing there to correct, so the
+        // message asks for no correction.
         if (const std::optional<NieczytelnaSila> zla = unreadable_force(okno_, ctx_.locale)) {
-            ctx_.services.msg_box(batch_set_label(qv_) + zla->komunikat, ui::vbExclamation, "UWAGA");
+            const std::string rada = qv_.Tryb_pracy == 2 ? "" : kPoprawSile;
+            ctx_.services.msg_box(batch_set_label(qv_) + zla->komunikat + rada, ui::vbExclamation, "UWAGA");
             okno_.focus_force_box(zla->pole);
             refused();
             return KoniecSprawdzenia::Przerwany;

@@ -110,9 +110,7 @@ std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const 
         if (odczyt.stan == Odczyt::Liczba && pole.zakres.contains(odczyt.wartosc)) continue;
         const std::string powod =
             odczyt.stan == Odczyt::NieLiczba ? "nie jest liczbą" : outside_range(pole, locale);
-        return NieczytelnaSila{
-            i, "Wartość „" + *tekst + "” w polu " + pole.etykieta + " " + powod +
-                   ".\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."};
+        return NieczytelnaSila{i, "Wartość „" + *tekst + "” w polu " + pole.etykieta + " " + powod + "."};
     }
     return std::nullopt;
 }

@@ -17,7 +17,8 @@ namespace core {
 
 // A force box whose text the run cannot take as the user's value: a text that is no number
 // ("1,2,3--5") or a number beyond the range of the forces. `pole` is the box: 0 N, 1 Mx, 2 My,
-// 3 Vx, 4 Vy as force_text numbers them, 5 the torsional moment; `komunikat` names it by its label.
+// 3 Vx, 4 Vy as force_text numbers them, 5 the torsional moment; `komunikat` names it by its label
+// and says why ("... nie jest liczbą."), without the advice kPoprawSile.
 struct NieczytelnaSila {
     int pole = 0;
     std::string komunikat;
@@ -28,6 +29,10 @@ struct NieczytelnaSila {
 // else must be a number within the forces' range (exchange::kForce_kN, kMoment_kNm), the refusal
 // naming the box and the range. Nothing is taken as zero that the user did not type as zero.
 std::optional<NieczytelnaSila> unreadable_force(const KontrolkiQV1& okno, const support::Locale& locale);
+// Added to the refusal where the user can correct the box (run modes 0 and 1); the automatic
+// mode goes on with the next set, as after a later set's refusal, and says nothing of it.
+inline constexpr const char* kPoprawSile =
+    "\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone.";
 
 // A force of the shared state (Sily 0 to 4 and Ms, as handed over) beyond its box's range, named by
 // the box: the rule unreadable_force applies to a box, for a set of the automatic mode that runs

@@ -287,7 +287,8 @@ const PierwszyZestaw kPierwszeZestawy[] = {
      {"Wytężenie przekroju wg (55) :   0.173 (Element T)", "", "", ""}},
     // A force beyond the main window's range (N 3e38 kN, past the -1 000 000 to 1 000 000 kN of its box),
     // in the first set, which the main window refuses, and in a later one, which the batch refuses
-    // alike; the batch goes on (it never started before). Set 2, N 100: 0.173 as above.
+    // alike; the batch goes on (it never started before), so neither message asks for a correction.
+    // Set 2, N 100: 0.173 as above.
     {"ForceBeyondTheWindowsRange",
      "2\r\n" + rekord("T", "1,3,3,11", {"3e38,0,0,0,0,0,0", "100,0,0,0,0,0,0", "100,2e6,0,0,0,0,0"}) +
          rekord("S-2", "2,21,400,200,12,8", {"200,0,0,0,0,0,0"}),
@@ -295,8 +296,7 @@ const PierwszyZestaw kPierwszeZestawy[] = {
      {8, 9},
      {"Element nr 1 (T), zestaw sił 1:\r\nWartość „300000000000000000000000000000000000000.0” w polu N [kN] "
       "leży "
-      "poza zakresem sił: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN.\r\nPopraw ją (puste pole "
-      "oznacza brak siły); nic nie zostało policzone.",
+      "poza zakresem sił: dopuszczalne są wartości od -1 000 000 do 1 000 000 kN.",
       "Element nr 1 (T), zestaw sił 3:\r\nWartość 2 000 000 w polu Mx [kNm] leży poza zakresem sił: "
       "dopuszczalne są wartości od -1 000 000 do 1 000 000 kNm."},
      odrzucony("T", 1) +

@@ -28,7 +28,7 @@ core::Single DodaniePunktowe::design_value() const {
 
 void DodaniePunktowe::cmdOK_Click() {
     WierszSily w;
-    w.a_mm = number_in(Text2);
+    w.a_mm = position_in(Text2);
     w.wartosc = number_in(Text1);
     w.wsp = number_in(Text3);
     if (auto m = lista_.add(w)) return show_message(*m);
@@ -74,8 +74,8 @@ void Belka_q::show_design_intensity(int i) { show_intensity(i, number_in(Text3))
 
 void Belka_q::cmdOK_Click() {
     WierszObciazenia w;
-    w.a_mm = number_in(Text2[0]);
-    w.b_mm = number_in(Text2[1]);
+    w.a_mm = position_in(Text2[0]);
+    w.b_mm = position_in(Text2[1]);
     w.wsp = number_in(Text3);
     w.qa = number_in(Text1[0]);
     w.qb = number_in(Text1[1]);

@@ -240,24 +240,30 @@ TEST_F(QV1Sprawdzenie, AForceThatIsNoNumberIsRefusedBeforeAnythingRuns) {
     struct Przypadek {
         const char *N, *Mx, *Ms;
         QLineEdit* pole;
-        const char* etykieta;
+        const char* komunikat;  // the whole message: the box, why, and the advice to correct it
     };
     const Przypadek przypadki[] = {
-        {"1,2,3--5", "10", "0", okno_->Text1[6], "N [kN]"},
-        {"-100", "1e60", "0", okno_->Text1[7], "Mx [kNm]"},
-        {"-100", "10", "dwa", okno_->Text2, "Ms [kNm]"},
+        {"1,2,3--5", "10", "0", okno_->Text1[6],
+         "Wartość „1,2,3--5” w polu N [kN] nie jest liczbą.\r\nPopraw ją (puste pole oznacza brak siły); nic "
+         "nie zostało policzone."},
+        {"-100", "1e60", "0", okno_->Text1[7],
+         "Wartość „1e60” w polu Mx [kNm] leży poza zakresem sił: dopuszczalne są wartości od -1 000 000 do "
+         "1 000 000 kNm.\r\nPopraw ją (puste pole oznacza brak siły); nic nie zostało policzone."},
+        {"-100", "10", "dwa", okno_->Text2,
+         "Wartość „dwa” w polu Ms [kNm] nie jest liczbą.\r\nPopraw ją (puste pole oznacza brak siły); nic "
+         "nie "
+         "zostało policzone."},
     };
     for (const Przypadek& p : przypadki) {
         qv_.Sily[0] = -7;  // the forces of the run before
         forces(p.N, p.Mx, "0", "0", "0", p.Ms);
         services_.messages.clear();
-        EXPECT_EQ(run(), Koniec::Przerwany) << p.etykieta;
+        EXPECT_EQ(run(), Koniec::Przerwany) << p.komunikat;
         EXPECT_TRUE(przebieg_.empty()) << ::testing::PrintToString(przebieg_);
         EXPECT_TRUE(services_.modal_windows.empty());
-        ASSERT_EQ(services_.messages.size(), 1u) << p.etykieta;
-        const std::string& tekst = services_.messages[0].text;
-        EXPECT_NE(tekst.find(std::string("w polu ") + p.etykieta), std::string::npos) << tekst;
-        EXPECT_EQ(p.pole->selectedText(), p.pole->text()) << p.etykieta;
+        ASSERT_EQ(services_.messages.size(), 1u) << p.komunikat;
+        EXPECT_EQ(services_.messages[0].text, p.komunikat);
+        EXPECT_EQ(p.pole->selectedText(), p.pole->text()) << p.komunikat;
         EXPECT_EQ(qv_.Sily[0], -7.0f);
         EXPECT_TRUE(buttons_given_back());
     }

@@ -583,6 +583,52 @@ TEST_F(OknoDanychCiaglej, ForcesThroughTheSingleSpanWindowKeptInMetres) {
     EXPECT_TRUE(okno->cmdEdytP->isEnabled());
 }
 
+// The add windows over the continuous lists: an emptied position box is named and nothing is
+// added (the load went to 0 m without a word); "0" typed is a load at the left end.
+TEST_F(OknoDanychCiaglej, AnEmptiedPositionBoxIsNamedAndNothingAdded) {
+    stan.belka.wezly.Wezly_x[kSlotPrawy] = 12;
+    auto sily = force_list(stan.belka);
+    auto momenty = moment_list(stan.belka);
+    auto obciazenia = distributed_load_list(stan.belka);
+    beam_single::Belka_P P(*sily, ctx, kOknaCiagle);
+    beam_single::Belka_M M(*momenty, ctx, kOknaCiagle);
+    beam_single::Belka_q q(*obciazenia, ctx, kOknaCiagle);
+    P.Form_Load();
+    M.Form_Load();
+    q.Form_Load();
+    type_into(P.Text2, "");
+    P.cmdOK->click();
+    type_into(M.Text2, "");
+    M.cmdOK->click();
+    type_into(q.Text2[0], "");
+    q.cmdOK->click();
+    type_into(q.Text2[0], "0");
+    type_into(q.Text2[1], "");
+    q.cmdOK->click();
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string>{
+                  "Położenie siły nie zostało podane!", "Położenie momentu nie zostało podane!",
+                  "Początek obciążenia nie został podany!", "Koniec obciążenia nie został podany!"}));
+    EXPECT_FALSE(P.accepted());
+    EXPECT_FALSE(M.accepted());
+    EXPECT_FALSE(q.accepted());
+    EXPECT_TRUE(stan.belka.obciazenia.Silac.empty());
+    EXPECT_TRUE(stan.belka.obciazenia.Momentc.empty());
+    EXPECT_TRUE(stan.belka.obciazenia.Obcc.empty());
+    type_into(P.Text2, "0");
+    P.cmdOK->click();
+    type_into(q.Text2[1], "4500");
+    q.cmdOK->click();
+    EXPECT_TRUE(P.accepted());
+    EXPECT_TRUE(q.accepted());
+    EXPECT_EQ(services.messages.size(), 4u);
+    ASSERT_EQ(stan.belka.obciazenia.Silac.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Silac[0].a, 0);
+    ASSERT_EQ(stan.belka.obciazenia.Obcc.size(), 1u);
+    EXPECT_EQ(stan.belka.obciazenia.Obcc[0].a, 0);
+    EXPECT_EQ(stan.belka.obciazenia.Obcc[0].b, 4.5f);
+}
+
 // 15 forces: 15 rows of the 20, the window 360 × 15 + 2415 = 7815 twips high.
 TEST_F(OknoDanychCiaglej, TheForceEditWindowFitsItsRows) {
     for (int i = 0; i < 15; ++i)

@@ -113,6 +113,69 @@ TEST_F(OknaObciazen, FactorFivePassesForAForceNotForADistributedLoad) {
     EXPECT_EQ(services.message_texts().back(), "Podane położenie siły jest poza belką!");
 }
 
+// An emptied position box is named as the add window names a position off the beam ("Podane
+// położenie siły jest poza belką!"), and nothing is added: the load went to 0 mm without a word.
+// The window stays open with the user's entries; a "0" typed there is a load at the left support.
+TEST_F(OknaObciazen, AnEmptiedPositionBoxIsNamedAndNothingAdded) {
+    auto sily = force_list(belka.dane);
+    auto momenty = moment_list(belka.dane);
+    auto obciazenia = distributed_load_list(belka.dane);
+    Belka_P P(*sily, ctx);
+    Belka_M M(*momenty, ctx);
+    Belka_q q(*obciazenia, ctx);
+    P.Form_Load();
+    M.Form_Load();
+    q.Form_Load();
+    type_into(P.Text1, "10");
+    type_into(P.Text2, "");
+    P.cmdOK->click();
+    type_into(P.Text2, " ");
+    P.cmdOK->click();
+    type_into(M.Text1, "5");
+    type_into(M.Text2, "");
+    M.cmdOK->click();
+    type_into(q.Text2[0], "");
+    q.cmdOK->click();
+    type_into(q.Text2[0], "1000");
+    type_into(q.Text2[1], "");
+    q.cmdOK->click();
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string>{
+                  "Położenie siły nie zostało podane!", "Położenie siły nie zostało podane!",
+                  "Położenie momentu nie zostało podane!", "Początek obciążenia nie został podany!",
+                  "Koniec obciążenia nie został podany!"}));
+    for (const auto& m : services.messages) {
+        EXPECT_EQ(m.caption, "UWAGA:");
+        EXPECT_EQ(m.style, ui::vbCritical);
+    }
+    EXPECT_FALSE(P.accepted());
+    EXPECT_FALSE(M.accepted());
+    EXPECT_FALSE(q.accepted());
+    EXPECT_EQ(belka.dane.LiczbaP, 0);
+    EXPECT_EQ(belka.dane.LiczbaM, 0);
+    EXPECT_EQ(belka.dane.Liczbaq, 0);
+    EXPECT_EQ(P.Text1->text(), QStringLiteral("10"));
+    // Corrected in the same windows: 0 mm is the left support, the distributed load 1000 .. 6000 mm.
+    type_into(P.Text2, "0");
+    P.cmdOK->click();
+    type_into(M.Text2, "2500");
+    M.cmdOK->click();
+    type_into(q.Text2[1], "6000");
+    q.cmdOK->click();
+    EXPECT_TRUE(P.accepted());
+    EXPECT_TRUE(M.accepted());
+    EXPECT_TRUE(q.accepted());
+    EXPECT_EQ(services.messages.size(), 5u);
+    ASSERT_EQ(belka.dane.LiczbaP, 1);
+    EXPECT_EQ(belka.dane.Sila_a[1], 0);
+    EXPECT_EQ(belka.dane.Sila_k[1], 10);
+    ASSERT_EQ(belka.dane.LiczbaM, 1);
+    EXPECT_EQ(belka.dane.Moment_a[1], 2500);
+    ASSERT_EQ(belka.dane.Liczbaq, 1);
+    EXPECT_EQ(belka.dane.Obc_a[1], 1000);
+    EXPECT_EQ(belka.dane.Obc_b[1], 6000);
+}
+
 TEST_F(OknaObciazen, CancelLeavesTheListAsItWas) {
     auto sily = force_list(belka.dane);
     Belka_P okno(*sily, ctx);
