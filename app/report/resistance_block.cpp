@@ -353,9 +353,11 @@ IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y
 }
 
 bool takes_shear(const core::QV11& qv, char os) {
-    const std::optional<core::SilyGrupy> sily = core::group_forces(qv.Grupa_przekroju);
-    if (!sily) return true;
-    return os == 'x' ? sily->Vx : sily->Vy;
+    if (!core::group_forces(qv.Grupa_przekroju)) return true;
+    // As the forces block lists the shear forces: the group's boxes, and a force handed over in a
+    // box the window hides (a tee's Vx, which its flange carries and the class engine classes).
+    const SilyBloku sily = listed_forces(qv);
+    return os == 'x' ? sily.Vx : sily.Vy;
 }
 
 std::string second_axial_axis(const core::TypPrzekroju* typ) {

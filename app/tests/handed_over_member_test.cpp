@@ -118,6 +118,12 @@ TEST_P(PrzekazaneSily, HiddenBoxesKeepTheForcesHandedOver) {
         EXPECT_EQ(std::count_if(wyn.begin(), wyn.end(), konczy), 1) << sila << ::testing::PrintToString(wyn);
     }
     EXPECT_EQ(report_lines_with(*s, s->qv.Teksty[51] + "X: ").size(), 1u);
+    // The class of each wall in shear the engines took: the tee's flange under Vx (bf / tf = 150 /
+    // 10.7 = 14.0 < 50 eps, no buckling in shear) beside its stem under Vy.
+    const auto scinajace = std::count_if(p.sily_arkusza.begin(), p.sily_arkusza.end(),
+                                         [](const std::string& l) { return l.starts_with("V"); });
+    EXPECT_EQ(report_lines_with(*s, s->qv.Teksty[75] + "V").size(), static_cast<std::size_t>(scinajace))
+        << ::testing::PrintToString(report_lines_with(*s, "ścinaniu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrzekazaneSily, ::testing::ValuesIn(kPrzekazane),
