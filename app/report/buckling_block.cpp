@@ -4,9 +4,12 @@
 // the torsional buckling length and factor (or, for a section whose torsional length is not asked,
 // that it does not enter). Lengths, factors and braces show the decimals the engines took (3125.5
 // mm, μ 0.875), as the user typed them.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/core/program_files.h"
 #include "app/core/section_types.h"
@@ -20,8 +23,12 @@ namespace report {
 namespace {
 
 constexpr double kKolumnaWsp = kKolumnaL + 25;  // factor and brace lines
-constexpr double kYPodpisow = 435;              // captions under the scheme pictures
+// The scheme pictures and their captions at their places beside a block that starts at or above
+// them; a block that starts lower takes them down to its start, a long line of the block beside
+// them takes them right, and the blank between the text and them.
 constexpr std::array<ui::Point, 2> kSchematy = {{{300, 345}, {385, 345}}};
+constexpr ui::Point kPodpisy = {kKolumnaL + 260, 435};
+constexpr double kOdstepSchematow = 10;
 // A scheme box without a picture keeps the size of the schemes.
 constexpr int kSzerokoscSchematu = 80;
 constexpr int kWysokoscSchematu = 88;
@@ -65,20 +72,41 @@ public:
         if (krzyz) b_.ekran.store_next(b_.Tekst(86));
         g_.Wyboczenie_dane_do = g_.Biezacy_wiersz;
         for (int n = g_.Wyboczenie_od; n <= g_.Wyboczenie_dane_do; ++n)
-            b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(n));
+            line_at(kKolumnaL, b_.model.wiersz(n));
 
         factor_lines(0, katownik ? "x'" : "x");
-        b_.ekran.print_line_at(kKolumnaL,
-                               b_.model.wiersz(b_.ekran.store_next(length_line(1, qv_.Dl_wybocz[1]))));
-        if (krzyz) b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(b_.Tekst(86))));
+        line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(length_line(1, qv_.Dl_wybocz[1]))));
+        if (krzyz) line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(b_.Tekst(86))));
         factor_lines(1, katownik ? "y'" : "y");
         if (typ_ && typ_->raport.wyboczenie_skretne) torsion_lines();
         g_.Wyboczenie_do = g_.Biezacy_wiersz;
-        captions(katownik);
+        place_schemes(katownik);
         return std::nullopt;
     }
 
 private:
+    // A line of the block on the canvas: its top and bottom (subscripts included) and where its
+    // ink ends [px].
+    struct Linia {
+        double gora, dol, prawa;
+    };
+
+    // Ends the line at the current point with `reszta`, noting where it lies.
+    void line_end(std::string_view reszta) {
+        ui::Canvas& c = b_.canvas();
+        const double y = c.current_y();
+        linie_.push_back({y, y + c.text_height() + 4, c.current_x() + c.text_width(reszta)});
+        c.print_line(reszta);
+    }
+    // A line of blanks (the one that opens the block) has no ink to keep clear.
+    void line_at(double x, std::string_view tekst) {
+        b_.canvas().set_current_x(x);
+        if (tekst.find_first_not_of(' ') == std::string_view::npos)
+            b_.canvas().print_line(tekst);
+        else
+            line_end(tekst);
+    }
+
     core::Osie osie() const { return typ_ ? typ_->osie : core::Osie::Zwykle; }
     std::string length_line(int os, Single L) const {
         return b_.Tekst(1) + (os == 0 ? "X: L= " : "Y: L= ") + b_.as_stored(L, "## ##0") + " mm" +
@@ -163,7 +191,7 @@ private:
         b_.ekran.GreckiE("m");
         b_.ekran.IndeksE("L", s);
         c.print(" = " + mi);
-        c.print_line(uwaga);
+        line_end(uwaga);
         b_.ekran.OdstepE();
         const std::string nazwa = os == 0 ? "mi" + s + "= " : "mi" + s + " = ";
         const int linia = b_.ekran.store_next(std::string(kSpacje10) + nazwa + mi + uwaga);
@@ -177,7 +205,7 @@ private:
         ModelRaportu& m = b_.model;
         for (int k = 1; k <= m.Liczba_opisow_stezen[a]; ++k) {
             const std::string& linia = m.Opis_stezen[a][static_cast<std::size_t>(k)];
-            b_.ekran.print_line_at(kKolumnaWsp, linia);
+            line_at(kKolumnaWsp, linia);
             b_.ekran.store_next(WierszRaportu().kolumna(Kolumna::Wciecie, kSpacje10).dalej(linia));
         }
         const std::string rodzaj = b_.Tekst(7 + rama) + " ";
@@ -187,7 +215,7 @@ private:
         c.print(rodzaj);
         b_.ekran.GreckiE("m");
         b_.ekran.IndeksE("L", s);
-        c.print_line(" = " + mi);
+        line_end(" = " + mi);
         b_.ekran.OdstepE();
         const std::string nazwa = "mi" + s + "= ";
         const int linia = b_.ekran.store_next(std::string(kSpacje10) + rodzaj + nazwa + mi);
@@ -201,7 +229,7 @@ private:
     // rather than a length and a factor of 0, which read as data missing.
     void torsion_lines() {
         if (!typ_->dlugosc_skretna) {
-            b_.ekran.print_line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(b_.Tekst(137))));
+            line_at(kKolumnaL, b_.model.wiersz(b_.ekran.store_next(b_.Tekst(137))));
             return;
         }
         ui::Canvas& c = b_.canvas();
@@ -210,12 +238,12 @@ private:
         c.set_current_x(kKolumnaL);
         c.print(b_.Tekst(10));
         b_.ekran.IndeksE("G", "f");
-        c.print_line(" = " + L + " mm");
+        line_end(" = " + L + " mm");
         b_.ekran.OdstepE();
         c.set_current_x(kKolumnaWsp);
         b_.ekran.GreckiE("m");
         b_.ekran.IndeksE("G", "f");
-        c.print_line(" = " + mi);
+        line_end(" = " + mi);
         b_.ekran.OdstepE();
         ModelRaportu& m = b_.model;
         m.Linie_greckie[8] = b_.ekran.store_next(b_.Tekst(10) + "fi= " + L + " mm");
@@ -225,21 +253,46 @@ private:
         m.Kawalki_greckie[16] = "= " + mi;
     }
 
-    // "Schemat X" and "Schemat Y" under the two pictures.
-    void captions(bool katownik) {
+    // The two scheme pictures with "Schemat X" and "Schemat Y" under them, beside the block: at
+    // their places where the block's heading stands at or above them, else level with it; right of
+    // the block's lines beside them where one runs further (never past the canvas). The next block
+    // starts below the captions (the lines of the end moments ran under the pictures of a block
+    // a long forces block had lowered).
+    void place_schemes(bool katownik) {
         ui::Canvas& c = b_.canvas();
-        const double y = c.current_y();
-        c.move_to(kKolumnaL + 260, kYPodpisow);
+        const double koniec = c.current_y();
+        const double poczatek = linie_.empty() ? koniec : linie_.front().gora;
+        ObrazRaportu& x = b_.model.obrazek(Obrazek::Picture5x);
+        ObrazRaportu& y = b_.model.obrazek(Obrazek::Picture5y);
         const std::string& schemat = b_.Tekst(11);
-        c.print_line(katownik ? schemat + "X'" + std::string(10, ' ') + schemat + "Y'"
-                              : schemat + "X" + std::string(11, ' ') + schemat + "Y");
-        c.set_current_y(std::round(y));
+        const std::string podpis = katownik ? schemat + "X'" + std::string(10, ' ') + schemat + "Y'"
+                                            : schemat + "X" + std::string(11, ' ') + schemat + "Y";
+        const double gora = std::max(kSchematy[0].y, std::ceil(poczatek));
+        // A caption never lies under a taller picture.
+        const double pod_obrazami =
+            std::max({kPodpisy.y - kSchematy[0].y, x.obraz.height_px + 2.0, y.obraz.height_px + 2.0});
+        const double dol = gora + pod_obrazami + c.text_height();
+        double prawa = 0;
+        for (const Linia& l : linie_)
+            if (l.dol > gora && l.gora < dol) prawa = std::max(prawa, l.prawa);
+        // The captions start left of the pictures: they keep the blank from the text.
+        const double lewa = std::min(kPodpisy.x, kSchematy[0].x);
+        const double prawa_schematow =
+            std::max(kSchematy[1].x + y.obraz.width_px + 2, kPodpisy.x + c.text_width(podpis));
+        const double dx = std::clamp(prawa + kOdstepSchematow - lewa, 0.0,
+                                     std::max(0.0, c.scale_width() - prawa_schematow));
+        x.polozenie = {kSchematy[0].x + dx, gora};
+        y.polozenie = {kSchematy[1].x + dx, gora};
+        c.move_to(kPodpisy.x + dx, gora + pod_obrazami);
+        c.print_line(podpis);
+        c.set_current_y(std::max(std::round(koniec), c.current_y()));
     }
 
     Budowa& b_;
     core::QV11& qv_;
     GraniceBlokow& g_;
     const core::TypPrzekroju* typ_;
+    std::vector<Linia> linie_;
 };
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/core/section_description.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
 
@@ -273,6 +278,131 @@ TEST_F(Buckling, NoneWithoutCompression) {
     EXPECT_EQ(r_.g().Wyboczenie_dane_do, 0);
     EXPECT_EQ(r_.g().Wyboczenie_do, 0);
     EXPECT_FALSE(r_.model().obrazek(report::Obrazek::Picture5x).widoczny);
+}
+
+// The scheme pictures stand beside the block, clear of every text, and the next block starts below
+// their captions. Short forces leave the block's heading above the pictures' places: they stay at
+// (300, 345) and (385, 345), the captions at (280, 435). A long forces block (a welded tee under
+// every force, its total moment and its type picture) lowers the block: the pictures stand level
+// with its heading. A length line of a two-segment column beside them ("... - dolny odcinek słupa
+// dwuodcinkowego") takes them right of it. The end moments of a tee handed over with My (the
+// heading "MOMENTY ZGINAJĄCE ..." and "Maks. moment w środkowym przedziale pręta M = 2.5 kNm") ran
+// under the X picture. On paper the pictures with their captions go below a line they would
+// cover, and a later line below them: no page has text under them.
+TEST_F(Buckling, SchemesStandClearOfTheText) {
+    struct Case {
+        const char* name;
+        const char* kod;
+        int rekord;                 // catalogue record of a rolled section; 0 welded
+        std::array<float, 5> sily;  // N, Mx, My, Vx, Vy
+        double e_cm;                // eccentricity of N: the total moment
+        core::Integer odcinek_y;    // two-segment column case about y; -1 none
+        bool sila_skupiona;         // a point force on the web: two lines more
+        bool momenty_y;             // the end moments about y: case 3 with the middle moment My
+        bool nizej;                 // the pictures level with the heading, below their place
+        bool w_prawo;               // the pictures right of their place
+    };
+    const Case cases[] = {
+        {"ShortForces", "dipe", 11, {-200, 0, 0, 0, 0}, 0, -1, false, false, false, false},
+        {"TeeHandedOverWithMy", "tipe", 11, {-200, 0, 2.5f, 0, 0}, 0, -1, false, true, false, false},
+        {"LongForcesBlock", "teos", 0, {-1250.525f, 5, 2.5f, 100, 20}, 5, -1, true, true, true, false},
+        {"TwoSegmentColumn", "dipe", 11, {-200, 0, 0, 0, 0}, 0, 19, false, false, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Report r;
+        core::QV11& qv = r.qv;
+        if (k.rekord > 0)
+            chain_test::rolled(r.c, k.kod, k.kod[0] == 't' ? 3 : 1, 3, k.rekord, "IPE300");
+        else
+            chain_test::typ(r.c, k.kod);
+        core::Opis_przekroju(qv);
+        sily(qv, k.sily[0], k.sily[1], k.sily[2], k.sily[3], k.sily[4]);
+        qv.Ms = 1.5f;
+        qv.Rodzaj_sprawdzenia = 0;
+        qv.Dl_wybocz = {3000, 3000, 3000};
+        qv.Mi = {1, 1, 1};
+        qv.Nr_mi = {1, static_cast<core::Integer>(k.odcinek_y >= 0 ? 7 : 1)};
+        qv.Odcinek_slupa[1] = std::max<core::Integer>(k.odcinek_y, 0);
+        if (k.sila_skupiona) {
+            qv.Sila_na_srodnik = core::kTak;
+            qv.Sily[5] = 20, qv.Sily[6] = 1, qv.Sily[7] = 1250.25f, qv.Sily[8] = 1;
+        }
+        r.stm(k.e_cm);
+        r.results_not_computed();
+        r.slu({});
+        if (k.momenty_y) {
+            qv.Interakcja_rodzaj = {0, 3};
+            qv.Interakcja_M2 = {{{0, 0}, {0, k.sily[2]}}};
+            qv.Moment_srodkowy = {0, core::kTak};
+            exchange::InteractionResults wyniki;
+            wyniki.compression = true;
+            wyniki.Mby_kNm = exchange::Real(k.sily[2]);
+            r.write(
+                "qvsys.int",
+                exchange::write_interaction_results({"0", "0.0", "0.0", "3", "0.0", "2.5"}, wyniki).bytes());
+        }
+        ASSERT_EQ(r.build(), std::nullopt) << ::testing::PrintToString(r.services.message_texts());
+        const auto& T = qv.Teksty;
+        const report::ObrazRaportu& x = r.model().obrazek(report::Obrazek::Picture5x);
+        const report::ObrazRaportu& y = r.model().obrazek(report::Obrazek::Picture5y);
+        const auto naglowek = r.printed(T[7]);
+        const auto podpis = r.printed(T[11] + "X" + std::string(11, ' ') + T[11] + "Y");
+        ASSERT_TRUE(naglowek && podpis && x.widoczny && y.widoczny);
+        // Never above the heading.
+        EXPECT_GE(x.polozenie.y, naglowek->at.y);
+        if (k.nizej) {
+            EXPECT_GT(naglowek->at.y, 345);
+            EXPECT_LT(x.polozenie.y, naglowek->at.y + 1);
+        } else {
+            EXPECT_EQ(x.polozenie.y, 345);
+        }
+        if (k.w_prawo) {
+            EXPECT_GT(x.polozenie.x, 300);
+        } else {
+            EXPECT_EQ(x.polozenie.x, 300);
+        }
+        // One block: Y 85 px right of X, the captions 20 px left of X and 90 px below it.
+        EXPECT_EQ(y.polozenie, (ui::Point{x.polozenie.x + 85, x.polozenie.y}));
+        EXPECT_EQ(podpis->at, (ui::Point{x.polozenie.x - 20, x.polozenie.y + 90}));
+        ui::RecordingCanvas miara;
+        miara.set_scale_mode(ui::ScaleMode::pixels);
+        miara.set_font(podpis->font);
+        const double prawa_podpisu = podpis->at.x + miara.text_width(podpis->text);
+        const double dol_podpisu = podpis->at.y + miara.text_height();
+        EXPECT_LE(std::max(prawa_podpisu, y.polozenie.x + y.obraz.width_px + 2), r.canvas().scale_width());
+        // No line of the block beside the captions reaches them; every text after them stands below.
+        bool po_podpisie = false;
+        for (const ui::RecordedText& t : r.texts()) {
+            if (t.text == podpis->text) {
+                po_podpisie = true;
+                continue;
+            }
+            const std::size_t koniec = t.text.find_last_not_of(' ');
+            if (koniec == std::string::npos) continue;
+            miara.set_font(t.font);
+            const bool obok = t.at.y < dol_podpisu && t.at.y + miara.text_height() > podpis->at.y;
+            if (obok) {
+                EXPECT_LE(t.at.x + miara.text_width(t.text.substr(0, koniec + 1)), podpis->at.x) << t.text;
+            }
+            if (po_podpisie) {
+                EXPECT_GE(t.at.y, dol_podpisu) << t.text;
+            }
+        }
+        EXPECT_EQ(screen_overlaps(r), std::vector<std::string>{});
+
+        // On paper the pictures and their captions go below any line they would cover, and a
+        // later line below them.
+        RecordingPrinter drukarka;
+        r.services.input_answers.push_back("Zadanie 1");
+        ASSERT_TRUE(r.okno().Drukuj(drukarka, fixed_time()));
+        for (int s = 1; s <= drukarka.page_count(); ++s)
+            EXPECT_EQ(drukarka.overlaps(s), std::vector<std::string>{}) << "page " << s;
+        const auto schemat = drukarka.piece(T[11] + "X" + std::string(18, ' ') + T[11] + "Y");
+        ASSERT_TRUE(schemat);
+        EXPECT_EQ(schemat->at.x, 123);
+        EXPECT_GE(schemat->at.y, 156);
+    }
 }
 
 }  // namespace

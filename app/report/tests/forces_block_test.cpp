@@ -11,11 +11,9 @@
 
 #include "app/core/section_description.h"
 #include "app/dialogs/small_dialogs.h"
-#include "app/report/report_screen.h"
 #include "app/report/tests/export_fixture.h"
 #include "app/report/tests/print_fixture.h"
 #include "app/report/tests/report_fixture.h"
-#include "ui/recording_canvas.h"
 
 namespace report_testing {
 namespace {
@@ -354,45 +352,6 @@ TEST_F(Forces, PointForceNamedByTheDialogsWord) {
     EXPECT_EQ(T[92], ", siła " + okno.Option1[0]->text().toLower().toStdString());
     EXPECT_EQ(T[93], ", siła " + okno.Option1[1]->text().toLower().toStdString());
     EXPECT_EQ(T[93], ", siła stacjonarna");
-}
-
-// What lies wrong on the screen's canvas: a text left of the left column, a text under a shown
-// picture, two pictures over each other; none on a clean canvas. Texts measured as the canvas
-// measured them (blanks at either end are no ink).
-std::vector<std::string> screen_overlaps(const Report& r) {
-    struct Pole {
-        std::string co;
-        double x0, y0, x1, y1;
-        bool nachodzi(const Pole& p) const { return x0 < p.x1 && p.x0 < x1 && y0 < p.y1 && p.y0 < y1; }
-    };
-    ui::RecordingCanvas miara;
-    miara.set_scale_mode(ui::ScaleMode::pixels);  // as the report's canvas
-    std::vector<std::string> zle;
-    std::vector<Pole> obrazy;
-    for (int k = 0; k < report::kLiczbaObrazkow; ++k) {
-        const report::ObrazRaportu& o = r.model().obrazki[static_cast<std::size_t>(k)];
-        if (!o.widoczny) continue;
-        // The box's frame, one pixel on each side.
-        const Pole p{"picture " + std::to_string(k) + " at (" + std::to_string(o.polozenie.x) + ", " +
-                         std::to_string(o.polozenie.y) + ")",
-                     o.polozenie.x, o.polozenie.y, o.polozenie.x + o.obraz.width_px + 2,
-                     o.polozenie.y + o.obraz.height_px + 2};
-        for (const Pole& q : obrazy)
-            if (p.nachodzi(q)) zle.push_back(p.co + " over " + q.co);
-        obrazy.push_back(p);
-    }
-    for (const ui::RecordedText& t : r.texts()) {
-        const std::size_t a = t.text.find_first_not_of(' ');
-        if (a == std::string::npos) continue;
-        const std::size_t b = t.text.find_last_not_of(' ');
-        miara.set_font(t.font);
-        const Pole p{"\"" + t.text + "\"", t.at.x + miara.text_width(t.text.substr(0, a)), t.at.y,
-                     t.at.x + miara.text_width(t.text.substr(0, b + 1)), t.at.y + miara.text_height()};
-        if (p.x0 < report::kKolumnaL) zle.push_back(p.co + " left of the margin");
-        for (const Pole& o : obrazy)
-            if (p.nachodzi(o)) zle.push_back(p.co + " under the " + o.co);
-    }
-    return zle;
 }
 
 // The section's type picture stands at (225, 190) or, where the steel, the axial force or the

@@ -80,6 +80,11 @@ private:
     std::unique_ptr<ui::RecordingCanvas> canvas_;
 };
 
+// What lies wrong on the report's canvas: a text left of the left column, a text under a shown
+// picture, two pictures over each other; none on a clean canvas. Texts measured as the canvas
+// measured them (blanks at either end are no ink).
+std::vector<std::string> screen_overlaps(const Report& r);
+
 // Zelmor's results of a compressed member without moments: (58) about x and y and (39) as given,
 // the rest not computed.
 exchange::InteractionResults compressed_member(double Tx, double Ty,
