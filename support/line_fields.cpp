@@ -5,20 +5,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "support/file_names.h"
 #include "support/item_reader.h"
 #include "support/text_lines.h"
 
 namespace support {
 
 namespace {
-
-bool iequals_ascii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
 
 // The first character of UTF-8 text and its length in bytes; a malformed sequence is its lead
 // byte, taken as no character of interest.
@@ -93,8 +86,7 @@ bool begins_as_number(std::string_view field) {
         ++letters;
     const std::string_view word = after_sign.substr(0, letters);
     const bool alone = letters == after_sign.size() || after_sign[letters] == '(';
-    return alone &&
-           (iequals_ascii(word, "nan") || iequals_ascii(word, "inf") || iequals_ascii(word, "infinity"));
+    return alone && (iequals(word, "nan") || iequals(word, "inf") || iequals(word, "infinity"));
 }
 
 std::optional<double> LineFields::number_item() {

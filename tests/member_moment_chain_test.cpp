@@ -127,8 +127,10 @@ TEST(MemberMomentChain, ChannelTakesTheRecordsEndMomentExactlyWhereBetaDoes) {
 // and the moment given at the end checked small: the member's moment is 100 kNm whatever that end
 // holds, so whether a moment acts and whether lateral-torsional buckling is asked do not turn where
 // the given end passes 0.005 or 0.01 kNm.
-//   NR = 53.812 * 21.5 = 1156.958 kN, a = 300 / 1156.958 = 0.25930; qvsys.slu: fix 0.951,
-// lambda_bar_x 0.571, fiy 0.210; MRx = 128.156 kNm.
+//   NR = 53.812 * 21.5 = 1156.958 kN, a = 300 / 1156.958 = 0.25930. Buckling (lambda_p 84.354 as
+// above): about x i = sqrt(8356.2 / 53.812) = 12.461 cm, lambda 48.15, lambda_bar 0.571, curve a (n
+// 2.0): fix = (1 + 0.571^4)^(-1/2) = 0.951; about y i = 3.3497 cm, lambda 179.12, lambda_bar 2.1234,
+// curve b (n 1.6): fiy = (1 + 2.1234^3.2)^(-1/1.6) = 0.210. MRx = 128.156 kNm.
 //   The end moments M (0.005 to 0.011) and 100: the smaller over the larger 0.0001 at most, beta =
 // 0.55 + 0.45 * 0.0001 = 0.55005. Lateral-torsional buckling: A1 = B = 1 / beta, Mcr = 88.674 /
 // 0.55005 = 161.21 kNm (lateral_buckling_chain_test.cpp: 88.674 with beta 1), lambda_L = 1.15

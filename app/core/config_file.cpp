@@ -9,6 +9,7 @@
 #include "app/core/print_form.h"
 #include "app/core/section_types.h"
 #include "support/codepage.h"
+#include "support/file_names.h"
 #include "support/item_reader.h"
 #include "support/line_fields.h"
 #include "support/number_format.h"
@@ -17,15 +18,6 @@
 namespace core {
 
 namespace {
-
-bool iequals_ascii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // The fields of one line (support::LineFields, as the limits editor reads them too), with the
 // values this file keeps in its own forms.
@@ -51,8 +43,8 @@ public:
     // "True" -1, "False" 0, a number: nonzero -1; the field runs to a comma or the line end.
     std::optional<Integer> flag() {
         const std::string_view token = text_to_comma();
-        if (iequals_ascii(token, "True")) return kTak;
-        if (iequals_ascii(token, "False")) return kNie;
+        if (support::iequals(token, "True")) return kTak;
+        if (support::iequals(token, "False")) return kNie;
         const auto v = support::parse_number(token);
         if (!v) return std::nullopt;
         return *v != 0 ? kTak : kNie;

@@ -90,9 +90,10 @@ IlorazyOsi section_axes(const core::QV11& qv, Single engines_x, Single engines_y
 // Whether a ratio by (24) is printed: the engines computed it, for a member check or a section
 // check alike (a web that fails under a point force fails the section, whichever check found it).
 inline bool web_ratio_shown(Single r) { return r > 0 && !nie_obliczone(r); }
-// Whether the member takes the shear force along its axis `os` ('x' Vx, 'y' Vy): its shape group
-// shows that force's box. The web's class in shear is told only for a shear force the member takes
-// ("… przy ścinaniu siłą Vx" of a member of two I branches, which takes no Vx, told of nothing).
+// Whether the member takes the shear force along its axis `os` ('x' Vx, 'y' Vy): the forces block
+// lists it (listed_forces: its shape group shows that force's box, or the engines were given it).
+// The web's class in shear is told only for a shear force the member takes ("… przy ścinaniu siłą
+// Vx" of a member of two I branches given no Vx, told of nothing).
 bool takes_shear(const core::QV11& qv, char os);
 // The axis of a multi-branch member's second axial resistance, across its bracing: x for the
 // members of I branches and of two angles, y for the members of two channels; empty for others.
