@@ -10,6 +10,7 @@
 
 #include "app/core/context.h"
 #include "platform/process.h"
+#include "support/testing/working_directory.h"
 #include "support/tests/temp_folder.h"
 #include "ui/scripted_services.h"
 
@@ -43,16 +44,15 @@ TEST(CzekajNaProces, ProcessThatNeverExistedGivesZero) {
 
 class UruchomSilnik : public ::testing::Test {
 protected:
-    void TearDown() override { fs::current_path(previous_); }
-
     void write_program(const std::string& name, const std::string& script, fs::perms perms) {
         const fs::path path = folder_.path() / name;
         std::ofstream(path) << script;
         fs::permissions(path, perms);
     }
 
-    fs::path previous_ = fs::current_path();
     support::TempFolder folder_;
+    // Declared after the folder, so that the working directory is back before the folder goes.
+    support::testing::KeepWorkingDirectory keep_;
     ui::ScriptedServices services_;
     core::Context ctx_{folder_.path(), services_};
 };

@@ -14,6 +14,7 @@
 #include "app/dialogs/tests/dialog_fixture.h"
 #include "exchange/file_names.h"
 #include "exchange/resistance_file.h"
+#include "support/testing/working_directory.h"
 
 namespace dialogs {
 namespace {
@@ -25,16 +26,10 @@ protected:
     std::vector<std::string> programs() const override {
         return {"Ferrad", "Lumbra", "Quorat", "Morgat", "Varnok", "Pirvex"};
     }
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        DialogTest::SetUp();
-    }
-    // The engines run in the program folder; leave it before it is removed.
-    void TearDown() override { std::filesystem::current_path(previous_); }
-
     bool engine(const char* name) { return core::Uruchom_silnik(name, ctx) && core::Czytaj_kom(ctx) == 0; }
 
-    std::filesystem::path previous_;
+    // The engines run in the program folder; leave it before it is removed.
+    support::testing::KeepWorkingDirectory keep_;
 };
 
 // The welded I 500 / 250 / 16 / 10 mm (code 21, no residual stresses), St3S, Mx = 400 kNm, a

@@ -13,6 +13,7 @@
 #include "app/dialogs/choice_row.h"
 #include "app/dialogs/net_section_windows.h"
 #include "app/dialogs/tests/dialog_fixture.h"
+#include "support/testing/working_directory.h"
 #include "ui/qt/picture_box.h"
 
 namespace dialogs {
@@ -250,7 +251,6 @@ class NetSectionOfAComputedSection : public NetSection {
 protected:
     std::vector<std::string> programs() const override { return {"Ferrad"}; }
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
         NetSection::SetUp();
         qv.Typ_przekroju = "cnop";
         qv.Grupa_przekroju = core::section_group("cnop");
@@ -265,8 +265,7 @@ protected:
         ASSERT_EQ(lines("qvsys.kom").at(0), "0");
     }
     // The engine runs in the program folder; leave it before it is removed.
-    void TearDown() override { std::filesystem::current_path(previous_); }
-    std::filesystem::path previous_;
+    support::testing::KeepWorkingDirectory keep_;
 };
 
 TEST_F(NetSectionOfAComputedSection, ARowWiderThanItsWallIsRefusedAsItIsTyped) {
